@@ -1,0 +1,41 @@
+# Helpers shared by the subsystem folders and the tests.
+
+# wall_add_library(NAME [LIBS ...])
+# A static library from every source file of the calling folder (and its sub-folders).
+function(wall_add_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# wall_glob_tests(PREFIX LIBS ... [XVFB])
+# One QtTest executable and one CTest test per tst_*.cpp of the calling folder.
+# Tests run offscreen in their own temporary program folder; XVFB runs them under xvfb-run
+# (for OpenGL widgets).
+function(wall_glob_tests prefix)
+    cmake_parse_arguments(ARG "XVFB" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(src ${tests})
+        get_filename_component(base ${src} NAME_WE)
+        string(REGEX REPLACE "^tst_" "" short ${base})
+        set(target ${prefix}_${short})
+        add_executable(${target} ${src})
+        target_link_libraries(${target} PRIVATE ${ARG_LIBS} wall_testsupport Qt5::Test)
+        if(ARG_XVFB)
+            add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" $<TARGET_FILE:${target}>)
+            set(platform xcb)
+        else()
+            add_test(NAME ${target} COMMAND ${target})
+            set(platform offscreen)
+        endif()
+        set_tests_properties(${target} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8"
+            TIMEOUT 300)
+    endforeach()
+endfunction()
