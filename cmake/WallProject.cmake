@@ -1,10 +1,10 @@
 # Helpers shared by the subsystem folders and the tests.
 
 # wall_add_library(NAME [LIBS ...])
-# A static library from every source file of the calling folder (and its sub-folders).
+# A static library from every source file of the calling folder (sub-folders have their own).
 function(wall_add_library name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    file(GLOB srcs CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDataStream>
+#include <QList>
+#include <QStringList>
+#include <QtDebug>
+
+// Helpers for the binary state files and backups: QDataStream version 15, big-endian, no header.
+namespace StreamUtil {
+
+// Every file and backup is written and read with this stream version.
+constexpr int kStreamVersion = QDataStream::Qt_5_2; // == 15
+
+// Upper bound for a count read from a file or a reply before anything is reserved.
+constexpr quint32 kMaxListCount = 65536;
+
+inline void prepare(QDataStream &s)
+{
+    s.setVersion(kStreamVersion);
+    s.setByteOrder(QDataStream::BigEndian);
+}
+
+// Writes a counted list: 32-bit count, then the elements.
+template<typename T>
+void writeList(QDataStream &s, const QList<T> &list)
+{
+    s << quint32(list.size());
+    for (const T &item : list)
+        s << item;
+}
+
+// Reads a counted list. The list is cleared first; a count above maxCount marks the stream
+// corrupt; the first element whose read leaves the stream not Ok empties the list.
+// Returns whether the stream is still Ok.
+template<typename T>
+bool readList(QDataStream &s, QList<T> &list, quint32 maxCount = kMaxListCount)
+{
+    list.clear();
+    quint32 n = 0;
+    s >> n;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    if (n > maxCount) {
+        qWarning() << "StreamUtil::readList ->" << "count" << n << "above limit" << maxCount;
+        s.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    for (quint32 i = 0; i < n; ++i) {
+        T item{};
+        s >> item;
+        if (s.status() != QDataStream::Ok) {
+            list.clear();
+            return false;
+        }
+        list.append(item);
+    }
+    return true;
+}
+
+inline bool readStringList(QDataStream &s, QStringList &list, quint32 maxCount = kMaxListCount)
+{
+    QList<QString> tmp;
+    const bool ok = readList(s, tmp, maxCount);
+    list = QStringList(tmp);
+    return ok;
+}
+
+inline void writeStringList(QDataStream &s, const QStringList &list)
+{
+    writeList<QString>(s, list);
+}
+
+} // namespace StreamUtil
