@@ -1,0 +1,4 @@
+#include "link/linkstate.h"
+
+int confirmedLinkState = LinkDisconnected;
+bool sendEnabled = true;
