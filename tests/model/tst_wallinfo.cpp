@@ -371,5 +371,5 @@ void TestWallInfo::defaultList()
             && w.switcherList.isEmpty());
 }
 
-QTEST_MAIN(TestWallInfo)
+QTEST_GUILESS_MAIN(TestWallInfo)
 #include "tst_wallinfo.moc"
