@@ -106,10 +106,7 @@ private Q_SLOTS:
 // Window and output entries have their own layout tests; here they are taken as written.
 void TestModeInfo::streamLayout_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::layoutColumns();
 
     const ModeInfo mode = sampleMode(3);
     QTest::newRow("scene")
@@ -140,22 +137,12 @@ void TestModeInfo::streamLayout_data()
 
 void TestModeInfo::streamLayout()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(QByteArray, expected);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QCOMPARE(written.toHex(' '), expected.toHex(' '));
-    QDataStream::Status status;
-    QCOMPARE(reader(expected, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkLayout();
 }
 
 void TestModeInfo::roundTrip_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::roundTripColumns();
 
     QTest::newRow("scene") << streamBytes(sampleMode(2)) << readerInto(ModeInfo()) << RecordFields::of(sampleMode(2));
     // Reading replaces the windows and decoders the target held.
@@ -172,20 +159,12 @@ void TestModeInfo::roundTrip_data()
 
 void TestModeInfo::roundTrip()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(written, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkRoundTrip();
 }
 
 void TestModeInfo::badInput_data()
 {
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("untouched");
+    RecordStream::badInputColumns();
 
     const ModeInfo target = sampleMode(7);
     const QByteArray mode = streamBytes(sampleMode(1));
@@ -203,13 +182,7 @@ void TestModeInfo::badInput_data()
 
 void TestModeInfo::badInput()
 {
-    QFETCH(QByteArray, input);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, untouched);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(input, &status), untouched);
-    QVERIFY(status != QDataStream::Ok);
+    RecordStream::checkBadInput();
 }
 
 // The scenes of all walls: the count of walls, then each wall's counted scene list.
