@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Warning:</source>
-        <translation>Warning:</translation>
-    </message>
-    <message>
-        <source>The program is running!</source>
-        <translation>The program is running!</translation>
-    </message>
-</context>
-<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>

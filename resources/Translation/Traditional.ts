@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Warning:</source>
-        <translation>警告：</translation>
-    </message>
-    <message>
-        <source>The program is running!</source>
-        <translation>程式已在執行！</translation>
-    </message>
-</context>
-<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>

@@ -273,8 +273,8 @@ void TestLook::catalogues_data()
     QTest::newRow("English: Wait") << "English.qm" << "YZKWaiting" << QString::fromUtf8("稍等") << "Wait";
     QTest::newRow("Simplified: OK stays") << "Simplified.qm" << "YZK_MsgBox" << QString::fromUtf8("确定")
                                           << QString::fromUtf8("确定");
-    QTest::newRow("Simplified: running") << "Simplified.qm" << "QObject" << "The program is running!"
-                                         << QString::fromUtf8("程序已在运行！");
+    QTest::newRow("Simplified: Wait stays") << "Simplified.qm" << "YZKWaiting" << QString::fromUtf8("稍等")
+                                            << QString::fromUtf8("稍等");
     QTest::newRow("Traditional: Message") << "Traditional.qm" << "YZK_MsgBox" << QString::fromUtf8("消息")
                                           << QString::fromUtf8("訊息");
     QTest::newRow("Traditional: OK") << "Traditional.qm" << "YZK_MsgBox" << QString::fromUtf8("确定")
