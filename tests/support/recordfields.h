@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include "model/screeninfo.h"
+
+// Every field of a record as "name=value" lines, nested records with their path. Tests compare
+// these lists, so a mismatch names the field that differs.
+namespace RecordFields {
+
+QStringList of(const ScreenInfo &r);
+QStringList of(const CBDInfo &r);
+QStringList of(const FusionInfo &r);
+QStringList of(const SwitcherInfo &r);
+
+} // namespace RecordFields
