@@ -1,43 +1,14 @@
 #include <QtTest>
 
-#include <functional>
-
 #include "model/screeninfo.h"
-#include "model/streamutil.h"
 #include "tests/support/expectedbytes.h"
-#include "tests/support/recordfields.h"
+#include "tests/support/recordstream.h"
 
-// Reads a whole byte array as one record of some type into a given start record; returns the
-// record's fields afterwards and the stream status.
-using Reader = std::function<QStringList(const QByteArray &, QDataStream::Status *)>;
-Q_DECLARE_METATYPE(Reader)
+using RecordStream::bytesOf;
+using RecordStream::Reader;
+using RecordStream::readerInto;
 
 namespace {
-
-template<typename T>
-QByteArray bytesOf(const T &r)
-{
-    QByteArray b;
-    QDataStream s(&b, QIODevice::WriteOnly);
-    StreamUtil::prepare(s);
-    s << r;
-    return b;
-}
-
-template<typename T>
-Reader readerInto(const T &start)
-{
-    return [start](const QByteArray &b, QDataStream::Status *status) {
-        T r = start;
-        QDataStream s(b);
-        StreamUtil::prepare(s);
-        s >> r;
-        *status = s.status();
-        if (*status == QDataStream::Ok && !s.atEnd())
-            *status = QDataStream::ReadCorruptData; // bytes left over: the layout is shorter
-        return RecordFields::of(r);
-    };
-}
 
 // Every streamed field distinct, so a field read into the wrong place shows.
 ScreenInfo sampleScreen()

@@ -164,4 +164,55 @@ QStringList of(const SwitcherInfo &r)
     return f.lines();
 }
 
+QStringList of(const WindowInfo &r)
+{
+    Fields f;
+    f.add("inputINdex", r.inputINdex);
+    f.add("winId", r.winId);
+    f.add("lock", r.lock);
+    f.add("winFlagB", r.winFlagB);
+    f.add("winFlagC", r.winFlagC);
+    f.add("cbdState", r.cbdState);
+    f.add("infoState", r.infoState);
+    f.add("cbdIndex", r.cbdIndex);
+    f.add("subChannel", r.subChannel);
+    f.add("winRect", r.winRect);
+    f.add("rectB", r.rectB);
+    f.add("rectC", r.rectC);
+    f.add("rectD", r.rectD);
+    f.add("winParam", r.winParam);
+    f.add("preview", r.preview);
+    f.add("switcherState", r.switcherState);
+    f.add("switcherIndex", r.switcherIndex);
+    f.add("splitMode", r.splitMode);
+    return f.lines();
+}
+
+QStringList of(const SubWindowInfo &r)
+{
+    Fields f;
+    f.add("subParam", r.subParam);
+    f.add("sourceInput", r.sourceInput);
+    f.add("childIndex", r.childIndex);
+    f.add("parentId", r.parentId);
+    f.add("subFlagA", r.subFlagA);
+    f.add("subFlagB", r.subFlagB);
+    f.add("subFlagC", r.subFlagC);
+    f.add("subChannel", r.subChannel);
+    f.add("requestRect", r.requestRect);
+    f.add("childRect", r.childRect);
+    f.add("subRectC", r.subRectC);
+    f.add("subRectD", r.subRectD);
+    f.add("subParam2", r.subParam2);
+    return f.lines();
+}
+
+QStringList of(const StoreWinInfo &r)
+{
+    Fields f;
+    f.nested(QStringLiteral("winInfo"), of(r.winInfo));
+    f.list("subWinList", r.subWinList);
+    return f.lines();
+}
+
 } // namespace RecordFields
