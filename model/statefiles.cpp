@@ -5,7 +5,7 @@
 
 #include "model/globals.h"
 #include "model/globals_p.h"
-#include "model/passwordhash.h"
+#include "model/permission.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
@@ -132,10 +132,7 @@ void Globals::savePermissionsInfo()
 {
     // Passwords go to the file only as salted hashes; plain values from older files are
     // hashed here, in the store as well.
-    for (Permission &user : userList) {
-        if (!PasswordHash::isHashed(user.password))
-            user.password = PasswordHash::hash(user.password);
-    }
+    Permissions::hashLegacyPasswords(userList);
     const QString path = permissionsPath();
     const QList<Permission> users = userList;
     if (SafeFile::writeStream(path, [&](QDataStream &s) { StreamUtil::writeList(s, users); },
