@@ -72,7 +72,8 @@ void TestWallGeometry::seams_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("count");
     QTest::newRow("default 2 x 1") << 2 << 1 << 1;
-    QTest::newRow("3 x 2") << 3 << 2 << 5;
+    // Two seams between the three columns, one between the two rows.
+    QTest::newRow("3 x 2") << 3 << 2 << 3;
     QTest::newRow("1 x 1") << 1 << 1 << 1;
     QTest::newRow("4 x 4") << 4 << 4 << 6;
     QTest::newRow("0 x 1: negative count") << 0 << 1 << 0;
@@ -225,8 +226,8 @@ void TestWallGeometry::defaultWall()
     QCOMPARE(out.screenList.at(0).resolutionCode, 1);
 
     storeWall(wall(3, 2, 1, 2, 2));
-    QCOMPARE(Globals::getFusionInfoCount(0), 5);
-    QCOMPARE(Globals::getFusionInfo(0, 4).seamNo, 5);
+    QCOMPARE(Globals::getFusionInfoCount(0), 3);
+    QCOMPARE(Globals::getFusionInfo(0, 2).seamNo, 3);
     QCOMPARE(Globals::getWallInfo(0).wallWidth, 5760);
     QCOMPARE(Globals::getWallInfo(0).wallHeight, 2160);
 }
