@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/linkstate.h"
+#include "model/boardinfo.h"
 
 #include <QObject>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
 
 // Field formats and checks shared by every command builder. Pure functions.
 namespace CommandText {
@@ -61,7 +63,21 @@ public Q_SLOTS:
     static void StopThread();
     static void sendGetMachineLinkInfo();
 
+    // --- link settings and their file "AppInfo/AppLinkInfo.data" ---
+    static void sendSerialInfo(const SerialInfo &info);
+    static SerialInfo getSerialInfo();
+    static void sendNetworkInfo(const NetworkInfo &info);
+    static NetworkInfo getNetworkInfo();
+    static bool loadCommandInfo();
+    static bool saveCommandInfo();
+    static bool setCommandLayerInit();
+    static void setCommandLayerClose();
+
 private:
     static std::atomic<int> linkState; // read by the link loop's thread
     static bool sendLocked;
+    // The link loop's thread copies the settings while the GUI thread may replace them.
+    static std::mutex settingsLock;
+    static SerialInfo serialInfo;
+    static NetworkInfo networkInfo;
 };
