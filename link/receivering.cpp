@@ -8,7 +8,7 @@ ReceiveRing::ReceiveRing() = default;
 
 int ReceiveRing::unread() const
 {
-    return (m_write.load(std::memory_order_acquire) - m_tail.load(std::memory_order_acquire)) & kMask;
+    return int(m_write.load(std::memory_order_acquire) - m_tail.load(std::memory_order_acquire));
 }
 
 bool ReceiveRing::append(const char *data, int count)
@@ -16,31 +16,43 @@ bool ReceiveRing::append(const char *data, int count)
     if (!data || count <= 0)
         return true;
     QMutexLocker guard(&m_writerLock);
-    const int write = m_write.load(std::memory_order_relaxed);
-    const int tail = m_tail.load(std::memory_order_acquire);
-    const int free = kCapacity - ((write - tail) & kMask);
-    if (m_overflow.load(std::memory_order_acquire) || count > free) {
-        // Nothing is written past the gap until the reader has seen it, so the gap always sits
-        // at the write index and the reader finds it there.
-        if (!m_overflow.exchange(true, std::memory_order_acq_rel))
-            qWarning() << "ReceiveRing::append ->" << "receive ring full:" << count << "bytes dropped,"
-                       << (kCapacity - free) << "unread";
-        m_dropped.fetch_add(count, std::memory_order_relaxed);
+    const Position write = m_write.load(std::memory_order_relaxed);
+    const int used = int(write - m_tail.load(std::memory_order_acquire));
+    if (count > kCapacity - used) {
+        if (m_gaps.isEmpty() || m_gaps.last() != write) {
+            m_gaps.append(write);
+            qWarning() << "ReceiveRing::append ->" << "receive ring full:" << count
+                       << "bytes dropped," << used << "unread";
+        }
+        m_droppedBytes += count;
+        m_hasGaps.store(true, std::memory_order_release);
         return false;
     }
-    const int first = qMin(count, kSize - write);
-    std::memcpy(m_bytes.data() + write, data, size_t(first));
+    const int index = int(write & kMask);
+    const int first = qMin(count, kSize - index);
+    std::memcpy(m_bytes.data() + index, data, size_t(first));
     if (count > first)
         std::memcpy(m_bytes.data(), data + first, size_t(count - first));
-    m_write.store((write + count) & kMask, std::memory_order_release);
+    m_write.store(write + Position(count), std::memory_order_release);
     return true;
 }
 
-int ReceiveRing::resynced()
+QVector<ReceiveRing::Position> ReceiveRing::takeGaps(Position limit, int *droppedBytes)
 {
-    // Taken under the writer lock so that no run is counted after the reader decided to go on.
+    if (droppedBytes)
+        *droppedBytes = 0;
+    if (!m_hasGaps.load(std::memory_order_acquire))
+        return {};
     QMutexLocker guard(&m_writerLock);
-    const int dropped = m_dropped.exchange(0, std::memory_order_relaxed);
-    m_overflow.store(false, std::memory_order_release);
-    return dropped;
+    int n = 0;
+    while (n < m_gaps.size() && m_gaps.at(n) <= limit)
+        ++n;
+    const QVector<Position> taken = m_gaps.mid(0, n);
+    m_gaps.remove(0, n);
+    if (droppedBytes && m_gaps.isEmpty()) {
+        *droppedBytes = m_droppedBytes;
+        m_droppedBytes = 0;
+    }
+    m_hasGaps.store(!m_gaps.isEmpty(), std::memory_order_release);
+    return taken;
 }

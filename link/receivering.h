@@ -1,25 +1,28 @@
 #pragma once
 
 #include <QMutex>
+#include <QVector>
 
 #include <array>
 #include <atomic>
 
-// The link's receive ring: 8192 bytes, every index taken modulo 8192.
+// The link's receive ring: 8192 bytes.
 //
 // Bytes come in from the socket thread (network link) or the loop thread (serial link) and are
 // read by the loop thread's frame splitters. A writer stores its bytes before it publishes the new
-// write index, and the reader publishes how far it has read, so neither side locks the other.
+// write position, and the reader publishes how far it has read, so the reader never waits.
+// Positions count every byte ever stored; the ring index is the position modulo 8192.
 //
-// Unread bytes are never overwritten: a run that does not fit is dropped whole, and so is every
-// later run until the reader has caught up and left any frame it was gathering; the stream then
-// picks up again at the next frame start.
+// Unread bytes are never overwritten: a run that does not fit is dropped whole and the place
+// where it would have gone is kept as a gap, at which the reader drops the frame it was gathering
+// and waits for the next one. Runs that fit later are stored as usual.
 class ReceiveRing
 {
 public:
+    using Position = quint64;
     static constexpr int kSize = 8192;
     static constexpr int kMask = kSize - 1;
-    // One slot stays free so that a full ring and an empty one differ.
+    // One slot stays free, as in the classic ring.
     static constexpr int kCapacity = kSize - 1;
 
     ReceiveRing();
@@ -31,24 +34,23 @@ public:
     bool append(const char *data, int count);
 
     // Reader side (one thread).
-    int writeIndex() const { return m_write.load(std::memory_order_acquire); }
-    unsigned char at(int index) const { return static_cast<unsigned char>(m_bytes[index & kMask]); }
-    // Bytes before tail are read and may be reused.
-    void release(int tail) { m_tail.store(tail & kMask, std::memory_order_release); }
-    // True once after a run was dropped; the reader is then expected to drop whatever frame it was
-    // gathering and call resynced() once it has read up to writeIndex().
-    bool overflowPending() const { return m_overflow.load(std::memory_order_acquire); }
-    // Ends an overflow; returns how many bytes were dropped during it.
-    int resynced();
+    Position writePosition() const { return m_write.load(std::memory_order_acquire); }
+    unsigned char at(Position p) const { return static_cast<unsigned char>(m_bytes[p & kMask]); }
+    // Bytes before tail are read and their room may be reused.
+    void release(Position tail) { m_tail.store(tail, std::memory_order_release); }
+    // Removes and returns the gaps at or before limit, oldest first; droppedBytes gets the bytes
+    // lost in them.
+    QVector<Position> takeGaps(Position limit, int *droppedBytes = nullptr);
 
-    // Unread bytes seen from the writer's side.
+    // Stored bytes not yet released by the reader.
     int unread() const;
 
 private:
     std::array<char, kSize> m_bytes{};
-    std::atomic<int> m_write{0};
-    std::atomic<int> m_tail{0};
-    std::atomic<bool> m_overflow{false};
-    std::atomic<int> m_dropped{0};
-    QMutex m_writerLock;
+    std::atomic<Position> m_write{0};
+    std::atomic<Position> m_tail{0};
+    std::atomic<bool> m_hasGaps{false};
+    QMutex m_writerLock; // writers, and the gap list they share with the reader
+    QVector<Position> m_gaps;
+    int m_droppedBytes = 0;
 };

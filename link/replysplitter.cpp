@@ -17,29 +17,26 @@ ReplyFrames ReplySplitter::parse()
 
 void ReplySplitter::parse(ReplyFrames &out)
 {
-    // The overflow flag is read before the write index: while it is set no writer moves the
-    // index, so the index read after it is exactly where the dropped bytes would have gone.
-    const bool overflow = m_ring.overflowPending();
-    const int write = m_ring.writeIndex();
-
-    splitText(write, out);
-    if (overflow) {
-        // Bytes before the gap may still hold whole binary frames; look at them first, then
-        // give up what could only be the front of a frame cut by the gap.
-        scanBinary(write, out);
+    const ReceiveRing::Position write = m_ring.writePosition();
+    int dropped = 0;
+    const QVector<ReceiveRing::Position> gaps = m_ring.takeGaps(write, &dropped);
+    for (const ReceiveRing::Position gap : gaps) {
+        // What lies before a gap is read as usual; a frame still open there lost its rest.
+        splitText(gap, out);
+        scanBinary(gap, out);
         if (m_inFrame) {
             ++m_droppedFrames;
             leaveFrame();
         }
-        m_binaryRead = write;
-        m_ring.release(write);
-        const int dropped = m_ring.resynced();
-        qWarning() << "ReplySplitter::parse ->" << "resync after" << dropped
-                   << "dropped bytes; waiting for the next frame";
-        return;
+        m_binaryRead = gap;
+        qWarning() << "ReplySplitter::parse ->" << "bytes dropped by the receive ring; open frame"
+                   << "discarded, reading on at the next frame";
     }
+    if (dropped > 0)
+        qWarning() << "ReplySplitter::parse ->" << dropped << "bytes were dropped in all";
+    splitText(write, out);
     scanBinary(write, out);
-    m_ring.release(m_binaryRead);
+    m_ring.release(qMin(m_textRead, m_binaryRead));
 }
 
 void ReplySplitter::leaveFrame()
@@ -49,9 +46,9 @@ void ReplySplitter::leaveFrame()
     m_frame.clear();
 }
 
-void ReplySplitter::splitText(int write, ReplyFrames &out)
+void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
 {
-    while (m_textRead != write) {
+    while (m_textRead < end) {
         const unsigned char c = m_ring.at(m_textRead);
         if (c == '<') {
             if (m_inFrame && m_frameTooLong)
@@ -77,22 +74,22 @@ void ReplySplitter::splitText(int write, ReplyFrames &out)
                 out.texts.append(m_frame);
             leaveFrame();
         }
-        m_textRead = (m_textRead + 1) & ReceiveRing::kMask;
+        ++m_textRead;
     }
 }
 
-void ReplySplitter::scanBinary(int write, ReplyFrames &out)
+void ReplySplitter::scanBinary(ReceiveRing::Position end, ReplyFrames &out)
 {
     for (;;) {
-        const int available = (write - m_binaryRead) & ReceiveRing::kMask;
-        if (available < kAckFrameLength - 1)
+        const ReceiveRing::Position available = end - m_binaryRead;
+        if (available < ReceiveRing::Position(kAckFrameLength - 1))
             return;
         if (m_ring.at(m_binaryRead) == 0xFA && m_ring.at(m_binaryRead + 1) == 0xAF) {
             if (m_ring.at(m_binaryRead + 2) != kBoardFrameLength) {
-                m_binaryRead = (m_binaryRead + 1) & ReceiveRing::kMask;
+                ++m_binaryRead;
                 continue;
             }
-            if (available < kAckFrameLength)
+            if (available < ReceiveRing::Position(kAckFrameLength))
                 return;
             QByteArray frame(kBoardFrameLength, Qt::Uninitialized);
             unsigned char sum = 0;
@@ -102,15 +99,15 @@ void ReplySplitter::scanBinary(int write, ReplyFrames &out)
                 sum = static_cast<unsigned char>(sum + b);
             }
             if (sum != 0) {
-                m_binaryRead = (m_binaryRead + 1) & ReceiveRing::kMask;
+                ++m_binaryRead;
                 continue;
             }
-            m_binaryRead = (m_binaryRead + kAckFrameLength) & ReceiveRing::kMask;
+            m_binaryRead += kAckFrameLength;
             qDebug() << "get return data!!!!!!!!!!!!!!!!!!";
             if (static_cast<unsigned char>(frame[5]) == kAckCommand)
                 out.acks.append(frame);
             continue;
         }
-        m_binaryRead = (m_binaryRead + 1) & ReceiveRing::kMask;
+        ++m_binaryRead;
     }
 }

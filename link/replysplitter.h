@@ -34,13 +34,13 @@ public:
     int droppedTextFrames() const { return m_droppedFrames; }
 
 private:
-    void splitText(int write, ReplyFrames &out);
-    void scanBinary(int write, ReplyFrames &out);
+    void splitText(ReceiveRing::Position end, ReplyFrames &out);
+    void scanBinary(ReceiveRing::Position end, ReplyFrames &out);
     void leaveFrame();
 
     ReceiveRing &m_ring;
-    int m_textRead = 0;
-    int m_binaryRead = 0;
+    ReceiveRing::Position m_textRead = 0;
+    ReceiveRing::Position m_binaryRead = 0;
     bool m_inFrame = false;
     bool m_frameTooLong = false;
     QByteArray m_frame;

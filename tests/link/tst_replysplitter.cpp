@@ -120,26 +120,34 @@ void TestReplySplitter::limits_data()
     QTest::addColumn<Bytes>("steps");
     QTest::addColumn<Bytes>("texts");
     QTest::addColumn<int>("droppedRuns");
+    QTest::addColumn<int>("ackCount");
 
     const QByteArray longest = '<' + QByteArray(ReplySplitter::kMaxTextFrame - 2, 'a') + '>';
     const QByteArray tooLong = '<' + QByteArray(ReplySplitter::kMaxTextFrame - 1, 'a') + '>';
-    QTest::newRow("4099-byte frame whole") << Bytes{longest} << Bytes{longest} << 0;
+    QTest::newRow("4099-byte frame whole") << Bytes{longest} << Bytes{longest} << 0 << 0;
     QTest::newRow("4100-byte frame dropped, next arrives")
-        << Bytes{tooLong + "<ok,1>"} << Bytes{"<ok,1>"} << 0;
+        << Bytes{tooLong + "<ok,1>"} << Bytes{"<ok,1>"} << 0 << 0;
     QTest::newRow("over-long frame over several reads")
-        << Bytes{tooLong.left(3000), P, tooLong.mid(3000), P, "<ok,2>"} << Bytes{"<ok,2>"} << 0;
+        << Bytes{tooLong.left(3000), P, tooLong.mid(3000), P, "<ok,2>"} << Bytes{"<ok,2>"} << 0 << 0;
     QTest::newRow("over-long tail is no frame of its own")
-        << Bytes{tooLong.left(4200) + "x>", "<ok,3>"} << Bytes{"<ok,3>"} << 0;
+        << Bytes{tooLong.left(4200) + "x>", "<ok,3>"} << Bytes{"<ok,3>"} << 0 << 0;
     QTest::newRow("run larger than the ring dropped")
-        << Bytes{QByteArray(ReceiveRing::kSize + 10, 'x'), P, "<ok,4>"} << Bytes{"<ok,4>"} << 1;
+        << Bytes{QByteArray(ReceiveRing::kSize + 10, 'x'), P, "<ok,4>"} << Bytes{"<ok,4>"} << 1 << 0;
     QTest::newRow("two runs that do not fit together")
         << Bytes{"<a,1>" + QByteArray(5000, 'y'), "<b,2>" + QByteArray(5000, 'y'), P, "<ok,5>"}
-        << Bytes{"<a,1>", "<ok,5>"} << 1;
+        << Bytes{"<a,1>", "<ok,5>"} << 1 << 0;
     QTest::newRow("open frame cut by an overflow is dropped")
         << Bytes{"<partial", P, QByteArray(9000, 'z'), "tail>", P, "rest>", "<ok,6>"}
-        << Bytes{"<ok,6>"} << 2;
+        << Bytes{"<ok,6>"} << 1 << 0;
+    QTest::newRow("frame right after a dropped run is kept")
+        << Bytes{QByteArray(9000, 'x'), "<ok,7>"} << Bytes{"<ok,7>"} << 1 << 0;
+    QTest::newRow("two gaps before one pass")
+        << Bytes{"<a", P, QByteArray(9000, 'x'), "b>", QByteArray(9000, 'x'), "<c,1>"}
+        << Bytes{"<c,1>"} << 2 << 0;
+    QTest::newRow("binary frame before a gap still found")
+        << Bytes{"<a" + ack(0x5A), QByteArray(9000, 'x'), "<d,1>"} << Bytes{"<d,1>"} << 1 << 1;
     QTest::newRow("ring filled exactly")
-        << Bytes{"<a,1>" + QByteArray(ReceiveRing::kCapacity - 5, 'q')} << Bytes{"<a,1>"} << 0;
+        << Bytes{"<a,1>" + QByteArray(ReceiveRing::kCapacity - 5, 'q')} << Bytes{"<a,1>"} << 0 << 0;
 }
 
 void TestReplySplitter::limits()
@@ -147,11 +155,13 @@ void TestReplySplitter::limits()
     QFETCH(Bytes, steps);
     QFETCH(Bytes, texts);
     QFETCH(int, droppedRuns);
+    QFETCH(int, ackCount);
     ReceiveRing ring;
     ReplySplitter splitter(ring);
     const Outcome o = run(ring, splitter, steps);
     QCOMPARE(o.texts, texts);
     QCOMPARE(o.dropped, droppedRuns);
+    QCOMPARE(o.acks.size(), ackCount);
 }
 
 void TestReplySplitter::wrapsAroundTheRing()
@@ -186,15 +196,18 @@ void TestReplySplitter::neverOverwritesUnreadBytes()
     ReceiveRing ring;
     ReplySplitter splitter(ring);
     QVERIFY(ring.append("<keep,1>", 8));
-    QVERIFY(!ring.append(QByteArray(ReceiveRing::kCapacity - 7, 'x').constData(),
-                         ReceiveRing::kCapacity - 7));
-    // While the overflow is pending nothing more goes in, even what would fit.
-    QVERIFY(!ring.append("<c>", 3));
-    QCOMPARE(splitter.parse().texts, Bytes{"<keep,1>"});
-    QVERIFY(!ring.overflowPending());
-    QCOMPARE(ring.unread(), 0);
-    QVERIFY(ring.append("<after,1>", 9));
-    QCOMPARE(splitter.parse().texts, Bytes{"<after,1>"});
+    const QByteArray big(ReceiveRing::kCapacity - 7, 'x');
+    QVERIFY(!ring.append(big.constData(), big.size()));
+    QCOMPARE(ring.unread(), 8);
+    // What fits beside the unread bytes still goes in.
+    QVERIFY(ring.append("<c,2>", 5));
+    const ReplyFrames f = splitter.parse();
+    QCOMPARE(f.texts, (Bytes{"<keep,1>", "<c,2>"}));
+    // The binary scanner holds back what could still be the front of an ack.
+    QCOMPARE(ring.unread(), 5);
+    const QByteArray rest(ReceiveRing::kCapacity - 5, 'y');
+    QVERIFY(ring.append(rest.constData(), rest.size()));
+    QVERIFY(!ring.append("z", 1));
 }
 
 QTEST_APPLESS_MAIN(TestReplySplitter)
