@@ -137,10 +137,15 @@ void RsMachineThread::run()
         for (const QByteArray &ack : qAsConst(frames.acks))
             emit sigFlashPacketReturn(ack);
 
-        if (linkState == LinkSerialPort && serialPort->isOpen() && serialPort->waitForReadyRead(0)) {
-            const QByteArray bytes = serialPort->readAll();
-            if (!bytes.isEmpty())
-                slotUartRecvHexData(bytes, bytes.size());
+        if (linkState == LinkSerialPort && serialPort->isOpen()) {
+            if (serialPort->waitForReadyRead(0)) {
+                const QByteArray bytes = serialPort->readAll();
+                if (!bytes.isEmpty())
+                    slotUartRecvHexData(bytes, bytes.size());
+            }
+            // No event loop runs here: what the line did not take at once goes on later passes.
+            if (serialPort->bytesToWrite() > 0)
+                serialPort->flush();
         }
 
         if (countdown > 0) {
