@@ -3,26 +3,18 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QMetaType>
+#include <QtTest>
 #include <functional>
 
 #include "model/streamutil.h"
+#include "tests/support/bytebuilder.h"
 #include "tests/support/recordfields.h"
 
-// Stream helpers for the record tests: the bytes a record writes, and a reader that takes a
-// byte array into a copy of a chosen start record and reports its fields and the stream status.
+// A reader for the record tests: it takes a byte array into a copy of a chosen start record and
+// reports the record's fields and the stream status.
 namespace RecordStream {
 
 using Reader = std::function<QStringList(const QByteArray &, QDataStream::Status *)>;
-
-template<typename T>
-QByteArray bytesOf(const T &r)
-{
-    QByteArray b;
-    QDataStream s(&b, QIODevice::WriteOnly);
-    StreamUtil::prepare(s);
-    s << r;
-    return b;
-}
 
 // Bytes left over after the record count as a failed read: the layout read is too short.
 template<typename T>
@@ -43,3 +35,70 @@ Reader readerInto(const T &start)
 } // namespace RecordStream
 
 Q_DECLARE_METATYPE(RecordStream::Reader)
+
+namespace RecordStream {
+
+// The three table shapes of the record tests. Each check fetches the current row.
+
+// Layout: the bytes a record wrote equal the hand-written ones, and reading those bytes gives
+// the record's fields back.
+inline void layoutColumns()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QStringList>("fields");
+}
+
+inline void checkLayout()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, expected);
+    QFETCH(Reader, reader);
+    QFETCH(QStringList, fields);
+
+    QCOMPARE(written.toHex(' '), expected.toHex(' '));
+    QDataStream::Status status;
+    QCOMPARE(reader(expected, &status), fields);
+    QCOMPARE(status, QDataStream::Ok);
+}
+
+// Round trip: what a record wrote reads back into every field.
+inline void roundTripColumns()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QStringList>("fields");
+}
+
+inline void checkRoundTrip()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(Reader, reader);
+    QFETCH(QStringList, fields);
+
+    QDataStream::Status status;
+    QCOMPARE(reader(written, &status), fields);
+    QCOMPARE(status, QDataStream::Ok);
+}
+
+// Bad input: a short or foreign entry leaves the target as it was and the stream not Ok.
+inline void badInputColumns()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QStringList>("untouched");
+}
+
+inline void checkBadInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(Reader, reader);
+    QFETCH(QStringList, untouched);
+
+    QDataStream::Status status;
+    QCOMPARE(reader(input, &status), untouched);
+    QVERIFY(status != QDataStream::Ok);
+}
+
+} // namespace RecordStream
