@@ -2,6 +2,8 @@
 
 #include "link/linkstate.h"
 #include "model/boardinfo.h"
+#include "model/wallinfo.h"
+#include "model/windowinfo.h"
 
 #include <QObject>
 #include <QString>
@@ -51,6 +53,14 @@ public:
     static QString unicodeToString(const QString &hex);
     static constexpr int kMaxUnicodeUnits = 100;
 
+    // --- window texts (pure) ---
+    // The source a window names: the input itself, or for a sub-channel of an IP-stream input
+    // (unless the input is switched through) the derived number 5000 + 5 x input + sub-channel.
+    static int windowSource(int input, int subChannel, bool switchState);
+    static QString openWindowText(const WindowInfo &info, int source);
+    static QString moveWindowText(const WindowInfo &info, int source);
+    static QString childWindowText(const char *prefix, const SubWindowInfo &info);
+
 public Q_SLOTS:
     // --- gate, link state ---
     static void UI_SendCmdToService(const QString &text);
@@ -62,6 +72,24 @@ public Q_SLOTS:
     static void sendForwardCommand(const uint8_t *dirData, int dirLen);
     static void StopThread();
     static void sendGetMachineLinkInfo();
+
+    // --- windows ---
+    static void sendShutWindow(const WindowInfo &info);
+    // The wall record is not used: raising and lowering name the window only.
+    static void sendTopWindow(const WallInfo &wall_info, const WindowInfo &win_info);
+    static void sendBottomWindow(const WallInfo &wall_info, const WindowInfo &info);
+    static void sendRsetAllScreen(int wallID);
+    static void sendOpenChildWindow(const SubWindowInfo &info);
+    static void sendMoveChildWindow(const SubWindowInfo &info);
+    static void sendShutChildWindow(const SubWindowInfo &info);
+    static void sendTopChildWindow(const SubWindowInfo &info);
+    static void sendBottomChildWindow(const SubWindowInfo &info);
+    static void sendOpenWindowCBD(int winId);
+    static void sendShutWindowCBD(int winId);
+    static void sendOpenWindowSwitcher(int W_ID);
+    static void sendShutWindowSwitcher(int W_ID);
+    static void sendCommandIntercept(bool on);
+    static void sendLoopback(int channel, int state, int mid);
 
     // --- link settings and their file "AppInfo/AppLinkInfo.data" ---
     static void sendSerialInfo(const SerialInfo &info);
