@@ -8,19 +8,6 @@
 
 namespace {
 
-// Reads from port until `count` bytes have come or the time is up.
-QByteArray readBytes(QSerialPort &port, int count, int timeoutMs = 5000)
-{
-    QByteArray got;
-    QElapsedTimer t;
-    t.start();
-    while (got.size() < count && t.elapsed() < timeoutMs) {
-        if (port.bytesAvailable() > 0 || port.waitForReadyRead(50))
-            got += port.readAll();
-    }
-    return got;
-}
-
 QByteArray everyByte()
 {
     QByteArray b(256, Qt::Uninitialized);
@@ -99,7 +86,7 @@ bool TestSerialLink::connectSerial()
     Commandlayer::sendSerialInfo(serial);
     Commandlayer::setLinkState(LinkSerialPort);
     const QByteArray echo("<get,controlsys,sysstate,serialport>");
-    return readBytes(far, echo.size()) == echo;
+    return PtyPair::read(far, echo.size()) == echo;
 }
 
 void TestSerialLink::bytesArriveUnchanged()
@@ -111,7 +98,7 @@ void TestSerialLink::bytesArriveUnchanged()
     QVERIFY(pushOutgoingQueue(everyByte()));
     QVERIFY(pushOutgoingQueue(bulk));
     const QByteArray expected = "<a,1>" + everyByte() + bulk;
-    QCOMPARE(readBytes(far, expected.size()), expected);
+    QCOMPARE(PtyPair::read(far, expected.size()), expected);
 }
 
 void TestSerialLink::bytesBackBecomeFrames()

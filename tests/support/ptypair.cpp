@@ -1,6 +1,7 @@
 #include "tests/support/ptypair.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
@@ -62,4 +63,16 @@ void PtyPair::stop()
             m_socat.waitForFinished(2000);
         }
     }
+}
+
+QByteArray PtyPair::read(QIODevice &end, int count, int timeoutMs)
+{
+    QByteArray got;
+    QElapsedTimer t;
+    t.start();
+    while (got.size() < count && t.elapsed() < timeoutMs) {
+        if (end.bytesAvailable() > 0 || end.waitForReadyRead(50))
+            got += end.readAll();
+    }
+    return got;
 }

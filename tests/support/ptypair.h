@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,6 +23,9 @@ public:
     QString endA() const; // path of the link ttyA
     QString endB() const; // path of the link ttyB
     QString errorText() const { return m_error; }
+
+    // Reads from an opened end until count bytes have come or the time is up.
+    static QByteArray read(QIODevice &end, int count, int timeoutMs = 5000);
 
 private:
     QTemporaryDir m_dir;
