@@ -35,7 +35,7 @@ void RsMachineThread::Initialise()
     linkState = LinkDisconnected;
     networkInfo = NetworkInfo();
     serialInfo = SerialInfo();
-    slotReUDPSocket();
+    makeSocket(defaultBindAddress());
     // The socket goes with its thread, before the thread's event dispatcher does.
     connect(QThread::currentThread(), &QThread::finished, this, [this] {
         delete udpSocket;
@@ -63,11 +63,16 @@ void RsMachineThread::slotSendNetCard(QString netCardAddr)
     makeSocket(QHostAddress(netCardAddr));
 }
 
+QHostAddress RsMachineThread::defaultBindAddress()
+{
+    const QString card = Globals::getNetCard();
+    return card.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(card);
+}
+
 void RsMachineThread::slotReUDPSocket()
 {
     qDebug() << "re...udpsocket";
-    const QString card = Globals::getNetCard();
-    makeSocket(card.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(card));
+    makeSocket(defaultBindAddress());
 }
 
 void RsMachineThread::slotSetLinkState()
@@ -100,7 +105,8 @@ void RsMachineThread::recvMsg()
         const NetworkInfo net = Commandlayer::getNetworkInfo();
         if (!LinkFraming::acceptReply(data, d.senderAddress(), net.ip))
             continue;
-        slotUdpRecvHexData(data, LinkFraming::kHeaderBytes, data.size() - LinkFraming::kHeaderBytes);
+        const int header = LinkFraming::kHeaderBytes;
+        slotUdpRecvHexData(data, header, data.size() - header);
     }
 }
 
@@ -165,11 +171,13 @@ void RsMachineThread::run()
                 switch (linkState) {
                 case LinkDisconnected:
                     qDebug() << "RsMachine-----------------1";
-                    serialPort->close();
+                    if (serialPort->isOpen())
+                        serialPort->close();
                     break;
                 case LinkNetwork:
                     qDebug() << "RsMachine-----------------2";
-                    serialPort->close();
+                    if (serialPort->isOpen())
+                        serialPort->close();
                     countdown = kSwitchPasses;
                     pushOutgoingQueue(control);
                     break;

@@ -55,6 +55,8 @@ protected:
     void run() override;
 
 private:
+    // The network card chosen in the settings, or every IPv4 interface.
+    static QHostAddress defaultBindAddress();
     void makeSocket(const QHostAddress &address);
     void sendDatagram(const QByteArray &datagram, const QString &host, quint16 port);
 

@@ -24,7 +24,8 @@ bool open(QSerialPort &port, const QString &portName, int baudRate)
         port.close();
     port.setPortName(deviceName(portName));
     if (!port.open(QIODevice::ReadWrite)) {
-        qWarning() << "SerialLine::open ->" << "cannot open" << port.portName() << port.errorString();
+        qWarning() << "SerialLine::open ->" << "cannot open" << port.portName()
+                   << port.errorString();
         return false;
     }
     port.setBaudRate(baudRate, QSerialPort::AllDirections);

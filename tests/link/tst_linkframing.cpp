@@ -1,17 +1,8 @@
 // Datagram shapes and the acceptance rule of the UDP link.
 #include "link/linkframing.h"
+#include "tests/support/fakeprocessor.h"
 
 #include <QtTest>
-
-namespace {
-QByteArray filled(int n)
-{
-    QByteArray b(n, Qt::Uninitialized);
-    for (int i = 0; i < n; ++i)
-        b[i] = char('a' + i % 26);
-    return b;
-}
-} // namespace
 
 class TestLinkFraming : public QObject
 {
@@ -53,7 +44,7 @@ void TestLinkFraming::datagrams()
     QFETCH(QList<int>, offsets);
     QFETCH(int, type);
 
-    const QByteArray message = filled(messageBytes);
+    const QByteArray message = FakeProcessor::pattern(messageBytes);
     QCOMPARE(LinkFraming::datagramCount(messageBytes), sizes.size());
     QByteArray carried;
     for (int i = 0; i < sizes.size(); ++i) {

@@ -13,14 +13,6 @@ Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
-QByteArray filled(int n)
-{
-    QByteArray b(n, Qt::Uninitialized);
-    for (int i = 0; i < n; ++i)
-        b[i] = char('A' + i % 23);
-    return b;
-}
-
 QByteArray ack(quint8 sequence, bool badSum = false)
 {
     // Packet-written acknowledgement (low bits of data byte 1 are 3), accepted (data byte 2).
@@ -93,7 +85,7 @@ void TestLinkLoop::datagramShapes()
     LinkHarness link;
     QVERIFY(link.connectNetwork(*processor));
     processor->clear();
-    const QByteArray message = filled(messageBytes);
+    const QByteArray message = FakeProcessor::pattern(messageBytes);
     QVERIFY(pushOutgoingQueue(message));
     QVERIFY(processor->waitForDatagrams(offsets.size()));
     QTest::qWait(20); // nothing more follows
@@ -142,7 +134,7 @@ void TestLinkLoop::bulkChunksGoOnePerPass()
     LinkHarness link;
     QVERIFY(link.connectNetwork(*processor));
     processor->clear();
-    const QByteArray bulk = filled(3000);
+    const QByteArray bulk = FakeProcessor::pattern(3000);
     QVERIFY(pushOutgoingQueue("<a,1>"));
     QVERIFY(pushOutgoingQueue(bulk));
     QVERIFY(pushOutgoingQueue("<b,2>"));

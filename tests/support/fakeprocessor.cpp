@@ -118,6 +118,14 @@ bool FakeProcessor::replyRawTo(const QByteArray &datagram, const QHostAddress &h
     return m_socket->writeDatagram(datagram, host, port) == datagram.size();
 }
 
+QByteArray FakeProcessor::pattern(int n)
+{
+    QByteArray b(qMax(0, n), Qt::Uninitialized);
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char('A' + i % 23);
+    return b;
+}
+
 QByteArray FakeProcessor::header(quint16 type, quint16 offset, const QHostAddress &address)
 {
     const quint32 v4 = address.toIPv4Address();

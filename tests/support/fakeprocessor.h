@@ -53,6 +53,9 @@ public:
     QHostAddress clientAddress() const { return m_lastSender; }
     quint16 clientPort() const { return m_lastSenderPort; }
 
+    // n bytes of a repeating pattern, for checking that payloads arrive whole and in order.
+    static QByteArray pattern(int n);
+
     // Frame builders, byte for byte as the processor makes them.
     static QByteArray header(quint16 type, quint16 offset, const QHostAddress &address);
     // 17 bytes: FA AF, then the 15-byte board frame 0F machine board group device command data[8]
