@@ -32,6 +32,7 @@ private slots:
     void datagramShapes();
     void pacingHoldsTheSendInterval();
     void bulkChunksGoOnePerPass();
+    void linkSwitchWaitsTenPasses();
     void disconnectSendsNothing();
 
     void receiving_data();
@@ -143,6 +144,15 @@ void TestLinkLoop::bulkChunksGoOnePerPass()
     QCOMPARE(p.at(0), QByteArray("<a,1>") + QByteArray(10, '\0'));
     QCOMPARE(p.at(1) + p.at(2) + p.at(3), bulk);
     QCOMPARE(p.at(4), QByteArray("<b,2>") + QByteArray(10, '\0'));
+}
+
+void TestLinkLoop::linkSwitchWaitsTenPasses()
+{
+    // Ten passes of at least 1 ms each lie between the switch and the loop's own link text.
+    LinkHarness link;
+    const qint64 t0 = FakeProcessor::nowNs();
+    QVERIFY(link.connectNetwork(*processor));
+    QVERIFY(processor->datagrams().first().arrivedNs - t0 >= 10 * 1000000);
 }
 
 void TestLinkLoop::disconnectSendsNothing()
