@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+#include "model/screeninfo.h"
+#include "model/windowinfo.h"
+
+// Every field of a record as "name=value" lines, nested records with their path. Tests compare
+// these lists, so a mismatch names the field that differs.
+namespace RecordFields {
+
+QStringList of(const ScreenInfo &r);
+QStringList of(const CBDInfo &r);
+QStringList of(const FusionInfo &r);
+QStringList of(const SwitcherInfo &r);
+QStringList of(const WindowInfo &r);
+QStringList of(const SubWindowInfo &r);
+QStringList of(const StoreWinInfo &r);
+
+} // namespace RecordFields
