@@ -2,6 +2,7 @@
 
 #include "link/linkstate.h"
 #include "model/boardinfo.h"
+#include "model/wallinfo.h"
 #include "model/windowinfo.h"
 
 #include <QByteArray>
@@ -111,6 +112,9 @@ public Q_SLOTS:
 
     // --- windows ---
     static void sendShutWindow(const WindowInfo &info);
+    // The wall record is not used: raising and lowering name the window only.
+    static void sendTopWindow(const WallInfo &wall_info, const WindowInfo &win_info);
+    static void sendBottomWindow(const WallInfo &wall_info, const WindowInfo &info);
     static void sendRsetAllScreen(int wallID);
     static void sendOpenChildWindow(const SubWindowInfo &info);
     static void sendMoveChildWindow(const SubWindowInfo &info);

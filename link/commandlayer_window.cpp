@@ -44,6 +44,16 @@ void Commandlayer::sendShutWindow(const WindowInfo &info)
     UI_SendCmdToService(CommandText::build("<shut,", {info.winId}));
 }
 
+void Commandlayer::sendTopWindow(const WallInfo &, const WindowInfo &win_info)
+{
+    UI_SendCmdToService(CommandText::build("<TorB,", {win_info.winId, 1}));
+}
+
+void Commandlayer::sendBottomWindow(const WallInfo &, const WindowInfo &info)
+{
+    UI_SendCmdToService(CommandText::build("<TorB,", {info.winId, 0}));
+}
+
 void Commandlayer::sendRsetAllScreen(int wallID)
 {
     UI_SendCmdToService(CommandText::build("<rset,", {wallID}));

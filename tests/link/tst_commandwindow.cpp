@@ -44,6 +44,14 @@ const WindowInfo kOutside = window(3, 15, -1, QRect(-100, -50, 300, 200), 2);
 const SubWindowInfo kChildTopRight = child(5, 2, 3, -1, QRect(960, 0, 960, 540));
 const SubWindowInfo kChildStream = child(5, 4, 3, 1, QRect(960, 540, 960, 540));
 
+WallInfo otherWall()
+{
+    WallInfo w;
+    w.workIndex = 3;
+    w.name = QStringLiteral("Hall");
+    return w;
+}
+
 } // namespace
 
 class TestCommandWindow : public QObject
@@ -134,6 +142,14 @@ void TestCommandWindow::builders_data()
     QTest::addColumn<QByteArray>("text");
 
     QTest::newRow("shut") << Call([] { Commandlayer::sendShutWindow(kFull); }) << QByteArray("<shut,4>");
+    QTest::newRow("top") << Call([] { Commandlayer::sendTopWindow(WallInfo(), kFull); })
+                         << QByteArray("<TorB,4,1>");
+    QTest::newRow("bottom") << Call([] { Commandlayer::sendBottomWindow(WallInfo(), kFull); })
+                            << QByteArray("<TorB,4,0>");
+    QTest::newRow("top, other wall record") << Call([] { Commandlayer::sendTopWindow(otherWall(), kFull); })
+                                            << QByteArray("<TorB,4,1>");
+    QTest::newRow("bottom, other wall record") << Call([] { Commandlayer::sendBottomWindow(otherWall(), kQuarter); })
+                                               << QByteArray("<TorB,12,0>");
     QTest::newRow("rset wall 0") << Call([] { Commandlayer::sendRsetAllScreen(0); }) << QByteArray("<rset,0>");
     QTest::newRow("rset wall -1") << Call([] { Commandlayer::sendRsetAllScreen(-1); }) << QByteArray("<rset,-1>");
     QTest::newRow("open child") << Call([] { Commandlayer::sendOpenChildWindow(kChildTopRight); })

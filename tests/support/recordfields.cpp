@@ -1,5 +1,6 @@
 #include "tests/support/recordfields.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 
@@ -31,6 +32,13 @@ public:
     {
         for (size_t i = 0; i < N; ++i)
             add(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i).toLatin1().constData(), arr[i]);
+    }
+    void add(const char *name, const QFont &v) { put(name, v.toString()); }
+    void add(const char *name, const QStringList &v)
+    {
+        put(QStringLiteral("%1.count").arg(QLatin1String(name)).toLatin1().constData(), QString::number(v.size()));
+        for (int i = 0; i < v.size(); ++i)
+            add(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i).toLatin1().constData(), v.at(i));
     }
     void nested(const QString &name, const QStringList &lines)
     {
@@ -212,6 +220,126 @@ QStringList of(const StoreWinInfo &r)
     Fields f;
     f.nested(QStringLiteral("winInfo"), of(r.winInfo));
     f.list("subWinList", r.subWinList);
+    return f.lines();
+}
+
+QStringList of(const BackpicInfo &r)
+{
+    Fields f;
+    f.add("origin", r.origin);
+    f.add("picRect", r.picRect);
+    f.add("backpicSize", r.backpicSize);
+    f.add("matrixCh", r.matrixCh);
+    f.add("picParam", r.picParam);
+    return f.lines();
+}
+
+QStringList of(const BannerInfo &r)
+{
+    Fields f;
+    f.add("location", r.location);
+    f.add("showSize", r.showSize);
+    f.add("charRect", r.charRect);
+    f.add("font", r.font);
+    f.add("textLines", r.textLines);
+    f.add("charColor", r.charColor);
+    f.add("backColor", r.backColor);
+    f.add("backTransparent", r.backTransparent);
+    f.add("rollEnable", r.rollEnable);
+    f.add("rollSpeed", r.rollSpeed);
+    f.add("matrixCh", r.matrixCh);
+    f.add("bannerParam", r.bannerParam);
+    return f.lines();
+}
+
+QStringList of(const ScreenCtrlInfo &r)
+{
+    Fields f;
+    f.add("ctrlDelay", r.ctrlDelay);
+    f.add("protocolIndex", r.protocolIndex);
+    f.add("openCmd", r.openCmd);
+    f.add("closeCmd", r.closeCmd);
+    for (int i = 0; i < ScreenCtrlInfo::kExpand; ++i)
+        f.add(QStringLiteral("expandCmd[%1]").arg(i).toLatin1().constData(), r.expandCmd[i]);
+    f.add("expandName", r.expandName);
+    f.add("openCmdB", r.openCmdB);
+    f.add("closeCmdB", r.closeCmdB);
+    f.add("ctrlFlagA", r.ctrlFlagA);
+    f.add("ctrlFlagB", r.ctrlFlagB);
+    f.add("COM", r.COM);
+    f.add("BaudRate", r.BaudRate);
+    f.add("usePcPort", r.usePcPort);
+    return f.lines();
+}
+
+QStringList of(const MatrixCtrlInfo &r)
+{
+    Fields f;
+    f.add("vgaInterval", r.vgaInterval);
+    f.add("vgaProtocol", r.vgaProtocol);
+    f.add("vgaMachineId", r.vgaMachineId);
+    f.add("avInterval", r.avInterval);
+    f.add("avProtocol", r.avProtocol);
+    f.add("avMachineId", r.avMachineId);
+    f.add("hdmiInterval", r.hdmiInterval);
+    f.add("hdmiProtocol", r.hdmiProtocol);
+    f.add("hdmiMachineId", r.hdmiMachineId);
+    f.add("matrixKind", r.matrixKind);
+    f.add("COM", r.COM);
+    f.add("BaudRate", r.BaudRate);
+    f.add("useSerialPort", r.useSerialPort);
+    f.add("customerMatrix", r.customerMatrix);
+    f.add("matrixFlagA", r.matrixFlagA);
+    f.add("independentCtrl", r.independentCtrl);
+    f.add("wallIndex", r.wallIndex);
+    f.add("videoMatrix", r.videoMatrix);
+    return f.lines();
+}
+
+QStringList of(const WallInfo &r)
+{
+    Fields f;
+    f.add("active", r.active);
+    f.add("name", r.name);
+    f.add("workIndex", r.workIndex);
+    f.add("wallWidth", r.wallWidth);
+    f.add("wallHeight", r.wallHeight);
+    f.add("spliceType", r.spliceType);
+    f.add("boardGeneration", r.boardGeneration);
+    f.add("chassisIndex", r.chassisIndex);
+    f.add("startChannel", r.startChannel);
+    f.add("columns", r.columns);
+    f.add("rows", r.rows);
+    f.add("windowsPerScreen", r.windowsPerScreen);
+    f.add("resolutionIndex", r.resolutionIndex);
+    f.add("auxWidth", r.auxWidth);
+    f.add("auxHeight", r.auxHeight);
+    f.add("outputWidth", r.outputWidth);
+    f.add("outputHeight", r.outputHeight);
+    f.add("backpicMode", r.backpicMode);
+    f.add("backpicFlag", r.backpicFlag);
+    f.nested(QStringLiteral("backpicInfo"), of(r.backpicInfo));
+    f.add("osdMode", r.osdMode);
+    f.add("osdFlag", r.osdFlag);
+    f.nested(QStringLiteral("bannerInfo"), of(r.bannerInfo));
+    f.add("screenParam", r.screenParam);
+    f.add("wallParamA", r.wallParamA);
+    f.add("shieldVWidth", r.shieldVWidth);
+    f.add("shieldHWidth", r.shieldHWidth);
+    f.add("wallParamD", r.wallParamD);
+    f.add("wallParamE", r.wallParamE);
+    f.add("wallFlagA", r.wallFlagA);
+    f.add("autoCalculate", r.autoCalculate);
+    f.add("autoSaveMode", r.autoSaveMode);
+    f.add("autoSaveIndex", r.autoSaveIndex);
+    f.add("wallFlagC", r.wallFlagC);
+    f.nested(QStringLiteral("ctrlInfo"), of(r.ctrlInfo));
+    f.nested(QStringLiteral("matrixCtrlInfo"), of(r.matrixCtrlInfo));
+    f.list("cbdList", r.cbdList);
+    f.list("screenList", r.screenList);
+    f.list("winList", r.winList);
+    f.list("fusionList", r.fusionList);
+    f.list("switcherList", r.switcherList);
     return f.lines();
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "model/screeninfo.h"
+#include "model/wallinfo.h"
 #include "model/windowinfo.h"
 
 // Every field of a record as "name=value" lines, nested records with their path. Tests compare
@@ -16,5 +17,10 @@ QStringList of(const SwitcherInfo &r);
 QStringList of(const WindowInfo &r);
 QStringList of(const SubWindowInfo &r);
 QStringList of(const StoreWinInfo &r);
+QStringList of(const BackpicInfo &r);
+QStringList of(const BannerInfo &r);
+QStringList of(const ScreenCtrlInfo &r);
+QStringList of(const MatrixCtrlInfo &r);
+QStringList of(const WallInfo &r);
 
 } // namespace RecordFields
