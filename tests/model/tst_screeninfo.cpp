@@ -1,10 +1,9 @@
 #include <QtTest>
 
 #include "model/screeninfo.h"
-#include "tests/support/expectedbytes.h"
+#include "tests/support/bytebuilder.h"
 #include "tests/support/recordstream.h"
 
-using RecordStream::bytesOf;
 using RecordStream::Reader;
 using RecordStream::readerInto;
 
@@ -40,39 +39,39 @@ ScreenInfo sampleScreen()
 
 QByteArray sampleScreenBytes()
 {
-    ExpectedBytes e;
+    ByteBuilder e;
     e.ints({11, 13, 12, 14});                         // cardIndex, windowsPerScreen, machineId, subMode
     e.ints({41, 42, 43, 44, 45, 46, 47, 48});         // channels: local, global ...
     e.rect(21, 22, 23, 24);                           // gridRect
     e.i32(3);                                         // screenParamA
     e.ints({60, 61, 62, 63, 64, 65, 66, 67, 68});     // colorValues
-    e.flag(false).i32(71);                            // screenEnabled, screenParamE
+    e.boolean(false).i32(71);                            // screenEnabled, screenParamE
     e.ints({15, 18, 17, 16});                         // resolutionIndex, outputHeight, outputWidth, code
     e.rect(31, 32, 33, 34);                           // fusionRect
     for (int i = 0; i < ScreenInfo::kLines; ++i)
-        e.ints({100 + i, 110 + i, 120 + i, 130 + i, i % 2, 140 + i}).flag(i % 3 == 0);
+        e.ints({100 + i, 110 + i, 120 + i, 130 + i, i % 2, 140 + i}).boolean(i % 3 == 0);
     for (int i = 0; i < ScreenInfo::kChars; ++i)
-        e.ints({200 + i, 220 + i, 240 + i, 260 + i, 280 + i, 300 + i}).flag(i % 2 == 1);
-    return e;
+        e.ints({200 + i, 220 + i, 240 + i, 260 + i, 280 + i, 300 + i}).boolean(i % 2 == 1);
+    return e.bytes();
 }
 
 // The defaults of a freshly built screen: null rectangles, zero channels, the fixed values.
 QByteArray defaultScreenBytes()
 {
-    ExpectedBytes e;
+    ByteBuilder e;
     e.ints({0, 0, 1, 0});
     e.ints({0, 0, 0, 0, 0, 0, 0, 0});
     e.nullRect();
     e.i32(0);
     e.ints({50, 50, 50, 50, 50, 50, 50, 50, 50});
-    e.flag(true).i32(1);
+    e.boolean(true).i32(1);
     e.ints({0, 0, 0, 0});
     e.nullRect();
     for (int i = 0; i < ScreenInfo::kLines; ++i)
-        e.ints({0, 10, 1920, 4, 1, 7}).flag(false);
+        e.ints({0, 10, 1920, 4, 1, 7}).boolean(false);
     for (int i = 0; i < ScreenInfo::kChars; ++i)
-        e.ints({10, 10, 368, 68, 10, 10}).flag(false);
-    return e;
+        e.ints({10, 10, 368, 68, 10, 10}).boolean(false);
+    return e.bytes();
 }
 
 CBDInfo sampleCbd()
@@ -149,32 +148,32 @@ void TestScreenInfo::streamLayout_data()
     QTest::addColumn<QStringList>("fields");
 
     const ScreenInfo screen = sampleScreen();
-    QTest::newRow("screen") << bytesOf(screen) << sampleScreenBytes() << readerInto(ScreenInfo())
+    QTest::newRow("screen") << streamBytes(screen) << sampleScreenBytes() << readerInto(ScreenInfo())
                             << RecordFields::of(screen);
-    QTest::newRow("default screen") << bytesOf(ScreenInfo()) << defaultScreenBytes()
+    QTest::newRow("default screen") << streamBytes(ScreenInfo()) << defaultScreenBytes()
                                     << readerInto(sampleScreen()) << RecordFields::of(ScreenInfo());
 
     const CBDInfo cbd = sampleCbd();
-    QTest::newRow("cbd") << bytesOf(cbd)
-                         << ExpectedBytes()
+    QTest::newRow("cbd") << streamBytes(cbd)
+                         << ByteBuilder()
                                 .str(cbd.name)
                                 .ints({4, 5})
-                                .flag(true)
+                                .boolean(true)
                                 .ints({9, 3, 10, 11, 12, 13, 20, 21, 22, 23, 2, 30, 31, 32, 33, 40, 41, 42, 43})
                                 .bytes()
                          << readerInto(CBDInfo()) << RecordFields::of(cbd);
 
     const FusionInfo fusion = sampleFusion();
-    QTest::newRow("fusion") << bytesOf(fusion) << ExpectedBytes().ints({7, 3, 2}).dbl(120.5).ints({8, 9}).bytes()
+    QTest::newRow("fusion") << streamBytes(fusion) << ByteBuilder().ints({7, 3, 2}).f64(120.5).ints({8, 9}).bytes()
                             << readerInto(FusionInfo()) << RecordFields::of(fusion);
 
     const SwitcherInfo sw = sampleSwitcher();
-    QTest::newRow("switcher") << bytesOf(sw)
-                              << ExpectedBytes()
+    QTest::newRow("switcher") << streamBytes(sw)
+                              << ByteBuilder()
                                      .i32(2)
                                      .str(QStringLiteral("Sw"))
                                      .ints({0, 31, 32, 33, 34, 35, 36, 37})
-                                     .flag(true)
+                                     .boolean(true)
                                      .i32(38)
                                      .bytes()
                               << readerInto(SwitcherInfo()) << RecordFields::of(sw);
@@ -200,7 +199,7 @@ void TestScreenInfo::roundTrip_data()
     QTest::addColumn<QStringList>("fields");
 
     ScreenInfo screen = sampleScreen();
-    QTest::newRow("screen") << bytesOf(screen) << readerInto(ScreenInfo()) << RecordFields::of(screen);
+    QTest::newRow("screen") << streamBytes(screen) << readerInto(ScreenInfo()) << RecordFields::of(screen);
     // The unstreamed ints keep what the target held.
     ScreenInfo target;
     target.screenParamB = -1;
@@ -209,23 +208,23 @@ void TestScreenInfo::roundTrip_data()
     screen.screenParamB = -1;
     screen.screenParamC = -2;
     screen.screenParamD = -3;
-    QTest::newRow("screen, unstreamed kept") << bytesOf(sampleScreen()) << readerInto(target)
+    QTest::newRow("screen, unstreamed kept") << streamBytes(sampleScreen()) << readerInto(target)
                                              << RecordFields::of(screen);
 
     const CBDInfo cbd = sampleCbd();
-    QTest::newRow("cbd") << bytesOf(cbd) << readerInto(CBDInfo()) << RecordFields::of(cbd);
+    QTest::newRow("cbd") << streamBytes(cbd) << readerInto(CBDInfo()) << RecordFields::of(cbd);
     CBDInfo emptyName = cbd;
     emptyName.name = QStringLiteral("");
-    QTest::newRow("cbd, empty name") << bytesOf(emptyName) << readerInto(cbd) << RecordFields::of(emptyName);
+    QTest::newRow("cbd, empty name") << streamBytes(emptyName) << readerInto(cbd) << RecordFields::of(emptyName);
     CBDInfo nullName = cbd;
     nullName.name = QString();
-    QTest::newRow("cbd, null name") << bytesOf(nullName) << readerInto(cbd) << RecordFields::of(nullName);
+    QTest::newRow("cbd, null name") << streamBytes(nullName) << readerInto(cbd) << RecordFields::of(nullName);
 
     const FusionInfo fusion = sampleFusion();
-    QTest::newRow("fusion") << bytesOf(fusion) << readerInto(FusionInfo()) << RecordFields::of(fusion);
+    QTest::newRow("fusion") << streamBytes(fusion) << readerInto(FusionInfo()) << RecordFields::of(fusion);
 
     const SwitcherInfo sw = sampleSwitcher();
-    QTest::newRow("switcher") << bytesOf(sw) << readerInto(SwitcherInfo()) << RecordFields::of(sw);
+    QTest::newRow("switcher") << streamBytes(sw) << readerInto(SwitcherInfo()) << RecordFields::of(sw);
 }
 
 void TestScreenInfo::roundTrip()
@@ -246,7 +245,7 @@ void TestScreenInfo::badInput_data()
     QTest::addColumn<Reader>("reader");
     QTest::addColumn<QStringList>("untouched");
 
-    const QByteArray screen = bytesOf(sampleScreen());
+    const QByteArray screen = streamBytes(sampleScreen());
     QVERIFY(screen.size() == 741);
     const ScreenInfo target = ScreenInfo();
     QTest::newRow("screen, empty") << QByteArray() << readerInto(target) << RecordFields::of(target);
@@ -257,18 +256,18 @@ void TestScreenInfo::badInput_data()
                                                << RecordFields::of(target);
 
     const CBDInfo cbd = sampleCbd();
-    const QByteArray cbdBytes = bytesOf(cbd);
+    const QByteArray cbdBytes = streamBytes(cbd);
     QTest::newRow("cbd, cut") << cbdBytes.left(cbdBytes.size() - 1) << readerInto(cbd) << RecordFields::of(cbd);
     // A name length with an odd byte count cannot be UTF-16.
-    QTest::newRow("cbd, odd name length") << ExpectedBytes().u32(3).raw(cbdBytes).bytes() << readerInto(cbd)
+    QTest::newRow("cbd, odd name length") << ByteBuilder().u32(3).raw(cbdBytes).bytes() << readerInto(cbd)
                                           << RecordFields::of(cbd);
     // A name length far past the end of the data.
-    QTest::newRow("cbd, huge name length") << ExpectedBytes().u32(0x7FFFFFF0u).raw(cbdBytes).bytes()
+    QTest::newRow("cbd, huge name length") << ByteBuilder().u32(0x7FFFFFF0u).raw(cbdBytes).bytes()
                                            << readerInto(cbd) << RecordFields::of(cbd);
     // A fusion entry is 28 bytes; a switcher read from it runs out.
-    QTest::newRow("switcher from a fusion entry") << bytesOf(sampleFusion()) << readerInto(sampleSwitcher())
+    QTest::newRow("switcher from a fusion entry") << streamBytes(sampleFusion()) << readerInto(sampleSwitcher())
                                                   << RecordFields::of(sampleSwitcher());
-    QTest::newRow("fusion, cut in the double") << bytesOf(sampleFusion()).left(16) << readerInto(FusionInfo())
+    QTest::newRow("fusion, cut in the double") << streamBytes(sampleFusion()).left(16) << readerInto(FusionInfo())
                                                << RecordFields::of(FusionInfo());
 }
 

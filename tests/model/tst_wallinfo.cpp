@@ -1,10 +1,9 @@
 #include <QtTest>
 
 #include "model/wallinfo.h"
-#include "tests/support/expectedbytes.h"
+#include "tests/support/bytebuilder.h"
 #include "tests/support/recordstream.h"
 
-using RecordStream::bytesOf;
 using RecordStream::Reader;
 using RecordStream::readerInto;
 
@@ -13,34 +12,34 @@ namespace {
 // Fonts are stored as QDataStream version 15 writes them.
 QByteArray fontBytes(const QFont &font)
 {
-    return bytesOf(font);
+    return streamBytes(font);
 }
 
 // The default wall 0 of four, without screens or seams: five empty lists.
 QByteArray defaultWallBytes()
 {
-    ExpectedBytes e;
-    e.flag(true).str(QStringLiteral("VideoWall 1"));
+    ByteBuilder e;
+    e.boolean(true).str(QStringLiteral("VideoWall 1"));
     e.ints({0, 0, 0, 0, 2, 0, 1, 2, 1, 2, 0, 1920, 1080, 1920, 1080, 0});
-    e.flag(false).point(0, 0).nullRect().rect(0, 0, 3840, 1080).ints({1, 0}); // background picture
-    e.i32(0).flag(false);                                                      // osdMode, osdFlag
+    e.boolean(false).point(0, 0).nullRect().rect(0, 0, 3840, 1080).ints({1, 0}); // background picture
+    e.i32(0).boolean(false);                                                      // osdMode, osdFlag
     e.point(0, 200).rect(0, 0, 3840, 1080).nullRect();                         // banner
     e.raw(fontBytes(QFont(QStringLiteral("Times"), 18, 75, false)));
     e.u32(1).str(QStringLiteral("Banner Test"));
-    e.ints({20, 10}).flag(true).flag(false).ints({5, 1, 0});
+    e.ints({20, 10}).boolean(true).boolean(false).ints({5, 1, 0});
     e.ints({0, 1, 0, 0, 2, 2});                                                // screenParam .. wallParamE
-    e.flag(false).flag(true).flag(false).i32(0).flag(false);
+    e.boolean(false).boolean(true).boolean(false).i32(0).boolean(false);
     e.u32(1).str(QStringLiteral("ff ff")).u32(1).str(QStringLiteral("ff ff")); // display-unit control
     for (int i = 0; i < 4; ++i)
         e.u32(1).u32(0xFFFFFFFFu);                                             // one null command each
     for (int i = 0; i < 4; ++i)
         e.u32(0);                                                              // empty names
-    e.ints({1, 0}).flag(true).flag(false).str(QStringLiteral("COM1")).i32(115200).flag(false);
+    e.ints({1, 0}).boolean(true).boolean(false).str(QStringLiteral("COM1")).i32(115200).boolean(false);
     e.u32(1).str(QStringLiteral("ff ff")).u32(1).str(QStringLiteral("ff ff"));
-    e.ints({30, 0, 2, 30, 0, 2}).str(QStringLiteral("COM1")).i32(115200).flag(false); // matrix control
-    e.ints({30, 0, 2, 0}).flag(false).flag(true).flag(false).flag(true).i32(0);
+    e.ints({30, 0, 2, 30, 0, 2}).str(QStringLiteral("COM1")).i32(115200).boolean(false); // matrix control
+    e.ints({30, 0, 2, 0}).boolean(false).boolean(true).boolean(false).boolean(true).i32(0);
     e.u32(0).u32(0).u32(0).u32(0).u32(0);
-    return e;
+    return e.bytes();
 }
 
 // Every field distinct, so a field stored or read in the wrong place shows.
@@ -118,31 +117,31 @@ WallInfo sampleWall()
 
 QByteArray sampleWallBytes()
 {
-    ExpectedBytes e;
-    e.flag(false).str(QStringLiteral("Hall \u5899"));
+    ByteBuilder e;
+    e.boolean(false).str(QStringLiteral("Hall \u5899"));
     for (int v = 100; v < 116; ++v)
         e.i32(v);
-    e.flag(true).point(3, 4).rect(5, 6, 7, 8).rect(9, 10, 11, 12).ints({13, 14});
-    e.i32(15).flag(true);
+    e.boolean(true).point(3, 4).rect(5, 6, 7, 8).rect(9, 10, 11, 12).ints({13, 14});
+    e.i32(15).boolean(true);
     e.point(16, 17).rect(18, 19, 20, 21).rect(22, 23, 24, 25);
     e.raw(fontBytes(QFont(QStringLiteral("Courier"), 11, QFont::Normal, true)));
     e.u32(3).str(QStringLiteral("one")).str(QString()).str(QStringLiteral(""));
-    e.ints({27, 26}).flag(false).flag(true).ints({28, 29, 30}); // backColor before charColor
+    e.ints({27, 26}).boolean(false).boolean(true).ints({28, 29, 30}); // backColor before charColor
     e.ints({31, 32, 34, 33, 35, 36});                             // horizontal shield before vertical
-    e.flag(true).flag(false).flag(true).i32(37).flag(true);
+    e.boolean(true).boolean(false).boolean(true).i32(37).boolean(true);
     e.u32(1).str(QStringLiteral("a1"));
     e.u32(2).str(QStringLiteral("b1")).str(QStringLiteral("b2"));
     for (int i = 0; i < 4; ++i)
         e.u32(1).str(QStringLiteral("x%1").arg(i));
     for (int i = 0; i < 4; ++i)
         e.str(QStringLiteral("n%1").arg(i));
-    e.ints({38, 39}).flag(false).flag(true).str(QStringLiteral("/dev/ttyS3")).i32(9600).flag(true);
+    e.ints({38, 39}).boolean(false).boolean(true).str(QStringLiteral("/dev/ttyS3")).i32(9600).boolean(true);
     e.u32(2).str(QStringLiteral("c1")).str(QStringLiteral("c2"));
     e.u32(0);
-    e.ints({200, 201, 202, 203, 204, 205}).str(QStringLiteral("COM7")).i32(210).flag(true);
-    e.ints({206, 207, 208, 209}).flag(true).flag(false).flag(true).flag(false).i32(211);
+    e.ints({200, 201, 202, 203, 204, 205}).str(QStringLiteral("COM7")).i32(210).boolean(true);
+    e.ints({206, 207, 208, 209}).boolean(true).boolean(false).boolean(true).boolean(false).i32(211);
     e.u32(0).u32(0).u32(0).u32(0).u32(0);
-    return e;
+    return e.bytes();
 }
 
 WallInfo sampleWallWithLists()
@@ -199,9 +198,9 @@ void TestWallInfo::streamLayout_data()
     QTest::addColumn<QStringList>("fields");
 
     const WallInfo def = WallInfo::makeDefault(0, 4);
-    QTest::newRow("default wall") << bytesOf(def) << defaultWallBytes() << readerInto(sampleWall())
+    QTest::newRow("default wall") << streamBytes(def) << defaultWallBytes() << readerInto(sampleWall())
                                   << RecordFields::of(def);
-    QTest::newRow("sample wall") << bytesOf(sampleWall()) << sampleWallBytes() << readerInto(WallInfo())
+    QTest::newRow("sample wall") << streamBytes(sampleWall()) << sampleWallBytes() << readerInto(WallInfo())
                                  << RecordFields::of(sampleWall());
 
     // The five lists follow in the order CBD areas, screens, windows, seams, switchers.
@@ -213,31 +212,31 @@ void TestWallInfo::streamLayout_data()
     lists.switcherList << SwitcherInfo::makeDefault(0, 1, 2, 3, 4, 5, 6);
     const QByteArray head = sampleWallBytes().chopped(20);
     QTest::newRow("one wall, all lists")
-        << bytesOf(lists)
-        << ExpectedBytes()
+        << streamBytes(lists)
+        << ByteBuilder()
                .raw(head)
-               .u32(1).raw(bytesOf(CBDInfo::makeDefault(1)))
-               .u32(2).raw(bytesOf(ScreenInfo())).raw(bytesOf(ScreenInfo()))
-               .u32(1).raw(bytesOf(StoreWinInfo()))
-               .u32(3).raw(bytesOf(FusionInfo())).raw(bytesOf(FusionInfo())).raw(bytesOf(FusionInfo()))
-               .u32(1).raw(bytesOf(SwitcherInfo::makeDefault(0, 1, 2, 3, 4, 5, 6)))
+               .u32(1).raw(streamBytes(CBDInfo::makeDefault(1)))
+               .u32(2).raw(streamBytes(ScreenInfo())).raw(streamBytes(ScreenInfo()))
+               .u32(1).raw(streamBytes(StoreWinInfo()))
+               .u32(3).raw(streamBytes(FusionInfo())).raw(streamBytes(FusionInfo())).raw(streamBytes(FusionInfo()))
+               .u32(1).raw(streamBytes(SwitcherInfo::makeDefault(0, 1, 2, 3, 4, 5, 6)))
                .bytes()
         << readerInto(WallInfo()) << RecordFields::of(lists);
 
     // The banner and the two control blocks alone carry the same layouts as inside the wall.
-    QTest::newRow("banner") << bytesOf(sampleWall().bannerInfo)
-                            << ExpectedBytes()
+    QTest::newRow("banner") << streamBytes(sampleWall().bannerInfo)
+                            << ByteBuilder()
                                    .point(16, 17).rect(18, 19, 20, 21).rect(22, 23, 24, 25)
                                    .raw(fontBytes(sampleWall().bannerInfo.font))
                                    .u32(3).str(QStringLiteral("one")).str(QString()).str(QStringLiteral(""))
-                                   .ints({27, 26}).flag(false).flag(true).ints({28, 29, 30})
+                                   .ints({27, 26}).boolean(false).boolean(true).ints({28, 29, 30})
                                    .bytes()
                             << readerInto(BannerInfo()) << RecordFields::of(sampleWall().bannerInfo);
     QTest::newRow("matrix control")
-        << bytesOf(sampleWall().matrixCtrlInfo)
-        << ExpectedBytes()
-               .ints({200, 201, 202, 203, 204, 205}).str(QStringLiteral("COM7")).i32(210).flag(true)
-               .ints({206, 207, 208, 209}).flag(true).flag(false).flag(true).flag(false).i32(211)
+        << streamBytes(sampleWall().matrixCtrlInfo)
+        << ByteBuilder()
+               .ints({200, 201, 202, 203, 204, 205}).str(QStringLiteral("COM7")).i32(210).boolean(true)
+               .ints({206, 207, 208, 209}).boolean(true).boolean(false).boolean(true).boolean(false).i32(211)
                .bytes()
         << readerInto(MatrixCtrlInfo()) << RecordFields::of(sampleWall().matrixCtrlInfo);
 }
@@ -262,21 +261,21 @@ void TestWallInfo::roundTrip_data()
     QTest::addColumn<QStringList>("fields");
 
     const WallInfo full = sampleWallWithLists();
-    QTest::newRow("wall with lists") << bytesOf(full) << readerInto(WallInfo()) << RecordFields::of(full);
+    QTest::newRow("wall with lists") << streamBytes(full) << readerInto(WallInfo()) << RecordFields::of(full);
     // Reading replaces the lists the target held.
-    QTest::newRow("empty lists over full ones") << bytesOf(sampleWall()) << readerInto(full)
+    QTest::newRow("empty lists over full ones") << streamBytes(sampleWall()) << readerInto(full)
                                                 << RecordFields::of(sampleWall());
     // The pseudo-walls are streamed exactly like splice walls.
-    QTest::newRow("monitor pseudo-wall") << bytesOf(WallInfo::makeDefault(4, 4)) << readerInto(full)
+    QTest::newRow("monitor pseudo-wall") << streamBytes(WallInfo::makeDefault(4, 4)) << readerInto(full)
                                          << RecordFields::of(WallInfo::makeDefault(4, 4));
-    QTest::newRow("matrix pseudo-wall") << bytesOf(WallInfo::makeDefault(5, 4)) << readerInto(full)
+    QTest::newRow("matrix pseudo-wall") << streamBytes(WallInfo::makeDefault(5, 4)) << readerInto(full)
                                         << RecordFields::of(WallInfo::makeDefault(5, 4));
-    QTest::newRow("default-constructed wall") << bytesOf(WallInfo()) << readerInto(full)
+    QTest::newRow("default-constructed wall") << streamBytes(WallInfo()) << readerInto(full)
                                               << RecordFields::of(WallInfo());
     const ScreenCtrlInfo ctrl = sampleWall().ctrlInfo;
-    QTest::newRow("display-unit control") << bytesOf(ctrl) << readerInto(ScreenCtrlInfo::makeDefault())
+    QTest::newRow("display-unit control") << streamBytes(ctrl) << readerInto(ScreenCtrlInfo::makeDefault())
                                           << RecordFields::of(ctrl);
-    QTest::newRow("default display-unit control") << bytesOf(ScreenCtrlInfo::makeDefault()) << readerInto(ctrl)
+    QTest::newRow("default display-unit control") << streamBytes(ScreenCtrlInfo::makeDefault()) << readerInto(ctrl)
                                                   << RecordFields::of(ScreenCtrlInfo::makeDefault());
 }
 
@@ -301,27 +300,27 @@ void TestWallInfo::badInput_data()
 
     const WallInfo target = sampleWallWithLists();
     const QByteArray wall = sampleWallBytes();
-    const QByteArray full = bytesOf(target);
+    const QByteArray full = streamBytes(target);
     QTest::newRow("empty") << QByteArray() << readerInto(target) << RecordFields::of(target);
     QTest::newRow("inside the ints") << wall.left(40) << readerInto(target) << RecordFields::of(target);
     QTest::newRow("inside the banner font") << wall.left(190) << readerInto(target) << RecordFields::of(target);
     QTest::newRow("last list count cut") << wall.chopped(2) << readerInto(target) << RecordFields::of(target);
     QTest::newRow("inside the last switcher") << full.chopped(1) << readerInto(WallInfo())
                                               << RecordFields::of(WallInfo());
-    QTest::newRow("screen entry as a wall") << bytesOf(ScreenInfo()) << readerInto(target)
+    QTest::newRow("screen entry as a wall") << streamBytes(ScreenInfo()) << readerInto(target)
                                             << RecordFields::of(target);
 
     const QByteArray head = wall.chopped(20);
-    QTest::newRow("huge CBD count") << ExpectedBytes().raw(head).u32(0xFFFFFFFFu).u32(0).u32(0).u32(0).u32(0).bytes()
+    QTest::newRow("huge CBD count") << ByteBuilder().raw(head).u32(0xFFFFFFFFu).u32(0).u32(0).u32(0).u32(0).bytes()
                                     << readerInto(target) << RecordFields::of(target);
-    QTest::newRow("huge switcher count") << ExpectedBytes().raw(head).u32(0).u32(0).u32(0).u32(0).u32(0x10000001u).bytes()
+    QTest::newRow("huge switcher count") << ByteBuilder().raw(head).u32(0).u32(0).u32(0).u32(0).u32(0x10000001u).bytes()
                                          << readerInto(target) << RecordFields::of(target);
     // The banner's text lines: count is the first word after the font.
-    ExpectedBytes banner;
+    ByteBuilder banner;
     banner.point(0, 0).nullRect().nullRect().raw(fontBytes(QFont())).u32(0xFFFFFFF0u);
     QTest::newRow("banner, huge line count") << banner.bytes() << readerInto(sampleWall().bannerInfo)
                                              << RecordFields::of(sampleWall().bannerInfo);
-    QTest::newRow("matrix control, cut") << bytesOf(sampleWall().matrixCtrlInfo).chopped(4)
+    QTest::newRow("matrix control, cut") << streamBytes(sampleWall().matrixCtrlInfo).chopped(4)
                                          << readerInto(MatrixCtrlInfo()) << RecordFields::of(MatrixCtrlInfo());
 }
 

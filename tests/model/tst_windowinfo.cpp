@@ -1,10 +1,9 @@
 #include <QtTest>
 
 #include "model/windowinfo.h"
-#include "tests/support/expectedbytes.h"
+#include "tests/support/bytebuilder.h"
 #include "tests/support/recordstream.h"
 
-using RecordStream::bytesOf;
 using RecordStream::Reader;
 using RecordStream::readerInto;
 
@@ -36,19 +35,20 @@ WindowInfo sampleWindow()
 
 QByteArray sampleWindowBytes()
 {
-    return ExpectedBytes()
+    return ByteBuilder()
         .ints({7, 8})
         .rect(12, 22, 302, 202) // rectC
         .rect(10, 20, 300, 200) // winRect
         .rect(13, 23, 303, 203) // rectD
         .rect(11, 21, 301, 201) // rectB
-        .flag(true).flag(false).flag(true).flag(true)
+        .boolean(true).boolean(false).boolean(true).boolean(true)
         .ints({2, 9})           // cbdIndex, winParam
-        .flag(false)            // preview
-        .flag(true)             // infoState
+        .boolean(false)            // preview
+        .boolean(true)             // infoState
         .i32(5)                 // subChannel
-        .flag(true)             // switcherState
-        .ints({4, 3});          // switcherIndex, splitMode
+        .boolean(true)             // switcherState
+        .ints({4, 3})           // switcherIndex, splitMode
+        .bytes();
 }
 
 SubWindowInfo sampleChild(int k)
@@ -72,14 +72,15 @@ SubWindowInfo sampleChild(int k)
 
 QByteArray sampleChildBytes(int k)
 {
-    return ExpectedBytes()
+    return ByteBuilder()
         .ints({110 + k, 120 + k})   // sourceInput, childIndex
         .rect(k, 3, 41, 31)         // subRectC
         .rect(k, 1, 40, 30)         // requestRect
         .rect(k, 4, 42, 32)         // subRectD
         .rect(k, 2, 960, 540)       // childRect
-        .flag(k == 1).flag(k == 2).flag(true)
-        .ints({100 + k, 150 + k, 130 + k, 140 + k}); // subParam, subParam2, parentId, subChannel
+        .boolean(k == 1).boolean(k == 2).boolean(true)
+        .ints({100 + k, 150 + k, 130 + k, 140 + k}) // subParam, subParam2, parentId, subChannel
+        .bytes();
 }
 
 StoreWinInfo sampleStored()
@@ -111,26 +112,26 @@ void TestWindowInfo::streamLayout_data()
     QTest::addColumn<Reader>("reader");
     QTest::addColumn<QStringList>("fields");
 
-    QTest::newRow("window") << bytesOf(sampleWindow()) << sampleWindowBytes() << readerInto(WindowInfo())
+    QTest::newRow("window") << streamBytes(sampleWindow()) << sampleWindowBytes() << readerInto(WindowInfo())
                             << RecordFields::of(sampleWindow());
     // A new window: null rectangles (0, 0, -1, -1) and the canvas's starting values.
-    QTest::newRow("new window") << bytesOf(WindowInfo())
-                                << ExpectedBytes()
+    QTest::newRow("new window") << streamBytes(WindowInfo())
+                                << ByteBuilder()
                                        .ints({0, 0}).nullRect().nullRect().nullRect().nullRect()
-                                       .flag(false).flag(false).flag(false).flag(false)
-                                       .ints({-1, -1}).flag(true).flag(false).i32(-1).flag(false)
+                                       .boolean(false).boolean(false).boolean(false).boolean(false)
+                                       .ints({-1, -1}).boolean(true).boolean(false).i32(-1).boolean(false)
                                        .ints({-1, 0}).bytes()
                                 << readerInto(sampleWindow()) << RecordFields::of(WindowInfo());
-    QTest::newRow("child") << bytesOf(sampleChild(1)) << sampleChildBytes(1) << readerInto(SubWindowInfo())
+    QTest::newRow("child") << streamBytes(sampleChild(1)) << sampleChildBytes(1) << readerInto(SubWindowInfo())
                            << RecordFields::of(sampleChild(1));
     QTest::newRow("window with two children")
-        << bytesOf(sampleStored())
-        << ExpectedBytes().raw(sampleWindowBytes()).u32(2).raw(sampleChildBytes(1)).raw(sampleChildBytes(2)).bytes()
+        << streamBytes(sampleStored())
+        << ByteBuilder().raw(sampleWindowBytes()).u32(2).raw(sampleChildBytes(1)).raw(sampleChildBytes(2)).bytes()
         << readerInto(StoreWinInfo()) << RecordFields::of(sampleStored());
     StoreWinInfo alone;
     alone.winInfo = sampleWindow();
-    QTest::newRow("window without children") << bytesOf(alone)
-                                             << ExpectedBytes().raw(sampleWindowBytes()).u32(0).bytes()
+    QTest::newRow("window without children") << streamBytes(alone)
+                                             << ByteBuilder().raw(sampleWindowBytes()).u32(0).bytes()
                                              << readerInto(sampleStored()) << RecordFields::of(alone);
 }
 
@@ -153,17 +154,17 @@ void TestWindowInfo::roundTrip_data()
     QTest::addColumn<Reader>("reader");
     QTest::addColumn<QStringList>("fields");
 
-    QTest::newRow("window") << bytesOf(sampleWindow()) << readerInto(WindowInfo()) << RecordFields::of(sampleWindow());
+    QTest::newRow("window") << streamBytes(sampleWindow()) << readerInto(WindowInfo()) << RecordFields::of(sampleWindow());
     WindowInfo flags;
     flags.winFlagB = true;
     flags.lock = false;
     flags.winRect = QRect(-100, -50, 1, 1);
-    QTest::newRow("window, other flags") << bytesOf(flags) << readerInto(sampleWindow()) << RecordFields::of(flags);
-    QTest::newRow("child") << bytesOf(sampleChild(2)) << readerInto(sampleChild(1)) << RecordFields::of(sampleChild(2));
+    QTest::newRow("window, other flags") << streamBytes(flags) << readerInto(sampleWindow()) << RecordFields::of(flags);
+    QTest::newRow("child") << streamBytes(sampleChild(2)) << readerInto(sampleChild(1)) << RecordFields::of(sampleChild(2));
     // Reading replaces the child list; it does not append to it.
-    QTest::newRow("stored window") << bytesOf(sampleStored()) << readerInto(sampleStored())
+    QTest::newRow("stored window") << streamBytes(sampleStored()) << readerInto(sampleStored())
                                    << RecordFields::of(sampleStored());
-    QTest::newRow("stored window, no children") << bytesOf(StoreWinInfo()) << readerInto(sampleStored())
+    QTest::newRow("stored window, no children") << streamBytes(StoreWinInfo()) << readerInto(sampleStored())
                                                 << RecordFields::of(StoreWinInfo());
 }
 
@@ -186,7 +187,7 @@ void TestWindowInfo::badInput_data()
     QTest::addColumn<QStringList>("untouched");
 
     const QByteArray window = sampleWindowBytes();
-    const QByteArray stored = bytesOf(sampleStored());
+    const QByteArray stored = streamBytes(sampleStored());
     QTest::newRow("window, empty") << QByteArray() << readerInto(sampleWindow()) << RecordFields::of(sampleWindow());
     QTest::newRow("window, inside the rectangles") << window.left(30) << readerInto(sampleWindow())
                                                    << RecordFields::of(sampleWindow());
@@ -196,10 +197,10 @@ void TestWindowInfo::badInput_data()
                                 << RecordFields::of(sampleChild(2));
     QTest::newRow("stored, second child cut") << stored.left(stored.size() - 3) << readerInto(StoreWinInfo())
                                               << RecordFields::of(StoreWinInfo());
-    QTest::newRow("stored, count only") << ExpectedBytes().raw(window).u32(2).bytes() << readerInto(sampleStored())
+    QTest::newRow("stored, count only") << ByteBuilder().raw(window).u32(2).bytes() << readerInto(sampleStored())
                                         << RecordFields::of(sampleStored());
     // A child count far beyond any wall is refused before a single child is read.
-    QTest::newRow("stored, huge child count") << ExpectedBytes().raw(window).u32(0xFFFFFFFFu).raw(sampleChildBytes(1)).bytes()
+    QTest::newRow("stored, huge child count") << ByteBuilder().raw(window).u32(0xFFFFFFFFu).raw(sampleChildBytes(1)).bytes()
                                               << readerInto(sampleStored()) << RecordFields::of(sampleStored());
 }
 

@@ -6,23 +6,14 @@
 #include <functional>
 
 #include "model/streamutil.h"
+#include "tests/support/bytebuilder.h"
 #include "tests/support/recordfields.h"
 
-// Stream helpers for the record tests: the bytes a record writes, and a reader that takes a
-// byte array into a copy of a chosen start record and reports its fields and the stream status.
+// A reader for the record tests: it takes a byte array into a copy of a chosen start record and
+// reports the record's fields and the stream status.
 namespace RecordStream {
 
 using Reader = std::function<QStringList(const QByteArray &, QDataStream::Status *)>;
-
-template<typename T>
-QByteArray bytesOf(const T &r)
-{
-    QByteArray b;
-    QDataStream s(&b, QIODevice::WriteOnly);
-    StreamUtil::prepare(s);
-    s << r;
-    return b;
-}
 
 // Bytes left over after the record count as a failed read: the layout read is too short.
 template<typename T>
