@@ -2,6 +2,7 @@
 
 #include "link/linkstate.h"
 #include "model/boardinfo.h"
+#include "model/coloradjust.h"
 #include "model/wallinfo.h"
 #include "model/windowinfo.h"
 
