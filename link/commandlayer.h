@@ -47,6 +47,8 @@ QString colorKey(int key);
 QString osdHex(const QString &text);
 // Dotted IPv4 address of exactly four decimal parts 0..255.
 bool isIPv4Address(const QString &text);
+// The text for a log line: the password of every "scheme://user:password@" is shown as "***".
+QString redactCredentials(const QString &text);
 
 // A fixed board frame of the processor's internal boards: length 0x0F, machine ID, board type,
 // group ID, device ID, command, eight data bytes and a checksum that makes all fifteen bytes

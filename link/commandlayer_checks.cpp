@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 
+#include <QRegularExpression>
 #include <QtDebug>
 
 namespace CommandText {
@@ -41,6 +42,14 @@ bool isIPv4Address(const QString &text)
             return false;
     }
     return true;
+}
+
+QString redactCredentials(const QString &text)
+{
+    // The password runs to the last "@" before the path, so an "@" inside it is hidden too.
+    static const QRegularExpression userInfo(QStringLiteral("(://[^/@:\\s]*):[^/\\s]*@"));
+    QString out = text;
+    return out.replace(userInfo, QStringLiteral("\\1:***@"));
 }
 
 quint8 boardFrameChecksum(const QByteArray &frame)

@@ -81,8 +81,13 @@ void Commandlayer::sendInputShowMode(int input, int mode)
 
 void Commandlayer::sendInputUrl(int input, int slot, const QString &url)
 {
-    if (!CommandText::checkPlainText(url, "Commandlayer::sendInputUrl"))
+    if (!CommandText::isPlainText(url)) {
+        CommandCheck::refuse("Commandlayer::sendInputUrl",
+                             QStringLiteral("address holds \"<\", \">\", \",\" or a control character: %1")
+                                 .arg(QString::fromLatin1(
+                                     CommandText::redactCredentials(url).toUtf8().toPercentEncoding(":/@*"))));
         return;
+    }
     UI_SendCmdToService(
         build(kInputPrefix, {number(input), QStringLiteral("url"), number(slot), url}));
 }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "tests/support/buildertable.h"
+#include "tests/support/logcapture.h"
 
 using BuilderTable::texts;
 
@@ -123,6 +124,34 @@ private Q_SLOTS:
     void refuses_data() { BuilderTable::addRows(refusedRows()); }
     void refuses() { BuilderTable::runRefusal(); }
     void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+
+    // The processor gets the whole stream address; no log line shows a camera password.
+    void passwordsStayOutOfTheLog_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("user and password") << "rtsp://admin:secret@10.0.0.8:554/ch1" << true
+                                           << "rtsp://admin:***@10.0.0.8:554/ch1";
+        QTest::newRow("\"@\" in the password") << "rtsp://admin:se@cret@10.0.0.8/ch1" << true
+                                             << "rtsp://admin:***@10.0.0.8/ch1";
+        QTest::newRow("refused address") << "rtsp://admin:secret@10.0.0.8/a,b" << false
+                                         << "rtsp://admin:***@10.0.0.8/a%2Cb";
+    }
+    void passwordsStayOutOfTheLog()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, sent);
+        QFETCH(QString, logged);
+        LogCapture log;
+        Commandlayer::sendInputUrl(6, 0, url);
+        const QList<QByteArray> expected =
+            sent ? QList<QByteArray>{"<config,board,input,6,url,0," + url.toUtf8() + ">"} : QList<QByteArray>{};
+        QCOMPARE(BuilderTable::takeOutgoing(), expected);
+        QVERIFY(log.contains(logged));
+        QVERIFY(!log.contains(QStringLiteral("secret")));
+        QVERIFY(!log.contains(QStringLiteral("cret")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandInput)
