@@ -52,6 +52,16 @@ static Permission sampleUser()
     return p;
 }
 
+// Hash texts made with few iterations keep the tests quick; a hash text given as a built-in
+// password is stored as it is.
+static PasswordHash::BuiltinPasswords cheapPasswords()
+{
+    static const PasswordHash::BuiltinPasswords pw{PasswordHash::hash(QStringLiteral("s1"), 1000),
+                                                   PasswordHash::hash(QStringLiteral("a1"), 1000),
+                                                   PasswordHash::hash(QString(), 1000)};
+    return pw;
+}
+
 void TestPermission::goldenBytes()
 {
     ByteBuilder b;
@@ -112,8 +122,7 @@ void TestPermission::roundTrip_data()
     };
     add("user", sampleUser());
     add("default", Permission());
-    PasswordHash::BuiltinPasswords pw{QStringLiteral("a"), QStringLiteral("b"), QString()};
-    const QList<Permission> builtins = Permissions::builtinAccounts(true, 6, pw);
+    const QList<Permission> builtins = Permissions::builtinAccounts(true, 6, cheapPasswords());
     add("built-in super", builtins.at(0));
     add("built-in user", builtins.at(2));
     Permission odd = sampleUser();
@@ -218,9 +227,7 @@ void TestPermission::builtinAccounts()
     QFETCH(QString, adminRights);
     QFETCH(QString, userRights);
 
-    const PasswordHash::BuiltinPasswords pw{QStringLiteral("s1"), QStringLiteral("a1"),
-                                            QString()};
-    const QList<Permission> list = Permissions::builtinAccounts(full, 3 + 2, pw);
+    const QList<Permission> list = Permissions::builtinAccounts(full, 3 + 2, cheapPasswords());
     QCOMPARE(list.size(), 3);
 
     QCOMPARE(list[0].level, 0);

@@ -142,10 +142,7 @@ private Q_SLOTS:
 // (this also checks that the swapped int groups land in the right fields).
 void TestScreenInfo::streamLayout_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::layoutColumns();
 
     const ScreenInfo screen = sampleScreen();
     QTest::newRow("screen") << streamBytes(screen) << sampleScreenBytes() << readerInto(ScreenInfo())
@@ -181,22 +178,12 @@ void TestScreenInfo::streamLayout_data()
 
 void TestScreenInfo::streamLayout()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(QByteArray, expected);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QCOMPARE(written.toHex(' '), expected.toHex(' '));
-    QDataStream::Status status;
-    QCOMPARE(reader(expected, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkLayout();
 }
 
 void TestScreenInfo::roundTrip_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::roundTripColumns();
 
     ScreenInfo screen = sampleScreen();
     QTest::newRow("screen") << streamBytes(screen) << readerInto(ScreenInfo()) << RecordFields::of(screen);
@@ -229,21 +216,13 @@ void TestScreenInfo::roundTrip_data()
 
 void TestScreenInfo::roundTrip()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(written, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkRoundTrip();
 }
 
 // A short or foreign entry leaves the target as it was and the stream not Ok.
 void TestScreenInfo::badInput_data()
 {
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("untouched");
+    RecordStream::badInputColumns();
 
     const QByteArray screen = streamBytes(sampleScreen());
     QVERIFY(screen.size() == 741);
@@ -273,13 +252,7 @@ void TestScreenInfo::badInput_data()
 
 void TestScreenInfo::badInput()
 {
-    QFETCH(QByteArray, input);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, untouched);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(input, &status), untouched);
-    QVERIFY(status != QDataStream::Ok);
+    RecordStream::checkBadInput();
 }
 
 void TestScreenInfo::defaults()

@@ -192,10 +192,7 @@ private Q_SLOTS:
 
 void TestWallInfo::streamLayout_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::layoutColumns();
 
     const WallInfo def = WallInfo::makeDefault(0, 4);
     QTest::newRow("default wall") << streamBytes(def) << defaultWallBytes() << readerInto(sampleWall())
@@ -243,22 +240,12 @@ void TestWallInfo::streamLayout_data()
 
 void TestWallInfo::streamLayout()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(QByteArray, expected);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QCOMPARE(written.toHex(' '), expected.toHex(' '));
-    QDataStream::Status status;
-    QCOMPARE(reader(expected, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkLayout();
 }
 
 void TestWallInfo::roundTrip_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::roundTripColumns();
 
     const WallInfo full = sampleWallWithLists();
     QTest::newRow("wall with lists") << streamBytes(full) << readerInto(WallInfo()) << RecordFields::of(full);
@@ -281,22 +268,14 @@ void TestWallInfo::roundTrip_data()
 
 void TestWallInfo::roundTrip()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(written, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkRoundTrip();
 }
 
 // A short or foreign entry leaves the target as it was and the stream not Ok; a count beyond
 // the list limit is refused at once.
 void TestWallInfo::badInput_data()
 {
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("untouched");
+    RecordStream::badInputColumns();
 
     const WallInfo target = sampleWallWithLists();
     const QByteArray wall = sampleWallBytes();
@@ -326,13 +305,7 @@ void TestWallInfo::badInput_data()
 
 void TestWallInfo::badInput()
 {
-    QFETCH(QByteArray, input);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, untouched);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(input, &status), untouched);
-    QVERIFY(status != QDataStream::Ok);
+    RecordStream::checkBadInput();
 }
 
 void TestWallInfo::defaultList_data()
@@ -371,5 +344,5 @@ void TestWallInfo::defaultList()
             && w.switcherList.isEmpty());
 }
 
-QTEST_MAIN(TestWallInfo)
+QTEST_GUILESS_MAIN(TestWallInfo)
 #include "tst_wallinfo.moc"

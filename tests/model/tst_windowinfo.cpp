@@ -107,10 +107,7 @@ private Q_SLOTS:
 
 void TestWindowInfo::streamLayout_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::layoutColumns();
 
     QTest::newRow("window") << streamBytes(sampleWindow()) << sampleWindowBytes() << readerInto(WindowInfo())
                             << RecordFields::of(sampleWindow());
@@ -137,22 +134,12 @@ void TestWindowInfo::streamLayout_data()
 
 void TestWindowInfo::streamLayout()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(QByteArray, expected);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QCOMPARE(written.toHex(' '), expected.toHex(' '));
-    QDataStream::Status status;
-    QCOMPARE(reader(expected, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkLayout();
 }
 
 void TestWindowInfo::roundTrip_data()
 {
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("fields");
+    RecordStream::roundTripColumns();
 
     QTest::newRow("window") << streamBytes(sampleWindow()) << readerInto(WindowInfo()) << RecordFields::of(sampleWindow());
     WindowInfo flags;
@@ -170,21 +157,13 @@ void TestWindowInfo::roundTrip_data()
 
 void TestWindowInfo::roundTrip()
 {
-    QFETCH(QByteArray, written);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, fields);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(written, &status), fields);
-    QCOMPARE(status, QDataStream::Ok);
+    RecordStream::checkRoundTrip();
 }
 
 // A short or foreign entry leaves the target as it was and the stream not Ok.
 void TestWindowInfo::badInput_data()
 {
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<Reader>("reader");
-    QTest::addColumn<QStringList>("untouched");
+    RecordStream::badInputColumns();
 
     const QByteArray window = sampleWindowBytes();
     const QByteArray stored = streamBytes(sampleStored());
@@ -206,13 +185,7 @@ void TestWindowInfo::badInput_data()
 
 void TestWindowInfo::badInput()
 {
-    QFETCH(QByteArray, input);
-    QFETCH(Reader, reader);
-    QFETCH(QStringList, untouched);
-
-    QDataStream::Status status;
-    QCOMPARE(reader(input, &status), untouched);
-    QVERIFY(status != QDataStream::Ok);
+    RecordStream::checkBadInput();
 }
 
 QTEST_GUILESS_MAIN(TestWindowInfo)

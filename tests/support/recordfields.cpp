@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <array>
+
 namespace {
 
 // Collects "prefix.name=value" lines.
@@ -39,6 +41,16 @@ public:
         put(QStringLiteral("%1.count").arg(QLatin1String(name)).toLatin1().constData(), QString::number(v.size()));
         for (int i = 0; i < v.size(); ++i)
             add(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i).toLatin1().constData(), v.at(i));
+    }
+    template<typename T, size_t N>
+    void add(const char *name, const std::array<T, N> &arr)
+    {
+        for (size_t i = 0; i < N; ++i)
+            add(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i).toLatin1().constData(), arr[i]);
+    }
+    void add(const char *name, const ExternChannel &v)
+    {
+        put(name, QStringLiteral("{%1, %2}").arg(v.local).arg(v.global));
     }
     void nested(const QString &name, const QStringList &lines)
     {
@@ -340,6 +352,69 @@ QStringList of(const WallInfo &r)
     f.list("winList", r.winList);
     f.list("fusionList", r.fusionList);
     f.list("switcherList", r.switcherList);
+    return f.lines();
+}
+
+QStringList of(const IPCStreamInfo &r)
+{
+    Fields f;
+    f.add("url", r.url);
+    f.add("streamName", r.streamName);
+    f.add("streamParamA", r.streamParamA);
+    f.add("streamParamB", r.streamParamB);
+    return f.lines();
+}
+
+QStringList of(const StreamDecInfo &r)
+{
+    Fields f;
+    f.add("inputIndex", r.inputIndex);
+    f.add("splitMode", r.splitMode);
+    f.list("streams", r.streams);
+    return f.lines();
+}
+
+QStringList of(const ExternInfo &r)
+{
+    Fields f;
+    f.add("extIndex", r.extIndex);
+    f.add("extValue", r.extValue);
+    f.add("name", r.name);
+    f.add("splitModel", r.splitModel);
+    f.add("resolutionIndex", r.resolutionIndex);
+    f.add("boardType", r.boardType);
+    f.add("inputs", r.inputs);
+    f.add("sourceType", r.sourceType);
+    f.add("boardNo", r.boardNo);
+    f.add("machineNo", r.machineNo);
+    f.add("wallNo", r.wallNo);
+    f.add("outputBit", r.outputBit);
+    f.add("winCount", r.winCount);
+    f.add("channels", r.channels);
+    f.add("extParamA", r.extParamA);
+    f.add("extParamB", r.extParamB);
+    f.add("rect", r.rect);
+    return f.lines();
+}
+
+QStringList of(const ModeInfo &r)
+{
+    Fields f;
+    f.add("name", r.name);
+    f.add("number", r.number);
+    f.add("picPath", r.picPath);
+    f.list("winList", r.winList);
+    f.list("decList", r.decList);
+    return f.lines();
+}
+
+QStringList of(const ExternModeInfo &r)
+{
+    Fields f;
+    f.add("name", r.name);
+    f.add("number", r.number);
+    f.add("picPath", r.picPath);
+    f.list("outputs", r.outputs);
     return f.lines();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "model/inputinfo.h"
+#include "model/modeinfo.h"
 #include "model/screeninfo.h"
 #include "model/wallinfo.h"
 #include "model/windowinfo.h"
@@ -22,5 +24,10 @@ QStringList of(const BannerInfo &r);
 QStringList of(const ScreenCtrlInfo &r);
 QStringList of(const MatrixCtrlInfo &r);
 QStringList of(const WallInfo &r);
+QStringList of(const IPCStreamInfo &r);
+QStringList of(const StreamDecInfo &r);
+QStringList of(const ExternInfo &r);
+QStringList of(const ModeInfo &r);
+QStringList of(const ExternModeInfo &r);
 
 } // namespace RecordFields
