@@ -1,0 +1,296 @@
+#include "model/inputinfo.h"
+
+#include <QCoreApplication>
+#include <QtDebug>
+
+#include "model/streamutil.h"
+
+bool InputOsdInfo::operator==(const InputOsdInfo &o) const
+{
+    return text == o.text && location == o.location && backColor == o.backColor
+        && transparency == o.transparency && fontSize == o.fontSize && fontColor == o.fontColor;
+}
+
+bool InputResolutionInfo::operator==(const InputResolutionInfo &o) const
+{
+    return hTotal == o.hTotal && hActive == o.hActive && hBlanking == o.hBlanking
+        && hStart == o.hStart && hSync == o.hSync && hPol == o.hPol && vTotal == o.vTotal
+        && vActive == o.vActive && vBlanking == o.vBlanking && vStart == o.vStart
+        && vSync == o.vSync && vPol == o.vPol && pixelClock == o.pixelClock;
+}
+
+bool InputInfo::operator==(const InputInfo &o) const
+{
+    return source == o.source && channel == o.channel && index == o.index
+        && boardID == o.boardID && machineID == o.machineID && type == o.type
+        && name == o.name && subWinNames == o.subWinNames && ipcNames == o.ipcNames
+        && extraNames == o.extraNames && ipsSplitModel == o.ipsSplitModel && state == o.state
+        && winSize == o.winSize && conSize == o.conSize && inputParam == o.inputParam
+        && osdInfo == o.osdInfo && colorValues == o.colorValues && boardInfo == o.boardInfo
+        && switchState == o.switchState && switchChannel == o.switchChannel
+        && ipAddress == o.ipAddress && netMask == o.netMask && gateway == o.gateway
+        && resolution == o.resolution;
+}
+
+bool ExternInfo::operator==(const ExternInfo &o) const
+{
+    return extIndex == o.extIndex && extValue == o.extValue && name == o.name
+        && splitModel == o.splitModel && resolutionIndex == o.resolutionIndex
+        && boardType == o.boardType && inputs == o.inputs && sourceType == o.sourceType
+        && boardNo == o.boardNo && machineNo == o.machineNo && wallNo == o.wallNo
+        && outputBit == o.outputBit && winCount == o.winCount && channels == o.channels
+        && extParamA == o.extParamA && extParamB == o.extParamB && rect == o.rect;
+}
+
+IPCStreamInfo IPCStreamInfo::emptySlot()
+{
+    IPCStreamInfo slot;
+    slot.url = QCoreApplication::translate("Globals", "null");
+    return slot;
+}
+
+QDataStream &operator<<(QDataStream &s, const InputResolutionInfo &r)
+{
+    s << qint32(r.hTotal) << qint32(r.hActive) << qint32(r.hBlanking) << qint32(r.hStart)
+      << qint32(r.hSync) << qint32(r.hPol) << qint32(r.vTotal) << qint32(r.vActive)
+      << qint32(r.vBlanking) << qint32(r.vStart) << qint32(r.vSync) << qint32(r.vPol)
+      << qint32(r.pixelClock);
+    return s;
+}
+
+static void readResolution(QDataStream &s, InputResolutionInfo &r)
+{
+    s >> r.hTotal >> r.hActive >> r.hBlanking >> r.hStart >> r.hSync >> r.hPol >> r.vTotal
+        >> r.vActive >> r.vBlanking >> r.vStart >> r.vSync >> r.vPol >> r.pixelClock;
+}
+
+QDataStream &operator>>(QDataStream &s, InputResolutionInfo &r)
+{
+    InputResolutionInfo tmp;
+    readResolution(s, tmp);
+    if (s.status() == QDataStream::Ok)
+        r = tmp;
+    return s;
+}
+
+// The input record splits its board report into three pieces at fixed places in the stream.
+QDataStream &operator<<(QDataStream &s, const InputInfo &in)
+{
+    s << qint32(in.source) << qint32(in.channel) << qint32(in.index) << qint32(in.boardID)
+      << qint32(in.machineID);
+    for (int v : in.colorValues)
+        s << qint32(v);
+    s << qint32(in.type) << in.name << qint32(in.ipsSplitModel) << in.state << in.winSize
+      << in.conSize << qint32(in.inputParam);
+    const InputOsdInfo &osd = in.osdInfo;
+    s << osd.text << osd.location << qint32(osd.backColor) << qint32(osd.transparency)
+      << qint32(osd.fontSize) << osd.fontColor;
+    for (const QString &n : in.subWinNames)
+        s << n;
+    s << in.boardInfo.basic;
+    for (const QString &n : in.ipcNames)
+        s << n;
+    for (const QString &n : in.extraNames)
+        s << n;
+    s << in.boardInfo.window;
+    writeBoardDdcBlock(s, in.boardInfo);
+    s << in.switchState << qint32(in.switchChannel);
+    s << in.ipAddress << in.netMask << in.gateway;
+    s << in.resolution;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, InputInfo &in)
+{
+    InputInfo tmp = in;
+    s >> tmp.source >> tmp.channel >> tmp.index >> tmp.boardID >> tmp.machineID;
+    for (int &v : tmp.colorValues)
+        s >> v;
+    s >> tmp.type >> tmp.name >> tmp.ipsSplitModel >> tmp.state >> tmp.winSize >> tmp.conSize
+        >> tmp.inputParam;
+    InputOsdInfo &osd = tmp.osdInfo;
+    s >> osd.text >> osd.location >> osd.backColor >> osd.transparency >> osd.fontSize
+        >> osd.fontColor;
+    for (QString &n : tmp.subWinNames)
+        s >> n;
+    s >> tmp.boardInfo.basic;
+    for (QString &n : tmp.ipcNames)
+        s >> n;
+    for (QString &n : tmp.extraNames)
+        s >> n;
+    s >> tmp.boardInfo.window;
+    readBoardDdcBlock(s, tmp.boardInfo);
+    s >> tmp.switchState >> tmp.switchChannel;
+    s >> tmp.ipAddress >> tmp.netMask >> tmp.gateway;
+    readResolution(s, tmp.resolution);
+    if (s.status() == QDataStream::Ok)
+        in = tmp;
+    return s;
+}
+
+QDataStream &operator<<(QDataStream &s, const WallInputInfo &w)
+{
+    s << qint32(w.channelCount) << qint32(w.wallInputParam);
+    StreamUtil::writeList(s, w.inputs);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, WallInputInfo &w)
+{
+    WallInputInfo tmp;
+    s >> tmp.channelCount >> tmp.wallInputParam;
+    if (s.status() == QDataStream::Ok)
+        StreamUtil::readList(s, tmp.inputs);
+    if (s.status() == QDataStream::Ok)
+        w = tmp;
+    return s;
+}
+
+QDataStream &operator<<(QDataStream &s, const ExternInfo &e)
+{
+    s << e.name;
+    s << qint32(e.splitModel) << qint32(e.resolutionIndex) << qint32(e.boardType);
+    s << qint32(e.sourceType) << qint32(e.boardNo) << qint32(e.machineNo);
+    s << qint32(e.outputBit) << qint32(e.winCount);
+    for (const ExternChannel &c : e.channels)
+        s << qint32(c.local) << qint32(c.global);
+    s << qint32(e.extParamA) << qint32(e.extParamB);
+    for (int v : e.inputs)
+        s << qint32(v);
+    s << qint32(e.extIndex) << qint32(e.wallNo) << qint32(e.extValue);
+    s << e.rect;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, ExternInfo &e)
+{
+    ExternInfo tmp;
+    s >> tmp.name;
+    s >> tmp.splitModel >> tmp.resolutionIndex >> tmp.boardType;
+    s >> tmp.sourceType >> tmp.boardNo >> tmp.machineNo;
+    s >> tmp.outputBit >> tmp.winCount;
+    for (ExternChannel &c : tmp.channels)
+        s >> c.local >> c.global;
+    s >> tmp.extParamA >> tmp.extParamB;
+    for (int &v : tmp.inputs)
+        s >> v;
+    s >> tmp.extIndex >> tmp.wallNo >> tmp.extValue;
+    s >> tmp.rect;
+    if (s.status() == QDataStream::Ok)
+        e = tmp;
+    return s;
+}
+
+QDataStream &operator<<(QDataStream &s, const IPCStreamInfo &i)
+{
+    s << i.url << i.streamName << qint32(i.streamParamA) << qint32(i.streamParamB);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, IPCStreamInfo &i)
+{
+    IPCStreamInfo tmp;
+    s >> tmp.url >> tmp.streamName >> tmp.streamParamA >> tmp.streamParamB;
+    if (s.status() == QDataStream::Ok)
+        i = tmp;
+    return s;
+}
+
+QDataStream &operator<<(QDataStream &s, const StreamDecInfo &d)
+{
+    s << qint32(d.inputIndex) << qint32(d.splitMode);
+    StreamUtil::writeList(s, d.streams);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, StreamDecInfo &d)
+{
+    StreamDecInfo tmp;
+    s >> tmp.inputIndex >> tmp.splitMode;
+    if (s.status() == QDataStream::Ok)
+        StreamUtil::readList(s, tmp.streams);
+    if (s.status() == QDataStream::Ok)
+        d = tmp;
+    return s;
+}
+
+namespace StreamDec {
+
+QList<StreamDecInfo> buildList(const QList<InputInfo> &inputs, int count)
+{
+    if (count > inputs.size()) {
+        qWarning() << "StreamDec::buildList ->" << "count" << count << "beyond"
+                   << inputs.size() << "channels; cut";
+        count = inputs.size();
+    }
+    QList<StreamDecInfo> list;
+    const IPCStreamInfo empty = IPCStreamInfo::emptySlot();
+    for (int n = 0; n < count; ++n) {
+        StreamDecInfo rec;
+        rec.inputIndex = inputs.at(n).index;
+        rec.splitMode = inputs.at(n).ipsSplitModel;
+        for (int i = 0; i < StreamDecInfo::SlotCount; ++i)
+            rec.streams.append(empty);
+        qDebug() << "initStreamDecInfo" << n << rec.inputIndex;
+        list.append(rec);
+    }
+    return list;
+}
+
+bool setRecord(QList<StreamDecInfo> &list, int input, const StreamDecInfo &record)
+{
+    bool matched = false;
+    for (StreamDecInfo &rec : list) {
+        if (rec.inputIndex != input)
+            continue;
+        rec.inputIndex = record.inputIndex;
+        rec.splitMode = record.splitMode;
+        rec.streams = record.streams;
+        qDebug() << "Stream Save:" << rec.inputIndex << rec.splitMode;
+        matched = true;
+    }
+    return matched;
+}
+
+bool setSlot(QList<StreamDecInfo> &list, int input, int slot, const IPCStreamInfo &entry)
+{
+    bool matched = false;
+    for (StreamDecInfo &rec : list) {
+        if (rec.inputIndex != input || slot < 0 || slot >= rec.streams.size())
+            continue;
+        rec.streams[slot] = entry;
+        matched = true;
+    }
+    return matched;
+}
+
+StreamDecInfo findRecord(const QList<StreamDecInfo> &list, int input)
+{
+    for (const StreamDecInfo &rec : list) {
+        if (rec.inputIndex == input)
+            return rec;
+    }
+    if (list.isEmpty()) {
+        qWarning() << "StreamDec::findRecord ->" << "empty decoder list, input" << input;
+        return StreamDecInfo();
+    }
+    return list.first();
+}
+
+IPCStreamInfo findSlot(const QList<StreamDecInfo> &list, int input, int slot)
+{
+    if (slot < 0) {
+        qWarning() << "StreamDec::findSlot ->" << "slot out of range" << slot;
+        return IPCStreamInfo::emptySlot();
+    }
+    for (const StreamDecInfo &rec : list) {
+        if (rec.inputIndex == input && slot < rec.streams.size())
+            return rec.streams.at(slot);
+    }
+    if (!list.isEmpty() && slot < list.first().streams.size())
+        return list.first().streams.at(slot);
+    qWarning() << "StreamDec::findSlot ->" << "no slot" << slot << "for input" << input;
+    return IPCStreamInfo::emptySlot();
+}
+
+} // namespace StreamDec
