@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <initializer_list>
 
 // Builds expected stream bytes by hand (big-endian, the encodings of QDataStream version 15),
 // so golden tests do not derive their expectations from the code under test.
@@ -19,6 +20,12 @@ public:
         return *this;
     }
     ByteBuilder &u32(quint32 v) { return i32(qint32(v)); }
+    ByteBuilder &ints(std::initializer_list<qint32> vs)
+    {
+        for (qint32 v : vs)
+            i32(v);
+        return *this;
+    }
     ByteBuilder &boolean(bool v)
     {
         m_bytes.append(char(v ? 1 : 0));
@@ -32,6 +39,13 @@ public:
         m_bytes.append(reinterpret_cast<const char *>(&raw), 8);
         return *this;
     }
+    // QRect as left, top, right, bottom; a null QRect is 0, 0, -1, -1.
+    ByteBuilder &rect(qint32 left, qint32 top, qint32 width, qint32 height)
+    {
+        return ints({left, top, left + width - 1, top + height - 1});
+    }
+    ByteBuilder &nullRect() { return ints({0, 0, -1, -1}); }
+    ByteBuilder &point(qint32 x, qint32 y) { return ints({x, y}); }
     // QString: 32-bit byte length (0xFFFFFFFF for a null string), then UTF-16BE units.
     ByteBuilder &str(const QString &v)
     {

@@ -1,0 +1,135 @@
+#include "model/passwordhash.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QStringList>
+#include <QtDebug>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "model/programroot.h"
+
+namespace PasswordHash {
+
+namespace {
+
+const QString kTag = QStringLiteral("pbkdf2");
+
+struct Parsed
+{
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+bool decodeBase64(const QString &text, QByteArray &out)
+{
+    const QByteArray::FromBase64Result r = QByteArray::fromBase64Encoding(
+        text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!r)
+        return false;
+    out = r.decoded;
+    return true;
+}
+
+bool parse(const QString &stored, Parsed &p)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts.at(0) != kTag)
+        return false;
+    bool ok = false;
+    p.iterations = parts.at(1).toInt(&ok);
+    if (!ok || p.iterations < 1 || p.iterations > kMaxIterations)
+        return false;
+    if (!decodeBase64(parts.at(2), p.salt) || p.salt.isEmpty() || p.salt.size() > 64)
+        return false;
+    if (!decodeBase64(parts.at(3), p.hash) || p.hash.size() != kHashBytes)
+        return false;
+    return true;
+}
+
+QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
+{
+    const QByteArray pw = password.toUtf8();
+    QByteArray out(kHashBytes, '\0');
+    const int rc = PKCS5_PBKDF2_HMAC(pw.constData(), pw.size(),
+                                     reinterpret_cast<const unsigned char *>(salt.constData()),
+                                     salt.size(), iterations, EVP_sha256(), out.size(),
+                                     reinterpret_cast<unsigned char *>(out.data()));
+    if (rc != 1)
+        return QByteArray();
+    return out;
+}
+
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), a.size()) == 0;
+}
+
+} // namespace
+
+QString hash(const QString &password, int iterations)
+{
+    if (iterations < 1 || iterations > kMaxIterations)
+        iterations = kDefaultIterations;
+    QByteArray salt(kSaltBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), salt.size()) != 1) {
+        qWarning() << "PasswordHash::hash ->" << "no random salt available";
+        return QString();
+    }
+    const QByteArray h = derive(password, salt, iterations);
+    if (h.isEmpty()) {
+        qWarning() << "PasswordHash::hash ->" << "key derivation failed";
+        return QString();
+    }
+    return kTag + QLatin1Char('$') + QString::number(iterations) + QLatin1Char('$')
+        + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$')
+        + QString::fromLatin1(h.toBase64());
+}
+
+bool isHashed(const QString &stored)
+{
+    Parsed p;
+    return parse(stored, p);
+}
+
+bool verify(const QString &password, const QString &stored)
+{
+    if (stored.startsWith(kTag + QLatin1Char('$'))) {
+        Parsed p;
+        if (!parse(stored, p)) {
+            qWarning() << "PasswordHash::verify ->" << "malformed stored hash";
+            return false;
+        }
+        const QByteArray h = derive(password, p.salt, p.iterations);
+        return !h.isEmpty() && sameBytes(h, p.hash);
+    }
+    return sameBytes(password.toUtf8(), stored.toUtf8());
+}
+
+QString ensureHashed(const QString &stored)
+{
+    if (isHashed(stored))
+        return stored;
+    // Should hashing fail, keep the value rather than lose the password.
+    const QString h = hash(stored);
+    return h.isEmpty() ? stored : h;
+}
+
+BuiltinPasswords builtinPasswords()
+{
+    QSettings settings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")),
+                       QSettings::IniFormat);
+    BuiltinPasswords pw;
+    // The only place the built-in defaults are written down.
+    pw.super = settings.value(QStringLiteral("/config/superPassword"),
+                              QStringLiteral("Kelpa472")).toString();
+    pw.admin = settings.value(QStringLiteral("/config/adminPassword"),
+                              QStringLiteral("tulip")).toString();
+    pw.user = settings.value(QStringLiteral("/config/userPassword"), QString()).toString();
+    return pw;
+}
+
+} // namespace PasswordHash
