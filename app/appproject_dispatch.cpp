@@ -8,7 +8,10 @@
 #include "ui_appproject.h"
 
 #include <QHash>
+#include <QVector>
 #include <QtDebug>
+
+#include <numeric>
 
 // Every key the processor answers with, the fields its handler reads at least, and the handler.
 // Keys compare exactly; a key not listed is dropped.
@@ -35,6 +38,36 @@ const Appproject::ReplyEntry Appproject::replyTable[] = {
     {"webmode", 5, &Appproject::replyWebMode},
     {"windata", 14, &Appproject::replyWinData},
 };
+
+namespace {
+
+// The fields at `positions` as decimal integers. The processor sends numbers there; a frame
+// with anything else is damaged and is dropped with a log line rather than read as zeros.
+bool readNumbers(const char *key, const QStringList &fields, const QVector<int> &positions,
+                 QVector<int> &values)
+{
+    values.clear();
+    for (int pos : positions) {
+        bool ok = false;
+        const int v = fields.value(pos).toInt(&ok);
+        if (!ok) {
+            qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "reply" << key << "field" << pos
+                       << "is not a number:" << fields.value(pos) << "- dropped";
+            return false;
+        }
+        values.append(v);
+    }
+    return true;
+}
+
+QVector<int> allPositions(const QStringList &fields)
+{
+    QVector<int> p(fields.size());
+    std::iota(p.begin(), p.end(), 0);
+    return p;
+}
+
+} // namespace
 
 QStringList Appproject::replyKeys()
 {
@@ -91,7 +124,10 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
 
 void Appproject::replyTemperature(const QStringList &fields)
 {
-    const float t = ReplyText::temperatureCelsius(fields.at(1).toInt());
+    QVector<int> v;
+    if (!readNumbers("temperature", fields, {1}, v))
+        return;
+    const float t = ReplyText::temperatureCelsius(v.at(0));
     ui->labDevTemp->setStyleSheet(QStringLiteral("color:#000;font-size:15px;"));
     ui->labDevTemp->setText(tr("Temp: ") + QString::number(double(t), 'f', 2) + QChar(0x00B0)
                             + QLatin1Char('C'));
@@ -99,8 +135,11 @@ void Appproject::replyTemperature(const QStringList &fields)
 
 void Appproject::replyWinState(const QStringList &fields)
 {
-    for (const QString &f : fields)
-        qDebug() << "----" << f.toInt();
+    QVector<int> v;
+    if (!readNumbers("winstate", fields, allPositions(fields), v))
+        return;
+    for (int n : qAsConst(v))
+        qDebug() << "----" << n;
     workArea->setWinStateInfo(fields);
 }
 
@@ -121,29 +160,38 @@ void Appproject::replyBoard(const QStringList &fields)
 
 void Appproject::replyInputState(const QStringList &fields)
 {
-    const int channel = fields.at(0).toInt();
+    QVector<int> v;
+    if (!readNumbers("inputstate", fields, {0, 1}, v))
+        return;
+    const int channel = v.at(0);
     if (workState < 0 || workState >= Globals::spliceNumber || channel < 0
         || channel >= Globals::getInputInfoLenght(workState)) {
         qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "inputstate for channel" << channel
                    << "of wall" << workState << "is out of range - dropped";
         return;
     }
-    Globals::setInputBoardState(fields.at(1).toInt(), workState, channel);
+    Globals::setInputBoardState(v.at(1), workState, channel);
     setSpliceInputInit();
 }
 
 void Appproject::replyWebCurrenSplit(const QStringList &fields)
 {
     qDebug() << "web cur split..................|" << fields.at(0) << fields.at(1);
-    const int wall = fields.at(1).toInt();
+    QVector<int> v;
+    if (!readNumbers("webcurrensplit", fields, {1}, v))
+        return;
+    const int wall = v.at(0);
     if (wall >= 0)
         setCurWorkState(wall, false);
 }
 
 void Appproject::replyWebMode(const QStringList &fields)
 {
-    if (fields.at(3).toInt() != 0) {
-        const int scene = fields.at(2).toInt();
+    QVector<int> v;
+    if (!readNumbers("webmode", fields, {2, 3}, v))
+        return;
+    if (v.at(1) != 0) {
+        const int scene = v.at(0);
         if (scene < 0) {
             qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "webmode scene" << scene
                        << "is out of range - dropped";
@@ -164,5 +212,8 @@ void Appproject::replyWebMode(const QStringList &fields)
 void Appproject::replyWinData(const QStringList &fields)
 {
     qDebug() << "Split win Info.......|count:" << fields.size() << fields.mid(0, 14);
+    QVector<int> v;
+    if (!readNumbers("windata", fields, {0, 1, 4, 5, 6, 7, 12}, v))
+        return;
     workArea->setSplitWinInfo(fields);
 }
