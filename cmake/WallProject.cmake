@@ -34,8 +34,10 @@ function(wall_glob_tests prefix)
             add_test(NAME ${target} COMMAND ${target})
             set(platform offscreen)
         endif()
-        set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8"
-            TIMEOUT 300)
+        set(env "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8")
+        if(WALL_SANITIZE)
+            list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        endif()
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     endforeach()
 endfunction()

@@ -37,21 +37,17 @@ int leadingInt(const QString &declaration)
 
 double Globals::dpiFactorForLogicalDpi(double logicalDpi)
 {
-    // The steps are on d = dpi / 96. Compare dpi x 10 with step x 960 so that densities such
-    // as 153.6 (d = 1.6) land on the step they name instead of one below through rounding.
+    // The steps are on d = dpi / 96, kept in tenths of d. Comparing dpi x 10 with tenths x 96
+    // keeps densities such as 153.6 (d = 1.6) on the step they name: dividing first would
+    // round them just below it.
+    static const struct {
+        int below; // tenths of d
+        double factor;
+    } steps[] = {{8, 0.75}, {10, 0.85}, {11, 1.0}, {14, 1.25}, {16, 1.5}, {18, 1.75}};
     const double tenths = logicalDpi * 10.0;
-    if (tenths < 8 * 96)
-        return 0.75;
-    if (tenths < 10 * 96)
-        return 0.85;
-    if (tenths < 11 * 96)
-        return 1.0;
-    if (tenths < 14 * 96)
-        return 1.25;
-    if (tenths < 16 * 96)
-        return 1.5;
-    if (tenths < 18 * 96)
-        return 1.75;
+    for (const auto &step : steps)
+        if (tenths < step.below * 96)
+            return step.factor;
     return 2.0;
 }
 

@@ -9,27 +9,51 @@
 
 namespace SafeFile {
 
-bool writeStream(const QString &path, const std::function<void(QDataStream &)> &writer,
-                 const char *where, const QString &openFailText)
+namespace {
+
+// Writes `bytes` through an unbuffered QSaveFile in one call, so that a short write (a full
+// disk, a size limit) is seen here and the target is left as it was.
+bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMode textMode,
+                const char *where, const QString &openFailText)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | textMode)) {
         qWarning().noquote() << where << "->" << openFailText + file.errorString();
         return false;
     }
-    QDataStream out(&file);
-    StreamUtil::prepare(out);
-    writer(out);
-    if (out.status() != QDataStream::Ok) {
+    if (file.write(bytes) != bytes.size()) {
+        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path
+                             << file.errorString();
         file.cancelWriting();
-        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path;
+        file.commit();
         return false;
     }
     if (!file.commit()) {
-        qWarning().noquote() << where << "->" << openFailText + file.errorString();
+        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path
+                             << file.errorString();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool writeStream(const QString &path, const std::function<void(QDataStream &)> &writer,
+                 const char *where, const QString &openFailText)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        StreamUtil::prepare(out);
+        writer(out);
+        if (out.status() != QDataStream::Ok) {
+            qWarning().noquote() << where << "->" << "data not written, previous file kept:" << path;
+            return false;
+        }
+    }
+    return writeBytes(path, bytes, QIODevice::NotOpen, where, openFailText);
 }
 
 ReadResult readStream(const QString &path, const std::function<void(QDataStream &)> &reader,
@@ -67,18 +91,8 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
 
 bool writeText(const QString &path, const QString &text, const char *where)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning().noquote() << where << "->" << "Cannot open file for writing: " + file.errorString();
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path
-                             << file.errorString();
-        return false;
-    }
-    return true;
+    return writeBytes(path, text.toUtf8(), QIODevice::Text, where,
+                      QStringLiteral("Cannot open file for writing: "));
 }
 
 } // namespace SafeFile

@@ -100,6 +100,28 @@ namespace {
 const QString kOpenFail = QStringLiteral("Cannot open file for writing: ");
 const QString kPrevEchoFail = QStringLiteral("Cannot open file AppPrevEcho for writing: ");
 const QString kStreamDecFail = QStringLiteral("Cannot open file AppSreamDec for writing: ");
+
+// A file that holds one counted list.
+template<typename T>
+bool saveList(const QString &path, const QList<T> &list, const char *where, const QString &failText)
+{
+    return SafeFile::writeStream(path, [&list](QDataStream &s) { StreamUtil::writeList(s, list); },
+                                 where, failText);
+}
+
+// Replaces `target` only when the whole file was read.
+template<typename T>
+bool loadList(const QString &path, QList<T> &target, quint32 maxCount, const char *where,
+              const QString &failText)
+{
+    QList<T> list;
+    if (SafeFile::readStream(path, [&](QDataStream &s) { StreamUtil::readList(s, list, maxCount); },
+                             where, failText)
+        != SafeFile::ReadResult::Ok)
+        return false;
+    target = list;
+    return true;
+}
 } // namespace
 
 void Globals::saveWorkInfo()
@@ -125,6 +147,11 @@ bool Globals::loadWorkInfo(bool skip)
     data.toStore();
     qDebug().noquote() << "Globals::loadWorkInfo" << __LINE__ << "->" << "File loadWorkInfo:" + path;
     qDebug() << "Globals::loadWorkInfo" << __LINE__ << "->" << ".............." << workinfo.length();
+    // The file may come from a setup with another wall count; the accessors refuse the walls
+    // it lacks, and this line tells why.
+    if (workinfo.size() != spliceNumber + 2 || wallInputList.size() != spliceNumber)
+        qWarning() << "Globals::loadWorkInfo" << "->" << "file holds" << workinfo.size() << "walls and"
+                   << wallInputList.size() << "channel lists for" << spliceNumber << "splice walls";
     return true;
 }
 
@@ -134,9 +161,7 @@ void Globals::savePermissionsInfo()
     // hashed here, in the store as well.
     Permissions::hashLegacyPasswords(userList);
     const QString path = permissionsPath();
-    const QList<Permission> users = userList;
-    if (SafeFile::writeStream(path, [&](QDataStream &s) { StreamUtil::writeList(s, users); },
-                              "Globals::savePermissionsInfo", kOpenFail))
+    if (saveList(path, userList, "Globals::savePermissionsInfo", kOpenFail))
         qDebug().noquote() << "Globals::savePermissionsInfo" << __LINE__ << "->"
                            << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee629" + path;
 }
@@ -144,12 +169,8 @@ void Globals::savePermissionsInfo()
 bool Globals::loadPermissionsInfo()
 {
     const QString path = permissionsPath();
-    QList<Permission> users;
-    if (SafeFile::readStream(path, [&](QDataStream &s) { StreamUtil::readList(s, users, kMaxUsers); },
-                             "Globals::loadPermissionsInfo", kOpenFail)
-        != SafeFile::ReadResult::Ok)
+    if (!loadList(path, userList, kMaxUsers, "Globals::loadPermissionsInfo", kOpenFail))
         return false;
-    userList = users;
     qDebug().noquote() << "Globals::loadPermissionsInfo" << __LINE__ << "->"
                        << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee605" + path;
     return true;
@@ -160,21 +181,14 @@ void Globals::savePrevEchoInfo()
     const QString path = prevEchoPath();
     qDebug().noquote() << "Globals::savePrevEchoInfo" << __LINE__ << "->"
                        << "Open File AppPrevEcho Path:" + path;
-    const QList<PrevEchoInfo> boards = prevEchoList;
-    SafeFile::writeStream(path, [&](QDataStream &s) { StreamUtil::writeList(s, boards); },
-                          "Globals::savePrevEchoInfo", kPrevEchoFail);
+    saveList(path, prevEchoList, "Globals::savePrevEchoInfo", kPrevEchoFail);
 }
 
 bool Globals::loadPrevEchoInfo()
 {
     const QString path = prevEchoPath();
-    QList<PrevEchoInfo> boards;
-    if (SafeFile::readStream(path,
-                             [&](QDataStream &s) { StreamUtil::readList(s, boards, kMaxPrevEchoBoards); },
-                             "Globals::loadPrevEchoInfo", kPrevEchoFail)
-        != SafeFile::ReadResult::Ok)
+    if (!loadList(path, prevEchoList, kMaxPrevEchoBoards, "Globals::loadPrevEchoInfo", kPrevEchoFail))
         return false;
-    prevEchoList = boards;
     qDebug().noquote() << "Globals::loadPrevEchoInfo" << __LINE__ << "->"
                        << "File loadPrevEchoInfo:" + path;
     return true;
@@ -187,22 +201,16 @@ void Globals::saveStreamDecInfo()
     const QString path = streamDecPath(streamDecWall);
     qDebug().noquote() << "Globals::saveStreamDecInfo" << __LINE__ << "->"
                        << "Open File AppSreamDec Path:" + path;
-    const QList<StreamDecInfo> list = streamDecList;
-    SafeFile::writeStream(path, [&](QDataStream &s) { StreamUtil::writeList(s, list); },
-                          "Globals::saveStreamDecInfo", kStreamDecFail);
+    saveList(path, streamDecList, "Globals::saveStreamDecInfo", kStreamDecFail);
 }
 
 bool Globals::loadStreamDecInfo()
 {
     const int wall = currSWallIndex;
     const QString path = streamDecPath(wall);
-    QList<StreamDecInfo> list;
     // A missing file is normal (the caller builds the list), so only a bad file is logged.
-    if (SafeFile::readStream(path, [&](QDataStream &s) { StreamUtil::readList(s, list, kMaxDecoders); },
-                             "Globals::loadStreamDecInfo", QString())
-        != SafeFile::ReadResult::Ok)
+    if (!loadList(path, streamDecList, kMaxDecoders, "Globals::loadStreamDecInfo", QString()))
         return false;
-    streamDecList = list;
     streamDecWall = wall;
     qDebug().noquote() << "Globals::loadStreamDecInfo" << __LINE__ << "->" << "File AppSreamDec:" + path;
     return true;

@@ -392,6 +392,31 @@ void chevron(QPainter &p, qreal angle, const QColor &c)
     p.restore();
 }
 
+// Four corner marks: pointing out (full screen) or in (leave it).
+void corners(QPainter &p, bool inward)
+{
+    p.setPen(stroke(ink, 9));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF &sign : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+        const QPointF corner(50 + sign.x() * (inward ? 10 : 32), 50 + sign.y() * (inward ? 10 : 32));
+        const qreal arm = inward ? -20 : 20;
+        p.drawPolyline(QPolygonF({corner - QPointF(sign.x() * arm, 0), corner, corner - QPointF(0, sign.y() * arm)}));
+    }
+}
+
+// A magnifying glass with '+', '-' or nothing in it.
+void magnifier(QPainter &p, char mark)
+{
+    p.setPen(stroke(ink, 9));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(42, 42), 26, 26);
+    p.drawLine(QPointF(62, 62), QPointF(86, 86));
+    if (mark == '+' || mark == '-')
+        p.drawLine(QPointF(30, 42), QPointF(54, 42));
+    if (mark == '+')
+        p.drawLine(QPointF(42, 30), QPointF(42, 54));
+}
+
 void logoMark(QPainter &p, const QRectF &r)
 {
     wall(p, r, 3, 3, blue);
@@ -788,41 +813,11 @@ QList<Icon> icons()
     add("qss/title_close_hover.png", 32, 32, [](QPainter &p) { glyphClose(p, Qt::white); });
     add("qss/title_max.png", 32, 32, [](QPainter &p) { glyphMax(p, ink); });
     add("qss/title_min.png", 32, 32, [](QPainter &p) { glyphMin(p, ink); });
-    add("qss/title_exfull.png", 32, 32, [](QPainter &p) {
-        p.setPen(stroke(ink, 9));
-        p.drawPolyline(QPolygonF({QPointF(20, 40), QPointF(40, 40), QPointF(40, 20)}));
-        p.drawPolyline(QPolygonF({QPointF(60, 20), QPointF(60, 40), QPointF(80, 40)}));
-        p.drawPolyline(QPolygonF({QPointF(20, 60), QPointF(40, 60), QPointF(40, 80)}));
-        p.drawPolyline(QPolygonF({QPointF(60, 80), QPointF(60, 60), QPointF(80, 60)}));
-    });
-    add("qss/fullscreen.png", 32, 32, [](QPainter &p) {
-        p.setPen(stroke(ink, 9));
-        p.drawPolyline(QPolygonF({QPointF(18, 38), QPointF(18, 18), QPointF(38, 18)}));
-        p.drawPolyline(QPolygonF({QPointF(62, 18), QPointF(82, 18), QPointF(82, 38)}));
-        p.drawPolyline(QPolygonF({QPointF(18, 62), QPointF(18, 82), QPointF(38, 82)}));
-        p.drawPolyline(QPolygonF({QPointF(62, 82), QPointF(82, 82), QPointF(82, 62)}));
-    });
-    add("qss/zoom_in.png", 32, 32, [](QPainter &p) {
-        p.setPen(stroke(ink, 9));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(42, 42), 26, 26);
-        p.drawLine(QPointF(62, 62), QPointF(86, 86));
-        p.drawLine(QPointF(30, 42), QPointF(54, 42));
-        p.drawLine(QPointF(42, 30), QPointF(42, 54));
-    });
-    add("qss/zoom_out.png", 32, 32, [](QPainter &p) {
-        p.setPen(stroke(ink, 9));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(42, 42), 26, 26);
-        p.drawLine(QPointF(62, 62), QPointF(86, 86));
-        p.drawLine(QPointF(30, 42), QPointF(54, 42));
-    });
-    add("qss/search.png", 20, 20, [](QPainter &p) {
-        p.setPen(stroke(ink, 10));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(42, 42), 26, 26);
-        p.drawLine(QPointF(62, 62), QPointF(88, 88));
-    });
+    add("qss/title_exfull.png", 32, 32, [](QPainter &p) { corners(p, true); });
+    add("qss/fullscreen.png", 32, 32, [](QPainter &p) { corners(p, false); });
+    add("qss/zoom_in.png", 32, 32, [](QPainter &p) { magnifier(p, '+'); });
+    add("qss/zoom_out.png", 32, 32, [](QPainter &p) { magnifier(p, '-'); });
+    add("qss/search.png", 20, 20, [](QPainter &p) { magnifier(p, ' '); });
     return l;
 }
 
