@@ -41,8 +41,9 @@ function(wall_glob_tests prefix)
             # are still reported.
             list(APPEND env "TSAN_OPTIONS=ignore_noninstrumented_modules=1")
         endif()
-        set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "${env}"
-            TIMEOUT 300)
+        if(WALL_SANITIZE)
+            list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        endif()
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     endforeach()
 endfunction()

@@ -25,6 +25,20 @@ class Globals
 public:
     Globals() = delete;
 
+    // ---- Skin, fonts and DPI scaling (globals_style.cpp) ----
+    // The style sheet is rebuilt on every call: the skin, the font rule of languageIndex and,
+    // from 96 logical DPI up, the fixed dialog sizes scaled by the DPI factor.
+    static QString getStyleSheet();
+    static QString getDPIStyleSheet();
+    static QString getScaledStyleSheet(const QString &text);
+    static int getDPIScaleSize(int pixels);
+    // The factor in force: the override if one is set, else the first screen's, else 1.0.
+    static double getDPIFactor();
+    static double dpiFactorForLogicalDpi(double logicalDpi);
+    // Tests pin the factor here; a value of 0 or less returns to the screen's.
+    static void setDPIFactorOverride(double factor);
+    // ---- end of skin, fonts and DPI scaling ----
+
     // ---- Settings-backed values: start-up and the settings dialogs read and write them directly.
     static int spliceNumber;          // number of splice walls ("/config/spliceNumber")
     static int languageIndex;         // 0 Simplified Chinese, 1 Traditional Chinese, 2 English

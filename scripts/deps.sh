@@ -8,6 +8,8 @@ packages=(
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libssl-dev libbenchmark-dev
     socat xvfb xauth imagemagick libgl1-mesa-dri
+    # The skin names SimSun (Chinese) and Arial (English); fontconfig draws them with Noto CJK
+    # and with Liberation Sans, Arial's metric twin.
     fonts-noto-cjk fonts-liberation2
 )
 

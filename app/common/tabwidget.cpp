@@ -1,0 +1,11 @@
+#include "app/common/tabwidget.h"
+
+TabWidget::TabWidget(QWidget *parent)
+    : QTabWidget(parent)
+{
+}
+
+void TabWidget::enterEvent(QEvent *)
+{
+    emit setMouseState();
+}

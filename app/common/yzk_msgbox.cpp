@@ -1,0 +1,90 @@
+#include "app/common/yzk_msgbox.h"
+
+#include <QMessageBox>
+#include <QPixmap>
+#include <QtDebug>
+
+#include "model/globals.h"
+#include "ui_yzk_msgbox.h"
+
+namespace {
+constexpr int retryBit = QMessageBox::Retry;
+constexpr int okBit = QMessageBox::Yes;
+constexpr int cancelBit = QMessageBox::Cancel;
+constexpr int knownBits = retryBit | okBit | cancelBit;
+} // namespace
+
+YZK_MsgBox::YZK_MsgBox(QWidget *parent)
+    : FramelessDraggable<QDialog>(parent)
+    , ui(new Ui::YZK_MsgBox)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    if (ui->BGMsgBox->width() < width() || ui->BGMsgBox->height() < height()) {
+        ui->BGMsgBox->setMinimumWidth(width());
+        ui->BGMsgBox->setMinimumHeight(height());
+    }
+    ui->btnMsgRetry->hide();
+    ui->btnMsgComfirm->hide();
+    ui->btnMsgCancel->hide();
+    setStyleSheet(Globals::getStyleSheet());
+    qDebug() << "YZK_MsgBox::YZK_MsgBox ->" << "msgbox------";
+    ui->lblMessage->setWordWrap(true);
+}
+
+YZK_MsgBox::~YZK_MsgBox()
+{
+    delete ui;
+}
+
+void YZK_MsgBox::setMsgBoxInfo(const QString &title, const QString &text, int buttons, int defaultButton)
+{
+    setWindowTitle(title);
+    ui->TitleName->setText(title);
+    ui->lblMessage->setText(text);
+    ui->lblMsgImage->setPixmap(QPixmap(QStringLiteral(":/image/image/btnPoint.png")));
+
+    // Only shows: a box is armed once, and nothing asked for is ever taken away.
+    if (buttons & retryBit)
+        ui->btnMsgRetry->show();
+    if (buttons & okBit)
+        ui->btnMsgComfirm->show();
+    if (buttons & cancelBit)
+        ui->btnMsgCancel->show();
+    if (!(buttons & knownBits))
+        ui->btnMsgComfirm->show();
+
+    // Later steps take the focus from earlier ones: Cancel over OK, OK over Retry.
+    const int focusBits = buttons & defaultButton;
+    if (focusBits & retryBit)
+        ui->btnMsgRetry->setFocus(Qt::OtherFocusReason);
+    if (focusBits & okBit)
+        ui->btnMsgComfirm->setFocus(Qt::OtherFocusReason);
+    if (focusBits & cancelBit)
+        ui->btnMsgCancel->setFocus(Qt::OtherFocusReason);
+    if (!(defaultButton & knownBits) || !(buttons & knownBits))
+        ui->btnMsgComfirm->setFocus(Qt::OtherFocusReason);
+}
+
+void YZK_MsgBox::on_btnExit_clicked()
+{
+    qDebug() << "YZK_MsgBox::on_btnExit_clicked ->" << "msgbox exit click...";
+    reject();
+}
+
+void YZK_MsgBox::on_btnMsgRetry_clicked()
+{
+    qDebug() << "YZK_MsgBox::on_btnMsgRetry_clicked ->" << "msgbox retry click...";
+    accept();
+}
+
+void YZK_MsgBox::on_btnMsgComfirm_clicked()
+{
+    qDebug() << "YZK_MsgBox::on_btnMsgComfirm_clicked ->" << "msgbox comfirm click...";
+    accept();
+}
+
+void YZK_MsgBox::on_btnMsgCancel_clicked()
+{
+    reject();
+}
