@@ -74,6 +74,8 @@ public Q_SLOTS:
     static void sendGetMachineLinkInfo();
 
     // --- windows ---
+    static void sendOpenWindow(const WindowInfo &info);
+    static void sendMoveWindow(const WindowInfo &info);
     static void sendShutWindow(const WindowInfo &info);
     // The wall record is not used: raising and lowering name the window only.
     static void sendTopWindow(const WallInfo &wall_info, const WindowInfo &win_info);

@@ -1,5 +1,7 @@
 #include "link/commandlayer.h"
 
+#include "model/globals.h"
+
 #include <QtDebug>
 
 namespace {
@@ -37,6 +39,22 @@ QString Commandlayer::childWindowText(const char *prefix, const SubWindowInfo &i
     const int source = windowSource(info.sourceInput, info.subChannel, false);
     return CommandText::build(prefix, {info.parentId, info.childIndex, source, 0, r.x(), r.y(),
                                        r.right(), r.bottom()});
+}
+
+void Commandlayer::sendOpenWindow(const WindowInfo &info)
+{
+    // Opening consults input 0 of the current wall, not the window's own input.
+    const bool switched = Globals::getInputInfo(currSWallIndex, 0).switchState;
+    UI_SendCmdToService(openWindowText(info, windowSource(info.inputINdex, info.subChannel, switched)));
+}
+
+void Commandlayer::sendMoveWindow(const WindowInfo &info)
+{
+    const bool switched = Globals::getInputInfo(currSWallIndex, info.inputINdex).switchState;
+    const QString text = moveWindowText(info, windowSource(info.inputINdex, info.subChannel, switched));
+    qDebug() << "info.inputINdex:" << info.inputINdex;
+    qDebug().noquote() << "strCmd:" + text;
+    UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendShutWindow(const WindowInfo &info)

@@ -4,6 +4,7 @@
 #include "model/inputinfo.h"
 #include "model/permission.h"
 #include "model/screeninfo.h"
+#include "model/typenames.h"
 #include "model/wallinfo.h"
 
 #include <QByteArray>
@@ -219,6 +220,15 @@ public:
     static void setPermissionsInfoInit();
     // Default channel record n of splice wall `wall`.
     static InputInfo defaultChannelInfo(int wall, int n);
+
+    // ---- Board-class and source-kind names (model/typenames.h).
+    static QString getInputTypeName(int code) { return TypeNames::getInputTypeName(code); }
+    static int getInputTypeByName(const QString &name) { return TypeNames::getInputTypeByName(name); }
+    static QString getOutputTypeName(int code) { return TypeNames::getOutputTypeName(code); }
+    static QString getSourceTypeName(int kind) { return TypeNames::getSourceTypeName(kind); }
+    static int getSourceTypeByName(const QString &name) { return TypeNames::getSourceTypeByName(name); }
+    static int getSourceToIndex(int kind) { return TypeNames::getSourceToIndex(kind); }
+    static int getIndexToSource(int position) { return TypeNames::getIndexToSource(position); }
 
     // ---- Further services (globals_services.cpp).
     static QByteArray hexTextToBytes(const QString &text);

@@ -125,6 +125,11 @@ bool Globals::loadWorkInfo(bool skip)
     data.toStore();
     qDebug().noquote() << "Globals::loadWorkInfo" << __LINE__ << "->" << "File loadWorkInfo:" + path;
     qDebug() << "Globals::loadWorkInfo" << __LINE__ << "->" << ".............." << workinfo.length();
+    // The file may come from a setup with another wall count; the accessors refuse the walls
+    // it lacks, and this line tells why.
+    if (workinfo.size() != spliceNumber + 2 || wallInputList.size() != spliceNumber)
+        qWarning() << "Globals::loadWorkInfo" << "->" << "file holds" << workinfo.size() << "walls and"
+                   << wallInputList.size() << "channel lists for" << spliceNumber << "splice walls";
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "link/queuebytes.h"
 #include "model/globals.h"
+#include "tests/support/logcapture.h"
 
 #include <functional>
 
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void source();
     void windowTexts_data();
     void windowTexts();
+    void openAndMove_data();
+    void openAndMove();
+    void moveLogsInputAndText();
     void builders_data();
     void builders();
 };
@@ -71,6 +75,9 @@ private Q_SLOTS:
 void TestCommandWindow::initTestCase()
 {
     setQueueBytesInit();
+    Globals::spliceNumber = 4;
+    Globals::setInputInfoInit(8);
+    QCOMPARE(Globals::getInputInfoLenght(1), 8);
 }
 
 void TestCommandWindow::init()
@@ -133,6 +140,82 @@ void TestCommandWindow::windowTexts()
     QFETCH(QString, move);
     QCOMPARE(Commandlayer::openWindowText(info, source), open);
     QCOMPARE(Commandlayer::moveWindowText(info, source), move);
+}
+
+// Open consults the switch state of input 0 of the current wall, move that of the window's own
+// input on the current wall.
+void TestCommandWindow::openAndMove_data()
+{
+    QTest::addColumn<WindowInfo>("info");
+    QTest::addColumn<int>("switchedWall");
+    QTest::addColumn<QList<int>>("switchedInputs");
+    QTest::addColumn<QByteArray>("open");
+    QTest::addColumn<QByteArray>("move");
+
+    WindowInfo stream = kFull;
+    stream.subChannel = 2;
+    const QList<int> none;
+
+    QTest::newRow("input 7") << kFull << 1 << none
+                             << QByteArray("<open,4,7,0,0,0,1919,1079,0,0,1920,1080,1>")
+                             << QByteArray("<move,4,7,0,0,0,1919,1079,0,0,1920,1080,1>");
+    QTest::newRow("input 7 switched, no sub-channel") << kFull << 1 << QList<int>{0, 7}
+                             << QByteArray("<open,4,7,0,0,0,1919,1079,0,0,1920,1080,1>")
+                             << QByteArray("<move,4,7,0,0,0,1919,1079,0,0,1920,1080,1>");
+    QTest::newRow("sub-channel 2") << stream << 1 << none
+                             << QByteArray("<open,4,5037,0,0,0,1919,1079,0,0,1920,1080,1>")
+                             << QByteArray("<move,4,5037,0,0,0,1919,1079,0,0,1920,1080,1>");
+    QTest::newRow("sub-channel 2, input 0 switched") << stream << 1 << QList<int>{0}
+                             << QByteArray("<open,4,7,0,0,0,1919,1079,0,0,1920,1080,1>")
+                             << QByteArray("<move,4,5037,0,0,0,1919,1079,0,0,1920,1080,1>");
+    QTest::newRow("sub-channel 2, input 7 switched") << stream << 1 << QList<int>{7}
+                             << QByteArray("<open,4,5037,0,0,0,1919,1079,0,0,1920,1080,1>")
+                             << QByteArray("<move,4,7,0,0,0,1919,1079,0,0,1920,1080,1>");
+    QTest::newRow("sub-channel 2, both switched") << stream << 1 << QList<int>{0, 7}
+                             << QByteArray("<open,4,7,0,0,0,1919,1079,0,0,1920,1080,1>")
+                             << QByteArray("<move,4,7,0,0,0,1919,1079,0,0,1920,1080,1>");
+    QTest::newRow("sub-channel 2, switched on another wall") << stream << 0 << QList<int>{0, 7}
+                             << QByteArray("<open,4,5037,0,0,0,1919,1079,0,0,1920,1080,1>")
+                             << QByteArray("<move,4,5037,0,0,0,1919,1079,0,0,1920,1080,1>");
+    QTest::newRow("quarter") << kQuarter << 1 << none
+                             << QByteArray("<open,12,0,0,2880,540,3839,1079,0,0,1920,1080,0>")
+                             << QByteArray("<move,12,0,0,2880,540,3839,1079,0,0,1920,1080,0>");
+}
+
+void TestCommandWindow::openAndMove()
+{
+    QFETCH(WindowInfo, info);
+    QFETCH(int, switchedWall);
+    QFETCH(QList<int>, switchedInputs);
+    QFETCH(QByteArray, open);
+    QFETCH(QByteArray, move);
+
+    Globals::setInputInfoInit(8);
+    for (int n : switchedInputs) {
+        InputInfo in = Globals::getInputInfo(switchedWall, n);
+        in.switchState = true;
+        Globals::setInputInfoItem(switchedWall, n, in);
+    }
+    currSWallIndex = 1;
+
+    Commandlayer::sendOpenWindow(info);
+    Commandlayer::sendMoveWindow(info);
+    QByteArray out;
+    QCOMPARE(popOutgoingQueue(out), open.size());
+    QCOMPARE(out, open);
+    QCOMPARE(popOutgoingQueue(out), move.size());
+    QCOMPARE(out, move);
+    QCOMPARE(popOutgoingQueue(out), 0);
+    currSWallIndex = 0;
+}
+
+void TestCommandWindow::moveLogsInputAndText()
+{
+    Globals::setInputInfoInit(8);
+    LogCapture log;
+    Commandlayer::sendMoveWindow(kFull);
+    QVERIFY(log.contains("info.inputINdex: 7"));
+    QVERIFY(log.lines().contains("strCmd:<move,4,7,0,0,0,1919,1079,0,0,1920,1080,1>"));
 }
 
 // Every builder sends exactly one text through the gate.

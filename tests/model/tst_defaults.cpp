@@ -294,5 +294,5 @@ void TestDefaults::badCountsRefused()
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
 }
 
-QTEST_MAIN(TestDefaults)
+QTEST_GUILESS_MAIN(TestDefaults)
 #include "tst_defaults.moc"

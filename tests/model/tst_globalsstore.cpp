@@ -378,5 +378,5 @@ void TestGlobalsStore::counterAndUsers()
     QCOMPARE(Globals::getCurrentUser(), c);
 }
 
-QTEST_MAIN(TestGlobalsStore)
+QTEST_GUILESS_MAIN(TestGlobalsStore)
 #include "tst_globalsstore.moc"

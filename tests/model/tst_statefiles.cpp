@@ -442,5 +442,5 @@ void TestStateFiles::cameraList()
     QCOMPARE(Globals::loadExitedIPCList(), (QStringList{"cam one", "cam two", "", "cam four"}));
 }
 
-QTEST_MAIN(TestStateFiles)
+QTEST_GUILESS_MAIN(TestStateFiles)
 #include "tst_statefiles.moc"

@@ -355,5 +355,5 @@ void TestWallGeometry::wallWithoutScreensKeepsSize()
     QCOMPARE(Globals::getScreenInfo(0, 0).resolutionCode, 0);
 }
 
-QTEST_MAIN(TestWallGeometry)
+QTEST_GUILESS_MAIN(TestWallGeometry)
 #include "tst_wallgeometry.moc"
