@@ -40,7 +40,7 @@ bool isPlainText(const QString &text);
 // As isPlainText, and logs the refusal under the caller's name.
 bool checkPlainText(const QString &text, const char *caller);
 
-// ---- Shared by the configuration builders (commandlayer_input.cpp .. commandlayer_control.cpp) ----
+// ---- Shared by the configuration builders; defined in commandlayer_checks.cpp ----
 // Colour-adjustment key with its comma ("br," .. "bs," for 0 to 8); other values give "".
 QString colorKey(int key);
 // The hex encoding of OSD texts: four upper-case hex digits per UTF-16 unit.

@@ -16,18 +16,6 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>操作</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>管理</source>
-        <translation>Management</translation>
-    </message>
-    <message>
         <source>配置菜单</source>
         <translation>Settings Menu</translation>
     </message>
@@ -82,6 +70,10 @@
     <message>
         <source>添加屏参</source>
         <translation>ScreenConfig</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>连接菜单</source>
@@ -216,6 +208,10 @@
         <translation>Shutdown</translation>
     </message>
     <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
         <source>常用工具</source>
         <translation>Common Tools</translation>
     </message>
@@ -272,6 +268,10 @@
         <translation>Extend Platform</translation>
     </message>
     <message>
+        <source>管理</source>
+        <translation>Management</translation>
+    </message>
+    <message>
         <source>软件管理</source>
         <translation>Software</translation>
     </message>
@@ -326,17 +326,6 @@
     <message>
         <source>Win</source>
         <translation>Win</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Warning:</source>
-        <translation>Warning:</translation>
-    </message>
-    <message>
-        <source>The program is running!</source>
-        <translation>The program is running!</translation>
     </message>
 </context>
 <context>

@@ -16,18 +16,6 @@
         <translation>配置</translation>
     </message>
     <message>
-        <source>操作</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>工具</translation>
-    </message>
-    <message>
-        <source>管理</source>
-        <translation>管理</translation>
-    </message>
-    <message>
         <source>配置菜单</source>
         <translation>配置菜單</translation>
     </message>
@@ -82,6 +70,10 @@
     <message>
         <source>添加屏参</source>
         <translation>添加屏參</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
     </message>
     <message>
         <source>连接菜单</source>
@@ -216,6 +208,10 @@
         <translation>關閉屏幕</translation>
     </message>
     <message>
+        <source>工具</source>
+        <translation>工具</translation>
+    </message>
+    <message>
         <source>常用工具</source>
         <translation>常用工具</translation>
     </message>
@@ -272,6 +268,10 @@
         <translation>擴展平台</translation>
     </message>
     <message>
+        <source>管理</source>
+        <translation>管理</translation>
+    </message>
+    <message>
         <source>软件管理</source>
         <translation>軟件管理</translation>
     </message>
@@ -326,17 +326,6 @@
     <message>
         <source>Win</source>
         <translation>Win</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Warning:</source>
-        <translation>警告：</translation>
-    </message>
-    <message>
-        <source>The program is running!</source>
-        <translation>程式已在執行！</translation>
     </message>
 </context>
 <context>
