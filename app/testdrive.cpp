@@ -117,10 +117,20 @@ void TestDrive::answerLogin(QWidget *dialog)
     }
     const QString name = this->login.section(QLatin1Char(':'), 0, 0);
     const QString password = this->login.section(QLatin1Char(':'), 1);
-    if (auto *user = dialog->findChild<QComboBox *>(QStringLiteral("cmbUserName")))
-        user->setEditText(name);
-    if (auto *pw = dialog->findChild<QLineEdit *>(QStringLiteral("linePassWord")))
-        pw->setText(password);
+    // Found by kind rather than by name: the account box is the editable combo, the password
+    // the field that hides what is typed.
+    for (QComboBox *user : dialog->findChildren<QComboBox *>()) {
+        if (user->isEditable()) {
+            user->setEditText(name);
+            break;
+        }
+    }
+    for (QLineEdit *pw : dialog->findChildren<QLineEdit *>()) {
+        if (pw->echoMode() == QLineEdit::Password) {
+            pw->setText(password);
+            break;
+        }
+    }
     if (auto *demo = dialog->findChild<QRadioButton *>(QStringLiteral("rdoSocketDemo")))
         demo->setChecked(true);
     if (auto *button = dialog->findChild<QAbstractButton *>(QStringLiteral("btnLogin")))
