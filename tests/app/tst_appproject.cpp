@@ -8,6 +8,7 @@
 #include "video/yzksignalpreview.h"
 
 #include <QSettings>
+#include <QTranslator>
 
 // The main window's life: login, construction, show, the close routine and its settings.
 class tst_Appproject : public QObject
@@ -24,6 +25,7 @@ private slots:
     void previewTiles();
     void userTitleReplacesLabelOnly_data();
     void userTitleReplacesLabelOnly();
+    void englishCatalogueRewordsTheTitle();
     void storedGeometryAndLinkButtons();
     void maximisedStateRoundTrip();
     void languageComboSameOrCancelledChangesNothing();
@@ -175,6 +177,20 @@ void tst_Appproject::userTitleReplacesLabelOnly()
     QCOMPARE(form(*d.window)->TitleName->text(), label);
     QCOMPARE(d.window->windowTitle(), QStringLiteral("Processor Controler Software V5.3.1"));
     QCOMPARE(Globals::appVersionTitle, QStringLiteral("Processor Controler Software V5.3.1"));
+    d.window->close();
+}
+
+void tst_Appproject::englishCatalogueRewordsTheTitle()
+{
+    TempProgramRoot root;
+    initResources();
+    QTranslator english;
+    QVERIFY(english.load(AppSettings::cataloguesFor(2).program));
+    QApplication::installTranslator(&english);
+    DrivenWindow d(QStringLiteral("login=user:"));
+    QApplication::removeTranslator(&english);
+    QCOMPARE(d.window->windowTitle(), QStringLiteral("VideoWall Control Software Platform V5.3.1"));
+    QCOMPARE(form(*d.window)->labelstate->text(), QStringLiteral("Communication disconnection"));
     d.window->close();
 }
 
