@@ -83,8 +83,11 @@ bool TestDrive::eventFilter(QObject *watched, QEvent *event)
             if (box)
                 closeMessageBox(box);
         });
-    } else if (hasExit && !exitDone && qobject_cast<Appproject *>(widget)) {
-        exitDone = true;
+    } else if (!mainShown && qobject_cast<Appproject *>(widget)) {
+        mainShown = true;
+        say(QStringLiteral("main window shown"));
+        if (!hasExit)
+            return false;
         QPointer<QWidget> window(widget);
         QTimer::singleShot(0, this, [this, window] {
             if (window)
@@ -165,7 +168,7 @@ void TestDrive::finishMainWindow(QWidget *window)
     }
     qputenv(kVariable, kept.join(QLatin1Char(';')).toLocal8Bit());
 
-    say(QStringLiteral("main window shown, exit %1").arg(exitCode));
+    say(QStringLiteral("ending with %1").arg(exitCode));
     if (exitCode == 0) {
         window->close();
         return;

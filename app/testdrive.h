@@ -13,8 +13,8 @@
 //                          do (close routine, then the event loop ends with CODE), or close the
 //                          window when CODE is 0; the plan handed to a restarted copy drops it
 // While a plan is installed, every message box is written to stderr ("drive: message: ...")
-// and closed, and the first paint of the login dialog is written with the real-time clock in
-// nanoseconds ("drive: login shown ...").
+// and closed, the first paint of the login dialog is written with the real-time clock in
+// nanoseconds ("drive: login shown ..."), and so is the first show of the main window.
 class TestDrive : public QObject
 {
     Q_OBJECT
@@ -41,5 +41,5 @@ private:
     int exitCode = 0;
     bool loginPainted = false;
     bool loginAnswered = false;
-    bool exitDone = false;
+    bool mainShown = false;
 };

@@ -140,7 +140,7 @@ void tst_Startup::fullStartAndCloseWritesTheStateFiles()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     const QByteArray log = p->readAllStandardError();
-    QVERIFY(log.contains("drive: main window shown, exit 0"));
+    QVERIFY(log.contains("drive: ending with 0"));
     QVERIFY(log.contains("StopThread......"));
     const QStringList files = filesBelow(root->path());
     for (const char *expected : {"Document/config.ini", "AppInfo/AppLinkInfo.data", "AppInfo/AppConfigInfo.data"})
@@ -153,7 +153,7 @@ void tst_Startup::secondStartIsToldAndEnds()
 {
     QProcess *first = start(QStringLiteral("login=user:"));
     QByteArray firstLog;
-    QVERIFY(waitForText(first, firstLog, "drive: logged in as user"));
+    QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
     const QStringList before = filesBelow(root->path());
 
     // Started with several arguments, the second start hands over the last, cut at its blank.
@@ -205,7 +205,7 @@ void tst_Startup::staleSocketAfterKillIsRemoved()
     QCOMPARE(next->exitCode(), 0);
     const QByteArray nextLog = next->readAllStandardError();
     QVERIFY(!nextLog.contains("The program is running!"));
-    QVERIFY(nextLog.contains("drive: main window shown, exit 0"));
+    QVERIFY(nextLog.contains("drive: ending with 0"));
 }
 
 void tst_Startup::restartStartsExactlyOneCopy()
@@ -228,7 +228,8 @@ void tst_Startup::restartStartsExactlyOneCopy()
     QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: logged in as user") == 2, 20000);
     const QByteArray log = readLog();
     QVERIFY(!log.contains("The program is running!"));
-    QCOMPARE(log.count("drive: main window shown"), 1);
+    QCOMPARE(log.count("drive: ending with 771"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: main window shown") == 2, 20000);
 
     QList<qint64> copies;
     QTRY_VERIFY_WITH_TIMEOUT((copies = copiesInRoot()).size() == 1, 10000);
