@@ -2,8 +2,10 @@
 
 #include "app/common/uistyles.h"
 #include "model/inputinfo.h"
+#include "model/permission.h"
 #include "model/wallinfo.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -35,8 +37,10 @@ class Appproject;
 //   appproject_replies.cpp    the handlers of the configuration and board replies
 //   appproject_link.cpp       connecting and the initial data sync
 //   appproject_settings.cpp   "Document/config.ini" and the language choice
-//   appproject_workstate.cpp  the work-area pages and the work state
-//   appproject_panels.cpp     input panels, scene table, chrome and rights
+//   appproject_chrome.cpp     the frameless window's title bar, edges, buttons and logos
+//   appproject_workstate.cpp  the work-area pages, the work state and the wall buttons
+//   appproject_zoom.cpp       whole-wall operations, display models, zoom and resolution
+//   appproject_panels.cpp     input panels, scene table and rights
 class Appproject : public QWidget
 {
     Q_OBJECT
@@ -77,22 +81,58 @@ public slots:
     // Data folders.
     void CreateModePreviewFile();
 
+    // Window chrome.
+    MouseLocationStyle GetLocationStyle(QPoint point);
+    QCursor GetCursorByMouseLocationStyle(MouseLocationStyle style);
+    void setMouseCursor();
+    void showMainWindowInit();
+    void on_btnExit_clicked();
+    void on_btnMaximize_clicked();
+    void on_btnMinimize_clicked();
+    void on_btnFullScreen_clicked();
+    void on_btnExFullScreen_clicked();
+    void on_vScrolLeftMenu_sliderMoved(int value);
+
     // Work states and pages.
     void setCurWorkState(int state, bool click);
+    void setSpliceBtnBorder(int state);
+    void setLeftWidgetState(LeftWidgetStyle style, bool click);
     void setWorkSpaceInit();
     void setMonitorSpaceInit();
     void setMatrixSpaceInit();
     void setGroupBoxScreenWallInit();
-    void setResolutionInit();
+    void setNewWorkSpace(int unused);
+    void on_btnScnWall_Clicked();
+    void on_btnSpliceInput_clicked();
+    void on_btnSpliceMode_clicked();
+    void on_btnLoadMode_clicked();
+    void on_btnSplicePreview_clicked();
+    void on_btnShowMonitSpace_clicked();
+
+    // Whole-wall operations, display models, zoom and the output resolution.
+    void on_btnNewWindow_clicked();
+    void on_btnRefresh_clicked();
+    void on_btnAllWinLock_clicked();
+    void on_btnAllWinUnlock_clicked();
+    void on_btnStraightModel_clicked();
+    void on_btnOpenWinModel_clicked();
+    void on_btnLarge_clicked();
+    void on_btnSmall_clicked();
+    void setWorkAreaScroll(int x, int y, int width, int height);
+    void on_horizontalScrollBar_valueChanged(int value);
+    void on_verticalScrollBar_valueChanged(int value);
     void slot_defaultChIndex(QRect param, bool click);
+    void slot_setCleanAllWin();
+    void setResolutionInit();
+    void on_cmbResolution_activated(int index);
 
     // Input panels, scenes, chrome and rights.
     void setSpliceInputInit();
     void setMatrixInputInit();
     void setSpliceIPCameraInit();
     void setSpliceModeInit();
-    void setMouseCursor();
-    void showMainWindowInit();
+    void setMonitorModeInit();
+    void setMatrixModeInit();
     void setAppVisible();
     void getOneFrame(QImage image, int index);
     void signalPreScrollValue(int value);
@@ -120,6 +160,12 @@ signals:
     void sigReMachineUDPSocket();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -127,6 +173,9 @@ protected:
 private:
     friend class tst_Appproject;
     friend class tst_Dispatch;
+    friend class tst_Chrome;
+    friend class tst_WorkState;
+    friend class tst_Zoom;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);
@@ -166,6 +215,14 @@ private:
     void loadStoredState();
     void createTimers();
     void initToolButtons();
+
+    // Rights of the current user, asked at the moment of an operation; a refusal shows the
+    // program's box and the operation does nothing else.
+    bool hasWallRight(int wall, bool WallPermission::*right) const;
+    bool hasMachineRight(bool MachinePermission::*right) const;
+    void showRightsRefusal();
+    // IP-stream inputs of the current wall.
+    int ipStreamInputCount() const;
     void stopLinkThreads();
 
     Ui::Appproject *ui;

@@ -9,7 +9,7 @@
 #include <QtDebug>
 
 // Small pieces of the window whose full behaviour comes with the input panels, the scene
-// table, the window chrome, the rights pass and the display-unit control.
+// table, the rights pass and the display-unit control.
 
 void Appproject::CreateModePreviewFile()
 {
@@ -37,18 +37,13 @@ void Appproject::CreateModePreviewFile()
              << (home.exists(QStringLiteral("documents")) || home.exists(QStringLiteral("Documents")));
 }
 
-void Appproject::initToolButtons() {}
-void Appproject::setMouseCursor() {}
 void Appproject::setAppVisible() {}
 void Appproject::setSpliceInputInit() {}
 void Appproject::setMatrixInputInit() {}
 void Appproject::setSpliceIPCameraInit() {}
 void Appproject::setSpliceModeInit() {}
-
-void Appproject::showMainWindowInit()
-{
-    setCurWorkState(workState, false);
-}
+void Appproject::setMonitorModeInit() {}
+void Appproject::setMatrixModeInit() {}
 
 void Appproject::getOneFrame(QImage, int) {}
 void Appproject::signalPreScrollValue(int) {}

@@ -1,6 +1,7 @@
 #include "app/appproject.h"
 
 #include "link/commandlayer.h"
+#include "link/linkstate.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
@@ -8,8 +9,14 @@
 
 #include "ui_appproject.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QtDebug>
+
+// The work state: which wall the canvas shows, or the monitor-wall or external-matrix page, with
+// the wall buttons, the left-dock pages and the tool buttons that follow it.
 
 namespace {
 
@@ -20,6 +27,27 @@ QGridLayout *gridOf(QWidget *w)
         grid = new QGridLayout(w);
     return grid;
 }
+
+const QString kWallButtonPrefix = QStringLiteral("splice");
+
+// The wall index of a wall button's object name ("splice_3"); -1 for any other name.
+int wallOfButtonName(const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char('_'));
+    if (parts.size() < 2 || parts.at(0) != kWallButtonPrefix)
+        return -1;
+    bool ok = false;
+    const int n = parts.at(1).toInt(&ok);
+    return ok ? n : -1;
+}
+
+// Page names of the left dock, in the order of LeftWidgetStyle.
+const char *const kLeftPageNames[] = {
+    QT_TRANSLATE_NOOP("Appproject", "System Channel"),
+    QT_TRANSLATE_NOOP("Appproject", "System Mode"),
+    QT_TRANSLATE_NOOP("Appproject", "Signal Preview"),
+    QT_TRANSLATE_NOOP("Appproject", "Matrix Channel"),
+};
 
 } // namespace
 
@@ -51,25 +79,282 @@ void Appproject::setMatrixSpaceInit()
     gridOf(ui->matrixSpace)->addWidget(matrixModel, 0, 0, 1, 1);
 }
 
-// The wall the canvas shows and the wall saved on the processor when the user leaves one. The
-// pages, buttons and panels that follow the work state come with the wall selection.
 void Appproject::setCurWorkState(int state, bool click)
 {
     qDebug() << "set work state..........................................";
-    if (state < 0 || state > Globals::spliceNumber + 1 || !workArea)
-        return;
-    if (state < Globals::spliceNumber)
-        Globals::currSWallIndex = state;
-    if (click) {
-        workArea->saveWorkWinInfo();
-        Commandlayer::sendSaveCurrent(workState);
+    setSpliceBtnBorder(state);
+
+    const int spliceCount = Globals::spliceNumber;
+    const bool splice = state >= 0 && state < spliceCount;
+    const bool monitor = state == spliceCount;
+    const bool matrix = state == spliceCount + 1;
+    if ((splice || monitor || matrix) && workArea) {
+        if (splice)
+            Globals::currSWallIndex = state;
+
+        for (QWidget *b : {static_cast<QWidget *>(ui->btnCreateMode), static_cast<QWidget *>(ui->btnNewWindow),
+                           static_cast<QWidget *>(ui->btnRefresh), static_cast<QWidget *>(ui->btnAllWinLock),
+                           static_cast<QWidget *>(ui->btnAllWinUnlock), static_cast<QWidget *>(ui->btnOpenWinModel),
+                           static_cast<QWidget *>(ui->btnStraightModel)})
+            b->setEnabled(splice);
+        ui->groupBoxSystemMode->setEnabled(!matrix);
+        ui->btnStraightModel->hide();
+        if (splice) {
+            ui->SpliceSpace->show();
+            ui->MonitorSpace->hide();
+            ui->MatrixSpace->hide();
+            ui->SplicePreview->hide();
+        }
+
+        if (click) {
+            // The wall being left keeps what the canvas shows, here and on the processor.
+            workArea->saveWorkWinInfo();
+            Commandlayer::sendSaveCurrent(workState);
+        }
+        const WallInfo wall = Globals::getWallInfo(state);
+        workArea->setWallInfoInit(wall);
+        workArea->setCleanAllWin(false);
+        Commandlayer::sendLoadCurrent(state);
+
+        ui->btnBackpicOpen->setChecked(wall.backpicFlag);
+        ui->btnBackpicClose->setChecked(!wall.backpicFlag);
+        ui->btnOsdOpen->setChecked(wall.osdFlag);
+        ui->btnOsdClose->setChecked(!wall.osdFlag);
+
+        if (!splice) {
+            ui->SpliceSpace->hide();
+            ui->MonitorSpace->setVisible(monitor);
+            ui->MatrixSpace->setVisible(matrix);
+        }
+        ui->btnSpliceMode->setVisible(!matrix);
+        ui->btnSpliceInput->setVisible(!matrix);
+
+        if (matrix) {
+            if (leftWidgetState == SystemChannel || leftWidgetState == SystemMode)
+                setLeftWidgetState(MatrixChannel, false);
+        } else if (leftWidgetState == MatrixChannel) {
+            setLeftWidgetState(SystemChannel, false);
+        }
+
+        if (splice) {
+            workState = state;
+            if (Globals::mulitMachineSplice)
+                setSpliceInputInit();
+            setSpliceModeInit();
+        } else if (monitor) {
+            setMonitorModeInit();
+            workArea->setWallInfoInit(Globals::getWallInfo(state));
+            workState = state;
+        } else {
+            if (Globals::getWallInfo(state).matrixCtrlInfo.independentCtrl) {
+                setMatrixModeInit();
+            } else {
+                ui->groupBoxSystemMode->setEnabled(false);
+                setSpliceModeInit();
+            }
+            workState = state;
+        }
+        update();
     }
-    workArea->setWallInfoInit(Globals::getWallInfo(state));
-    workArea->setCleanAllWin(false);
-    Commandlayer::sendLoadCurrent(state);
-    workState = state;
+
+    ui->cmbResolution->setCurrentIndex(Globals::getWallInfo(workState).resolutionIndex);
+    setGroupBoxScreenWallInit();
 }
 
-void Appproject::setGroupBoxScreenWallInit() {}
-void Appproject::setResolutionInit() {}
-void Appproject::slot_defaultChIndex(QRect, bool) {}
+void Appproject::setSpliceBtnBorder(int state)
+{
+    qDebug() << "Boooooooooooooooooooooooooooooorder";
+    ui->btnLarge->hide();
+    ui->btnSmall->hide();
+    for (QToolButton *button : ui->widgetScreenWall->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int n = wallOfButtonName(button->objectName());
+        if (n < 0)
+            continue;
+        // An exclusive group keeps one button checked; a state no button has unchecks them all.
+        QButtonGroup *group = button->group();
+        const bool exclusive = group && group->exclusive();
+        if (exclusive)
+            group->setExclusive(false);
+        button->setChecked(n == state);
+        if (exclusive)
+            group->setExclusive(true);
+    }
+}
+
+void Appproject::setGroupBoxScreenWallInit()
+{
+    QWidget *strip = ui->widgetScreenWall;
+    if (!strip->layout()) {
+        auto *layout = new QHBoxLayout;
+        auto *group = new QButtonGroup(strip);
+        group->setExclusive(true);
+        const int spliceCount = Globals::spliceNumber;
+        const int boxWidth = spliceCount <= 4 ? 70 * spliceCount : 280;
+        ui->scnWallBox->setMinimumWidth(boxWidth);
+        ui->scnWallBox->setMaximumWidth(boxWidth);
+        for (int i = 0; i <= spliceCount + 1; ++i) {
+            const WallInfo wall = Globals::getWallInfo(i);
+            if (!wall.active)
+                continue;
+            auto *button = new QToolButton(strip);
+            button->setIcon(QIcon(QStringLiteral(":/image/image/btnScreenWall.png")));
+            button->setIconSize(QSize(60, 40));
+            button->setMinimumSize(60, 40);
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setText(wall.name);
+            button->setObjectName(kWallButtonPrefix + QLatin1Char('_') + QString::number(i));
+            button->setCheckable(true);
+            button->setChecked(i == Globals::currSWallIndex);
+            connect(button, &QToolButton::clicked, this, &Appproject::on_btnScnWall_Clicked);
+            layout->addWidget(button);
+            group->addButton(button);
+        }
+        layout->addStretch();
+        layout->setSpacing(1);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setAlignment(Qt::AlignCenter);
+        strip->setLayout(layout);
+    }
+
+    ui->btnStreamPreview->hide();
+    ui->btnIPBOXsettings->setVisible(Globals::getPreviewBox());
+    ui->btnStreamCtrl->setVisible(Globals::getIPBox());
+    ui->groupBoxIPBOX->setVisible(Globals::getIPBox());
+
+    const WallInfo wall = Globals::getWallInfo(workState);
+    ui->groupBoxBacpkicControl->setVisible(wall.backpicMode != 0);
+    ui->btnBackPicture->setVisible(wall.backpicMode != 0);
+    ui->groupBoxOsdSwitcher->setVisible(wall.osdMode != 0);
+    ui->btnBannerConfig->setVisible(wall.osdMode != 0);
+    ui->groupBoxEchoPreview->setVisible(wall.screenParam != 0);
+    ui->btnPrevEchoConfig->setVisible(wall.screenParam != 0);
+    ui->btnSplicePreview->setVisible(wall.screenParam != 0);
+
+    const MachinePermission rights = Globals::getUserInfo(Globals::userIndex).machine;
+    ui->btnShield->setVisible(wall.spliceType == 0 && rights.Shield);
+    if (rights.LedSyncLock)
+        ui->btnLEDSyncLock->show();
+    ui->btnFusion->setVisible(wall.spliceType == 1);
+    ui->groupBoxNormalTool->setVisible((rights.BackgroundConfig && wall.backpicMode != 0)
+                                       || (rights.OSDConfig && wall.osdMode != 0) || rights.AdjustColor
+                                       || rights.AdjustColor_2 || rights.Shield || rights.ReturnBoardInfo
+                                       || rights.SpliceCtrl);
+
+    if (workArea)
+        workArea->wallInfo.active = wall.active;
+}
+
+void Appproject::on_btnScnWall_Clicked()
+{
+    const int n = wallOfButtonName(sender() ? sender()->objectName() : QString());
+    if (n < 0)
+        return;
+    if (n < Globals::spliceNumber) {
+        const Permission user = Globals::getCurrentUser();
+        qDebug() << "Tag:" << n << "Count:" << user.wallRights.size();
+        if (!hasWallRight(n, &WallPermission::Enable)) {
+            // The click has moved the checked mark; it goes back to the wall still shown.
+            setSpliceBtnBorder(workState);
+            showRightsRefusal();
+            return;
+        }
+    }
+    setCurWorkState(n, true);
+    setLeftWidgetState(leftWidgetState, false);
+
+    // The processor answers a re-asserted link with its link state, which starts the data sync
+    // of the new wall.
+    switch (confirmedLinkState) {
+    case LinkNetwork:
+        Commandlayer::setLinkState(LinkNetwork);
+        break;
+    case LinkSerialPort:
+        Commandlayer::setLinkState(LinkSerialPort);
+        break;
+    default:
+        break;
+    }
+    emit sigMainSetLinkState();
+    linkConfirmPending = true;
+}
+
+void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)
+{
+    leftWidgetState = style;
+    if (style < SystemChannel || style > MatrixChannel)
+        return;
+
+    QWidget *const pages[] = {ui->SpliceInput, ui->SpliceMode, ui->SplicePreview, ui->MatrixInput};
+    QAbstractButton *const pageButtons[] = {ui->btnSpliceInput, ui->btnSpliceMode, ui->btnSplicePreview, nullptr};
+    for (int i = 0; i < 4; ++i) {
+        pages[i]->setVisible(i == style);
+        if (pageButtons[i])
+            pageButtons[i]->setChecked(i == style);
+    }
+    if (style == SystemChannel) {
+        if (ipStreamInputCount() != 0)
+            ui->SpliceIPCamera->show();
+    } else {
+        ui->SpliceIPCamera->hide();
+    }
+
+    ui->LeftTreeMenu->setWindowTitle(tr(kLeftPageNames[style]));
+    ui->LeftTreeMenu->setWindowTitle(QString());
+
+    if (!click)
+        return;
+    switch (style) {
+    case SystemChannel:
+    case SystemMode:
+        setCurWorkState(workState, true);
+        break;
+    case MatrixChannel:
+        setCurWorkState(Globals::spliceNumber + 1, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Appproject::on_btnSpliceInput_clicked()
+{
+    setLeftWidgetState(SystemChannel, false);
+}
+
+void Appproject::on_btnSpliceMode_clicked()
+{
+    setLeftWidgetState(SystemMode, false);
+}
+
+void Appproject::on_btnLoadMode_clicked()
+{
+    setLeftWidgetState(SystemMode, false);
+}
+
+void Appproject::on_btnSplicePreview_clicked()
+{
+    setLeftWidgetState(SignalPreview, false);
+}
+
+void Appproject::on_btnShowMonitSpace_clicked()
+{
+    qDebug() << "cleck" << monitorSpaceShown;
+    if (!monitorSpaceShown) {
+        ui->btnShowMonitSpace->setStyleSheet(
+            QStringLiteral("QPushButton#btnShowMonitSpace{image: url(:/image/image/left.png);}"));
+        ui->LeftTreeMenu->show();
+    } else {
+        ui->btnShowMonitSpace->setStyleSheet(
+            QStringLiteral("QPushButton#btnShowMonitSpace{image: url(:/image/image/right.png);}"));
+        ui->LeftTreeMenu->hide();
+    }
+    monitorSpaceShown = !monitorSpaceShown;
+}
+
+void Appproject::setNewWorkSpace(int)
+{
+    workArea->setWallInfoInit(Globals::getWallInfo(workState));
+    workArea->setCleanAllWin(true);
+    workArea->saveWorkWinInfo();
+    workArea->setModelListClear();
+}
