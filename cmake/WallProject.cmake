@@ -35,8 +35,14 @@ function(wall_glob_tests prefix)
             set(platform offscreen)
         endif()
         set(env "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8")
-        if(WALL_SANITIZE)
+        if(WALL_SANITIZE MATCHES "address")
             list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        endif()
+        if(WALL_SANITIZE MATCHES "thread")
+            # Qt is not built with ThreadSanitizer: its own hand-overs (QMutex on futexes, the
+            # QtTest watchdog) are invisible and show as races inside Qt. Races in our code
+            # are still reported.
+            list(APPEND env "TSAN_OPTIONS=ignore_noninstrumented_modules=1")
         endif()
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     endforeach()
