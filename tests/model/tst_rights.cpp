@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/permission.h"
 #include "model/rights.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void passwordChange();
     void fitWallRights_data();
     void fitWallRights();
+    void storeKeepsAccountsOnWallCountChange();
 };
 
 namespace {
@@ -372,6 +374,25 @@ void TestRights::fitWallRights()
         QCOMPARE(p.wallRights.at(after), old.value(0, fresh));
         QCOMPARE(p.wallRights.at(after + 1), fresh);
     }
+}
+
+void TestRights::storeKeepsAccountsOnWallCountChange()
+{
+    Globals::spliceNumber = 2;
+    Globals::userList = fixture(); // four wall records each
+    Globals::userList[3].wallRights[3].LoadMode = false; // boss, external matrix
+    Globals::setCurrentUser(Globals::userList.at(3));
+
+    Globals::spliceNumber = 3;
+    Globals::fitUserWallRights();
+
+    QCOMPARE(names(Globals::userList), names(fixture()));
+    for (const Permission &p : Globals::userList)
+        QCOMPARE(p.wallRights.size(), 5);
+    QCOMPARE(Globals::getCurrentUser().wallRights.size(), 5);
+    QVERIFY(!Globals::getCurrentUser().wallRights[4].LoadMode);
+    QVERIFY(!Rights::hasWall(Globals::getCurrentUser(), 2, &WallPermission::LoadMode));
+    QVERIFY(Rights::hasWall(Globals::userList.at(0), 2, &WallPermission::LoadMode));
 }
 
 QTEST_APPLESS_MAIN(TestRights)
