@@ -4,17 +4,16 @@
 #include <QCursor>
 #include <QFont>
 #include <QMenu>
-#include <QMessageBox>
 #include <QShowEvent>
 #include <QTreeWidgetItem>
 #include <QtDebug>
 
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/rights.h"
 #include "ui_cfgusermanagement.h"
 #include "users/cfguserpermissionadd.h"
+#include "users/usermessage.h"
 
 namespace {
 
@@ -340,10 +339,10 @@ void CFGUserManagement::on_btnApply_clicked()
     switch (Rights::checkPasswordChange(own, editUser.password, ui->OldPassword->text(),
                                         newPassword, ui->ConfrimPassword->text())) {
     case Rights::PasswordChange::WrongOld:
-        showMessage(tr("Modify Password"), tr("Password Error"));
+        showUserMessage(tr("Modify Password"), tr("Password Error"));
         break;
     case Rights::PasswordChange::Mismatch:
-        showMessage(own ? tr("Modify Password") : tr("Primit"), tr("Password is not the same!"));
+        showUserMessage(own ? tr("Modify Password") : tr("Primit"), tr("Password is not the same!"));
         break;
     case Rights::PasswordChange::Changed: {
         const QString hashed = PasswordHash::hash(newPassword);
@@ -357,7 +356,7 @@ void CFGUserManagement::on_btnApply_clicked()
         Globals::setUserInfoEdit(editUser, editIndex);
         qDebug() << "CFGUserManagement::on_btnApply_clicked ->" << "password of"
                  << editUser.userName << "changed";
-        showMessage(tr("Modify Password"), tr("Password changed successfully!"));
+        showUserMessage(tr("Modify Password"), tr("Password changed successfully!"));
         break;
     }
     }
@@ -419,11 +418,4 @@ void CFGUserManagement::setUserManagementDelUser()
 void CFGUserManagement::on_btnExit_clicked()
 {
     close();
-}
-
-void CFGUserManagement::showMessage(const QString &title, const QString &text)
-{
-    YZK_MsgBox box;
-    box.setMsgBoxInfo(title, text, QMessageBox::Yes, QMessageBox::Yes);
-    box.exec();
 }

@@ -59,7 +59,6 @@ private:
     QList<QCheckBox *> allBoxes() const;
     void showWallRights(const Permission &bounds, const Permission &user, bool editable);
     void setEditButtonsEnabled(bool on);
-    void showMessage(const QString &title, const QString &text);
     bool editsLoginUser() const;
 
     Ui::CFGUserManagement *ui;

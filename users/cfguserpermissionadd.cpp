@@ -1,11 +1,10 @@
 #include "users/cfguserpermissionadd.h"
 
 #include <QKeySequence>
-#include <QMessageBox>
 
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
 #include "ui_cfguserpermissionadd.h"
+#include "users/usermessage.h"
 
 CFGUserPermissionAdd::CFGUserPermissionAdd(QWidget *parent)
     : FramelessDraggable<QDialog>(parent)
@@ -32,14 +31,14 @@ void CFGUserPermissionAdd::on_btnConfrim_clicked()
             ui->userName->clear();
             ui->password1->clear();
             ui->password2->clear();
-            showMessage(tr("This user already exists!"));
+            showUserMessage(tr("Add User"), tr("This user already exists!"));
             return;
         }
     }
     if (ui->password2->text() != password) {
         ui->password1->clear();
         ui->password2->clear();
-        showMessage(tr("Password is not the same!"));
+        showUserMessage(tr("Add User"), tr("Password is not the same!"));
         return;
     }
     accept();
@@ -53,11 +52,4 @@ void CFGUserPermissionAdd::on_btnCannel_clicked()
 void CFGUserPermissionAdd::on_btnExit_clicked()
 {
     close();
-}
-
-void CFGUserPermissionAdd::showMessage(const QString &text)
-{
-    YZK_MsgBox box;
-    box.setMsgBoxInfo(tr("Add User"), text, QMessageBox::Yes, QMessageBox::Yes);
-    box.exec();
 }

@@ -29,7 +29,5 @@ private slots:
     void on_btnExit_clicked();
 
 private:
-    void showMessage(const QString &text);
-
     Ui::CFGUserPermissionAdd *ui;
 };

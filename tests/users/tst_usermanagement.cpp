@@ -14,15 +14,6 @@
 
 namespace {
 
-template<typename T>
-T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no child %s", qPrintable(name));
-    return c;
-}
-
 QCheckBox *box(QWidget *w, const char *name)
 {
     return child<QCheckBox>(w, QString::fromLatin1(name));
