@@ -1,5 +1,6 @@
 #include "users/qlogin.h"
 
+
 #include <QCompleter>
 #include <QIcon>
 #include <QKeySequence>
