@@ -1,6 +1,5 @@
 #include "users/qlogin.h"
 
-
 #include <QCompleter>
 #include <QIcon>
 #include <QKeySequence>
