@@ -2,6 +2,7 @@
 
 #include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
+#include "model/rights.h"
 
 #include "ui_appproject.h"
 
@@ -22,17 +23,12 @@ namespace {
 
 bool Appproject::hasWallRight(int wall, bool WallPermission::*right) const
 {
-    const Permission user = Globals::getCurrentUser();
-    if (wall < 0 || wall >= user.wallRights.size()) {
-        qWarning() << "Appproject::hasWallRight" << "->" << "no rights record for wall" << wall;
-        return false;
-    }
-    return user.wallRights.at(wall).*right;
+    return Rights::hasWall(Globals::getCurrentUser(), wall, right);
 }
 
 bool Appproject::hasMachineRight(bool MachinePermission::*right) const
 {
-    return Globals::getCurrentUser().machine.*right;
+    return Rights::has(Globals::getCurrentUser(), right);
 }
 
 void Appproject::showRightsRefusal()
