@@ -84,12 +84,4 @@ QNetworkInterface interfaceOf(const QList<NetCardInfo> &cards, const QString &na
     return cards.isEmpty() ? QNetworkInterface() : cards.first().netInterface;
 }
 
-QString addressFromLabel(const QString &label)
-{
-    const int open = label.indexOf(QLatin1Char('['));
-    if (open < 0)
-        return QString();
-    return label.mid(open + 1).remove(QLatin1Char(']'));
-}
-
 } // namespace NetCards

@@ -58,7 +58,4 @@ NetCardList build(const QList<NetCardSource> &sources, const QString &storedAddr
 QNetworkInterface interfaceOf(const QList<NetCardInfo> &cards, const QString &name,
                               const QString &address);
 
-// The address of a combo box item: the text after its first "[" with every "]" removed.
-QString addressFromLabel(const QString &label);
-
 } // namespace NetCards

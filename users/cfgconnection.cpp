@@ -201,7 +201,7 @@ void CFGConnection::on_btnlNetCardSelect_clicked()
     const int index = ui->cbxNetCardSelect->currentIndex();
     QString name;
     QString address;
-    if (!processorSearch.chosenCard(index, ui->cbxNetCardSelect->currentText(), &name, &address))
+    if (!processorSearch.chosenCard(index, &name, &address))
         return;
     emit sigSendNetCard(address);
     processorSearch.keepCard(index, name, address);

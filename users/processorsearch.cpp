@@ -103,15 +103,16 @@ QStringList ProcessorSearch::takeProcessors(const char *recvLog, const char *add
     return found;
 }
 
-bool ProcessorSearch::chosenCard(int index, const QString &label, QString *name,
-                                 QString *address) const
+bool ProcessorSearch::chosenCard(int index, QString *name, QString *address) const
 {
     if (cardList.isEmpty() || index < 0 || index >= cardList.size()) {
         qDebug().noquote() << caller("chosenCard") << "-> no network card to choose";
         return false;
     }
     *name = cardList.at(index).name;
-    *address = NetCards::addressFromLabel(label);
+    // The entry's own address: an interface name may itself hold brackets, so the item text
+    // is not cut apart for it.
+    *address = cardList.at(index).ip;
     qDebug().noquote() << caller("chosenCard") << "->" << *address;
     return true;
 }

@@ -43,9 +43,9 @@ public:
     // sender is not the address it names is dropped with a log line.
     QStringList takeProcessors(const char *recvLog, const char *addressLog);
 
-    // The card of combo box item `index` whose text is `label`, for a confirmed card choice:
-    // false, and nothing changed, when the list is empty.
-    bool chosenCard(int index, const QString &label, QString *name, QString *address) const;
+    // The card of combo box item `index`, for a confirmed card choice: false, and nothing
+    // changed, when the list has no such entry.
+    bool chosenCard(int index, QString *name, QString *address) const;
     // Stores the chosen card and re-binds the search socket on it.
     void keepCard(int index, const QString &name, const QString &address);
 

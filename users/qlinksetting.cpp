@@ -208,7 +208,7 @@ void QLinkSetting::on_btnxNetCardSet_clicked()
     const int index = ui->cbxNetCardList->currentIndex();
     QString name;
     QString address;
-    if (!processorSearch.chosenCard(index, ui->cbxNetCardList->currentText(), &name, &address))
+    if (!processorSearch.chosenCard(index, &name, &address))
         return;
     emit sigSendNetCard(address);
     processorSearch.keepCard(index, name, address);
