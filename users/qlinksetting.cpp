@@ -10,7 +10,7 @@
 #include "ui_qlinksetting.h"
 
 QLinkSetting::QLinkSetting(QWidget *parent)
-    : QDialog(parent)
+    : LinkSettingDialog(parent)
     , ui(new Ui::QLinkSetting)
     , processorSearch("QLinkSetting")
 {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "model/boardinfo.h"
+#include "users/linksettingdialog.h"
 #include "users/processorsearch.h"
-
-#include <QDialog>
 
 class QListWidgetItem;
 
@@ -14,7 +13,7 @@ class QLinkSetting;
 // The link settings dialog of the login: the network link (a processor found on the LAN and
 // the network card) or the serial link, taken back to the login dialog; over a proven serial
 // link also the processor's own address, mask and gateway.
-class QLinkSetting : public QDialog
+class QLinkSetting : public LinkSettingDialog
 {
     Q_OBJECT
 public:
@@ -24,13 +23,8 @@ public:
     // Sends of one search in all: the socket is re-created after each failed send but the last.
     static constexpr int kSearchAttempts = 3;
 
-    // One reply text of the processor, passed on by the login dialog.
-    void recvFromAppServiceData(const QString &text);
-
-Q_SIGNALS:
-    void sgn_LinkSettingNetwork();
-    void sgn_LinkSettingSerial();
-    void sigSendNetCard(QString strncard);
+    // Shows the processor's network settings once it has answered over the serial link.
+    void recvFromAppServiceData(const QString &text) override;
 
 public Q_SLOTS:
     void recvMsg();

@@ -13,6 +13,7 @@
 #include "model/permission.h"
 #include "ui_qlogin.h"
 #include "users/linksettingdialog.h"
+#include "users/qlinksetting.h"
 
 Qlogin::Qlogin(QWidget *parent)
     : FramelessDraggable<QDialog>(parent)
@@ -128,7 +129,7 @@ void Qlogin::on_btnSwichLinkSetting_clicked()
 
 LinkSettingDialog *Qlogin::createLinkSetting()
 {
-    return nullptr;
+    return new QLinkSetting;
 }
 
 void Qlogin::on_btnExit_clicked()
