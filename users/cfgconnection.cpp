@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "users/addressfield.h"
+#include "users/usermessage.h"
 
 #include <QHeaderView>
 #include <QListView>
@@ -222,7 +223,7 @@ void CFGConnection::on_btnSetNetworkAddress_clicked()
         return;
     Commandlayer::sendSetControlSysIPAddress(255, 255, 5, 255, parameters,
                                              ui->spNetworkPort->value());
-    LinkDialogs::notice(tr("Warning"), tr("Successfully modified!"));
+    showUserMessage(tr("Warning"), tr("Successfully modified!"));
 
     networkInfo.ip = parameters.first().value;
     Commandlayer::sendNetworkInfo(networkInfo);
@@ -244,13 +245,13 @@ void CFGConnection::on_btnModifyBaud_clicked()
 {
     const int index = ui->comboBoxBaud->currentIndex();
     if (index < 0 || index >= int(std::size(kControllerBaud))) {
-        LinkDialogs::notice(tr("Warning"), tr("Please check baudrate!"));
+        showUserMessage(tr("Warning"), tr("Please check baudrate!"));
         return;
     }
     if (!linkReady("CFGConnection::on_btnModifyBaud_clicked"))
         return;
     Commandlayer::sendSetCtrlBoardBaudrate(0, kControllerBaud[index]);
-    LinkDialogs::notice(tr("Warning"), tr("Successfully modified!"));
+    showUserMessage(tr("Warning"), tr("Successfully modified!"));
     isChanged = true;
 }
 
@@ -259,7 +260,7 @@ QString CFGConnection::takeAddress(const QString &text)
     const QString address = AddressField::canonical(text);
     if (address.isEmpty()) {
         qWarning().noquote() << "CFGConnection::takeAddress -> not an IPv4 address:" << text;
-        LinkDialogs::notice(tr("Warning"), tr("Please enter a valid IP address!"));
+        showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
     }
     return address;
 }
@@ -269,7 +270,7 @@ bool CFGConnection::linkReady(const char *caller)
     if (Commandlayer::isSendOpen())
         return true;
     qWarning().noquote() << caller << "-> no link to the processor, nothing sent";
-    LinkDialogs::notice(tr("Warning"),
+    showUserMessage(tr("Warning"),
                         tr("Connection failed, please check device status and network communication!"));
     return false;
 }

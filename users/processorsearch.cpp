@@ -136,23 +136,11 @@ void fillSerialChoices(QComboBox *ports, QComboBox *bauds, const SerialInfo &inf
     bauds->setCurrentIndex(qMax(0, bauds->findText(QString::number(info.baudRate))));
 }
 
-namespace {
-int runBox(const QString &title, const QString &text, int buttons)
-{
-    YZK_MsgBox box;
-    box.setMsgBoxInfo(title, text, buttons, QMessageBox::Yes);
-    return box.exec();
-}
-} // namespace
-
 bool confirm(const QString &title, const QString &text)
 {
-    return runBox(title, text, QMessageBox::Yes | QMessageBox::Cancel) == QDialog::Accepted;
-}
-
-void notice(const QString &title, const QString &text)
-{
-    runBox(title, text, QMessageBox::Yes);
+    YZK_MsgBox box;
+    box.setMsgBoxInfo(title, text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    return box.exec() == QDialog::Accepted;
 }
 
 } // namespace LinkDialogs

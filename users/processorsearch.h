@@ -67,8 +67,7 @@ namespace LinkDialogs {
 // short baud list, the stored port and rate selected when listed, else the first item.
 void fillSerialChoices(QComboBox *ports, QComboBox *bauds, const SerialInfo &info);
 
-// The program's message box under the title: true only when its confirm button ended it.
+// The program's question box under the title: true only when its confirm button ended it.
 bool confirm(const QString &title, const QString &text);
-void notice(const QString &title, const QString &text);
 
 } // namespace LinkDialogs

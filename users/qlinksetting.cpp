@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "users/addressfield.h"
+#include "users/usermessage.h"
 
 #include <QListWidgetItem>
 #include <QtDebug>
@@ -104,7 +105,7 @@ void QLinkSetting::on_btnBackNetwork_clicked()
         if (address.isEmpty()) {
             qWarning().noquote() << "QLinkSetting::on_btnBackNetwork_clicked -> not an IPv4 address:"
                                  << text;
-            LinkDialogs::notice(tr("Warning"), tr("Please enter a valid IP address!"));
+            showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
             return;
         }
         networkInfo.ip = address;
@@ -158,17 +159,17 @@ bool QLinkSetting::sendProcessorValue(const QString &fieldText, const char *name
     const QString value = AddressField::canonical(fieldText);
     if (value.isEmpty()) {
         qWarning().noquote() << caller << "-> not an IPv4 address:" << fieldText;
-        LinkDialogs::notice(tr("Warning"), tr("Please enter a valid IP address!"));
+        showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
         return false;
     }
     if (!Commandlayer::isSendOpen()) {
         qWarning().noquote() << caller << "-> no link to the processor, nothing sent";
-        LinkDialogs::notice(tr("Warning"),
+        showUserMessage(tr("Warning"),
                             tr("Connection failed, please check device status and network communication!"));
         return false;
     }
     Commandlayer::sendSetControlSysIPAddress(255, 255, 5, 255, QLatin1String(name), value, port);
-    LinkDialogs::notice(tr("Warning"), tr("Successfully modified!"));
+    showUserMessage(tr("Warning"), tr("Successfully modified!"));
     return true;
 }
 

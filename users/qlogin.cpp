@@ -4,16 +4,15 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QListView>
-#include <QMessageBox>
 #include <QtDebug>
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/permission.h"
 #include "ui_qlogin.h"
 #include "users/linksettingdialog.h"
 #include "users/qlinksetting.h"
+#include "users/usermessage.h"
 
 Qlogin::Qlogin(QWidget *parent)
     : FramelessDraggable<QDialog>(parent)
@@ -85,7 +84,7 @@ void Qlogin::on_btnLogin_clicked()
     const int match = Permissions::findLogin(Globals::userList, name, ui->password->text());
     if (match < 0) {
         qDebug() << "Qlogin::on_btnLogin_clicked ->" << "login refused for" << name;
-        showWarning(tr("user name or password error!"));
+        showUserMessage(tr("Warning:"), tr("user name or password error!"));
         ui->password->clear();
         return;
     }
@@ -105,7 +104,7 @@ void Qlogin::on_btnLogin_clicked()
         accept();
         return;
     }
-    showWarning(tr("Connection failed, please check device status and network communication!"));
+    showUserMessage(tr("Warning:"), tr("Connection failed, please check device status and network communication!"));
 }
 
 void Qlogin::on_btnSwichLinkSetting_clicked()
@@ -163,11 +162,4 @@ void Qlogin::slot_LinkSettingSerial()
 {
     linkType = LinkSerialPort;
     ui->lineDevAddress->setText(Commandlayer::getSerialInfo().portName);
-}
-
-void Qlogin::showWarning(const QString &text)
-{
-    YZK_MsgBox box;
-    box.setMsgBoxInfo(tr("Warning:"), text, QMessageBox::Yes, QMessageBox::Yes);
-    box.exec();
 }

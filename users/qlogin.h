@@ -48,8 +48,6 @@ private slots:
     void on_btnExit1_clicked();
 
 private:
-    void showWarning(const QString &text);
-
     Ui::Qlogin *ui;
     int linkType = 0;
     QPointer<LinkSettingDialog> linkSetting;

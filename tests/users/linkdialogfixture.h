@@ -14,6 +14,7 @@
 #include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/users/modalscript.h"
+#include "tests/users/userfixture.h"
 
 // One test of a connection dialog: a fresh program folder, the searches aimed at two loopback
 // responders under the loopback guard, two serial ports and two network cards of our own
@@ -129,15 +130,6 @@ struct LinkDialogFixture
         return texts;
     }
 };
-
-template<typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 // Replaces a masked field's text as typing would, so that it counts as the operator's edit.
 inline void typeInto(QLineEdit *field, const QString &text)

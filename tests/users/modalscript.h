@@ -4,13 +4,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QList>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 
 // Answers the modal boxes that the code under test opens by itself, so that no test waits for
 // a person. Each box met is recorded; the queued steps answer them in turn, and a box met with
-// no step left is rejected (and still recorded, for the test to see).
+// no step left is rejected (and still recorded, for the test to see). Context menus are
+// recorded and closed.
 class ModalScript : public QObject
 {
 public:
@@ -48,6 +50,18 @@ public:
 private:
     void poll()
     {
+        // A context menu is recorded (its entries, "|"-joined) and closed.
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            if (!menu->property("modalScriptSeen").toBool()) {
+                menu->setProperty("modalScriptSeen", true);
+                QStringList entries;
+                for (QAction *a : menu->actions())
+                    entries << a->text();
+                seen.append({QStringLiteral("QMenu"), menu->objectName(), entries.join('|')});
+                QTimer::singleShot(0, menu, &QMenu::close);
+            }
+            return;
+        }
         auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!box || box->property("modalScriptSeen").toBool() || !box->isVisible())
             return;

@@ -34,15 +34,6 @@ protected:
     }
 };
 
-template<typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
-
 void fillIn(Qlogin &login, const QString &name, const QString &password, bool demo)
 {
     auto *combo = child<QComboBox>(&login, "cmbUsername");

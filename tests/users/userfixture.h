@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QWidget>
 #include <QString>
 
 #include "link/commandlayer.h"
@@ -11,6 +12,16 @@
 #include "model/programroot.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/users/modalscript.h"
+
+// The child widget of that object name; a missing one ends the test run, as the form is wrong.
+template<typename T>
+T *child(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("no child %s", qPrintable(name));
+    return c;
+}
 
 // A fresh program folder and store for one user test. The built-in passwords come from the
 // settings file as hash texts of few iterations, so that building the accounts stays quick:
