@@ -77,11 +77,6 @@ void CFGConnection::setNetCardListInit()
     processorSearch.setNetCardListInit(ui->cbxNetCardSelect);
 }
 
-QNetworkInterface CFGConnection::getNCardInterface(const QString &name, const QString &address) const
-{
-    return processorSearch.cardInterface(name, address);
-}
-
 void CFGConnection::showEvent(QShowEvent *event)
 {
     isChanged = false;
@@ -199,13 +194,9 @@ void CFGConnection::on_btnlNetCardSelect_clicked()
 {
     if (!LinkDialogs::confirm(tr("Warning"), tr("Are you sure you want to change the network card?")))
         return;
-    const int index = ui->cbxNetCardSelect->currentIndex();
-    QString name;
     QString address;
-    if (!processorSearch.chosenCard(index, &name, &address))
-        return;
-    emit sigSendNetCard(address);
-    processorSearch.keepCard(index, name, address);
+    if (processorSearch.chooseCard(ui->cbxNetCardSelect->currentIndex(), &address))
+        emit sigSendNetCard(address);
 }
 
 void CFGConnection::on_btnSetNetworkAddress_clicked()

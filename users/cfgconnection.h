@@ -50,7 +50,6 @@ private:
     void setSerialInfoInit();
     void setNetworkInfoInit();
     void setNetCardListInit();
-    QNetworkInterface getNCardInterface(const QString &name, const QString &address) const;
     void setFoundTableInit();
     // The address in a field, or a refusal to the operator and an empty text.
     QString takeAddress(const QString &text);

@@ -103,25 +103,21 @@ QStringList ProcessorSearch::takeProcessors(const char *recvLog, const char *add
     return found;
 }
 
-bool ProcessorSearch::chosenCard(int index, QString *name, QString *address) const
+bool ProcessorSearch::chooseCard(int index, QString *address)
 {
-    if (cardList.isEmpty() || index < 0 || index >= cardList.size()) {
-        qDebug().noquote() << caller("chosenCard") << "-> no network card to choose";
+    if (index < 0 || index >= cardList.size()) {
+        qDebug().noquote() << caller("chooseCard") << "-> no network card to choose";
         return false;
     }
-    *name = cardList.at(index).name;
     // The entry's own address: an interface name may itself hold brackets, so the item text
     // is not cut apart for it.
-    *address = cardList.at(index).ip;
-    qDebug().noquote() << caller("chosenCard") << "->" << *address;
-    return true;
-}
-
-void ProcessorSearch::keepCard(int index, const QString &name, const QString &address)
-{
-    Globals::setNetCard(address);
-    Globals::setNICNameStr(name);
+    const NetCardInfo &card = cardList.at(index);
+    qDebug().noquote() << caller("chooseCard") << "->" << card.ip;
+    Globals::setNetCard(card.ip);
+    Globals::setNICNameStr(card.name);
     rebindOnCard(index);
+    *address = card.ip;
+    return true;
 }
 
 namespace LinkDialogs {

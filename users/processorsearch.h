@@ -43,11 +43,10 @@ public:
     // sender is not the address it names is dropped with a log line.
     QStringList takeProcessors(const char *recvLog, const char *addressLog);
 
-    // The card of combo box item `index`, for a confirmed card choice: false, and nothing
-    // changed, when the list has no such entry.
-    bool chosenCard(int index, QString *name, QString *address) const;
-    // Stores the chosen card and re-binds the search socket on it.
-    void keepCard(int index, const QString &name, const QString &address);
+    // A confirmed card choice of combo box item `index`: stores the card and re-binds the
+    // search socket on it, and gives its address. False, and nothing changed, when the list
+    // has no such entry.
+    bool chooseCard(int index, QString *address);
 
 Q_SIGNALS:
     void readyRead();

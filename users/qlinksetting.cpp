@@ -51,11 +51,6 @@ QLinkSetting::~QLinkSetting()
     delete ui;
 }
 
-QNetworkInterface QLinkSetting::getNCardInterface(const QString &name, const QString &address) const
-{
-    return processorSearch.cardInterface(name, address);
-}
-
 void QLinkSetting::on_btnSearchIP_clicked()
 {
     ui->lisvRecvIPaddress->clear();
@@ -206,13 +201,9 @@ void QLinkSetting::on_btnxNetCardSet_clicked()
 {
     if (!LinkDialogs::confirm(tr("Warning"), tr("Are you sure you want to change the network card?")))
         return;
-    const int index = ui->cbxNetCardList->currentIndex();
-    QString name;
     QString address;
-    if (!processorSearch.chosenCard(index, &name, &address))
-        return;
-    emit sigSendNetCard(address);
-    processorSearch.keepCard(index, name, address);
+    if (processorSearch.chooseCard(ui->cbxNetCardList->currentIndex(), &address))
+        emit sigSendNetCard(address);
 }
 
 void QLinkSetting::on_btnExit_clicked()

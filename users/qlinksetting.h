@@ -44,7 +44,6 @@ private Q_SLOTS:
     void on_btnExit_clicked();
 
 private:
-    QNetworkInterface getNCardInterface(const QString &name, const QString &address) const;
     void setSerialFromForm();
     // Sends one of the processor's network values from its field; false when refused.
     bool sendProcessorValue(const QString &fieldText, const char *name, int port, const char *caller);

@@ -16,8 +16,8 @@ private Q_SLOTS:
     void replyAddress();
 
     void requestReachesBothEndpointsAndAnswerComesBack();
-    void failedMulticastSendIsRetriedOnce();
-    void failedBroadcastStopsTheRoundWhenItMustSucceed();
+    void failedSendsAreBounded_data();
+    void failedSendsAreBounded();
     void builtInEndpointsAreTheLanOnes();
 
     void endpointsFromEnvironment_data();
@@ -104,10 +104,9 @@ void TestLanSearch::replyAddress()
 
 void TestLanSearch::requestReachesBothEndpointsAndAnswerComesBack()
 {
-    LoopbackSearchGuard guard;
-    SearchResponder broadcast;
-    SearchResponder multicast;
-    aimSearchesAt(broadcast, multicast);
+    LoopbackSearchRig rig;
+    SearchResponder &broadcast = rig.broadcast;
+    SearchResponder &multicast = rig.multicast;
 
     LanSearchSocket search;
     search.open(LanSearchSocket::Binding(), "TestLanSearch");
@@ -132,58 +131,61 @@ void TestLanSearch::requestReachesBothEndpointsAndAnswerComesBack()
         LanSearch::processorReply(datagrams.first().data(), datagrams.first().senderAddress());
     QVERIFY(reply.accepted);
     QCOMPARE(reply.address, QString("127.0.0.1"));
-    QCOMPARE(guard.violations, QStringList());
+    QCOMPARE(rig.guard.violations, QStringList());
 }
 
-void TestLanSearch::failedMulticastSendIsRetriedOnce()
+void TestLanSearch::failedSendsAreBounded_data()
 {
-    LoopbackSearchGuard guard;
-    SearchResponder broadcast;
-    SearchResponder multicast;
-    aimSearchesAt(broadcast, multicast);
-    guard.failPorts << multicast.port();
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("mustSucceed");
+    QTest::addColumn<int>("maxAttempts");
+    QTest::addColumn<QString>("sends");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<qint64>("result");
+    // sends: b for the broadcast endpoint, m for the multicast one, in order.
+    QTest::newRow("multicast fails, one resend") << "m" << false << 2 << "bmbm" << 2 << qint64(-1);
+    QTest::newRow("broadcast fails, must succeed") << "b" << true << 3 << "bbb" << 3 << qint64(-1);
+    QTest::newRow("broadcast fails, not examined") << "b" << false << 2 << "bm" << 1 << qint64(9);
+    QTest::newRow("both fail, one attempt") << "bm" << false << 1 << "bm" << 1 << qint64(-1);
+}
+
+void TestLanSearch::failedSendsAreBounded()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, mustSucceed);
+    QFETCH(int, maxAttempts);
+    QFETCH(QString, sends);
+    QFETCH(int, attempts);
+    QFETCH(qint64, result);
+    LoopbackSearchRig rig;
+    if (failing.contains('b'))
+        rig.guard.failPorts << rig.broadcast.port();
+    if (failing.contains('m'))
+        rig.guard.failPorts << rig.multicast.port();
 
     LanSearchSocket search;
     search.open(LanSearchSocket::Binding(), "TestLanSearch");
     LanSearchSocket::Policy policy;
-    policy.broadcastMustSucceed = false;
-    policy.maxAttempts = 2;
-    int attempts = 0;
-    QCOMPARE(search.search(LanSearch::kProcessorRequest, policy, "TestLanSearch", &attempts),
-             qint64(-1));
-    QCOMPARE(attempts, 2);
-    // Each attempt sends to both endpoints; the re-created socket still listens.
-    const QString b = QStringLiteral("127.0.0.1:%1").arg(broadcast.port());
-    const QString m = QStringLiteral("127.0.0.1:%1").arg(multicast.port());
-    QCOMPARE(guard.attempts, QStringList({b, m, b, m}));
+    policy.broadcastMustSucceed = mustSucceed;
+    policy.maxAttempts = maxAttempts;
+    int made = 0;
+    QCOMPARE(search.search(LanSearch::kProcessorRequest, policy, "TestLanSearch", &made), result);
+    QCOMPARE(made, attempts);
+    QStringList expected;
+    for (const QChar c : sends)
+        expected << (c == 'b' ? rig.broadcastEndpoint() : rig.multicastEndpoint());
+    QCOMPARE(rig.guard.attempts, expected);
+
+    // The socket in use, re-created or not, still takes answers.
     QVERIFY(search.isOpen());
-    QTRY_COMPARE(broadcast.received.size(), 2);
-    QCOMPARE(broadcast.lastPort, search.localPort());
+    if (failing.contains('b'))
+        return;
+    QTRY_COMPARE(rig.broadcast.received.size(), sends.count('b'));
+    QCOMPARE(rig.broadcast.lastPort, search.localPort());
     QSignalSpy ready(&search, &LanSearchSocket::readyRead);
-    QVERIFY(broadcast.answer("127000000001QXVMATRIX;"));
+    QVERIFY(rig.broadcast.answer("127000000001QXVMATRIX;"));
     QTRY_VERIFY(!ready.isEmpty());
     QCOMPARE(search.takeDatagrams().size(), 1);
-}
-
-void TestLanSearch::failedBroadcastStopsTheRoundWhenItMustSucceed()
-{
-    LoopbackSearchGuard guard;
-    SearchResponder broadcast;
-    SearchResponder multicast;
-    aimSearchesAt(broadcast, multicast);
-    guard.failPorts << broadcast.port();
-
-    LanSearchSocket search;
-    search.open(LanSearchSocket::Binding(), "TestLanSearch");
-    LanSearchSocket::Policy policy;
-    policy.broadcastMustSucceed = true;
-    policy.maxAttempts = 3;
-    int attempts = 0;
-    QCOMPARE(search.search(LanSearch::kProcessorRequest, policy, "TestLanSearch", &attempts),
-             qint64(-1));
-    QCOMPARE(attempts, 3);
-    const QString b = QStringLiteral("127.0.0.1:%1").arg(broadcast.port());
-    QCOMPARE(guard.attempts, QStringList({b, b, b}));
 }
 
 // The built-in endpoints, seen through a guard that blocks everything: nothing is sent.

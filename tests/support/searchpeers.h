@@ -100,3 +100,18 @@ inline void aimSearchesAt(const SearchResponder &broadcast, const SearchResponde
     e.joinGroup = false;
     SearchEndpoints::setCurrent(e);
 }
+
+// A guard and two loopback responders with the searches aimed at them; the built-in endpoints
+// come back when it ends.
+struct LoopbackSearchRig
+{
+    LoopbackSearchGuard guard;
+    SearchResponder broadcast;
+    SearchResponder multicast;
+
+    LoopbackSearchRig() { aimSearchesAt(broadcast, multicast); }
+    ~LoopbackSearchRig() { SearchEndpoints::setCurrent(SearchEndpoints()); }
+
+    QString broadcastEndpoint() const { return QStringLiteral("127.0.0.1:%1").arg(broadcast.port()); }
+    QString multicastEndpoint() const { return QStringLiteral("127.0.0.1:%1").arg(multicast.port()); }
+};

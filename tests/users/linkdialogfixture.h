@@ -23,9 +23,10 @@ struct LinkDialogFixture
 {
     TempProgramRoot root;
     ModalScript modals;
-    LoopbackSearchGuard guard;
-    SearchResponder broadcast;
-    SearchResponder multicast;
+    LoopbackSearchRig rig;
+    LoopbackSearchGuard &guard = rig.guard;
+    SearchResponder &broadcast = rig.broadcast;
+    SearchResponder &multicast = rig.multicast;
 
     // The cards carry documentation addresses: they are listed and stored, never reached.
     static QList<NetCardSource> twoCards()
@@ -50,7 +51,6 @@ struct LinkDialogFixture
                                const QList<NetCardSource> &cards = twoCards())
     {
         setQueueBytesInit();
-        aimSearchesAt(broadcast, multicast);
         SerialPortList::setLister([ports] { return ports; });
         NetCards::setLister([cards] { return cards; });
         Globals::setNetCard(QString());
@@ -67,29 +67,21 @@ struct LinkDialogFixture
 
     ~LinkDialogFixture()
     {
-        SearchEndpoints::setCurrent(SearchEndpoints());
         SerialPortList::setLister({});
         NetCards::setLister({});
         Commandlayer::setLinkState(LinkDisconnected);
     }
 
     // Texts the gate queued for the processor since the last call.
-    static QStringList takeOutgoing()
-    {
-        QStringList texts;
-        QByteArray bytes;
-        while (popOutgoingQueue(bytes) > 0)
-            texts << QString::fromUtf8(bytes);
-        return texts;
-    }
-
+    static QStringList takeOutgoing() { return takeTexts(popOutgoingQueue); }
     // Link-state texts queued for the link loop since the last call.
-    static QStringList takeControl()
+    static QStringList takeControl() { return takeTexts(popControlQueue); }
+    static QStringList takeTexts(int (*pop)(QByteArray &))
     {
         QStringList texts;
         QByteArray bytes;
-        while (popControlQueue(bytes) > 0)
-            texts << QString::fromLatin1(bytes);
+        while (pop(bytes) > 0)
+            texts << QString::fromUtf8(bytes);
         return texts;
     }
 

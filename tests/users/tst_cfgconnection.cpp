@@ -179,8 +179,8 @@ void TestCFGConnection::searchEndsWhenSendsFail()
     LinkDialogFixture f;
     f.guard.failPorts << f.broadcast.port() << f.multicast.port();
     CFGConnection dialog; // returns: one re-created socket and one resend, then it gives up
-    const QString b = QStringLiteral("127.0.0.1:%1").arg(f.broadcast.port());
-    const QString m = QStringLiteral("127.0.0.1:%1").arg(f.multicast.port());
+    const QString b = f.rig.broadcastEndpoint();
+    const QString m = f.rig.multicastEndpoint();
     QCOMPARE(f.guard.attempts, QStringList({b, m, b, m}));
     click(dialog, "btnSearch");
     QCOMPARE(f.guard.attempts.size(), 8);

@@ -173,7 +173,7 @@ void TestQLinkSetting::searchEndsWhenSendsFail()
     f.guard.failPorts << f.broadcast.port();
     QLinkSetting dialog;
     click(dialog, "btnSearchIP"); // returns after a bounded number of re-created sockets
-    const QString b = QStringLiteral("127.0.0.1:%1").arg(f.broadcast.port());
+    const QString b = f.rig.broadcastEndpoint();
     QCOMPARE(f.guard.attempts.size(), QLinkSetting::kSearchAttempts);
     QCOMPARE(f.guard.attempts.count(b), QLinkSetting::kSearchAttempts);
     QCOMPARE(f.seenTexts(), QStringList());
