@@ -104,7 +104,8 @@ void Qlogin::on_btnLogin_clicked()
         accept();
         return;
     }
-    showUserMessage(tr("Warning:"), tr("Connection failed, please check device status and network communication!"));
+    showUserMessage(tr("Warning:"),
+                    tr("Connection failed, please check device status and network communication!"));
 }
 
 void Qlogin::on_btnSwichLinkSetting_clicked()
