@@ -7,6 +7,7 @@
 #include <QtDebug>
 
 #include "link/commandlayer.h"
+#include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/permission.h"
 #include "ui_qlogin.h"
@@ -95,12 +96,12 @@ void Qlogin::on_btnLogin_clicked()
     qDebug() << "Qlogin::on_btnLogin_clicked ->" << "logged in as" << name << "at" << match;
 
     if (ui->rdoSocketDemo->isChecked()) {
-        Globals::activeLinkType = LinkDisconnected;
+        confirmedLinkState = LinkDisconnected;
         accept();
         return;
     }
     if (!ui->lineDevAddress->text().isEmpty()) {
-        Globals::activeLinkType = linkType;
+        confirmedLinkState = linkType;
         accept();
         return;
     }
