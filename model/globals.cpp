@@ -38,6 +38,23 @@ const float Globals::workAreaRatio = 0.75f;
 int currSWallIndex = 0;
 int userIndex = 1;
 
+int &Globals::currSWallIndex = ::currSWallIndex;
+int &Globals::userIndex = ::userIndex;
+
+QList<WallInfo> Globals::workinfo;
+QList<WallInputInfo> Globals::wallInputList;
+QList<ExternInfo> Globals::monitorList;
+QList<PanelInfo> Globals::pixelList;
+QList<ExternInfo> Globals::matrixOutputList;
+QList<InputInfo> Globals::matrixInputList;
+QList<BoardInfo> Globals::outputBoardInfoList;
+QList<Permission> Globals::userList;
+Permission Globals::currentUser;
+QList<PrevEchoInfo> Globals::prevEchoList;
+QList<StreamDecInfo> Globals::streamDecList;
+QList<BackboardInfo> Globals::backboardList;
+int Globals::streamDecWall = 0;
+
 namespace {
 // The link thread reads the network card while it makes its socket.
 QMutex &netCardMutex()

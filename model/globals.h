@@ -1,13 +1,26 @@
 #pragma once
 
+#include "model/boardinfo.h"
+#include "model/inputinfo.h"
+#include "model/permission.h"
+#include "model/screeninfo.h"
+#include "model/typenames.h"
+#include "model/wallinfo.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // The program's shared store: static members only, never constructed. It belongs to the GUI
 // thread (the network card is also read by the link thread when it makes its socket).
 //
-// This header starts with the plain values read from the settings file; the record lists and
-// their accessors join it as their records land.
+// Records go in and out by value: getters return copies, setters overwrite whole records. An
+// index outside its list never reaches a record: getters fall back to the record the store
+// documents for that case (wall 0 for a negative wall, the last channel, record 0 of the
+// preview boards and decoders) or to a default-constructed record, and setters refuse; both
+// write a log line. The implementation is split by concern over globals*.cpp, statefiles.cpp
+// and chassisfile.cpp.
 class Globals
 {
 public:
@@ -27,7 +40,7 @@ public:
     static void setDPIFactorOverride(double factor);
     // ---- end of skin, fonts and DPI scaling ----
 
-    // Settings-backed values: start-up and the settings dialogs read and write them directly.
+    // ---- Settings-backed values: start-up and the settings dialogs read and write them directly.
     static int spliceNumber;          // number of splice walls ("/config/spliceNumber")
     static int languageIndex;         // 0 Simplified Chinese, 1 Traditional Chinese, 2 English
     static bool LChanged;
@@ -45,14 +58,35 @@ public:
     static int cbdSource;             // 0 DVI, 1 VGA
     static bool appFullFunction;
     static bool isInputInfoType;
-    static int inputChannelCount;
-    static int returnBoardCount;
+    static int inputChannelCount;     // channel count last given to a channel-list builder
+    static int returnBoardCount;      // board-information replies since the dialog last asked
     static bool hasCBDWindow;
+
+    // The same objects as the process-wide ::currSWallIndex and ::userIndex.
+    static int &currSWallIndex;
+    static int &userIndex;
 
     static QString appTitle;
     static QString appVersionTitle;
     static QStringList protocolNameList;
 
+    // ---- The record lists.
+    // Walls: spliceNumber splice walls, then the monitor-wall pseudo-wall (index spliceNumber)
+    // and the external-matrix pseudo-wall (index spliceNumber + 1).
+    static QList<WallInfo> workinfo;
+    static QList<WallInputInfo> wallInputList;    // the channels of each splice wall
+    static QList<ExternInfo> monitorList;
+    static QList<PanelInfo> pixelList;            // output resolutions; row = resolution index
+    static QList<ExternInfo> matrixOutputList;
+    static QList<InputInfo> matrixInputList;
+    static QList<BoardInfo> outputBoardInfoList;  // one per output slot, 144
+    static QList<Permission> userList;
+    static Permission currentUser;
+    static QList<PrevEchoInfo> prevEchoList;
+    static QList<StreamDecInfo> streamDecList;    // decoder assignments of one wall (below)
+    static QList<BackboardInfo> backboardList;    // chassis types of the chassis file
+
+    // ---- Plain values behind accessors.
     static QString getNetCard();
     static void setNetCard(const QString &address);
     static QString getNICNameStr();
@@ -68,6 +102,153 @@ public:
     static void setTotalOutputChannels(int n);
     static float getWorkAreaRatio();
 
+    // ---- Walls and the lists inside a wall (globals_walls.cpp).
+    static WallInfo getWallInfo(int wall);              // a negative wall reads wall 0
+    static void setWallInfo(const WallInfo &info, int wall);
+    static void setWallName(int wall, const QString &name);
+    static void setWallActive(int wall, bool active);
+
+    static ScreenInfo getScreenInfo(int wall, int screen);
+    static int getScreenInfoCount(int wall);
+    static void setScreenInfoItem(int wall, int screen, const ScreenInfo &info);
+
+    static CBDInfo getCBDInfo(int wall, int index);
+    static int getCBDInfoCount(int wall);
+    static void setCBDInfo(int wall, int index, const CBDInfo &info);
+    static void setCBDInfoInit(int wall, int count);
+    static void setCBDInfoUsed(int wall, int index, bool used);
+    static void setCBDInfoWindow(int wall, int index, int window);
+
+    static FusionInfo getFusionInfo(int wall, int index);
+    static int getFusionInfoCount(int wall);
+
+    static SwitcherInfo getSwitcherInfo(int wall, int index);
+    static int getSwitcherInfoCount(int wall);
+    static void setSwitcherInfoInit(int wall, int count, int ringIn, int triggerInputCh,
+                                    int triggerOutputCh, int prepareChannel, int curDisplayCh,
+                                    int switcherBoardId);
+    static void setSwitcherInfo(int wall, int index, const SwitcherInfo &info);
+    static void setSwitcherUsed(int wall, int index, bool used);
+    static void setSwitcherWindow(int wall, int index, int window);
+
+    static ScreenCtrlInfo getScreenCtrlInfo(int wall);
+    static void setScreenCtrlInfo(const ScreenCtrlInfo &info, int wall);
+    static MatrixCtrlInfo getMatrixCtrlInfo(int wall);
+    static void setMatrixCtrlInfo(const MatrixCtrlInfo &info, int wall);
+
+    // ---- Wall and screen geometry (globals_geometry.cpp).
+    static void setFusionInfoInit(int wall);
+    static void setScreenInfoInit(int wall);
+    static void setSyncPanelScreenInit(int wall);
+    static void setScreenFusionRect(int wall);
+    static void setWallSize(int wall);
+
+    // ---- Input channels of the splice walls (globals_inputs.cpp).
+    static InputInfo getInputInfo(int wall, int channel);    // past the end: the last channel
+    static void setInputInfoItem(int wall, int channel, const InputInfo &info);
+    static int getInputInfoLenght(int wall);
+    static BoardBasicInfo getInputBoardBasicInfo(int wall, int channel);
+    static void setInputBoardBasicInfo(const BoardBasicInfo &block, int wall, int channel);
+    static void setInputBoardWindowInfo(const BoardWindowInfo &block, int wall, int channel);
+    static void setInputBoardState(int state, int wall, int channel);
+
+    // ---- External matrix, monitors, output boards, resolutions (globals_inputs.cpp).
+    static InputInfo getMatrixInputInfo(int index);
+    static int getMatrixInputCount();
+    static void setMatrixInputInfo(int index, const InputInfo &info);
+    static ExternInfo getMatrixOutputInfo(int index);
+    static int getMatrixOutputCount();
+    static void setMatrixOutputInfo(int index, const ExternInfo &info);
+    static ExternInfo getMonitorInfo(int index);
+    static int getMonitorCount();
+    static void setMonitorInfo(int index, const ExternInfo &info);
+
+    static BoardBasicInfo getOutputBoardBasicInfo(int output);
+    static BoardWindowInfo getOutputBoardWindowInfo(int output);
+    static void setOutputBoardBasicInfo(const BoardBasicInfo &block, int output);
+    static void setOutputBoardWindowInfo(const BoardWindowInfo &block, int output);
+    // Takes the DDC block of `block` (boardIndex, ddcParamA, ddcParamB, the 256 DDC values).
+    static void setOutputBoardDDCInfo(const BoardInfo &block, int output);
+
+    static PanelInfo getPixelInfo(int row);
+    static int getPixelInfoCount();
+    static int getPixelIndex(int row);                  // the row's resolution code
+    static void setPixelInfoAdd(const PanelInfo &info);
+    static bool setPixelInfoEdit(int row, const PanelInfo &info);  // row 0 is refused
+    static bool setPixelInfoDel(int row);                          // row 0 is refused
+
+    // ---- Users (globals_users.cpp).
+    static Permission getUserInfo(int index);
+    static int getUserCount();
+    static Permission getCurrentUser();
+    static void setCurrentUser(const Permission &user);
+    static void setUserInfoAdd(const Permission &user);
+    static void setUserInfoDel(int index);
+    static void setUserInfoEdit(const Permission &user, int index);
+    static void setUserPermissionInit();
+
+    // ---- Preview boards, decoders, chassis types (globals_inputs.cpp, globals_users.cpp).
+    static PrevEchoInfo getPrevEchoInfo(int index);     // outside the list: record 0
+    static int getPrevEchoCount();
+    static void setPrevEchoInfo(int index, const PrevEchoInfo &info);  // saves the file
+    static void initPrevEchoInfo();
+    static void addPrevEchoInfo(const PrevEchoInfo &info);
+
+    static StreamDecInfo getStreamDecInfo(int input);   // no match: record 0
+    static int getStreamDecInfoCount();
+    static IPCStreamInfo getIPCStreamInfo(int input, int slot);
+    static void initStreamDecInfo(int count);
+    static void setStreamDecInfo(int input, const StreamDecInfo &info);
+    static void setIPCStreamInfo(int input, int slot, const IPCStreamInfo &info);
+    // The wall whose decoder file `streamDecList` was read from or built for; saves go there.
+    static int getStreamDecWall();
+
+    static BackboardInfo getBackboardInfo(int index);
+    static int getBackboardCount();
+    static int getBackboardChannel(int chassis, int slot);
+
+    // ---- Built-in defaults (globals_defaults.cpp).
+    static bool setGlobalsInfoInit(bool skipLoad, bool keepPresets);
+    static void setWallInfoInit();
+    static void setInputInfoInit(int count);
+    static void setWallInputInit(int wall, int count);
+    static void setMatrixInputInit(int count);
+    static void setMatrixOutputInit(int count);
+    static void setMonitorInit(int count, int value);
+    static void setOutputBoardInfoInit();
+    static void setPixelInfoInit(bool clearFirst);
+    static void setPermissionsInfoInit();
+    // Default channel record n of splice wall `wall`.
+    static InputInfo defaultChannelInfo(int wall, int n);
+
+    // ---- Board-class and source-kind names (model/typenames.h).
+    static QString getInputTypeName(int code) { return TypeNames::getInputTypeName(code); }
+    static int getInputTypeByName(const QString &name) { return TypeNames::getInputTypeByName(name); }
+    static QString getOutputTypeName(int code) { return TypeNames::getOutputTypeName(code); }
+    static QString getSourceTypeName(int kind) { return TypeNames::getSourceTypeName(kind); }
+    static int getSourceTypeByName(const QString &name) { return TypeNames::getSourceTypeByName(name); }
+    static int getSourceToIndex(int kind) { return TypeNames::getSourceToIndex(kind); }
+    static int getIndexToSource(int position) { return TypeNames::getIndexToSource(position); }
+
+    // ---- Further services (globals_services.cpp).
+    static QByteArray hexTextToBytes(const QString &text);
+    static void addReturnBoardCount();
+    static void clearReturnBoardCount();
+    static int getReturnBoardCount();
+    static void setDefaultNameTranslate();
+
+    // ---- State files (statefiles.cpp) and the chassis file (chassisfile.cpp).
+    static void saveWorkInfo();
+    static bool loadWorkInfo(bool skip);
+    static void savePermissionsInfo();
+    static bool loadPermissionsInfo();
+    static void savePrevEchoInfo();
+    static bool loadPrevEchoInfo();
+    static void saveStreamDecInfo();
+    static bool loadStreamDecInfo();
+    static QStringList loadExitedIPCList();
+    static void loadMachineBackboard();
+
 private:
     static QString netCard;
     static QString NICNameStr;
@@ -76,6 +257,7 @@ private:
     static int totalInputChannels;
     static int totalOutputChannels;
     static const float workAreaRatio;
+    static int streamDecWall;
 };
 
 // Process-wide values outside the class, as the rest of the program names them.

@@ -1,0 +1,115 @@
+// Further services of the store: hexadecimal command text, the board-reply counter and the
+// re-translation of default names.
+#include "model/globals.h"
+#include "model/globals_p.h"
+
+#include <QObject>
+
+namespace {
+
+// Value of one hexadecimal digit, -1 for anything else.
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The first word of `name` when it is followed by a blank, else an empty text.
+QString firstWord(const QString &name, int *parts)
+{
+    const QStringList words = name.split(QLatin1Char(' '));
+    *parts = words.size();
+    return words.size() >= 2 ? words.first() : QString();
+}
+
+} // namespace
+
+QByteArray Globals::hexTextToBytes(const QString &text)
+{
+    const QByteArray latin = text.toLatin1();
+    const int length = latin.size();
+    QByteArray bytes(length / 2, '\0');
+    int n = 0;
+    int i = 0;
+    while (i < length) {
+        const char c = latin.at(i);
+        if (c == ' ') {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= length)
+            break;
+        const int high = hexValue(c);
+        const int low = hexValue(latin.at(i + 1));
+        if (high < 0 || low < 0)
+            break;
+        // Blanks between pairs make the text longer than two characters per byte, so n stays
+        // below length / 2.
+        bytes[n++] = char(high * 16 + low);
+        i += 2;
+    }
+    bytes.truncate(n);
+    return bytes;
+}
+
+void Globals::addReturnBoardCount()
+{
+    ++returnBoardCount;
+}
+
+void Globals::clearReturnBoardCount()
+{
+    returnBoardCount = 0;
+}
+
+int Globals::getReturnBoardCount()
+{
+    return returnBoardCount;
+}
+
+void Globals::setDefaultNameTranslate()
+{
+    // The word of "Channel " and of "VideoWall" in English, Simplified and Traditional Chinese.
+    static const QStringList channelWords = {QStringLiteral("Channel"),
+                                             QString::fromUtf8("输入通道"),
+                                             QString::fromUtf8("通道名稱")};
+    static const QStringList wallWords = {QStringLiteral("VideoWall"), QString::fromUtf8("拼接墙"),
+                                          QString::fromUtf8("拼接墻")};
+
+    const QString channelWord = QObject::tr("Channel ");
+    QString channelWordBare = channelWord;
+    channelWordBare.remove(QLatin1Char(' '));
+    if (GlobalsCheck::check(wallInputList, currSWallIndex, "Globals::setDefaultNameTranslate",
+                            "wall")) {
+        QList<InputInfo> &inputs = wallInputList[currSWallIndex].inputs;
+        for (int p = 0; p < inputs.size(); ++p) {
+            int parts = 0;
+            const QString first = firstWord(inputs.at(p).name, &parts);
+            if (parts >= 2 && channelWords.contains(first) && first != channelWordBare)
+                inputs[p].name = channelWord + QString::number(p + 1);
+        }
+    }
+
+    const QString wallWord = QObject::tr("VideoWall");
+    for (int i = 0; i < workinfo.size(); ++i) {
+        const QString name = workinfo.at(i).name;
+        qDebug() << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index0::" << i
+                 << "strWallName0:" << name;
+        int parts = 0;
+        const QString first = firstWord(name, &parts);
+        if (parts < 2)
+            continue;
+        qDebug() << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index::" << i
+                 << "strWallName:" << first << wallWord;
+        if (wallWords.contains(first) && first != wallWord) {
+            workinfo[i].name = wallWord + " " + QString::number(i + 1);
+            qDebug() << "Globals::setDefaultNameTranslate" << __LINE__ << "->"
+                     << "after wall index::" << i << "strWallName:" << workinfo.at(i).name;
+        }
+    }
+}

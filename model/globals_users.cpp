@@ -1,0 +1,49 @@
+// The user list and the logged-in user.
+#include "model/globals.h"
+#include "model/globals_p.h"
+
+Permission Globals::getUserInfo(int index)
+{
+    if (!GlobalsCheck::check(userList, index, "Globals::getUserInfo", "user"))
+        return Permission{};
+    return userList.at(index);
+}
+
+int Globals::getUserCount()
+{
+    return userList.size();
+}
+
+Permission Globals::getCurrentUser()
+{
+    return currentUser;
+}
+
+void Globals::setCurrentUser(const Permission &user)
+{
+    currentUser = user;
+}
+
+void Globals::setUserInfoAdd(const Permission &user)
+{
+    userList.append(user);
+}
+
+void Globals::setUserInfoDel(int index)
+{
+    if (!Permissions::removeAt(userList, index))
+        GlobalsCheck::refused("Globals::setUserInfoDel", "user", index, userList.size());
+}
+
+void Globals::setUserInfoEdit(const Permission &user, int index)
+{
+    if (!Permissions::replaceAt(userList, index, user))
+        GlobalsCheck::refused("Globals::setUserInfoEdit", "user", index, userList.size());
+}
+
+void Globals::setUserPermissionInit()
+{
+    userList = Permissions::builtinAccounts(appFullFunction, spliceNumber + 2);
+    qDebug() << "Globals::setUserPermissionInit" << __LINE__ << "->"
+             << "set user permission init .......8";
+}

@@ -1,0 +1,241 @@
+// The store's binary state files: configuration, accounts, preview boards and the per-wall
+// decoder lists, plus the saved camera list. Every save is all or nothing and every load reads
+// into temporaries that reach the store only when the whole file was read.
+#include "model/statefiles.h"
+
+#include "model/globals.h"
+#include "model/globals_p.h"
+#include "model/permission.h"
+#include "model/programroot.h"
+#include "model/safefile.h"
+#include "model/streamutil.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QtDebug>
+
+namespace StateFiles {
+
+QString workInfoPath() { return ProgramRoot::filePath("/AppInfo/AppConfigInfo.data"); }
+QString permissionsPath() { return ProgramRoot::filePath("/AppInfo/AppPrimitInfo.data"); }
+QString prevEchoPath() { return ProgramRoot::filePath("/AppInfo/AppPrevEcho.data"); }
+QString exitedIPCPath() { return ProgramRoot::filePath("/Document/exitedIPC.txt"); }
+QString backboardPath() { return ProgramRoot::filePath("/platforms/machineBackboard.txt"); }
+
+QString streamDecPath(int wall)
+{
+    return ProgramRoot::filePath(QStringLiteral("/Document/IPCSreamInfo/") + "AppSreamDec_"
+                                 + QString::number(wall) + ".data");
+}
+
+WorkInfoData WorkInfoData::fromStore()
+{
+    WorkInfoData d;
+    d.walls = Globals::workinfo;
+    d.ipBox = Globals::getIPBox();
+    d.previewBox = Globals::getPreviewBox();
+    d.wallInputs = Globals::wallInputList;
+    d.monitors = Globals::monitorList;
+    d.pixels = Globals::pixelList;
+    d.matrixOutputs = Globals::matrixOutputList;
+    d.matrixInputs = Globals::matrixInputList;
+    d.outputBoards = Globals::outputBoardInfoList;
+    d.totalInputChannels = Globals::getTotalInputChannels();
+    d.totalOutputChannels = Globals::getTotalOutputChannels();
+    d.inputInfoType = Globals::isInputInfoType;
+    return d;
+}
+
+void WorkInfoData::toStore() const
+{
+    Globals::workinfo = walls;
+    Globals::setIPBox(ipBox);
+    Globals::setPreviewBox(previewBox);
+    Globals::wallInputList = wallInputs;
+    Globals::monitorList = monitors;
+    Globals::pixelList = pixels;
+    Globals::matrixOutputList = matrixOutputs;
+    Globals::matrixInputList = matrixInputs;
+    Globals::outputBoardInfoList = outputBoards;
+    Globals::setTotalInputChannels(totalInputChannels);
+    Globals::setTotalOutputChannels(totalOutputChannels);
+    Globals::isInputInfoType = inputInfoType;
+}
+
+void writeWorkInfo(QDataStream &s, const WorkInfoData &d)
+{
+    StreamUtil::writeList(s, d.walls);
+    s << d.ipBox << d.previewBox;
+    StreamUtil::writeList(s, d.wallInputs);
+    StreamUtil::writeList(s, d.monitors);
+    StreamUtil::writeList(s, d.pixels);
+    StreamUtil::writeList(s, d.matrixOutputs);
+    StreamUtil::writeList(s, d.matrixInputs);
+    StreamUtil::writeList(s, d.outputBoards);
+    s << qint32(d.totalInputChannels) << qint32(d.totalOutputChannels) << d.inputInfoType;
+}
+
+void readWorkInfo(QDataStream &s, WorkInfoData &d)
+{
+    // Each reader stops at once when an earlier item left the stream not Ok.
+    StreamUtil::readList(s, d.walls, kMaxWalls);
+    s >> d.ipBox >> d.previewBox;
+    StreamUtil::readList(s, d.wallInputs, kMaxWalls);
+    StreamUtil::readList(s, d.monitors, kMaxRecords);
+    StreamUtil::readList(s, d.pixels, kMaxRecords);
+    StreamUtil::readList(s, d.matrixOutputs, kMaxRecords);
+    StreamUtil::readList(s, d.matrixInputs, kMaxRecords);
+    StreamUtil::readList(s, d.outputBoards, kMaxRecords);
+    qint32 totalIn = 0, totalOut = 0;
+    s >> totalIn >> totalOut >> d.inputInfoType;
+    d.totalInputChannels = totalIn;
+    d.totalOutputChannels = totalOut;
+}
+
+} // namespace StateFiles
+
+using namespace StateFiles;
+
+namespace {
+const QString kOpenFail = QStringLiteral("Cannot open file for writing: ");
+const QString kPrevEchoFail = QStringLiteral("Cannot open file AppPrevEcho for writing: ");
+const QString kStreamDecFail = QStringLiteral("Cannot open file AppSreamDec for writing: ");
+
+// A file that holds one counted list.
+template<typename T>
+bool saveList(const QString &path, const QList<T> &list, const char *where, const QString &failText)
+{
+    return SafeFile::writeStream(path, [&list](QDataStream &s) { StreamUtil::writeList(s, list); },
+                                 where, failText);
+}
+
+// Replaces `target` only when the whole file was read.
+template<typename T>
+bool loadList(const QString &path, QList<T> &target, quint32 maxCount, const char *where,
+              const QString &failText)
+{
+    QList<T> list;
+    if (SafeFile::readStream(path, [&](QDataStream &s) { StreamUtil::readList(s, list, maxCount); },
+                             where, failText)
+        != SafeFile::ReadResult::Ok)
+        return false;
+    target = list;
+    return true;
+}
+} // namespace
+
+void Globals::saveWorkInfo()
+{
+    const QString path = workInfoPath();
+    const WorkInfoData data = WorkInfoData::fromStore();
+    if (SafeFile::writeStream(path, [&](QDataStream &s) { writeWorkInfo(s, data); },
+                              "Globals::saveWorkInfo", kOpenFail))
+        qDebug().noquote() << "Globals::saveWorkInfo" << __LINE__ << "->" << "File" + path;
+}
+
+bool Globals::loadWorkInfo(bool skip)
+{
+    qDebug() << "Globals::loadWorkInfo" << __LINE__ << "->" << "load work info :" << skip;
+    if (skip)
+        return false;
+    const QString path = workInfoPath();
+    WorkInfoData data;
+    if (SafeFile::readStream(path, [&](QDataStream &s) { readWorkInfo(s, data); },
+                             "Globals::loadWorkInfo", kOpenFail)
+        != SafeFile::ReadResult::Ok)
+        return false;
+    data.toStore();
+    qDebug().noquote() << "Globals::loadWorkInfo" << __LINE__ << "->" << "File loadWorkInfo:" + path;
+    qDebug() << "Globals::loadWorkInfo" << __LINE__ << "->" << ".............." << workinfo.length();
+    // The file may come from a setup with another wall count; the accessors refuse the walls
+    // it lacks, and this line tells why.
+    if (workinfo.size() != spliceNumber + 2 || wallInputList.size() != spliceNumber)
+        qWarning() << "Globals::loadWorkInfo" << "->" << "file holds" << workinfo.size() << "walls and"
+                   << wallInputList.size() << "channel lists for" << spliceNumber << "splice walls";
+    return true;
+}
+
+void Globals::savePermissionsInfo()
+{
+    // Passwords go to the file only as salted hashes; plain values from older files are
+    // hashed here, in the store as well.
+    Permissions::hashLegacyPasswords(userList);
+    const QString path = permissionsPath();
+    if (saveList(path, userList, "Globals::savePermissionsInfo", kOpenFail))
+        qDebug().noquote() << "Globals::savePermissionsInfo" << __LINE__ << "->"
+                           << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee629" + path;
+}
+
+bool Globals::loadPermissionsInfo()
+{
+    const QString path = permissionsPath();
+    if (!loadList(path, userList, kMaxUsers, "Globals::loadPermissionsInfo", kOpenFail))
+        return false;
+    qDebug().noquote() << "Globals::loadPermissionsInfo" << __LINE__ << "->"
+                       << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee605" + path;
+    return true;
+}
+
+void Globals::savePrevEchoInfo()
+{
+    const QString path = prevEchoPath();
+    qDebug().noquote() << "Globals::savePrevEchoInfo" << __LINE__ << "->"
+                       << "Open File AppPrevEcho Path:" + path;
+    saveList(path, prevEchoList, "Globals::savePrevEchoInfo", kPrevEchoFail);
+}
+
+bool Globals::loadPrevEchoInfo()
+{
+    const QString path = prevEchoPath();
+    if (!loadList(path, prevEchoList, kMaxPrevEchoBoards, "Globals::loadPrevEchoInfo", kPrevEchoFail))
+        return false;
+    qDebug().noquote() << "Globals::loadPrevEchoInfo" << __LINE__ << "->"
+                       << "File loadPrevEchoInfo:" + path;
+    return true;
+}
+
+void Globals::saveStreamDecInfo()
+{
+    // The list goes to the file of the wall it was read or built for, whichever wall is
+    // current now.
+    const QString path = streamDecPath(streamDecWall);
+    qDebug().noquote() << "Globals::saveStreamDecInfo" << __LINE__ << "->"
+                       << "Open File AppSreamDec Path:" + path;
+    saveList(path, streamDecList, "Globals::saveStreamDecInfo", kStreamDecFail);
+}
+
+bool Globals::loadStreamDecInfo()
+{
+    const int wall = currSWallIndex;
+    const QString path = streamDecPath(wall);
+    // A missing file is normal (the caller builds the list), so only a bad file is logged.
+    if (!loadList(path, streamDecList, kMaxDecoders, "Globals::loadStreamDecInfo", QString()))
+        return false;
+    streamDecWall = wall;
+    qDebug().noquote() << "Globals::loadStreamDecInfo" << __LINE__ << "->" << "File AppSreamDec:" + path;
+    return true;
+}
+
+QStringList Globals::loadExitedIPCList()
+{
+    // The camera list is a small text file; anything larger is not a camera list.
+    constexpr qint64 kMaxSize = 16 * 1024 * 1024;
+    QStringList lines;
+    QFile file(exitedIPCPath());
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text) && file.size() <= kMaxSize) {
+        QTextStream in(&file);
+        in.setCodec("UTF-8");
+        while (!in.atEnd())
+            lines.append(in.readLine());
+    }
+    if (lines.isEmpty()) {
+        qDebug() << "Globals::loadExitedIPCList" << __LINE__ << "->" << "NULLPATH";
+        lines << QStringLiteral("null");
+    }
+    return lines;
+}
+
+int Globals::getStreamDecWall()
+{
+    return streamDecWall;
+}

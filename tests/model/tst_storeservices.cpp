@@ -1,0 +1,163 @@
+#include <QtTest>
+
+#include "model/globals.h"
+#include "tests/support/storesnapshot.h"
+
+namespace {
+
+// Simplified Chinese for the two words of the default names.
+class SimplifiedChinese : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        if (qstrcmp(source, "Channel ") == 0)
+            return QString::fromUtf8("输入通道 ");
+        if (qstrcmp(source, "VideoWall") == 0)
+            return QString::fromUtf8("拼接墙");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestStoreServices : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void hexText_data();
+    void hexText();
+    void cbdAreas();
+    void switchers();
+    void channelNamesToEnglish();
+    void wallNamesToChinese();
+};
+
+void TestStoreServices::init()
+{
+    StoreSnapshot::clearStore();
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, false);
+}
+
+void TestStoreServices::hexText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("pairs with blanks") << "ff 01 0a" << QByteArray::fromHex("ff010a");
+    QTest::newRow("odd digit at the end") << "ff0" << QByteArray::fromHex("ff");
+    QTest::newRow("blank inside the first pair") << "1 23" << QByteArray();
+    QTest::newRow("lone digit after a blank") << "12 3" << QByteArray::fromHex("12");
+    QTest::newRow("no hexadecimal letters") << "xy" << QByteArray();
+    QTest::newRow("upper and lower case together") << "0A0b" << QByteArray::fromHex("0a0b");
+    QTest::newRow("empty") << "" << QByteArray();
+    QTest::newRow("leading and double blanks") << " ff  01 " << QByteArray::fromHex("ff01");
+    QTest::newRow("stops at the first bad pair") << "12zz34" << QByteArray::fromHex("12");
+    QTest::newRow("power command") << "e00a80800201011e2802" << QByteArray::fromHex("e00a80800201011e2802");
+}
+
+void TestStoreServices::hexText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(Globals::hexTextToBytes(text), bytes);
+}
+
+void TestStoreServices::cbdAreas()
+{
+    Globals::setCBDInfoInit(1, 2);
+    QCOMPARE(Globals::getCBDInfoCount(1), 2);
+    const CBDInfo a = Globals::getCBDInfo(1, 0);
+    const CBDInfo b = Globals::getCBDInfo(1, 1);
+    QCOMPARE(a.name, QString("Area 1"));
+    QCOMPARE(b.name, QString("Area 2"));
+    QCOMPARE((QList<int>{a.boardInput[0], a.boardInput[3], b.boardInput[0], b.boardInput[3]}),
+             (QList<int>{1, 4, 5, 8}));
+    QCOMPARE(a.ringIn[0], 32);
+    QCOMPARE(b.ringIn[0], 31);
+    QCOMPARE(b.boardId, 1);
+    QCOMPARE(a.levelMask, 15);
+    QVERIFY(!a.used);
+
+    Globals::setCBDInfoUsed(1, 1, true);
+    Globals::setCBDInfoWindow(1, 1, 7);
+    QVERIFY(Globals::getCBDInfo(1, 1).used);
+    QCOMPARE(Globals::getCBDInfo(1, 1).window, 7);
+    CBDInfo c = a;
+    c.name = "Desk";
+    Globals::setCBDInfo(1, 0, c);
+    QCOMPARE(Globals::getCBDInfo(1, 0).name, QString("Desk"));
+
+    // Rebuilding replaces the areas; other walls keep theirs.
+    Globals::setCBDInfoInit(1, 1);
+    QCOMPARE(Globals::getCBDInfoCount(1), 1);
+    QCOMPARE(Globals::getCBDInfo(1, 0).name, QString("Area 1"));
+    QCOMPARE(Globals::getCBDInfoCount(0), 0);
+}
+
+void TestStoreServices::switchers()
+{
+    Globals::setSwitcherInfoInit(0, 3, 11, 12, 13, 14, 15, 16);
+    QCOMPARE(Globals::getSwitcherInfoCount(0), 3);
+    const SwitcherInfo s = Globals::getSwitcherInfo(0, 2);
+    QCOMPARE(s.id, 2);
+    QCOMPARE(s.name, QString("Switcher 3"));
+    QCOMPARE(s.switcherOn, 1);
+    QCOMPARE((QList<int>{s.ringIn, s.triggerInputCh, s.triggerOutputCh, s.prepareChannel, s.curDisplayCh,
+                         s.switcherBoardId}),
+             (QList<int>{11, 12, 13, 14, 15, 16}));
+    Globals::setSwitcherUsed(0, 2, true);
+    Globals::setSwitcherWindow(0, 2, 4);
+    QVERIFY(Globals::getSwitcherInfo(0, 2).used);
+    QCOMPARE(Globals::getSwitcherInfo(0, 2).window, 4);
+    Globals::setSwitcherInfoInit(0, 0, 0, 0, 0, 0, 0, 0);
+    QCOMPARE(Globals::getSwitcherInfoCount(0), 0);
+}
+
+void TestStoreServices::channelNamesToEnglish()
+{
+    currSWallIndex = 1;
+    auto rename = [](int wall, int channel, const QString &name) {
+        InputInfo in = Globals::getInputInfo(wall, channel);
+        in.name = name;
+        Globals::setInputInfoItem(wall, channel, in);
+    };
+    rename(1, 0, QString::fromUtf8("输入通道 3"));
+    rename(1, 1, QString::fromUtf8("通道名稱 1"));
+    rename(1, 2, "Channel");
+    rename(1, 3, "Lobby 2");
+    rename(1, 4, "Channel 9");
+    rename(0, 0, QString::fromUtf8("输入通道 1"));
+
+    Globals::setDefaultNameTranslate();
+    QCOMPARE(Globals::getInputInfo(1, 0).name, QString("Channel 1"));
+    QCOMPARE(Globals::getInputInfo(1, 1).name, QString("Channel 2"));
+    QCOMPARE(Globals::getInputInfo(1, 2).name, QString("Channel"));
+    QCOMPARE(Globals::getInputInfo(1, 3).name, QString("Lobby 2"));
+    QCOMPARE(Globals::getInputInfo(1, 4).name, QString("Channel 9"));
+    // Only the current wall's channels are renamed.
+    QCOMPARE(Globals::getInputInfo(0, 0).name, QString::fromUtf8("输入通道 1"));
+    currSWallIndex = 0;
+}
+
+void TestStoreServices::wallNamesToChinese()
+{
+    Globals::setWallName(0, "VideoWall 7");
+    Globals::setWallName(1, "Lobby wall");
+    SimplifiedChinese translator;
+    QCoreApplication::installTranslator(&translator);
+    Globals::setDefaultNameTranslate();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(Globals::getWallInfo(0).name, QString::fromUtf8("拼接墙 1"));
+    QCOMPARE(Globals::getWallInfo(1).name, QString("Lobby wall"));
+    QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor"));
+    QCOMPARE(Globals::getInputInfo(0, 4).name, QString::fromUtf8("输入通道 5"));
+}
+
+QTEST_GUILESS_MAIN(TestStoreServices)
+#include "tst_storeservices.moc"
