@@ -38,6 +38,12 @@ function(wall_glob_tests prefix)
         if(WALL_SANITIZE)
             list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
         endif()
+        if(WALL_SANITIZE MATCHES "thread")
+            # Qt is not built with ThreadSanitizer: its own hand-overs (QMutex on futexes, the
+            # QtTest watchdog) are invisible and show as races inside Qt. Races in our code
+            # are still reported.
+            list(APPEND env "TSAN_OPTIONS=ignore_noninstrumented_modules=1")
+        endif()
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     endforeach()
 endfunction()

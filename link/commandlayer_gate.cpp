@@ -1,0 +1,97 @@
+#include "link/commandlayer.h"
+
+#include "link/queuebytes.h"
+#include "model/globals.h"
+
+#include <QtDebug>
+
+std::atomic<int> Commandlayer::linkState{LinkDisconnected};
+bool Commandlayer::sendLocked = false;
+
+void Commandlayer::UI_SendCmdToService(const QString &text)
+{
+    if (sendLocked)
+        return;
+    qDebug().noquote() << "ToARM:" + text;
+
+    bool forward = false;
+    switch (linkState.load()) {
+    case LinkDisconnected:
+        // The link loop discards what it pops while there is no link.
+        forward = Globals::appCtrlType;
+        break;
+    case LinkNetwork:
+    case LinkSerialPort:
+        forward = Globals::appCtrlType && sendEnabled;
+        break;
+    default:
+        break;
+    }
+    if (forward)
+        pushOutgoingQueue(text.toUtf8());
+}
+
+void Commandlayer::lockSendCommand()
+{
+    sendLocked = true;
+}
+
+void Commandlayer::unlockSendCommand()
+{
+    sendLocked = false;
+}
+
+void Commandlayer::setLinkState(LinkState state)
+{
+    linkState = state;
+    // The control text goes to the link loop, past the gate: lock and flags do not apply.
+    QByteArray linkCmd;
+    switch (state) {
+    case LinkDisconnected:
+        qDebug() << "commandlayer-----------------1";
+        linkCmd = "<get,controlsys,sysstate,disconnect>";
+        break;
+    case LinkNetwork:
+        qDebug() << "commandlayer-----------------2";
+        linkCmd = "<get,controlsys,sysstate,network>";
+        break;
+    case LinkSerialPort:
+        qDebug() << "commandlayer-----------------3";
+        linkCmd = "<get,controlsys,sysstate,serialport>";
+        break;
+    default:
+        break;
+    }
+    if (!linkCmd.isEmpty())
+        pushControlQueue(linkCmd);
+    qDebug().noquote() << "linkCmd:" + QString::fromLatin1(linkCmd);
+}
+
+LinkState Commandlayer::getLinkState()
+{
+    return LinkState(linkState.load());
+}
+
+void Commandlayer::sendBuffDirect(const char *buff, int bufLen)
+{
+    if (!buff || bufLen <= 0)
+        return;
+    pushOutgoingQueue(buff, bufLen);
+}
+
+void Commandlayer::sendForwardCommand(const uint8_t *dirData, int dirLen)
+{
+    sendBuffDirect(reinterpret_cast<const char *>(dirData), dirLen);
+}
+
+void Commandlayer::StopThread()
+{
+    qDebug() << "StopThread......";
+}
+
+void Commandlayer::sendGetMachineLinkInfo()
+{
+    // Only while the control type is off, which is exactly when the gate forwards nothing.
+    if (!Globals::appCtrlType)
+        UI_SendCmdToService(QStringLiteral("<get,linkstate>"));
+}

@@ -1,0 +1,134 @@
+#include "link/queuebytes.h"
+
+#include <QtDebug>
+
+QueueBytes *controlQueue = nullptr;
+QueueBytes *replyQueue = nullptr;
+QueueBytes *outgoingQueue = nullptr;
+QueueBytes *spareQueue = nullptr;
+
+bool QueueBytes::push(const char *bytes, int length)
+{
+    if (length <= 0 || !bytes)
+        return false;
+    if (length > kMaxMessageBytes) {
+        qWarning() << "QueueBytes::push ->" << "message of" << length << "bytes refused, limit"
+                   << kMaxMessageBytes;
+        return false;
+    }
+    // A deep copy made outside the lock: the queued bytes share nothing with the producer.
+    QByteArray copy(bytes, length);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_items.push_back(std::move(copy));
+    return true;
+}
+
+bool QueueBytes::push(const QByteArray &bytes)
+{
+    return push(bytes.constData(), bytes.size());
+}
+
+bool QueueBytes::pop(QByteArray &out)
+{
+    QByteArray item;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_items.empty())
+            return false;
+        item = std::move(m_items.front());
+        m_items.pop_front();
+    }
+    out = std::move(item);
+    return true;
+}
+
+bool QueueBytes::isEmpty() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_items.empty();
+}
+
+int QueueBytes::count() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return int(m_items.size());
+}
+
+void setQueueBytesInit()
+{
+    // Creation order is the queues' documented order; none is ever deleted.
+    if (!controlQueue)
+        controlQueue = new QueueBytes;
+    if (!replyQueue)
+        replyQueue = new QueueBytes;
+    if (!outgoingQueue)
+        outgoingQueue = new QueueBytes;
+    if (!spareQueue)
+        spareQueue = new QueueBytes;
+}
+
+namespace {
+
+bool pushTo(QueueBytes *queue, const char *name, const char *bytes, int length)
+{
+    if (!queue) {
+        qWarning() << name << "->" << "queues not created, message dropped";
+        return false;
+    }
+    return queue->push(bytes, length);
+}
+
+int popFrom(QueueBytes *queue, QByteArray &destination)
+{
+    if (!queue)
+        return 0;
+    QByteArray item;
+    if (!queue->pop(item))
+        return 0;
+    destination = std::move(item);
+    return destination.size();
+}
+
+} // namespace
+
+bool pushOutgoingQueue(const char *bytes, int length)
+{
+    return pushTo(outgoingQueue, "pushOutgoingQueue", bytes, length);
+}
+
+bool pushOutgoingQueue(const QByteArray &bytes)
+{
+    return pushOutgoingQueue(bytes.constData(), bytes.size());
+}
+
+bool pushReplyQueue(const char *bytes, int length)
+{
+    return pushTo(replyQueue, "pushReplyQueue", bytes, length);
+}
+
+bool pushReplyQueue(const QByteArray &bytes)
+{
+    return pushReplyQueue(bytes.constData(), bytes.size());
+}
+
+bool pushControlQueue(QByteArray text)
+{
+    if (text.isEmpty())
+        return false;
+    return pushTo(controlQueue, "pushControlQueue", text.constData(), text.size());
+}
+
+int popOutgoingQueue(QByteArray &destination)
+{
+    return popFrom(outgoingQueue, destination);
+}
+
+int popReplyQueue(QByteArray &destination)
+{
+    return popFrom(replyQueue, destination);
+}
+
+int popControlQueue(QByteArray &destination)
+{
+    return popFrom(controlQueue, destination);
+}

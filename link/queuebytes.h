@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <deque>
+#include <mutex>
+
+// A first-in-first-out queue of whole byte messages between threads. Producers push from any
+// thread; one consumer polls. Each message is an opaque run of bytes; the queue neither parses
+// nor frames it.
+class QueueBytes
+{
+public:
+    // Largest message a queue carries; the consumers' buffers are sized by it.
+    static constexpr int kMaxMessageBytes = 4100;
+
+    QueueBytes() = default;
+    virtual ~QueueBytes() = default;
+    QueueBytes(const QueueBytes &) = delete;
+    QueueBytes &operator=(const QueueBytes &) = delete;
+
+    // Queues a copy of the message. An empty message is not queued; one above
+    // kMaxMessageBytes is refused with a log line. Returns whether it was queued.
+    bool push(const QByteArray &bytes);
+    bool push(const char *bytes, int length);
+
+    // Takes the oldest message into `out`; on an empty queue returns false and leaves `out` as is.
+    bool pop(QByteArray &out);
+
+    bool isEmpty() const;
+    int count() const;
+
+private:
+    mutable std::mutex m_lock;
+    std::deque<QByteArray> m_items;
+};
+
+// The four process-wide queues, created by setQueueBytesInit and kept until the process ends.
+extern QueueBytes *controlQueue;  // link-state texts for the link loop
+extern QueueBytes *replyQueue;    // text frames from the link loop to the reply pump
+extern QueueBytes *outgoingQueue; // bytes for the processor
+extern QueueBytes *spareQueue;    // unused
+
+// Creates the four queues once; later calls keep the existing ones.
+void setQueueBytesInit();
+
+// The wrappers are the only way the rest of the program touches the queues. A push returns
+// whether the message was queued; a pop returns the delivered length, or 0 when nothing was
+// there (the destination is then left untouched).
+bool pushOutgoingQueue(const char *bytes, int length);
+bool pushOutgoingQueue(const QByteArray &bytes);
+bool pushReplyQueue(const char *bytes, int length);
+bool pushReplyQueue(const QByteArray &bytes);
+bool pushControlQueue(QByteArray text);
+
+int popOutgoingQueue(QByteArray &destination);
+int popReplyQueue(QByteArray &destination);
+int popControlQueue(QByteArray &destination);
