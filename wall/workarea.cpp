@@ -1,0 +1,154 @@
+#include "wall/workarea.h"
+
+#include "model/globals.h"
+#include "wall/workwin.h"
+#include "wall/workwingroup.h"
+#include "wall/workwinstyle.h"
+
+#include "ui_workarea.h"
+
+#include <QtDebug>
+
+WorkArea::WorkArea(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::WorkArea)
+{
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    ui->DashedBox->hide();
+    ratio = Globals::getWorkAreaRatio();
+
+    workinfo = Globals::getWallInfo(0);
+    qDebug() << "WorkArea::WorkArea" << 37 << "->" << "workInfo.workIndeXXXXXXXXXXXXXXX" << workinfo.workIndex;
+    setWorkAreaRect();
+    setScreenRectInit();
+
+    createWindowPool();
+    createGroupPool();
+    ui->WorkSpaceMenu->hide();
+}
+
+WorkArea::~WorkArea()
+{
+    delete ui;
+}
+
+void WorkArea::createWindowPool()
+{
+    workinfo = Globals::getWallInfo(currSWallIndex);
+    const bool live = workinfo.screenParam == 1;
+    for (int i = 0; i < kWindowCount; ++i) {
+        WorkWinFrame *win = nullptr;
+        if (live && i < kLiveWindowCount) {
+            win = new WorkWin(this);
+            win->setObjectName(QStringLiteral("workwin"));
+        } else {
+            win = new WorkWinStyle(this);
+            win->setObjectName(QStringLiteral("workwinstyle"));
+        }
+        win->hide();
+        connect(win, &WorkWinFrame::parentMousePressEvent, this, &WorkArea::slotWindowMousePress);
+        connect(win, &WorkWinFrame::parentMouseReleaseEvent, this, &WorkArea::slotWindowMouseRelease);
+        connect(win, &WorkWinFrame::parentMouseMoveEvent, this, &WorkArea::slotWindowMouseMove);
+        connect(win, &WorkWinFrame::setOtherWinInputName, this, &WorkArea::setWinSaveInputName);
+        connect(win, &WorkWinFrame::sgnWorkAreaUpdate, this, &WorkArea::slotIModeInfoUpdate);
+    }
+}
+
+void WorkArea::createGroupPool()
+{
+    for (int i = 0; i < kGroupCount; ++i) {
+        auto *group = new WorkWinGroup(this);
+        group->setObjectName(QStringLiteral("workwingroup"));
+        group->hide();
+    }
+}
+
+void WorkArea::slotSetWorkWinRecreate()
+{
+    qDebug() << "recreat WorkWin...";
+    qDebug() << "WorkArea::slotSetWorkWinRecreate";
+    // The old windows leave the canvas at once, so that no look-up of a free window meets one
+    // that is about to be deleted.
+    for (WorkWinFrame *win : windowList(false)) {
+        win->hide();
+        win->setParent(nullptr);
+        win->deleteLater();
+    }
+    createWindowPool();
+    qDebug() << "recreat WorkWin... End";
+}
+
+QList<WorkWinFrame *> WorkArea::windowList(bool visibleOnly) const
+{
+    QList<WorkWinFrame *> out;
+    for (QObject *child : children()) {
+        auto *win = qobject_cast<WorkWinFrame *>(child);
+        if (win && (!visibleOnly || win->isVisibleTo(this)))
+            out.append(win);
+    }
+    return out;
+}
+
+QList<WorkWinGroup *> WorkArea::groupList(bool visibleOnly) const
+{
+    QList<WorkWinGroup *> out;
+    for (QObject *child : children()) {
+        auto *group = qobject_cast<WorkWinGroup *>(child);
+        if (group && (!visibleOnly || group->isVisibleTo(this)))
+            out.append(group);
+    }
+    return out;
+}
+
+QList<QRect> WorkArea::wallScreenRects() const
+{
+    QList<QRect> out;
+    const int count = qMin(workinfo.screenList.size(), qMax(0, workinfo.columns) * qMax(0, workinfo.rows));
+    out.reserve(count);
+    for (int k = 0; k < count; ++k)
+        out.append(workinfo.screenList.at(k).gridRect);
+    return out;
+}
+
+QSize WorkArea::wallSize() const
+{
+    return QSize(workinfo.wallWidth, workinfo.wallHeight);
+}
+
+void WorkArea::setWallInfoInit(WallInfo wall)
+{
+    workinfo = wall;
+    runGeometryPasses();
+    setWorkWinInit(true);
+}
+
+void WorkArea::setBackpicInfo(const BackpicInfo &info)
+{
+    workinfo.backpicInfo = info;
+}
+
+void WorkArea::setBackpicState(bool shown)
+{
+    workinfo.backpicFlag = shown;
+}
+
+void WorkArea::setBannerInfo(const BannerInfo &info)
+{
+    workinfo.bannerInfo = info;
+}
+
+void WorkArea::setBannerState(bool shown)
+{
+    workinfo.osdFlag = shown;
+}
+
+void WorkArea::setScreenCtrlInfo(const ScreenCtrlInfo &info)
+{
+    workinfo.ctrlInfo = info;
+}
+
+void WorkArea::setWallName(const QString &name)
+{
+    workinfo.name = name;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "model/wallinfo.h"
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+struct AVFrame;
+#include <QMouseEvent>
+class WorkWinFrame;
+class WorkWinGroup;
+class WorkWinVirtual;
+
+namespace Ui {
+class WorkArea;
+}
+
+// The scaled picture of the current wall: its outline and screens, a fixed pool of window
+// widgets and group frames that are shown, hidden and placed, the rubber band that asks for a
+// new window, the wheel zoom and the answer to the processor's window states. Wall pixels are
+// the master coordinates; canvas positions are derived from them on every geometry pass.
+//
+// The implementation is split by concern: workarea.cpp (construction, pool, wall record),
+// workarea_windows.cpp (operations on the windows, replies), workarea_view.cpp (geometry,
+// painting, zoom, rubber band).
+class WorkArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWindowCount = 144;
+    static constexpr int kLiveWindowCount = 64; // live-preview windows when the wall has them
+    static constexpr int kGroupCount = 72;
+
+    explicit WorkArea(QWidget *parent = nullptr);
+    ~WorkArea() override;
+
+    // What the windows read of the canvas.
+    QRect getWorkAreaRect() const { return workAreaRect; }
+    const WallInfo &getWallInfo() const { return workinfo; }
+    QVector<QRect> getScreenRects() const { return screenRects; }
+    // The screens of the wall in wall pixels, in record order (columns x rows of them).
+    QList<QRect> wallScreenRects() const;
+    QSize wallSize() const;
+
+    // Window widgets and group frames among the direct children, in child order.
+    QList<WorkWinFrame *> windowList(bool visibleOnly) const;
+    QList<WorkWinGroup *> groupList(bool visibleOnly) const;
+
+    // The wall record.
+    void setWallInfoInit(WallInfo wall);
+    void saveWorkWinInfo();
+    void setWorkWinInit(bool clean);
+    void setBackpicInfo(const BackpicInfo &info);
+    void setBackpicState(bool shown);
+    void setBannerInfo(const BannerInfo &info);
+    void setBannerState(bool shown);
+    void setScreenCtrlInfo(const ScreenCtrlInfo &info);
+    void setWallName(const QString &name);
+
+    // Operations on every window.
+    void setCleanAllWin(bool sendReset);
+    void setCloseAllWin();
+    void setAllWinLock();
+    void setAllWinUnlock();
+    void setAllWinLayout();
+    void setWorkAreaWinUpdate();
+    void setStraightModelWin();
+    void setSignalFrame(AVFrame *frame, int channel, int capHStart, int capVStart, int capWidth,
+                        int capHeight);
+    void setSignalImage(QImage image, int channel);
+    void clearSignalFrame();
+
+    // The "winstate" reply: the fields after the key.
+    void setWinStateInfo(QStringList items);
+
+    // Asks the main window for a new window over a canvas rectangle.
+    void setMy_WinPar(QRect canvasRect, bool click);
+
+public slots:
+    void setWorkAreaSizeInit();
+    QRect getWinSize(QRect canvasRect);
+    QRect getWinGeometrySize(QRect wallRect);
+    void slotSetWorkWinRecreate();
+    void setWinSaveInputName(QString name, int input, int subCh);
+    void slotIModeInfoUpdate(int input);
+
+signals:
+    void sendCBDstate();
+    void setMouseState();
+    void sgn_WinPar(QRect canvasRect, bool click);
+    void workAreaScroll(int x, int y, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private slots:
+    void on_clearScreen_clicked();
+    // Mouse events a window hands on, in the window's coordinates.
+    void slotWindowMousePress(QMouseEvent *event);
+    void slotWindowMouseMove(QMouseEvent *event);
+    void slotWindowMouseRelease(QMouseEvent *event);
+
+private:
+    // Geometry passes.
+    void setWorkAreaRect();
+    void setScreenRectInit();
+    void setWorkWinResize();
+    void setWorkWinGroupResize();
+    void runGeometryPasses();
+
+    // Pools.
+    void createWindowPool();
+    void createGroupPool();
+
+    // Rubber band, with points in canvas coordinates.
+    void bandPress(const QPoint &point, Qt::MouseButton button);
+    void bandMove(const QPoint &point);
+    void bandRelease(const QPoint &point, Qt::MouseButton button);
+    QPoint mapFromSender(QMouseEvent *event) const;
+
+    Ui::WorkArea *ui;
+    QRect workAreaRect;
+    QVector<QRect> screenRects;
+    WallInfo workinfo;
+    bool bandPressed = false;
+    QPoint bandStart;
+    QPoint bandEnd;
+    float ratio;
+};
