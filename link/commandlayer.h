@@ -2,10 +2,16 @@
 
 #include "link/linkstate.h"
 #include "model/boardinfo.h"
+#include "model/coloradjust.h"
 #include "model/wallinfo.h"
 #include "model/windowinfo.h"
 
+#include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -34,7 +40,41 @@ bool isPlainText(const QString &text);
 // As isPlainText, and logs the refusal under the caller's name.
 bool checkPlainText(const QString &text, const char *caller);
 
+// ---- Shared by the configuration builders; defined in commandlayer_checks.cpp ----
+// Colour-adjustment key with its comma ("br," .. "bs," for 0 to 8); other values give "".
+QString colorKey(int key);
+// The hex encoding of OSD texts: four upper-case hex digits per UTF-16 unit.
+QString osdHex(const QString &text);
+// Dotted IPv4 address of exactly four decimal parts 0..255.
+bool isIPv4Address(const QString &text);
+// The text for a log line: the password of every "scheme://user:password@" is shown as "***".
+QString redactCredentials(const QString &text);
+
+// A fixed board frame of the processor's internal boards: length 0x0F, machine ID, board type,
+// group ID, device ID, command, eight data bytes and a checksum that makes all fifteen bytes
+// sum to 0 modulo 256.
+constexpr int kBoardFrameSize = 15;
+QByteArray boardFrame(quint8 machineId, quint8 boardType, quint8 groupId, quint8 deviceId,
+                      quint8 command, const QByteArray &data);
+// Two's complement of the sum of the first 14 bytes.
+quint8 boardFrameChecksum(const QByteArray &frame);
+// ---- end of the configuration-builder helpers ----
+
 } // namespace CommandText
+
+// Argument checks of the configuration builders (commandlayer_checks.cpp). Each logs its
+// refusal under the caller's name; a refused builder sends nothing.
+namespace CommandCheck {
+
+void refuse(const char *caller, const QString &why);
+// An index into the wall list of the store.
+bool wall(int wall, const char *caller);
+// A splice wall whose channel list holds at least one input.
+bool inputWall(int wall, const char *caller);
+// Text inserted unchanged that names a network address.
+bool ipv4(const QString &text, const char *caller);
+
+} // namespace CommandCheck
 
 // The single place where the program's operations become bytes for the processor. Static
 // members only; never instantiated. Every builder formats one text and hands it to the gate
@@ -92,6 +132,130 @@ public Q_SLOTS:
     static void sendShutWindowSwitcher(int W_ID);
     static void sendCommandIntercept(bool on);
     static void sendLoopback(int channel, int state, int mid);
+
+    // ---- Input board commands (commandlayer_input.cpp) ----
+    static void sendInputADC(int input);
+    static void sendInputAuto(int input);
+    static void sendInputSource(int input, int source);
+    static void sendInputResolution(int input, int a, int b);
+    static void sendInputShowMode(int input, int mode);
+    static void sendInputUrl(int input, int slot, const QString &url);
+    static void sendInputColor(int input, NEWColorAdjust key, int value);
+    // namestr goes out unchanged: callers pass it hex-encoded.
+    static void setInputNameInfo(int mid, int wallID, int chIndex, const QString &namestr);
+    static void sendInputConSize(int wall, int channel);
+    static void sendInputWinSize(int wall, int channel);
+    static void sendInputProperty(int wallID);
+    static void sendGetBoardBasicInfo(int type);
+    static void sendGetBoardDDCInfo(int type);
+    static void sendSetInputBoardDDC(int a, int b);
+    static void setInputGroupNum(int mid, int index, int num);
+    static void setInputGroupName(int mid, int index, int gindex, const QString &name);
+    static void setInputNum(int mid, int index, int num);
+
+    // ---- Output, screen and wall commands (commandlayer_output.cpp) ----
+    static void sendScreenInfo(int wall);
+    static void sendScreenProperty(int wall);
+    static void sendOutputGrouping(int wallID);
+    static void sendShieldProperty(int wall, bool on);
+    static void sendFusionProperty(int wall);
+    static void setMulitMachineSplice(int state);
+    static void sendOutputResolution(int wallID);
+    static void sendOutputResluConfig(int cmd_type, int hParam, int vParam, int refresh = 0);
+    static void sendResolutionProperty(int pixelIndex);
+    static void sendColorAdjust(int wall, int screen, NEWColorAdjust key, int value);
+    static void sendScreen3DframeLock(int value);
+    static void sendScreen3DframeUnlock(int value);
+    static void sendScreen3DframeRate(int value);
+    static void sendScreen3DframeRow(int value);
+    static void sendScreen3DframeField(int value);
+    static void sendScreen3DframeState(bool a, bool b, bool c, bool d);
+    static void sendSeqOpenWinInfo(int win, int hs, int vs, int hw, int vh, int boardID);
+    static void sendSeqOpenCapInfo(int win, int hs, int vs, int hw, int vh, int boardID);
+    static void sendSeqOpenOverlay(int mainLevel, int subLevel, int boardID);
+    static void sendSeqOpenReso(int resoIndex, int boardID);
+    static void sendSaveWallName(int macID, int wallID, const QString &wallName);
+    static void setSplitNum(int mid, int num);
+    static void setSplitParam(int mid, int index, const QString &name, int row, int column,
+                              int width, int height, int type);
+
+    // ---- Background picture, banner and OSD commands (commandlayer_overlay.cpp) ----
+    static void sendBackPicReady(int wall, int matrixCh);
+    static void sendBackPicFlash(int wallID, int matrixCh = 0, int width = 0, int height = 0);
+    static void sendBackPicPacket(int wallID, int matrixCh = 0, int pack_index = 0);
+    static void sendBackPicFrozen(int wall, int n);
+    static void sendBackPicOpen(int wallID, int matrixCh = 0, int totalWidth = 0,
+                                int totalHeight = 0);
+    static void sendBackPicClose(int wallID, int matrixCh = 0);
+    static void sendBackPicRestart(int wallID, int matrixCh = 0);
+    static void sendBannerReady(int wall, int matrixCh);
+    static void sendBannerFlash(int wallID, int matrixCh = 0, int isRoll = 0, int rollSpeed = 0,
+                                int width = 0, int height = 0, int showHs = 0, int showVs = 0,
+                                int showWidth = 0, int showHeight = 0);
+    static void sendBannerPacket(int wallID, int matrixCh = 0, int pack_index = 0);
+    static void sendBannerPreview(int wall, int n);
+    static void sendBannerOpen(int wallID, int matrixCh = 0, int isRoll = 0, int rollSpeed = 0,
+                               int showHs = 0, int showVs = 0, int showWidth = 0,
+                               int showHeight = 0);
+    static void sendBannerClose(int wallID, int matrixCh = 0, int showHs = 0, int showVs = 0,
+                                int showWidth = 0, int showHeight = 0);
+    static void sendBannerRestart(int wallID, int matrixCh = 0);
+    static void sendBannerSetColor(int wallID, int matrixCh = 0, int tranColor = 0,
+                                   int charColor = 0, int backColor = 0);
+    static void sendBannerPalette(int wall, const QColor &colour);
+    static void sendBannerWriting();
+    static void sendOsdDisplayStr(int ch, const QString &text);
+    static void sendOsdBackColor(int ch, int colour);
+    static void sendOsdFontColor(int ch, const QColor &colour);
+    static void sendOsdFontSize(int ch, int size);
+    static void sendOsdLocation(int ch, const QPoint &point);
+    static void sendOsdTransparent(int ch, int value);
+
+    // ---- Matrix, monitor, switcher and CBD commands (commandlayer_matrix.cpp) ----
+    static void sendMatrixChannel(int a, int b, int c);
+    static void sendMatrixSaveMode(int scene);
+    static void sendMatrixLoadMode(int scene);
+    static void sendMonitorInfo();
+    static void sendMonitorGrouping(int wallID);
+    static void sendMonitorProperty();
+    static void sendMonitorInput(int a, int b, int c);
+    static void sendMonitorSize(int a, int b, const QRect &r);
+    static void sendSwitcherSize(int wallID);
+    static void sendSwitcherProperty(int wallID);
+    static void sendSwitcherProperty(int wallID, int index);
+    static void sendSwitcherStep(int index, int type);
+    static void sendSwitcherStepReset();
+    static void sendSwitcherTrigger(int a, int b);
+    static void sendSwitcherInputSync(int a, int b);
+    static void sendCBDcardInfo(int wall);
+    static void sendCBDcardProperty(int wall);
+
+    // ---- Scene commands (commandlayer_scene.cpp); scene numbers count from 1 here ----
+    static void sendLoadMode(int wallID, int scene_id);
+    static void sendSaveMode(int wallID, int scene_id, const QString &sname);
+    static void sendLoadCurrent(int wallID);
+    static void sendSaveCurrent(int wallID);
+    static void setModelName(int mid, int sindex, int mindex, const QString &mname);
+    static void delModel(int mid, int wallID, int mindex);
+
+    // ---- Control system, pass-through, forward and preview boards (commandlayer_control.cpp) ----
+    static void sendSetControlSysIPAddress(int a, int b, int c, int d, const QString &NetType,
+                                           const QString &NetParma, int ipPort = 5000);
+    static void sendSetControlSysIPAddress(int a, int b, int c, int d,
+                                           const QList<NetParmas> &NetParmaList,
+                                           int ipPort = 5000);
+    static void sendSetCtrlBoardBaudrate(int port, int baud);
+    static void sendSetCtrlConfig(int a, int b, int c, const QString &s);
+    static void sendBuzzerSwitch(bool state);
+    static void sendScrCtrlCmd(int IsHex, const QString &cmd);
+    static void sendExtenedBoardCmd(int bid, int port, const QString &cmd);
+    static void sendForwardCommand(int format, const QStringList &items);
+    static void sendCctrlBackColor(int r, int g, int b);
+    static void sendPreviewConfig(int Index, int IsEn, int boardID, int showMode, int serdesCnt,
+                                  const QString &preEchoIP);
+    static void sendPreviewInChannels(int Index, int boardID, int SubCh, int SubChEnable,
+                                      const QList<int> &InputChs);
+    // ---- end of the configuration builders ----
 
     // --- link settings and their file "AppInfo/AppLinkInfo.data" ---
     static void sendSerialInfo(const SerialInfo &info);

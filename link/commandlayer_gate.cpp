@@ -12,7 +12,8 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
 {
     if (sendLocked)
         return;
-    qDebug().noquote() << "ToARM:" + text;
+    // Stream addresses may carry camera credentials: the log shows them without the password.
+    qDebug().noquote() << "ToARM:" + CommandText::redactCredentials(text);
 
     bool forward = false;
     switch (linkState.load()) {

@@ -2,6 +2,333 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Appproject</name>
+    <message>
+        <source>Appproject</source>
+        <translation>Splice Controler</translation>
+    </message>
+    <message>
+        <source>处理器控制软件</source>
+        <translation>Processor Controler Software</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>配置菜单</source>
+        <translation>Settings Menu</translation>
+    </message>
+    <message>
+        <source>通讯设置</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>拼接配置</source>
+        <translation>VideoWall</translation>
+    </message>
+    <message>
+        <source>输入配置</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>预监回显</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>初始式样</source>
+        <translation>Intial Mode</translation>
+    </message>
+    <message>
+        <source>CBD配置</source>
+        <translation>CBD</translation>
+    </message>
+    <message>
+        <source>预览配置</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>IPC 设置</source>
+        <translation>IP Streaming</translation>
+    </message>
+    <message>
+        <source>同步锁定</source>
+        <translation>Sync Lock</translation>
+    </message>
+    <message>
+        <source>融合配置</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>修改分辨率</source>
+        <translation>Output Resolution</translation>
+    </message>
+    <message>
+        <source>添加屏参</source>
+        <translation>ScreenConfig</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>连接菜单</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Discon</translation>
+    </message>
+    <message>
+        <source>常用菜单</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>新建屏幕</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>清空屏幕</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>拼接模式</source>
+        <translation>VideoWall Scene</translation>
+    </message>
+    <message>
+        <source>一一对应</source>
+        <translation>OneForOne</translation>
+    </message>
+    <message>
+        <source>锁定窗口</source>
+        <translation>Lock Win</translation>
+    </message>
+    <message>
+        <source>解锁窗口</source>
+        <translation>Unlock Win</translation>
+    </message>
+    <message>
+        <source>拼接墙选择</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>场景菜单</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>场景保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>轮巡切换</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>场景管理</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>底图开关</source>
+        <translation>Wallpaper</translation>
+    </message>
+    <message>
+        <source>打开底图</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭底图</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>横幅开关</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>打开横幅</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭横幅</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>流媒体</source>
+        <translation>IP Streaming</translation>
+    </message>
+    <message>
+        <source>流媒体控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>视频控制</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>回显</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>屏控功能</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>打开屏幕</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>常用工具</source>
+        <translation>Common Tools</translation>
+    </message>
+    <message>
+        <source>底图烧写</source>
+        <translation>Background Picture</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>字符拼接</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>屏幕标注</source>
+        <translation>ScreenNote</translation>
+    </message>
+    <message>
+        <source>DDC管理</source>
+        <translation>DDC Man</translation>
+    </message>
+    <message>
+        <source>边缘屏蔽</source>
+        <translation>Bezel Compensation</translation>
+    </message>
+    <message>
+        <source>读取信息</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>屏控设置</source>
+        <translation>Screen Setting</translation>
+    </message>
+    <message>
+        <source>屏幕开关</source>
+        <translation>Screen Control</translation>
+    </message>
+    <message>
+        <source>透雾功能</source>
+        <translation>Throughfog</translation>
+    </message>
+    <message>
+        <source>扩展应用</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>切换特效</source>
+        <translation>Switching Effects</translation>
+    </message>
+    <message>
+        <source>扩展平台</source>
+        <translation>Extend Platform</translation>
+    </message>
+    <message>
+        <source>管理</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>软件管理</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>用户管理</source>
+        <translation>User Management</translation>
+    </message>
+    <message>
+        <source>配置文件</source>
+        <translation>Config File</translation>
+    </message>
+    <message>
+        <source>文件导入</source>
+        <translation>Import File</translation>
+    </message>
+    <message>
+        <source>文件导出</source>
+        <translation>Export File</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>信源管理</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>信源预监</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>值机选择</source>
+        <translation>Monitoring Selection</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+</context>
+<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>

@@ -1,0 +1,6 @@
+#include "display/cfgadvancedsettings.h"
+
+CFGAdvancedSettings::CFGAdvancedSettings(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "display/cfgscreencontrol.h"
+
+CFGScreenControl::CFGScreenControl(QWidget *parent)
+    : QDialog(parent)
+{
+}

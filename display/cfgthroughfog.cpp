@@ -1,0 +1,6 @@
+#include "display/cfgthroughfog.h"
+
+CFGThroughFog::CFGThroughFog(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,43 @@
+#include "link/commandlayer.h"
+
+using CommandText::build;
+using CommandText::number;
+
+// The processor counts scenes from 0, the program from 1. Names go hex-encoded, so callers
+// pass plain names.
+
+void Commandlayer::sendLoadMode(int wallID, int scene_id)
+{
+    UI_SendCmdToService(build("<load,mode,", {wallID, scene_id - 1}));
+}
+
+void Commandlayer::sendSaveMode(int wallID, int scene_id, const QString &sname)
+{
+    UI_SendCmdToService(
+        build("<save,mode,", {number(wallID), number(scene_id - 1), stringToUnicode(sname)}));
+}
+
+void Commandlayer::sendLoadCurrent(int wallID)
+{
+    UI_SendCmdToService(build("<load,current,", {wallID}));
+}
+
+void Commandlayer::sendSaveCurrent(int wallID)
+{
+    UI_SendCmdToService(build("<save,current,", {wallID}));
+}
+
+void Commandlayer::setModelName(int mid, int sindex, int mindex, const QString &mname)
+{
+    UI_SendCmdToService(build("<websave,webmodename,",
+                              {number(mid), number(sindex), number(mindex - 1),
+                               stringToUnicode(mname)}));
+}
+
+void Commandlayer::delModel(int mid, int wallID, int mindex)
+{
+    // The blank after the first comma belongs to the processor's command word.
+    UI_SendCmdToService(build("<webdel, webmode,", {mid, wallID, mindex - 1}));
+    UI_SendCmdToService(build("<delete,mode,", {number(wallID), number(mindex - 1),
+                                                stringToUnicode(QStringLiteral(" "))}));
+}

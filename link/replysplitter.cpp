@@ -1,0 +1,113 @@
+#include "link/replysplitter.h"
+
+#include <QtDebug>
+
+ReplySplitter::ReplySplitter(ReceiveRing &ring)
+    : m_ring(ring)
+{
+    m_frame.reserve(kMaxTextFrame);
+}
+
+ReplyFrames ReplySplitter::parse()
+{
+    ReplyFrames out;
+    parse(out);
+    return out;
+}
+
+void ReplySplitter::parse(ReplyFrames &out)
+{
+    const ReceiveRing::Position write = m_ring.writePosition();
+    int dropped = 0;
+    const QVector<ReceiveRing::Position> gaps = m_ring.takeGaps(write, &dropped);
+    for (const ReceiveRing::Position gap : gaps) {
+        // What lies before a gap is read as usual; a frame still open there lost its rest.
+        splitText(gap, out);
+        scanBinary(gap, out);
+        if (m_inFrame) {
+            ++m_droppedFrames;
+            leaveFrame();
+        }
+        m_binaryRead = gap;
+        qWarning() << "ReplySplitter::parse ->" << "bytes dropped by the receive ring; open frame"
+                   << "discarded, reading on at the next frame";
+    }
+    if (dropped > 0)
+        qWarning() << "ReplySplitter::parse ->" << dropped << "bytes were dropped in all";
+    splitText(write, out);
+    scanBinary(write, out);
+    m_ring.release(qMin(m_textRead, m_binaryRead));
+}
+
+void ReplySplitter::leaveFrame()
+{
+    m_inFrame = false;
+    m_frameTooLong = false;
+    m_frame.clear();
+}
+
+void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
+{
+    while (m_textRead < end) {
+        const unsigned char c = m_ring.at(m_textRead);
+        if (c == '<') {
+            if (m_inFrame && m_frameTooLong)
+                ++m_droppedFrames;
+            leaveFrame();
+            m_inFrame = true;
+        }
+        if (m_inFrame && !m_frameTooLong) {
+            if (m_frame.size() >= kMaxTextFrame) {
+                // Keep reading to its ">" so that the tail is not taken for a frame of its own.
+                m_frameTooLong = true;
+                m_frame.clear();
+                qWarning() << "ReplySplitter::splitText ->" << "reply frame longer than"
+                           << kMaxTextFrame << "bytes dropped";
+            } else {
+                m_frame.append(char(c));
+            }
+        }
+        if (c == '>') {
+            if (m_inFrame && m_frameTooLong)
+                ++m_droppedFrames;
+            else if (m_inFrame && m_frame.size() > 3)
+                out.texts.append(m_frame);
+            leaveFrame();
+        }
+        ++m_textRead;
+    }
+}
+
+void ReplySplitter::scanBinary(ReceiveRing::Position end, ReplyFrames &out)
+{
+    for (;;) {
+        const ReceiveRing::Position available = end - m_binaryRead;
+        if (available < ReceiveRing::Position(kAckFrameLength - 1))
+            return;
+        if (m_ring.at(m_binaryRead) == 0xFA && m_ring.at(m_binaryRead + 1) == 0xAF) {
+            if (m_ring.at(m_binaryRead + 2) != kBoardFrameLength) {
+                ++m_binaryRead;
+                continue;
+            }
+            if (available < ReceiveRing::Position(kAckFrameLength))
+                return;
+            QByteArray frame(kBoardFrameLength, Qt::Uninitialized);
+            unsigned char sum = 0;
+            for (int i = 0; i < kBoardFrameLength; ++i) {
+                const unsigned char b = m_ring.at(m_binaryRead + 2 + i);
+                frame[i] = char(b);
+                sum = static_cast<unsigned char>(sum + b);
+            }
+            if (sum != 0) {
+                ++m_binaryRead;
+                continue;
+            }
+            m_binaryRead += kAckFrameLength;
+            qDebug() << "get return data!!!!!!!!!!!!!!!!!!";
+            if (static_cast<unsigned char>(frame[5]) == kAckCommand)
+                out.acks.append(frame);
+            continue;
+        }
+        ++m_binaryRead;
+    }
+}

@@ -1,0 +1,44 @@
+#include "link/rscreatethread.h"
+
+#include "link/queuebytes.h"
+
+#include <QtDebug>
+
+RsCreateThread::RsCreateThread(QObject *parent)
+    : QThread(parent), label(QStringLiteral("Approject......"))
+{
+    qDebug().noquote() << label + QStringLiteral(" Start...");
+}
+
+RsCreateThread::~RsCreateThread()
+{
+    stopThread();
+    wait();
+}
+
+void RsCreateThread::stopThread()
+{
+    stopFlag = true;
+}
+
+void RsCreateThread::Initialise()
+{
+    start(QThread::InheritPriority);
+}
+
+void RsCreateThread::run()
+{
+    QByteArray frame;
+    while (!stopFlag) {
+        frame.clear();
+        if (popReplyQueue(frame) > 0) {
+            // Replies are text: a zero byte ends it.
+            const int zero = frame.indexOf('\0');
+            if (zero >= 0)
+                frame.truncate(zero);
+            emit StrFromServiceReturnToUI(QString::fromUtf8(frame));
+        }
+        QThread::msleep(1);
+    }
+    stopFlag = true;
+}

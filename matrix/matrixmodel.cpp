@@ -1,0 +1,10 @@
+#include "matrix/matrixmodel.h"
+
+MatrixModel::MatrixModel(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void MatrixModel::setMatrixModelInit()
+{
+}

@@ -1,0 +1,306 @@
+// The link loop and the reply pump over a real UDP socket against the fake processor.
+#include "link/queuebytes.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/linkharness.h"
+#include "tests/support/logcapture.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QtTest>
+
+using Bytes = QList<QByteArray>;
+Q_DECLARE_METATYPE(Bytes)
+
+namespace {
+
+QByteArray ack(quint8 sequence, bool badSum = false)
+{
+    // Packet-written acknowledgement (low bits of data byte 1 are 3), accepted (data byte 2).
+    return FakeProcessor::ackFrame(0x5A, QByteArray::fromHex("0301") + char(sequence), badSum);
+}
+
+} // namespace
+
+class TestLinkLoop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void datagramShapes_data();
+    void datagramShapes();
+    void pacingHoldsTheSendInterval();
+    void bulkChunksGoOnePerPass();
+    void linkSwitchWaitsTenPasses();
+    void disconnectSendsNothing();
+
+    void receiving_data();
+    void receiving();
+    void ackSignalCarriesCopies();
+
+    void foreignSenderIgnored();
+    void eachDatagramOnItsOwn();
+    void overflowAndOverlongFrameDropped();
+
+    void stopsWithinASecond();
+    void destructorJoinsARunningLoop();
+
+private:
+    FakeProcessor *processor = nullptr;
+};
+
+void TestLinkLoop::init()
+{
+    processor = new FakeProcessor;
+    QVERIFY(processor->start());
+}
+
+void TestLinkLoop::cleanup()
+{
+    delete processor;
+    processor = nullptr;
+}
+
+void TestLinkLoop::datagramShapes_data()
+{
+    QTest::addColumn<int>("messageBytes");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::addColumn<QList<int>>("sizes");
+
+    QTest::newRow("10-byte command") << 10 << 0x0004 << QList<int>{0} << QList<int>{23};
+    QTest::newRow("253-byte command") << 253 << 0x0004 << QList<int>{0} << QList<int>{261};
+    QTest::newRow("254 bytes bulk") << 254 << 0x0008 << QList<int>{0} << QList<int>{262};
+    QTest::newRow("2601 bytes bulk")
+        << 2601 << 0x0008 << QList<int>{0, 1300, 2600} << QList<int>{1308, 1308, 9};
+}
+
+void TestLinkLoop::datagramShapes()
+{
+    QFETCH(int, messageBytes);
+    QFETCH(int, type);
+    QFETCH(QList<int>, offsets);
+    QFETCH(QList<int>, sizes);
+
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    processor->clear();
+    const QByteArray message = FakeProcessor::pattern(messageBytes);
+    QVERIFY(pushOutgoingQueue(message));
+    QVERIFY(processor->waitForDatagrams(offsets.size()));
+    QTest::qWait(20); // nothing more follows
+    QCOMPARE(processor->datagrams().size(), offsets.size());
+    QCOMPARE(processor->badHeaderCount(), 0);
+    QByteArray carried;
+    for (int i = 0; i < offsets.size(); ++i) {
+        const FakeProcessor::Datagram &d = processor->datagrams().at(i);
+        QCOMPARE(int(d.type), type);
+        QCOMPARE(int(d.offset), offsets.at(i));
+        QCOMPARE(d.raw.size(), sizes.at(i));
+        carried += d.payload;
+    }
+    if (messageBytes == 10) {
+        QCOMPARE(processor->datagrams().first().raw,
+                 QByteArray::fromHex("000400007f000001") + message + QByteArray(5, '\0'));
+    } else {
+        QCOMPARE(carried, message);
+    }
+}
+
+void TestLinkLoop::pacingHoldsTheSendInterval()
+{
+    // The interval is counted in passes of at least 1 ms each, so it is a lower bound; the
+    // margin covers a late delivery of the first datagram.
+    const int interval = 60;
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor, interval));
+    processor->clear();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(pushOutgoingQueue("<set,paced," + QByteArray::number(i) + ">"));
+    QVERIFY(processor->waitForDatagrams(3));
+    const auto &d = processor->datagrams();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(d.at(i).payload, "<set,paced," + QByteArray::number(i) + ">" + QByteArray(2, '\0'));
+    for (int i = 1; i < 3; ++i) {
+        const qint64 gapMs = (d.at(i).arrivedNs - d.at(i - 1).arrivedNs) / 1000000;
+        QVERIFY2(gapMs >= interval - 15, qPrintable(QString::number(gapMs)));
+    }
+}
+
+void TestLinkLoop::bulkChunksGoOnePerPass()
+{
+    // Chunks carry no interval of their own: a bulk message between two commands arrives whole
+    // and in order, the chunks in offset order.
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    processor->clear();
+    const QByteArray bulk = FakeProcessor::pattern(3000);
+    QVERIFY(pushOutgoingQueue("<a,1>"));
+    QVERIFY(pushOutgoingQueue(bulk));
+    QVERIFY(pushOutgoingQueue("<b,2>"));
+    QVERIFY(processor->waitForDatagrams(5));
+    const auto p = processor->payloads();
+    QCOMPARE(p.at(0), QByteArray("<a,1>") + QByteArray(10, '\0'));
+    QCOMPARE(p.at(1) + p.at(2) + p.at(3), bulk);
+    QCOMPARE(p.at(4), QByteArray("<b,2>") + QByteArray(10, '\0'));
+}
+
+void TestLinkLoop::linkSwitchWaitsTenPasses()
+{
+    // Ten passes of at least 1 ms each lie between the switch and the loop's own link text.
+    LinkHarness link;
+    const qint64 t0 = FakeProcessor::nowNs();
+    QVERIFY(link.connectNetwork(*processor));
+    QVERIFY(processor->datagrams().first().arrivedNs - t0 >= 10 * 1000000);
+}
+
+void TestLinkLoop::disconnectSendsNothing()
+{
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    processor->clear();
+
+    Commandlayer::setLinkState(LinkDisconnected);
+    QVERIFY(QTest::qWaitFor([] { return controlQueue->isEmpty(); }, 5000));
+    QVERIFY(pushOutgoingQueue("<cmd,lost>"));
+    // Popped and dropped while there is no link.
+    QVERIFY(QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 5000));
+
+    // The next thing the processor sees is the next link switch, not the dropped command.
+    QVERIFY(link.connectNetwork(*processor));
+    QCOMPARE(processor->datagrams().size(), 1);
+}
+
+void TestLinkLoop::receiving_data()
+{
+    QTest::addColumn<Bytes>("payloads"); // one datagram each, header 00 04 + processor
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<Bytes>("acks");
+
+    QTest::newRow("garbage around frames")
+        << Bytes{"xx<linkstate,network>yy"} << QStringList{"<linkstate,network>"} << Bytes{};
+    QTest::newRow("second < before >") << Bytes{"<ab<cd>"} << QStringList{"<cd>"} << Bytes{};
+    QTest::newRow("frames of 3 and 4 bytes") << Bytes{"<a>", "<ab>"} << QStringList{"<ab>"} << Bytes{};
+    QTest::newRow("frame split across datagrams")
+        << Bytes{"<input", "state,1,", "2>"} << QStringList{"<inputstate,1,2>"} << Bytes{};
+    QTest::newRow("bad checksum, then good ack")
+        << Bytes{ack(7, true), ack(8)} << QStringList{} << Bytes{ack(8).mid(2)};
+    QTest::newRow("ack inside one datagram with text")
+        << Bytes{"<a,1>" + ack(9) + "<b,2>"} << QStringList{"<a,1>", "<b,2>"} << Bytes{ack(9).mid(2)};
+}
+
+void TestLinkLoop::receiving()
+{
+    QFETCH(Bytes, payloads);
+    QFETCH(QStringList, texts);
+    QFETCH(Bytes, acks);
+
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    for (const QByteArray &p : payloads)
+        QVERIFY(processor->reply(p));
+    // A closing frame marks the end: whatever came before it has been delivered.
+    QVERIFY(processor->reply("<end,0>"));
+    QVERIFY(link.waitForReplies(texts.size() + 1));
+    QCOMPARE(link.replies, texts + QStringList{"<end,0>"});
+    QVERIFY(link.waitForAcks(acks.size()));
+    QCOMPARE(link.acks, acks);
+}
+
+void TestLinkLoop::ackSignalCarriesCopies()
+{
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    // Sent together: a receiver that read a shared buffer late would see the last one twice.
+    QVERIFY(processor->reply(ack(1) + ack(2) + ack(3)));
+    QVERIFY(link.waitForAcks(3));
+    QCOMPARE(link.acks, (Bytes{ack(1).mid(2), ack(2).mid(2), ack(3).mid(2)}));
+}
+
+void TestLinkLoop::foreignSenderIgnored()
+{
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+
+    // Another host on loopback forges the processor's header.
+    QUdpSocket intruder;
+    QVERIFY(intruder.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    const QByteArray forged = FakeProcessor::header(0x0004, 0, processor->address()) + "<linkstate,disconnect>";
+    QCOMPARE(intruder.writeDatagram(forged, processor->clientAddress(), processor->clientPort()),
+             qint64(forged.size()));
+    // The processor's own datagram with another address in its header is refused too.
+    QVERIFY(processor->replyRaw(FakeProcessor::header(0x0004, 0, QHostAddress("127.0.0.9")) + "<x,1>"));
+    QVERIFY(processor->reply("<linkstate,network>"));
+    QVERIFY(link.waitForReplies(1));
+    QTest::qWait(20);
+    QCOMPARE(link.replies, QStringList{"<linkstate,network>"});
+}
+
+void TestLinkLoop::eachDatagramOnItsOwn()
+{
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    // Back to back, so they are likely pending together: the chunk-typed second one must not
+    // ride on the first one's header.
+    QVERIFY(processor->reply("<a,1>"));
+    QVERIFY(processor->replyRaw(FakeProcessor::header(0x0008, 0, processor->address()) + "<evil,1>"));
+    QVERIFY(processor->replyRaw(FakeProcessor::header(0x0004, 0, processor->address()).left(6)));
+    QVERIFY(processor->reply("<b,2>"));
+    QVERIFY(link.waitForReplies(2));
+    QTest::qWait(20);
+    QCOMPARE(link.replies, (QStringList{"<a,1>", "<b,2>"}));
+}
+
+void TestLinkLoop::overflowAndOverlongFrameDropped()
+{
+    LogCapture log;
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+
+    // More bytes in one go than the ring holds.
+    QVERIFY(processor->reply('<' + QByteArray(9000, 'o') + '>'));
+    QVERIFY(processor->reply("<ok,1>"));
+    QVERIFY(link.waitForReplies(1));
+    QVERIFY(log.contains("receive ring full"));
+
+    // A frame longer than a reply may be.
+    QVERIFY(processor->reply('<' + QByteArray(5000, 'l') + '>'));
+    QVERIFY(processor->reply("<ok,2>"));
+    QVERIFY(link.waitForReplies(2));
+    QVERIFY(log.contains("longer than"));
+    QCOMPARE(link.replies, (QStringList{"<ok,1>", "<ok,2>"}));
+}
+
+void TestLinkLoop::stopsWithinASecond()
+{
+    LogCapture log;
+    {
+        LinkHarness link;
+        QVERIFY(link.connectNetwork(*processor));
+        QVERIFY(processor->reply("<linkstate,network>"));
+        QVERIFY(link.waitForReplies(1));
+        QVERIFY(link.stop(1000));
+    }
+    QVERIFY(!log.contains("Destroyed while thread"));
+    QVERIFY(!log.contains("from another thread"));
+}
+
+void TestLinkLoop::destructorJoinsARunningLoop()
+{
+    LogCapture log;
+    QThread host;
+    auto *loop = new RsMachineThread;
+    loop->setLocalPort(0);
+    loop->moveToThread(&host);
+    QObject::connect(&host, &QThread::started, loop, &RsMachineThread::Initialise);
+    host.start();
+    QVERIFY(QTest::qWaitFor([&] { return loop->isRunning(); }, 5000));
+    host.quit();
+    QVERIFY(host.wait(1000));
+    delete loop; // still running: the destructor stops and joins it
+    QVERIFY(!log.contains("Destroyed while thread"));
+}
+
+QTEST_GUILESS_MAIN(TestLinkLoop)
+#include "tst_linkloop.moc"

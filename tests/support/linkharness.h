@@ -1,0 +1,127 @@
+#pragma once
+
+// The two link threads set up as the main window sets them up: the link object and the reply
+// pump each moved to an event-loop thread of their own, started through Initialise(). Replies
+// and acknowledgements are collected on the test's thread. Header-only: include it only from
+// tests that link the link library.
+
+#include "link/commandlayer.h"
+#include "link/queuebytes.h"
+#include "link/rscreatethread.h"
+#include "link/rsmachinethread.h"
+#include "model/globals.h"
+#include "tests/support/fakeprocessor.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+
+class LinkHarness
+{
+public:
+    LinkHarness()
+    {
+        setQueueBytesInit();
+        drainQueues();
+        loop = new RsMachineThread;
+        loop->setLocalPort(0); // tests run side by side: no fixed port
+        loop->moveToThread(&socketThread);
+        QObject::connect(&socketThread, &QThread::started, loop, &RsMachineThread::Initialise);
+        pump = new RsCreateThread;
+        pump->moveToThread(&pumpHostThread);
+        QObject::connect(&pumpHostThread, &QThread::started, pump, &RsCreateThread::Initialise);
+        QObject::connect(pump, &RsCreateThread::StrFromServiceReturnToUI, &context,
+                         [this](const QString &text) { replies.append(text); });
+        QObject::connect(loop, &RsMachineThread::sigFlashPacketReturn, &context,
+                         [this](const QByteArray &frame) { acks.append(frame); });
+        pumpHostThread.start(QThread::InheritPriority);
+        socketThread.start(QThread::InheritPriority);
+    }
+
+    ~LinkHarness()
+    {
+        stop();
+        // Back to no link for the next test; the loop is gone, so its control text is dropped.
+        Commandlayer::setLinkState(LinkDisconnected);
+        drainQueues();
+    }
+
+    LinkHarness(const LinkHarness &) = delete;
+    LinkHarness &operator=(const LinkHarness &) = delete;
+
+    // Stops the pump and the loop, then their host threads, as the close routine does; true when
+    // all four ended within timeoutMs. The objects are deleted once their threads are done.
+    bool stop(int timeoutMs = 1000)
+    {
+        if (!pump)
+            return true;
+        QElapsedTimer t;
+        t.start();
+        auto left = [&] { return qMax<qint64>(1, timeoutMs - t.elapsed()); };
+        pump->stopThread();
+        bool ok = pump->wait(left());
+        loop->stopThread();
+        ok = loop->wait(left()) && ok;
+        socketThread.quit();
+        pumpHostThread.quit();
+        ok = socketThread.wait(left()) && ok;
+        ok = pumpHostThread.wait(left()) && ok;
+        if (ok) {
+            delete loop;
+            delete pump;
+        } else {
+            // Leave them rather than destroy a running thread; the test fails on ok.
+            socketThread.wait();
+            pumpHostThread.wait();
+        }
+        loop = nullptr;
+        pump = nullptr;
+        return ok;
+    }
+
+    // Points the link at the fake processor and switches to the network link; true once the
+    // processor has seen the loop's own link-state text.
+    bool connectNetwork(FakeProcessor &processor, int interval = 1)
+    {
+        Globals::setNetCard(QStringLiteral("127.0.0.1"));
+        NetworkInfo net;
+        net.ip = processor.address().toString();
+        net.port = processor.port();
+        net.interval = interval;
+        Commandlayer::sendNetworkInfo(net);
+        const int before = processor.datagrams().size();
+        Commandlayer::setLinkState(LinkNetwork);
+        if (!processor.waitForDatagrams(before + 1))
+            return false;
+        return processor.datagrams().at(before).payload == "<get,controlsys,sysstate,network>";
+    }
+
+    bool waitForReplies(int count, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([&] { return replies.size() >= count; }, timeoutMs);
+    }
+
+    bool waitForAcks(int count, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([&] { return acks.size() >= count; }, timeoutMs);
+    }
+
+    static void drainQueues()
+    {
+        QByteArray scratch;
+        for (QueueBytes *q : {controlQueue, replyQueue, outgoingQueue}) {
+            while (q && q->pop(scratch)) {
+            }
+        }
+    }
+
+    QThread socketThread;
+    QThread pumpHostThread;
+    RsMachineThread *loop = nullptr;
+    RsCreateThread *pump = nullptr;
+    QObject context; // receiver on the test's thread
+    QStringList replies;
+    QList<QByteArray> acks;
+};

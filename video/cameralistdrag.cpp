@@ -1,0 +1,6 @@
+#include "video/cameralistdrag.h"
+
+CameraListDrag::CameraListDrag(QWidget *parent)
+    : QTreeWidget(parent)
+{
+}

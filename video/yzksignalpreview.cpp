@@ -1,0 +1,12 @@
+#include "video/yzksignalpreview.h"
+
+YZKSignalPreview::YZKSignalPreview(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void YZKSignalPreview::setNoFrame()
+{
+    frameShown = false;
+    update();
+}
