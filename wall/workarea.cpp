@@ -119,7 +119,10 @@ QSize WorkArea::wallSize() const
 void WorkArea::setWallInfoInit(WallInfo wall)
 {
     workinfo = wall;
-    runGeometryPasses();
+    // The windows and groups are closed and rebuilt from the record next; laying out the old
+    // ones at the new scale first would change nothing that stays.
+    setWorkAreaRect();
+    setScreenRectInit();
     setWorkWinInit(true);
 }
 

@@ -140,7 +140,6 @@ void WorkWinFrame::setWindowInfoInit()
 
 void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
 {
-    show();
     windowInfo = info;
 
     if (WorkArea *c = canvas())
@@ -158,8 +157,12 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         adjustDistance = 6;
     }
 
+    // Placed and laid out while hidden, so that showing lays its form out once, at its own
+    // size; the name is measured against the label after that.
     applyGeometryFromWall();
     setWorkWinLayout();
+    show();
+    fitInputNameFont();
 
     const QRect &r = windowInfo.winRect;
     if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0)
@@ -222,50 +225,40 @@ void WorkWinFrame::setWorkWinLayout()
 {
     const int w = width() - 1;
     const int h = height() - 1;
+    const bool locked = windowInfo.lock;
 
-    for (BUTTON *b : {ui->winReturn, ui->winMaximum, ui->winTop, ui->winBottom, ui->winClose})
-        b->show();
-    ui->winTitle->setVisible(!isGroup);
-    ui->windowIndex->setVisible(!isGroup);
-    ui->winControl->setVisible(!isGroup);
-
-    if (windowInfo.lock) {
-        ui->winTitle->hide();
-        ui->winLocation->hide();
-        ui->winSize->hide();
-    } else {
-        ui->winTitle->show();
-        ui->winLocation->show();
-        ui->winSize->show();
-        if (w <= kReturnMinWidth)
-            ui->winReturn->hide();
-        if (w <= kMaximumMinWidth)
-            ui->winMaximum->hide();
-        if (w <= kTopMinWidth)
-            ui->winTop->hide();
-        if (w <= kBottomMinWidth)
-            ui->winBottom->hide();
-        if (w <= kCloseMinWidth)
-            ui->winClose->hide();
-        if (h <= kLocationMinHeight)
-            ui->winLocation->hide();
-        if (h <= kSizeMinHeight)
-            ui->winSize->hide();
-        if (h <= kTitleMinHeight)
-            ui->winTitle->hide();
-    }
-    if (windowInfo.winParam != -1) {
-        ui->winLocation->hide();
-        ui->winSize->hide();
-    }
+    // Each part's visibility is decided first and set once: showing and hiding a part of a
+    // visible window costs a relayout and a repaint, and this runs on every mouse move.
+    const bool title = locked ? false : h > kTitleMinHeight; // shown for a group too, but empty
+    const bool location = !locked && h > kLocationMinHeight && windowInfo.winParam == -1;
+    const bool sizeLine = !locked && h > kSizeMinHeight && windowInfo.winParam == -1;
+    const bool unlocked = !locked;
+    const struct
+    {
+        QWidget *part;
+        bool shown;
+    } parts[] = {
+        {ui->winReturn, unlocked ? w > kReturnMinWidth : true},
+        {ui->winMaximum, unlocked ? w > kMaximumMinWidth : true},
+        {ui->winTop, unlocked ? w > kTopMinWidth : true},
+        {ui->winBottom, unlocked ? w > kBottomMinWidth : true},
+        {ui->winClose, unlocked ? w > kCloseMinWidth : true},
+        {ui->windowIndex, !isGroup},
+        {ui->winControl, !isGroup},
+        {ui->winTitle, title},
+        {ui->winLocation, location},
+        {ui->winSize, sizeLine},
+    };
+    for (const auto &p : parts)
+        if (p.part->isHidden() == p.shown)
+            p.part->setVisible(p.shown);
 
     setWinLocationSize();
 
-    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
-    QFont font = ui->InputName->font();
-    font.setPointSize(getInputNameFontSize());
-    if (input.source != kIpStreamSource)
-        ui->InputName->setFont(font);
+    // A hidden form has not been laid out at this size yet; workWinLoad fits the name once the
+    // window is shown.
+    if (!isHidden())
+        fitInputNameFont();
 
     const QString colour = windowInfo.infoState ? Constants::windowColorAlpha(windowInfo.inputINdex)
                                                 : Constants::windowColorAlpha(Constants::kNeutralWindowColor);
@@ -286,6 +279,16 @@ void WorkWinFrame::setWorkWinLayout()
 
     if (!hasFrame)
         showIdleLiveView(ui->widget->palette().color(QPalette::Window));
+}
+
+void WorkWinFrame::fitInputNameFont()
+{
+    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).source == kIpStreamSource)
+        return;
+    QFont font = ui->InputName->font();
+    font.setPointSize(getInputNameFontSize());
+    if (font != ui->InputName->font())
+        ui->InputName->setFont(font);
 }
 
 void WorkWinFrame::setWinLocationSize()

@@ -138,6 +138,7 @@ protected:
     bool hasRight(bool WallPermission::*right) const;
     bool sendsAsMaximized() const;
     void applyGeometryFromWall();
+    void fitInputNameFont();
     void raiseAndSendTop();
     void menuAction(WindowMenu::Item item, bool checked);
 
