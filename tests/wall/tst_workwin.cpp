@@ -8,6 +8,7 @@
 #include "model/constants.h"
 
 #include <QPushButton>
+#include <QTranslator>
 #include <memory>
 
 using namespace WallTestKit;
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void topAndBottomButtons();
     void closeButton();
     void closeButtonWithoutRightIsRefused();
+    void refusalIsTranslatedInTheWindowsClass();
     void lockedWindowIgnoresFrameActions();
     void menuItemsOfAPlainWindow();
     void menuMoveItemsNeedTheMoveRight_data();
@@ -349,6 +351,27 @@ void TestWorkWin::closeButtonWithoutRightIsRefused()
     QCOMPARE(driver.boxes.first().text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
     QVERIFY(takeSent().isEmpty());
     QVERIFY(win->isVisible());
+}
+
+void TestWorkWin::refusalIsTranslatedInTheWindowsClass()
+{
+    // The English catalogue words the refusal for the live-preview window only.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/Translation/Translation/English.qm")));
+    QCoreApplication::installTranslator(&english);
+    setOperator([](WallPermission &r) { r.CloseWin = false; });
+    auto *live = new WorkWin(area);
+    ModalDriver driver;
+    live->setCloseChange();
+    win->setCloseChange();
+    QCoreApplication::removeTranslator(&english);
+
+    QCOMPARE(driver.boxes.size(), 2);
+    QCOMPARE(driver.boxes.at(0).title, QStringLiteral("Tips"));
+    QCOMPARE(driver.boxes.at(0).text,
+             QStringLiteral("Sorry,you are not authorized to operate this, please contact administrator!!!"));
+    QCOMPARE(driver.boxes.at(1).title, QStringLiteral("Primit"));
+    QCOMPARE(driver.boxes.at(1).text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
 }
 
 void TestWorkWin::lockedWindowIgnoresFrameActions()
