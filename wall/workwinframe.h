@@ -136,10 +136,11 @@ protected:
     QRect canvasWallRect() const;
     QSize canvasWallSize() const;
     bool hasRight(bool WallPermission::*right) const;
-    bool sendsAsMaximized() const;
     void applyGeometryFromWall();
     void fitInputNameFont();
     void raiseAndSendTop();
+    void placeOnTopAndSend();
+    void releaseCBDAndSwitcher(int id);
     void menuAction(WindowMenu::Item item, bool checked);
 
     Ui::WorkWin *ui;

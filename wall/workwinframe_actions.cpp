@@ -86,11 +86,7 @@ void WorkWinFrame::on_winMaximum_clicked()
     if (hasRight(&WallPermission::MoveWin) && !windowInfo.lock && !windowInfo.winFlagC) {
         windowInfo.rectB = windowInfo.winRect;
         windowInfo.winRect = QRect(QPoint(0, 0), canvasWallSize());
-        applyGeometryFromWall();
-        raiseAndSendTop();
-        AdjustCoordinate();
-        setWorkWinLayout();
-        Commandlayer::sendMoveWindow(windowInfo);
+        placeOnTopAndSend();
     }
     // The button's own toggle is not a state: its mark follows the window.
     ui->winMaximum->setChecked(windowInfo.winFlagC);
@@ -107,6 +103,11 @@ void WorkWinFrame::setMaxsizeChange()
         windowInfo.rectB = windowInfo.winRect;
         windowInfo.winRect = QRect(QPoint(0, 0), canvasWallSize());
     }
+    placeOnTopAndSend();
+}
+
+void WorkWinFrame::placeOnTopAndSend()
+{
     applyGeometryFromWall();
     raiseAndSendTop();
     AdjustCoordinate();
@@ -251,25 +252,31 @@ void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
     }
 }
 
-void WorkWinFrame::closeWindow()
+// The CBD area and the switcher of window `id` go back to the wall's free lists.
+void WorkWinFrame::releaseCBDAndSwitcher(int id)
 {
-    if (windowInfo.lock)
-        return;
     const int wall = workInfo.workIndex;
     if (windowInfo.cbdState) {
         windowInfo.cbdState = false;
-        Globals::setCBDInfoWindow(wall, windowInfo.cbdIndex, windowInfo.winId);
+        Globals::setCBDInfoWindow(wall, windowInfo.cbdIndex, id);
         Globals::setCBDInfoUsed(wall, windowInfo.cbdIndex, false);
         clearCBDModules();
-        Commandlayer::sendShutWindowCBD(windowInfo.winId);
+        Commandlayer::sendShutWindowCBD(id);
         setWorkWinLayout();
     }
     if (windowInfo.switcherState) {
         windowInfo.switcherState = false;
         Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
         Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
-        Commandlayer::sendShutWindowSwitcher(windowInfo.winId);
+        Commandlayer::sendShutWindowSwitcher(id);
     }
+}
+
+void WorkWinFrame::closeWindow()
+{
+    if (windowInfo.lock)
+        return;
+    releaseCBDAndSwitcher(windowInfo.winId);
     Commandlayer::sendShutWindow(windowInfo);
 
     windowInfo.lock = false;
@@ -297,24 +304,11 @@ void WorkWinFrame::closeAllWindow()
     windowInfo.subChannel = -1;
     hide();
 
-    const int wall = workInfo.workIndex;
-    qDebug().noquote() << where("closeAllWindow") << __LINE__ << "->" << "CBDL" << Globals::getCBDInfoCount(wall);
+    qDebug().noquote() << where("closeAllWindow") << __LINE__ << "->" << "CBDL"
+                       << Globals::getCBDInfoCount(workInfo.workIndex);
     isGroup = false;
-
-    if (windowInfo.cbdState) {
-        windowInfo.cbdState = false;
-        Globals::setCBDInfoWindow(wall, windowInfo.cbdIndex, id);
-        Globals::setCBDInfoUsed(wall, windowInfo.cbdIndex, false);
-        clearCBDModules();
-        Commandlayer::sendShutWindowCBD(id);
-        setWorkWinLayout();
-    }
-    if (windowInfo.switcherState) {
-        windowInfo.switcherState = false;
-        Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
-        Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
-        Commandlayer::sendShutWindowSwitcher(id);
-    }
+    // Without a shut command of its own: the canvas resets the whole wall.
+    releaseCBDAndSwitcher(id);
     setThisGeometry(QRect(0, 0, 0, 0));
 }
 

@@ -94,13 +94,7 @@ void TestWorkArea::cleanup()
 
 void TestWorkArea::makeCanvas(const WallInfo &wall)
 {
-    host.reset(new QWidget);
-    host->resize(1000, 600);
-    area = new WorkArea(host.get());
-    area->setGeometry(0, 0, 1000, 600);
-    host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-    area->setWallInfoInit(wall);
+    area = showCanvas(host, wall);
     takeSent();
 }
 

@@ -65,13 +65,7 @@ void TestWorkWin::init()
     root.reset(new TempProgramRoot);
     setUpStore();
     setOperatorWithAllRights();
-    host.reset(new QWidget);
-    host->resize(1000, 600);
-    area = new WorkArea(host.get());
-    area->setGeometry(0, 0, 1000, 600);
-    host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-    area->setWallInfoInit(Globals::getWallInfo(0));
+    area = showCanvas(host, Globals::getWallInfo(0));
     // Window 1 on input 2 over the lower half of screen 1 and the upper half of screen 6.
     win = open(1, 2, QRect(960, 540, 1920, 1080));
     takeSent();

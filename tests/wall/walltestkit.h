@@ -11,6 +11,7 @@
 #include "link/queuebytes.h"
 #include "model/globals.h"
 #include "resources/resources.h"
+#include "wall/workarea.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace WallTestKit {
 
@@ -78,6 +81,20 @@ inline void setOperator(Change change)
 inline void setOperatorWithAllRights()
 {
     setOperator([](WallPermission &) {});
+}
+
+// A 1000 x 600 canvas in a shown host window, showing `wall`; the host owns it.
+inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall)
+{
+    host.reset(new QWidget);
+    host->resize(1000, 600);
+    auto *area = new WorkArea(host.get());
+    area->setGeometry(0, 0, 1000, 600);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host.get()))
+        qWarning() << "showCanvas" << "->" << "the canvas was not exposed";
+    area->setWallInfoInit(wall);
+    return area;
 }
 
 // Everything queued for the processor since the last call, one text per command.
