@@ -62,6 +62,10 @@ public:
     static int returnBoardCount;      // board-information replies since the dialog last asked
     static bool hasCBDWindow;
 
+    // Link type chosen at login (LinkState values: 0 none or demo, 1 network, 2 serial port);
+    // the main window applies it when first shown and follows the processor's link state after.
+    static int activeLinkType;
+
     // The same objects as the process-wide ::currSWallIndex and ::userIndex.
     static int &currSWallIndex;
     static int &userIndex;
@@ -186,6 +190,9 @@ public:
     static void setUserInfoDel(int index);
     static void setUserInfoEdit(const Permission &user, int index);
     static void setUserPermissionInit();
+    // After spliceNumber changed: every account and the current user keep their rights, only
+    // their wall records are fitted to the new wall count (model/rights.h). Writes no file.
+    static void fitUserWallRights();
 
     // ---- Preview boards, decoders, chassis types (globals_inputs.cpp, globals_users.cpp).
     static PrevEchoInfo getPrevEchoInfo(int index);     // outside the list: record 0

@@ -2,6 +2,7 @@
 
 #include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
+#include "model/rights.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -21,13 +22,7 @@ namespace WallRights {
 
 bool has(int wall, bool WallPermission::*right)
 {
-    const Permission user = Globals::getCurrentUser();
-    if (wall < 0 || wall >= user.wallRights.size()) {
-        qWarning() << "WallRights::has" << "->" << "user" << user.userName << "holds no rights for wall"
-                   << wall;
-        return false;
-    }
-    return user.wallRights.at(wall).*right;
+    return Rights::hasWall(Globals::getCurrentUser(), wall, right);
 }
 
 void showRefusal(const char *context)

@@ -7,8 +7,7 @@ class QWidget;
 // Rights of the current user on a wall, asked at the moment of an operation.
 namespace WallRights {
 
-// Whether the current user holds `right` on wall `wall`. A wall without a record in the
-// user's list grants nothing.
+// Whether the current user holds `right` on wall `wall` (the rules of model/rights.h).
 bool has(int wall, bool WallPermission::*right);
 
 // The program's refusal box, titled and worded in the translation context of `context` (the

@@ -33,31 +33,31 @@ QPoint clampMove(const QPoint &topLeft, const QSize &widgetSize, const QRect &ar
 QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect &area)
 {
     switch (zone) {
-    case MouseTopLeft:
+    case LocationTopLeft:
         r.setLeft(p.x());
         r.setTop(p.y());
         break;
-    case MouseTop:
+    case LocationTop:
         r.setTop(p.y());
         break;
-    case MouseTopRight:
+    case LocationTopRight:
         r.setWidth(p.x() - r.x());
         r.setTop(p.y());
         break;
-    case MouseLeft:
+    case LocationLeft:
         r.setLeft(p.x());
         break;
-    case MouseRight:
+    case LocationRight:
         r.setWidth(p.x() - r.x());
         break;
-    case MouseBottomLeft:
+    case LocationBottomLeft:
         r.setLeft(p.x());
         r.setHeight(p.y() - r.y());
         break;
-    case MouseBottom:
+    case LocationBottom:
         r.setHeight(p.y() - r.y());
         break;
-    case MouseBottomRight:
+    case LocationBottomRight:
         r.setWidth(p.x() - r.x());
         r.setHeight(p.y() - r.y());
         break;
@@ -74,8 +74,8 @@ QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect 
     if (r.y() < area.y())
         r.setTop(area.y());
 
-    const bool fromLeft = zone == MouseTopLeft || zone == MouseLeft || zone == MouseBottomLeft;
-    const bool fromTop = zone == MouseTopLeft || zone == MouseTop || zone == MouseTopRight;
+    const bool fromLeft = zone == LocationTopLeft || zone == LocationLeft || zone == LocationBottomLeft;
+    const bool fromTop = zone == LocationTopLeft || zone == LocationTop || zone == LocationTopRight;
     if (r.width() < kMinWidth && fromLeft)
         r.setLeft(r.right() - kMinWidth);
     if (r.height() < kMinHeight && fromTop)

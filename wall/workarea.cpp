@@ -124,6 +124,7 @@ void WorkArea::setWallInfoInit(WallInfo wall)
     setWorkAreaRect();
     setScreenRectInit();
     setWorkWinInit(true);
+    loadModeFile();
 }
 
 void WorkArea::setBackpicInfo(const BackpicInfo &info)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/modeinfo.h"
 #include "model/wallinfo.h"
 
 #include <QImage>
@@ -26,8 +27,9 @@ class WorkArea;
 // the master coordinates; canvas positions are derived from them on every geometry pass.
 //
 // The implementation is split by concern: workarea.cpp (construction, pool, wall record),
-// workarea_windows.cpp (operations on the windows, replies), workarea_view.cpp (geometry,
-// painting, zoom, rubber band).
+// workarea_windows.cpp (operations on the windows, the window-state reply), workarea_open.cpp
+// (opening windows, the window-list reply), workarea_view.cpp (geometry, painting, zoom, rubber
+// band), workarea_scenes.cpp (the scene lists of all walls).
 class WorkArea : public QWidget
 {
     Q_OBJECT
@@ -81,6 +83,20 @@ public:
 
     // Asks the main window for a new window over a canvas rectangle.
     void setMy_WinPar(QRect canvasRect, bool click);
+    // Opens a window from the processor's window list; the open command only when `send`.
+    void setMy_DataWinPar(QRect wallRect, int winId, int input, int spare, bool send);
+    // The "windata" reply: the fields after the key.
+    void setSplitWinInfo(QStringList items, int send = 0);
+
+    // The height of the main window's signal-preview area and an offset, kept for the canvas.
+    void setScrollAreaHeight(int height, int offset);
+
+    // Scene lists, one per wall record; the current wall's is the one of `workinfo`.
+    int getModeListCount();
+    ModeInfo getModeList(int index) const;
+    QList<QList<ModeInfo>> getWallModeList() const { return wallmodelist; }
+    void setModelListAdd(const ModeInfo &mode);
+    void setModelListClear();
 
 public slots:
     void setWorkAreaSizeInit();
@@ -89,6 +105,8 @@ public slots:
     void slotSetWorkWinRecreate();
     void setWinSaveInputName(QString name, int input, int subCh);
     void slotIModeInfoUpdate(int input);
+    // Opens a window of output group `group` (1 to 72) and sends its open command.
+    void setMy_GroupWinPar(QRect wallRect, int winId, int input, int group);
 
 signals:
     void sendCBDstate();
@@ -126,6 +144,16 @@ private:
     void createWindowPool();
     void createGroupPool();
 
+    // The first free window for window number `winId`: a live-preview one for numbers up to 64
+    // while there are any, else a plain one; null when the pool is used up.
+    WorkWinFrame *freeWindowFor(int winId) const;
+    // Fills a new window's record and shows it; shared by the window builders.
+    void openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send);
+
+    void padModeLists();
+    void loadModeFile();
+    void saveModeFile() const;
+
     // Rubber band, with points in canvas coordinates.
     void bandPress(const QPoint &point, Qt::MouseButton button);
     void bandMove(const QPoint &point);
@@ -140,4 +168,7 @@ private:
     QPoint bandStart;
     QPoint bandEnd;
     float ratio;
+    QList<QList<ModeInfo>> wallmodelist;
+    int scrollHeight = 0;
+    int scrollOffset = 0;
 };

@@ -242,9 +242,3 @@ void WorkArea::setWinStateInfo(QStringList items)
     Commandlayer::unlockSendCommand();
     update();
 }
-
-void WorkArea::setMy_WinPar(QRect canvasRect, bool click)
-{
-    qDebug() << "WorkArea::setMy_WinPar";
-    emit sgn_WinPar(canvasRect, click);
-}

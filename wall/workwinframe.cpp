@@ -67,7 +67,7 @@ WorkWinFrame::WorkWinFrame(QWidget *parent, QWidget *liveView)
     rightMenuTimer.setParent(this);
     connect(&rightMenuTimer, &QTimer::timeout, this, &WorkWinFrame::showRightMenu);
 
-    mouseLocation = MouseInside;
+    mouseLocation = LocationInside;
     isPressed = false;
     setMouseTracking(true);
     setAcceptDrops(true);

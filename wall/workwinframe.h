@@ -154,7 +154,7 @@ protected:
     bool isPressed = false;
     int borderWidth = 6;
     int adjustDistance = 6;
-    MouseLocationStyle mouseLocation = MouseInside;
+    MouseLocationStyle mouseLocation = LocationInside;
     QPoint pressOffset;
     QPoint rightPressPos;
     QRect wallRect;

@@ -21,7 +21,7 @@ void WorkWinFrame::setMouseCursor()
 {
     isPressed = false;
     setCursor(Qt::ArrowCursor);
-    mouseLocation = MouseInside;
+    mouseLocation = LocationInside;
 }
 
 void WorkWinFrame::mousePressEvent(QMouseEvent *event)
@@ -30,7 +30,7 @@ void WorkWinFrame::mousePressEvent(QMouseEvent *event)
     if (!hasRight(&WallPermission::MoveWin))
         return;
     if (event->button() == Qt::LeftButton) {
-        if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == MouseInside)) {
+        if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside)) {
             // A locked window, or the inside of one that fills the wall, lets the canvas draw
             // a rubber band over it.
             emit parentMousePressEvent(event);
@@ -57,13 +57,13 @@ void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
         setCursor(GetCursorByMouseLocationStyle(mouseLocation));
         return;
     }
-    if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == MouseInside)) {
+    if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside)) {
         emit parentMouseMoveEvent(event);
         return;
     }
     windowInfo.winFlagB = false;
     const QPoint p = event->pos() + pos();
-    if (mouseLocation == MouseInside) {
+    if (mouseLocation == LocationInside) {
         wallRect = canvasWallRect();
         move(WindowGeometry::clampMove(event->globalPos() - pressOffset, size(), wallRect));
         windowInfo.winRect = setThisGeometryToWinSize(getGeometry());
@@ -87,7 +87,7 @@ void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!hasRight(&WallPermission::MoveWin))
         return;
-    if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == MouseInside))
+    if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside))
         emit parentMouseReleaseEvent(event);
     else
         setCursor(Qt::ArrowCursor);

@@ -3,17 +3,17 @@
 QCursor GetCursorByMouseLocationStyle(MouseLocationStyle style)
 {
     switch (style) {
-    case MouseTopLeft:
-    case MouseBottomRight:
+    case LocationTopLeft:
+    case LocationBottomRight:
         return QCursor(Qt::SizeFDiagCursor);
-    case MouseTop:
-    case MouseBottom:
+    case LocationTop:
+    case LocationBottom:
         return QCursor(Qt::SizeVerCursor);
-    case MouseTopRight:
-    case MouseBottomLeft:
+    case LocationTopRight:
+    case LocationBottomLeft:
         return QCursor(Qt::SizeBDiagCursor);
-    case MouseLeft:
-    case MouseRight:
+    case LocationLeft:
+    case LocationRight:
         return QCursor(Qt::SizeHorCursor);
     default:
         return QCursor(Qt::ArrowCursor);

@@ -327,6 +327,379 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Processor Controler Software V%1.%2.%3</source>
+        <translation>处理器控制软件 V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>wall data</source>
+        <translation>墙数据</translation>
+    </message>
+    <message>
+        <source>input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <source>mode data</source>
+        <translation>场景数据</translation>
+    </message>
+    <message>
+        <source>win data</source>
+        <translation>窗口数据</translation>
+    </message>
+    <message>
+        <source>Communication disconnection</source>
+        <translation>通讯断开</translation>
+    </message>
+    <message>
+        <source>Temp: </source>
+        <translation>温度: </translation>
+    </message>
+    <message>
+        <source>Folder already exists!</source>
+        <translation>文件夹已存在!</translation>
+    </message>
+    <message>
+        <source>The folder was created successfully!</source>
+        <translation>文件夹创建成功!</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>中文(繁体)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>重启后设置生效!现在重启吗?</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>值机</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <translation>矩阵</translation>
+    </message>
+</context>
+<context>
+    <name>CFGUserManagement</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>用户权限管理</source>
+        <translation>用户权限管理</translation>
+    </message>
+    <message>
+        <source>登陆帐户：</source>
+        <translation>登陆帐户：</translation>
+    </message>
+    <message>
+        <source>编辑帐户：</source>
+        <translation>编辑帐户：</translation>
+    </message>
+    <message>
+        <source>权限分配</source>
+        <translation>权限分配</translation>
+    </message>
+    <message>
+        <source>软件权限</source>
+        <translation>软件权限</translation>
+    </message>
+    <message>
+        <source>文件导入</source>
+        <translation>文件导入</translation>
+    </message>
+    <message>
+        <source>文件导出</source>
+        <translation>文件导出</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>软件功能选择</source>
+        <translation>软件功能选择</translation>
+    </message>
+    <message>
+        <source>设备权限</source>
+        <translation>设备权限</translation>
+    </message>
+    <message>
+        <source>拼接配置</source>
+        <translation>拼接配置</translation>
+    </message>
+    <message>
+        <source>输入卡</source>
+        <translation>输入卡</translation>
+    </message>
+    <message>
+        <source>CBD配置</source>
+        <translation>CBD配置</translation>
+    </message>
+    <message>
+        <source>底图</source>
+        <translation>底图</translation>
+    </message>
+    <message>
+        <source>场景循环</source>
+        <translation>场景循环</translation>
+    </message>
+    <message>
+        <source>字符标注</source>
+        <translation>字符标注</translation>
+    </message>
+    <message>
+        <source>添加分辨率</source>
+        <translation>添加分辨率</translation>
+    </message>
+    <message>
+        <source>初始化模式</source>
+        <translation>初始化模式</translation>
+    </message>
+    <message>
+        <source>屏控设置</source>
+        <translation>屏控设置</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>边缘屏蔽</source>
+        <translation>边缘屏蔽</translation>
+    </message>
+    <message>
+        <source>信号预览</source>
+        <translation>信号预览</translation>
+    </message>
+    <message>
+        <source>修改分辨率</source>
+        <translation>修改分辨率</translation>
+    </message>
+    <message>
+        <source>拼接墙权限</source>
+        <translation>拼接墙权限</translation>
+    </message>
+    <message>
+        <source>拼接控制墙选择：  </source>
+        <translation>拼接控制墙选择：  </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>保存场景</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>调用场景</source>
+        <translation>调用场景</translation>
+    </message>
+    <message>
+        <source>删除场景</source>
+        <translation>删除场景</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>切换信号</source>
+        <translation>切换信号</translation>
+    </message>
+    <message>
+        <source>开窗</source>
+        <translation>开窗</translation>
+    </message>
+    <message>
+        <source>移动窗口</source>
+        <translation>移动窗口</translation>
+    </message>
+    <message>
+        <source>关窗</source>
+        <translation>关窗</translation>
+    </message>
+    <message>
+        <source>保存权限</source>
+        <translation>保存权限</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>全部选择</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>旧密码：</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Active User:</source>
+        <translation>当前帐户：</translation>
+    </message>
+    <message>
+        <source>Modify Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Password is not the same!</source>
+        <translation>两次输入的密码不一致！</translation>
+    </message>
+    <message>
+        <source>Password changed successfully!</source>
+        <translation>密码修改成功！</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <source>Del User</source>
+        <translation>删除用户</translation>
+    </message>
+</context>
+<context>
+    <name>CFGUserPermissionAdd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>添加用户</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This user already exists!</source>
+        <translation>该用户已存在！</translation>
+    </message>
+    <message>
+        <source>Password is not the same!</source>
+        <translation>两次输入的密码不一致！</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>添加用户</translation>
+    </message>
+</context>
+<context>
+    <name>Qlogin</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>登陆</source>
+        <translation>登陆</translation>
+    </message>
+    <message>
+        <source>处理器控制软件</source>
+        <translation>处理器控制软件</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>连接方式：</source>
+        <translation>连接方式：</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>通信模式</source>
+        <translation>通信模式</translation>
+    </message>
+    <message>
+        <source>演示模式</source>
+        <translation>演示模式</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>user name or password error!</source>
+        <translation>用户名或密码错误！</translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation>连接失败，请检查设备状态和网络通信！</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>警告：</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

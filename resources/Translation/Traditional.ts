@@ -327,6 +327,379 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Processor Controler Software V%1.%2.%3</source>
+        <translation>處理器控制軟體 V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>wall data</source>
+        <translation>牆數據</translation>
+    </message>
+    <message>
+        <source>input data</source>
+        <translation>輸入數據</translation>
+    </message>
+    <message>
+        <source>mode data</source>
+        <translation>場景數據</translation>
+    </message>
+    <message>
+        <source>win data</source>
+        <translation>視窗數據</translation>
+    </message>
+    <message>
+        <source>Communication disconnection</source>
+        <translation>通訊斷開</translation>
+    </message>
+    <message>
+        <source>Temp: </source>
+        <translation>溫度: </translation>
+    </message>
+    <message>
+        <source>Folder already exists!</source>
+        <translation>資料夾已存在!</translation>
+    </message>
+    <message>
+        <source>The folder was created successfully!</source>
+        <translation>資料夾建立成功!</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>中文(繁體)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>重啟後設置生效!現在重啟嗎?</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>值機</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <translation>矩陣</translation>
+    </message>
+</context>
+<context>
+    <name>CFGUserManagement</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>用户权限管理</source>
+        <translation>使用者權限管理</translation>
+    </message>
+    <message>
+        <source>登陆帐户：</source>
+        <translation>登入帳戶：</translation>
+    </message>
+    <message>
+        <source>编辑帐户：</source>
+        <translation>編輯帳戶：</translation>
+    </message>
+    <message>
+        <source>权限分配</source>
+        <translation>權限分配</translation>
+    </message>
+    <message>
+        <source>软件权限</source>
+        <translation>軟體權限</translation>
+    </message>
+    <message>
+        <source>文件导入</source>
+        <translation>檔案匯入</translation>
+    </message>
+    <message>
+        <source>文件导出</source>
+        <translation>檔案匯出</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>软件功能选择</source>
+        <translation>軟體功能選擇</translation>
+    </message>
+    <message>
+        <source>设备权限</source>
+        <translation>裝置權限</translation>
+    </message>
+    <message>
+        <source>拼接配置</source>
+        <translation>拼接設定</translation>
+    </message>
+    <message>
+        <source>输入卡</source>
+        <translation>輸入卡</translation>
+    </message>
+    <message>
+        <source>CBD配置</source>
+        <translation>CBD設定</translation>
+    </message>
+    <message>
+        <source>底图</source>
+        <translation>底圖</translation>
+    </message>
+    <message>
+        <source>场景循环</source>
+        <translation>場景循環</translation>
+    </message>
+    <message>
+        <source>字符标注</source>
+        <translation>字元標註</translation>
+    </message>
+    <message>
+        <source>添加分辨率</source>
+        <translation>新增解析度</translation>
+    </message>
+    <message>
+        <source>初始化模式</source>
+        <translation>初始化模式</translation>
+    </message>
+    <message>
+        <source>屏控设置</source>
+        <translation>屏控設定</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>顏色調整</translation>
+    </message>
+    <message>
+        <source>边缘屏蔽</source>
+        <translation>邊緣遮蔽</translation>
+    </message>
+    <message>
+        <source>信号预览</source>
+        <translation>訊號預覽</translation>
+    </message>
+    <message>
+        <source>修改分辨率</source>
+        <translation>修改解析度</translation>
+    </message>
+    <message>
+        <source>拼接墙权限</source>
+        <translation>拼接牆權限</translation>
+    </message>
+    <message>
+        <source>拼接控制墙选择：  </source>
+        <translation>拼接控制牆選擇：  </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>保存场景</source>
+        <translation>儲存場景</translation>
+    </message>
+    <message>
+        <source>调用场景</source>
+        <translation>調用場景</translation>
+    </message>
+    <message>
+        <source>删除场景</source>
+        <translation>刪除場景</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>切换信号</source>
+        <translation>切換訊號</translation>
+    </message>
+    <message>
+        <source>开窗</source>
+        <translation>開窗</translation>
+    </message>
+    <message>
+        <source>移动窗口</source>
+        <translation>移動視窗</translation>
+    </message>
+    <message>
+        <source>关窗</source>
+        <translation>關窗</translation>
+    </message>
+    <message>
+        <source>保存权限</source>
+        <translation>儲存權限</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>全部選擇</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>舊密碼：</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>新密碼：</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>確認密碼：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Active User:</source>
+        <translation>目前帳戶：</translation>
+    </message>
+    <message>
+        <source>Modify Password</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>Password is not the same!</source>
+        <translation>兩次輸入的密碼不一致！</translation>
+    </message>
+    <message>
+        <source>Password changed successfully!</source>
+        <translation>密碼修改成功！</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>新增使用者</translation>
+    </message>
+    <message>
+        <source>Del User</source>
+        <translation>刪除使用者</translation>
+    </message>
+</context>
+<context>
+    <name>CFGUserPermissionAdd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>添加用户</source>
+        <translation>新增使用者</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>確認密碼：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This user already exists!</source>
+        <translation>該使用者已存在！</translation>
+    </message>
+    <message>
+        <source>Password is not the same!</source>
+        <translation>兩次輸入的密碼不一致！</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>新增使用者</translation>
+    </message>
+</context>
+<context>
+    <name>Qlogin</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>登陆</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>处理器控制软件</source>
+        <translation>處理器控制軟體</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>连接方式：</source>
+        <translation>連線方式：</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>通信模式</source>
+        <translation>通訊模式</translation>
+    </message>
+    <message>
+        <source>演示模式</source>
+        <translation>演示模式</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>user name or password error!</source>
+        <translation>使用者名稱或密碼錯誤！</translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation>連線失敗，請檢查裝置狀態和網路通訊！</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>警告：</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

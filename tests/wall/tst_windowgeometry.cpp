@@ -41,17 +41,17 @@ void TestWindowGeometry::zones_data()
     QTest::addColumn<int>("zone");
 
     // A widget 100 x 80 with the border of 6: left up to x = 6, right from x = 94.
-    QTest::newRow("x 6 is left") << QPoint(6, 40) << int(MouseLeft);
-    QTest::newRow("x 7 is inside") << QPoint(7, 40) << int(MouseInside);
-    QTest::newRow("x 93 is inside") << QPoint(93, 40) << int(MouseInside);
-    QTest::newRow("x 94 is right") << QPoint(94, 40) << int(MouseRight);
-    QTest::newRow("top-left") << QPoint(0, 0) << int(MouseTopLeft);
-    QTest::newRow("top") << QPoint(50, 6) << int(MouseTop);
-    QTest::newRow("top-right") << QPoint(99, 3) << int(MouseTopRight);
-    QTest::newRow("bottom-left") << QPoint(2, 74) << int(MouseBottomLeft);
-    QTest::newRow("y 73 is inside") << QPoint(50, 73) << int(MouseInside);
-    QTest::newRow("bottom") << QPoint(50, 74) << int(MouseBottom);
-    QTest::newRow("bottom-right") << QPoint(99, 79) << int(MouseBottomRight);
+    QTest::newRow("x 6 is left") << QPoint(6, 40) << int(LocationLeft);
+    QTest::newRow("x 7 is inside") << QPoint(7, 40) << int(LocationInside);
+    QTest::newRow("x 93 is inside") << QPoint(93, 40) << int(LocationInside);
+    QTest::newRow("x 94 is right") << QPoint(94, 40) << int(LocationRight);
+    QTest::newRow("top-left") << QPoint(0, 0) << int(LocationTopLeft);
+    QTest::newRow("top") << QPoint(50, 6) << int(LocationTop);
+    QTest::newRow("top-right") << QPoint(99, 3) << int(LocationTopRight);
+    QTest::newRow("bottom-left") << QPoint(2, 74) << int(LocationBottomLeft);
+    QTest::newRow("y 73 is inside") << QPoint(50, 73) << int(LocationInside);
+    QTest::newRow("bottom") << QPoint(50, 74) << int(LocationBottom);
+    QTest::newRow("bottom-right") << QPoint(99, 79) << int(LocationBottomRight);
 }
 
 void TestWindowGeometry::zones()
@@ -89,19 +89,19 @@ void TestWindowGeometry::resize_data()
     QTest::addColumn<QRect>("expected");
 
     // From (100, 200, 100 x 60): right edge 199, bottom edge 259.
-    QTest::newRow("left edge out") << MouseLeft << QPoint(60, 230) << QRect(60, 200, 140, 60);
+    QTest::newRow("left edge out") << LocationLeft << QPoint(60, 230) << QRect(60, 200, 140, 60);
     QTest::newRow("left below 40 keeps the right edge")
-        << MouseLeft << QPoint(190, 230) << QRect(159, 200, 41, 60);
+        << LocationLeft << QPoint(190, 230) << QRect(159, 200, 41, 60);
     QTest::newRow("right below 40 keeps the left edge")
-        << MouseRight << QPoint(110, 230) << QRect(100, 200, 40, 60);
+        << LocationRight << QPoint(110, 230) << QRect(100, 200, 40, 60);
     QTest::newRow("top below 30 keeps the bottom edge")
-        << MouseTop << QPoint(150, 250) << QRect(100, 229, 100, 31);
+        << LocationTop << QPoint(150, 250) << QRect(100, 229, 100, 31);
     QTest::newRow("bottom below 30 keeps the top edge")
-        << MouseBottom << QPoint(150, 205) << QRect(100, 200, 100, 30);
-    QTest::newRow("bottom-right corner") << MouseBottomRight << QPoint(300, 330) << QRect(100, 200, 200, 130);
-    QTest::newRow("top-left past the wall") << MouseTopLeft << QPoint(0, 50) << QRect(8, 120, 192, 140);
-    QTest::newRow("right past the wall") << MouseRight << QPoint(1200, 230) << QRect(100, 200, 892, 60);
-    QTest::newRow("inside changes nothing") << MouseInside << QPoint(0, 0) << QRect(100, 200, 100, 60);
+        << LocationBottom << QPoint(150, 205) << QRect(100, 200, 100, 30);
+    QTest::newRow("bottom-right corner") << LocationBottomRight << QPoint(300, 330) << QRect(100, 200, 200, 130);
+    QTest::newRow("top-left past the wall") << LocationTopLeft << QPoint(0, 50) << QRect(8, 120, 192, 140);
+    QTest::newRow("right past the wall") << LocationRight << QPoint(1200, 230) << QRect(100, 200, 892, 60);
+    QTest::newRow("inside changes nothing") << LocationInside << QPoint(0, 0) << QRect(100, 200, 100, 60);
 }
 
 void TestWindowGeometry::resize()

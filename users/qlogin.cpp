@@ -1,0 +1,165 @@
+#include "users/qlogin.h"
+
+#include <QCompleter>
+#include <QIcon>
+#include <QKeySequence>
+#include <QListView>
+#include <QtDebug>
+
+#include "link/commandlayer.h"
+#include "model/globals.h"
+#include "model/permission.h"
+#include "ui_qlogin.h"
+#include "users/linksettingdialog.h"
+#include "users/usermessage.h"
+
+Qlogin::Qlogin(QWidget *parent)
+    : FramelessDraggable<QDialog>(parent)
+    , ui(new Ui::Qlogin)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/image/image/App-logo.ico")));
+    setStyleSheet(Globals::getStyleSheet());
+
+    ui->btnLogin->setShortcut(QKeySequence(Qt::Key_Return));
+    ui->cmbUsername->setEditable(true);
+    ui->cmbUsername->setView(new QListView(ui->cmbUsername));
+    // Names are exact: a case-blind completer would turn a typed "Admin" into "admin" as the
+    // field loses focus.
+    if (QCompleter *completer = ui->cmbUsername->completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+
+    Globals::setPermissionsInfoInit();
+
+    if (Globals::logoType == 1)
+        ui->logo->setStyleSheet(QStringLiteral("image: url(:/image/image/logo.png);"));
+    else
+        ui->Logo->hide();
+
+    ui->lineDevAddress->setEnabled(false);
+    switch (Commandlayer::getLinkState()) {
+    case LinkNetwork:
+        slot_LinkSettingNetwork();
+        break;
+    case LinkSerialPort:
+        slot_LinkSettingSerial();
+        break;
+    default:
+        linkType = LinkDisconnected;
+        ui->lineDevAddress->clear();
+        break;
+    }
+    ui->rdoUdpSocket->setChecked(true);
+}
+
+Qlogin::~Qlogin()
+{
+    delete ui;
+}
+
+void Qlogin::showEvent(QShowEvent *event)
+{
+    // The super user is never offered: it logs in by typing its name. Each entry carries its
+    // account's list position, which is what Globals::userIndex holds.
+    ui->cmbUsername->clear();
+    for (int i = 0; i < Globals::getUserCount(); ++i) {
+        const Permission user = Globals::getUserInfo(i);
+        if (user.level != Permission::SuperUser)
+            ui->cmbUsername->addItem(user.userName, i);
+    }
+    const int row = ui->cmbUsername->findData(Globals::userIndex);
+    ui->cmbUsername->setCurrentIndex(row);
+    if (row < 0)
+        ui->cmbUsername->clearEditText();
+    FramelessDraggable<QDialog>::showEvent(event);
+}
+
+void Qlogin::on_btnLogin_clicked()
+{
+    const QString name = ui->cmbUsername->currentText();
+    // Exact, case-sensitive name; the password is checked against its salted hash.
+    const int match = Permissions::findLogin(Globals::userList, name, ui->password->text());
+    if (match < 0) {
+        qDebug() << "Qlogin::on_btnLogin_clicked ->" << "login refused for" << name;
+        showUserMessage(tr("Warning:"), tr("user name or password error!"));
+        ui->password->clear();
+        return;
+    }
+
+    // The position of the account that matched, whatever row the name came from.
+    Globals::userIndex = match;
+    Globals::setCurrentUser(Globals::getUserInfo(match));
+    qDebug() << "Qlogin::on_btnLogin_clicked ->" << "logged in as" << name << "at" << match;
+
+    if (ui->rdoSocketDemo->isChecked()) {
+        Globals::activeLinkType = LinkDisconnected;
+        accept();
+        return;
+    }
+    if (!ui->lineDevAddress->text().isEmpty()) {
+        Globals::activeLinkType = linkType;
+        accept();
+        return;
+    }
+    showUserMessage(tr("Warning:"),
+                    tr("Connection failed, please check device status and network communication!"));
+}
+
+void Qlogin::on_btnSwichLinkSetting_clicked()
+{
+    LinkSettingDialog *dialog = createLinkSetting();
+    if (!dialog) {
+        qDebug() << "Qlogin::on_btnSwichLinkSetting_clicked ->" << "no link settings dialog";
+        return;
+    }
+    linkSetting = dialog;
+    connect(dialog, &LinkSettingDialog::sgn_LinkSettingNetwork, this,
+            &Qlogin::slot_LinkSettingNetwork);
+    connect(dialog, &LinkSettingDialog::sgn_LinkSettingSerial, this,
+            &Qlogin::slot_LinkSettingSerial);
+    connect(dialog, &LinkSettingDialog::sigSendNetCard, this, &Qlogin::slotSendNetCard);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->exec();
+    dialog->deleteLater();
+    linkSetting = nullptr;
+}
+
+LinkSettingDialog *Qlogin::createLinkSetting()
+{
+    return nullptr;
+}
+
+void Qlogin::on_btnExit_clicked()
+{
+    close();
+}
+
+void Qlogin::on_btnExit1_clicked()
+{
+    close();
+}
+
+void Qlogin::slotsRecvFromAppServiceData(QString text)
+{
+    if (linkSetting)
+        linkSetting->recvFromAppServiceData(text);
+}
+
+void Qlogin::slotSendNetCard(QString strncard)
+{
+    emit sigSendNetCard(strncard);
+}
+
+void Qlogin::slot_LinkSettingNetwork()
+{
+    linkType = LinkNetwork;
+    ui->lineDevAddress->setText(Commandlayer::getNetworkInfo().ip);
+}
+
+void Qlogin::slot_LinkSettingSerial()
+{
+    linkType = LinkSerialPort;
+    ui->lineDevAddress->setText(Commandlayer::getSerialInfo().portName);
+}
