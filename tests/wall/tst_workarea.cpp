@@ -65,6 +65,10 @@ private Q_SLOTS:
     void rubberBandWithoutOpenRightIsRefused();
     void rubberBandStartsOverALockedWindow();
     void clearingAndClosingAllWindows();
+    void windowListReply_data();
+    void windowListReply();
+    void windowListLineForAKnownNumberTakesAnotherWindow();
+    void liveWindowsGoToNumbersUpTo64();
     void wheelZoomGrowsWithinItsHost();
 
 private:
@@ -352,6 +356,64 @@ void TestWorkArea::clearingAndClosingAllWindows()
     area->setCleanAllWin(true);
     QCOMPARE(takeSent(), QStringList{"<rset,0>"});
     QCOMPARE(area->windowList(true).size(), 0);
+}
+
+void TestWorkArea::windowListReply_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QRect>("rect"); // null: no window
+    QTest::addColumn<QStringList>("sent");
+
+    const QStringList none;
+    QTest::newRow("group 0 opens without sending")
+        << QStringList{"3", "2", "0", "0", "10", "20", "110", "220", "0", "0", "0", "0", "0", "0"}
+        << QRect(10, 20, 101, 201) << none;
+    QTest::newRow("group 5 opens and sends")
+        << QStringList{"5", "2", "0", "0", "0", "0", "50", "50", "0", "0", "0", "0", "5", "0"} << QRect(0, 0, 51, 51)
+        << QStringList{"<open,5,2,0,0,0,50,50,0,0,1920,1080,5>"};
+    QTest::newRow("13 fields") << QStringList{"3", "2", "0", "0", "10", "20", "110", "220", "0", "0", "0", "0", "0"}
+                               << QRect() << none;
+    QTest::newRow("negative edge")
+        << QStringList{"3", "2", "0", "0", "-1", "20", "110", "220", "0", "0", "0", "0", "0", "0"} << QRect() << none;
+    QTest::newRow("no width")
+        << QStringList{"3", "2", "0", "0", "10", "20", "10", "220", "0", "0", "0", "0", "0", "0"} << QRect() << none;
+}
+
+void TestWorkArea::windowListReply()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QRect, rect);
+    QFETCH(QStringList, sent);
+    area->setSplitWinInfo(items);
+    const QList<WorkWinFrame *> shown = area->windowList(true);
+    QCOMPARE(shown.size(), rect.isNull() ? 0 : 1);
+    if (!rect.isNull()) {
+        QCOMPARE(shown.first()->getWindowInfo().winRect, rect);
+        QCOMPARE(shown.first()->getWindowInfo().winId, items.at(0).toInt());
+        QCOMPARE(shown.first()->isWindowGroup(), !sent.isEmpty());
+    }
+    QCOMPARE(takeSent(), sent);
+}
+
+void TestWorkArea::windowListLineForAKnownNumberTakesAnotherWindow()
+{
+    const QStringList line{"4", "1", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"};
+    area->setSplitWinInfo(line);
+    area->setSplitWinInfo(line);
+    QCOMPARE(area->windowList(true).size(), 2);
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkArea::liveWindowsGoToNumbersUpTo64()
+{
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.screenParam = 1;
+    Globals::setWallInfo(wall, 0);
+    makeCanvas(wall);
+    for (int id : {64, 65})
+        area->setSplitWinInfo({QString::number(id), "0", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"});
+    QVERIFY(qobject_cast<WorkWin *>(windowWithId(*area, 64)));
+    QVERIFY(qobject_cast<WorkWinStyle *>(windowWithId(*area, 65)));
 }
 
 void TestWorkArea::wheelZoomGrowsWithinItsHost()
