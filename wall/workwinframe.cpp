@@ -64,7 +64,6 @@ WorkWinFrame::WorkWinFrame(QWidget *parent, QWidget *liveView)
         ui->gridLayout = grid;
     }
 
-    rightMenuTimer.setParent(this);
     connect(&rightMenuTimer, &QTimer::timeout, this, &WorkWinFrame::showRightMenu);
 
     mouseLocation = LocationInside;
