@@ -1,5 +1,6 @@
 #include "app/appproject.h"
 
+#include "app/common/mouselocation.h"
 #include "app/common/yzk_msgbox.h"
 #include "app/windowchrome.h"
 #include "model/globals.h"
@@ -119,22 +120,7 @@ MouseLocationStyle Appproject::GetLocationStyle(QPoint point)
 
 QCursor Appproject::GetCursorByMouseLocationStyle(MouseLocationStyle style)
 {
-    switch (style) {
-    case LocationTopLeft:
-    case LocationBottomRight:
-        return QCursor(Qt::SizeFDiagCursor);
-    case LocationTop:
-    case LocationBottom:
-        return QCursor(Qt::SizeVerCursor);
-    case LocationTopRight:
-    case LocationBottomLeft:
-        return QCursor(Qt::SizeBDiagCursor);
-    case LocationLeft:
-    case LocationRight:
-        return QCursor(Qt::SizeHorCursor);
-    default:
-        return QCursor(Qt::ArrowCursor);
-    }
+    return ::GetCursorByMouseLocationStyle(style);
 }
 
 void Appproject::mousePressEvent(QMouseEvent *event)

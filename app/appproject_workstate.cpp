@@ -241,7 +241,7 @@ void Appproject::setGroupBoxScreenWallInit()
                                        || rights.SpliceCtrl);
 
     if (workArea)
-        workArea->wallInfo.active = wall.active;
+        workArea->setWallActive(wall.active);
 }
 
 void Appproject::on_btnScnWall_Clicked()

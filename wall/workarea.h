@@ -64,6 +64,8 @@ public:
     void setBannerState(bool shown);
     void setScreenCtrlInfo(const ScreenCtrlInfo &info);
     void setWallName(const QString &name);
+    // Keeps the copy's enabled flag in line with the store, which saveWorkWinInfo writes back.
+    void setWallActive(bool active) { workinfo.active = active; }
 
     // Operations on every window.
     void setCleanAllWin(bool sendReset);
