@@ -221,6 +221,10 @@ private:
     bool hasWallRight(int wall, bool WallPermission::*right) const;
     bool hasMachineRight(bool MachinePermission::*right) const;
     void showRightsRefusal();
+    // Clears the stored wall's recalled-scene flag before its windows change.
+    void clearSceneFlag();
+    // Gives the canvas a new geometry and shows where it then lies.
+    void zoomWorkArea(const QRect &geometry);
     // IP-stream inputs of the current wall.
     int ipStreamInputCount() const;
     void stopLinkThreads();

@@ -41,4 +41,9 @@ int logoWidth(int screenWidth)
     return 300;
 }
 
+int scrollValue(int viewStart, int viewLength, int canvasStart, int canvasLength)
+{
+    return (viewStart - canvasStart) * 100 / (canvasLength - viewLength) - 50;
+}
+
 } // namespace WindowChrome

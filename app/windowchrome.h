@@ -23,4 +23,9 @@ MouseLocationStyle edgeZone(const QPoint &point, const QSize &size, int border);
 // Width of the page logos for a primary screen `screenWidth` pixels wide.
 int logoWidth(int screenWidth);
 
+// The value of a scroll bar that shows where a canvas larger than its view lies, along one axis:
+// -50 with the canvas's start at the view's start, 50 with its end at the view's end. Only for
+// canvasLength > viewLength.
+int scrollValue(int viewStart, int viewLength, int canvasStart, int canvasLength);
+
 } // namespace WindowChrome
