@@ -2,7 +2,7 @@
 
 #include "app/windowchrome.h"
 #include "tests/app/boxwatcher.h"
-#include "tests/app/windowfixture.h"
+#include "tests/app/shownwindow.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 
@@ -44,23 +44,13 @@ private slots:
 
 private:
     static Ui::Appproject *form(const Appproject &w) { return w.ui; }
-    // A main window logged in as the common user, shown at a known place.
-    struct Window
+    static void saveLogo(const TempProgramRoot &root, QSize size)
     {
-        Window()
-        {
-            d.reset(new DrivenWindow(QStringLiteral("login=user:")));
-            d->drive.reset(); // message boxes are answered by the test itself
-            w().show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w()));
-            // The stored settings may bring it up maximised.
-            w().setWindowState(Qt::WindowNoState);
-            w().setGeometry(100, 100, 1200, 800);
-            QTRY_COMPARE(w().pos(), QPoint(100, 100));
-        }
-        Appproject &w() { return *d->window; }
-        std::unique_ptr<DrivenWindow> d;
-    };
+        QDir().mkpath(root.filePath(QStringLiteral("Theme")));
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(root.filePath(QStringLiteral("Theme/logo.png"))));
+    }
 
     static void send(QWidget &w, QEvent::Type type, QPoint local, Qt::MouseButton button,
                      Qt::MouseButtons buttons, QPoint global = QPoint(-1, -1))
@@ -152,8 +142,7 @@ void tst_Chrome::pressBandDrags()
 {
     QFETCH(int, y);
     QFETCH(bool, moves);
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     const QPoint before = w.pos();
     const QSize size = w.size();
@@ -172,8 +161,7 @@ void tst_Chrome::pressBandDrags()
 
 void tst_Chrome::edgePressNeitherMovesNorResizes()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     const QRect before = w.geometry();
 
@@ -198,8 +186,7 @@ void tst_Chrome::edgePressNeitherMovesNorResizes()
 
 void tst_Chrome::maximisedWindowStaysPut()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     hover(w, QPoint(500, 20));
     w.setWindowState(Qt::WindowMaximized);
@@ -217,8 +204,7 @@ void tst_Chrome::maximisedWindowStaysPut()
 
 void tst_Chrome::releaseAndLeaveResetTheCursor()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
 
     hover(w, QPoint(2, 300));
@@ -249,8 +235,7 @@ void tst_Chrome::releaseAndLeaveResetTheCursor()
 
 void tst_Chrome::doubleClickTogglesInTitleOnly()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
 
     doubleClick(w, QPoint(500, 36));
@@ -264,8 +249,7 @@ void tst_Chrome::doubleClickTogglesInTitleOnly()
 
 void tst_Chrome::maximiseButtonLeavesOtherStatesAlone()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
 
     form(w)->btnMaximize->click();
@@ -295,8 +279,7 @@ void tst_Chrome::exitAsksFirst_data()
 void tst_Chrome::exitAsksFirst()
 {
     QFETCH(bool, confirm);
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     BoxWatcher boxes(confirm);
 
@@ -309,8 +292,7 @@ void tst_Chrome::exitAsksFirst()
 
 void tst_Chrome::canvasOnlyViewAndBack()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     w.monitorSpaceShown = true;
@@ -337,8 +319,7 @@ void tst_Chrome::canvasOnlyViewAndBack()
 
 void tst_Chrome::leftMenuScrollsUp()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     const int x = form(w)->leftMenu->x();
     w.on_vScrolLeftMenu_sliderMoved(40);
@@ -349,8 +330,7 @@ void tst_Chrome::leftMenuScrollsUp()
 
 void tst_Chrome::toolButtonIcons()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
 
@@ -383,14 +363,10 @@ void tst_Chrome::pageLogos_data()
 void tst_Chrome::pageLogos()
 {
     QFETCH(bool, withPicture);
-    TempProgramRoot root;
-    if (withPicture) {
-        QDir().mkpath(root.filePath(QStringLiteral("Theme")));
-        QImage picture(600, 160, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(picture.save(root.filePath(QStringLiteral("Theme/logo.png"))));
-    }
-    Window win;
+    ShownWindow win(1, [withPicture](const TempProgramRoot &root) {
+        if (withPicture)
+            saveLogo(root, QSize(600, 160));
+    });
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
 
@@ -441,14 +417,10 @@ void tst_Chrome::logoTypes()
     QFETCH(bool, aboutEnabled);
     QFETCH(bool, fogShown);
     QFETCH(bool, wide);
-    TempProgramRoot root;
-    if (withPicture) {
-        QDir().mkpath(root.filePath(QStringLiteral("Theme")));
-        QImage picture(300, 80, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        QVERIFY(picture.save(root.filePath(QStringLiteral("Theme/logo.png"))));
-    }
-    Window win;
+    ShownWindow win(1, [withPicture](const TempProgramRoot &root) {
+        if (withPicture)
+            saveLogo(root, QSize(300, 80));
+    });
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     Globals::logoType = logoType;
@@ -472,8 +444,7 @@ void tst_Chrome::logoTypes()
 
 void tst_Chrome::spliceCtrlAndScreenMark()
 {
-    TempProgramRoot root;
-    Window win;
+    ShownWindow win;
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     Permission user = Globals::getUserInfo(Globals::userIndex);

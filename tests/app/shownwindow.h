@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tests/app/windowfixture.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <functional>
+
+// A main window in a fresh program folder with `spliceCount` splice walls, logged in as the
+// common user and shown at a known place, not maximised. Message boxes are left to the test.
+// `prepare` may put files into the folder before the window is built.
+struct ShownWindow
+{
+    explicit ShownWindow(int spliceCount = 1,
+                         const std::function<void(const TempProgramRoot &)> &prepare = nullptr)
+    {
+        if (prepare)
+            prepare(root);
+        QDir().mkpath(root.filePath(QStringLiteral("Document")));
+        {
+            QSettings s(root.filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+            s.setValue(QStringLiteral("/config/spliceNumber"), spliceCount);
+        }
+        d.reset(new DrivenWindow(QStringLiteral("login=user:")));
+        d->drive.reset();
+        w().show();
+        if (!QTest::qWaitForWindowExposed(&w()))
+            qWarning("ShownWindow: the window was not exposed");
+        w().setWindowState(Qt::WindowNoState);
+        w().setGeometry(100, 100, 1200, 800);
+        QTest::qWaitFor([this] { return w().pos() == QPoint(100, 100); });
+    }
+
+    Appproject &w() { return *d->window; }
+
+    TempProgramRoot root;
+    std::unique_ptr<DrivenWindow> d;
+};
+
+// The commands handed to the command gate while `log` records, in order, without "ToARM:".
+inline QStringList sentCommands(const LogCapture &log)
+{
+    QStringList out;
+    for (const QString &line : log.linesStartingWith(QStringLiteral("ToARM:")))
+        out.append(line.mid(6));
+    return out;
+}
