@@ -152,6 +152,9 @@ void Appproject::zoomWorkArea(const QRect &geometry)
     workArea->setGeometry(geometry);
     const QRect now = workArea->geometry();
     setWorkAreaScroll(now.x(), now.y(), now.width(), now.height());
+    // A scroll bar shown for the first time makes the work space lay out its widgets again,
+    // which would put the canvas back at its unzoomed place.
+    workArea->setGeometry(now);
 }
 
 void Appproject::setWorkAreaScroll(int x, int y, int width, int height)
