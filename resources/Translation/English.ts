@@ -391,6 +391,34 @@
         <source>matrix</source>
         <translation>Matrix</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit the software?</source>
+        <translation>Are you sure to exit?</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>Sorry, you are not authorized to operate this, please contact the administrator!</translation>
+    </message>
+    <message>
+        <source>System Channel</source>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>System Mode</source>
+        <translation>Scene Management</translation>
+    </message>
+    <message>
+        <source>Signal Preview</source>
+        <translation>Signal Preview</translation>
+    </message>
+    <message>
+        <source>Matrix Channel</source>
+        <translation>External Matrix</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

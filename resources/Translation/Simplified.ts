@@ -391,6 +391,34 @@
         <source>matrix</source>
         <translation>矩阵</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit the software?</source>
+        <translation>确定要退出软件吗？</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>对不起，您没有该功能的操作权限！</translation>
+    </message>
+    <message>
+        <source>System Channel</source>
+        <translation>信源管理</translation>
+    </message>
+    <message>
+        <source>System Mode</source>
+        <translation>场景管理</translation>
+    </message>
+    <message>
+        <source>Signal Preview</source>
+        <translation>信源预监</translation>
+    </message>
+    <message>
+        <source>Matrix Channel</source>
+        <translation>外部矩阵</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

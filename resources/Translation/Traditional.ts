@@ -391,6 +391,34 @@
         <source>matrix</source>
         <translation>矩陣</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit the software?</source>
+        <translation>確定要退出軟體嗎？</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
+    </message>
+    <message>
+        <source>System Channel</source>
+        <translation>信源管理</translation>
+    </message>
+    <message>
+        <source>System Mode</source>
+        <translation>場景管理</translation>
+    </message>
+    <message>
+        <source>Signal Preview</source>
+        <translation>信源預監</translation>
+    </message>
+    <message>
+        <source>Matrix Channel</source>
+        <translation>外部矩陣</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

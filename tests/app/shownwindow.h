@@ -31,7 +31,8 @@ struct ShownWindow
             qWarning("ShownWindow: the window was not exposed");
         w().setWindowState(Qt::WindowNoState);
         w().setGeometry(100, 100, 1200, 800);
-        QTest::qWaitFor([this] { return w().pos() == QPoint(100, 100); });
+        if (!QTest::qWaitFor([this] { return w().pos() == QPoint(100, 100); }))
+            qWarning("ShownWindow: the window did not move to its place");
     }
 
     Appproject &w() { return *d->window; }

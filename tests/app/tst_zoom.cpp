@@ -9,6 +9,8 @@
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
+#include <QTranslator>
+
 // Whole-wall window operations, the two display models, zoom with its scroll bars and the
 // output resolution of the current wall, each behind the current user's right.
 class tst_Zoom : public QObject
@@ -37,6 +39,7 @@ private slots:
     void resolutionOnWallWithoutScreens();
     void resolutionRefusedRestoresCombo();
     void resolutionMalformedNameSendsNothing();
+    void englishRefusalWording();
 
 private:
     static Ui::Appproject *form(const Appproject &w) { return w.ui; }
@@ -506,6 +509,24 @@ void tst_Zoom::resolutionMalformedNameSendsNothing()
     QCOMPARE(ui->cmbResolution->currentIndex(), before.resolutionIndex);
     QCOMPARE(Globals::getWallInfo(0).resolutionIndex, before.resolutionIndex);
     QCOMPARE(Globals::getWallInfo(0).outputWidth, before.outputWidth);
+}
+
+void tst_Zoom::englishRefusalWording()
+{
+    ShownWindow win(2);
+    Appproject &w = win.w();
+    initResources();
+    QTranslator english;
+    QVERIFY(english.load(AppSettings::cataloguesFor(2).program));
+    QApplication::installTranslator(&english);
+    setRight(&WallPermission::ClearWin, false);
+    BoxWatcher boxes;
+
+    form(w)->btnRefresh->click();
+    QApplication::removeTranslator(&english);
+
+    QCOMPARE(boxes.boxes,
+             QStringList{"Caution | Sorry, you are not authorized to operate this, please contact the administrator!"});
 }
 
 QTEST_MAIN(tst_Zoom)
