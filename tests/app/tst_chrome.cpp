@@ -374,13 +374,11 @@ void tst_Chrome::pageLogos()
     // 600 x 160 kept in proportion within logoWidth x 80.
     const QSize expected = QSize(600, 160).scaled(logoWidth, 80, Qt::KeepAspectRatio);
     for (QLabel *logo : {ui->logo_1, ui->logo_2, ui->logo_3, ui->logo_4}) {
-        const QPixmap *pixmap = logo->pixmap();
-        if (withPicture) {
-            QVERIFY(pixmap && !pixmap->isNull());
-            QCOMPARE(pixmap->size(), expected);
-        } else {
-            QVERIFY(!pixmap || pixmap->isNull());
-        }
+        const QPixmap pixmap = logo->pixmap(Qt::ReturnByValue);
+        if (withPicture)
+            QCOMPARE(pixmap.size(), expected);
+        else
+            QVERIFY(pixmap.isNull());
     }
     QVERIFY(ui->logo->isHidden());
 }
@@ -428,7 +426,7 @@ void tst_Chrome::logoTypes()
     w.showMainWindowInit();
 
     if (style.isEmpty())
-        QVERIFY(ui->logo->pixmap() && !ui->logo->pixmap()->isNull());
+        QVERIFY(!ui->logo->pixmap(Qt::ReturnByValue).isNull());
     else
         QCOMPARE(ui->logo->styleSheet(), style);
     QCOMPARE(ui->btnAbout->isEnabled(), aboutEnabled);
