@@ -3,6 +3,7 @@
 #include "app/replies.h"
 #include "app/replies_p.h"
 
+#include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
 
@@ -23,25 +24,6 @@ constexpr int kMaxPreviewPlaces = 64;
 QRect rectOf(const Fields &f, int first)
 {
     return QRect(f.num(first), f.num(first + 1), f.num(first + 2), f.num(first + 3));
-}
-
-// Dotted IPv4 text with four decimal parts of 0 to 255.
-bool isIPv4(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    for (const QString &part : parts) {
-        if (part.isEmpty() || part.size() > 3)
-            return false;
-        for (const QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        }
-        if (part.toInt() > 255)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -200,7 +182,7 @@ Effects webPreviewCfg(const QStringList &fields, const Context &ctx)
         return e;
     }
     const QString ip = f.text(k);
-    if (!isIPv4(ip)) {
+    if (!CommandText::isIPv4Address(ip)) {
         qWarning().noquote() << "Replies::webPreviewCfg" << "->" << "board address" << ip
                              << "is no IPv4 address, frame dropped";
         e.applied = false;

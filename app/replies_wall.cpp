@@ -125,7 +125,7 @@ Effects webSplitNum(const QStringList &fields, const Context &ctx)
 
     e.wallQueries = cur;
     e.syncState = 2;
-    qDebug() << "Appproject::slotsCcsmRecvStrMsg" << " ---------------------------- split count:" << n;
+    qDebug() << "Replies::webSplitNum" << __LINE__ << "->" << " ---------------------------- split count:" << n;
     return e;
 }
 
