@@ -3,9 +3,9 @@
 #include "app/replies.h"
 #include "app/replies_p.h"
 
+#include "app/appsettings.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
-#include "model/programroot.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
 
@@ -100,8 +100,7 @@ Effects webSplitNum(const QStringList &fields, const Context &ctx)
     Globals::currSWallIndex = cur;
     Globals::spliceNumber = n;
     {
-        QSettings settings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")),
-                           QSettings::IniFormat);
+        QSettings settings(AppSettings::filePath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("/config/spliceNumber"), n);
     }
 
