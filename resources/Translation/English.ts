@@ -391,6 +391,14 @@
         <source>matrix</source>
         <translation>Matrix</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>Need to config first!!!</source>
+        <translation>Need to config first!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

@@ -391,6 +391,14 @@
         <source>matrix</source>
         <translation>矩陣</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to config first!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>
