@@ -419,6 +419,10 @@
         <source>Matrix Channel</source>
         <translation>External Matrix</translation>
     </message>
+    <message>
+        <source>Need to config first!!!</source>
+        <translation>Need to config first!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

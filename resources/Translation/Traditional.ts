@@ -419,6 +419,10 @@
         <source>Matrix Channel</source>
         <translation>外部矩陣</translation>
     </message>
+    <message>
+        <source>Need to config first!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>
