@@ -47,3 +47,16 @@ void Globals::setUserPermissionInit()
     qDebug() << "Globals::setUserPermissionInit" << __LINE__ << "->"
              << "set user permission init .......8";
 }
+
+bool Globals::reselectCurrentUser()
+{
+    const int index = Permissions::indexForUser(userList, currentUser);
+    if (index < 0) {
+        qWarning().noquote() << "Globals::reselectCurrentUser" << "->" << "no account for"
+                             << currentUser.userName << "level" << currentUser.level;
+        return false;
+    }
+    userIndex = index;
+    currentUser = userList.at(index);
+    return true;
+}
