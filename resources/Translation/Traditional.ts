@@ -329,6 +329,132 @@
     </message>
 </context>
 <context>
+    <name>CFGSoftAbout</name>
+    <message>
+        <source>Form</source>
+        <translation>關於軟件</translation>
+    </message>
+    <message>
+        <source>关于软件</source>
+        <translation>關於軟件</translation>
+    </message>
+    <message>
+        <source>版权所有，保留一切权利。</source>
+        <translation>版權所有，保留一切權利。</translation>
+    </message>
+    <message>
+        <source>Build V%1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoftFunction</name>
+    <message>
+        <source>Form</source>
+        <translation>軟件功能選擇</translation>
+    </message>
+    <message>
+        <source>软件功能选择</source>
+        <translation>軟件功能選擇</translation>
+    </message>
+    <message>
+        <source>拼接数目:</source>
+        <translation>拼接數目:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>软件标题:</source>
+        <translation>軟件標題:</translation>
+    </message>
+    <message>
+        <source>MCU控制</source>
+        <translation>MCU控制</translation>
+    </message>
+    <message>
+        <source>集控控制</source>
+        <translation>集控控制</translation>
+    </message>
+    <message>
+        <source>CBD和拼接墙通道共享</source>
+        <translation>CBD和拼接牆通道共享</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>多机器拼接</source>
+        <translation>多機器拼接</translation>
+    </message>
+    <message>
+        <source>流媒体</source>
+        <translation>流媒體</translation>
+    </message>
+    <message>
+        <source>切换特效</source>
+        <translation>切換特效</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>預監</translation>
+    </message>
+    <message>
+        <source>--&gt;  板卡数目：</source>
+        <translation>--&gt;  板卡數目：</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>activate</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>未啟用</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>重啟後設置才能生效！現在重啟嗎？</translation>
+    </message>
+</context>
+<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>
@@ -360,6 +486,37 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>yzkImportPrev</name>
+    <message>
+        <source>Form</source>
+        <translation>配置導入</translation>
+    </message>
+    <message>
+        <source>配置导入</source>
+        <translation>配置導入</translation>
+    </message>
+    <message>
+        <source>拼接墙: </source>
+        <translation>拼接牆: </translation>
+    </message>
+    <message>
+        <source>导入到机器</source>
+        <translation>導入到機器</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Wall </source>
+        <translation>拼接牆 </translation>
+    </message>
+    <message>
+        <source>输入通道</source>
+        <translation>輸入通道</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,14 @@
 // The about dialog: logo by the logo setting, build number, exit.
 #include "app/cfgsoftabout.h"
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "tests/app/common/modalanswer.h"
 #include "tests/support/tempprogramroot.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 class TestSoftAbout : public QObject
@@ -18,6 +20,8 @@ private slots:
     void logo();
     void ownLogoScaledToFit();
     void buildText();
+    void languages_data();
+    void languages();
     void exitAccepts();
 
 private:
@@ -76,6 +80,29 @@ void TestSoftAbout::buildText()
     CFGSoftAbout dialog;
     QCOMPARE(dialog.findChild<QLabel *>("labelBuild")->text(), QString("Build V5.3.1"));
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestSoftAbout::languages_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "English" << "About";
+    QTest::newRow("Simplified") << "Simplified" << "关于软件";
+    QTest::newRow("Traditional") << "Traditional" << "關於軟件";
+}
+
+void TestSoftAbout::languages()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, title);
+    initResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    CFGSoftAbout dialog;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(dialog.findChild<QLabel *>("TitleName")->text(), title);
+    QCOMPARE(dialog.findChild<QLabel *>("labelBuild")->text(), QString("Build V5.3.1"));
 }
 
 void TestSoftAbout::exitAccepts()
