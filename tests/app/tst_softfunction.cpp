@@ -5,6 +5,7 @@
 #include "link/linkstate.h"
 #include "link/queuebytes.h"
 #include "model/globals.h"
+#include "model/passwordhash.h"
 #include "tests/app/common/modalanswer.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/storesnapshot.h"
@@ -71,11 +72,14 @@ private:
     int leave(CFGSoftFunction &dialog);
 
     QScopedPointer<TempProgramRoot> root;
+    QString cheapHash;
 };
 
 void TestSoftFunction::initTestCase()
 {
     setQueueBytesInit();
+    // Built-in accounts are re-created often here; cheap hashes keep that quick.
+    cheapHash = PasswordHash::hash("pw", 1000);
 }
 
 void TestSoftFunction::init()
@@ -84,6 +88,11 @@ void TestSoftFunction::init()
     root.reset(new TempProgramRoot);
     QDir(root->path()).mkpath("AppInfo");
     QDir(root->path()).mkpath("Document");
+    {
+        QSettings s(config(), QSettings::IniFormat);
+        for (const char *key : {"/config/superPassword", "/config/adminPassword", "/config/userPassword"})
+            s.setValue(key, cheapHash);
+    }
     StoreSnapshot::clearStore();
     Globals::spliceNumber = 2;
     Globals::appFullFunction = true;
