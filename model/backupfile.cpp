@@ -4,8 +4,6 @@
 #include "model/safefile.h"
 #include "model/streamutil.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QtDebug>
 
 namespace BackupFile {
@@ -110,37 +108,24 @@ bool writeFile(const QString &path, const BackupData &d)
 ReadResult readFile(const QString &path, BackupData &d)
 {
     const char *where = "Globals::importBackupFromFile";
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << where << "->" << kOpenFail + file.errorString() << path;
-        return ReadResult::NoFile;
-    }
-    if (file.size() > SafeFile::kMaxFileSize) {
-        qWarning().noquote() << where << "->" << "file too large, not read:" << path << file.size();
-        return ReadResult::Bad;
-    }
-    QByteArray bytes = file.readAll();
-    file.close();
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    StreamUtil::prepare(in);
     BackupData tmp;
-    if (!read(in, tmp)) {
-        qWarning().noquote() << where << "->" << "file is short or not a backup, nothing imported:" << path;
+    const auto reader = [&](QDataStream &s) {
+        if (!read(s, tmp))
+            return;
+        const QString problem = shapeProblem(tmp);
+        if (!problem.isEmpty()) {
+            qWarning().noquote() << where << "->" << "not a backup of this program:" << problem;
+            s.setStatus(QDataStream::ReadCorruptData);
+        }
+    };
+    switch (SafeFile::readStream(path, reader, where, kOpenFail, SafeFile::Trailing::Ignore)) {
+    case SafeFile::ReadResult::NoFile:
+        return ReadResult::NoFile;
+    case SafeFile::ReadResult::Bad:
         return ReadResult::Bad;
+    case SafeFile::ReadResult::Ok:
+        break;
     }
-    const QString problem = shapeProblem(tmp);
-    if (!problem.isEmpty()) {
-        qWarning().noquote() << where << "->" << "not a backup of this program (" + problem
-                                    + "), nothing imported:"
-                             << path;
-        return ReadResult::Bad;
-    }
-    if (!in.atEnd())
-        qDebug().noquote() << where << "->" << (bytes.size() - buffer.pos())
-                           << "bytes after the backup ignored";
     confinePicturePaths(tmp.scenes);
     d = tmp;
     return ReadResult::Ok;

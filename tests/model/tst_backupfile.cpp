@@ -1,12 +1,10 @@
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/streamutil.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -81,31 +79,6 @@ QByteArray backupBytes(const BackupFile::BackupData &d)
     BackupFile::write(s, d);
     return b;
 }
-
-// Makes writes past `bytes` fail as on a full disk (also for root) while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_old;
-        r.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &r) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 
