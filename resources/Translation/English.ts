@@ -327,6 +327,54 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Export backup</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>The file is exported successfully!!!</source>
+        <translation>The file is exported successfully!!!</translation>
+    </message>
+    <message>
+        <source>The file could not be exported!!!</source>
+        <translation>The file could not be exported!!!</translation>
+    </message>
+    <message>
+        <source>The user accounts of the backup are not imported: only the super user may replace them.</source>
+        <translation>The user accounts of the backup are not imported: only the super user may replace them.</translation>
+    </message>
+    <message>
+        <source>The backup holds other user accounts. Replace the user accounts with them?</source>
+        <translation>The backup holds other user accounts. Replace the user accounts with them?</translation>
+    </message>
+    <message>
+        <source>Are you sure to import the file???</source>
+        <translation>Are you sure to import the file???</translation>
+    </message>
+    <message>
+        <source>Import backup</source>
+        <translation>Import backup</translation>
+    </message>
+    <message>
+        <source>The file is not a readable backup: nothing was imported!</source>
+        <translation>The file is not a readable backup: nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Import to machine!!!</source>
+        <translation>Import to machine!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGSoftAbout</name>

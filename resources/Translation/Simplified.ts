@@ -327,6 +327,54 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>对不起，您没有该功能的操作权限！</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>导出备份</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The file is exported successfully!!!</source>
+        <translation>文件导出成功！！！</translation>
+    </message>
+    <message>
+        <source>The file could not be exported!!!</source>
+        <translation>文件导出失败！！！</translation>
+    </message>
+    <message>
+        <source>The user accounts of the backup are not imported: only the super user may replace them.</source>
+        <translation>备份中的用户账户未导入：只有超级用户可以替换用户账户。</translation>
+    </message>
+    <message>
+        <source>The backup holds other user accounts. Replace the user accounts with them?</source>
+        <translation>备份中的用户账户与本机不同。是否用备份中的账户替换？</translation>
+    </message>
+    <message>
+        <source>Are you sure to import the file???</source>
+        <translation>确定要导入文件吗？？？</translation>
+    </message>
+    <message>
+        <source>Import backup</source>
+        <translation>导入备份</translation>
+    </message>
+    <message>
+        <source>The file is not a readable backup: nothing was imported!</source>
+        <translation>文件不是可读取的备份，未导入任何内容！</translation>
+    </message>
+    <message>
+        <source>Import to machine!!!</source>
+        <translation>正在导入到机器！！！</translation>
+    </message>
 </context>
 <context>
     <name>CFGSoftAbout</name>

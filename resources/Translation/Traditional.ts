@@ -327,6 +327,54 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>導出備份</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The file is exported successfully!!!</source>
+        <translation>文件導出成功！！！</translation>
+    </message>
+    <message>
+        <source>The file could not be exported!!!</source>
+        <translation>文件導出失敗！！！</translation>
+    </message>
+    <message>
+        <source>The user accounts of the backup are not imported: only the super user may replace them.</source>
+        <translation>備份中的用戶賬戶未導入：只有超級用戶可以替換用戶賬戶。</translation>
+    </message>
+    <message>
+        <source>The backup holds other user accounts. Replace the user accounts with them?</source>
+        <translation>備份中的用戶賬戶與本機不同。是否用備份中的賬戶替換？</translation>
+    </message>
+    <message>
+        <source>Are you sure to import the file???</source>
+        <translation>確定要導入文件嗎？？？</translation>
+    </message>
+    <message>
+        <source>Import backup</source>
+        <translation>導入備份</translation>
+    </message>
+    <message>
+        <source>The file is not a readable backup: nothing was imported!</source>
+        <translation>文件不是可讀取的備份，未導入任何內容！</translation>
+    </message>
+    <message>
+        <source>Import to machine!!!</source>
+        <translation>正在導入到機器！！！</translation>
+    </message>
 </context>
 <context>
     <name>CFGSoftAbout</name>
