@@ -90,6 +90,18 @@ void CFGSoftFunction::setSoftTitle(const QString &title)
     ui->editSoftTitle->setText(title);
 }
 
+bool CFGSoftFunction::runModal(QWidget *window, const QString &title)
+{
+    auto *dialog = new CFGSoftFunction(window);
+    dialog->setStyleSheet(Globals::getStyleSheet());
+    dialog->setModal(true);
+    dialog->setSoftTitle(title);
+    dialog->exec();
+    const bool restart = dialog->restartRequested;
+    delete dialog;
+    return restart;
+}
+
 void CFGSoftFunction::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -24,6 +24,10 @@ public:
 
     void setSoftTitle(const QString &title);
 
+    // The launcher's run: parent the main window, the program's style sheet, modal, the current
+    // title. Returns whether the user agreed to restart.
+    static bool runModal(QWidget *window, const QString &title);
+
     // Set when the user agreed to restart on leaving; the launcher then restarts the program.
     bool restartRequested = false;
 

@@ -1,5 +1,6 @@
 // The software-function dialog: options written at once, the wall count, the wall list and the
 // restart question on leaving.
+#include "app/apprestart.h"
 #include "app/cfgsoftfunction.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
@@ -60,6 +61,8 @@ private slots:
     void cancelPutsBackStoreAndFiles();
     void okWithNewModeRebuildsAndRestarts();
     void wallCountRebuildsStore();
+    void launcherRestartsWith771_data();
+    void launcherRestartsWith771();
     void loggedInUserFoundAgain_data();
     void loggedInUserFoundAgain();
     void wallListEditing();
@@ -248,6 +251,42 @@ void TestSoftFunction::okWithNewModeRebuildsAndRestarts()
     QVERIFY(QFileInfo::exists(root->filePath("AppInfo/AppConfigInfo.data")));
     QCOMPARE(setting(config(), "config/appFullFunction"), QString("false"));
     QCOMPARE(Globals::currentUser.userName, QString("super"));
+}
+
+void TestSoftFunction::launcherRestartsWith771_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("answerOk");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("change and OK") << true << true << true;
+    QTest::newRow("change and Cancel") << true << false << false;
+    QTest::newRow("no change") << false << true << false;
+}
+
+void TestSoftFunction::launcherRestartsWith771()
+{
+    QFETCH(bool, change);
+    QFETCH(bool, answerOk);
+    QFETCH(bool, restart);
+    MsgBoxAnswerer answerer(answerOk);
+    QString title;
+    // Runs inside the dialog's modal loop, as the user would.
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<CFGSoftFunction *>(QApplication::activeModalWidget()));
+        auto *dialog = QApplication::activeModalWidget();
+        title = dialog->findChild<QLineEdit *>("editSoftTitle")->text();
+        if (change)
+            dialog->findChild<QAbstractButton *>("rbtnCCcontrol")->click();
+        dialog->findChild<QAbstractButton *>("btnExit")->click();
+    });
+    const bool requested = CFGSoftFunction::runModal(nullptr, "Current title");
+    QCOMPARE(title, QString("Current title"));
+    QCOMPARE(requested, restart);
+
+    QStringList steps;
+    if (requested)
+        AppRestart::restart([&] { steps << "close"; }, [&](int code) { steps << QString::number(code); });
+    QCOMPARE(steps, (restart ? QStringList{"close", "771"} : QStringList{}));
 }
 
 void TestSoftFunction::wallCountRebuildsStore()
