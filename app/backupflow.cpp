@@ -133,11 +133,16 @@ void BackupFlow::importBackup()
     Globals::applyBackup(data, scenes, takeAccounts);
     Globals::currSWallIndex = 0;
     Globals::setWallSize(0);
-    if (hooks.showFirstWall)
-        hooks.showFirstWall();
+    if (hooks.refreshView)
+        hooks.refreshView(true);
 
     if (hooks.runPreview(scenes) == 1) {
-        QTimer::singleShot(uploadDelayMs, uploader, &BackupUpload::run);
+        QTimer::singleShot(uploadDelayMs, this, [this] {
+            if (hooks.startUpload)
+                hooks.startUpload();
+            else
+                uploader->run();
+        });
         if (hooks.showWaiting)
             hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
         return;
@@ -145,8 +150,8 @@ void BackupFlow::importBackup()
     qDebug() << "BackupFlow::importBackup" << __LINE__ << "->"
              << "import turned down, store restored";
     before.restore();
-    if (hooks.showFirstWall)
-        hooks.showFirstWall();
+    if (hooks.refreshView)
+        hooks.refreshView(false);
     if (hooks.disconnect)
         hooks.disconnect();
 }

@@ -28,12 +28,16 @@ public:
         FileDialog openFileName;  // QFileDialog::getOpenFileName unless replaced
         // The canvas's scene lists, one per wall, for an export.
         std::function<QList<QList<ModeInfo>>()> sceneLists;
-        // After the store changed (import, or its undo): show the first wall anew.
-        std::function<void()> showFirstWall;
+        // After the store changed: true, an import (show its first wall); false, the import was
+        // undone (show again what was shown before it).
+        std::function<void(bool imported)> refreshView;
         // Runs the scene preview; 1 when the import goes on. The built-in one shows yzkImportPrev.
         std::function<int(const QList<QList<ModeInfo>> &scenes)> runPreview;
         // The preview was rejected: leave the processor's link.
         std::function<void()> disconnect;
+        // Runs the upload once the delay after an accepted preview is over; the built-in upload
+        // unless replaced.
+        std::function<void()> startUpload;
         // Accepted: the modal waiting box, closed by the end of the upload.
         std::function<void(const QString &text)> showWaiting;
     };

@@ -101,7 +101,9 @@ void TestBackupFlow::init()
         m.name = "Morning";
         return QList<QList<ModeInfo>>{{m}, {}};
     };
-    flow->hooks.showFirstWall = [this] { events << "first wall " + QString::number(Globals::spliceNumber); };
+    flow->hooks.refreshView = [this](bool imported) {
+        events << QString("%1 %2 walls").arg(imported ? "imported" : "restored").arg(Globals::spliceNumber);
+    };
     flow->hooks.runPreview = [this](const QList<QList<ModeInfo>> &scenes) {
         previewed = scenes;
         events << "preview";
@@ -298,7 +300,7 @@ void TestBackupFlow::rejectedPreviewRestoresStore()
     flow->importBackup();
     QCOMPARE(previewed.size(), 3);
     QCOMPARE(previewed.at(0).at(0).name, QString("Imported"));
-    QCOMPARE(events.mid(1), (QStringList{"first wall 3", "preview", "first wall 2", "disconnect"}));
+    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "restored 2 walls", "disconnect"}));
     const QStringList changed = StoreSnapshot::differences(before, StoreSnapshot::take());
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     QCOMPARE(Globals::spliceNumber, 2);
@@ -312,7 +314,7 @@ void TestBackupFlow::acceptedPreviewUploadsLater()
     QElapsedTimer clock;
     clock.start();
     flow->importBackup();
-    QCOMPARE(events.mid(1), (QStringList{"first wall 3", "preview", "waiting:Import to machine!!!"}));
+    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "waiting:Import to machine!!!"}));
     QCOMPARE(uploaded.count(), 0); // not before the delay
     QVERIFY(uploaded.wait(5000));
     QVERIFY(clock.elapsed() >= BackupFlow::kUploadDelayMs);

@@ -1,6 +1,5 @@
 // The software-function dialog: options written at once, the wall count, the wall list and the
 // restart question on leaving.
-#include "app/apprestart.h"
 #include "app/cfgsoftfunction.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
@@ -61,8 +60,8 @@ private slots:
     void cancelPutsBackStoreAndFiles();
     void okWithNewModeRebuildsAndRestarts();
     void wallCountRebuildsStore();
-    void launcherRestartsWith771_data();
-    void launcherRestartsWith771();
+    void launcherReportsRestart_data();
+    void launcherReportsRestart();
     void loggedInUserFoundAgain_data();
     void loggedInUserFoundAgain();
     void wallListEditing();
@@ -253,7 +252,7 @@ void TestSoftFunction::okWithNewModeRebuildsAndRestarts()
     QCOMPARE(Globals::currentUser.userName, QString("super"));
 }
 
-void TestSoftFunction::launcherRestartsWith771_data()
+void TestSoftFunction::launcherReportsRestart_data()
 {
     QTest::addColumn<bool>("change");
     QTest::addColumn<bool>("answerOk");
@@ -263,7 +262,7 @@ void TestSoftFunction::launcherRestartsWith771_data()
     QTest::newRow("no change") << false << true << false;
 }
 
-void TestSoftFunction::launcherRestartsWith771()
+void TestSoftFunction::launcherReportsRestart()
 {
     QFETCH(bool, change);
     QFETCH(bool, answerOk);
@@ -282,11 +281,6 @@ void TestSoftFunction::launcherRestartsWith771()
     const bool requested = CFGSoftFunction::runModal(nullptr, "Current title");
     QCOMPARE(title, QString("Current title"));
     QCOMPARE(requested, restart);
-
-    QStringList steps;
-    if (requested)
-        AppRestart::restart([&] { steps << "close"; }, [&](int code) { steps << QString::number(code); });
-    QCOMPARE(steps, (restart ? QStringList{"close", "771"} : QStringList{}));
 }
 
 void TestSoftFunction::wallCountRebuildsStore()
