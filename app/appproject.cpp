@@ -254,10 +254,11 @@ void Appproject::showEvent(QShowEvent *event)
     if (!firstShow)
         return;
     firstShow = false;
-    switch (confirmedLinkState) {
+    // The link type chosen at login (0 also for demo mode).
+    switch (Globals::activeLinkType) {
     case LinkNetwork:
     case LinkSerialPort:
-        Commandlayer::setLinkState(LinkState(confirmedLinkState));
+        Commandlayer::setLinkState(LinkState(Globals::activeLinkType));
         emit sigMainSetLinkState();
         linkConfirmPending = true;
         break;

@@ -67,6 +67,10 @@ public:
     static int returnBoardCount;      // board-information replies since the dialog last asked
     static bool hasCBDWindow;
 
+    // Link type chosen at login (LinkState values: 0 none or demo, 1 network, 2 serial port);
+    // the main window applies it when first shown and follows the processor's link state after.
+    static int activeLinkType;
+
     // The same objects as the process-wide ::currSWallIndex and ::userIndex.
     static int &currSWallIndex;
     static int &userIndex;
@@ -195,6 +199,9 @@ public:
     // rebuilt or replaced: the account of the same name and level, else the first of the same
     // level (the built-in one). Sets userIndex to it; false (nothing changed) when none fits.
     static bool reselectCurrentUser();
+    // After spliceNumber changed: every account and the current user keep their rights, only
+    // their wall records are fitted to the new wall count (model/rights.h). Writes no file.
+    static void fitUserWallRights();
 
     // ---- Preview boards, decoders, chassis types (globals_inputs.cpp, globals_users.cpp).
     static PrevEchoInfo getPrevEchoInfo(int index);     // outside the list: record 0
@@ -252,7 +259,8 @@ public:
     static bool exportBackupToFile(const QString &path, const QList<QList<ModeInfo>> &scenes);
     // Reads a backup and, only when the whole file is one, replaces the store's items with it and
     // appends its scene lists to `scenes`. The accounts are taken only with takeAccounts (the
-    // caller has the super user's consent). false: nothing changed.
+    // caller has the super user's consent); otherwise the accounts stay, their wall records
+    // fitted to the backup's walls. false: nothing changed.
     static bool importBackupFromFile(const QString &path, QList<QList<ModeInfo>> &scenes,
                                      bool takeAccounts);
     static void applyBackup(const BackupFile::BackupData &data, QList<QList<ModeInfo>> &scenes,

@@ -42,7 +42,9 @@ void Globals::applyBackup(const BackupFile::BackupData &data, QList<QList<ModeIn
         userList = data.users;
         reselectCurrentUser();
     } else {
+        // The accounts stay; their wall records follow the backup's wall count.
         qDebug() << "Globals::applyBackup" << __LINE__ << "->" << "accounts of the backup not taken";
+        fitUserWallRights();
     }
     logCounts("Globals::importBackupFromFile", __LINE__, workinfo.length(), data.users.length());
     QList<QList<ModeInfo>> confined = data.scenes;

@@ -1,6 +1,9 @@
 // The user list and the logged-in user.
 #include "model/globals.h"
 #include "model/globals_p.h"
+#include "model/rights.h"
+
+int Globals::activeLinkType = 0;
 
 Permission Globals::getUserInfo(int index)
 {
@@ -59,4 +62,12 @@ bool Globals::reselectCurrentUser()
     userIndex = index;
     currentUser = userList.at(index);
     return true;
+}
+
+void Globals::fitUserWallRights()
+{
+    Rights::fitWallRights(userList, spliceNumber);
+    Rights::fitWallRights(currentUser, spliceNumber);
+    qDebug() << "Globals::fitUserWallRights" << __LINE__ << "->" << userList.size()
+             << "accounts kept," << spliceNumber + 2 << "wall records each";
 }

@@ -334,8 +334,14 @@ void TestBackupFile::accountsKeptWithoutConsent()
     QList<QList<ModeInfo>> list;
     QVERIFY(Globals::importBackupFromFile(backupPath(), list, false));
     QCOMPARE(Globals::spliceNumber, 2); // the rest is taken
-    QVERIFY(Globals::userList == users);
-    QVERIFY(Globals::currentUser == current);
+    QCOMPARE(Globals::userList.size(), users.size());
+    for (int i = 0; i < users.size(); ++i) {
+        QCOMPARE(Globals::userList.at(i).userName, users.at(i).userName);
+        QCOMPARE(Globals::userList.at(i).password, users.at(i).password);
+        QCOMPARE(Globals::userList.at(i).wallRights.size(), 2 + 2); // fitted to the backup's walls
+    }
+    QCOMPARE(Globals::currentUser.userName, current.userName);
+    QCOMPARE(Globals::currentUser.wallRights.size(), 4);
     QCOMPARE(Globals::userIndex, 2);
 
     QVERIFY(Globals::importBackupFromFile(backupPath(), list, true));
