@@ -286,7 +286,13 @@ void TestBackupFlow::importAccounts()
         QCOMPARE(Globals::currentUser.userName, QString("super"));
         QCOMPARE(Globals::userIndex, 0);
     } else {
-        QVERIFY(Globals::userList == localUsers);
+        // The local accounts stay, their wall records fitted to the imported walls.
+        QCOMPARE(Globals::userList.size(), localUsers.size());
+        for (int i = 0; i < localUsers.size(); ++i) {
+            QCOMPARE(Globals::userList.at(i).userName, localUsers.at(i).userName);
+            QCOMPARE(Globals::userList.at(i).password, localUsers.at(i).password);
+            QCOMPARE(Globals::userList.at(i).wallRights.size(), 3 + 2);
+        }
     }
 }
 
