@@ -45,11 +45,7 @@ BackupFlow::BackupFlow(QWidget *mainWindow, QObject *parent)
 
 int BackupFlow::ask(const QString &title, const QString &text, int buttons)
 {
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(title, text, buttons, QMessageBox::Yes);
-    const int answer = box->exec();
-    delete box;
-    return answer;
+    return YZK_MsgBox::ask(title, text, buttons, QMessageBox::Yes);
 }
 
 bool BackupFlow::checkRight(bool granted)

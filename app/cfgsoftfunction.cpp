@@ -176,11 +176,8 @@ void CFGSoftFunction::on_btnExit_clicked()
         return;
     }
 
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(tr("Warning"), tr("Restart to complete the set! Now restart it?"),
-                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-    const int answer = box->exec();
-    delete box;
+    const int answer = YZK_MsgBox::ask(tr("Warning"), tr("Restart to complete the set! Now restart it?"),
+                                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
 
     if (answer == 1) {
         if (!Globals::appCtrlType)
