@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QWidget>
 
+class BackupFlow;
 class MatrixModel;
 class MonitorModel;
 class QTimer;
@@ -46,6 +47,7 @@ struct Effects;
 //   appproject_workstate.cpp  the work-area pages, the work state and the wall buttons
 //   appproject_zoom.cpp       whole-wall operations, display models, zoom and resolution
 //   appproject_panels.cpp     input panels, scene table and rights
+//   appproject_backup.cpp     backup export and import, the upload, the restart
 class Appproject : public QWidget
 {
     Q_OBJECT
@@ -59,6 +61,9 @@ public:
 
     // The reply keys the dispatcher knows, in table order.
     static QStringList replyKeys();
+
+    // Export and import as this window runs them; its hooks take the file dialogs' answers.
+    BackupFlow *backupFlow();
 
     // One saved scene's IP-stream assignments, kept across a re-read of the scene list.
     struct SceneStreams
@@ -99,6 +104,14 @@ public slots:
     void on_btnFullScreen_clicked();
     void on_btnExFullScreen_clicked();
     void on_vScrolLeftMenu_sliderMoved(int value);
+
+    // Backups and the restart (appproject_backup.cpp).
+    void on_btnExportFile_clicked();
+    void on_btnFileImport_clicked();
+    void fromImportUpToMachine();
+    // The close routine, then the end of the event loop with kRestartCode; the software-function
+    // dialog's launcher runs it when the user agreed to restart.
+    void restartProgram();
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);
@@ -240,6 +253,8 @@ private:
     // IP-stream inputs of the current wall.
     int ipStreamInputCount() const;
     void stopLinkThreads();
+    void showImportedWall(bool imported);
+    void runWaitingBox(const QString &text);
 
     Ui::Appproject *ui;
 
@@ -307,4 +322,7 @@ private:
     bool previewSwitch = false;
     bool monitorSpaceShown = false;
     bool previewFlagChanged = false;
+
+    BackupFlow *backup = nullptr;
+    int workStateBeforeImport = 0;
 };

@@ -201,12 +201,9 @@ void Appproject::on_btnMinimize_clicked()
 
 void Appproject::on_btnExit_clicked()
 {
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(tr("Warning"), tr("Are you sure you want to exit the software?"),
-                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-    const int answer = box->exec();
-    delete box;
-    if (answer == 1)
+    if (YZK_MsgBox::ask(tr("Warning"), tr("Are you sure you want to exit the software?"),
+                        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes)
+        == 1)
         close();
 }
 

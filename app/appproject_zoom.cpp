@@ -39,11 +39,8 @@ bool Appproject::hasMachineRight(bool MachinePermission::*right) const
 
 void Appproject::showRightsRefusal()
 {
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(tr("Primit"), tr("I'm sorry you do not have the function of operating authority!"),
-                       QMessageBox::Yes, QMessageBox::Yes);
-    box->exec();
-    delete box;
+    YZK_MsgBox::ask(tr("Primit"), tr("I'm sorry you do not have the function of operating authority!"),
+                    QMessageBox::Yes, QMessageBox::Yes);
 }
 
 int Appproject::ipStreamInputCount() const
