@@ -1,6 +1,7 @@
 #include "app/appproject.h"
 
 #include "link/commandlayer.h"
+#include "link/linkstate.h"
 #include "link/queuebytes.h"
 #include "link/rscreatethread.h"
 #include "link/rsmachinethread.h"
@@ -255,10 +256,10 @@ void Appproject::showEvent(QShowEvent *event)
         return;
     firstShow = false;
     // The link type chosen at login (0 also for demo mode).
-    switch (Globals::activeLinkType) {
+    switch (confirmedLinkState) {
     case LinkNetwork:
     case LinkSerialPort:
-        Commandlayer::setLinkState(LinkState(Globals::activeLinkType));
+        Commandlayer::setLinkState(LinkState(confirmedLinkState));
         emit sigMainSetLinkState();
         linkConfirmPending = true;
         break;

@@ -62,10 +62,6 @@ public:
     static int returnBoardCount;      // board-information replies since the dialog last asked
     static bool hasCBDWindow;
 
-    // Link type chosen at login (LinkState values: 0 none or demo, 1 network, 2 serial port);
-    // the main window applies it when first shown and follows the processor's link state after.
-    static int activeLinkType;
-
     // The same objects as the process-wide ::currSWallIndex and ::userIndex.
     static int &currSWallIndex;
     static int &userIndex;

@@ -3,8 +3,6 @@
 #include "model/globals_p.h"
 #include "model/rights.h"
 
-int Globals::activeLinkType = 0;
-
 Permission Globals::getUserInfo(int index)
 {
     if (!GlobalsCheck::check(userList, index, "Globals::getUserInfo", "user"))

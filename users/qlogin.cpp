@@ -7,10 +7,12 @@
 #include <QtDebug>
 
 #include "link/commandlayer.h"
+#include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/permission.h"
 #include "ui_qlogin.h"
 #include "users/linksettingdialog.h"
+#include "users/qlinksetting.h"
 #include "users/usermessage.h"
 
 Qlogin::Qlogin(QWidget *parent)
@@ -94,12 +96,12 @@ void Qlogin::on_btnLogin_clicked()
     qDebug() << "Qlogin::on_btnLogin_clicked ->" << "logged in as" << name << "at" << match;
 
     if (ui->rdoSocketDemo->isChecked()) {
-        Globals::activeLinkType = LinkDisconnected;
+        confirmedLinkState = LinkDisconnected;
         accept();
         return;
     }
     if (!ui->lineDevAddress->text().isEmpty()) {
-        Globals::activeLinkType = linkType;
+        confirmedLinkState = linkType;
         accept();
         return;
     }
@@ -128,7 +130,7 @@ void Qlogin::on_btnSwichLinkSetting_clicked()
 
 LinkSettingDialog *Qlogin::createLinkSetting()
 {
-    return nullptr;
+    return new QLinkSetting;
 }
 
 void Qlogin::on_btnExit_clicked()

@@ -24,7 +24,7 @@ struct DrivenWindow
         initResources();
         AppSettings::loadStartupSettings();
         confirmedLinkState = LinkDisconnected;
-        Globals::activeLinkType = LinkDisconnected;
+        confirmedLinkState = LinkDisconnected;
         Commandlayer::setCommandLayerInit();
         drive.reset(TestDrive::install(plan));
         window.reset(new Appproject);

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "tests/support/logcapture.h"
+#include "link/linkstate.h"
 #include "tests/users/modalscript.h"
 #include "tests/users/userfixture.h"
 #include "users/linksettingdialog.h"
@@ -131,7 +132,7 @@ void TestQlogin::login()
         QCOMPARE(script.seen.at(0).text, message);
     }
     QCOMPARE(Globals::userIndex, userIndex);
-    QCOMPARE(Globals::activeLinkType, linkType);
+    QCOMPARE(confirmedLinkState, linkType);
     if (accepted || linkType == -1) {
         // The current user is a copy of the matched account (or nobody).
         const bool matched = message != QStringLiteral("user name or password error!");
@@ -281,7 +282,7 @@ void TestQlogin::linkSettingsRelay()
     fillIn(login, QStringLiteral("admin"), QStringLiteral("a1"), false);
     child<QPushButton>(&login, "btnLogin")->click();
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    QCOMPARE(Globals::activeLinkType, 2);
+    QCOMPARE(confirmedLinkState, 2);
 }
 
 void TestQlogin::passwordNeverLoggedOrShown()

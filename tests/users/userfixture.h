@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "link/commandlayer.h"
+#include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/permission.h"
@@ -46,7 +47,7 @@ struct UserFixture
         Globals::appFullFunction = true;
         Globals::logoType = 0;
         Globals::userIndex = 2;
-        Globals::activeLinkType = -1; // so that a login that sets it shows
+        confirmedLinkState = -1; // so that a login that sets it shows
         Globals::userList.clear();
         Globals::setCurrentUser(Permission());
         Commandlayer::setLinkState(LinkDisconnected);
