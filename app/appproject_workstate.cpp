@@ -184,7 +184,14 @@ void Appproject::setSpliceBtnBorder(int state)
 void Appproject::setGroupBoxScreenWallInit()
 {
     QWidget *strip = ui->widgetScreenWall;
-    if (!strip->layout()) {
+    bool hasButtons = false;
+    for (const QToolButton *b : strip->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        hasButtons = hasButtons || wallOfButtonName(b->objectName()) >= 0;
+    // Built once; those who want them rebuilt delete the buttons first, with or without the
+    // layout that held them.
+    if (!strip->layout() || !hasButtons) {
+        delete strip->layout();
+        qDeleteAll(strip->findChildren<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly));
         auto *layout = new QHBoxLayout;
         auto *group = new QButtonGroup(strip);
         group->setExclusive(true);

@@ -6,6 +6,8 @@
 #include "ui_appproject.h"
 #include "wall/workarea.h"
 
+#include <QButtonGroup>
+#include <QLayout>
 #include <QToolButton>
 
 // The work state: the wall buttons, the switch between splice walls, the monitor wall and the
@@ -51,11 +53,14 @@ private:
     {
         return form(w)->widgetScreenWall->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(wall));
     }
-    // Rebuilds the wall buttons as the software-function launcher does.
-    static void rebuildWallButtons(Appproject &w)
+    // Rebuilds the wall buttons after deleting every child of their container (layout and
+    // group included), or only the child widgets.
+    static void rebuildWallButtons(Appproject &w, bool widgetsOnly = false)
     {
-        for (QObject *child : form(w)->widgetScreenWall->children())
-            delete child;
+        if (widgetsOnly)
+            qDeleteAll(form(w)->widgetScreenWall->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+        else
+            qDeleteAll(form(w)->widgetScreenWall->children());
         w.setGroupBoxScreenWallInit();
     }
     static void setCurrentWallRight(int wall, bool WallPermission::*right, bool granted)
@@ -78,16 +83,21 @@ void tst_WorkState::wallButtonsForEnabledWalls_data()
     QTest::addColumn<QList<int>>("enabled");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<bool>("widgetsOnly");
 
     // By default the monitor wall and the matrix have no button.
-    QTest::newRow("two walls") << 2 << QList<int>{} << QList<int>{} << QStringList{"splice_0", "splice_1"} << 140;
+    QTest::newRow("two walls") << 2 << QList<int>{} << QList<int>{} << QStringList{"splice_0", "splice_1"} << 140
+                               << false;
     QTest::newRow("middle wall disabled, monitor enabled")
-        << 3 << QList<int>{1} << QList<int>{3} << QStringList{"splice_0", "splice_2", "splice_3"} << 210;
+        << 3 << QList<int>{1} << QList<int>{3} << QStringList{"splice_0", "splice_2", "splice_3"} << 210 << false;
+    QTest::newRow("rebuilt after deleting the buttons only")
+        << 3 << QList<int>{1} << QList<int>{3} << QStringList{"splice_0", "splice_2", "splice_3"} << 210 << true;
     QTest::newRow("matrix enabled") << 4 << QList<int>{} << QList<int>{5}
                                     << QStringList{"splice_0", "splice_1", "splice_2", "splice_3", "splice_5"}
-                                    << 280;
+                                    << 280 << false;
     QTest::newRow("six walls") << 6 << QList<int>{0} << QList<int>{}
-                               << QStringList{"splice_1", "splice_2", "splice_3", "splice_4", "splice_5"} << 280;
+                               << QStringList{"splice_1", "splice_2", "splice_3", "splice_4", "splice_5"} << 280
+                               << false;
 }
 
 void tst_WorkState::wallButtonsForEnabledWalls()
@@ -97,6 +107,7 @@ void tst_WorkState::wallButtonsForEnabledWalls()
     QFETCH(QList<int>, enabled);
     QFETCH(QStringList, buttons);
     QFETCH(int, boxWidth);
+    QFETCH(bool, widgetsOnly);
     ShownWindow win(walls);
     Appproject &w = win.w();
     for (int i : disabled)
@@ -104,7 +115,7 @@ void tst_WorkState::wallButtonsForEnabledWalls()
     for (int i : enabled)
         Globals::setWallActive(i, true);
     Globals::setWallName(buttons.size() > 1 ? 1 : 0, QStringLiteral("Lobby"));
-    rebuildWallButtons(w);
+    rebuildWallButtons(w, widgetsOnly);
 
     QString checked;
     QCOMPARE(wallButtons(w, &checked), buttons);
@@ -120,6 +131,8 @@ void tst_WorkState::wallButtonsForEnabledWalls()
     }
     QCOMPARE(form(w)->scnWallBox->minimumWidth(), boxWidth);
     QCOMPARE(form(w)->scnWallBox->maximumWidth(), boxWidth);
+    QCOMPARE(form(w)->widgetScreenWall->findChildren<QButtonGroup *>().size(), 1);
+    QCOMPARE(form(w)->widgetScreenWall->layout()->count(), buttons.size() + 1); // and the stretch
 
     // Without a rebuild the buttons stay as they are.
     Globals::setWallActive(buttons.size() > 1 ? buttons.at(1).mid(7).toInt() : 0, false);
