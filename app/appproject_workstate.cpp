@@ -92,10 +92,11 @@ void Appproject::setCurWorkState(int state, bool click)
         if (splice)
             Globals::currSWallIndex = state;
 
-        for (QWidget *b : {static_cast<QWidget *>(ui->btnCreateMode), static_cast<QWidget *>(ui->btnNewWindow),
-                           static_cast<QWidget *>(ui->btnRefresh), static_cast<QWidget *>(ui->btnAllWinLock),
-                           static_cast<QWidget *>(ui->btnAllWinUnlock), static_cast<QWidget *>(ui->btnOpenWinModel),
-                           static_cast<QWidget *>(ui->btnStraightModel)})
+        // The whole-wall operations act on a splice wall's canvas only.
+        QToolButton *const wholeWall[] = {ui->btnCreateMode,   ui->btnNewWindow,    ui->btnRefresh,
+                                          ui->btnAllWinLock,   ui->btnAllWinUnlock, ui->btnOpenWinModel,
+                                          ui->btnStraightModel};
+        for (QToolButton *b : wholeWall)
             b->setEnabled(splice);
         ui->groupBoxSystemMode->setEnabled(!matrix);
         ui->btnStraightModel->hide();
