@@ -1,0 +1,212 @@
+#include "app/inputchanges.h"
+
+#include <QDebug>
+
+#include "app/cameralist.h"
+#include "link/commandlayer.h"
+#include "model/globals.h"
+
+namespace InputChanges {
+
+namespace {
+constexpr int kIPStreamSource = 7;
+}
+
+bool isChannel(int wall, int channel, const char *caller)
+{
+    if (wall >= 0 && wall < Globals::wallInputList.size() && channel >= 0
+        && channel < Globals::getInputInfoLenght(wall))
+        return true;
+    qWarning() << caller << "->" << "no input" << channel << "on wall" << wall << "- ignored";
+    return false;
+}
+
+bool setInputOSD(int wall, int channel, const InputOsdInfo &osd, int kind)
+{
+    if (!isChannel(wall, channel, "InputChanges::setInputOSD"))
+        return false;
+    InputInfo r = Globals::getInputInfo(wall, channel);
+    r.osdInfo = osd;
+    Globals::setInputInfoItem(wall, channel, r);
+    qDebug() << "Appproject::setInputOSD" << __LINE__ << "->" << "1:" << channel;
+
+    switch (kind) {
+    case OsdText:
+        Commandlayer::sendOsdDisplayStr(channel, osd.text);
+        break;
+    case OsdLocation:
+        Commandlayer::sendOsdLocation(channel, osd.location);
+        break;
+    case OsdBackColor:
+        Commandlayer::sendOsdBackColor(channel, osd.backColor);
+        break;
+    case OsdTransparency:
+        Commandlayer::sendOsdTransparent(channel, osd.transparency);
+        break;
+    case OsdFontSize:
+        Commandlayer::sendOsdFontSize(channel, osd.fontSize);
+        break;
+    case OsdFontColor:
+        Commandlayer::sendOsdFontColor(channel, osd.fontColor);
+        break;
+    case OsdOff:
+        Commandlayer::sendOsdTransparent(channel, kOsdOffTransparency);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool setInputWinSize(int wall, int channel, const QRect &rect)
+{
+    if (!isChannel(wall, channel, "InputChanges::setInputWinSize"))
+        return false;
+    InputInfo r = Globals::getInputInfo(wall, channel);
+    r.winSize = rect;
+    Globals::setInputInfoItem(wall, channel, r);
+    Commandlayer::sendInputWinSize(wall, channel);
+    return true;
+}
+
+bool setInputConSize(int wall, int channel, const QRect &rect)
+{
+    if (!isChannel(wall, channel, "InputChanges::setInputConSize"))
+        return false;
+    InputInfo r = Globals::getInputInfo(wall, channel);
+    r.conSize = rect;
+    Globals::setInputInfoItem(wall, channel, r);
+    Commandlayer::sendInputConSize(wall, channel);
+    return true;
+}
+
+bool setInputBoardSplit(int wall, int channel, int mode)
+{
+    if (mode < 0 || mode >= kSplitModeCount) {
+        qWarning() << "InputChanges::setInputBoardSplit" << "->" << "no split mode" << mode;
+        return false;
+    }
+    if (!isChannel(wall, channel, "InputChanges::setInputBoardSplit"))
+        return false;
+    InputInfo r = Globals::getInputInfo(wall, channel);
+    r.ipsSplitModel = mode;
+    Globals::setInputInfoItem(wall, channel, r);
+
+    // The store hands back record 0 when no decoder record names the channel; writing it back
+    // under the channel then changes nothing, and the decoder file is saved all the same.
+    StreamDecInfo d = Globals::getStreamDecInfo(channel);
+    d.splitMode = mode;
+    Globals::setStreamDecInfo(channel, d);
+
+    Commandlayer::sendInputShowMode(channel, mode);
+    qDebug() << "Appproject::setInputBoardSplit" << __LINE__ << "->" << "curInputIndex:" << channel
+             << "index:" << mode;
+    return true;
+}
+
+bool renameInput(int wall, int sendWall, int channel, const QString &name)
+{
+    if (!isChannel(wall, channel, "InputChanges::renameInput"))
+        return false;
+    InputInfo r = Globals::getInputInfo(wall, channel);
+    if (name != r.name) {
+        r.name = name;
+        Commandlayer::setInputNameInfo(1, sendWall, channel, Commandlayer::stringToUnicode(r.name));
+    }
+    if (Globals::mulitMachineSplice) {
+        Globals::setInputInfoItem(wall, channel, r);
+        return true;
+    }
+    // One processor drives every wall: the channel is the same input on all of them.
+    const int walls = qMin(Globals::spliceNumber, Globals::wallInputList.size());
+    for (int w = 0; w < walls; ++w) {
+        if (channel < Globals::getInputInfoLenght(w))
+            Globals::setInputInfoItem(w, channel, r);
+    }
+    return true;
+}
+
+bool renameMatrixInput(int index, const QString &name)
+{
+    if (index < 0 || index >= Globals::getMatrixInputCount()) {
+        qWarning() << "InputChanges::renameMatrixInput" << "->" << "no matrix input" << index << "- ignored";
+        return false;
+    }
+    InputInfo r = Globals::getMatrixInputInfo(index);
+    r.name = name;
+    Globals::setMatrixInputInfo(index, r);
+    return true;
+}
+
+ReplyResult setInputInfo(int wall, const QList<InputInfo> &saved, const InputReply &reply)
+{
+    qDebug() << "Appproject::setInputInfo" << __LINE__ << "->" << "inCh:" << reply.inCh
+             << "Ch Name:" << reply.hexName;
+    if (!isChannel(wall, reply.inCh, "InputChanges::setInputInfo"))
+        return ReplyResult::Ignored;
+    const int count = Globals::getInputInfoLenght(wall);
+
+    InputInfo r;
+    if (saved.size() == count) {
+        qDebug() << "Appproject::setInputInfo" << __LINE__ << "->" << "setInputInfo:" << reply.inCh;
+        r = saved.at(reply.inCh);
+    } else {
+        r = Globals::getInputInfo(wall, reply.inCh);
+    }
+    r.state = reply.state;
+    r.type = reply.type;
+    r.name = Commandlayer::unicodeToString(reply.hexName);
+    r.source = (reply.source >= 1 && reply.source <= 12) ? reply.source : kFallbackSource;
+
+    if (Globals::getStreamDecInfoCount() > 0) {
+        const StreamDecInfo d = Globals::getStreamDecInfo(reply.inCh);
+        if (d.inputIndex == reply.inCh)
+            r.ipsSplitModel = d.splitMode;
+    }
+    Globals::setInputInfoItem(wall, reply.inCh, r);
+    return reply.inCh >= count - 1 ? ReplyResult::StoredLast : ReplyResult::Stored;
+}
+
+IPStreamOffer ipStreamInputs(int wall)
+{
+    IPStreamOffer offer;
+    int n = Globals::getInputInfoLenght(wall);
+    qDebug() << "Appproject::on_btnOnvif_clicked" << __LINE__ << "->" << "currSWallIndex " << wall
+             << "getInputInfoLenght " << n;
+    for (int i = 0; i < n && !offer.open; ++i) {
+        const InputInfo in = Globals::getInputInfo(wall, i);
+        offer.open = in.source == kIPStreamSource && in.state;
+    }
+    if (!offer.open)
+        return offer;
+    // The wall's last channel belongs to the CBD card once a CBD window is on the canvas.
+    if (Globals::isCBDShareInCh && Globals::hasCBDWindow)
+        --n;
+    for (int i = 0; i < n; ++i) {
+        const InputInfo in = Globals::getInputInfo(wall, i);
+        if (in.source != kIPStreamSource || !in.state)
+            continue;
+        qDebug() << "Appproject::on_btnOnvif_clicked" << __LINE__ << "->" << "InputInfo:" << i << in.state
+                 << in.name << "index:" << in.index;
+        offer.inputs << in;
+    }
+    return offer;
+}
+
+void storeIPStreamInputs(int wall, const QList<InputInfo> &inputs)
+{
+    qDebug() << "Appproject::slotsIPStreamInputChs" << __LINE__ << "->" << inputs.size();
+    const int n = Globals::getInputInfoLenght(wall);
+    for (const InputInfo &e : inputs) {
+        // The extra names hold the sub-channels' stream addresses, credentials included.
+        qDebug() << "Appproject::slotsIPStreamInputChs" << __LINE__ << "->" << e.name
+                 << CameraList::displayAddress(e.extraNames[0]) << CameraList::displayAddress(e.extraNames[1])
+                 << CameraList::displayAddress(e.extraNames[2]) << CameraList::displayAddress(e.extraNames[3]);
+        for (int i = 0; i < n; ++i) {
+            if (Globals::getInputInfo(wall, i).index == e.index)
+                Globals::setInputInfoItem(wall, i, e);
+        }
+    }
+}
+
+} // namespace InputChanges
