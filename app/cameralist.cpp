@@ -52,8 +52,10 @@ QString streamAddress(const Entry &entry)
     }
     // Both are set even when empty, so an address without credentials reads "scheme://:@host"
     // as the processor has always been given it.
-    url.setUserName(entry.user, QUrl::DecodedMode);
-    url.setPassword(entry.key, QUrl::DecodedMode);
+    // (A null text would remove the user info instead of setting it empty.)
+    const QString empty = QStringLiteral("");
+    url.setUserName(entry.user.isNull() ? empty : entry.user, QUrl::DecodedMode);
+    url.setPassword(entry.key.isNull() ? empty : entry.key, QUrl::DecodedMode);
     return url.toString(QUrl::FullyEncoded);
 }
 
