@@ -163,6 +163,10 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
         return;
     qDebug() << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
              << "curInputIndex:" << curInputIndex;
+    // An item left over from a longer list would show the menu of the wall's last channel.
+    if (!InputChanges::isChannel(Globals::currSWallIndex, curInputIndex,
+                                 "Appproject::on_SpliceInput_customContextMenuRequested"))
+        return;
 
     QMenu *menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("TrayIconMenu"));
