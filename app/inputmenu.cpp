@@ -108,6 +108,11 @@ void InputContextMenu::setDialogRunner(DialogRunner runner)
     dialogRunner = std::move(runner);
 }
 
+int InputContextMenu::runDialog(QDialog *dialog) const
+{
+    return runLaunchedDialog(dialog, dialogRunner);
+}
+
 void InputContextMenu::fillMenu(QMenu *menu, const InputInfo &record)
 {
     // The actions belong to the menu, which is built afresh for each request and deleted
@@ -210,7 +215,7 @@ void InputContextMenu::setOSDChange()
     auto *dialog = new CFGConfigOSD(nullptr);
     connect(dialog, &CFGConfigOSD::setInputOSDInfo, this, &InputContextMenu::setInputOSD);
     dialog->setInputOsdInit(Globals::getInputInfo(Globals::currSWallIndex, curInputIndex));
-    runLaunchedDialog(dialog, dialogRunner);
+    runDialog(dialog);
 }
 
 void InputContextMenu::setSizeChange()
@@ -221,14 +226,14 @@ void InputContextMenu::setSizeChange()
     dialog->setConSize(r.conSize);
     connect(dialog, &CFGSoureSize::setWinSizeChange, this, &InputContextMenu::setInputWinSize);
     connect(dialog, &CFGSoureSize::setConSizeChange, this, &InputContextMenu::setInputConSize);
-    runLaunchedDialog(dialog, dialogRunner);
+    runDialog(dialog);
 }
 
 void InputContextMenu::setEDIDChange()
 {
     auto *dialog = new CFGconfigEDID(nullptr);
     dialog->setInputInfoInit(curInputIndex);
-    runLaunchedDialog(dialog, dialogRunner);
+    runDialog(dialog);
 }
 
 void InputContextMenu::setInputBoardSplit()
@@ -251,7 +256,7 @@ void InputContextMenu::setInputBoardNetwork()
     auto *dialog = new cfgipcaddress(nullptr, curInputIndex);
     // Type 3 starts the decoder-card search at once.
     dialog->setBoardNetInfo(3, QString(), QString(), QString());
-    runLaunchedDialog(dialog, dialogRunner);
+    runDialog(dialog);
 }
 
 void InputContextMenu::setInputOSD(InputOsdInfo osd, int kind)

@@ -10,6 +10,7 @@
 #include "model/inputinfo.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QTimer;
 class QTreeWidget;
@@ -66,6 +67,8 @@ public:
     using MenuRunner = std::function<void(QMenu *)>;
     void setMenuRunner(MenuRunner runner);
     void setDialogRunner(DialogRunner runner);
+    // Runs a dialog of the input side of the main window as the launchers do.
+    int runDialog(QDialog *dialog) const;
 
 public slots:
     void requestMenu(QTreeWidget *tree, const QPoint &pos);
