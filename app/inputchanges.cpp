@@ -58,26 +58,33 @@ bool setInputOSD(int wall, int channel, const InputOsdInfo &osd, int kind)
     return true;
 }
 
-bool setInputWinSize(int wall, int channel, const QRect &rect)
+namespace {
+
+// The window or content rectangle: stored first, because the command reads the stored record.
+bool setInputRect(int wall, int channel, QRect InputInfo::*field, const QRect &rect,
+                  void (*send)(int, int), const char *caller)
 {
-    if (!isChannel(wall, channel, "InputChanges::setInputWinSize"))
+    if (!isChannel(wall, channel, caller))
         return false;
     InputInfo r = Globals::getInputInfo(wall, channel);
-    r.winSize = rect;
+    r.*field = rect;
     Globals::setInputInfoItem(wall, channel, r);
-    Commandlayer::sendInputWinSize(wall, channel);
+    send(wall, channel);
     return true;
+}
+
+} // namespace
+
+bool setInputWinSize(int wall, int channel, const QRect &rect)
+{
+    return setInputRect(wall, channel, &InputInfo::winSize, rect, &Commandlayer::sendInputWinSize,
+                        "InputChanges::setInputWinSize");
 }
 
 bool setInputConSize(int wall, int channel, const QRect &rect)
 {
-    if (!isChannel(wall, channel, "InputChanges::setInputConSize"))
-        return false;
-    InputInfo r = Globals::getInputInfo(wall, channel);
-    r.conSize = rect;
-    Globals::setInputInfoItem(wall, channel, r);
-    Commandlayer::sendInputConSize(wall, channel);
-    return true;
+    return setInputRect(wall, channel, &InputInfo::conSize, rect, &Commandlayer::sendInputConSize,
+                        "InputChanges::setInputConSize");
 }
 
 bool setInputBoardSplit(int wall, int channel, int mode)
