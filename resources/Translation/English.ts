@@ -327,6 +327,70 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Processor Controler Software V%1.%2.%3</source>
+        <translation>VideoWall Control Software Platform V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>wall data</source>
+        <translation>wall data</translation>
+    </message>
+    <message>
+        <source>input data</source>
+        <translation>input data</translation>
+    </message>
+    <message>
+        <source>mode data</source>
+        <translation>mode data</translation>
+    </message>
+    <message>
+        <source>win data</source>
+        <translation>win data</translation>
+    </message>
+    <message>
+        <source>Communication disconnection</source>
+        <translation>Communication disconnection</translation>
+    </message>
+    <message>
+        <source>Temp: </source>
+        <translation>Temp: </translation>
+    </message>
+    <message>
+        <source>Folder already exists!</source>
+        <translation>Folder already exists!</translation>
+    </message>
+    <message>
+        <source>The folder was created successfully!</source>
+        <translation>The folder was created successfully!</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>中文(繁体)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>Restart to complete the set! Now restart it?</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <translation>Matrix</translation>
+    </message>
 </context>
 <context>
     <name>YZKWaiting</name>

@@ -327,6 +327,70 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Processor Controler Software V%1.%2.%3</source>
+        <translation>处理器控制软件 V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>wall data</source>
+        <translation>墙数据</translation>
+    </message>
+    <message>
+        <source>input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <source>mode data</source>
+        <translation>场景数据</translation>
+    </message>
+    <message>
+        <source>win data</source>
+        <translation>窗口数据</translation>
+    </message>
+    <message>
+        <source>Communication disconnection</source>
+        <translation>通讯断开</translation>
+    </message>
+    <message>
+        <source>Temp: </source>
+        <translation>温度: </translation>
+    </message>
+    <message>
+        <source>Folder already exists!</source>
+        <translation>文件夹已存在!</translation>
+    </message>
+    <message>
+        <source>The folder was created successfully!</source>
+        <translation>文件夹创建成功!</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>中文(繁体)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>重启后设置生效!现在重启吗?</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>值机</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <translation>矩阵</translation>
+    </message>
 </context>
 <context>
     <name>YZKWaiting</name>

@@ -327,6 +327,70 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Processor Controler Software V%1.%2.%3</source>
+        <translation>處理器控制軟體 V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>wall data</source>
+        <translation>牆數據</translation>
+    </message>
+    <message>
+        <source>input data</source>
+        <translation>輸入數據</translation>
+    </message>
+    <message>
+        <source>mode data</source>
+        <translation>場景數據</translation>
+    </message>
+    <message>
+        <source>win data</source>
+        <translation>視窗數據</translation>
+    </message>
+    <message>
+        <source>Communication disconnection</source>
+        <translation>通訊斷開</translation>
+    </message>
+    <message>
+        <source>Temp: </source>
+        <translation>溫度: </translation>
+    </message>
+    <message>
+        <source>Folder already exists!</source>
+        <translation>資料夾已存在!</translation>
+    </message>
+    <message>
+        <source>The folder was created successfully!</source>
+        <translation>資料夾建立成功!</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>中文(繁體)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>重啟後設置生效!現在重啟嗎?</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>值機</translation>
+    </message>
+    <message>
+        <source>matrix</source>
+        <translation>矩陣</translation>
+    </message>
 </context>
 <context>
     <name>YZKWaiting</name>

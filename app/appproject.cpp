@@ -1,0 +1,321 @@
+#include "app/appproject.h"
+
+#include "link/commandlayer.h"
+#include "link/queuebytes.h"
+#include "link/rscreatethread.h"
+#include "link/rsmachinethread.h"
+#include "link/serialport.h"
+#include "model/globals.h"
+#include "users/qlogin.h"
+#include "video/yzksignalpreview.h"
+#include "wall/workarea.h"
+
+#include "ui_appproject.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QListView>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+
+// Shown as V5.3.1.
+constexpr int kVersion = 5301;
+
+// Live-preview tiles made for a wall with preview.
+constexpr int kPreviewTiles = 144;
+
+} // namespace
+
+Appproject::Appproject(QWidget *parent)
+    : QWidget(parent), ui(new Ui::Appproject)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint);
+    initToolButtons();
+    ui->cmbResolution->setView(new QListView);
+    ui->TitleName->setMouseTracking(true);
+    ui->mainTitle->setMouseTracking(true);
+    ui->MainMenuArea->setMouseTracking(true);
+
+    const QString title = tr("Processor Controler Software V%1.%2.%3")
+                              .arg(kVersion / 1000)
+                              .arg((kVersion % 1000) / 100)
+                              .arg((kVersion % 1000) % 100);
+    Globals::appVersionTitle = title;
+    ui->TitleName->setText(title);
+    setWindowTitle(title);
+    ui->Background->setMouseTracking(true);
+    if (!Globals::appTitle.isEmpty())
+        ui->TitleName->setText(Globals::appTitle);
+
+    startLinkThreads();
+    if (!runLogin())
+        return;
+
+    loadStoredState();
+
+    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1) {
+        for (int i = 0; i < kPreviewTiles; ++i) {
+            auto *tile = new YZKSignalPreview(ui->scrollAreaContents);
+            tile->hide();
+            tile->setNoFrame();
+            tile->setObjectName(QStringLiteral("YZKSignalPreview"));
+            previewTiles.append(tile);
+        }
+    }
+    ui->btnPreview->setCheckable(true);
+    ui->btnEcho->setCheckable(true);
+
+    Commandlayer::sendGetMachineLinkInfo();
+
+    setWorkSpaceInit();
+    setMonitorSpaceInit();
+    setMatrixSpaceInit();
+    setSpliceInputInit();
+    setMatrixInputInit();
+    setComboLanguageInit();
+    setResolutionInit();
+    setSpliceIPCameraInit();
+
+    locationStyle = LocationInside;
+    mousePressed = false;
+    borderWidth = 6;
+    setMouseTracking(true);
+
+    for (QScrollBar *bar : {ui->horizontalScrollBar, ui->verticalScrollBar}) {
+        bar->setRange(-50, 50);
+        bar->setValue(0);
+        bar->hide();
+    }
+    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
+
+    connect(ui->tabWidget, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
+    connect(ui->btnExit, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
+    connect(ui->btnMaximize, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
+    connect(ui->btnMinimize, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
+
+    connect(workArea, &WorkArea::sendCBDstate, this, &Appproject::setSpliceInputInit);
+    connect(ui->signalPreview->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &Appproject::signalPreScrollValue);
+    // Both arrive queued from the link threads.
+    connect(linkLoop, &RsMachineThread::sigRecvStrMsg, this, &Appproject::slotsRecvFromAppServiceData);
+    connect(replyPump, &RsCreateThread::StrFromServiceReturnToUI, this,
+            &Appproject::slotsRecvFromAppServiceData);
+    connect(this, &Appproject::readOneFrame, this, &Appproject::getOneFrame);
+
+    setAutoFillBackground(true);
+    // The data folders were made before the stored state was loaded.
+    setGroupBoxScreenWallInit();
+    createTimers();
+
+    auto exclusive = [this](std::initializer_list<QAbstractButton *> buttons) {
+        auto *group = new QButtonGroup(this);
+        group->setExclusive(true);
+        for (QAbstractButton *b : buttons)
+            group->addButton(b);
+    };
+    exclusive({ui->btnBackpicOpen, ui->btnBackpicClose});
+    exclusive({ui->btnSpliceOpen, ui->btnSpliceClose});
+    exclusive({ui->btnOsdOpen, ui->btnOsdClose});
+    exclusive({ui->btnSerialport, ui->btnNetwork, ui->btnDisconnect});
+
+    if (!Globals::isSwitchEffect)
+        ui->groupBoxExPlatForm->hide();
+    ui->btnExPlatForm->hide();
+    ui->comboLanguage->setView(new QListView);
+
+    ui->pbtnUpdateWallInfo->setToolTip(tr("wall data"));
+    ui->pbtnUpdateCh->setToolTip(tr("input data"));
+    ui->pbtnUpdateModel->setToolTip(tr("mode data"));
+    ui->pbtnUpdateWin->setToolTip(tr("win data"));
+
+    setAppVisible();
+
+    ui->labelmod->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Link.png)}"));
+    ui->labelstate2->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Disconnect.png)}"));
+    ui->labelstate->setText(tr("Communication disconnection"));
+    ui->labelstate->setStyleSheet(QStringLiteral("QLabel{color:#B20000;}"));
+
+    ui->scnWallBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->scnWallBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    workArea->setScrollAreaHeight(ui->signalPreview->height(), 0);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    ui->comboLanguage->setEnabled(false);
+
+    rightMenuAllowed = true;
+    ui->tabWidget->setCurrentIndex(1);
+    previewFlagChanged = false;
+}
+
+Appproject::~Appproject()
+{
+    // The close routine normally joined the link threads already; a window destroyed without
+    // it must not leave a running QThread behind.
+    stopLinkThreads();
+    delete replyPump;
+    delete linkLoop;
+    delete ui;
+}
+
+void Appproject::startLinkThreads()
+{
+    setQueueBytesInit();
+
+    replyPump = new RsCreateThread;
+    replyPump->moveToThread(&pumpHostThread);
+    connect(&pumpHostThread, &QThread::started, replyPump, &RsCreateThread::Initialise);
+    pumpHostThread.start(QThread::InheritPriority);
+
+    linkLoop = new RsMachineThread;
+    connect(this, &Appproject::sigMainSetLinkState, linkLoop, &RsMachineThread::slotSetLinkState);
+    connect(this, &Appproject::sigReMachineUDPSocket, linkLoop, &RsMachineThread::slotReUDPSocket);
+    linkLoop->moveToThread(&socketThread);
+    connect(&socketThread, &QThread::started, linkLoop, &RsMachineThread::Initialise);
+    socketThread.start(QThread::InheritPriority);
+
+    QThread::msleep(10);
+}
+
+bool Appproject::runLogin()
+{
+    loginDialog = new Qlogin;
+    loginCloseTimer = new QTimer(this);
+    connect(loginCloseTimer, &QTimer::timeout, this, &Appproject::slogSetLoginAppClose);
+    const auto toDialog = connect(replyPump, &RsCreateThread::StrFromServiceReturnToUI, loginDialog,
+                                  &Qlogin::slotsRecvFromAppServiceData);
+    const auto netCard = connect(loginDialog, &Qlogin::sigSendNetCard, linkLoop,
+                                 &RsMachineThread::slotSendNetCard);
+
+    loginCancelled = false;
+    const int result = loginDialog->exec();
+    disconnect(toDialog);
+    disconnect(netCard);
+    delete loginDialog;
+    loginDialog = nullptr;
+
+    if (result == 0) {
+        loginCancelled = true;
+        // Shown only to be closed again: never on screen.
+        setAttribute(Qt::WA_DontShowOnScreen);
+        return false;
+    }
+    return true;
+}
+
+void Appproject::loadStoredState()
+{
+    // Before anything is saved, so that the first start's defaults reach their files.
+    CreateModePreviewFile();
+
+    Globals::setGlobalsInfoInit(false, false);
+    if (!Globals::loadPrevEchoInfo())
+        Globals::initPrevEchoInfo();
+    Globals::setDefaultNameTranslate();
+    Globals::loadMachineBackboard();
+    loadConfigInfo();
+    if (!Globals::loadStreamDecInfo())
+        Globals::initStreamDecInfo(Globals::getInputInfoLenght(Globals::currSWallIndex));
+}
+
+void Appproject::createTimers()
+{
+    auto timer = [this](void (Appproject::*slot)()) {
+        auto *t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, slot);
+        return t;
+    };
+    connStateTimer = timer(&Appproject::setConnState);
+    syncTimer = timer(&Appproject::timer_queryDevInfo);
+    syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
+    modePreviewTimer = timer(&Appproject::slogSetModePreview);
+    canLModeTimer = timer(&Appproject::slogSetCanLMode);
+    rightMenuTimer = timer(&Appproject::slotRightMenuDelayShow);
+    screenSerialPort = new SerialPort(this);
+    powerSendTimer = timer(&Appproject::sendIntervalTimer);
+    powerStep = 0;
+    checkSerialStateTimer = timer(&Appproject::checkSerialState);
+    powerPortOpened = false;
+    powerPortIdleTicks = 0;
+}
+
+void Appproject::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (loginCancelled) {
+        loginCloseTimer->start(200);
+        QTimer::singleShot(0, this, &QWidget::hide);
+        return;
+    }
+    showMainWindowInit();
+    if (!firstShow)
+        return;
+    firstShow = false;
+    switch (confirmedLinkState) {
+    case LinkNetwork:
+    case LinkSerialPort:
+        Commandlayer::setLinkState(LinkState(confirmedLinkState));
+        emit sigMainSetLinkState();
+        linkConfirmPending = true;
+        break;
+    default:
+        Commandlayer::setLinkState(LinkDisconnected);
+        ui->btnDisconnect->setChecked(true);
+        break;
+    }
+}
+
+void Appproject::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (loginCancelled)
+        close();
+}
+
+void Appproject::closeEvent(QCloseEvent *event)
+{
+    thisSoftwareClose();
+    event->accept();
+}
+
+void Appproject::slogSetLoginAppClose()
+{
+    close();
+}
+
+int Appproject::getWorkState()
+{
+    return workState;
+}
+
+void Appproject::thisSoftwareClose()
+{
+    // The restart paths run this before the window closes; the state is saved once.
+    if (!linkStopped && !loginCancelled) {
+        saveConfigInfo();
+        Commandlayer::setCommandLayerClose();
+        workArea->saveWorkWinInfo();
+        Globals::saveWorkInfo();
+    }
+    stopLinkThreads();
+    Commandlayer::StopThread();
+}
+
+void Appproject::stopLinkThreads()
+{
+    if (linkStopped)
+        return;
+    linkStopped = true;
+    replyPump->stopThread();
+    replyPump->wait();
+    linkLoop->stopThread();
+    linkLoop->wait();
+    socketThread.quit();
+    pumpHostThread.quit();
+    // Joined here, so neither QThread member is destroyed while it runs.
+    socketThread.wait();
+    pumpHostThread.wait();
+}

@@ -1,0 +1,237 @@
+#pragma once
+
+#include "app/common/uistyles.h"
+#include "model/inputinfo.h"
+#include "model/wallinfo.h"
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QWidget>
+
+class MatrixModel;
+class MonitorModel;
+class QTimer;
+class Qlogin;
+class RsCreateThread;
+class RsMachineThread;
+class SerialPort;
+class WorkArea;
+class YZKSignalPreview;
+
+namespace Ui {
+class Appproject;
+}
+
+// The main window and the owner of the program's running state: the form, the link threads and
+// byte queues, the login, the loaded store, the work-area pages and the timers. One class split
+// over files by concern:
+//   appproject.cpp            construction, show, close and destruction
+//   appproject_dispatch.cpp   the reply dispatcher and its small handlers
+//   appproject_replies.cpp    the handlers of the configuration and board replies
+//   appproject_link.cpp       connecting and the initial data sync
+//   appproject_settings.cpp   "Document/config.ini" and the language choice
+//   appproject_workstate.cpp  the work-area pages and the work state
+//   appproject_panels.cpp     input panels, scene table, chrome and rights
+class Appproject : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Appproject(QWidget *parent = nullptr);
+    // Joins any link thread still running; saves nothing.
+    ~Appproject() override;
+
+    // Exit code that asks main for a fresh copy of the program.
+    static constexpr int kRestartCode = 771;
+
+    // The reply keys the dispatcher knows, in table order.
+    static QStringList replyKeys();
+
+    // One saved scene's IP-stream assignments, kept across a re-read of the scene list.
+    struct SceneStreams
+    {
+        int number = 0;
+        QList<StreamDecInfo> decList;
+    };
+
+public slots:
+    void thisSoftwareClose();
+    int getWorkState();
+    void slogSetLoginAppClose();
+
+    // Replies.
+    void slotsRecvFromAppServiceData(QString info);
+    void slotsCcsmRecvStrMsg(QString strHex);
+    void setReturnBoardAnalysis(QStringList list);
+
+    // Settings.
+    void loadConfigInfo();
+    void saveConfigInfo();
+    void setComboLanguageInit();
+    void on_comboLanguage_activated(int index);
+
+    // Data folders.
+    void CreateModePreviewFile();
+
+    // Work states and pages.
+    void setCurWorkState(int state, bool click);
+    void setWorkSpaceInit();
+    void setMonitorSpaceInit();
+    void setMatrixSpaceInit();
+    void setGroupBoxScreenWallInit();
+    void setResolutionInit();
+    void slot_defaultChIndex(QRect param, bool click);
+
+    // Input panels, scenes, chrome and rights.
+    void setSpliceInputInit();
+    void setMatrixInputInit();
+    void setSpliceIPCameraInit();
+    void setSpliceModeInit();
+    void setMouseCursor();
+    void showMainWindowInit();
+    void setAppVisible();
+    void getOneFrame(QImage image, int index);
+    void signalPreScrollValue(int value);
+
+    // Timer slots.
+    void setConnState();
+    void timer_queryDevInfo();
+    void timer_queryInputMainInfo();
+    void slogSetModePreview();
+    void slogSetCanLMode();
+    void slotRightMenuDelayShow();
+    void sendIntervalTimer();
+    void checkSerialState();
+
+signals:
+    void WorkAreaSizeInit();
+    void readOneFrame(QImage image, int index);
+    void setTotalChannels(QStringList list);
+    void updataReturnInfo(QStringList list);
+    void updataOutputDDC(QStringList list);
+    void sigMainSetLinkState();
+    void sgn_finishSyncDevInfo();
+    void sgn_eSerialConnectSuccess();
+    void sgn_scnSyncComplete();
+    void sigReMachineUDPSocket();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    friend class tst_Appproject;
+    friend class tst_Dispatch;
+
+    // Reply handlers of the dispatcher, one per key (fields after the key).
+    using ReplyHandler = void (Appproject::*)(const QStringList &fields);
+    struct ReplyEntry
+    {
+        const char *key;
+        int minFields;
+        ReplyHandler handler;
+    };
+    static const ReplyEntry replyTable[];
+    void dispatchFrame(const QString &key, const QStringList &fields);
+
+    void replyTemperature(const QStringList &fields);
+    void replyLinkState(const QStringList &fields);
+    void replyWinState(const QStringList &fields);
+    void replyWinId(const QStringList &fields);
+    void replyWinInfo(const QStringList &fields);
+    void replyBoard(const QStringList &fields);
+    void replyInputState(const QStringList &fields);
+    void replyWebSplitNum(const QStringList &fields);
+    void replyMatrix(const QStringList &fields);
+    void replyWebInputMain(const QStringList &fields);
+    void replyWebScreenNum(const QStringList &fields);
+    void replyWebScrProperty(const QStringList &fields);
+    void replyWebUserPanel(const QStringList &fields);
+    void replyWebPicCfg(const QStringList &fields);
+    void replyWebBannerCfg(const QStringList &fields);
+    void replyWebScreenCtrl(const QStringList &fields);
+    void replyWebPreviewCfg(const QStringList &fields);
+    void replyWebCbdProperty(const QStringList &fields);
+    void replyWebCurrenSplit(const QStringList &fields);
+    void replyWebMode(const QStringList &fields);
+    void replyWinData(const QStringList &fields);
+
+    void startLinkThreads();
+    bool runLogin();
+    void loadStoredState();
+    void createTimers();
+    void initToolButtons();
+    void stopLinkThreads();
+
+    Ui::Appproject *ui;
+
+    bool mousePressed = false;
+    int borderWidth = 6;
+    MouseLocationStyle locationStyle = LocationInside;
+    QPoint dragOffset;
+
+    MonitorModel *monitorModel = nullptr;
+    MatrixModel *matrixModel = nullptr;
+    QList<YZKSignalPreview *> previewTiles;
+    WorkArea *workArea = nullptr;
+
+    int workState = 0;
+    LeftWidgetStyle leftWidgetState = SystemChannel;
+    int curInputIndex = 0;
+    bool spliceInputFilling = false;
+    bool matrixInputFilling = false;
+
+    // Display-unit power sequence.
+    SerialPort *screenSerialPort = nullptr;
+    ScreenCtrlInfo screenCtrlInfo;
+    QTimer *powerSendTimer = nullptr;
+    int powerStep = 0;
+    bool powerOpen = false;
+    bool powerPortOpened = false;
+    QTimer *checkSerialStateTimer = nullptr;
+    int powerPortIdleTicks = 0;
+
+    int curPlayerMID = 0;
+
+    // Link.
+    QTimer *connStateTimer = nullptr;
+    bool linkConfirmPending = false;
+    QThread pumpHostThread;
+    RsCreateThread *replyPump = nullptr;
+    QThread socketThread;
+    RsMachineThread *linkLoop = nullptr;
+    bool linkStopped = false;
+
+    // Initial data sync.
+    QTimer *syncTimer = nullptr;
+    QTimer *syncDelayTimer = nullptr;
+    int syncState = 0;
+    int syncWaitCount = 0;
+    int syncDelayArmed = 0;
+    bool syncRunning = false;
+    QList<SceneStreams> savedSceneStreams;
+    QList<InputInfo> savedInputList;
+
+    // Login and show.
+    Qlogin *loginDialog = nullptr;
+    bool firstShow = true;
+    bool loginCancelled = false;
+    QTimer *loginCloseTimer = nullptr;
+
+    // Scene preview and the input context menu.
+    QTimer *modePreviewTimer = nullptr;
+    QTimer *canLModeTimer = nullptr;
+    int previewModeIndex = -1;
+    QTimer *rightMenuTimer = nullptr;
+    bool rightMenuAllowed = false;
+
+    bool echoSwitch = false;
+    bool previewSwitch = false;
+    bool monitorSpaceShown = false;
+    bool previewFlagChanged = false;
+};

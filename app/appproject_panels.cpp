@@ -1,0 +1,73 @@
+#include "app/appproject.h"
+
+#include "model/programroot.h"
+
+#include "ui_appproject.h"
+
+#include <QDir>
+#include <QTimer>
+#include <QtDebug>
+
+// Small pieces of the window whose full behaviour comes with the input panels, the scene
+// table, the window chrome, the rights pass and the display-unit control.
+
+void Appproject::CreateModePreviewFile()
+{
+    const struct
+    {
+        const char *path;
+        bool logged;
+    } folders[] = {
+        {"AppInfo/", true},
+        {"AppInfo/Snapshoot/", true},
+        {"Document/", true},
+        {"Document/IPCSreamInfo", false},
+    };
+    for (const auto &f : folders) {
+        const QString path = ProgramRoot::filePath(QLatin1String(f.path));
+        const bool exists = QDir(path).exists();
+        if (!exists)
+            QDir().mkpath(path);
+        if (f.logged)
+            qDebug() << (exists ? tr("Folder already exists!") : tr("The folder was created successfully!"))
+                     << path;
+    }
+    const QDir home = QDir::home();
+    qDebug() << "Appproject::CreateModePreviewFile ->" << "documents folder in home:"
+             << (home.exists(QStringLiteral("documents")) || home.exists(QStringLiteral("Documents")));
+}
+
+void Appproject::initToolButtons() {}
+void Appproject::setMouseCursor() {}
+void Appproject::setAppVisible() {}
+void Appproject::setSpliceInputInit() {}
+void Appproject::setMatrixInputInit() {}
+void Appproject::setSpliceIPCameraInit() {}
+void Appproject::setSpliceModeInit() {}
+
+void Appproject::showMainWindowInit()
+{
+    setCurWorkState(workState, false);
+}
+
+void Appproject::getOneFrame(QImage, int) {}
+void Appproject::signalPreScrollValue(int) {}
+
+void Appproject::slogSetModePreview()
+{
+    modePreviewTimer->stop();
+}
+
+void Appproject::slogSetCanLMode()
+{
+    canLModeTimer->stop();
+    ui->SpliceMode->setEnabled(true);
+}
+
+void Appproject::slotRightMenuDelayShow()
+{
+    rightMenuAllowed = true;
+}
+
+void Appproject::sendIntervalTimer() {}
+void Appproject::checkSerialState() {}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The application settings file "Document/config.ini": the values start-up reads into the
+// store, how its texts read as booleans and integers, and the catalogues of each language.
+// Every access opens the file and closes it again.
+namespace AppSettings {
+
+QString filePath();
+
+// Values are text in the file. A boolean is false for "", "0" and "false" in any case and true
+// for any other text; an integer that is not a number reads as 0. A missing key gives `def`.
+bool readBool(const QVariant &value, bool def);
+int readInt(const QVariant &value, int def);
+QString readText(const QVariant &value, const QString &def);
+
+// Reads the start-up keys into the store, in the order the file documents them.
+void loadStartupSettings();
+
+// "/config/LChanged" back to false after a start. A file that already says false (or is
+// missing) is left untouched, so a start that ends at the login writes nothing.
+void clearLanguageChanged();
+
+// The language change before a restart: the new index and "/config/LChanged" true.
+void writeLanguageChange(int languageIndex);
+
+struct Catalogues
+{
+    QString program; // the program's own texts
+    QString qt;      // Qt's texts
+};
+// 0 Simplified Chinese, 1 Traditional Chinese, 2 English; any other value Simplified Chinese.
+Catalogues cataloguesFor(int languageIndex);
+
+} // namespace AppSettings

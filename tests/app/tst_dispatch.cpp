@@ -1,0 +1,277 @@
+#include <QtTest>
+
+#include "tests/app/windowfixture.h"
+#include "tests/support/storesnapshot.h"
+#include "tests/support/tempprogramroot.h"
+#include "ui_appproject.h"
+#include "wall/workarea.h"
+
+// The reply dispatcher of the main window: its key table, the small handlers, and frames that
+// are short or malformed.
+class tst_Dispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void keyTable();
+    void temperature_data();
+    void temperature();
+    void temperatureInsideAnotherFrame();
+    void badFramesChangeNothing_data();
+    void badFramesChangeNothing();
+    void webmodeAddsScene();
+    void webmodeInUseFlagZeroOnlyRefreshes();
+    void windataThenWinstate();
+    void inputstateSetsTheChannel();
+    void webcurrensplit();
+    void severalFramesInOneText();
+
+private:
+    // Everything a reply may change.
+    struct State
+    {
+        StoreSnapshot::Snapshot store;
+        QString temperature;
+        int workState = 0;
+        int windows = 0;
+        QList<bool> shown;
+        int scenes = 0;
+        QByteArray sceneFile;
+        bool operator==(const State &o) const
+        {
+            return store == o.store && temperature == o.temperature && workState == o.workState
+                   && windows == o.windows && shown == o.shown && scenes == o.scenes
+                   && sceneFile == o.sceneFile;
+        }
+    };
+    State state() const;
+    void send(const QString &text) { w->slotsCcsmRecvStrMsg(text); }
+
+    TempProgramRoot *root = nullptr;
+    DrivenWindow *driven = nullptr;
+    Appproject *w = nullptr;
+};
+
+tst_Dispatch::State tst_Dispatch::state() const
+{
+    State s;
+    s.store = StoreSnapshot::take();
+    s.temperature = w->ui->labDevTemp->text();
+    s.workState = w->workState;
+    s.windows = w->workArea->windows().size();
+    for (const WorkArea::CanvasWindow &c : w->workArea->windows())
+        s.shown.append(c.shown);
+    s.scenes = w->workArea->getModeListCount();
+    s.sceneFile = root->read(QStringLiteral("Document/AppScreenWall.mode"));
+    return s;
+}
+
+void tst_Dispatch::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    root = new TempProgramRoot;
+    driven = new DrivenWindow(QStringLiteral("login=user:"));
+    w = driven->window.get();
+    w->show();
+}
+
+void tst_Dispatch::cleanupTestCase()
+{
+    w->close();
+    delete driven;
+    delete root;
+}
+
+void tst_Dispatch::init()
+{
+    // Each case starts on wall 0 with an empty canvas and no scenes.
+    w->setCurWorkState(0, false);
+    w->workArea->setModelListClear();
+    w->savedSceneStreams.clear();
+}
+
+void tst_Dispatch::keyTable()
+{
+    const QStringList keys = {
+        "temperature", "linkstate", "winstate", "winid", "wininfo", "board", "inputstate",
+        "websplitnum", "matrix", "webinputmain", "webscreennum", "webscrproperty", "webuserpanel",
+        "webpiccfg", "webbannercfg", "webscreenctrl", "webpreviewcfg", "webcbdproperty",
+        "webcurrensplit", "webmode", "windata",
+    };
+    QCOMPARE(Appproject::replyKeys(), keys);
+}
+
+void tst_Dispatch::temperature_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("shown");
+    const QString degrees = QString(QChar(0x00B0)) + QLatin1Char('C');
+    QTest::newRow("550") << "<temperature,0,550>" << "Temp: 42.40" + degrees;
+    QTest::newRow("600") << "<temperature,0,600>" << "Temp: 38.55" + degrees;
+    QTest::newRow("200 above 69") << "<temperature,0,200>" << "Temp: 40.58" + degrees;
+}
+
+void tst_Dispatch::temperature()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, shown);
+    send(reply);
+    QCOMPARE(w->ui->labDevTemp->text(), shown);
+    QCOMPARE(w->ui->labDevTemp->styleSheet(), QStringLiteral("color:#000;font-size:15px;"));
+}
+
+void tst_Dispatch::temperatureInsideAnotherFrame()
+{
+    send(QStringLiteral("<temperature,0,550>"));
+    const State before = state();
+    // Taken for a temperature text, whose first field is then not "temperature": nothing happens,
+    // not even the scene the frame describes.
+    send(QStringLiteral("<webmode,1,0,3,1,temperature>"));
+    QVERIFY(state() == before);
+}
+
+void tst_Dispatch::badFramesChangeNothing_data()
+{
+    QTest::addColumn<QString>("reply");
+
+    // For every key a frame one field short of what its handler reads, then frames whose values
+    // are out of range.
+    const struct
+    {
+        const char *key;
+        int fields;
+    } keys[] = {
+        {"temperature", 2}, {"linkstate", 1}, {"winstate", 1}, {"board", 2}, {"inputstate", 2},
+        {"websplitnum", 3}, {"matrix", 4}, {"webinputmain", 9}, {"webscreennum", 14},
+        {"webscrproperty", 18}, {"webuserpanel", 11}, {"webpiccfg", 10}, {"webbannercfg", 18},
+        {"webscreenctrl", 4}, {"webpreviewcfg", 10}, {"webcbdproperty", 12},
+        {"webcurrensplit", 2}, {"webmode", 5}, {"windata", 14},
+    };
+    for (const auto &k : keys) {
+        QStringList fields;
+        for (int i = 0; i < k.fields - 1; ++i)
+            fields.append(QStringLiteral("1"));
+        const QString frame = QLatin1Char('<') + QLatin1String(k.key)
+                              + (fields.isEmpty() ? QString() : QLatin1Char(',') + fields.join(QLatin1Char(',')))
+                              + QLatin1Char('>');
+        QTest::newRow(qPrintable(QStringLiteral("%1 short").arg(QLatin1String(k.key)))) << frame;
+    }
+    QTest::newRow("winid") << "<winid,1,2>";
+    QTest::newRow("wininfo") << "<wininfo>";
+    QTest::newRow("temperature without fields") << "<temperature>";
+    QTest::newRow("winstate count and pairs differ") << "<winstate,2,1,1>";
+    QTest::newRow("winstate negative count") << "<winstate,-1>";
+    QTest::newRow("inputstate channel past the end") << "<inputstate,9999,1>";
+    QTest::newRow("inputstate negative channel") << "<inputstate,-1,1>";
+    QTest::newRow("webcurrensplit -1") << "<webcurrensplit,1,-1>";
+    QTest::newRow("webcurrensplit past the walls") << "<webcurrensplit,1,99>";
+    QTest::newRow("webmode negative scene") << "<webmode,1,0,-3,1,0041>";
+    QTest::newRow("windata negative left") << "<windata,5,1,0,0,-1,0,100,100,0,0,0,0,0,0>";
+    QTest::newRow("windata empty rectangle") << "<windata,5,1,0,0,100,0,100,100,0,0,0,0,0,0>";
+    QTest::newRow("unknown key") << "<nosuchkey,1,2,3>";
+    QTest::newRow("key in other case") << "<WINDATA,5,1,0,0,0,0,100,100,0,0,0,0,0,0>";
+    QTest::newRow("no frame end") << "<windata,5,1,0,0,0,0,100,100,0,0,0,0,0,0";
+    QTest::newRow("empty text") << "";
+    QTest::newRow("only brackets") << "<<<>>>";
+    QTest::newRow("non-numbers everywhere") << "<webcurrensplit,x,y><inputstate,a,b><winstate,z>";
+    QTest::newRow("temperature not a number") << "<temperature,0,hot>";
+    QTest::newRow("webmode scene not a number") << "<webmode,1,0,x,1,0041>";
+    QTest::newRow("windata rectangle not a number") << "<windata,5,1,0,0,a,0,100,100,0,0,0,0,0,0>";
+    QTest::newRow("winstate id not a number") << "<winstate,1,w,0>";
+    QTest::newRow("very many fields") << "<winstate," + QString(QStringLiteral("7,")).repeated(5000) + "7>";
+    QTest::newRow("binary noise") << QString::fromLatin1("<\xfa\xaf\x0f,\x01\x02>", 7);
+}
+
+void tst_Dispatch::badFramesChangeNothing()
+{
+    QFETCH(QString, reply);
+    // A window on the canvas, so that window frames have something they could wrongly change.
+    send(QStringLiteral("<windata,5,1,0,0,0,0,100,100,0,0,0,0,0,0>"));
+    const State before = state();
+    send(reply);
+    QVERIFY(state() == before);
+}
+
+void tst_Dispatch::webmodeAddsScene()
+{
+    Appproject::SceneStreams first;
+    first.number = 5;
+    first.decList.append(StreamDecInfo());
+    Appproject::SceneStreams second = first;
+    second.decList.append(StreamDecInfo());
+    w->savedSceneStreams = {first, second};
+
+    // Scene 4 counted from 0, in use, named "ABCD" in hex.
+    send(QStringLiteral("<webmode,1,0,4,1,0041004200430044>"));
+    QCOMPARE(w->workArea->getModeListCount(), 1);
+    const ModeInfo mode = w->workArea->getModeList(0);
+    QCOMPARE(mode.name, QStringLiteral("ABCD"));
+    QCOMPARE(mode.number, 5);
+    QVERIFY(mode.picPath.isEmpty());
+    QVERIFY(mode.winList.isEmpty());
+    // The last saved entry with that number wins.
+    QCOMPARE(mode.decList.size(), 2);
+    // And it reached the scene file.
+    QVERIFY(!root->read(QStringLiteral("Document/AppScreenWall.mode")).isEmpty());
+}
+
+void tst_Dispatch::webmodeInUseFlagZeroOnlyRefreshes()
+{
+    send(QStringLiteral("<webmode,1,0,4,0,0041>"));
+    QCOMPARE(w->workArea->getModeListCount(), 0);
+}
+
+void tst_Dispatch::windataThenWinstate()
+{
+    send(QStringLiteral("<windata,3,2,0,0,10,20,110,220,0,0,0,0,0,0>"));
+    QCOMPARE(w->workArea->windows().size(), 1);
+    const WindowInfo info = w->workArea->windows().first().info;
+    QCOMPARE(info.winId, 3);
+    QCOMPARE(info.inputINdex, 2);
+    QCOMPARE(info.winRect, QRect(10, 20, 100, 200));
+
+    // The same window moves; group 7 makes it a group member.
+    send(QStringLiteral("<windata,3,2,0,0,0,0,50,50,0,0,0,0,7,0>"));
+    QCOMPARE(w->workArea->windows().size(), 1);
+    QCOMPARE(w->workArea->windows().first().info.winRect, QRect(0, 0, 50, 50));
+    QCOMPARE(w->workArea->windows().first().group, 7);
+
+    send(QStringLiteral("<winstate,1,3,0>"));
+    QVERIFY(!w->workArea->windows().first().shown);
+    send(QStringLiteral("<winstate,1,3,1>"));
+    QVERIFY(w->workArea->windows().first().shown);
+}
+
+void tst_Dispatch::inputstateSetsTheChannel()
+{
+    send(QStringLiteral("<inputstate,2,1>"));
+    QCOMPARE(Globals::getInputInfo(0, 2).boardInfo.basic.data[7], 1);
+    send(QStringLiteral("<inputstate,2,0>"));
+    QCOMPARE(Globals::getInputInfo(0, 2).boardInfo.basic.data[7], 0);
+}
+
+void tst_Dispatch::webcurrensplit()
+{
+    // One splice wall: 1 is the monitor page, 2 the matrix page.
+    QCOMPARE(Globals::spliceNumber, 1);
+    send(QStringLiteral("<webcurrensplit,1,-1>"));
+    QCOMPARE(w->workState, 0);
+    send(QStringLiteral("<webcurrensplit,1,2>"));
+    QCOMPARE(w->workState, 2);
+    QCOMPARE(w->workArea->wallInfo.workIndex, 2);
+    // The splice wall stays the current one.
+    QCOMPARE(Globals::currSWallIndex, 0);
+}
+
+void tst_Dispatch::severalFramesInOneText()
+{
+    send(QStringLiteral("<winid,1><inputstate,4,1>tail<inputstate,5,1"));
+    QCOMPARE(Globals::getInputInfo(0, 4).boardInfo.basic.data[7], 1);
+    QCOMPARE(Globals::getInputInfo(0, 5).boardInfo.basic.data[7], 0);
+}
+
+QTEST_MAIN(tst_Dispatch)
+#include "tst_dispatch.moc"

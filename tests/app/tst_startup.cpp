@@ -1,0 +1,248 @@
+#include <QtTest>
+
+#include "app/qsingleapplication.h"
+#include "tests/app/windowfixture.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+// The program as a process: login answered by its test drive, the single-instance socket, the
+// restart on exit code 771. Each case has its own program folder and its own temporary folder,
+// so its socket is its own.
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cancelledLoginEndsWithZeroAndWritesNothing();
+    void fullStartAndCloseWritesTheStateFiles();
+    void secondStartIsToldAndEnds();
+    void socketIsPerUserAndOwnerOnly();
+    void staleSocketAfterKillIsRemoved();
+    void restartStartsExactlyOneCopy();
+
+private:
+    QProcessEnvironment environment(const QString &plan) const;
+    QProcess *start(const QString &plan, const QStringList &args = {});
+    static bool waitForText(QProcess *p, QByteArray &seen, const QByteArray &text, int ms = 15000);
+    QString socketPath() const
+    {
+        return QDir(tmp->path()).filePath(QSingleApplication::serverNameForUser());
+    }
+    // Processes of the program whose working folder is this case's program folder.
+    QList<qint64> copiesInRoot() const;
+
+    QTemporaryDir *root = nullptr;
+    QTemporaryDir *tmp = nullptr;
+    QList<QProcess *> processes;
+    QList<qint64> strays;
+};
+
+void tst_Startup::init()
+{
+    root = new QTemporaryDir;
+    tmp = new QTemporaryDir;
+    QVERIFY(root->isValid() && tmp->isValid());
+}
+
+void tst_Startup::cleanup()
+{
+    for (QProcess *p : qAsConst(processes)) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    processes.clear();
+    for (qint64 pid : qAsConst(strays))
+        ::kill(pid_t(pid), SIGKILL);
+    strays.clear();
+    delete root;
+    delete tmp;
+}
+
+QProcessEnvironment tst_Startup::environment(const QString &plan) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WALLCLIENT_ROOT"), root->path());
+    env.insert(QStringLiteral("TMPDIR"), tmp->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("WALLCLIENT_TEST_DRIVE"), plan);
+    return env;
+}
+
+QProcess *tst_Startup::start(const QString &plan, const QStringList &args)
+{
+    auto *p = new QProcess;
+    processes.append(p);
+    p->setProcessEnvironment(environment(plan));
+    p->start(QStringLiteral(WALLCLIENT_EXE), args);
+    return p;
+}
+
+bool tst_Startup::waitForText(QProcess *p, QByteArray &seen, const QByteArray &text, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!seen.contains(text)) {
+        if (t.elapsed() > ms)
+            return false;
+        p->waitForReadyRead(100);
+        seen += p->readAllStandardError();
+        if (p->state() == QProcess::NotRunning) {
+            seen += p->readAllStandardError();
+            return seen.contains(text);
+        }
+    }
+    return true;
+}
+
+QList<qint64> tst_Startup::copiesInRoot() const
+{
+    const QString exe = QFileInfo(QStringLiteral(WALLCLIENT_EXE)).canonicalFilePath();
+    const QString folder = QFileInfo(root->path()).canonicalFilePath();
+    QList<qint64> pids;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        const QString dir = QStringLiteral("/proc/") + entry;
+        if (QFileInfo(dir + QStringLiteral("/exe")).canonicalFilePath() == exe
+            && QFileInfo(dir + QStringLiteral("/cwd")).canonicalFilePath() == folder)
+            pids.append(pid);
+    }
+    return pids;
+}
+
+void tst_Startup::cancelledLoginEndsWithZeroAndWritesNothing()
+{
+    QProcess *p = start(QStringLiteral("login=cancel"));
+    QVERIFY(p->waitForFinished(20000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY(p->readAllStandardError().contains("drive: login cancelled"));
+    QCOMPARE(filesBelow(root->path()), QStringList());
+}
+
+void tst_Startup::fullStartAndCloseWritesTheStateFiles()
+{
+    QProcess *p = start(QStringLiteral("login=user:;exit=0"));
+    QVERIFY(p->waitForFinished(20000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    const QByteArray log = p->readAllStandardError();
+    QVERIFY(log.contains("drive: ending with 0"));
+    QVERIFY(log.contains("StopThread......"));
+    const QStringList files = filesBelow(root->path());
+    for (const char *expected : {"Document/config.ini", "AppInfo/AppLinkInfo.data", "AppInfo/AppConfigInfo.data"})
+        QVERIFY2(files.contains(QLatin1String(expected)), expected);
+    // The server was closed with the application.
+    QVERIFY(!QFile::exists(socketPath()));
+}
+
+void tst_Startup::secondStartIsToldAndEnds()
+{
+    QProcess *first = start(QStringLiteral("login=user:"));
+    QByteArray firstLog;
+    QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
+    const QStringList before = filesBelow(root->path());
+
+    // Started with several arguments, the second start hands over the last, cut at its blank.
+    QProcess *second = start(QStringLiteral("login=cancel"), {QStringLiteral("alpha"), QStringLiteral("beta gamma")});
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    const QByteArray secondLog = second->readAllStandardError();
+    QVERIFY2(secondLog.contains("drive: message: ") && secondLog.contains("The program is running!"),
+             secondLog.constData());
+    QVERIFY(secondLog.contains("Have already connected to server."));
+    QVERIFY(!secondLog.contains("drive: login"));
+    QVERIFY(waitForText(first, firstLog, "The value is: beta\n"));
+    QCOMPARE(filesBelow(root->path()), before);
+
+    // Without arguments the text is empty.
+    QProcess *third = start(QStringLiteral("login=cancel"));
+    QVERIFY(third->waitForFinished(20000));
+    QCOMPARE(third->exitCode(), 0);
+    QVERIFY(waitForText(first, firstLog, "The value is: \n"));
+    QVERIFY(first->state() == QProcess::Running);
+}
+
+void tst_Startup::socketIsPerUserAndOwnerOnly()
+{
+    QVERIFY(QSingleApplication::serverNameForUser().endsWith(QLatin1Char('-') + QString::number(::getuid())));
+    QProcess *first = start(QStringLiteral("login=user:"));
+    QByteArray log;
+    QVERIFY(waitForText(first, log, "drive: logged in as user"));
+    const QFileInfo socket(socketPath());
+    QVERIFY2(socket.exists(), qPrintable(socketPath()));
+    QCOMPARE(socket.ownerId(), uint(::getuid()));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                      | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(socket.permissions() & others, QFile::Permissions());
+}
+
+void tst_Startup::staleSocketAfterKillIsRemoved()
+{
+    QProcess *first = start(QStringLiteral("login=user:"));
+    QByteArray log;
+    QVERIFY(waitForText(first, log, "drive: logged in as user"));
+    first->kill();
+    QVERIFY(first->waitForFinished(5000));
+    QVERIFY(QFile::exists(socketPath()));
+
+    QProcess *next = start(QStringLiteral("login=user:;exit=0"));
+    QVERIFY(next->waitForFinished(20000));
+    QCOMPARE(next->exitCode(), 0);
+    const QByteArray nextLog = next->readAllStandardError();
+    QVERIFY(!nextLog.contains("The program is running!"));
+    QVERIFY(nextLog.contains("drive: ending with 0"));
+}
+
+void tst_Startup::restartStartsExactlyOneCopy()
+{
+    const QString logFile = QDir(tmp->path()).filePath(QStringLiteral("drive.log"));
+    auto *p = new QProcess;
+    processes.append(p);
+    p->setProcessEnvironment(environment(QStringLiteral("login=user:;exit=771")));
+    // The copy inherits the error channel, so it goes to a file rather than a pipe nobody reads.
+    p->setStandardErrorFile(logFile);
+    p->start(QStringLiteral(WALLCLIENT_EXE), {QStringLiteral("--an-argument")});
+    QVERIFY(p->waitForFinished(20000));
+    QCOMPARE(p->exitCode(), 0);
+
+    auto readLog = [&logFile] {
+        QFile f(logFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // The copy logs in (it was not refused) and stays up.
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: logged in as user") == 2, 20000);
+    const QByteArray log = readLog();
+    QVERIFY(!log.contains("The program is running!"));
+    QCOMPARE(log.count("drive: ending with 771"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: main window shown") == 2, 20000);
+
+    QList<qint64> copies;
+    QTRY_VERIFY_WITH_TIMEOUT((copies = copiesInRoot()).size() == 1, 10000);
+    strays = copies;
+    // Started without arguments.
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(copies.first()));
+    QVERIFY(cmdline.open(QIODevice::ReadOnly));
+    QCOMPARE(cmdline.readAll().count('\0'), 1);
+    // And it holds the single-instance socket.
+    QVERIFY(QFile::exists(socketPath()));
+    QTest::qWait(300);
+    QCOMPARE(copiesInRoot().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Startup)
+#include "tst_startup.moc"

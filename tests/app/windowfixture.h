@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/appproject.h"
+#include "app/appsettings.h"
+#include "app/testdrive.h"
+#include "link/commandlayer.h"
+#include "link/linkstate.h"
+#include "model/globals.h"
+#include "resources/resources.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QStringList>
+
+#include <memory>
+
+// A main window built as start-up builds it, with its login answered by a test drive. The
+// store and the settings start from the values of the settings file in the current program
+// folder (none: the defaults), as main reads them before it builds the window.
+struct DrivenWindow
+{
+    explicit DrivenWindow(const QString &plan)
+    {
+        initResources();
+        AppSettings::loadStartupSettings();
+        confirmedLinkState = LinkDisconnected;
+        Commandlayer::setCommandLayerInit();
+        drive.reset(TestDrive::install(plan));
+        window.reset(new Appproject);
+    }
+
+    std::unique_ptr<TestDrive> drive;
+    std::unique_ptr<Appproject> window;
+};
+
+// Every file below a folder, relative to it, sorted.
+inline QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
