@@ -5,7 +5,6 @@
 
 void Appproject::replyWebSplitNum(const QStringList &) {}
 void Appproject::replyMatrix(const QStringList &) {}
-void Appproject::replyWebInputMain(const QStringList &) {}
 void Appproject::replyWebScreenNum(const QStringList &) {}
 void Appproject::replyWebScrProperty(const QStringList &) {}
 void Appproject::replyWebUserPanel(const QStringList &) {}
