@@ -18,7 +18,8 @@ namespace {
 
 const char *const kContext = "Appproject";
 
-QString tr(const char *text)
+// The trees' texts are the main window's.
+QString appText(const char *text)
 {
     return QCoreApplication::translate(kContext, text);
 }
@@ -30,7 +31,7 @@ void prepareTree(QTreeWidget *tree, const char *headerLabel)
     font.setPixelSize(kTreeFontPixels);
     tree->setFont(font);
     tree->setColumnCount(1);
-    tree->setHeaderLabel(tr(headerLabel));
+    tree->setHeaderLabel(appText(headerLabel));
     tree->header()->setVisible(false);
     tree->setDragEnabled(true);
 }
@@ -71,7 +72,7 @@ const std::array<SourceGroup, kGroupCount> &sourceGroups()
 
 QString groupName(const SourceGroup &group)
 {
-    return tr(group.name);
+    return appText(group.name);
 }
 
 SharedChannel cbdSharedChannel(int inputCount, bool hasCBDWindow, int cbdSource)
@@ -165,7 +166,7 @@ void fillMatrixInput(QTreeWidget *tree)
 {
     prepareTree(tree, QT_TRANSLATE_NOOP("Appproject", "Matrix Input"));
     tree->setObjectName(QStringLiteral("MatrixInput"));
-    auto *root = new QTreeWidgetItem(tree, {tr("Machine 1")});
+    auto *root = new QTreeWidgetItem(tree, {appText(QT_TRANSLATE_NOOP("Appproject", "Machine 1"))});
     const int count = Globals::getMatrixInputCount();
     for (int i = 0; i < count; ++i) {
         const InputInfo in = Globals::getMatrixInputInfo(i);
@@ -186,7 +187,7 @@ void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamI
     tree->setMaximumHeight(kCameraTreeCollapsed);
     tree->setStyleSheet(QString::fromLatin1(kCameraTreeStyle));
 
-    auto *root = new QTreeWidgetItem(tree, {tr("Camera URL")});
+    auto *root = new QTreeWidgetItem(tree, {appText(QT_TRANSLATE_NOOP("Appproject", "Camera URL"))});
     if (CameraList::isEmptyList(lines)) {
         tree->hide();
         return;
@@ -216,7 +217,7 @@ void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamI
             }
         } else {
             if (groups.isEmpty())
-                groups << new QTreeWidgetItem(root, {tr("Camera Group-1")});
+                groups << new QTreeWidgetItem(root, {appText(QT_TRANSLATE_NOOP("Appproject", "Camera Group-1"))});
             group = groups.first();
         }
         if (entry.url.isEmpty())

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include "app/inputmenu.h"
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void cropDialog();
     void edidAndNetworkDialogs();
     void channelOutsideTheWallIsIgnored();
+    void catalogueTexts_data();
+    void catalogueTexts();
 
 private:
     QWidget window;
@@ -484,6 +487,41 @@ void TestInputMenu::channelOutsideTheWallIsIgnored()
     controller.setInputOSD(InputOsdInfo(), 0);
     QCOMPARE(Globals::wallInputList, before);
     QVERIFY(sent().isEmpty());
+}
+
+void TestInputMenu::catalogueTexts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("header");
+
+    // The English catalogue rewords two entries and the tree's header.
+    QTest::newRow("English") << "English" << QStringList{"ADC/AUTO>ADC|AUTO", "Text Overlap", "Source Crop"}
+                             << "Input Source";
+    QTest::newRow("Traditional") << "Traditional"
+                                 << QStringList{QStringLiteral("ADC/自動>ADC 校正|自動調整"),
+                                                QStringLiteral("訊號源字幕"), QStringLiteral("訊號源裁切")}
+                                 << QStringLiteral("系統訊號源");
+}
+
+void TestInputMenu::catalogueTexts()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, header);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    InputContextMenu controller(&window);
+    QMenu built;
+    controller.fillMenu(&built, Globals::getInputInfo(0, 0));
+    QTreeWidget tree;
+    InputPanels::fillSpliceInput(&tree, 0);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(entries(&built), menu);
+    QCOMPARE(tree.headerItem()->text(0), header);
 }
 
 QTEST_MAIN(TestInputMenu)
