@@ -31,6 +31,11 @@ namespace Ui {
 class Appproject;
 }
 
+namespace Replies {
+struct Context;
+struct Effects;
+}
+
 // The main window and the owner of the program's running state: the form, the link threads and
 // byte queues, the login, the loaded store, the work-area pages and the timers. One class split
 // over files by concern:
@@ -72,6 +77,8 @@ public slots:
     void slotsRecvFromAppServiceData(QString info);
     void slotsCcsmRecvStrMsg(QString strHex);
     void setReturnBoardAnalysis(QStringList list);
+    // One input as the device reports it ("webinputmain").
+    void setInputInfo(int inCh, int sub, QString hexName, bool state, int type, int source);
 
     // Settings.
     void loadConfigInfo();
@@ -121,7 +128,6 @@ public slots:
     void setInputBoardNetwork();
     void on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column);
     void on_MatrixInput_itemChanged(QTreeWidgetItem *item, int column);
-    void setInputInfo(int inCh, int sub, QString hexName, bool state, int type, int source);
 
     // IP-stream input channels.
     void on_btnOnvif_clicked();
@@ -166,6 +172,7 @@ private:
     friend class tst_Appproject;
     friend class tst_Dispatch;
     friend class tst_AppprojectInputs;
+    friend class tst_ReplyDispatch;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);
@@ -199,6 +206,10 @@ private:
     void replyWebCurrenSplit(const QStringList &fields);
     void replyWebMode(const QStringList &fields);
     void replyWinData(const QStringList &fields);
+
+    // The window's state the configuration handlers read, and what they ask of the window.
+    Replies::Context replyContext() const;
+    void applyReplyEffects(const Replies::Effects &e, const QStringList &fields);
 
     void startLinkThreads();
     bool runLogin();

@@ -1,5 +1,6 @@
 // The input side of the main window: the three source trees of the left dock, the context
-// menu of the input tree, renames in place, the per-input reply and the IP-camera dialog. The
+// menu of the input tree, renames in place and the IP-camera dialog (the per-input reply is
+// one of the configuration replies). The
 // work is done by InputPanels, InputContextMenu and InputChanges; these slots hand over the
 // window's state and refresh the canvas.
 #include "app/appproject.h"
@@ -162,7 +163,7 @@ void Appproject::setInputBoardNetwork()
     inputMenu->setInputBoardNetwork();
 }
 
-// ---- Renames and the per-input reply ----
+// ---- Renames ----
 
 void Appproject::on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column)
 {
@@ -180,32 +181,6 @@ void Appproject::on_MatrixInput_itemChanged(QTreeWidgetItem *item, int)
         return;
     if (InputChanges::renameMatrixInput(item->text(1).toInt(), item->text(0)))
         workArea->update();
-}
-
-void Appproject::setInputInfo(int inCh, int sub, QString hexName, bool state, int type, int source)
-{
-    InputChanges::InputReply reply;
-    reply.inCh = inCh;
-    reply.sub = sub;
-    reply.hexName = hexName;
-    reply.state = state;
-    reply.type = type;
-    reply.source = source;
-    // The sync asks for the channels from the last one down, so the last channel comes first.
-    if (InputChanges::setInputInfo(workState, savedInputList, reply) == InputChanges::ReplyResult::StoredLast) {
-        setSpliceInputInit();
-        if (!syncRunning)
-            workArea->update();
-    }
-}
-
-void Appproject::replyWebInputMain(const QStringList &fields)
-{
-    qDebug() << "Appproject::slotsCcsmRecvStrMsg" << __LINE__ << "->" << "input name param length:"
-             << fields.size() << fields;
-    setInputInfo(fields.at(2).toInt(), fields.at(3).toInt(), fields.at(5), fields.at(6).toInt() != 0,
-                 fields.at(7).toInt(), fields.at(8).toInt());
-    syncState = 2;
 }
 
 // ---- IP-stream input channels ----

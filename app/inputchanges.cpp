@@ -145,35 +145,6 @@ bool renameMatrixInput(int index, const QString &name)
     return true;
 }
 
-ReplyResult setInputInfo(int wall, const QList<InputInfo> &saved, const InputReply &reply)
-{
-    qDebug() << "Appproject::setInputInfo" << __LINE__ << "->" << "inCh:" << reply.inCh
-             << "Ch Name:" << reply.hexName;
-    if (!isChannel(wall, reply.inCh, "InputChanges::setInputInfo"))
-        return ReplyResult::Ignored;
-    const int count = Globals::getInputInfoLenght(wall);
-
-    InputInfo r;
-    if (saved.size() == count) {
-        qDebug() << "Appproject::setInputInfo" << __LINE__ << "->" << "setInputInfo:" << reply.inCh;
-        r = saved.at(reply.inCh);
-    } else {
-        r = Globals::getInputInfo(wall, reply.inCh);
-    }
-    r.state = reply.state;
-    r.type = reply.type;
-    r.name = Commandlayer::unicodeToString(reply.hexName);
-    r.source = (reply.source >= 1 && reply.source <= 12) ? reply.source : kFallbackSource;
-
-    if (Globals::getStreamDecInfoCount() > 0) {
-        const StreamDecInfo d = Globals::getStreamDecInfo(reply.inCh);
-        if (d.inputIndex == reply.inCh)
-            r.ipsSplitModel = d.splitMode;
-    }
-    Globals::setInputInfoItem(wall, reply.inCh, r);
-    return reply.inCh >= count - 1 ? ReplyResult::StoredLast : ReplyResult::Stored;
-}
-
 IPStreamOffer ipStreamInputs(int wall)
 {
     IPStreamOffer offer;

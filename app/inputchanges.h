@@ -7,8 +7,8 @@
 
 #include "model/inputinfo.h"
 
-// The store-and-send steps behind the input context menu, the in-place renames, the device's
-// per-input reply and the IP-camera dialog's answer. Each works on the Globals store and
+// The store-and-send steps behind the input context menu, the in-place renames and the
+// IP-camera dialog's answer. Each works on the Globals store and
 // sends through Commandlayer; none touches a widget. A channel outside its wall's list is
 // refused with a log line: the store's own setter would otherwise fall back to the last channel.
 namespace InputChanges {
@@ -37,26 +37,6 @@ bool renameInput(int wall, int sendWall, int channel, const QString &name);
 
 // Rename of a matrix input: stored only.
 bool renameMatrixInput(int index, const QString &name);
-
-// One input as the processor reports it ("webinputmain").
-struct InputReply
-{
-    int inCh = 0;
-    int sub = 0;
-    QString hexName;
-    bool state = false;
-    int type = 0;
-    int source = 0;
-};
-enum class ReplyResult {
-    Ignored,    // the channel is outside the wall's list
-    Stored,
-    StoredLast, // the wall's last channel: the tree is rebuilt
-};
-// `saved` holds the wall's records kept across the wall-count reply's rebuild; it is used
-// when it has exactly the wall's channel count.
-ReplyResult setInputInfo(int wall, const QList<InputInfo> &saved, const InputReply &reply);
-constexpr int kFallbackSource = 4; // DVI, for a source kind outside 1 .. 12
 
 // The enabled IP-stream inputs the camera dialog is given; `open` is false when the wall has
 // none at all (then no dialog opens).

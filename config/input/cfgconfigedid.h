@@ -2,18 +2,23 @@
 
 #include <QDialog>
 
-// The EDID editor and upload dialog. For now it only keeps the input it edits; its form and
-// the upload come with the input-configuration dialogs.
+class QFormLayout;
+class QLabel;
+
+// The EDID editor of one input: shows the input's timing values in field order.
 class CFGconfigEDID : public QDialog
 {
     Q_OBJECT
 public:
     explicit CFGconfigEDID(QWidget *parent = nullptr);
 
-    // Selects the input whose EDID the dialog edits.
+    // Selects the input of the current wall whose EDID the dialog edits.
     void setInputInfoInit(int input);
-    int inputIndex() const { return input; }
+    int input() const { return m_input; }
+    // The shown values, in field order.
+    QList<int> values() const;
 
 private:
-    int input = -1;
+    int m_input = -1;
+    QList<QLabel *> m_values;
 };

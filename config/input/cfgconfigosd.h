@@ -1,11 +1,18 @@
 #pragma once
 
-#include <QDialog>
-
 #include "model/inputinfo.h"
 
-// The text-overlay dialog of one input. For now it only keeps the input it was given; its
-// form and the changes it reports come with the input-configuration dialogs.
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+// The text overlay of one input. Every change is emitted with the dialog's complete overlay
+// settings and the kind of change: 0 text, 1 location, 2 background colour, 3 transparency,
+// 4 font size, 5 font colour, 6 overlay off.
 class CFGConfigOSD : public QDialog
 {
     Q_OBJECT
@@ -13,13 +20,29 @@ public:
     explicit CFGConfigOSD(QWidget *parent = nullptr);
 
     void setInputOsdInit(const InputInfo &info);
-    InputInfo inputInfo() const { return input; }
+    InputOsdInfo osdInfo() const;
 
 signals:
-    // Every change, with the complete overlay settings and the kind of change (0 text,
-    // 1 location, 2 background colour, 3 transparency, 4 font size, 5 font colour, 6 off).
     void setInputOSDInfo(InputOsdInfo osd, int kind);
 
 private:
-    InputInfo input;
+    void emitChange(int kind);
+    void emitAll();
+    void setFontColor(const QColor &color);
+
+    InputInfo m_input;
+    bool m_filling = false;
+    QLineEdit *m_text;
+    QSpinBox *m_x;
+    QSpinBox *m_y;
+    QComboBox *m_backColor;
+    QSpinBox *m_transparency;
+    QComboBox *m_fontSize;
+    QSlider *m_red;
+    QSlider *m_green;
+    QSlider *m_blue;
+    QPushButton *m_fontColor;
+    QPushButton *m_open;
+    QPushButton *m_sendText;
+    QPushButton *m_close;
 };

@@ -3,24 +3,36 @@
 #include <QDialog>
 #include <QRect>
 
-// The crop dialog of one input: its window and content rectangles. For now it only keeps the
-// rectangles it was given; its form comes with the input-configuration dialogs.
+class QSpinBox;
+
+// The crop of one input: its window and content rectangles as left, top, right and bottom.
+// Every edit is emitted with the whole edited rectangle.
 class CFGSoureSize : public QDialog
 {
     Q_OBJECT
 public:
     explicit CFGSoureSize(QWidget *parent = nullptr);
 
-    void setWinSize(const QRect &rect);
-    void setConSize(const QRect &rect);
-    QRect winSize() const { return win; }
-    QRect conSize() const { return con; }
+    void setWinSize(QRect rect);
+    void setConSize(QRect rect);
 
 signals:
     void setWinSizeChange(QRect rect);
     void setConSizeChange(QRect rect);
 
 private:
-    QRect win;
-    QRect con;
+    struct Edges
+    {
+        QSpinBox *left;
+        QSpinBox *top;
+        QSpinBox *right;
+        QSpinBox *bottom;
+    };
+    Edges makeEdges(const QString &prefix);
+    static void show(const Edges &e, const QRect &rect);
+    static QRect rectOf(const Edges &e);
+
+    bool m_filling = false;
+    Edges m_win;
+    Edges m_con;
 };

@@ -21,7 +21,7 @@ QString hex(const QString &text)
 
 } // namespace
 
-// Renames, the per-input reply and the camera dialog's answer.
+// Renames and the camera dialog's answer.
 class TestInputChanges : public QObject
 {
     Q_OBJECT
@@ -34,12 +34,6 @@ private Q_SLOTS:
     void renameOutsideTheList();
     void matrixRename();
 
-    void inputReply_data();
-    void inputReply();
-    void inputReplyFromSavedRecords();
-    void inputReplyTakesTheDecoderSplit();
-    void inputReplyOutsideTheList_data();
-    void inputReplyOutsideTheList();
 
     void ipStreamInputsOffered_data();
     void ipStreamInputsOffered();
@@ -112,108 +106,6 @@ void TestInputChanges::matrixRename()
     QVERIFY(!InputChanges::renameMatrixInput(2, QStringLiteral("x")));
     QCOMPARE(Globals::getMatrixInputCount(), 2);
     QVERIFY(sent().isEmpty());
-}
-
-void TestInputChanges::inputReply_data()
-{
-    QTest::addColumn<int>("inCh");
-    QTest::addColumn<int>("source");
-    QTest::addColumn<int>("storedSource");
-    QTest::addColumn<bool>("last");
-
-    QTest::newRow("source 0 reads as DVI") << 0 << 0 << 4 << false;
-    QTest::newRow("source 13 reads as DVI") << 1 << 13 << 4 << false;
-    QTest::newRow("source 1 kept") << 1 << 1 << 1 << false;
-    QTest::newRow("source 12 kept") << 1 << 12 << 12 << false;
-    QTest::newRow("source 9 kept") << 1 << 9 << 9 << false;
-    QTest::newRow("last channel") << 2 << 7 << 7 << true;
-}
-
-void TestInputChanges::inputReply()
-{
-    QFETCH(int, inCh);
-    QFETCH(int, source);
-    QFETCH(int, storedSource);
-    QFETCH(bool, last);
-
-    InputChanges::InputReply reply;
-    reply.inCh = inCh;
-    reply.hexName = hex(QStringLiteral("Cam 北"));
-    reply.state = false;
-    reply.type = 5;
-    reply.source = source;
-    const InputChanges::ReplyResult result = InputChanges::setInputInfo(0, {}, reply);
-    QCOMPARE(result, last ? InputChanges::ReplyResult::StoredLast : InputChanges::ReplyResult::Stored);
-
-    const InputInfo r = Globals::getInputInfo(0, inCh);
-    QCOMPARE(r.name, QStringLiteral("Cam 北"));
-    QCOMPARE(r.state, false);
-    QCOMPARE(r.type, 5);
-    QCOMPARE(r.source, storedSource);
-    QCOMPARE(r.index, inCh); // the rest of the record is kept
-    QVERIFY(sent().isEmpty());
-}
-
-void TestInputChanges::inputReplyFromSavedRecords()
-{
-    // Records kept across the wall-count reply's rebuild are the base when they match the
-    // wall's channel count.
-    InputInfo kept = input(HDMI, 1);
-    kept.winSize = QRect(1, 2, 3, 4);
-    const QList<InputInfo> saved{input(VGA, 0), kept, input(DVI, 2)};
-    InputChanges::InputReply reply;
-    reply.inCh = 1;
-    reply.hexName = hex(QStringLiteral("N"));
-    reply.state = true;
-    reply.source = 5;
-    InputChanges::setInputInfo(0, saved, reply);
-    QCOMPARE(Globals::getInputInfo(0, 1).winSize, QRect(1, 2, 3, 4));
-
-    // A list of another length is not used.
-    kept.winSize = QRect(9, 9, 9, 9);
-    InputChanges::setInputInfo(0, {input(VGA, 0), kept}, reply);
-    QCOMPARE(Globals::getInputInfo(0, 1).winSize, QRect(1, 2, 3, 4));
-}
-
-void TestInputChanges::inputReplyTakesTheDecoderSplit()
-{
-    setDecoders({0, 1, 2});
-    Globals::streamDecList[1].splitMode = 4;
-    InputChanges::InputReply reply;
-    reply.inCh = 1;
-    reply.source = 7;
-    InputChanges::setInputInfo(0, {}, reply);
-    QCOMPARE(Globals::getInputInfo(0, 1).ipsSplitModel, 4);
-
-    // No decoder record for the channel: the store's fallback record is not taken.
-    setDecoders({0});
-    Globals::streamDecList[0].splitMode = 5;
-    reply.inCh = 2;
-    InputChanges::setInputInfo(0, {}, reply);
-    QCOMPARE(Globals::getInputInfo(0, 2).ipsSplitModel, 0);
-}
-
-void TestInputChanges::inputReplyOutsideTheList_data()
-{
-    QTest::addColumn<int>("wall");
-    QTest::addColumn<int>("inCh");
-    QTest::newRow("channel past the end") << 0 << 3;
-    QTest::newRow("negative channel") << 0 << -1;
-    QTest::newRow("monitor page") << 3 << 0;
-}
-
-void TestInputChanges::inputReplyOutsideTheList()
-{
-    QFETCH(int, wall);
-    QFETCH(int, inCh);
-    const QList<WallInputInfo> before = Globals::wallInputList;
-    LogCapture log;
-    InputChanges::InputReply reply;
-    reply.inCh = inCh;
-    reply.source = 5;
-    QCOMPARE(InputChanges::setInputInfo(wall, {input(VGA, 0), input(VGA, 1), input(VGA, 2)}, reply),
-             InputChanges::ReplyResult::Ignored);
-    QCOMPARE(Globals::wallInputList, before);
 }
 
 void TestInputChanges::ipStreamInputsOffered_data()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -380,12 +381,16 @@ void TestInputMenu::osdDialog()
     osd.transparency = 9;
     osd.fontSize = 20;
     QPointer<QDialog> seen;
-    InputInfo given;
-    const InputInfo before = Globals::getInputInfo(0, 1);
+    InputOsdInfo given;
+    InputInfo hdmi = Globals::getInputInfo(0, 1);
+    hdmi.osdInfo.text = QStringLiteral("old");
+    hdmi.osdInfo.location = QPoint(3, 4);
+    hdmi.osdInfo.transparency = 7;
+    Globals::setInputInfoItem(0, 1, hdmi);
     controller.setDialogRunner([&](QDialog *dialog) {
         seen = dialog;
         auto *osdDialog = qobject_cast<CFGConfigOSD *>(dialog);
-        given = osdDialog->inputInfo();
+        given = osdDialog->osdInfo();
         emit osdDialog->setInputOSDInfo(osd, kind);
         return 1;
     });
@@ -393,7 +398,10 @@ void TestInputMenu::osdDialog()
 
     QVERIFY(seen);
     QVERIFY(seen->isModal());
-    QCOMPARE(given, before);
+    // The dialog was given the channel's record.
+    QCOMPARE(given.text, QStringLiteral("old"));
+    QCOMPARE(given.location, QPoint(3, 4));
+    QCOMPARE(given.transparency, 7);
     QCOMPARE(Globals::getInputInfo(0, 1).osdInfo, osd);
     QCOMPARE(sent(), expected);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -414,8 +422,12 @@ void TestInputMenu::cropDialog()
     QRect shownCon;
     controller.setDialogRunner([&](QDialog *dialog) {
         auto *crop = qobject_cast<CFGSoureSize *>(dialog);
-        shownWin = crop->winSize();
-        shownCon = crop->conSize();
+        auto edges = [crop](const QString &prefix) {
+            auto value = [&](const char *edge) { return crop->findChild<QSpinBox *>(prefix + QLatin1String(edge))->value(); };
+            return QRect(QPoint(value("Left"), value("Top")), QPoint(value("Right"), value("Bottom")));
+        };
+        shownWin = edges(QStringLiteral("spinWin"));
+        shownCon = edges(QStringLiteral("spinCon"));
         emit crop->setWinSizeChange(QRect(QPoint(10, 20), QPoint(110, 220)));
         emit crop->setConSizeChange(QRect(QPoint(30, 40), QPoint(130, 240)));
         return 1;
@@ -442,7 +454,7 @@ void TestInputMenu::edidAndNetworkDialogs()
     int netType = -2;
     controller.setDialogRunner([&](QDialog *dialog) {
         if (auto *edid = qobject_cast<CFGconfigEDID *>(dialog))
-            edidInput = edid->inputIndex();
+            edidInput = edid->input();
         if (auto *net = qobject_cast<cfgipcaddress *>(dialog)) {
             netChannel = net->inputChannel();
             netType = net->boardNetType();
