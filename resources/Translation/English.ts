@@ -1218,6 +1218,285 @@
     </message>
 </context>
 <context>
+    <name>Globals</name>
+    <message>
+        <source>null</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>(Single)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(H Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(V Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Four Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MatrixOutput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoWall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switcher </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>屏控：开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式调用</source>
+        <translation>Load Mode</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>模式保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>屏控：关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source> NO.1</source>
+        <translation>NO.1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source> TextLabel</source>
+        <translation> TextLabel</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Context Setting</translation>
+    </message>
+    <message>
+        <source>Full Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Output Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWinStyle</name>
+    <message>
+        <source>Primit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Context Setting</translation>
+    </message>
+    <message>
+        <source>Full Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Output Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>
