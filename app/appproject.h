@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QModelIndex>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -16,9 +17,12 @@
 #include <QWidget>
 
 class BackupFlow;
+class InputContextMenu;
 class MatrixModel;
 class MonitorModel;
+class QMenu;
 class QTimer;
+class QTreeWidgetItem;
 class Qlogin;
 class RsCreateThread;
 class RsMachineThread;
@@ -46,7 +50,8 @@ struct Effects;
 //   appproject_chrome.cpp     the frameless window's title bar, edges, buttons and logos
 //   appproject_workstate.cpp  the work-area pages, the work state and the wall buttons
 //   appproject_zoom.cpp       whole-wall operations, display models, zoom and resolution
-//   appproject_panels.cpp     input panels, scene table and rights
+//   appproject_inputs.cpp     the input trees, the input context menu and input changes
+//   appproject_panels.cpp     scene table and rights
 //   appproject_backup.cpp     backup export and import, the upload, the restart
 class Appproject : public QWidget
 {
@@ -146,10 +151,42 @@ public slots:
     void setResolutionInit();
     void on_cmbResolution_activated(int index);
 
-    // Input panels, scenes, chrome and rights.
+    // Input panels.
     void setSpliceInputInit();
     void setMatrixInputInit();
     void setSpliceIPCameraInit();
+    int getInputTypeCount(int kind);
+    void setTreeWidgetItem(QString groupName, int kind);
+    QString getPreviewInputIndex(int input);
+    void on_SpliceIPCamera_expanded(QModelIndex index);
+    void on_SpliceIPCamera_collapsed(QModelIndex index);
+    void on_SpliceInput_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void on_MatrixInput_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void on_SpliceInput_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void on_MatrixInput_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void on_SpliceInput_itemClicked(QTreeWidgetItem *item, int column);
+
+    // The input context menu and input changes.
+    void on_SpliceInput_customContextMenuRequested(QPoint pos);
+    void setCurSelectAction(QMenu *menu);
+    void setADCChange();
+    void setAutoChange();
+    void setOSDChange();
+    void setInputOSD(InputOsdInfo osd, int kind);
+    void setSizeChange();
+    void setInputWinSize(QRect rect);
+    void setInputConSize(QRect rect);
+    void setEDIDChange();
+    void setInputBoardSplit();
+    void setInputBoardNetwork();
+    void on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column);
+    void on_MatrixInput_itemChanged(QTreeWidgetItem *item, int column);
+
+    // IP-stream input channels.
+    void on_btnOnvif_clicked();
+    void slotsIPStreamInputChs(QList<InputInfo> inputs);
+
+    // Scenes and rights.
     void setSpliceModeInit();
     void setMonitorModeInit();
     void setMatrixModeInit();
@@ -193,6 +230,7 @@ protected:
 private:
     friend class tst_Appproject;
     friend class tst_Dispatch;
+    friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
     friend class tst_Chrome;
     friend class tst_WorkState;
@@ -250,8 +288,6 @@ private:
     void clearSceneFlag();
     // Gives the canvas a new geometry and shows where it then lies.
     void zoomWorkArea(const QRect &geometry);
-    // IP-stream inputs of the current wall.
-    int ipStreamInputCount() const;
     void stopLinkThreads();
     void showImportedWall(bool imported);
     void runWaitingBox(const QString &text);
@@ -270,7 +306,8 @@ private:
 
     int workState = 0;
     LeftWidgetStyle leftWidgetState = SystemChannel;
-    int curInputIndex = 0;
+    // The input context menu: the channel it acts on and its lock-out after a split change.
+    InputContextMenu *inputMenu = nullptr;
     bool spliceInputFilling = false;
     bool matrixInputFilling = false;
 
@@ -311,12 +348,10 @@ private:
     bool loginCancelled = false;
     QTimer *loginCloseTimer = nullptr;
 
-    // Scene preview and the input context menu.
+    // Scene preview.
     QTimer *modePreviewTimer = nullptr;
     QTimer *canLModeTimer = nullptr;
     int previewModeIndex = -1;
-    QTimer *rightMenuTimer = nullptr;
-    bool rightMenuAllowed = false;
 
     bool echoSwitch = false;
     bool previewSwitch = false;

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QtDebug>
 
-// Small pieces of the window whose full behaviour comes with the input panels, the scene
-// table, the rights pass and the display-unit control.
+// Small pieces of the window whose full behaviour comes with the scene table, the rights pass
+// and the display-unit control.
 
 void Appproject::CreateModePreviewFile()
 {
@@ -38,9 +38,6 @@ void Appproject::CreateModePreviewFile()
 }
 
 void Appproject::setAppVisible() {}
-void Appproject::setSpliceInputInit() {}
-void Appproject::setMatrixInputInit() {}
-void Appproject::setSpliceIPCameraInit() {}
 void Appproject::setSpliceModeInit() {}
 void Appproject::setMonitorModeInit() {}
 void Appproject::setMatrixModeInit() {}
@@ -57,11 +54,6 @@ void Appproject::slogSetCanLMode()
 {
     canLModeTimer->stop();
     ui->SpliceMode->setEnabled(true);
-}
-
-void Appproject::slotRightMenuDelayShow()
-{
-    rightMenuAllowed = true;
 }
 
 void Appproject::sendIntervalTimer() {}

@@ -1,5 +1,6 @@
 #include "app/appproject.h"
 
+#include "app/inputpanels.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "matrix/matrixmodel.h"
@@ -300,7 +301,7 @@ void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)
             pageButtons[i]->setChecked(i == style);
     }
     if (style == SystemChannel) {
-        if (ipStreamInputCount() != 0)
+        if (getInputTypeCount(InputPanels::kIPStreamKind) != 0)
             ui->SpliceIPCamera->show();
     } else {
         ui->SpliceIPCamera->hide();

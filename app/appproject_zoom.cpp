@@ -43,17 +43,6 @@ void Appproject::showRightsRefusal()
                     QMessageBox::Yes, QMessageBox::Yes);
 }
 
-int Appproject::ipStreamInputCount() const
-{
-    const int wall = Globals::currSWallIndex;
-    int found = 0;
-    for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i) {
-        if (Globals::getInputInfo(wall, i).source == 7)
-            ++found;
-    }
-    return found;
-}
-
 void Appproject::clearSceneFlag()
 {
     // The wall no longer shows a recalled scene as it was.

@@ -396,6 +396,126 @@
         <translation>Are you sure to exit?</translation>
     </message>
     <message>
+        <source>Show 1x1</source>
+        <translation>Show 1x1</translation>
+    </message>
+    <message>
+        <source>Show 1x2</source>
+        <translation>Show 1x2</translation>
+    </message>
+    <message>
+        <source>Show 2x1</source>
+        <translation>Show 2x1</translation>
+    </message>
+    <message>
+        <source>Show 2x2</source>
+        <translation>Show 2x2</translation>
+    </message>
+    <message>
+        <source>Show 3x3</source>
+        <translation>Show 3x3</translation>
+    </message>
+    <message>
+        <source>Show 4x4</source>
+        <translation>Show 4x4</translation>
+    </message>
+    <message>
+        <source>ADC/AUTO</source>
+        <translation>ADC/AUTO</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>ADC</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Source OSD</source>
+        <translation>Text Overlap</translation>
+    </message>
+    <message>
+        <source>Source Size</source>
+        <translation>Source Crop</translation>
+    </message>
+    <message>
+        <source>Split Mode</source>
+        <translation>Split Mode</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Input EDID</source>
+        <translation>Input EDID</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>YPBRR</source>
+        <translation>YPBRR</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>SDI</source>
+        <translation>SDI</translation>
+    </message>
+    <message>
+        <source>SVideo</source>
+        <translation>SVideo</translation>
+    </message>
+    <message>
+        <source>IP Streaming</source>
+        <translation>IP Streaming</translation>
+    </message>
+    <message>
+        <source>DP/HDMI1.4</source>
+        <translation>DP/HDMI1.4</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Fiber</translation>
+    </message>
+    <message>
+        <source>System Source</source>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>Matrix Input</source>
+        <translation>Matrix Input</translation>
+    </message>
+    <message>
+        <source>Machine 1</source>
+        <translation>Machine 1</translation>
+    </message>
+    <message>
+        <source>Camera URL</source>
+        <translation>Camera URL</translation>
+    </message>
+    <message>
+        <source>Camera Group-1</source>
+        <translation>Camera Group-1</translation>
+    </message>
+    <message>
         <source>Primit</source>
         <translation>Caution</translation>
     </message>
@@ -422,10 +542,6 @@
     <message>
         <source>Need to config first!!!</source>
         <translation>Need to config first!!!</translation>
-    </message>
-    <message>
-        <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
     </message>
     <message>
         <source>Export backup</source>

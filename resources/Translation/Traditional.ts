@@ -396,6 +396,126 @@
         <translation>確定要退出軟體嗎？</translation>
     </message>
     <message>
+        <source>Show 1x1</source>
+        <translation>顯示 1x1</translation>
+    </message>
+    <message>
+        <source>Show 1x2</source>
+        <translation>顯示 1x2</translation>
+    </message>
+    <message>
+        <source>Show 2x1</source>
+        <translation>顯示 2x1</translation>
+    </message>
+    <message>
+        <source>Show 2x2</source>
+        <translation>顯示 2x2</translation>
+    </message>
+    <message>
+        <source>Show 3x3</source>
+        <translation>顯示 3x3</translation>
+    </message>
+    <message>
+        <source>Show 4x4</source>
+        <translation>顯示 4x4</translation>
+    </message>
+    <message>
+        <source>ADC/AUTO</source>
+        <translation>ADC/自動</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>ADC 校正</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動調整</translation>
+    </message>
+    <message>
+        <source>Source OSD</source>
+        <translation>訊號源字幕</translation>
+    </message>
+    <message>
+        <source>Source Size</source>
+        <translation>訊號源裁切</translation>
+    </message>
+    <message>
+        <source>Split Mode</source>
+        <translation>分割模式</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>Input EDID</source>
+        <translation>輸入 EDID</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>YPBRR</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>SDI</source>
+        <translation>SDI</translation>
+    </message>
+    <message>
+        <source>SVideo</source>
+        <translation>S 端子</translation>
+    </message>
+    <message>
+        <source>IP Streaming</source>
+        <translation>網路串流</translation>
+    </message>
+    <message>
+        <source>DP/HDMI1.4</source>
+        <translation>DP/HDMI1.4</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>乙太網路</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>光纖</translation>
+    </message>
+    <message>
+        <source>System Source</source>
+        <translation>系統訊號源</translation>
+    </message>
+    <message>
+        <source>Matrix Input</source>
+        <translation>矩陣輸入</translation>
+    </message>
+    <message>
+        <source>Machine 1</source>
+        <translation>設備 1</translation>
+    </message>
+    <message>
+        <source>Camera URL</source>
+        <translation>攝影機位址</translation>
+    </message>
+    <message>
+        <source>Camera Group-1</source>
+        <translation>攝影機群組-1</translation>
+    </message>
+    <message>
         <source>Primit</source>
         <translation>權限</translation>
     </message>
@@ -422,10 +542,6 @@
     <message>
         <source>Need to config first!!!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation>對不起，您沒有該功能的操作權限！</translation>
     </message>
     <message>
         <source>Export backup</source>
