@@ -41,6 +41,15 @@ struct ShownWindow
     std::unique_ptr<DrivenWindow> d;
 };
 
+// Changes the stored record of `wall` in place.
+template <typename Change>
+void editWall(int wall, Change change)
+{
+    WallInfo record = Globals::getWallInfo(wall);
+    change(record);
+    Globals::setWallInfo(record, wall);
+}
+
 // The commands handed to the command gate while `log` records, in order, without "ToARM:".
 inline QStringList sentCommands(const LogCapture &log)
 {

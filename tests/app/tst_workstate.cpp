@@ -277,9 +277,7 @@ void tst_WorkState::stateOutOfRange()
     ShownWindow win(2);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
-    WallInfo wall = Globals::getWallInfo(0);
-    wall.resolutionIndex = 2;
-    Globals::setWallInfo(wall, 0);
+    editWall(0, [](WallInfo &wall) { wall.resolutionIndex = 2; });
     ui->cmbResolution->setCurrentIndex(5);
     ui->btnLarge->show();
     LogCapture log;
@@ -444,14 +442,14 @@ void tst_WorkState::wallDependentTools()
     ShownWindow win(2);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
-    WallInfo wall = Globals::getWallInfo(1);
-    wall.spliceType = spliceType;
-    wall.backpicMode = backpicMode;
-    wall.osdMode = osdMode;
-    wall.screenParam = screenParam;
-    wall.backpicFlag = true;
-    wall.active = true;
-    Globals::setWallInfo(wall, 1);
+    editWall(1, [&](WallInfo &wall) {
+        wall.spliceType = spliceType;
+        wall.backpicMode = backpicMode;
+        wall.osdMode = osdMode;
+        wall.screenParam = screenParam;
+        wall.backpicFlag = true;
+        wall.active = true;
+    });
     Permission user = Globals::getUserInfo(Globals::userIndex);
     user.machine = MachinePermission();
     user.machine.Shield = shieldRight;

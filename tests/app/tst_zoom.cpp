@@ -57,9 +57,7 @@ private:
     }
     static void markSceneShown(int wall)
     {
-        WallInfo w = Globals::getWallInfo(wall);
-        w.wallFlagC = true;
-        Globals::setWallInfo(w, wall);
+        editWall(wall, [](WallInfo &w) { w.wallFlagC = true; });
     }
     static QStringList takeOutgoing()
     {
@@ -381,9 +379,7 @@ void tst_Zoom::resolutionList()
     ShownWindow win(2);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
-    WallInfo wall = Globals::getWallInfo(1);
-    wall.resolutionIndex = 3;
-    Globals::setWallInfo(wall, 1);
+    editWall(1, [](WallInfo &wall) { wall.resolutionIndex = 3; });
     w.setCurWorkState(1, false);
 
     w.setResolutionInit();
@@ -447,9 +443,7 @@ void tst_Zoom::resolutionOnWallWithoutScreens()
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     w.setCurWorkState(3, false); // the matrix's record holds no screens
-    WallInfo wall = Globals::getWallInfo(3);
-    wall.screenList.clear();
-    Globals::setWallInfo(wall, 3);
+    editWall(3, [](WallInfo &wall) { wall.screenList.clear(); });
     setResolutionRight(true);
     const int row = ui->cmbResolution->findText(QStringLiteral("1024x768 60.00Hz"));
 
@@ -469,9 +463,8 @@ void tst_Zoom::resolutionRefusedRestoresCombo()
     ShownWindow win(2);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
-    WallInfo wall = Globals::getWallInfo(0);
-    wall.resolutionIndex = 1;
-    Globals::setWallInfo(wall, 0);
+    editWall(0, [](WallInfo &wall) { wall.resolutionIndex = 1; });
+    const WallInfo wall = Globals::getWallInfo(0);
     w.setCurWorkState(0, false);
     setResolutionRight(false);
     BoxWatcher boxes;
