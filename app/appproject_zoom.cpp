@@ -18,15 +18,6 @@
 // Whole-wall window operations, the display models, zoom and the output resolution, with the
 // rights refusal the main window shows.
 
-namespace {
-
-[[maybe_unused]] const char *const kRefusalTexts[] = {
-    QT_TRANSLATE_NOOP("Appproject", "Primit"),
-    QT_TRANSLATE_NOOP("Appproject", "I'm sorry you do not have the function of operating authority!"),
-};
-
-} // namespace
-
 bool Appproject::hasWallRight(int wall, bool WallPermission::*right) const
 {
     return Rights::hasWall(Globals::getCurrentUser(), wall, right);
@@ -103,7 +94,8 @@ void Appproject::on_btnStraightModel_clicked()
     }
     clearSceneFlag();
     // The reset and the relaid windows only rebuild the canvas; the windows reach the processor
-    // through setStraightModelWin once sending is back on.
+    // through setStraightModelWin once sending is back on. One window per screen waits for the
+    // canvas's placement, which it does not offer yet.
     sendEnabled = false;
     ui->btnOpenWinModel->setChecked(false);
     ui->btnStraightModel->setChecked(true);
@@ -118,6 +110,8 @@ void Appproject::on_btnOpenWinModel_clicked()
     ui->btnOpenWinModel->setChecked(true);
     ui->btnStraightModel->setChecked(false);
     workArea->setAllWinUnlock();
+    // Recalling the wall's first scene is the canvas's scene recall, which it does not offer yet.
+    qWarning() << "Appproject::on_btnOpenWinModel_clicked" << "->" << "the canvas cannot recall scene 0 yet";
 }
 
 void Appproject::on_btnLarge_clicked()
