@@ -1,6 +1,7 @@
 #include "app/appproject.h"
 
 #include "link/commandlayer.h"
+#include "link/linkstate.h"
 #include "link/queuebytes.h"
 #include "link/rscreatethread.h"
 #include "link/rsmachinethread.h"
@@ -255,6 +256,7 @@ void Appproject::showEvent(QShowEvent *event)
     if (!firstShow)
         return;
     firstShow = false;
+    // The link type chosen at login (0 also for demo mode).
     switch (confirmedLinkState) {
     case LinkNetwork:
     case LinkSerialPort:

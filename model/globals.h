@@ -186,6 +186,9 @@ public:
     static void setUserInfoDel(int index);
     static void setUserInfoEdit(const Permission &user, int index);
     static void setUserPermissionInit();
+    // After spliceNumber changed: every account and the current user keep their rights, only
+    // their wall records are fitted to the new wall count (model/rights.h). Writes no file.
+    static void fitUserWallRights();
 
     // ---- Preview boards, decoders, chassis types (globals_inputs.cpp, globals_users.cpp).
     static PrevEchoInfo getPrevEchoInfo(int index);     // outside the list: record 0

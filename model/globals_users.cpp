@@ -1,6 +1,7 @@
 // The user list and the logged-in user.
 #include "model/globals.h"
 #include "model/globals_p.h"
+#include "model/rights.h"
 
 Permission Globals::getUserInfo(int index)
 {
@@ -46,4 +47,12 @@ void Globals::setUserPermissionInit()
     userList = Permissions::builtinAccounts(appFullFunction, spliceNumber + 2);
     qDebug() << "Globals::setUserPermissionInit" << __LINE__ << "->"
              << "set user permission init .......8";
+}
+
+void Globals::fitUserWallRights()
+{
+    Rights::fitWallRights(userList, spliceNumber);
+    Rights::fitWallRights(currentUser, spliceNumber);
+    qDebug() << "Globals::fitUserWallRights" << __LINE__ << "->" << userList.size()
+             << "accounts kept," << spliceNumber + 2 << "wall records each";
 }

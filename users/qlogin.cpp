@@ -1,120 +1,166 @@
 #include "users/qlogin.h"
 
-#include "app/common/yzk_msgbox.h"
-#include "link/linkstate.h"
-#include "model/globals.h"
-
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include <QCompleter>
+#include <QIcon>
+#include <QKeySequence>
+#include <QListView>
 #include <QtDebug>
 
-namespace {
-
-void notice(const QString &title, const QString &text)
-{
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(title, text, QMessageBox::Yes, -1);
-    box->exec();
-    delete box;
-}
-
-} // namespace
+#include "link/commandlayer.h"
+#include "link/linkstate.h"
+#include "model/globals.h"
+#include "model/permission.h"
+#include "ui_qlogin.h"
+#include "users/linksettingdialog.h"
+#include "users/usermessage.h"
 
 Qlogin::Qlogin(QWidget *parent)
-    : FramelessDraggable<QDialog>(parent, Qt::FramelessWindowHint)
+    : FramelessDraggable<QDialog>(parent)
+    , ui(new Ui::Qlogin)
 {
-    setObjectName(QStringLiteral("Qlogin"));
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/image/image/App-logo.ico")));
+    setStyleSheet(Globals::getStyleSheet());
+
+    ui->btnLogin->setShortcut(QKeySequence(Qt::Key_Return));
+    ui->cmbUsername->setEditable(true);
+    ui->cmbUsername->setView(new QListView(ui->cmbUsername));
+    // Names are exact: a case-blind completer would turn a typed "Admin" into "admin" as the
+    // field loses focus.
+    if (QCompleter *completer = ui->cmbUsername->completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+
     Globals::setPermissionsInfoInit();
 
-    auto *background = new QWidget(this);
-    background->setObjectName(QStringLiteral("BGLogin"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
+    if (Globals::logoType == 1)
+        ui->logo->setStyleSheet(QStringLiteral("image: url(:/image/image/logo.png);"));
+    else
+        ui->Logo->hide();
 
-    auto *title = new QLabel(tr("Login"), background);
-    title->setObjectName(QStringLiteral("TitleName"));
-    cmbUserName = new QComboBox(background);
-    cmbUserName->setObjectName(QStringLiteral("cmbUserName"));
-    cmbUserName->setEditable(true);
-    linePassWord = new QLineEdit(background);
-    linePassWord->setObjectName(QStringLiteral("linePassWord"));
-    linePassWord->setEchoMode(QLineEdit::Password);
-    rdoSocketDemo = new QRadioButton(tr("Demo"), background);
-    rdoSocketDemo->setObjectName(QStringLiteral("rdoSocketDemo"));
-    rdoSocketDemo->setChecked(true);
-    lineDevAddress = new QLineEdit(background);
-    lineDevAddress->setObjectName(QStringLiteral("lineDevAddress"));
-    lineDevAddress->setReadOnly(true);
-    auto *btnLogin = new QPushButton(tr("Login"), background);
-    btnLogin->setObjectName(QStringLiteral("btnLogin"));
-    btnLogin->setDefault(true);
-    auto *btnExit = new QPushButton(tr("Exit"), background);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
+    ui->lineDevAddress->setEnabled(false);
+    switch (Commandlayer::getLinkState()) {
+    case LinkNetwork:
+        slot_LinkSettingNetwork();
+        break;
+    case LinkSerialPort:
+        slot_LinkSettingSerial();
+        break;
+    default:
+        linkType = LinkDisconnected;
+        ui->lineDevAddress->clear();
+        break;
+    }
+    ui->rdoUdpSocket->setChecked(true);
+}
 
-    auto *form = new QFormLayout(background);
-    form->addRow(title);
-    form->addRow(tr("User:"), cmbUserName);
-    form->addRow(tr("Password:"), linePassWord);
-    form->addRow(rdoSocketDemo);
-    form->addRow(tr("Device:"), lineDevAddress);
-    form->addRow(btnLogin, btnExit);
+Qlogin::~Qlogin()
+{
+    delete ui;
+}
 
-    // The super user is not offered; combo entry i is user i + 1.
+void Qlogin::showEvent(QShowEvent *event)
+{
+    // The super user is never offered: it logs in by typing its name. Each entry carries its
+    // account's list position, which is what Globals::userIndex holds.
+    ui->cmbUsername->clear();
     for (int i = 0; i < Globals::getUserCount(); ++i) {
         const Permission user = Globals::getUserInfo(i);
         if (user.level != Permission::SuperUser)
-            cmbUserName->addItem(user.userName);
+            ui->cmbUsername->addItem(user.userName, i);
     }
-    const int preselect = Globals::userIndex - 1;
-    if (preselect >= 0 && preselect < cmbUserName->count())
-        cmbUserName->setCurrentIndex(preselect);
-
-    connect(btnLogin, &QPushButton::clicked, this, &Qlogin::on_btnLogin_clicked);
-    connect(btnExit, &QPushButton::clicked, this, &Qlogin::on_btnExit_clicked);
-}
-
-void Qlogin::slotsRecvFromAppServiceData(QString text)
-{
-    const QStringList frames = text.split(QLatin1Char('>'), Qt::SkipEmptyParts);
-    for (const QString &frame : frames)
-        qDebug() << "QLinkSetting::recvFromAppServiceData" << frame;
+    const int row = ui->cmbUsername->findData(Globals::userIndex);
+    ui->cmbUsername->setCurrentIndex(row);
+    if (row < 0)
+        ui->cmbUsername->clearEditText();
+    FramelessDraggable<QDialog>::showEvent(event);
 }
 
 void Qlogin::on_btnLogin_clicked()
 {
-    Globals::userIndex = cmbUserName->currentIndex() + 1;
-    const int match = Permissions::findLogin(Globals::userList, cmbUserName->currentText(),
-                                             linePassWord->text());
+    const QString name = ui->cmbUsername->currentText();
+    // Exact, case-sensitive name; the password is checked against its salted hash.
+    const int match = Permissions::findLogin(Globals::userList, name, ui->password->text());
     if (match < 0) {
-        notice(tr("Warning:"), tr("user name or password error!"));
+        qDebug() << "Qlogin::on_btnLogin_clicked ->" << "login refused for" << name;
+        showUserMessage(tr("Warning:"), tr("user name or password error!"));
+        ui->password->clear();
         return;
     }
-    if (match == 0)
-        Globals::userIndex = 0;
-    Globals::setCurrentUser(Globals::getUserInfo(match));
 
-    if (rdoSocketDemo->isChecked()) {
+    // The position of the account that matched, whatever row the name came from.
+    Globals::userIndex = match;
+    Globals::setCurrentUser(Globals::getUserInfo(match));
+    qDebug() << "Qlogin::on_btnLogin_clicked ->" << "logged in as" << name << "at" << match;
+
+    if (ui->rdoSocketDemo->isChecked()) {
         confirmedLinkState = LinkDisconnected;
         accept();
         return;
     }
-    if (!lineDevAddress->text().isEmpty()) {
-        confirmedLinkState = linkKind;
+    if (!ui->lineDevAddress->text().isEmpty()) {
+        confirmedLinkState = linkType;
         accept();
         return;
     }
-    notice(tr("Warning:"),
-           tr("Connection failed, please check device status and network communication!"));
+    showUserMessage(tr("Warning:"),
+                    tr("Connection failed, please check device status and network communication!"));
+}
+
+void Qlogin::on_btnSwichLinkSetting_clicked()
+{
+    LinkSettingDialog *dialog = createLinkSetting();
+    if (!dialog) {
+        qDebug() << "Qlogin::on_btnSwichLinkSetting_clicked ->" << "no link settings dialog";
+        return;
+    }
+    linkSetting = dialog;
+    connect(dialog, &LinkSettingDialog::sgn_LinkSettingNetwork, this,
+            &Qlogin::slot_LinkSettingNetwork);
+    connect(dialog, &LinkSettingDialog::sgn_LinkSettingSerial, this,
+            &Qlogin::slot_LinkSettingSerial);
+    connect(dialog, &LinkSettingDialog::sigSendNetCard, this, &Qlogin::slotSendNetCard);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->exec();
+    dialog->deleteLater();
+    linkSetting = nullptr;
+}
+
+LinkSettingDialog *Qlogin::createLinkSetting()
+{
+    return nullptr;
 }
 
 void Qlogin::on_btnExit_clicked()
 {
-    reject();
+    close();
+}
+
+void Qlogin::on_btnExit1_clicked()
+{
+    close();
+}
+
+void Qlogin::slotsRecvFromAppServiceData(QString text)
+{
+    if (linkSetting)
+        linkSetting->recvFromAppServiceData(text);
+}
+
+void Qlogin::slotSendNetCard(QString strncard)
+{
+    emit sigSendNetCard(strncard);
+}
+
+void Qlogin::slot_LinkSettingNetwork()
+{
+    linkType = LinkNetwork;
+    ui->lineDevAddress->setText(Commandlayer::getNetworkInfo().ip);
+}
+
+void Qlogin::slot_LinkSettingSerial()
+{
+    linkType = LinkSerialPort;
+    ui->lineDevAddress->setText(Commandlayer::getSerialInfo().portName);
 }

@@ -1,36 +1,54 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
-
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "app/common/framelessdrag.h"
 
-// The login dialog the main window runs before it loads anything. exec() returns 1 after a
-// successful login and 0 when it was left with its exit button. The link page is reduced to
-// the demonstration choice and the device address the chosen link would fill in.
+namespace Ui {
+class Qlogin;
+}
+class LinkSettingDialog;
+
+// The gate of the program: decides the current user and the link type before the main window
+// loads anything. Accepted after a successful login, rejected when closed. While it runs, the
+// main window hands it the processor's replies (passed on to the link settings dialog) and
+// relays its network-card signal to the link thread.
 class Qlogin : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
+
 public:
     explicit Qlogin(QWidget *parent = nullptr);
+    ~Qlogin() override;
+
+    // LinkState values: 0 none, 1 network, 2 serial port.
+    int chosenLinkType() const { return linkType; }
+
+signals:
+    void sigSendNetCard(QString strncard);
 
 public slots:
     void slotsRecvFromAppServiceData(QString text);
-    void on_btnLogin_clicked();
-    void on_btnExit_clicked();
+    void slotSendNetCard(QString strncard);
+    void slot_LinkSettingNetwork();
+    void slot_LinkSettingSerial();
 
-signals:
-    void sigSendNetCard(QString netCardAddr);
+protected:
+    void showEvent(QShowEvent *event) override;
+    // The dialog of the "Settings" button, made without a parent; the caller runs and deletes
+    // it. None while this build has no link settings dialog.
+    virtual LinkSettingDialog *createLinkSetting();
+
+private slots:
+    void on_btnLogin_clicked();
+    void on_btnSwichLinkSetting_clicked();
+    void on_btnExit_clicked();
+    void on_btnExit1_clicked();
 
 private:
-    QComboBox *cmbUserName;
-    QLineEdit *linePassWord;
-    QRadioButton *rdoSocketDemo;
-    QLineEdit *lineDevAddress;
-    int linkKind = 0; // 1 network, 2 serial port: the kind lineDevAddress belongs to
+    Ui::Qlogin *ui;
+    int linkType = 0;
+    QPointer<LinkSettingDialog> linkSetting;
 };

@@ -393,6 +393,315 @@
     </message>
 </context>
 <context>
+    <name>CFGUserManagement</name>
+    <message>
+        <source>Form</source>
+        <translation>User Rights Management</translation>
+    </message>
+    <message>
+        <source>用户权限管理</source>
+        <translation>User Rights Management</translation>
+    </message>
+    <message>
+        <source>登陆帐户：</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>编辑帐户：</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>权限分配</source>
+        <translation>Permission Assigment</translation>
+    </message>
+    <message>
+        <source>软件权限</source>
+        <translation>Software Rights</translation>
+    </message>
+    <message>
+        <source>文件导入</source>
+        <translation>Import File</translation>
+    </message>
+    <message>
+        <source>文件导出</source>
+        <translation>Export File</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>软件功能选择</source>
+        <translation>The software function selection</translation>
+    </message>
+    <message>
+        <source>设备权限</source>
+        <translation>Device Rights</translation>
+    </message>
+    <message>
+        <source>拼接配置</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>输入卡</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>CBD配置</source>
+        <translation>CBD Setting</translation>
+    </message>
+    <message>
+        <source>底图</source>
+        <translation>Background Picture</translation>
+    </message>
+    <message>
+        <source>场景循环</source>
+        <translation>Scene Cycle</translation>
+    </message>
+    <message>
+        <source>字符标注</source>
+        <translation>Text Overlap</translation>
+    </message>
+    <message>
+        <source>添加分辨率</source>
+        <translation>Add Resolution</translation>
+    </message>
+    <message>
+        <source>初始化模式</source>
+        <translation>Initial Mode</translation>
+    </message>
+    <message>
+        <source>屏控设置</source>
+        <translation>Screen Control Setting</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>Color Adjust</translation>
+    </message>
+    <message>
+        <source>边缘屏蔽</source>
+        <translation>Bezel Compensation</translation>
+    </message>
+    <message>
+        <source>信号预览</source>
+        <translation>Signal Preview</translation>
+    </message>
+    <message>
+        <source>修改分辨率</source>
+        <translation>Change Resolution</translation>
+    </message>
+    <message>
+        <source>拼接墙权限</source>
+        <translation>Video Wall Rights</translation>
+    </message>
+    <message>
+        <source>拼接控制墙选择：  </source>
+        <translation>VideoWall No.:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>保存场景</source>
+        <translation>Save Scene</translation>
+    </message>
+    <message>
+        <source>调用场景</source>
+        <translation>Scene Recall</translation>
+    </message>
+    <message>
+        <source>删除场景</source>
+        <translation>Delete Scene</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>切换信号</source>
+        <translation>Channel Switch</translation>
+    </message>
+    <message>
+        <source>开窗</source>
+        <translation>Open Window</translation>
+    </message>
+    <message>
+        <source>移动窗口</source>
+        <translation>Move Window</translation>
+    </message>
+    <message>
+        <source>关窗</source>
+        <translation>Close Window</translation>
+    </message>
+    <message>
+        <source>保存权限</source>
+        <translation>Save Restriction</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Cancel All</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>Old Password:</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Active User:</source>
+        <translation>Current User:</translation>
+    </message>
+    <message>
+        <source>Modify Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <translation>Password Error</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Primit</translation>
+    </message>
+    <message>
+        <source>Password is not the same!</source>
+        <translation>Two passwords do not match!</translation>
+    </message>
+    <message>
+        <source>Password changed successfully!</source>
+        <translation>Password changed successfully!</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>Del User</source>
+        <translation>Del User</translation>
+    </message>
+</context>
+<context>
+    <name>CFGUserPermissionAdd</name>
+    <message>
+        <source>Form</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>添加用户</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>This user already exists!</source>
+        <translation>This user already exists!</translation>
+    </message>
+    <message>
+        <source>Password is not the same!</source>
+        <translation>Two passwords do not match!</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Add User</translation>
+    </message>
+</context>
+<context>
+    <name>Qlogin</name>
+    <message>
+        <source>Dialog</source>
+        <translation>VideoWall Controller</translation>
+    </message>
+    <message>
+        <source>登陆</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>处理器控制软件</source>
+        <translation>Video Wall Control Software</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>连接方式：</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>通信模式</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>演示模式</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>user name or password error!</source>
+        <translation>Incorrect User Name Or Password!</translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation>Connection failed, please check device status and network communication!</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>

@@ -24,6 +24,7 @@ struct DrivenWindow
         initResources();
         AppSettings::loadStartupSettings();
         confirmedLinkState = LinkDisconnected;
+        confirmedLinkState = LinkDisconnected;
         Commandlayer::setCommandLayerInit();
         drive.reset(TestDrive::install(plan));
         window.reset(new Appproject);
