@@ -11,6 +11,7 @@
 #include "wall/workarea.h"
 
 #include <QTimer>
+#include <QTranslator>
 
 // The connect buttons, the link check, the processor's link confirmation and the steps of the
 // data sync queue. The queue is stepped by hand here, with the replies' effects on it applied
@@ -44,6 +45,7 @@ private slots:
     void waitingDialogText();
     void refreshButtons_data();
     void refreshButtons();
+    void englishNoticeTitleReadsCaution();
 
 private:
     struct Indicators
@@ -531,6 +533,19 @@ void tst_LinkSync::refreshButtons()
     // Outside a sync the queue is not stepped.
     QVERIFY(!w->syncTimer->isActive());
     w->workArea->setCleanAllWin(false);
+}
+
+void tst_LinkSync::englishNoticeTitleReadsCaution()
+{
+    QTranslator english;
+    QVERIFY(english.load(AppSettings::cataloguesFor(2).program));
+    QApplication::installTranslator(&english);
+    w->linkConfirmPending = true;
+    w->setConnState();
+    QApplication::removeTranslator(&english);
+    QCOMPARE(watch->messages.size(), 1);
+    QVERIFY2(watch->messages.at(0).contains(QStringLiteral("Caution")), qPrintable(watch->messages.at(0)));
+    QVERIFY(watch->messages.at(0).contains(QStringLiteral("Connection Failed!!!")));
 }
 
 QTEST_MAIN(tst_LinkSync)
