@@ -29,6 +29,11 @@ namespace Ui {
 class Appproject;
 }
 
+namespace Replies {
+struct Context;
+struct Effects;
+}
+
 // The main window and the owner of the program's running state: the form, the link threads and
 // byte queues, the login, the loaded store, the work-area pages and the timers. One class split
 // over files by concern:
@@ -81,6 +86,8 @@ public slots:
     void slotsRecvFromAppServiceData(QString info);
     void slotsCcsmRecvStrMsg(QString strHex);
     void setReturnBoardAnalysis(QStringList list);
+    // One input as the device reports it ("webinputmain").
+    void setInputInfo(int inCh, int sub, QString hexName, bool state, int type, int source);
 
     // Settings.
     void loadConfigInfo();
@@ -157,6 +164,7 @@ private:
     friend class tst_Dispatch;
     friend class tst_LinkSync;
     friend class tst_SyncEndToEnd;
+    friend class tst_ReplyDispatch;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);
@@ -201,6 +209,9 @@ private:
     // down, with the placeholder at the end removed.
     void syncQueueWallQueries(int wall);
     void syncQueueInputQueries(int wall, int count);
+    // The window's state the configuration handlers read, and what they ask of the window.
+    Replies::Context replyContext() const;
+    void applyReplyEffects(const Replies::Effects &e, const QStringList &fields);
 
     void startLinkThreads();
     bool runLogin();

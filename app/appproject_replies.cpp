@@ -1,17 +1,183 @@
 #include "app/appproject.h"
 
-// The configuration and board replies. Their handlers come with the wall, input, overlay and
-// board handling; until then the dispatcher takes the frames and changes nothing.
+#include "app/common/yzk_msgbox.h"
+#include "app/replies.h"
+#include "model/globals.h"
+#include "wall/workarea.h"
 
-void Appproject::replyWebSplitNum(const QStringList &) {}
-void Appproject::replyMatrix(const QStringList &) {}
-void Appproject::replyWebInputMain(const QStringList &) {}
-void Appproject::replyWebScreenNum(const QStringList &) {}
-void Appproject::replyWebScrProperty(const QStringList &) {}
-void Appproject::replyWebUserPanel(const QStringList &) {}
-void Appproject::replyWebPicCfg(const QStringList &) {}
-void Appproject::replyWebBannerCfg(const QStringList &) {}
-void Appproject::replyWebScreenCtrl(const QStringList &) {}
-void Appproject::replyWebPreviewCfg(const QStringList &) {}
-void Appproject::replyWebCbdProperty(const QStringList &) {}
-void Appproject::setReturnBoardAnalysis(QStringList) {}
+#include "ui_appproject.h"
+
+#include <QMessageBox>
+#include <QSerialPortInfo>
+#include <QtDebug>
+
+// The configuration and board replies. The handlers of app/replies*.cpp check the frame and
+// write the store; what they ask of the window is done here, in one place.
+
+namespace {
+
+// Port names the machine lists, by name and by path, so either form from the device matches.
+QStringList listedSerialPorts()
+{
+    QStringList ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports << info.portName() << info.systemLocation();
+    return ports;
+}
+
+// Sources of this kind are IP streams.
+constexpr int kIpStreamSource = 7;
+
+bool wallHasIpStream(int wall)
+{
+    for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i) {
+        if (Globals::getInputInfo(wall, i).source == kIpStreamSource)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Replies::Context Appproject::replyContext() const
+{
+    Replies::Context ctx;
+    ctx.workState = workState;
+    ctx.syncRunning = syncRunning;
+    ctx.previewFlagChanged = previewFlagChanged;
+    ctx.savedInputList = savedInputList;
+    return ctx;
+}
+
+void Appproject::replyWebSplitNum(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webSplitNum(fields, replyContext()), fields);
+}
+
+void Appproject::replyMatrix(const QStringList &fields)
+{
+    applyReplyEffects(Replies::matrix(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebInputMain(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webInputMain(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebScreenNum(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webScreenNum(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebScrProperty(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webScrProperty(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebUserPanel(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webUserPanel(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebPicCfg(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webPicCfg(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebBannerCfg(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webBannerCfg(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebScreenCtrl(const QStringList &fields)
+{
+    Replies::Context ctx = replyContext();
+    ctx.serialPorts = listedSerialPorts();
+    applyReplyEffects(Replies::webScreenCtrl(fields, ctx), fields);
+}
+
+void Appproject::replyWebPreviewCfg(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webPreviewCfg(fields, replyContext()), fields);
+}
+
+void Appproject::replyWebCbdProperty(const QStringList &fields)
+{
+    applyReplyEffects(Replies::webCbdProperty(fields, replyContext()), fields);
+}
+
+void Appproject::setReturnBoardAnalysis(QStringList list)
+{
+    applyReplyEffects(Replies::board(list, replyContext()), list);
+}
+
+void Appproject::setInputInfo(int inCh, int sub, QString hexName, bool state, int type, int source)
+{
+    applyReplyEffects(Replies::inputInfo(inCh, sub, hexName, state, type, source, replyContext()),
+                      QStringList());
+}
+
+void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList &fields)
+{
+    if (!e.applied)
+        return;
+
+    if (e.workState >= 0)
+        workState = e.workState;
+    if (e.setSavedInputs)
+        savedInputList = e.savedInputs;
+    if (e.previewFlagChanged)
+        previewFlagChanged = true;
+
+    // The sync queue itself comes with the data sync; its state is kept here already.
+    if (e.syncState >= 0)
+        syncState = e.syncState;
+
+    if (e.rebuildWallButtons) {
+        qDeleteAll(ui->widgetScreenWall->findChildren<QWidget *>(QString(),
+                                                                  Qt::FindDirectChildrenOnly));
+    }
+    if (e.rebuildWallButtons || e.refreshWallButtons)
+        setGroupBoxScreenWallInit();
+    if (e.refillResolutions)
+        setResolutionInit();
+    if (e.selectResolution >= 0 && e.selectResolution < ui->cmbResolution->count())
+        ui->cmbResolution->setCurrentIndex(e.selectResolution);
+    if (e.selectLastResolution)
+        ui->cmbResolution->setCurrentIndex(ui->cmbResolution->count() - 1);
+    if (e.canvasWall >= 0 && workArea)
+        workArea->setWallInfoInit(Globals::getWallInfo(e.canvasWall));
+    if (e.rebuildInputTree)
+        setSpliceInputInit();
+    if (e.checkOsdClose)
+        ui->btnOsdClose->setChecked(true);
+    if (e.updateIPCameraPage && !wallHasIpStream(workState))
+        ui->SpliceIPCamera->hide();
+    if (e.recreatePreview)
+        previewFlagChanged = false;
+    if (e.syncComplete)
+        emit sgn_scnSyncComplete();
+
+    switch (e.boardSignal) {
+    case Replies::BoardSignal::TotalChannels:
+        emit setTotalChannels(fields);
+        break;
+    case Replies::BoardSignal::ReturnInfo:
+        emit updataReturnInfo(fields);
+        break;
+    case Replies::BoardSignal::OutputDDC:
+        emit updataOutputDDC(fields);
+        break;
+    case Replies::BoardSignal::None:
+        break;
+    }
+
+    // Last: the notice runs a modal loop in which later replies are handled.
+    if (e.notifyNeedConfig) {
+        auto *box = new YZK_MsgBox;
+        box->setMsgBoxInfo(tr("Primit"), tr("Need to config first!!!"), QMessageBox::Yes,
+                           QMessageBox::Yes);
+        box->exec();
+        delete box;
+    }
+}

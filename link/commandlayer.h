@@ -109,6 +109,9 @@ public Q_SLOTS:
     static void unlockSendCommand();
     static void setLinkState(LinkState state);
     static LinkState getLinkState();
+    // Whether a text handed to the gate now goes out to the processor: not locked, control
+    // type on, sending enabled and a network or serial link in force.
+    static bool isSendOpen();
     static void sendBuffDirect(const char *buff, int bufLen);
     static void sendForwardCommand(const uint8_t *dirData, int dirLen);
     static void StopThread();

@@ -73,6 +73,13 @@ LinkState Commandlayer::getLinkState()
     return LinkState(linkState.load());
 }
 
+bool Commandlayer::isSendOpen()
+{
+    const int state = linkState.load();
+    return !sendLocked && Globals::appCtrlType && sendEnabled
+        && (state == LinkNetwork || state == LinkSerialPort);
+}
+
 void Commandlayer::sendBuffDirect(const char *buff, int bufLen)
 {
     if (!buff || bufLen <= 0)

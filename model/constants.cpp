@@ -72,11 +72,11 @@ const QStringList &virtualMacPrefixes()
     return list;
 }
 
-bool isVirtualAdapter(const QString &hardwareAddress)
+bool isVirtualAdapter(const QString &hardwareAddress, Qt::CaseSensitivity cs)
 {
     const QString head = hardwareAddress.left(8);
     for (const QString &prefix : virtualMacPrefixes()) {
-        if (head.contains(prefix, Qt::CaseSensitive))
+        if (head.contains(prefix, cs))
             return true;
     }
     return false;

@@ -28,9 +28,9 @@ const QStringList &refreshRateList();
 
 // Hardware-address prefixes of virtual network adapters.
 const QStringList &virtualMacPrefixes();
-// Whether the first eight characters of the address contain one of the prefixes
-// (case-sensitive): such adapters are left out of the network-card lists.
-bool isVirtualAdapter(const QString &hardwareAddress);
+// Whether the first eight characters of the address contain one of the prefixes (by default
+// case-sensitive): such adapters are left out of the network-card lists.
+bool isVirtualAdapter(const QString &hardwareAddress, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // Window colours by 0-based input channel index: "#RRGGBB" texts and "#AARRGGBB" texts.
 constexpr int kWindowColorCount = 159;

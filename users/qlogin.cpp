@@ -12,6 +12,7 @@
 #include "model/permission.h"
 #include "ui_qlogin.h"
 #include "users/linksettingdialog.h"
+#include "users/qlinksetting.h"
 #include "users/usermessage.h"
 
 Qlogin::Qlogin(QWidget *parent)
@@ -129,7 +130,7 @@ void Qlogin::on_btnSwichLinkSetting_clicked()
 
 LinkSettingDialog *Qlogin::createLinkSetting()
 {
-    return nullptr;
+    return new QLinkSetting;
 }
 
 void Qlogin::on_btnExit_clicked()

@@ -38,7 +38,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     // The dialog of the "Settings" button, made without a parent; the caller runs and deletes
-    // it. None while this build has no link settings dialog.
+    // it.
     virtual LinkSettingDialog *createLinkSetting();
 
 private slots:

@@ -392,6 +392,14 @@
         <translation>Matrix</translation>
     </message>
     <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>Need to config first!!!</source>
+        <translation>Need to config first!!!</translation>
+    </message>
+    <message>
         <source>Serial port connection</source>
         <translation>Serial port connection</translation>
     </message>
@@ -404,10 +412,6 @@
         <translation>The control device and the splicer are not in the same LAN segment!!!</translation>
     </message>
     <message>
-        <source>Primit</source>
-        <translation>Caution</translation>
-    </message>
-    <message>
         <source>Connection Failed!!!</source>
         <translation>Connection Failed!!!</translation>
     </message>
@@ -418,6 +422,129 @@
     <message>
         <source>Sync Data Failed!!!</source>
         <translation>Sync Data Failed!!!</translation>
+    </message>
+</context>
+<context>
+    <name>CFGConnection</name>
+    <message>
+        <source>Form</source>
+        <translation>Connect to Videowall controller</translation>
+    </message>
+    <message>
+        <source>连接控制器</source>
+        <translation>Connect to Videowall controller</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>COM口：</source>
+        <translation>COM Port:</translation>
+    </message>
+    <message>
+        <source>波特率：</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>间隔(ms)：</source>
+        <translation>Interval(ms):</translation>
+    </message>
+    <message>
+        <source>延时(ms)：</source>
+        <translation>Delay(ms):</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>IP地址：</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>IP Port:</translation>
+    </message>
+    <message>
+        <source>网卡选择：</source>
+        <translation>NetCard:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>子网掩码：</source>
+        <translation>SubnetMask:</translation>
+    </message>
+    <message>
+        <source>网关：</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>确定修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>局域网内控制器</source>
+        <translation>Controller in the same LAN</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Parameters changed successfully, reconnect the machine!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the serial parameters? After modification, the original parameters will be lost!!!</source>
+        <translation>Are you sure to change the serial port parameters? After change, the original parameters will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the network parameters? After modification, the original parameters will be lost!!!</source>
+        <translation>Are you sure to change the network parameters? After change, the original parameters will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the network card?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check baudrate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation type="unfinished">Connection failed, please check device status and network communication!</translation>
     </message>
 </context>
 <context>
@@ -672,6 +799,101 @@
     <message>
         <source>Add User</source>
         <translation>Add User</translation>
+    </message>
+</context>
+<context>
+    <name>QLinkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>连接设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>设备地址:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>网卡选择:</source>
+        <translation>NetCard:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>COM:</source>
+        <translation>COM:</translation>
+    </message>
+    <message>
+        <source>波特率:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>Network Setting</translation>
+    </message>
+    <message>
+        <source>IP地址:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>修改IP</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>子网掩码:</source>
+        <translation>SubnetMask:</translation>
+    </message>
+    <message>
+        <source> 子网掩码</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>网关:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>修改网关</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation type="unfinished">Connection failed, please check device status and network communication!</translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the network card?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

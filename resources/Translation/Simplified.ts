@@ -392,6 +392,14 @@
         <translation>矩阵</translation>
     </message>
     <message>
+        <source>Primit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to config first!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Serial port connection</source>
         <translation>串口连接</translation>
     </message>
@@ -404,10 +412,6 @@
         <translation>控制设备与拼接器不在同一网段!!!</translation>
     </message>
     <message>
-        <source>Primit</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>Connection Failed!!!</source>
         <translation>连接失败!!!</translation>
     </message>
@@ -418,6 +422,129 @@
     <message>
         <source>Sync Data Failed!!!</source>
         <translation>同步数据失败!!!</translation>
+    </message>
+</context>
+<context>
+    <name>CFGConnection</name>
+    <message>
+        <source>Form</source>
+        <translation>连接控制器</translation>
+    </message>
+    <message>
+        <source>连接控制器</source>
+        <translation>连接控制器</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>COM口：</source>
+        <translation>COM口：</translation>
+    </message>
+    <message>
+        <source>波特率：</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>间隔(ms)：</source>
+        <translation>间隔(ms)：</translation>
+    </message>
+    <message>
+        <source>延时(ms)：</source>
+        <translation>延时(ms)：</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>IP地址：</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>端口号：</translation>
+    </message>
+    <message>
+        <source>网卡选择：</source>
+        <translation>网卡选择：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>子网掩码：</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>网关：</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>确定修改</source>
+        <translation>确定修改</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>局域网内控制器</source>
+        <translation>局域网内控制器</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Parameters changed successfully, reconnect the machine!!!</source>
+        <translation>参数修改成功，请重新连接设备！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the serial parameters? After modification, the original parameters will be lost!!!</source>
+        <translation>确定要修改串口参数吗？修改后原参数将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the network parameters? After modification, the original parameters will be lost!!!</source>
+        <translation>确定要修改网络参数吗？修改后原参数将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the network card?</source>
+        <translation>确定要更换网卡吗？</translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation>修改成功！</translation>
+    </message>
+    <message>
+        <source>Please check baudrate!</source>
+        <translation>请检查波特率！</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>请输入有效的IP地址！</translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation>连接失败，请检查设备状态和网络通信！</translation>
     </message>
 </context>
 <context>
@@ -672,6 +799,101 @@
     <message>
         <source>Add User</source>
         <translation>添加用户</translation>
+    </message>
+</context>
+<context>
+    <name>QLinkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>连接设置</translation>
+    </message>
+    <message>
+        <source>连接设置</source>
+        <translation>连接设置</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>设备地址:</source>
+        <translation>设备地址:</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>网卡选择:</source>
+        <translation>网卡选择:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>COM:</source>
+        <translation>COM:</translation>
+    </message>
+    <message>
+        <source>波特率:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>IP地址:</source>
+        <translation>IP地址:</translation>
+    </message>
+    <message>
+        <source>修改IP</source>
+        <translation>修改IP</translation>
+    </message>
+    <message>
+        <source>子网掩码:</source>
+        <translation>子网掩码:</translation>
+    </message>
+    <message>
+        <source> 子网掩码</source>
+        <translation> 子网掩码</translation>
+    </message>
+    <message>
+        <source>网关:</source>
+        <translation>网关:</translation>
+    </message>
+    <message>
+        <source>修改网关</source>
+        <translation>修改网关</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>请输入有效的IP地址！</translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation>连接失败，请检查设备状态和网络通信！</translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation>修改成功！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the network card?</source>
+        <translation>确定要更换网卡吗？</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,14 @@
         <translation>矩陣</translation>
     </message>
     <message>
+        <source>Primit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to config first!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Serial port connection</source>
         <translation>串口連接</translation>
     </message>
@@ -404,10 +412,6 @@
         <translation>控制設備與拼接器不在同一網段!!!</translation>
     </message>
     <message>
-        <source>Primit</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>Connection Failed!!!</source>
         <translation>連接失敗!!!</translation>
     </message>
@@ -418,6 +422,129 @@
     <message>
         <source>Sync Data Failed!!!</source>
         <translation>同步數據失敗!!!</translation>
+    </message>
+</context>
+<context>
+    <name>CFGConnection</name>
+    <message>
+        <source>Form</source>
+        <translation>連接控制器</translation>
+    </message>
+    <message>
+        <source>连接控制器</source>
+        <translation>連接控制器</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>連接</translation>
+    </message>
+    <message>
+        <source>COM口：</source>
+        <translation>COM口：</translation>
+    </message>
+    <message>
+        <source>波特率：</source>
+        <translation>鮑率：</translation>
+    </message>
+    <message>
+        <source>间隔(ms)：</source>
+        <translation>間隔(ms)：</translation>
+    </message>
+    <message>
+        <source>延时(ms)：</source>
+        <translation>延時(ms)：</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>IP地址：</source>
+        <translation>IP位址：</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>埠號：</translation>
+    </message>
+    <message>
+        <source>网卡选择：</source>
+        <translation>網卡選擇：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>子网掩码：</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>网关：</source>
+        <translation>閘道：</translation>
+    </message>
+    <message>
+        <source>确定修改</source>
+        <translation>確定修改</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>局域网内控制器</source>
+        <translation>區域網路內控制器</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Parameters changed successfully, reconnect the machine!!!</source>
+        <translation>參數修改成功，請重新連接設備！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the serial parameters? After modification, the original parameters will be lost!!!</source>
+        <translation>確定要修改串列埠參數嗎？修改後原參數將遺失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the network parameters? After modification, the original parameters will be lost!!!</source>
+        <translation>確定要修改網路參數嗎？修改後原參數將遺失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the network card?</source>
+        <translation>確定要更換網卡嗎？</translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation>修改成功！</translation>
+    </message>
+    <message>
+        <source>Please check baudrate!</source>
+        <translation>請檢查鮑率！</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>請輸入有效的IP位址！</translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation>連線失敗，請檢查設備狀態和網路通訊！</translation>
     </message>
 </context>
 <context>
@@ -672,6 +799,101 @@
     <message>
         <source>Add User</source>
         <translation>新增使用者</translation>
+    </message>
+</context>
+<context>
+    <name>QLinkSetting</name>
+    <message>
+        <source>Dialog</source>
+        <translation>連接設定</translation>
+    </message>
+    <message>
+        <source>连接设置</source>
+        <translation>連接設定</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>设备地址:</source>
+        <translation>設備位址:</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>网卡选择:</source>
+        <translation>網卡選擇:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>串列埠</translation>
+    </message>
+    <message>
+        <source>COM:</source>
+        <translation>COM:</translation>
+    </message>
+    <message>
+        <source>波特率:</source>
+        <translation>鮑率:</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>連接</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>IP地址:</source>
+        <translation>IP位址:</translation>
+    </message>
+    <message>
+        <source>修改IP</source>
+        <translation>修改IP</translation>
+    </message>
+    <message>
+        <source>子网掩码:</source>
+        <translation>子網路遮罩:</translation>
+    </message>
+    <message>
+        <source> 子网掩码</source>
+        <translation> 子網路遮罩</translation>
+    </message>
+    <message>
+        <source>网关:</source>
+        <translation>閘道:</translation>
+    </message>
+    <message>
+        <source>修改网关</source>
+        <translation>修改閘道</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>請輸入有效的IP位址！</translation>
+    </message>
+    <message>
+        <source>Connection failed, please check device status and network communication!</source>
+        <translation>連線失敗，請檢查設備狀態和網路通訊！</translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation>修改成功！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the network card?</source>
+        <translation>確定要更換網卡嗎？</translation>
     </message>
 </context>
 <context>

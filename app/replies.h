@@ -1,0 +1,94 @@
+#pragma once
+
+#include "model/inputinfo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Handlers of the processor's configuration and board replies. Each takes the fields of one
+// frame (after the key), checks every count and index it names, writes the store and tells
+// the main window what it has to redo. A frame that is too short or names something outside
+// the store is dropped with a log line and changes nothing.
+namespace Replies {
+
+// The main window's state a handler reads.
+struct Context
+{
+    int workState = 0;                  // the current wall (or page) of the main window
+    bool syncRunning = false;           // a data sync is in progress
+    bool previewFlagChanged = false;    // a wall's preview flag changed since the last panel reply
+    QList<InputInfo> savedInputList;    // the current wall's inputs before the last rebuild
+    QStringList serialPorts;            // serial ports this machine lists
+};
+
+// Signals the main window emits for an open board information dialog.
+enum class BoardSignal { None, TotalChannels, ReturnInfo, OutputDDC };
+
+// What the main window does after a handler returned, in the order of the fields.
+struct Effects
+{
+    bool applied = false;               // false: the frame was dropped, nothing changed
+
+    // Window state.
+    int workState = -1;                 // >= 0: the new current wall
+    bool setSavedInputs = false;        // replace the window's savedInputList with savedInputs
+    QList<InputInfo> savedInputs;
+    bool previewFlagChanged = false;    // set the window's preview-changed flag
+    bool notifyNeedConfig = false;      // the device has no walls: tell the user
+
+    // Data sync.
+    int syncState = -1;                 // >= 0: the new sync state
+    int wallQueries = -1;               // >= 0: matrix then wall query of this wall at the front
+    int inputQueryWall = -1;            // >= 0: input queries 0 .. inputQueryCount - 1 at the
+    int inputQueryCount = 0;            //       front, then the placeholder at the end removed
+    bool clearSyncQueue = false;
+
+    // Refreshes.
+    bool resetLeftWidget = false;       // re-show the current left-dock page
+    bool rebuildWallButtons = false;    // delete and rebuild the wall buttons
+    bool refreshWallButtons = false;    // re-apply the wall buttons
+    bool refillResolutions = false;     // refill the resolution box
+    int selectResolution = -1;          // >= 0: select this row of the resolution box
+    bool selectLastResolution = false;
+    int canvasWall = -1;                // >= 0: give the canvas the stored record of this wall
+    bool canvasWinUpdate = false;       // the canvas re-applies the windows' split modes
+    bool rebuildInputTree = false;
+    bool checkOsdClose = false;         // the banner is off: check the close button
+    bool reloadScreenCtrlFile = false;  // re-read the display-unit control file
+    bool updateIPCameraPage = false;    // hide the camera page when the wall has no IP stream
+    bool recreatePreview = false;       // recreate the preview tiles and the window pool
+    bool syncComplete = false;          // the wall configuration has been read
+
+    BoardSignal boardSignal = BoardSignal::None;
+};
+
+// Wall and input configuration.
+Effects webSplitNum(const QStringList &fields, const Context &ctx);
+Effects matrix(const QStringList &fields, const Context &ctx);
+Effects webInputMain(const QStringList &fields, const Context &ctx);
+Effects webScreenNum(const QStringList &fields, const Context &ctx);
+Effects webScrProperty(const QStringList &fields, const Context &ctx);
+Effects webUserPanel(const QStringList &fields, const Context &ctx);
+
+// One input as the device reports it, merged into the record of the current wall: the locally
+// known fields come from ctx.savedInputList when it matches the wall's input count.
+Effects inputInfo(int inCh, int sub, const QString &hexName, bool state, int type, int source,
+                  const Context &ctx);
+
+// Overlays, display-unit control, preview boards and CBD areas.
+Effects webPicCfg(const QStringList &fields, const Context &ctx);
+Effects webBannerCfg(const QStringList &fields, const Context &ctx);
+Effects webScreenCtrl(const QStringList &fields, const Context &ctx);
+Effects webPreviewCfg(const QStringList &fields, const Context &ctx);
+Effects webCbdProperty(const QStringList &fields, const Context &ctx);
+
+// Board information answers of 14, 20, 25 and 260 fields.
+Effects board(const QStringList &fields, const Context &ctx);
+
+// Board class of a basic answer's class code (1 to 7, 129 to 135); false for any other code.
+bool boardClassOf(int code, int *boardClass);
+// Source kind of a basic answer's device source code; false for codes outside the table.
+bool sourceKindOf(int code, int *kind);
+
+} // namespace Replies

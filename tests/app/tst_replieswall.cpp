@@ -1,0 +1,525 @@
+#include <QtTest>
+
+#include "app/replies.h"
+#include "tests/app/replytables.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QSettings>
+
+#include <memory>
+
+using ReplyTables::run;
+using Replies::Context;
+using Replies::Effects;
+
+// The hex text of "Camera" as the device sends names: four digits per UTF-16 unit.
+static const char kCameraHex[] = "00430061006D006500720061";
+
+class TestRepliesWall : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void splitNumRebuildsTheStore_data();
+    void splitNumRebuildsTheStore();
+    void splitNumKeepsBannerPreviewAndInputs();
+    void splitNumWithoutWalls();
+
+    void matrixSetsCountsAndQueries();
+
+    void inputMainStoresOneInput_data();
+    void inputMainStoresOneInput();
+    void inputMainStartsFromSavedInputs();
+    void inputMainLastChannel_data();
+    void inputMainLastChannel();
+
+    void screenNumSetsTheWall();
+    void screenNumNormalisesValues_data();
+    void screenNumNormalisesValues();
+    void screenNumNamesAndActivity_data();
+    void screenNumNamesAndActivity();
+    void screenNumCustomResolution();
+    void screenNumRepeatedKeepsOnePowerCommand();
+    void screenNumCbdAreasAndPreview();
+    void screenNumRefreshesCanvasOfCurrentWallOnly();
+
+    void scrPropertyChannelsAndGrid();
+    void scrPropertyBlendedKeepsGrid();
+
+    void userPanelPreset_data();
+    void userPanelPreset();
+    void userPanelSetsCustomWallSize_data();
+    void userPanelSetsCustomWallSize();
+    void userPanelDecoderListAndEnd();
+
+private:
+    std::unique_ptr<TempProgramRoot> m_root;
+};
+
+void TestRepliesWall::init()
+{
+    m_root = std::make_unique<TempProgramRoot>();
+    QVERIFY(m_root->isValid());
+    ReplyTables::defaultStore(2);
+}
+
+void TestRepliesWall::cleanup()
+{
+    m_root.reset();
+}
+
+void TestRepliesWall::splitNumRebuildsTheStore_data()
+{
+    QTest::addColumn<int>("known");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("walls");
+    QTest::addColumn<int>("current");
+    QTest::newRow("more walls, current beyond the old count") << 2 << "<websplitnum,1,3,5>" << 3 << 0;
+    QTest::newRow("current within both counts") << 2 << "<websplitnum,1,3,1>" << 3 << 1;
+    QTest::newRow("fewer walls, current beyond the new count") << 4 << "<websplitnum,1,2,3>" << 2 << 0;
+    QTest::newRow("fewer walls, current kept") << 4 << "<websplitnum,1,2,1>" << 2 << 1;
+    QTest::newRow("negative current") << 2 << "<websplitnum,1,2,-1>" << 2 << 0;
+}
+
+void TestRepliesWall::splitNumRebuildsTheStore()
+{
+    QFETCH(int, known);
+    QFETCH(QString, frame);
+    QFETCH(int, walls);
+    QFETCH(int, current);
+    ReplyTables::defaultStore(known);
+    Globals::addPrevEchoInfo(PrevEchoInfo());
+
+    const Effects e = run(frame);
+    QVERIFY(e.applied);
+    QCOMPARE(Globals::spliceNumber, walls);
+    QCOMPARE(Globals::workinfo.size(), walls + 2);
+    QCOMPARE(Globals::wallInputList.size(), walls);
+    QCOMPARE(e.workState, current);
+    QCOMPARE(Globals::currSWallIndex, current);
+    QVERIFY(e.workState < Globals::spliceNumber);
+    QCOMPARE(e.wallQueries, current);
+    QCOMPARE(e.syncState, 2);
+    QVERIFY(e.resetLeftWidget);
+    QVERIFY(e.rebuildWallButtons);
+    QCOMPARE(Globals::getPrevEchoCount(), 1);
+    QSettings settings(m_root->filePath("Document/config.ini"), QSettings::IniFormat);
+    QCOMPARE(settings.value("/config/spliceNumber").toInt(), walls);
+}
+
+void TestRepliesWall::splitNumKeepsBannerPreviewAndInputs()
+{
+    WallInfo w1 = Globals::getWallInfo(1);
+    w1.bannerInfo.rollSpeed = 9;
+    w1.bannerInfo.textLines = QStringList{"Kept"};
+    w1.screenParam = 1;
+    w1.columns = 5;
+    Globals::setWallInfo(w1, 1);
+    InputInfo in = Globals::getInputInfo(1, 3);
+    in.name = "Door";
+    Globals::setInputInfoItem(1, 3, in);
+    const QList<InputInfo> before = Globals::wallInputList.at(1).inputs;
+
+    const Effects e = run("<websplitnum,1,2,1>");
+    const WallInfo after = Globals::getWallInfo(1);
+    QCOMPARE(after.bannerInfo.rollSpeed, 9);
+    QCOMPARE(after.bannerInfo.textLines, QStringList{"Kept"});
+    QCOMPARE(after.screenParam, 1);
+    QCOMPARE(after.columns, 2); // everything else is the default again
+    QVERIFY(e.setSavedInputs);
+    QCOMPARE(e.savedInputs.size(), before.size());
+    QCOMPARE(e.savedInputs.at(3).name, QString("Door"));
+    QVERIFY(Globals::getInputInfo(1, 3).name != "Door");
+}
+
+void TestRepliesWall::splitNumWithoutWalls()
+{
+    const auto before = StoreSnapshot::take();
+    const Effects e = run("<websplitnum,1,0,0>");
+    QVERIFY(e.applied);
+    QVERIFY(e.notifyNeedConfig);
+    QCOMPARE(e.syncState, 0);
+    QCOMPARE(e.workState, -1);
+    QCOMPARE(e.wallQueries, -1);
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
+}
+
+void TestRepliesWall::matrixSetsCountsAndQueries()
+{
+    Context ctx;
+    ctx.workState = 1;
+    const Effects e = run("<matrix,1,1,6,12>", ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(Globals::getInputInfoLenght(1), 6);
+    QCOMPARE(Globals::getInputInfoLenght(0), 8);
+    QCOMPARE(Globals::getInputInfo(1, 5).name, QString("Channel 6"));
+    QCOMPARE(Globals::getTotalInputChannels(), 6);
+    QCOMPARE(Globals::getTotalOutputChannels(), 12);
+    QCOMPARE(e.boardSignal, Replies::BoardSignal::TotalChannels);
+    QCOMPARE(e.inputQueryWall, 1);
+    QCOMPARE(e.inputQueryCount, 6);
+    QCOMPARE(e.syncState, 2);
+    QVERIFY(e.rebuildInputTree);
+
+    const Effects none = run("<matrix,1,0,0,4>");
+    QVERIFY(none.applied);
+    QCOMPARE(Globals::getInputInfoLenght(0), 0);
+    QCOMPARE(none.inputQueryCount, 0);
+}
+
+void TestRepliesWall::inputMainStoresOneInput_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("state");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("source");
+    const QString hex = kCameraHex;
+    QTest::newRow("IP stream") << "<webinputmain,1,0,2,0,0," + hex + ",1,3,7>" << "Camera" << true << 3 << 7;
+    QTest::newRow("source 0 is DVI") << "<webinputmain,1,0,2,0,0," + hex + ",0,1,0>" << "Camera" << false << 1 << 4;
+    QTest::newRow("source 13 is DVI") << "<webinputmain,1,0,2,0,0,,1,0,13>" << "" << true << 0 << 4;
+    QTest::newRow("source 12 kept") << "<webinputmain,1,0,2,0,0,0041,1,2,12>" << "A" << true << 2 << 12;
+}
+
+void TestRepliesWall::inputMainStoresOneInput()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, name);
+    QFETCH(bool, state);
+    QFETCH(int, type);
+    QFETCH(int, source);
+    Context ctx;
+    ctx.syncRunning = true;
+    const Effects e = run(frame, ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(e.syncState, 2);
+    const InputInfo in = Globals::getInputInfo(0, 2);
+    QCOMPARE(in.name, name);
+    QCOMPARE(in.state, state);
+    QCOMPARE(in.type, type);
+    QCOMPARE(in.source, source);
+    QVERIFY(!e.rebuildInputTree); // channel 2 of 8 is not the last
+}
+
+void TestRepliesWall::inputMainStartsFromSavedInputs()
+{
+    Context ctx;
+    ctx.syncRunning = true;
+    ctx.savedInputList = Globals::wallInputList.at(0).inputs;
+    ctx.savedInputList[4].winSize = QRect(1, 2, 3, 4);
+    Globals::initStreamDecInfo(8);
+    StreamDecInfo dec = Globals::getStreamDecInfo(4);
+    dec.splitMode = 5;
+    Globals::setStreamDecInfo(4, dec);
+
+    QVERIFY(run("<webinputmain,1,0,4,0,0,0041,1,3,7>", ctx).applied);
+    QCOMPARE(Globals::getInputInfo(0, 4).winSize, QRect(1, 2, 3, 4));
+    QCOMPARE(Globals::getInputInfo(0, 4).ipsSplitModel, 5);
+
+    // A saved list of another length is not used.
+    ctx.savedInputList.removeLast();
+    QVERIFY(run("<webinputmain,1,0,3,0,0,0041,1,3,7>", ctx).applied);
+    QCOMPARE(Globals::getInputInfo(0, 3).winSize, QRect(0, 0, 1920, 1080));
+}
+
+void TestRepliesWall::inputMainLastChannel_data()
+{
+    QTest::addColumn<bool>("syncRunning");
+    QTest::newRow("during a sync") << true;
+    QTest::newRow("outside a sync") << false;
+}
+
+void TestRepliesWall::inputMainLastChannel()
+{
+    QFETCH(bool, syncRunning);
+    Context ctx;
+    ctx.syncRunning = syncRunning;
+    const Effects e = run("<webinputmain,1,0,7,0,0,0041,1,3,7>", ctx);
+    QVERIFY(e.applied);
+    QVERIFY(e.rebuildInputTree);
+    QCOMPARE(e.clearSyncQueue, !syncRunning);
+    QCOMPARE(e.canvasWinUpdate, !syncRunning);
+}
+
+void TestRepliesWall::screenNumSetsTheWall()
+{
+    WallInfo w = Globals::getWallInfo(1);
+    w.cbdList.append(CBDInfo::makeDefault(1));
+    w.ctrlInfo.COM = "COM7";
+    w.matrixCtrlInfo.vgaInterval = 99;
+    w.wallFlagA = true;
+    Globals::setWallInfo(w, 1);
+
+    const Effects e = run("<webscreennum,1,1,0,1,2,3,2,3,4,1,0,5,0,0>");
+    QVERIFY(e.applied);
+    const WallInfo r = Globals::getWallInfo(1);
+    QCOMPARE(r.name, QString("VideoWall 2"));
+    QVERIFY(r.active);
+    QCOMPARE(r.workIndex, 1);
+    QCOMPARE(r.boardGeneration, 1);
+    QCOMPARE(r.spliceType, 2);
+    QCOMPARE(r.chassisIndex, 3);
+    QCOMPARE(r.rows, 2);
+    QCOMPARE(r.columns, 3);
+    QCOMPARE(r.wallParamD, 2);
+    QCOMPARE(r.wallParamE, 3);
+    QCOMPARE(r.windowsPerScreen, 4);
+    QCOMPARE(r.resolutionIndex, 1);
+    QCOMPARE(r.startChannel, 5);
+    QCOMPARE(r.outputWidth, 1280);
+    QCOMPARE(r.outputHeight, 720);
+    QCOMPARE(r.auxWidth, 1920);
+    QCOMPARE(r.auxHeight, 1080);
+    QVERIFY(!r.wallFlagA);
+    QVERIFY(r.autoCalculate);
+    QVERIFY(r.cbdList.isEmpty());
+    QCOMPARE(r.ctrlInfo.COM, QString("COM1"));
+    QCOMPARE(r.matrixCtrlInfo.vgaInterval, 30);
+    QCOMPARE(r.screenList.size(), 6);
+    QCOMPARE(r.screenList.at(5).gridRect, QRect(2 * 1280, 720, 1280, 720));
+    QCOMPARE(r.wallWidth, 3 * 1280);
+    QCOMPARE(r.wallHeight, 2 * 720);
+    QCOMPARE(r.fusionList.size(), 3 + 2 - 2);
+    QCOMPARE(e.selectResolution, 1);
+    QVERIFY(e.refreshWallButtons);
+}
+
+void TestRepliesWall::screenNumNormalisesValues_data()
+{
+    QTest::addColumn<int>("perScreen");
+    QTest::addColumn<int>("chassis");
+    QTest::addColumn<int>("storedPerScreen");
+    QTest::addColumn<int>("storedChassis");
+    QTest::newRow("three windows per screen") << 3 << 10 << 2 << 10;
+    QTest::newRow("four windows per screen") << 4 << 0 << 4 << 0;
+    QTest::newRow("chassis past the built-in and file types") << 2 << 11 << 2 << 0;
+    QTest::newRow("negative chassis") << 2 << -1 << 2 << 0;
+}
+
+void TestRepliesWall::screenNumNormalisesValues()
+{
+    QFETCH(int, perScreen);
+    QFETCH(int, chassis);
+    QFETCH(int, storedPerScreen);
+    QFETCH(int, storedChassis);
+    QVERIFY(run(QString("<webscreennum,1,0,0,2,0,%1,1,2,%2,0,0,1,0,0>").arg(chassis).arg(perScreen))
+                .applied);
+    QCOMPARE(Globals::getWallInfo(0).windowsPerScreen, storedPerScreen);
+    QCOMPARE(Globals::getWallInfo(0).chassisIndex, storedChassis);
+}
+
+void TestRepliesWall::screenNumNamesAndActivity_data()
+{
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("splice wall") << 0 << "VideoWall 1" << true;
+    QTest::newRow("monitor wall") << 2 << "Monitor" << false;
+    QTest::newRow("matrix page") << 3 << "Matrix" << false;
+}
+
+void TestRepliesWall::screenNumNamesAndActivity()
+{
+    QFETCH(int, wall);
+    QFETCH(QString, name);
+    QFETCH(bool, active);
+    Globals::setWallName(wall, "Renamed");
+    Globals::setWallActive(wall, !active);
+    QVERIFY(run(QString("<webscreennum,1,%1,0,2,0,0,1,2,2,0,0,1,0,0>").arg(wall)).applied);
+    QCOMPARE(Globals::getWallInfo(wall).name, name);
+    QCOMPARE(Globals::getWallInfo(wall).active, active);
+}
+
+void TestRepliesWall::screenNumCustomResolution()
+{
+    const QList<ScreenInfo> screens = Globals::getWallInfo(0).screenList;
+    const Effects e = run("<webscreennum,1,0,0,2,0,0,2,2,2,20,0,1,0,0>");
+    QVERIFY(e.applied);
+    const WallInfo r = Globals::getWallInfo(0);
+    QCOMPARE(r.resolutionIndex, 20);
+    QCOMPARE(r.outputWidth, 1920);
+    QCOMPARE(r.outputHeight, 1080);
+    QCOMPARE(r.screenList.size(), screens.size()); // not rebuilt for the new 2 x 2 grid
+    QCOMPARE(e.selectResolution, -1);
+    QCOMPARE(e.canvasWall, -1);
+}
+
+void TestRepliesWall::screenNumRepeatedKeepsOnePowerCommand()
+{
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0>").applied);
+    const ScreenCtrlInfo c = Globals::getScreenCtrlInfo(0);
+    QCOMPARE(c.openCmdB, QStringList{"ff ff"});
+    QCOMPARE(c.closeCmdB, QStringList{"ff ff"});
+
+    // A sequence without the placeholder gets it once.
+    ScreenCtrlInfo loaded = c;
+    loaded.openCmdB = QStringList{"aa 01"};
+    loaded.closeCmdB.clear();
+    Globals::setScreenCtrlInfo(loaded, 0);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0>").applied);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmdB, (QStringList{"aa 01", "ff ff"}));
+    QCOMPARE(Globals::getScreenCtrlInfo(0).closeCmdB, QStringList{"ff ff"});
+}
+
+void TestRepliesWall::screenNumCbdAreasAndPreview()
+{
+    Effects e = run("<webscreennum,1,1,0,2,0,0,1,2,2,0,1,1,0,0,3>");
+    QVERIFY(e.applied);
+    QCOMPARE(Globals::getCBDInfoCount(1), 3);
+    QCOMPARE(Globals::getCBDInfo(1, 2).name, CBDInfo::makeDefault(3).name);
+    QCOMPARE(Globals::getWallInfo(1).screenParam, 1);
+    QVERIFY(e.previewFlagChanged);
+
+    e = run("<webscreennum,1,1,0,2,0,0,1,2,2,0,5,1,0,0,0>");
+    QVERIFY(e.applied);
+    QVERIFY(!e.previewFlagChanged); // still on
+    QCOMPARE(Globals::getCBDInfoCount(1), 0);
+}
+
+void TestRepliesWall::screenNumRefreshesCanvasOfCurrentWallOnly()
+{
+    Context ctx;
+    ctx.workState = 1;
+    QCOMPARE(run("<webscreennum,1,1,0,2,0,0,1,2,2,0,0,1,0,0>", ctx).canvasWall, 1);
+    QCOMPARE(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0>", ctx).canvasWall, -1);
+}
+
+void TestRepliesWall::scrPropertyChannelsAndGrid()
+{
+    Context ctx;
+    ctx.workState = 1;
+    const ScreenInfo first = Globals::getScreenInfo(1, 0);
+    const Effects e = run("<webscrproperty,1,0,7,3,4,1,9,2,10,0,55,0,66,12,1920,0,4000,1079>", ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(e.canvasWall, 1);
+    const ScreenInfo s = Globals::getScreenInfo(1, 1);
+    QCOMPARE(s.cardIndex, 7);
+    QCOMPARE(s.machineId, 3);
+    QCOMPARE(s.windowsPerScreen, 4);
+    QCOMPARE(s.channels[0].local, 1);
+    QCOMPARE(s.channels[0].global, 9);
+    QCOMPARE(s.channels[1].local, 2);
+    QCOMPARE(s.channels[1].global, 10);
+    QCOMPARE(s.channels[2].local, 0);
+    QCOMPARE(s.channels[2].global, 0);
+    QCOMPARE(s.channels[3].local, 0);
+    QCOMPARE(s.channels[3].global, 0);
+    QCOMPARE(s.subMode, 12);
+    QCOMPARE(s.gridRect.left(), 1920);
+    QCOMPARE(s.gridRect.right(), 4000);
+    QCOMPARE(Globals::getWallInfo(1).wallWidth, 4001);
+    // Only screen 1 is replaced; the others change no more than their blended rectangles.
+    QCOMPARE(Globals::getScreenInfo(1, 0).gridRect, first.gridRect);
+    QCOMPARE(Globals::getScreenInfo(1, 0).channels[0].global, first.channels[0].global);
+    QCOMPARE(Globals::getScreenInfo(1, 0).cardIndex, first.cardIndex);
+}
+
+void TestRepliesWall::scrPropertyBlendedKeepsGrid()
+{
+    WallInfo w = Globals::getWallInfo(0);
+    w.spliceType = 1;
+    Globals::setWallInfo(w, 0);
+    const QRect grid = Globals::getScreenInfo(0, 0).gridRect;
+    QVERIFY(run("<webscrproperty,0,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50,50>").applied);
+    QCOMPARE(Globals::getScreenInfo(0, 0).gridRect, grid);
+    QCOMPARE(Globals::getScreenInfo(0, 0).subMode, 8);
+}
+
+void TestRepliesWall::userPanelPreset_data()
+{
+    QTest::addColumn<int>("presets");
+    QTest::addColumn<int>("after");
+    QTest::newRow("more than 17: the last is replaced") << 20 << 20;
+    QTest::newRow("exactly 17: appended") << 17 << 18;
+    QTest::newRow("fewer: dropped") << 16 << 16;
+}
+
+void TestRepliesWall::userPanelPreset()
+{
+    QFETCH(int, presets);
+    QFETCH(int, after);
+    while (Globals::pixelList.size() > presets)
+        Globals::pixelList.removeLast();
+    const PanelInfo first = Globals::getPixelInfo(0);
+    const Effects e = run("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
+    QVERIFY(e.applied);
+    QVERIFY(e.refillResolutions);
+    QCOMPARE(Globals::getPixelInfoCount(), after);
+    QCOMPARE(Globals::getPixelInfo(0), first);
+    if (presets < 17)
+        return;
+    const PanelInfo p = Globals::getPixelInfo(after - 1);
+    QCOMPARE(p.name, QString("1920x1080 60.00Hz"));
+    QCOMPARE(p.resolutionCode, 31);
+    QCOMPARE(p.hTotal, 2200);
+    QCOMPARE(p.hActive, 1920);
+    QCOMPARE(p.hSyncBack, 192);
+    QCOMPARE(p.hSync, 44);
+    QCOMPARE(p.hFlag, 1);
+    QCOMPARE(p.vTotal, 1125);
+    QCOMPARE(p.vActive, 1080);
+    QCOMPARE(p.vSyncBack, 41);
+    QCOMPARE(p.vSync, 5);
+    QCOMPARE(p.vFlag, 0);
+    QCOMPARE(p.refresh, 60.0f);
+}
+
+void TestRepliesWall::userPanelSetsCustomWallSize_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("selectLast");
+    QTest::newRow("custom in use") << 17 << "<webuserpanel,1,1,5994,1,1,1,1,0,0,1600,900>" << 1600 << true;
+    QTest::newRow("preset in use") << 0 << "<webuserpanel,1,1,5994,1,1,1,1,0,0,1600,900>" << 1920 << false;
+    QTest::newRow("zero refresh") << 17 << "<webuserpanel,1,1,0,1,1,1,1,0,0,1600,900>" << 1920 << false;
+    QTest::newRow("zero width") << 17 << "<webuserpanel,1,1,6000,1,1,1,1,0,0,0,900>" << 1920 << false;
+}
+
+void TestRepliesWall::userPanelSetsCustomWallSize()
+{
+    QFETCH(int, resolution);
+    QFETCH(QString, frame);
+    QFETCH(int, width);
+    QFETCH(bool, selectLast);
+    WallInfo w = Globals::getWallInfo(0);
+    w.resolutionIndex = resolution;
+    Globals::setWallInfo(w, 0);
+    const Effects e = run(frame);
+    QVERIFY(e.applied);
+    QCOMPARE(Globals::getWallInfo(0).outputWidth, width);
+    QCOMPARE(Globals::getScreenInfo(0, 1).gridRect.left(), width);
+    QCOMPARE(e.selectLastResolution, selectLast);
+    if (selectLast)
+        QCOMPARE(Globals::getPixelInfo(Globals::getPixelInfoCount() - 1).name,
+                 QString("1600x900 59.94Hz"));
+}
+
+void TestRepliesWall::userPanelDecoderListAndEnd()
+{
+    QVERIFY(QDir(m_root->path()).mkpath("Document/IPCSreamInfo"));
+    Globals::streamDecList.clear();
+    Context ctx;
+    ctx.previewFlagChanged = true;
+    Effects e = run("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>", ctx);
+    QCOMPARE(Globals::getStreamDecInfoCount(), 8);
+    QVERIFY(QFile::exists(m_root->filePath("Document/IPCSreamInfo/AppSreamDec_0.data")));
+    QVERIFY(e.updateIPCameraPage);
+    QVERIFY(e.recreatePreview);
+    QVERIFY(e.syncComplete);
+
+    // A stored list of another length is rebuilt for the wall's inputs.
+    Globals::setWallInputInit(0, 5);
+    ctx.previewFlagChanged = false;
+    e = run("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>", ctx);
+    QCOMPARE(Globals::getStreamDecInfoCount(), 5);
+    QVERIFY(!e.recreatePreview);
+}
+
+QTEST_GUILESS_MAIN(TestRepliesWall)
+#include "tst_replieswall.moc"

@@ -1,0 +1,256 @@
+#include <QtTest>
+
+#include "config/input/boardinfodialog.h"
+#include "tests/app/replytables.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/storesnapshot.h"
+#include "tests/support/tempprogramroot.h"
+#include "ui_appproject.h"
+#include "wall/workarea.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+#include <functional>
+
+using Check = std::function<void()>;
+Q_DECLARE_METATYPE(Check)
+
+// The configuration and board replies as the processor sends them, through the main window's
+// dispatcher: the store they change, the window state and the signals to the board dialog.
+class tst_ReplyDispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void samples_data();
+    void samples();
+    void outOfRangeChangesNothing_data();
+    void outOfRangeChangesNothing();
+    void fewerWallsKeepCurrentWallValid();
+    void needConfigNotice();
+    void bannerOffChecksClose();
+    void boardSignalsReachTheDialog();
+    void previewFlagClearedByPanel();
+
+private:
+    void send(const QString &text) { w->slotsCcsmRecvStrMsg(text); }
+
+    TempProgramRoot *root = nullptr;
+    DrivenWindow *driven = nullptr;
+    Appproject *w = nullptr;
+};
+
+void tst_ReplyDispatch::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    root = new TempProgramRoot;
+    driven = new DrivenWindow(QStringLiteral("login=user:"));
+    w = driven->window.get();
+    w->show();
+}
+
+void tst_ReplyDispatch::cleanupTestCase()
+{
+    w->close();
+    delete driven;
+    delete root;
+}
+
+void tst_ReplyDispatch::init()
+{
+    ReplyTables::defaultStore(2);
+    w->workState = 0;
+    w->syncState = 0;
+    w->syncRunning = false;
+    w->savedInputList.clear();
+    w->previewFlagChanged = false;
+}
+
+void tst_ReplyDispatch::samples_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<Check>("check");
+
+    QTest::newRow("websplitnum") << "<websplitnum,1,3,1>" << Check([this] {
+        QCOMPARE(Globals::spliceNumber, 3);
+        QCOMPARE(Globals::workinfo.size(), 5);
+        QCOMPARE(w->workState, 1);
+        QCOMPARE(w->syncState, 2);
+        QCOMPARE(w->savedInputList.size(), 8);
+    });
+    QTest::newRow("matrix") << "<matrix,1,0,4,9>" << Check([] {
+        QCOMPARE(Globals::getInputInfoLenght(0), 4);
+        QCOMPARE(Globals::getTotalOutputChannels(), 9);
+    });
+    QTest::newRow("webinputmain") << "<webinputmain,1,0,1,0,0,00440076,1,2,3>" << Check([this] {
+        QCOMPARE(Globals::getInputInfo(0, 1).name, QString("Dv"));
+        QCOMPARE(Globals::getInputInfo(0, 1).source, 3);
+        QCOMPARE(w->syncState, 2);
+    });
+    QTest::newRow("webscreennum") << "<webscreennum,1,0,0,2,0,0,2,2,3,0,0,1,0,0,3>" << Check([] {
+        const WallInfo r = Globals::getWallInfo(0);
+        QCOMPARE(r.rows, 2);
+        QCOMPARE(r.windowsPerScreen, 2);
+        QCOMPARE(r.screenList.size(), 4);
+        QCOMPARE(r.cbdList.size(), 3);
+    });
+    QTest::newRow("webscrproperty") << "<webscrproperty,0,0,5,1,2,1,9,2,10,0,0,0,0,12,0,0,1919,1079>"
+                                    << Check([] {
+        QCOMPARE(Globals::getScreenInfo(0, 0).cardIndex, 5);
+        QCOMPARE(Globals::getScreenInfo(0, 0).channels[1].global, 10);
+    });
+    QTest::newRow("webuserpanel") << "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>"
+                                  << Check([] {
+        QCOMPARE(Globals::getPixelInfo(Globals::getPixelInfoCount() - 1).name,
+                 QString("1920x1080 60.00Hz"));
+    });
+    QTest::newRow("webpiccfg") << "<webpiccfg,1,1,3,0,1,6,10,20,300,400>" << Check([] {
+        QCOMPARE(Globals::getWallInfo(1).backpicInfo.backpicSize, QRect(10, 20, 300, 400));
+    });
+    QTest::newRow("webbannercfg") << "<webbannercfg,1,1,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700,80>"
+                                  << Check([] {
+        QCOMPARE(Globals::getWallInfo(1).bannerInfo.showSize, QRect(5, 6, 700, 80));
+    });
+    QTest::newRow("webscreenctrl") << "<webscreenctrl,1,2,9600,NOSUCHPORT>" << Check([] {
+        QCOMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 9600);
+        QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QString("COM1"));
+    });
+    QTest::newRow("webpreviewcfg") << "<webpreviewcfg,1,0,2,1,7,1,1,4,2,10.1.7.20>" << Check([] {
+        QCOMPARE(Globals::getPrevEchoCount(), 2);
+        QCOMPARE(Globals::getPrevEchoInfo(1).gateway, QString("192.168.7.1"));
+    });
+    QTest::newRow("webcbdproperty") << "<webcbdproperty,1,0,2,9,3,12,17,2,21,22,23,24>" << Check([] {
+        QCOMPARE(Globals::getCBDInfo(0, 1).boardInput[3], 24);
+    });
+    QTest::newRow("board") << "<board,output,3,31,32,1,0,60,61,62,63,64,65,66,67>" << Check([] {
+        QCOMPARE(Globals::getOutputBoardBasicInfo(3).data[14], 67);
+        QCOMPARE(Globals::getReturnBoardCount(), 1);
+    });
+}
+
+void tst_ReplyDispatch::samples()
+{
+    QFETCH(QString, frame);
+    QFETCH(Check, check);
+    Globals::setCBDInfoInit(0, 2);
+    send(frame);
+    check();
+}
+
+void tst_ReplyDispatch::outOfRangeChangesNothing_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("websplitnum walls") << "<websplitnum,1,300,0>";
+    QTest::newRow("matrix inputs") << "<matrix,1,0,-4,9>";
+    QTest::newRow("webinputmain input") << "<webinputmain,1,0,8,0,0,0041,1,2,3>";
+    QTest::newRow("webscreennum wall") << "<webscreennum,1,4,0,2,0,0,2,2,3,0,0,1,0,0>";
+    QTest::newRow("webscrproperty screen") << "<webscrproperty,2,0,5,1,2,1,9,2,10,0,0,0,0,12,0,0,1,1>";
+    QTest::newRow("webpiccfg wall") << "<webpiccfg,1,9,3,0,1,6,10,20,300,400>";
+    QTest::newRow("webbannercfg wall") << "<webbannercfg,1,9,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700,80>";
+    QTest::newRow("webpreviewcfg stream") << "<webpreviewcfg,1,0,0,1,3,0,1,1,0,7,1,1,0,2,0,3,0,1,1.2.3.4>";
+    QTest::newRow("webcbdproperty area") << "<webcbdproperty,5,0,2,9,3,12,17,2,21,22,23,24>";
+    QTest::newRow("board output") << "<board,output,144,31,32,1,0,60,61,62,63,64,65,66,67>";
+    QTest::newRow("board input") << "<board,input,8,31,32,1,0,60,61,62,63,64,65,66,67>";
+}
+
+void tst_ReplyDispatch::outOfRangeChangesNothing()
+{
+    QFETCH(QString, frame);
+    QSignalSpy total(w, &Appproject::setTotalChannels);
+    QSignalSpy info(w, &Appproject::updataReturnInfo);
+    const auto before = StoreSnapshot::take();
+    send(frame);
+    QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
+    QCOMPARE(w->workState, 0);
+    QCOMPARE(w->syncState, 0);
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(total.count() + info.count(), 0);
+    QCOMPARE(Globals::getReturnBoardCount(), 0);
+}
+
+void tst_ReplyDispatch::fewerWallsKeepCurrentWallValid()
+{
+    ReplyTables::defaultStore(4);
+    w->workState = 3;
+    send("<websplitnum,1,2,3>");
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(w->workState, 0);
+    QCOMPARE(Globals::currSWallIndex, 0);
+    // The following replies for the current wall find it.
+    send("<matrix,1,0,3,2>");
+    QCOMPARE(Globals::getInputInfoLenght(w->workState), 3);
+}
+
+void tst_ReplyDispatch::needConfigNotice()
+{
+    // The test drive answers the notice; the sync ends and nothing else changes.
+    w->syncState = 2;
+    const auto before = StoreSnapshot::take();
+    send("<websplitnum,1,0,0>");
+    QCOMPARE(w->syncState, 0);
+    QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
+}
+
+void tst_ReplyDispatch::bannerOffChecksClose()
+{
+    w->ui->btnOsdOpen->setChecked(true);
+    send("<webbannercfg,1,0,0,0,5,1,0,0,1,1,0,0,10,10,0,0,3840,1080>");
+    QVERIFY(w->ui->btnOsdOpen->isChecked());
+    send("<webbannercfg,1,0,0,0,5,1,0,0,0,1,0,0,10,10,0,0,3840,1080>");
+    QVERIFY(w->ui->btnOsdClose->isChecked());
+    QVERIFY(!w->ui->btnOsdOpen->isChecked());
+    // Another wall's banner leaves the buttons alone.
+    w->ui->btnOsdOpen->setChecked(true);
+    send("<webbannercfg,1,1,0,0,5,1,0,0,0,1,0,0,10,10,0,0,3840,1080>");
+    QVERIFY(w->ui->btnOsdOpen->isChecked());
+}
+
+void tst_ReplyDispatch::boardSignalsReachTheDialog()
+{
+    BoardInfoDialog dialog;
+    connect(w, &Appproject::setTotalChannels, &dialog, &BoardInfoDialog::setTotalChannels);
+    connect(w, &Appproject::updataReturnInfo, &dialog, &BoardInfoDialog::updataReturnInfo);
+    connect(w, &Appproject::updataOutputDDC, &dialog, &BoardInfoDialog::updataOutputDDC);
+    QSignalSpy total(w, &Appproject::setTotalChannels);
+    QSignalSpy info(w, &Appproject::updataReturnInfo);
+    QSignalSpy ddc(w, &Appproject::updataOutputDDC);
+
+    send("<matrix,1,0,3,2>");
+    QCOMPARE(total.count(), 1);
+    QCOMPARE(total.at(0).at(0).toStringList(), (QStringList{"1", "0", "3", "2"}));
+
+    const QString basic = "<board,slot,1,31,32,1,0,60,61,62,63,64,65,66,67>";
+    send(basic);
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(info.at(0).at(0).toStringList(), ReplyTables::fieldsOf(basic));
+
+    send("<board,input,1," + ReplyTables::repeat("2", 258) + ">");
+    QCOMPARE(ddc.count(), 1);
+    QCOMPARE(ddc.at(0).at(0).toStringList().size(), 260);
+
+    const QString shown = dialog.textView()->toPlainText();
+    QVERIFY(shown.contains("1,0,3,2"));
+    QVERIFY(shown.contains("slot,1,31,32"));
+    QVERIFY(shown.contains("input,1: 02 02"));
+    QCOMPARE(dialog.progress()->maximum(), 10);
+    QCOMPARE(dialog.progress()->value(), 1);
+}
+
+void tst_ReplyDispatch::previewFlagClearedByPanel()
+{
+    QSignalSpy complete(w, &Appproject::sgn_scnSyncComplete);
+    send("<webscreennum,1,0,0,2,0,0,1,2,2,0,1,1,0,0>");
+    QVERIFY(w->previewFlagChanged);
+    send("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
+    QVERIFY(!w->previewFlagChanged);
+    QCOMPARE(complete.count(), 1);
+}
+
+QTEST_MAIN(tst_ReplyDispatch)
+#include "tst_replydispatch.moc"
