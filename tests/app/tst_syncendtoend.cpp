@@ -117,10 +117,12 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText)
     // The store: the device's walls, the current wall's layout and inputs.
     QCOMPARE(Globals::spliceNumber, c.walls.size());
     QCOMPARE(w->workState, cur);
+    // The wall query's answer is not awaited by the sync; it is applied when it comes.
+    QTRY_COMPARE(Globals::getWallInfo(cur).rows, wall.rows);
     const WallInfo stored = Globals::getWallInfo(cur);
-    QCOMPARE(stored.rows, wall.rows);
     QCOMPARE(stored.columns, wall.columns);
     QCOMPARE(stored.windowsPerScreen, wall.windowsPerScreen);
+    QCOMPARE(stored.startChannel, wall.startChannel);
     QCOMPARE(Globals::getInputInfoLenght(cur), wall.inputs.size());
     for (int ch = 0; ch < wall.inputs.size(); ++ch) {
         const InputInfo in = Globals::getInputInfo(cur, ch);

@@ -35,7 +35,7 @@ FakeDeviceConfig FakeDeviceConfig::sample()
     b.rows = 1;
     b.columns = 3;
     b.outputs = 3;
-    b.startChannel = 4;
+    b.startChannel = 5;
     b.inputs = {{QStringLiteral("Decoder"), true, 3, 7}, {QStringLiteral("DVI 2"), true, 1, 4}};
     b.scenes = {{0, QStringLiteral("All")}};
     b.windows = {{3, 1, QRect(100, 100, 800, 600), 0}};

@@ -43,7 +43,7 @@ struct FakeDeviceConfig
         int windowsPerScreen = 4;
         int resolutionIndex = 0;  // a built-in preset row
         int preview = 0;
-        int startChannel = 0;
+        int startChannel = 1;
         int outputs = 4;
         QList<Input> inputs;
         QList<Scene> scenes;
