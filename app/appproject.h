@@ -122,6 +122,7 @@ public slots:
     void on_btnNetwork_clicked();
     void on_btnSerialport_clicked();
     void on_btnDisconnect_clicked();
+    void on_btnCommunication_clicked();
     void slot_setScnWallSync();
 
     // The data sync and the single queries of the refresh buttons.

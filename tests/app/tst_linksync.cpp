@@ -6,8 +6,10 @@
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
+#include "users/cfgconnection.h"
 #include "wall/workarea.h"
 
 #include <QTimer>
@@ -46,6 +48,7 @@ private slots:
     void refreshButtons_data();
     void refreshButtons();
     void englishNoticeTitleReadsCaution();
+    void linkSettingsDialogRebindsTheLink();
 
 private:
     struct Indicators
@@ -546,6 +549,33 @@ void tst_LinkSync::englishNoticeTitleReadsCaution()
     QCOMPARE(watch->messages.size(), 1);
     QVERIFY2(watch->messages.at(0).contains(QStringLiteral("Caution")), qPrintable(watch->messages.at(0)));
     QVERIFY(watch->messages.at(0).contains(QStringLiteral("Connection Failed!!!")));
+}
+
+void tst_LinkSync::linkSettingsDialogRebindsTheLink()
+{
+    // The dialog searches the LAN when it opens: aimed at loopback peers here.
+    LoopbackSearchRig rig;
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<CFGConnection *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            QVERIFY(dialog->isModal());
+            QCOMPARE(dialog->styleSheet(), Globals::getStyleSheet());
+            // The card choice reaches the link object in its thread.
+            emit dialog->sigSendNetCard(QStringLiteral("127.0.0.1"));
+            dialog->accept();
+        }
+    });
+    LogCapture log;
+    w->ui->btnCommunication->click();
+    QVERIFY(shown);
+    QTRY_VERIFY(log.contains(QStringLiteral("bind: \"127.0.0.1\"")));
+    QVERIFY(rig.guard.violations.isEmpty());
+    // Nothing is sent to the processor and the link state is unchanged.
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
 }
 
 QTEST_MAIN(tst_LinkSync)
