@@ -155,7 +155,7 @@ void Appproject::setConnState()
 void Appproject::replyLinkState(const QStringList &fields)
 {
     const QString kind = fields.at(0);
-    qDebug() << "linkstate " << kind;
+    qDebug().noquote() << "linkstate  " + kind;
     LinkState confirmed;
     if (kind == QLatin1String("serialport")) {
         qDebug() << "................serial port;";

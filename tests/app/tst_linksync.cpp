@@ -47,7 +47,8 @@ private slots:
     void waitingDialogText();
     void refreshButtons_data();
     void refreshButtons();
-    void englishNoticeTitleReadsCaution();
+    void checkReportsInEnglish_data();
+    void checkReportsInEnglish();
     void linkSettingsDialogRebindsTheLink();
 
 private:
@@ -538,17 +539,30 @@ void tst_LinkSync::refreshButtons()
     w->workArea->setCleanAllWin(false);
 }
 
-void tst_LinkSync::englishNoticeTitleReadsCaution()
+void tst_LinkSync::checkReportsInEnglish_data()
 {
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("still pending") << true << "Connection Failed!!!";
+    QTest::newRow("confirmed meanwhile") << false << "Connect Successfully!!!";
+}
+
+void tst_LinkSync::checkReportsInEnglish()
+{
+    QFETCH(bool, pending);
+    QFETCH(QString, text);
     QTranslator english;
     QVERIFY(english.load(AppSettings::cataloguesFor(2).program));
     QApplication::installTranslator(&english);
-    w->linkConfirmPending = true;
+    w->linkConfirmPending = pending;
+    w->connStateTimer->start(Appproject::linkTimings.connCheckMs);
     w->setConnState();
     QApplication::removeTranslator(&english);
+    QVERIFY(!w->connStateTimer->isActive());
+    QVERIFY(!w->linkConfirmPending);
     QCOMPARE(watch->messages.size(), 1);
-    QVERIFY2(watch->messages.at(0).contains(QStringLiteral("Caution")), qPrintable(watch->messages.at(0)));
-    QVERIFY(watch->messages.at(0).contains(QStringLiteral("Connection Failed!!!")));
+    // The box's title reads "Caution" in English.
+    QCOMPARE(watch->messages.at(0), QStringLiteral("Caution | ") + text);
 }
 
 void tst_LinkSync::linkSettingsDialogRebindsTheLink()
