@@ -45,26 +45,27 @@ void Appproject::showNotice(const QString &title, const QString &text)
 
 void Appproject::showLinkIndicators(LinkState kind)
 {
-    switch (kind) {
-    case LinkSerialPort:
-        ui->labelmod->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Port.png)}"));
-        ui->labelstate2->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Connection.png)}"));
-        ui->labelstate->setText(tr("Serial port connection"));
-        ui->labelstate->setStyleSheet(QStringLiteral("QLabel{color: #197C00;}"));
-        break;
-    case LinkNetwork:
-        ui->labelmod->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/network.png)}"));
-        ui->labelstate2->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Connection.png)}"));
-        ui->labelstate->setText(tr("Network has been connected"));
-        ui->labelstate->setStyleSheet(QStringLiteral("QLabel{color: #197C00;}"));
-        break;
-    case LinkDisconnected:
-        ui->labelmod->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Link.png)}"));
-        ui->labelstate2->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Disconnect.png)}"));
-        ui->labelstate->setText(tr("Communication disconnection"));
-        ui->labelstate->setStyleSheet(QStringLiteral("QLabel{color: #B20000;}"));
-        break;
-    }
+    struct Look
+    {
+        const char *mod;
+        const char *state2;
+        const char *text;
+        const char *textStyle;
+    };
+    static const Look disconnected = {"QLabel{image: url(:/image/image/Link.png)}",
+                                      "QLabel{image: url(:/image/image/Disconnect.png)}",
+                                      QT_TR_NOOP("Communication disconnection"), "QLabel{color: #B20000;}"};
+    static const Look network = {"QLabel{image: url(:/image/image/network.png)}",
+                                 "QLabel{image: url(:/image/image/Connection.png)}",
+                                 QT_TR_NOOP("Network has been connected"), "QLabel{color: #197C00;}"};
+    static const Look serial = {"QLabel{image: url(:/image/image/Port.png)}",
+                                "QLabel{image: url(:/image/image/Connection.png)}",
+                                QT_TR_NOOP("Serial port connection"), "QLabel{color: #197C00;}"};
+    const Look &look = kind == LinkNetwork ? network : kind == LinkSerialPort ? serial : disconnected;
+    ui->labelmod->setStyleSheet(QLatin1String(look.mod));
+    ui->labelstate2->setStyleSheet(QLatin1String(look.state2));
+    ui->labelstate->setText(tr(look.text));
+    ui->labelstate->setStyleSheet(QLatin1String(look.textStyle));
 }
 
 void Appproject::on_btnNetwork_clicked()

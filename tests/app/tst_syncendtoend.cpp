@@ -35,6 +35,8 @@ private slots:
 private:
     // A window whose link settings point at the fake processor (and at serialPort).
     void buildWindow(const QString &serialPort = QString());
+    // A window linked over UDP to a device that answers nothing; the check takes 300 ms.
+    void buildWindowOfSilentDevice();
     bool waitForSyncEnd(int timeoutMs = 20000);
     void verifySynced(const QString &linkText);
 
@@ -87,6 +89,14 @@ void tst_SyncEndToEnd::buildWindow(const QString &serialPort)
     QCOMPARE(Commandlayer::getNetworkInfo().port, int(processor->port()));
     watch.reset(new DialogWatch);
     connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
+}
+
+void tst_SyncEndToEnd::buildWindowOfSilentDevice()
+{
+    Appproject::linkTimings.connCheckMs = 300;
+    device->serveUdp(processor.get());
+    device->setBehaviour(FakeDevice::Silent);
+    buildWindow();
 }
 
 bool tst_SyncEndToEnd::waitForSyncEnd(int timeoutMs)
@@ -180,10 +190,7 @@ void tst_SyncEndToEnd::serialSyncFillsStoreAndCanvas()
 
 void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
 {
-    Appproject::linkTimings.connCheckMs = 300;
-    device->serveUdp(processor.get());
-    device->setBehaviour(FakeDevice::Silent);
-    buildWindow();
+    buildWindowOfSilentDevice();
     QElapsedTimer t;
     t.start();
     w->ui->btnNetwork->click();
@@ -203,10 +210,7 @@ void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
 
 void tst_SyncEndToEnd::disconnectStopsTheCheck()
 {
-    Appproject::linkTimings.connCheckMs = 300;
-    device->serveUdp(processor.get());
-    device->setBehaviour(FakeDevice::Silent);
-    buildWindow();
+    buildWindowOfSilentDevice();
     w->ui->btnNetwork->click();
     QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
     w->ui->btnDisconnect->click();
