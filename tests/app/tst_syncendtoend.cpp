@@ -31,6 +31,7 @@ private slots:
     void silentDeviceFailsTheConnection();
     void disconnectStopsTheCheck();
     void deviceSilentAfterTheLinkFailsTheSync();
+    void deviceWithoutWallsNeedsConfiguring();
 
 private:
     // A window whose link settings point at the fake processor (and at serialPort).
@@ -241,6 +242,28 @@ void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
              (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
     // The link itself was confirmed.
     QCOMPARE(confirmedLinkState, int(LinkNetwork));
+}
+
+void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
+{
+    FakeDeviceConfig empty;
+    device.reset(new FakeDevice(empty));
+    device->serveUdp(processor.get());
+    buildWindow();
+    const int walls = Globals::spliceNumber;
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(watch->messages.size(), 1);
+    QVERIFY2(watch->messages.at(0).endsWith(QStringLiteral("Need to config first!!!")),
+             qPrintable(watch->messages.at(0)));
+    QCOMPARE(watch->waitBoxes, 1);
+    QVERIFY(!w->syncRunning);
+    // The sync ended at the tick after the answer: nothing more was asked, nothing rebuilt.
+    QTest::qWait(20 * Appproject::linkTimings.syncTickMs);
+    QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
+             (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
+    QCOMPARE(Globals::spliceNumber, walls);
+    QCOMPARE(watch->messages.size(), 1);
 }
 
 QTEST_MAIN(tst_SyncEndToEnd)
