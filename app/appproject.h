@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QWidget>
 
+class BackupFlow;
 class MatrixModel;
 class MonitorModel;
 class QTimer;
@@ -44,6 +45,7 @@ struct Effects;
 //   appproject_settings.cpp   "Document/config.ini" and the language choice
 //   appproject_workstate.cpp  the work-area pages and the work state
 //   appproject_panels.cpp     input panels, scene table, chrome and rights
+//   appproject_backup.cpp     backup export and import, the upload, the restart
 class Appproject : public QWidget
 {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
 
     // The reply keys the dispatcher knows, in table order.
     static QStringList replyKeys();
+
+    // Export and import as this window runs them; its hooks take the file dialogs' answers.
+    BackupFlow *backupFlow();
 
     // One saved scene's IP-stream assignments, kept across a re-read of the scene list.
     struct SceneStreams
@@ -97,6 +102,14 @@ public slots:
 
     // Data folders.
     void CreateModePreviewFile();
+
+    // Backups and the restart (appproject_backup.cpp).
+    void on_btnExportFile_clicked();
+    void on_btnFileImport_clicked();
+    void fromImportUpToMachine();
+    // The close routine, then the end of the event loop with kRestartCode; the software-function
+    // dialog's launcher runs it when the user agreed to restart.
+    void restartProgram();
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);
@@ -220,6 +233,8 @@ private:
     void createTimers();
     void initToolButtons();
     void stopLinkThreads();
+    void showImportedWall(bool imported);
+    void runWaitingBox(const QString &text);
 
     Ui::Appproject *ui;
 
@@ -288,4 +303,7 @@ private:
     bool previewSwitch = false;
     bool monitorSpaceShown = false;
     bool previewFlagChanged = false;
+
+    BackupFlow *backup = nullptr;
+    int workStateBeforeImport = 0;
 };
