@@ -234,7 +234,6 @@ private:
     void initToolButtons();
     void stopLinkThreads();
     void showImportedWall(bool imported);
-    void runWaitingBox(const QString &text);
 
     Ui::Appproject *ui;
 
