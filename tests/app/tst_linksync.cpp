@@ -526,14 +526,13 @@ void tst_LinkSync::refreshButtons()
     scene.number = 1;
     w->workArea->setModelListAdd(scene);
     w->slotsCcsmRecvStrMsg(QStringLiteral("<windata,5,0,0,0,0,0,100,100,0,0,0,0,0,0>"));
-    const int windows = w->workArea->windows().size();
-    QVERIFY(windows > 0);
+    QVERIFY(!w->workArea->windowList(true).isEmpty());
 
     LogCapture log;
     w->findChild<QAbstractButton *>(button)->click();
     QCOMPARE(sent(log), QStringList{text});
     QCOMPARE(w->workArea->getModeListCount(), clearsScenes ? 0 : 1);
-    QCOMPARE(w->workArea->windows().isEmpty(), clearsWindows);
+    QCOMPARE(w->workArea->windowList(true).isEmpty(), clearsWindows);
     // Outside a sync the queue is not stepped.
     QVERIFY(!w->syncTimer->isActive());
     w->workArea->setCleanAllWin(false);

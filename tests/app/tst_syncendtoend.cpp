@@ -9,6 +9,7 @@
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -142,6 +143,16 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText)
         QCOMPARE(in.source, wall.inputs.at(ch).source);
     }
 
+    // The input tree of the window lists those the device reports switched on.
+    QStringList listed;
+    for (int g = 0; g < w->ui->SpliceInput->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem *group = w->ui->SpliceInput->topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i)
+            listed << group->child(i)->text(0);
+    }
+    for (const FakeDeviceConfig::Input &in : wall.inputs)
+        QCOMPARE(listed.contains(in.name), in.signal);
+
     // The canvas: the scenes and windows, once their answers (sent after the sync ended) are in.
     QTRY_COMPARE(w->workArea->getModeListCount(), wall.scenes.size());
     for (int i = 0; i < wall.scenes.size(); ++i) {
@@ -149,12 +160,13 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText)
         QCOMPARE(scene.name, wall.scenes.at(i).name);
         QCOMPARE(scene.number, wall.scenes.at(i).number + 1);
     }
-    QTRY_COMPARE(w->workArea->windows().size(), wall.windows.size());
+    QTRY_COMPARE(w->workArea->windowList(true).size(), wall.windows.size());
+    const QList<WorkWinFrame *> shown = w->workArea->windowList(true);
     for (int i = 0; i < wall.windows.size(); ++i) {
-        const WorkArea::CanvasWindow &win = w->workArea->windows().at(i);
-        QCOMPARE(win.info.winId, wall.windows.at(i).id);
-        QCOMPARE(win.info.inputINdex, wall.windows.at(i).input);
-        QCOMPARE(win.info.winRect, wall.windows.at(i).rect);
+        const WindowInfo info = shown.at(i)->getWindowInfo();
+        QCOMPARE(info.winId, wall.windows.at(i).id);
+        QCOMPARE(info.inputINdex, wall.windows.at(i).input);
+        QCOMPARE(info.winRect, wall.windows.at(i).rect);
     }
 }
 

@@ -181,9 +181,10 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
         QList<QByteArray> out;
         for (const FakeDeviceConfig::Window &win : wall.windows) {
             const QRect &r = win.rect;
+            // Right and bottom are the last pixels inside the window.
             out.append(frame("windata", {n(win.id), n(win.input), n(0), n(0), n(r.left()), n(r.top()),
-                                         n(r.left() + r.width()), n(r.top() + r.height()), n(0), n(0),
-                                         n(0), n(0), n(win.group), n(0)}));
+                                         n(r.right()), n(r.bottom()), n(0), n(0), n(0), n(0),
+                                         n(win.group), n(0)}));
         }
         return out;
     }

@@ -17,7 +17,7 @@ struct FakeDeviceConfig
     struct Input
     {
         QString name;
-        bool signal = true;
+        bool signal = true;  // the channel is on
         int boardClass = 1;
         int source = 4;
     };
