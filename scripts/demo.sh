@@ -58,6 +58,11 @@ done
 grep "ready on" "$work/fake.log"
 echo "client program folder: $program"
 
+# The LAN searches of the login and connection dialogs stay on loopback too.
+export WALLCLIENT_SEARCH_BROADCAST=${WALLCLIENT_SEARCH_BROADCAST:-127.0.0.1:58000}
+export WALLCLIENT_SEARCH_MULTICAST=${WALLCLIENT_SEARCH_MULTICAST:-127.0.0.1:57001}
+export WALLCLIENT_SEARCH_LISTEN=${WALLCLIENT_SEARCH_LISTEN:-57000}
+export WALLCLIENT_SEARCH_JOIN=${WALLCLIENT_SEARCH_JOIN:-0}
 WALLCLIENT_ROOT="$program" "$build/app/wallclient" "$@" || true
 echo "commands the fake processor received:"
 grep -- "<- " "$work/fake.log" || true
