@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/fillgeometry.h"
+#include "wall/wallrights.h"
 #include "wall/workwin.h"
 #include "wall/workwinstyle.h"
 
@@ -154,6 +155,12 @@ void WorkArea::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
+    event->acceptProposedAction();
+    // A window opened by a drop is opened by the operator as one drawn with the rubber band.
+    if (!WallRights::has(workinfo.workIndex, &WallPermission::OpenWin)) {
+        WallRights::showRefusal("WorkArea");
+        return;
+    }
     const QStringList fields = event->mimeData()->text().split(QLatin1Char('_'));
     const int channel = fields.value(0).toInt();
     const int second = fields.value(1).toInt();
@@ -161,7 +168,6 @@ void WorkArea::dropEvent(QDropEvent *event)
     for (const QRect &screen : screens)
         if (screen.contains(event->pos()))
             setMy_ChWinPar(channel, second, screen, true);
-    event->acceptProposedAction();
 }
 
 WorkWinFrame *WorkArea::freeWindowFor(int winId) const

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void customGridWithoutRowsOrColumnsIsRefused();
     void canvasDropOpensOnePerScreenUnderThePoint_data();
     void canvasDropOpensOnePerScreenUnderThePoint();
+    void canvasDropWithoutTheOpenRightIsRefused();
 
     void windowAcceptsTheThreeFormats();
     void inputDropSwitchesWithOneMove();
@@ -387,6 +388,17 @@ void TestOpening::canvasDropOpensOnePerScreenUnderThePoint()
         QCOMPARE(windowWithId(*area, windows)->getWindowInfo().winRect, expected);
     }
     QCOMPARE(startingWith(takeSent(), "<open,").size(), windows);
+}
+
+void TestOpening::canvasDropWithoutTheOpenRightIsRefused()
+{
+    setOperator([](WallPermission &r) { r.OpenWin = false; });
+    ModalDriver driver;
+    drop(area, "Input/channel", "5_-1_2", area->getScreenRects().at(0).center());
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.first().text, QString("I'm sorry you do not have the function of operating authority!"));
+    QCOMPARE(area->windowList(true).size(), 0);
+    QVERIFY(takeSent().isEmpty());
 }
 
 void TestOpening::windowAcceptsTheThreeFormats()
