@@ -85,6 +85,11 @@ void WorkArea::setMy_ChWinPar(int channel, int, QRect canvasRect, bool)
                    << "has no input; no window opened";
         return;
     }
+    if (channel >= Globals::getInputInfoLenght(currSWallIndex)) {
+        qWarning() << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "input" << channel << "outside the"
+                   << Globals::getInputInfoLenght(currSWallIndex) << "inputs of wall" << currSWallIndex << "refused";
+        return;
+    }
     openWindow(getWinSize(canvasRect), findFreeWinIndex(1), channel, 0, false, true);
 }
 

@@ -71,7 +71,13 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
 
     if (data->hasFormat(QLatin1String(kInputFormat))) {
         const QStringList fields = text.split(QLatin1Char('_'));
-        windowInfo.inputINdex = fields.value(0).toInt();
+        const int inputIndex = fields.value(0).toInt();
+        if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(currSWallIndex)) {
+            qWarning().noquote() << where("dropEvent") << "->" << "input" << inputIndex << "outside the"
+                       << Globals::getInputInfoLenght(currSWallIndex) << "inputs of the wall refused";
+            return;
+        }
+        windowInfo.inputINdex = inputIndex;
         windowInfo.subChannel = fields.value(1).toInt();
         const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
         setWinCarveMode(input.source == kIpStreamSource && windowInfo.subChannel != kGridOffChannel);
@@ -101,7 +107,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const QString name = fields.value(0);
         const QString address = fields.value(1);
         if (!isCameraAddress(address)) {
-            qWarning() << where("dropEvent") << "->" << "camera address refused:" << CommandText::redactCredentials(address);
+            qWarning().noquote() << where("dropEvent") << "->" << "camera address refused:" << CommandText::redactCredentials(address);
             return;
         }
         const int sub = FillGeometry::ipStreamCellAt(size(), event->pos(), input.ipsSplitModel);

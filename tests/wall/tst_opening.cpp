@@ -234,6 +234,12 @@ void TestOpening::newWindowTakesTheSmallestFreeNumber()
     QVERIFY2(sent.first().startsWith("<open,3,"), qPrintable(sent.first()));
     area->setMy_WinPar(inside(), true);
     QCOMPARE(openNumbers(*area).last(), 5);
+    takeSent();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkArea::setMy_ChWinPar .*-> input 8 outside"));
+    area->setMy_ChWinPar(8, -1, inside(), true);
+    QCOMPARE(openNumbers(*area).size(), 5);
+    QVERIFY(takeSent().isEmpty());
 }
 
 void TestOpening::requestBeyondThePoolIsRefusedQuietly()
@@ -425,6 +431,12 @@ void TestOpening::inputDropSwitchesWithOneMove()
     const QStringList sent = takeSent();
     QCOMPARE(sent.size(), 1);
     QVERIFY2(sent.first().startsWith("<move,1,"), qPrintable(sent.first()));
+
+    // The wall has eight inputs: number 8 names none.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkWinStyle::dropEvent -> input 8 outside"));
+    drop(w, "Input/channel", "8_-1_2", QPoint(5, 5));
+    QCOMPARE(w->getWindowInfo().inputINdex, 5);
+    QVERIFY(takeSent().isEmpty());
 }
 
 void TestOpening::dropWithoutTheRightIsRefused()
