@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QtDebug>
 
@@ -104,6 +105,8 @@ void WorkArea::setMy_ScreenWinPar()
 
 void WorkArea::setMy_SplitWinPar()
 {
+    // The pauses run a nested event loop, in which the canvas may be closed.
+    const QPointer<WorkArea> alive(this);
     Commandlayer::sendCommandIntercept(true);
     setCleanAllWin(true);
     if (workinfo.wallFlagA) {
@@ -114,10 +117,14 @@ void WorkArea::setMy_SplitWinPar()
                        << columns << "refused";
         }
         int count = 0;
-        for (const QRect &cell : FillGeometry::gridCells(workAreaRect, rows, columns)) {
+        const QList<QRect> cells = FillGeometry::gridCells(workAreaRect, rows, columns);
+        for (const QRect &cell : cells) {
             setMy_WinPar(cell, false);
-            if (++count % kFillBatch == 0)
+            if (++count % kFillBatch == 0) {
                 fillPause(kFillPauseMs);
+                if (!alive)
+                    break;
+            }
         }
     } else {
         int count = 0;
@@ -127,8 +134,11 @@ void WorkArea::setMy_SplitWinPar()
             for (const QRect &cell : cells)
                 setMy_WinPar(cell, false);
             count += cells.size();
-            if (count % kFillBatch == 0)
+            if (count % kFillBatch == 0) {
                 fillPause(kFillPauseMs);
+                if (!alive)
+                    break;
+            }
         }
     }
     Commandlayer::sendCommandIntercept(false);

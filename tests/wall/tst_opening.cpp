@@ -331,10 +331,12 @@ void TestOpening::customGridWithoutRowsOrColumnsIsRefused_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("windows");
-    QTest::newRow("3 x 3") << 3 << 3 << 9;
-    QTest::newRow("no rows") << 0 << 3 << 0;
-    QTest::newRow("no columns") << 2 << 0 << 0;
-    QTest::newRow("negative") << -1 << 2 << 0;
+    QTest::addColumn<int>("pauseCount");
+    QTest::newRow("3 x 3") << 3 << 3 << 9 << 0;
+    QTest::newRow("8 x 9, a pause after the 64th") << 8 << 9 << 72 << 1;
+    QTest::newRow("no rows") << 0 << 3 << 0 << 0;
+    QTest::newRow("no columns") << 2 << 0 << 0 << 0;
+    QTest::newRow("negative") << -1 << 2 << 0 << 0;
 }
 
 void TestOpening::customGridWithoutRowsOrColumnsIsRefused()
@@ -342,6 +344,7 @@ void TestOpening::customGridWithoutRowsOrColumnsIsRefused()
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(int, windows);
+    QFETCH(int, pauseCount);
     WallInfo wall = makeWall(0, 4, 2);
     wall.wallFlagA = true;
     wall.wallParamD = rows;
@@ -355,6 +358,7 @@ void TestOpening::customGridWithoutRowsOrColumnsIsRefused()
     QCOMPARE(sent.first(), QString("<intercept,1>"));
     QCOMPARE(sent.last(), QString("<intercept,0>"));
     QCOMPARE(startingWith(sent, "<open,").size(), windows);
+    QCOMPARE(pauses.size(), pauseCount);
 }
 
 void TestOpening::canvasDropOpensOnePerScreenUnderThePoint_data()
