@@ -118,32 +118,33 @@ void Appproject::setSpliceModeInit()
     fillSceneTable(rows, count, true);
 }
 
-void Appproject::setMonitorModeInit()
+namespace {
+
+// The rows of a monitor or matrix store: scenes without stored outputs get none.
+template <class Page, class Row>
+QList<Row> externRows(Page *page)
 {
-    if (!monitorModel)
-        return;
-    const int count = monitorModel->getModeListCount();
-    QList<SceneRow> rows;
-    for (int p = 0; p < count; ++p) {
-        const ExternModeInfo m = monitorModel->getModeList(p);
+    QList<Row> rows;
+    for (int p = 0; p < page->getModeListCount(); ++p) {
+        const ExternModeInfo m = page->getModeList(p);
         if (!m.outputs.isEmpty())
             rows.append({m.number, m.name, p});
     }
-    fillSceneTable(rows, count, false);
+    return rows;
+}
+
+} // namespace
+
+void Appproject::setMonitorModeInit()
+{
+    if (monitorModel)
+        fillSceneTable(externRows<MonitorModel, SceneRow>(monitorModel), monitorModel->getModeListCount(), false);
 }
 
 void Appproject::setMatrixModeInit()
 {
-    if (!matrixModel)
-        return;
-    const int count = matrixModel->getModeListCount();
-    QList<SceneRow> rows;
-    for (int p = 0; p < count; ++p) {
-        const ExternModeInfo m = matrixModel->getModeList(p);
-        if (!m.outputs.isEmpty())
-            rows.append({m.number, m.name, p});
-    }
-    fillSceneTable(rows, count, false);
+    if (matrixModel)
+        fillSceneTable(externRows<MatrixModel, SceneRow>(matrixModel), matrixModel->getModeListCount(), false);
 }
 
 int Appproject::senderRowPart(int part) const

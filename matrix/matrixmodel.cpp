@@ -4,9 +4,8 @@
 #include "model/globals.h"
 
 MatrixModel::MatrixModel(QWidget *parent)
-    : QWidget(parent), scenes(QStringLiteral("AppInfo/AppMatrixMode.mode"), Globals::spliceNumber + 1)
+    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), Globals::spliceNumber + 1, parent)
 {
-    scenes.loadModeFile();
 }
 
 void MatrixModel::setMatrixModelInit()

@@ -4,9 +4,8 @@
 #include "model/globals.h"
 
 MonitorModel::MonitorModel(QWidget *parent)
-    : QWidget(parent), scenes(QStringLiteral("AppInfo/AppMonitorMode.mode"), Globals::spliceNumber)
+    : ExternScenePage(QStringLiteral("AppInfo/AppMonitorMode.mode"), Globals::spliceNumber, parent)
 {
-    scenes.loadModeFile();
 }
 
 void MonitorModel::setMonitorModelInit()

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "matrix/externscenestore.h"
-
-#include <QWidget>
+#include "matrix/externscenepage.h"
 
 // The monitor-wall page that the main window shows in place of the wall canvas.
-class MonitorModel : public QWidget
+class MonitorModel : public ExternScenePage
 {
     Q_OBJECT
 public:
     explicit MonitorModel(QWidget *parent = nullptr);
 
     // Scenes of the monitor wall ("AppInfo/AppMonitorMode.mode").
-    int getModeListCount() const { return scenes.getModeListCount(); }
-    ExternModeInfo getModeList(int index) const { return scenes.getModeList(index); }
-    QString getModeName(int index) const { return scenes.getModeName(index); }
-    int findModeIndex(int start) const { return scenes.findModeIndex(start); }
-    void setModelListName(int index, const QString &name) { scenes.setModelListName(index, name); }
-    void deleteMode(int number) { scenes.deleteMode(number); }
-    QString getModelPreview(int number) { return scenes.getModelPreview(number); }
     // Does nothing when a scene already has the number.
     void saveMonitorMode(int number, const QString &name);
     void loadMonitorMode(int number);
@@ -26,7 +17,4 @@ public:
 public slots:
     // Rebuilds the page from the monitor pseudo-wall and the monitor list of the store.
     void setMonitorModelInit();
-
-private:
-    ExternSceneStore scenes;
 };

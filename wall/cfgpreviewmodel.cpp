@@ -1,5 +1,7 @@
 #include "wall/cfgpreviewmodel.h"
 
+#include "wall/dialogtitle.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,20 +19,7 @@ CFGPreviewModel::CFGPreviewModel(QWidget *parent)
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QWidget(this);
-    title->setObjectName(QStringLiteral("Title"));
-    auto *titleRow = new QHBoxLayout(title);
-    auto *titleIcon = new QLabel(title);
-    titleIcon->setObjectName(QStringLiteral("TitleIcon"));
-    auto *titleName = new QLabel(tr("场景调用"), title);
-    titleName->setObjectName(QStringLiteral("TitleName"));
-    titleName->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    auto *btnExit = new QPushButton(title);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setFocusPolicy(Qt::NoFocus);
-    titleRow->addWidget(titleIcon);
-    titleRow->addWidget(titleName, 1);
-    titleRow->addWidget(btnExit);
+    QWidget *title = makeDialogTitle(this, tr("场景调用"));
     outer->addWidget(title);
 
     auto *work = new QWidget(this);

@@ -3,6 +3,8 @@
 #include "app/common/yzk_msgbox.h"
 #include "app/common/yzkspinbox.h"
 
+#include "wall/dialogtitle.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,20 +28,7 @@ SaveModeDialog::SaveModeDialog(QWidget *parent)
     auto *outer = new QVBoxLayout(bgSaveMode);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto *title = new QWidget(bgSaveMode);
-    title->setObjectName(QStringLiteral("Title"));
-    auto *titleRow = new QHBoxLayout(title);
-    auto *titleIcon = new QLabel(title);
-    titleIcon->setObjectName(QStringLiteral("TitleIcon"));
-    auto *titleName = new QLabel(tr("保存场景"), title);
-    titleName->setObjectName(QStringLiteral("TitleName"));
-    titleName->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    auto *btnExit = new QPushButton(title);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setFocusPolicy(Qt::NoFocus);
-    titleRow->addWidget(titleIcon);
-    titleRow->addWidget(titleName, 1);
-    titleRow->addWidget(btnExit);
+    QWidget *title = makeDialogTitle(bgSaveMode, tr("保存场景"));
     outer->addWidget(title);
 
     auto *work = new QWidget(bgSaveMode);
