@@ -4,6 +4,8 @@
 #include "tests/app/msgboxanswer.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
+#include "matrix/monitormodel.h"
+#include "wall/cfgpreviewmodel.h"
 #include "wall/savemodedialog.h"
 #include "wall/workarea.h"
 
@@ -160,6 +162,12 @@ private slots:
         QVERIFY(takeSent().contains("<load,mode,0,2>"));
         QVERIFY(!t->isEnabled());
         QVERIFY(w.canLModeTimer->isActive());
+        QVERIFY(w.modePreviewTimer->isActive());
+        // The recalled scene had no picture: it gets one of the canvas.
+        w.slogSetModePreview();
+        QVERIFY(!w.modePreviewTimer->isActive());
+        QCOMPARE(w.workArea->getModeList(0).picPath, QStringLiteral("/AppInfo/Snapshoot/0_3.png"));
+        QVERIFY(QFile::exists(root->filePath("AppInfo/Snapshoot/0_3.png")));
         w.slogSetCanLMode();
         QVERIFY(t->isEnabled());
 
@@ -171,6 +179,41 @@ private slots:
         qobject_cast<QPushButton *>(t->cellWidget(0, 2))->click();
         QCOMPARE(boxes.titles, QStringList("Primit"));
         QVERIFY(takeSent().isEmpty());
+    }
+
+    void monitorScenesAskBeforeRecallAndDeleteSilently()
+    {
+        Appproject &w = *driven->window;
+        const int n = Globals::spliceNumber;
+        Globals::monitorList = {ExternInfo()};
+        w.workState = n;
+        w.monitorModel->saveMonitorMode(2, QStringLiteral("m"));
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<save,mode,%1,1,006d>").arg(n + 1)));
+        // A number in use is neither stored again nor sent.
+        w.monitorModel->saveMonitorMode(2, QStringLiteral("again"));
+        QVERIFY(takeSent().isEmpty());
+        w.setMonitorModeInit();
+        QTableWidget *t = w.ui->SpliceMode;
+        QCOMPARE(t->cellWidget(0, 2)->objectName(), QStringLiteral("2_0"));
+
+        for (const char *answer : {"btnCancel", "btnConfrim"}) {
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [answer] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<CFGPreviewModel *>(top); d && d->isVisible())
+                        d->findChild<QPushButton *>(answer)->click();
+            });
+            poll.start(5);
+            qobject_cast<QPushButton *>(t->cellWidget(0, 2))->click();
+        }
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<load,mode,%1,1>").arg(n + 1)));
+        QVERIFY(t->isEnabled());
+
+        MsgBoxAnswerer boxes(true);
+        qobject_cast<QPushButton *>(t->cellWidget(0, 3))->click();
+        QVERIFY(takeSent().isEmpty());
+        QCOMPARE(w.monitorModel->getModeListCount(), 0);
+        QVERIFY(QFile::exists(root->filePath("AppInfo/AppMonitorMode.mode")));
     }
 
 private:
