@@ -161,7 +161,17 @@ public slots:
     void slotsIPStreamInputChs(QList<InputInfo> inputs);
 
     // Scenes, chrome and rights.
+    // The scene table and its commands (appproject_scenes.cpp).
     void setSpliceModeInit();
+    void setMonitorModeInit();
+    void setMatrixModeInit();
+    void on_btnSaveMode_clicked();
+    void loadMode();
+    void changeNameEvent();
+    void deleteMode();
+    void showSplicePreview();
+    void showMonitorPreview();
+    void showMatrixPreview();
     void setMouseCursor();
     void showMainWindowInit();
     void setAppVisible();
@@ -217,6 +227,18 @@ private:
     friend class tst_SyncEndToEnd;
     friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
+    friend class tst_SceneTable;
+
+    // One row of the scene table: number, name, position in its store's list.
+    struct SceneRow
+    {
+        int number;
+        QString name;
+        int position;
+    };
+    void fillSceneTable(const QList<SceneRow> &rows, int count, bool splice);
+    // The sender's object name "<number>_<position>", part `part`; -1 when it is not a row's.
+    int senderRowPart(int part) const;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);

@@ -40,7 +40,6 @@ void Appproject::CreateModePreviewFile()
 void Appproject::initToolButtons() {}
 void Appproject::setMouseCursor() {}
 void Appproject::setAppVisible() {}
-void Appproject::setSpliceModeInit() {}
 
 void Appproject::showMainWindowInit()
 {
@@ -49,17 +48,6 @@ void Appproject::showMainWindowInit()
 
 void Appproject::getOneFrame(QImage, int) {}
 void Appproject::signalPreScrollValue(int) {}
-
-void Appproject::slogSetModePreview()
-{
-    modePreviewTimer->stop();
-}
-
-void Appproject::slogSetCanLMode()
-{
-    canLModeTimer->stop();
-    ui->SpliceMode->setEnabled(true);
-}
 
 void Appproject::sendIntervalTimer() {}
 void Appproject::checkSerialState() {}

@@ -114,8 +114,26 @@ public:
     int getModeListCount();
     ModeInfo getModeList(int index) const;
     QList<QList<ModeInfo>> getWallModeList() const { return wallmodelist; }
+    QString getModeName(int index) const;
+    int findModeIndex(int start) const;
+    bool hasModeNumber(int number) const;
     void setModelListAdd(const ModeInfo &mode);
     void setModelListClear();
+    void setImportModelListClear();
+    // Takes the scene lists of an accepted backup import for every wall and writes the file.
+    void setImportWallModeList(const QList<QList<ModeInfo>> &lists);
+    // Saves the canvas as scene `number`; asks before replacing one. False when nothing was saved.
+    bool saveMode(int number, const QString &name);
+    void loadMode(int number);
+    void deleteMode(int number);
+    void setModelListName(int index, const QString &name);
+    QString getModelPreview(int number);
+    void setModelPreview(int number, const QString &path);
+    // The picture of the canvas as "/AppInfo/Snapshoot/<wall>_<number>.png"; empty when it
+    // could not be saved.
+    QString saveModelPreviewPic(int number);
+    // Re-reads the scene file; false (lists unchanged) when it is missing, short or foreign.
+    bool loadModeFile();
 
 public slots:
     void setWorkAreaSizeInit();
@@ -126,6 +144,8 @@ public slots:
     void slotIModeInfoUpdate(int input);
     // Opens a window of output group `group` (1 to 72) and sends its open command.
     void setMy_GroupWinPar(QRect wallRect, int winId, int input, int group);
+    // A window changed while a recalled scene is shown: re-save that scene.
+    void needSaveMode(int number);
 
 signals:
     void sendCBDstate();
@@ -177,8 +197,12 @@ private:
     // A visible window carrying number `winId` (never 0), or null.
     WorkWinFrame *openWindowNumbered(int winId) const;
 
+    // The visible windows with their CBD sub-windows, in child order.
+    QList<StoreWinInfo> storedWindows() const;
     void padModeLists();
-    void loadModeFile();
+    // The current wall's scene list, or null when the wall has none.
+    QList<ModeInfo> *wallModes();
+    const QList<ModeInfo> *wallModes() const;
     void saveModeFile() const;
 
     // Rubber band, with points in canvas coordinates.
