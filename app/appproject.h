@@ -148,6 +148,10 @@ public slots:
 
     // Scenes, chrome and rights.
     void setSpliceModeInit();
+    // Scene cycle and scene management (appproject_scenecycle.cpp).
+    void on_btnModePolling_clicked();
+    void on_btnModifyMode_clicked();
+    void slotCirculatingMode(int number);
     void setMouseCursor();
     void showMainWindowInit();
     void setAppVisible();
@@ -186,6 +190,7 @@ private:
     friend class tst_Dispatch;
     friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
+    friend class tst_SceneCycle;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);
