@@ -191,16 +191,19 @@ void CFGModifyMode::on_btnOK_clicked()
     selectFirstRow();
 }
 
+bool CFGModifyMode::confirmed(const QString &text)
+{
+    return YZK_MsgBox::ask(tr("Title"), text, QMessageBox::Yes | QMessageBox::Cancel,
+                           QMessageBox::Yes) == 1;
+}
+
 void CFGModifyMode::on_btnDelete_clicked()
 {
     qDebug() << "CFGModifyMode::on_btnDelete_clicked ->" << "Deeeeeeeeeeeeeeeeeeeel";
     QList<ModeInfo> *list = wallList();
     if (!hasFirstRow() || !list)
         return;
-    const int answer = YZK_MsgBox::ask(tr("Title"),
-                                       tr("Note: After deleting the scene mode, the mode will be lost!"),
-                                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer != 1)
+    if (!confirmed(tr("Note: After deleting the scene mode, the mode will be lost!")))
         return;
     for (int i = 0; i < list->size(); ++i) {
         if (list->at(i).number == selectedNumber) {
@@ -223,10 +226,7 @@ void CFGModifyMode::on_btnClear_clicked()
         WallRights::showRefusal("CFGModifyMode");
         return;
     }
-    const int answer = YZK_MsgBox::ask(tr("Title"),
-                                       tr("Note: After emptying scene modes, all modes will be lost!"),
-                                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer != 1)
+    if (!confirmed(tr("Note: After emptying scene modes, all modes will be lost!")))
         return;
     for (const ModeInfo &scene : qAsConst(*list))
         Commandlayer::delModel(0, wallIndex, scene.number);

@@ -48,6 +48,8 @@ protected:
 
 private:
     void selectFirstRow();
+    // OK in the program's box titled "Title", with OK and Cancel.
+    static bool confirmed(const QString &text);
     bool hasFirstRow() const;
     // The shown wall's list, or null when the store holds none for it.
     QList<ModeInfo> *wallList();

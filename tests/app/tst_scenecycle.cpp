@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "link/queuebytes.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
+#include "tests/wall/walltestkit.h"
 #include "ui_appproject.h"
 #include "wall/cfgcirculatingmodel.h"
 #include "wall/cfgmodifymode.h"
@@ -15,18 +15,6 @@
 #include "wall/workarea.h"
 
 namespace {
-
-QStringList takeSent()
-{
-    QStringList out;
-    QByteArray bytes;
-    while (popOutgoingQueue(bytes) > 0)
-        out << QString::fromUtf8(bytes);
-    QByteArray control;
-    while (popControlQueue(control) > 0) {
-    }
-    return out;
-}
 
 QStringList loads(const QStringList &sent)
 {
@@ -120,7 +108,7 @@ void tst_SceneCycle::init()
     QFile::remove(CycleLists::filePath());
     Globals::appCtrlType = true;
     Commandlayer::unlockSendCommand();
-    takeSent();
+    WallTestKit::takeSent();
 }
 
 void tst_SceneCycle::cycleRefusedWithoutRight()
@@ -159,7 +147,7 @@ void tst_SceneCycle::cycleRecallsOnCurrentWall()
         d->findChild<QPushButton *>("btnStartCycle")->click();
         for (int t = 1; t <= 11; ++t)
             d->handleSingleClick();
-        sent = takeSent();
+        sent = WallTestKit::takeSent();
         d->findChild<QPushButton *>("btnExit")->click();
     });
     w->ui->btnModePolling->click();
@@ -171,7 +159,7 @@ void tst_SceneCycle::cycleRecallsOnCurrentWall()
 void tst_SceneCycle::recallWithoutScenesSendsNothing()
 {
     w->slotCirculatingMode(2);
-    QVERIFY(loads(takeSent()).isEmpty());
+    QVERIFY(loads(WallTestKit::takeSent()).isEmpty());
 }
 
 void tst_SceneCycle::managementOpensOnCurrentWall()

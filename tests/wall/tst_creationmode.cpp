@@ -13,14 +13,6 @@
 
 namespace {
 
-template <class T>
-T *child(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(w);
-    return w;
-}
-
 } // namespace
 
 class TestCreationMode : public QObject
@@ -72,13 +64,13 @@ void TestCreationMode::allScreensTakeTheMode()
     CFGCreationMode dialog;
     dialog.setScreenWall(1);
     dialog.show();
-    auto *screens = child<QComboBox>(&dialog, "cmbScreenIndex");
+    auto *screens = WallTestKit::namedChild<QComboBox>(&dialog, "cmbScreenIndex");
     QCOMPARE(screens->count(), 5);
     QCOMPARE(screens->itemText(0), QStringLiteral("ALL"));
     QCOMPARE(screens->itemText(1), QStringLiteral("Screen 1(Single)"));
     QCOMPARE(screens->currentIndex(), 0);
 
-    child<QRadioButton>(&dialog, button.toLatin1().constData())->click();
+    WallTestKit::namedChild<QRadioButton>(&dialog, button.toLatin1().constData())->click();
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(Globals::getScreenInfo(1, i).screenParamA, mode);
         QVERIFY(screens->itemText(i + 1).endsWith(suffix));
@@ -90,9 +82,9 @@ void TestCreationMode::oneScreenOnly()
 {
     CFGCreationMode dialog;
     dialog.show();
-    auto *screens = child<QComboBox>(&dialog, "cmbScreenIndex");
+    auto *screens = WallTestKit::namedChild<QComboBox>(&dialog, "cmbScreenIndex");
     screens->setCurrentIndex(3);
-    child<QRadioButton>(&dialog, "rbLeftAndRight")->click();
+    WallTestKit::namedChild<QRadioButton>(&dialog, "rbLeftAndRight")->click();
     QCOMPARE(Globals::getScreenInfo(0, 2).screenParamA, 1);
     QCOMPARE(screens->itemText(3), QStringLiteral("Screen 3(H Split)"));
     for (int i : {0, 1, 3})
@@ -100,29 +92,29 @@ void TestCreationMode::oneScreenOnly()
 
     // Choosing the screen again shows its own mode.
     screens->setCurrentIndex(1);
-    QVERIFY(child<QRadioButton>(&dialog, "rbSingle")->isChecked());
+    QVERIFY(WallTestKit::namedChild<QRadioButton>(&dialog, "rbSingle")->isChecked());
     screens->setCurrentIndex(3);
-    QVERIFY(child<QRadioButton>(&dialog, "rbLeftAndRight")->isChecked());
+    QVERIFY(WallTestKit::namedChild<QRadioButton>(&dialog, "rbLeftAndRight")->isChecked());
 }
 
 void TestCreationMode::customGrid()
 {
     CFGCreationMode dialog;
     dialog.show();
-    child<QRadioButton>(&dialog, "rbCustom")->click();
-    child<QSpinBox>(&dialog, "lines")->setValue(2);
-    child<QSpinBox>(&dialog, "columns")->setValue(3);
+    WallTestKit::namedChild<QRadioButton>(&dialog, "rbCustom")->click();
+    WallTestKit::namedChild<QSpinBox>(&dialog, "lines")->setValue(2);
+    WallTestKit::namedChild<QSpinBox>(&dialog, "columns")->setValue(3);
 
     const WallInfo wall = Globals::getWallInfo(0);
     QVERIFY(wall.wallFlagA);
     QCOMPARE(wall.wallParamD, 2);
     QCOMPARE(wall.wallParamE, 3);
-    QVERIFY(!child<QGroupBox>(&dialog, "standardGroup")->isEnabled());
-    QVERIFY(child<QGroupBox>(&dialog, "cusGroup")->isEnabled());
-    QCOMPARE(child<QLabel>(&dialog, "Display_State")->text(), QStringLiteral("DISPLAY SATATE:CUSTOM"));
+    QVERIFY(!WallTestKit::namedChild<QGroupBox>(&dialog, "standardGroup")->isEnabled());
+    QVERIFY(WallTestKit::namedChild<QGroupBox>(&dialog, "cusGroup")->isEnabled());
+    QCOMPARE(WallTestKit::namedChild<QLabel>(&dialog, "Display_State")->text(), QStringLiteral("DISPLAY SATATE:CUSTOM"));
 
     // Grid of 3 columns and 2 rows: inner vertical lines at 1/3 and 2/3 of the width.
-    auto *box = child<QLabel>(&dialog, "pictrueBox");
+    auto *box = WallTestKit::namedChild<QLabel>(&dialog, "pictrueBox");
     const QImage picture = box->pixmap(Qt::ReturnByValue).toImage();
     const int cellW = (box->width() - 1) / 3;
     const int cellH = (box->height() - 1) / 2;
@@ -144,10 +136,10 @@ void TestCreationMode::opensOnCustomWall()
     CFGCreationMode dialog;
     dialog.setScreenWall(1);
     dialog.show();
-    QVERIFY(child<QRadioButton>(&dialog, "rbCustom")->isChecked());
-    QVERIFY(child<QGroupBox>(&dialog, "cusGroup")->isEnabled());
-    QCOMPARE(child<QSpinBox>(&dialog, "lines")->value(), 4);
-    QCOMPARE(child<QSpinBox>(&dialog, "columns")->value(), 5);
+    QVERIFY(WallTestKit::namedChild<QRadioButton>(&dialog, "rbCustom")->isChecked());
+    QVERIFY(WallTestKit::namedChild<QGroupBox>(&dialog, "cusGroup")->isEnabled());
+    QCOMPARE(WallTestKit::namedChild<QSpinBox>(&dialog, "lines")->value(), 4);
+    QCOMPARE(WallTestKit::namedChild<QSpinBox>(&dialog, "columns")->value(), 5);
 }
 
 void TestCreationMode::storedCustomModeSwitchesTheWall()
@@ -158,10 +150,10 @@ void TestCreationMode::storedCustomModeSwitchesTheWall()
 
     CFGCreationMode dialog;
     dialog.show();
-    auto *screens = child<QComboBox>(&dialog, "cmbScreenIndex");
+    auto *screens = WallTestKit::namedChild<QComboBox>(&dialog, "cmbScreenIndex");
     QCOMPARE(screens->itemText(2), QStringLiteral("Screen 2"));
     screens->setCurrentIndex(2);
-    QVERIFY(child<QRadioButton>(&dialog, "rbCustom")->isChecked());
+    QVERIFY(WallTestKit::namedChild<QRadioButton>(&dialog, "rbCustom")->isChecked());
     QVERIFY(Globals::getWallInfo(0).wallFlagA);
 }
 
@@ -169,12 +161,12 @@ void TestCreationMode::standardSwitchesBack()
 {
     CFGCreationMode dialog;
     dialog.show();
-    child<QRadioButton>(&dialog, "rbCustom")->click();
+    WallTestKit::namedChild<QRadioButton>(&dialog, "rbCustom")->click();
     QVERIFY(Globals::getWallInfo(0).wallFlagA);
-    child<QRadioButton>(&dialog, "rbStandard")->click();
+    WallTestKit::namedChild<QRadioButton>(&dialog, "rbStandard")->click();
     QVERIFY(!Globals::getWallInfo(0).wallFlagA);
-    QVERIFY(child<QGroupBox>(&dialog, "standardGroup")->isEnabled());
-    QVERIFY(!child<QGroupBox>(&dialog, "cusGroup")->isEnabled());
+    QVERIFY(WallTestKit::namedChild<QGroupBox>(&dialog, "standardGroup")->isEnabled());
+    QVERIFY(!WallTestKit::namedChild<QGroupBox>(&dialog, "cusGroup")->isEnabled());
 }
 
 QTEST_MAIN(TestCreationMode)

@@ -2,7 +2,9 @@
 #include "model/globals.h"
 #include "model/streamutil.h"
 #include "resources/resources.h"
+#include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
+#include "tests/wall/walltestkit.h"
 #include "wall/cfgcirculatingmodel.h"
 #include "wall/cyclemode.h"
 
@@ -51,19 +53,7 @@ QList<QPair<int, int>> run(QList<CycleModeInfo> list, int seconds)
 
 QByteArray fileBytes(const QList<CycleWallInfo> &walls)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    StreamUtil::prepare(out);
-    CycleLists::write(out, walls);
-    return bytes;
-}
-
-template <class T>
-T *child(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(w);
-    return w;
+    return StoreSnapshot::listBytes(walls);
 }
 
 void selectRows(QTableWidget *table, const QList<int> &rows)
@@ -264,10 +254,10 @@ void TestCycleMode::dialogRecallsOnTicks()
     dialog.setAllModeList(scenes);
     dialog.show();
     QSignalSpy spy(&dialog, &CFGCirculatingModel::sigCirculatingMode);
-    child<QPushButton>(&dialog, "btnStartCycle")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnStartCycle")->click();
     QVERIFY(dialog.isCycling());
-    QVERIFY(child<QPushButton>(&dialog, "btnStopCycle")->isEnabled());
-    QVERIFY(!child<QComboBox>(&dialog, "cmbScreenWall")->isEnabled());
+    QVERIFY(WallTestKit::namedChild<QPushButton>(&dialog, "btnStopCycle")->isEnabled());
+    QVERIFY(!WallTestKit::namedChild<QComboBox>(&dialog, "cmbScreenWall")->isEnabled());
 
     QList<int> at;
     for (int t = 1; t <= 21; ++t) {
@@ -280,9 +270,9 @@ void TestCycleMode::dialogRecallsOnTicks()
     QCOMPARE(spy.at(0).at(0).toInt(), 1);
     QCOMPARE(spy.at(1).at(0).toInt(), 2);
 
-    child<QPushButton>(&dialog, "btnStopCycle")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnStopCycle")->click();
     QVERIFY(!dialog.isCycling());
-    QVERIFY(child<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
+    QVERIFY(WallTestKit::namedChild<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
 }
 
 void TestCycleMode::dialogSkipsDisabledWalls()
@@ -295,14 +285,14 @@ void TestCycleMode::dialogSkipsDisabledWalls()
     dialog.setAllModeList(scenes);
     dialog.setCurrentWall(1);
     dialog.show();
-    auto *combo = child<QComboBox>(&dialog, "cmbScreenWall");
+    auto *combo = WallTestKit::namedChild<QComboBox>(&dialog, "cmbScreenWall");
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), QStringLiteral("East-Hall-2"));
     QCOMPARE(combo->itemText(1), QStringLiteral("Wall-3"));
     // The name's own "-" does not mislead the choice.
     QCOMPARE(dialog.chosenWall(), 1);
-    QCOMPARE(child<QTableWidget>(&dialog, "ModeList")->rowCount(), 1);
-    QCOMPARE(child<QTableWidget>(&dialog, "ModeList")->item(0, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->rowCount(), 1);
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->item(0, 1)->text(), QStringLiteral("3"));
 }
 
 void TestCycleMode::dialogAddAndDelete()
@@ -310,14 +300,14 @@ void TestCycleMode::dialogAddAndDelete()
     CFGCirculatingModel dialog;
     dialog.setAllModeList(scenes);
     dialog.show();
-    auto *modes = child<QTableWidget>(&dialog, "ModeList");
-    auto *cycle = child<QTableWidget>(&dialog, "CycleList");
-    auto *add = child<QPushButton>(&dialog, "btnAddItem");
-    auto *del = child<QPushButton>(&dialog, "btnDeleteItem");
+    auto *modes = WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList");
+    auto *cycle = WallTestKit::namedChild<QTableWidget>(&dialog, "CycleList");
+    auto *add = WallTestKit::namedChild<QPushButton>(&dialog, "btnAddItem");
+    auto *del = WallTestKit::namedChild<QPushButton>(&dialog, "btnDeleteItem");
     QVERIFY(!add->isEnabled());
     QCOMPARE(modes->rowCount(), 3);
 
-    child<QSpinBox>(&dialog, "spSeconds")->setValue(15);
+    WallTestKit::namedChild<QSpinBox>(&dialog, "spSeconds")->setValue(15);
     selectRows(modes, {2, 0});
     QVERIFY(add->isEnabled());
     add->click();
@@ -346,10 +336,10 @@ void TestCycleMode::startWithEmptyListChangesNothing()
     CFGCirculatingModel dialog;
     dialog.setAllModeList(scenes);
     dialog.show();
-    child<QPushButton>(&dialog, "btnStartCycle")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnStartCycle")->click();
     QVERIFY(!dialog.isCycling());
-    QVERIFY(child<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
-    QVERIFY(!child<QPushButton>(&dialog, "btnStopCycle")->isEnabled());
+    QVERIFY(WallTestKit::namedChild<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
+    QVERIFY(!WallTestKit::namedChild<QPushButton>(&dialog, "btnStopCycle")->isEnabled());
 }
 
 void TestCycleMode::otherWallCannotStart()
@@ -363,11 +353,11 @@ void TestCycleMode::otherWallCannotStart()
     dialog.setCurrentWall(0);
     dialog.show();
     QSignalSpy spy(&dialog, &CFGCirculatingModel::sigCirculatingMode);
-    auto *combo = child<QComboBox>(&dialog, "cmbScreenWall");
+    auto *combo = WallTestKit::namedChild<QComboBox>(&dialog, "cmbScreenWall");
     combo->setCurrentIndex(1);
     QCOMPARE(dialog.chosenWall(), 1);
-    QCOMPARE(child<QTableWidget>(&dialog, "CycleList")->rowCount(), 1);
-    QVERIFY(!child<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "CycleList")->rowCount(), 1);
+    QVERIFY(!WallTestKit::namedChild<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
 
     dialog.on_btnStartCycle_clicked();
     QVERIFY(!dialog.isCycling());
@@ -375,7 +365,7 @@ void TestCycleMode::otherWallCannotStart()
         dialog.handleSingleClick();
     QVERIFY(spy.isEmpty());
     combo->setCurrentIndex(0);
-    QVERIFY(child<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
+    QVERIFY(WallTestKit::namedChild<QPushButton>(&dialog, "btnStartCycle")->isEnabled());
 }
 
 void TestCycleMode::exitWritesEscapeDiscards()
@@ -389,9 +379,9 @@ void TestCycleMode::exitWritesEscapeDiscards()
         CFGCirculatingModel dialog;
         dialog.setAllModeList(scenes);
         dialog.show();
-        selectRows(child<QTableWidget>(&dialog, "ModeList"), {1});
-        child<QPushButton>(&dialog, "btnAddItem")->click();
-        child<QPushButton>(&dialog, "btnStartCycle")->click();
+        selectRows(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList"), {1});
+        WallTestKit::namedChild<QPushButton>(&dialog, "btnAddItem")->click();
+        WallTestKit::namedChild<QPushButton>(&dialog, "btnStartCycle")->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.isCycling());
@@ -401,9 +391,9 @@ void TestCycleMode::exitWritesEscapeDiscards()
     CFGCirculatingModel dialog;
     dialog.setAllModeList(scenes);
     dialog.show();
-    selectRows(child<QTableWidget>(&dialog, "ModeList"), {1});
-    child<QPushButton>(&dialog, "btnAddItem")->click();
-    child<QPushButton>(&dialog, "btnExit")->click();
+    selectRows(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList"), {1});
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnAddItem")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnExit")->click();
     QVERIFY(!dialog.isVisible());
     QList<CycleWallInfo> back;
     QVERIFY(CycleLists::load(back));
@@ -422,7 +412,7 @@ void TestCycleMode::deletedScenesArePrunedAtShow()
     dialog.setAllModeList(scenes);
     dialog.show();
     QCOMPARE(dialog.cycleLists().at(0).cycleList.size(), 1);
-    QCOMPARE(child<QTableWidget>(&dialog, "CycleList")->rowCount(), 1);
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "CycleList")->rowCount(), 1);
 }
 
 QTEST_MAIN(TestCycleMode)

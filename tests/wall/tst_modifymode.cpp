@@ -32,14 +32,6 @@ QByteArray storeBytes(const QList<QList<ModeInfo>> &walls)
     return bytes;
 }
 
-template <class T>
-T *child(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(w);
-    return w;
-}
-
 // Answers the next message box of the program with OK (true) or Cancel; gives up after a
 // while so a box that never comes cannot reach into a later test.
 void answerNextBox(bool ok, int tries = 200)
@@ -100,8 +92,8 @@ void TestModifyMode::noFileYet()
     {
         CFGModifyMode dialog;
         dialog.show();
-        QCOMPARE(child<QTableWidget>(&dialog, "ModeList")->rowCount(), 0);
-        child<QPushButton>(&dialog, "btnExit")->click();
+        QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->rowCount(), 0);
+        WallTestKit::namedChild<QPushButton>(&dialog, "btnExit")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     QCOMPARE(root->read("AppInfo/AppScreenWall.mode"), QByteArray::fromHex("00000000"));
@@ -120,18 +112,18 @@ void TestModifyMode::browseAndPreview()
 
     CFGModifyMode dialog;
     dialog.show();
-    auto *table = child<QTableWidget>(&dialog, "ModeList");
+    auto *table = WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList");
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("5"));
-    QCOMPARE(child<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("two"));
+    QCOMPARE(WallTestKit::namedChild<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("two"));
 
     dialog.on_ModeList_clicked(table->model()->index(1, 1));
-    QCOMPARE(child<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("five"));
-    auto *preview = child<QLabel>(&dialog, "labelPreview");
+    QCOMPARE(WallTestKit::namedChild<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("five"));
+    auto *preview = WallTestKit::namedChild<QLabel>(&dialog, "labelPreview");
     QVERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
 
     answerNextBox(true);
-    child<QPushButton>(&dialog, "btnDelete")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnDelete")->click();
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(dialog.selectedScene(), 2);
     QVERIFY(WallTestKit::takeSent().isEmpty()); // nothing is sent for a single delete
@@ -144,7 +136,7 @@ void TestModifyMode::deleteFirstRowWithoutClick()
     CFGModifyMode dialog;
     dialog.show();
     answerNextBox(true);
-    child<QPushButton>(&dialog, "btnDelete")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnDelete")->click();
     QCOMPARE(dialog.modeLists().at(0).size(), 1);
     QCOMPARE(dialog.modeLists().at(0).at(0).number, 5);
     // Written only through the exit button.
@@ -157,7 +149,7 @@ void TestModifyMode::deleteCancelledKeepsScene()
     CFGModifyMode dialog;
     dialog.show();
     answerNextBox(false);
-    child<QPushButton>(&dialog, "btnDelete")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnDelete")->click();
     QCOMPARE(dialog.modeLists().at(0).size(), 1);
 }
 
@@ -166,10 +158,10 @@ void TestModifyMode::renameEmpty()
     QVERIFY(root->write("AppInfo/AppScreenWall.mode", storeBytes({{scene("two", 2)}})));
     CFGModifyMode dialog;
     dialog.show();
-    child<QLineEdit>(&dialog, "lineEditName")->clear();
-    child<QPushButton>(&dialog, "btnOK")->click();
+    WallTestKit::namedChild<QLineEdit>(&dialog, "lineEditName")->clear();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnOK")->click();
     QCOMPARE(dialog.modeLists().at(0).at(0).name, QString(""));
-    child<QPushButton>(&dialog, "btnExit")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnExit")->click();
     CFGModifyMode again;
     QCOMPARE(again.modeLists().at(0).at(0).name, QString(""));
 }
@@ -182,15 +174,15 @@ void TestModifyMode::clearSendsDeletes()
     CFGModifyMode dialog;
     dialog.wallIndex = 2;
     dialog.show();
-    QCOMPARE(child<QTableWidget>(&dialog, "ModeList")->rowCount(), 2);
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->rowCount(), 2);
     answerNextBox(true);
-    child<QPushButton>(&dialog, "btnClear")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnClear")->click();
 
     QCOMPARE(WallTestKit::takeSent(),
              (QStringList{"<webdel, webmode,0,2,1>", "<delete,mode,2,1,0020>",
                           "<webdel, webmode,0,2,4>", "<delete,mode,2,4,0020>"}));
     QVERIFY(dialog.modeLists().at(2).isEmpty());
-    QCOMPARE(child<QTableWidget>(&dialog, "ModeList")->rowCount(), 0);
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->rowCount(), 0);
     QCOMPARE(root->read("AppInfo/AppScreenWall.mode"), before);
 }
 
@@ -204,7 +196,7 @@ void TestModifyMode::clearNeedsRightOnChosenWall()
     dialog.wallIndex = 2;
     dialog.show();
     answerNextBox(true); // the refusal box
-    child<QPushButton>(&dialog, "btnClear")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnClear")->click();
     QVERIFY(WallTestKit::takeSent().isEmpty());
     QCOMPARE(dialog.modeLists().at(2).size(), 1);
 }
@@ -215,14 +207,14 @@ void TestModifyMode::enabledWallsOnly()
                         storeBytes({{scene("a", 1)}, {scene("b", 3)}, {scene("c", 4), scene("d", 6)}})));
     CFGModifyMode dialog;
     dialog.show();
-    auto *combo = child<QComboBox>(&dialog, "cmbScreenWall");
+    auto *combo = WallTestKit::namedChild<QComboBox>(&dialog, "cmbScreenWall");
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(1), QStringLiteral("Wall 3"));
     dialog.on_cmbScreenWall_activated(1);
     QCOMPARE(dialog.wallIndex, 2);
-    QCOMPARE(child<QTableWidget>(&dialog, "ModeList")->rowCount(), 2);
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->rowCount(), 2);
     QCOMPARE(dialog.selectedScene(), 4);
-    QCOMPARE(child<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("c"));
+    QCOMPARE(WallTestKit::namedChild<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("c"));
 }
 
 void TestModifyMode::wallWithoutList()
@@ -231,10 +223,10 @@ void TestModifyMode::wallWithoutList()
     CFGModifyMode dialog;
     dialog.wallIndex = 4; // the matrix pseudo-wall; the store holds one list only
     dialog.show();
-    QCOMPARE(child<QTableWidget>(&dialog, "ModeList")->rowCount(), 0);
-    child<QPushButton>(&dialog, "btnOK")->click();
-    child<QPushButton>(&dialog, "btnDelete")->click();
-    child<QPushButton>(&dialog, "btnClear")->click();
+    QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->rowCount(), 0);
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnOK")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnDelete")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnClear")->click();
     QCOMPARE(dialog.modeLists().size(), 1);
 }
 
@@ -246,7 +238,7 @@ void TestModifyMode::unreadableFileIsKept()
     CFGModifyMode dialog;
     dialog.show();
     QVERIFY(dialog.modeLists().isEmpty());
-    child<QPushButton>(&dialog, "btnExit")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnExit")->click();
     QCOMPARE(root->read("AppInfo/AppScreenWall.mode"), cut);
 }
 
