@@ -1,5 +1,8 @@
 // The window position dialog: corner fields and their bounds.
+#include "tests/support/tempprogramroot.h"
+#include "tests/wall/walltestkit.h"
 #include "wall/cfgwinlocation.h"
+#include "wall/workwinframe.h"
 
 #include <QPushButton>
 #include <QSpinBox>
@@ -32,6 +35,8 @@ private slots:
     void largestRectangle();
     void rejectedWays_data();
     void rejectedWays();
+    void windowTakesTheTypedRectangle_data();
+    void windowTakesTheTypedRectangle();
 };
 
 void TestWinLocation::opensAtMinimumSize()
@@ -106,6 +111,57 @@ void TestWinLocation::rejectedWays()
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(dialog.locationRect, given);
+}
+
+void TestWinLocation::windowTakesTheTypedRectangle_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A canvas window's "Position" entry: the dialog opens on the window's rectangle, and only a
+// confirmed rectangle moves the window and reaches the processor.
+void TestWinLocation::windowTakesTheTypedRectangle()
+{
+    QFETCH(bool, confirm);
+    using namespace WallTestKit;
+    TempProgramRoot root;
+    setUpStore();
+    setOperatorWithAllRights();
+    std::unique_ptr<QWidget> host;
+    WorkArea *area = showCanvas(host, Globals::getWallInfo(0));
+    WorkWinFrame *win = area->windowList(false).first();
+    WindowInfo info;
+    info.winId = 1;
+    info.inputINdex = 2;
+    info.winRect = QRect(960, 540, 1920, 1080);
+    win->workWinLoad(info, true);
+    takeSent();
+
+    QRect shown;
+    QTimer::singleShot(0, [&shown, confirm] {
+        auto *d = qobject_cast<CFGWinLocation *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        shown = QRect(QPoint(box(d, "spStartX")->value(), box(d, "spStartY")->value()),
+                      QPoint(box(d, "spEndX")->value() - 1, box(d, "spEndY")->value() - 1));
+        box(d, "spEndX")->setValue(3840);
+        box(d, "spStartX")->setValue(1920);
+        box(d, "spStartY")->setValue(0);
+        box(d, "spEndY")->setValue(1080);
+        d->findChild<QPushButton *>(confirm ? "btnConfrim" : "btnCannel")->click();
+    });
+    win->setPositionChange();
+    QCOMPARE(shown, QRect(960, 540, 1920, 1080));
+    if (confirm) {
+        QCOMPARE(win->getWindowInfo().winRect, QRect(1920, 0, 1920, 1080));
+        QCOMPARE(startingWith(takeSent(), "<move,"),
+                 QStringList{"<move,1,2,0,1920,0,3839,1079,0,0,1920,1080,0>"});
+    } else {
+        QCOMPARE(win->getWindowInfo().winRect, QRect(960, 540, 1920, 1080));
+        QVERIFY(takeSent().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestWinLocation)
