@@ -4,6 +4,7 @@
 #include "ui_cfgcirculatingmodel.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QListView>
 #include <QTableWidget>
@@ -40,16 +41,25 @@ bool CFGCirculatingModel::isCycling() const
 void CFGCirculatingModel::loadCycleListFile()
 {
     QList<CycleWallInfo> lists;
-    if (CycleLists::load(lists))
+    edited = false;
+    fileRefused = false;
+    if (CycleLists::load(lists)) {
         cycleWallList = lists;
-    else
+    } else {
         cycleWallList.clear();
+        fileRefused = QFile::exists(CycleLists::filePath());
+    }
     // A file from before walls were added holds fewer records: the new walls start empty.
     CycleLists::pad(cycleWallList, Globals::spliceNumber + 2);
 }
 
 void CFGCirculatingModel::saveCycleListFile()
 {
+    if (fileRefused && !edited) {
+        qWarning() << "CFGCirculatingModel::saveCycleListFile ->" << "keeping the unreadable file"
+                   << CycleLists::filePath();
+        return;
+    }
     CycleLists::save(cycleWallList);
 }
 
@@ -155,6 +165,7 @@ void CFGCirculatingModel::on_btnAddItem_clicked()
         entry.seconds = seconds;
         entry.number = numberItem->text().toInt();
         cycleWallList[wallIndex].cycleList.append(entry);
+        edited = true;
         const int r = ui->CycleList->rowCount();
         ui->CycleList->insertRow(r);
         ui->CycleList->setItem(r, 0, new QTableWidgetItem(entry.name));
@@ -174,8 +185,10 @@ void CFGCirculatingModel::on_btnDeleteItem_clicked()
     QList<CycleModeInfo> &list = cycleWallList[wallIndex].cycleList;
     for (int r : rows) {
         ui->CycleList->removeRow(r);
-        if (r < list.size())
+        if (r < list.size()) {
             list.removeAt(r);
+            edited = true;
+        }
     }
 }
 

@@ -72,4 +72,8 @@ private:
     int currentWall = 0;
     CycleRunner runner;
     QTimer *cycleTimer;
+    // The file was there but could not be read: it is replaced only once the operator edited
+    // a list, so opening and closing the dialog does not wipe it.
+    bool fileRefused = false;
+    bool edited = false;
 };

@@ -93,6 +93,7 @@ private slots:
     void otherWallCannotStart();
     void exitWritesEscapeDiscards();
     void deletedScenesArePrunedAtShow();
+    void unreadableFileKeptUntilEdited();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -413,6 +414,30 @@ void TestCycleMode::deletedScenesArePrunedAtShow()
     dialog.show();
     QCOMPARE(dialog.cycleLists().at(0).cycleList.size(), 1);
     QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "CycleList")->rowCount(), 1);
+}
+
+void TestCycleMode::unreadableFileKeptUntilEdited()
+{
+    const QByteArray cut = fileBytes({CycleWallInfo()}).left(6);
+    QVERIFY(root->write("AppInfo/AppCycleMode.info", cut));
+    {
+        CFGCirculatingModel dialog;
+        dialog.setAllModeList(scenes);
+        dialog.show();
+        QCOMPARE(dialog.cycleLists().size(), Globals::spliceNumber + 2);
+        WallTestKit::namedChild<QPushButton>(&dialog, "btnExit")->click();
+    }
+    QCOMPARE(root->read("AppInfo/AppCycleMode.info"), cut);
+
+    CFGCirculatingModel dialog;
+    dialog.setAllModeList(scenes);
+    dialog.show();
+    selectRows(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList"), {0});
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnAddItem")->click();
+    WallTestKit::namedChild<QPushButton>(&dialog, "btnExit")->click();
+    QList<CycleWallInfo> back;
+    QVERIFY(CycleLists::load(back));
+    QCOMPARE(back.at(0).cycleList.size(), 1);
 }
 
 QTEST_MAIN(TestCycleMode)
