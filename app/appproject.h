@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/common/uistyles.h"
+#include "link/linkstate.h"
+#include "link/querysuitablecmd.h"
 #include "model/inputinfo.h"
 #include "model/wallinfo.h"
 
@@ -72,6 +74,18 @@ public:
         int number = 0;
         QList<StreamDecInfo> decList;
     };
+
+    // Pacing of the link check and of the data sync. Tests shorten them; the counts of the sync
+    // (100 ticks without an answer fail it, 70 release a delayed query) stay as they are.
+    struct LinkTimings
+    {
+        int connCheckMs = 1000;      // the link check after a connect button
+        int syncTickMs = 50;         // one step of the data sync
+        int itemDelayPercent = 100;  // share of each query's own delay that is waited
+    };
+    static LinkTimings linkTimings;
+    // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
+    static quint16 linkLocalPort;
 
 public slots:
     void thisSoftwareClose();
@@ -158,6 +172,21 @@ public slots:
     void getOneFrame(QImage image, int index);
     void signalPreScrollValue(int value);
 
+    // Connecting (appproject_link.cpp).
+    void on_btnNetwork_clicked();
+    void on_btnSerialport_clicked();
+    void on_btnDisconnect_clicked();
+    void on_btnCommunication_clicked();
+    void slot_setScnWallSync();
+
+    // The data sync and the single queries of the refresh buttons.
+    void showWaitingDialog(QString text);
+    void fillSyncQueue();
+    void on_pbtnUpdateWallInfo_clicked();
+    void on_pbtnUpdateCh_clicked();
+    void on_pbtnUpdateModel_clicked();
+    void on_pbtnUpdateWin_clicked();
+
     // Timer slots.
     void setConnState();
     void timer_queryDevInfo();
@@ -188,6 +217,8 @@ protected:
 private:
     friend class tst_Appproject;
     friend class tst_Dispatch;
+    friend class tst_LinkSync;
+    friend class tst_SyncEndToEnd;
     friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
     friend class tst_SceneCycle;
@@ -225,6 +256,16 @@ private:
     void replyWebMode(const QStringList &fields);
     void replyWinData(const QStringList &fields);
 
+    // Connecting and the data sync (appproject_link.cpp).
+    void showLinkIndicators(LinkState kind);
+    void showNotice(const QString &title, const QString &text);
+    void startDataSync();
+    void endDataSync(const char *line);
+    // What the configuration replies ask of the sync queue: the matrix and then the wall query
+    // of a wall at the front; the input queries of a wall at the front, from the last channel
+    // down, with the placeholder at the end removed.
+    void syncQueueWallQueries(int wall);
+    void syncQueueInputQueries(int wall, int count);
     // The window's state the configuration handlers read, and what they ask of the window.
     Replies::Context replyContext() const;
     void applyReplyEffects(const Replies::Effects &e, const QStringList &fields);
@@ -236,7 +277,6 @@ private:
     void initToolButtons();
     void stopLinkThreads();
     void showImportedWall(bool imported);
-    void runWaitingBox(const QString &text);
 
     Ui::Appproject *ui;
 
@@ -279,6 +319,7 @@ private:
     bool linkStopped = false;
 
     // Initial data sync.
+    QList<QuerySuitableCmd> syncQueue;
     QTimer *syncTimer = nullptr;
     QTimer *syncDelayTimer = nullptr;
     int syncState = 0;
