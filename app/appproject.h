@@ -172,6 +172,10 @@ public slots:
     void showSplicePreview();
     void showMonitorPreview();
     void showMatrixPreview();
+    // Scene cycle and scene management (appproject_scenecycle.cpp).
+    void on_btnModePolling_clicked();
+    void on_btnModifyMode_clicked();
+    void slotCirculatingMode(int number);
     void setMouseCursor();
     void showMainWindowInit();
     void setAppVisible();
@@ -239,6 +243,7 @@ private:
     void fillSceneTable(const QList<SceneRow> &rows, int count, bool splice);
     // The sender's object name "<number>_<position>", part `part`; -1 when it is not a row's.
     int senderRowPart(int part) const;
+    friend class tst_SceneCycle;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);

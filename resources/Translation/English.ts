@@ -1585,4 +1585,160 @@
         <translation>Input Channel</translation>
     </message>
 </context>
+<context>
+    <name>CFGCirculatingModel</name>
+    <message>
+        <source>Form</source>
+        <translation>Scene Cycle</translation>
+    </message>
+    <message>
+        <source>场景循环</source>
+        <translation>Scene Cycle</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>Splicing wall No.:</translation>
+    </message>
+    <message>
+        <source>当前模式：</source>
+        <translation>Current mode:</translation>
+    </message>
+    <message>
+        <source>添加&gt;&gt;</source>
+        <translation>Add&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>时间间隔(s)：</source>
+        <translation>Interval(s):</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CFGModifyMode</name>
+    <message>
+        <source>场景管理</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>Video Wall No.:</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Delete Mode</translation>
+    </message>
+    <message>
+        <source>Note: After deleting the scene mode, the mode will be lost!</source>
+        <translation>Note: After deleting the scene mode, the mode will be lost!</translation>
+    </message>
+    <message>
+        <source>Note: After emptying scene modes, all modes will be lost!</source>
+        <translation>Note: After emptying scene modes, all modes will be lost!</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCreationMode</name>
+    <message>
+        <source>Form</source>
+        <translation>New Create</translation>
+    </message>
+    <message>
+        <source>新建模式</source>
+        <translation>Initial Mode</translation>
+    </message>
+    <message>
+        <source>Screen Wall</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>单屏</source>
+        <translation>Single screen</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>屏幕配置</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>单屏显示</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>左右分割</source>
+        <translation>L-R-Dual</translation>
+    </message>
+    <message>
+        <source>上下分割</source>
+        <translation>U-D Dual</translation>
+    </message>
+    <message>
+        <source>四分割</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>FOUR SPLIT</source>
+        <translation>2x2 SPLIT</translation>
+    </message>
+</context>
+<context>
+    <name>CFGWinLocation</name>
+    <message>
+        <source>Form</source>
+        <translation>Position Fine-tune</translation>
+    </message>
+    <message>
+        <source>位置精调</source>
+        <translation>Position Fine-tune</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>
