@@ -13,8 +13,11 @@
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
+
 class MatrixModel;
 class MonitorModel;
+class QDialog;
 class QTimer;
 class Qlogin;
 class RsCreateThread;
@@ -25,6 +28,10 @@ class YZKSignalPreview;
 
 namespace Ui {
 class Appproject;
+}
+
+namespace Rights {
+struct Requirement;
 }
 
 namespace Replies {
@@ -41,7 +48,9 @@ struct Effects;
 //   appproject_link.cpp       connecting and the initial data sync
 //   appproject_settings.cpp   "Document/config.ini" and the language choice
 //   appproject_workstate.cpp  the work-area pages and the work state
-//   appproject_panels.cpp     input panels, scene table, chrome and rights
+//   appproject_panels.cpp     input panels, scene table and chrome
+//   appproject_launchers.cpp  the toolbar's dialog launchers and the picture and banner switches
+//   appproject_rights.cpp     the rights refusal and the tool area fitted to the user's rights
 class Appproject : public QWidget
 {
     Q_OBJECT
@@ -55,6 +64,13 @@ public:
 
     // The reply keys the dispatcher knows, in table order.
     static QStringList replyKeys();
+
+    // The toolbar buttons that open a dialog (or only check a right), in table order.
+    static QStringList launcherButtons();
+
+    // Runs a launcher's dialog modally and gives its result; empty runs exec(). Tests answer
+    // the dialog here, while it is set up as it would be on screen.
+    std::function<int(QDialog *)> launcherRun;
 
     // One saved scene's IP-stream assignments, kept across a re-read of the scene list.
     struct SceneStreams
@@ -104,6 +120,41 @@ public slots:
     void getOneFrame(QImage image, int index);
     void signalPreScrollValue(int value);
 
+    // Toolbar launchers; the picture and banner switches (appproject_launchers.cpp).
+    void on_btnBackPicture_clicked();
+    void on_btnBannerConfig_clicked();
+    void on_btnCBDConfig_clicked();
+    void on_btnCFGInput_clicked();
+    void on_btnColorAdjust_clicked();
+    void on_btnColorAdjust_2_clicked();
+    void on_btnCreateMode_clicked();
+    void on_btnCusResolution_clicked();
+    void on_btnEDID_clicked();
+    void on_btnFusion_RH_clicked();
+    void on_btnFusion_clicked();
+    void on_btnLEDSyncLock_clicked();
+    void on_btnReturnBoardInfo_clicked();
+    void on_btnScreenTagging_clicked();
+    void on_btnShield_clicked();
+    void on_btnSpliceConfig_clicked();
+    void on_btnSpliceSetting_clicked();
+    void on_btnStreamPreview_clicked();
+    void on_btnSwitchStation_clicked();
+    void on_btnThroughFog_clicked();
+    void on_btnUserManagement_clicked();
+    void on_btnCommunication_clicked();
+    void on_btnBackpicOpen_clicked();
+    void on_btnBackpicClose_clicked();
+    void on_btnOsdOpen_clicked();
+    void on_btnOsdClose_clicked();
+
+    // What the launched dialogs are connected to.
+    void setNewWorkSpace(int unused);
+    void setLeftWidgetState(LeftWidgetStyle style, bool click);
+    void slot_setCleanAllWin();
+    void slot_setScnWallSync();
+    void slot_setOpenGLOrCLose();
+
     // Timer slots.
     void setConnState();
     void timer_queryDevInfo();
@@ -135,6 +186,7 @@ private:
     friend class tst_Appproject;
     friend class tst_Dispatch;
     friend class tst_ReplyDispatch;
+    friend class tst_Launchers;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);
@@ -179,6 +231,21 @@ private:
     void createTimers();
     void initToolButtons();
     void stopLinkThreads();
+
+    // Launchers (appproject_launchers.cpp): one table row per button.
+    struct Launcher;
+    static const QList<Launcher> &launcherTable();
+    void runLauncher(const char *button);
+    int runLauncherDialog(QDialog *dialog);
+    // The steps after a dialog that changed the wall.
+    void refreshAfterOverlayDialog();
+    void reloadWallAfterDialog();
+    void restoreAfterOutputConfig();
+
+    // Rights (appproject_rights.cpp). Asked at the moment of an operation; a refusal shows the
+    // program's box and the operation does nothing else.
+    bool userMeets(const Rights::Requirement &requirement);
+    void showRightsRefusal();
 
     Ui::Appproject *ui;
 

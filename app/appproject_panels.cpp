@@ -39,7 +39,6 @@ void Appproject::CreateModePreviewFile()
 
 void Appproject::initToolButtons() {}
 void Appproject::setMouseCursor() {}
-void Appproject::setAppVisible() {}
 void Appproject::setSpliceInputInit() {}
 void Appproject::setMatrixInputInit() {}
 void Appproject::setSpliceIPCameraInit() {}
@@ -71,3 +70,4 @@ void Appproject::slotRightMenuDelayShow()
 
 void Appproject::sendIntervalTimer() {}
 void Appproject::checkSerialState() {}
+void Appproject::slot_setOpenGLOrCLose() {}

@@ -73,3 +73,19 @@ void Appproject::setCurWorkState(int state, bool click)
 void Appproject::setGroupBoxScreenWallInit() {}
 void Appproject::setResolutionInit() {}
 void Appproject::slot_defaultChIndex(QRect, bool) {}
+
+// A dialog rebuilt the wall's screens: the old windows and scenes no longer fit it.
+void Appproject::setNewWorkSpace(int)
+{
+    workArea->setWallInfoInit(Globals::getWallInfo(workState));
+    workArea->setCleanAllWin(true);
+    workArea->saveWorkWinInfo();
+    workArea->setModelListClear();
+}
+
+void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool)
+{
+    leftWidgetState = style;
+}
+
+void Appproject::slot_setCleanAllWin() {}

@@ -50,6 +50,36 @@ void WorkArea::saveWorkWinInfo()
     Globals::setWallInfo(wallInfo, wallInfo.workIndex);
 }
 
+void WorkArea::setBackpicInfo(const BackpicInfo &info)
+{
+    wallInfo.backpicInfo = info;
+}
+
+void WorkArea::setBackpicState(bool shown)
+{
+    wallInfo.backpicFlag = shown;
+}
+
+void WorkArea::setBannerInfo(const BannerInfo &info)
+{
+    wallInfo.bannerInfo = info;
+}
+
+void WorkArea::setBannerState(bool shown)
+{
+    wallInfo.osdFlag = shown;
+}
+
+void WorkArea::setScreenCtrlInfo(const ScreenCtrlInfo &info)
+{
+    wallInfo.ctrlInfo = info;
+}
+
+void WorkArea::setWallName(const QString &name)
+{
+    wallInfo.name = name;
+}
+
 void WorkArea::setScrollAreaHeight(int height, int offset)
 {
     m_scrollHeight = height;

@@ -22,6 +22,12 @@ public:
 
     void setWallInfoInit(WallInfo wall);
     void saveWorkWinInfo();
+    void setBackpicInfo(const BackpicInfo &info);
+    void setBackpicState(bool shown);
+    void setBannerInfo(const BannerInfo &info);
+    void setBannerState(bool shown);
+    void setScreenCtrlInfo(const ScreenCtrlInfo &info);
+    void setWallName(const QString &name);
     void setScrollAreaHeight(int height, int offset);
     void setCleanAllWin(bool sendReset);
 
