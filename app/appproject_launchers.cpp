@@ -228,8 +228,10 @@ void Appproject::runLauncher(const char *button)
     dialog->setModal(true);
     const int result = runLauncherDialog(dialog);
     qDebug() << "Appproject::runLauncher ->" << button << "result" << result;
-    if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted))
+    if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
+        qDebug() << "Appproject::runLauncher ->" << button << "after";
         row->after(*this, dialog);
+    }
     dialog->deleteLater();
 }
 
