@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class BackupFlow;
 class MatrixModel;
 class MonitorModel;
 class QDialog;
@@ -28,10 +29,6 @@ class YZKSignalPreview;
 
 namespace Ui {
 class Appproject;
-}
-
-namespace Rights {
-struct Requirement;
 }
 
 namespace Replies {
@@ -50,7 +47,8 @@ struct Effects;
 //   appproject_workstate.cpp  the work-area pages and the work state
 //   appproject_panels.cpp     input panels, scene table and chrome
 //   appproject_launchers.cpp  the toolbar's dialog launchers and the picture and banner switches
-//   appproject_rights.cpp     the rights refusal and the tool area fitted to the user's rights
+//   appproject_rights.cpp     the tool area fitted to the user's rights
+//   appproject_backup.cpp     backup export and import, the upload, the restart
 class Appproject : public QWidget
 {
     Q_OBJECT
@@ -71,6 +69,9 @@ public:
     // Runs a launcher's dialog modally and gives its result; empty runs exec(). Tests answer
     // the dialog here, while it is set up as it would be on screen.
     std::function<int(QDialog *)> launcherRun;
+
+    // Export and import as this window runs them; its hooks take the file dialogs' answers.
+    BackupFlow *backupFlow();
 
     // One saved scene's IP-stream assignments, kept across a re-read of the scene list.
     struct SceneStreams
@@ -99,6 +100,14 @@ public slots:
 
     // Data folders.
     void CreateModePreviewFile();
+
+    // Backups and the restart (appproject_backup.cpp).
+    void on_btnExportFile_clicked();
+    void on_btnFileImport_clicked();
+    void fromImportUpToMachine();
+    // The close routine, then the end of the event loop with kRestartCode; the software-function
+    // dialog's launcher runs it when the user agreed to restart.
+    void restartProgram();
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);
@@ -231,6 +240,8 @@ private:
     void createTimers();
     void initToolButtons();
     void stopLinkThreads();
+    void showImportedWall(bool imported);
+    void runWaitingBox(const QString &text);
 
     // Launchers (appproject_launchers.cpp): one table row per button.
     struct Launcher;
@@ -241,11 +252,6 @@ private:
     void refreshAfterOverlayDialog();
     void reloadWallAfterDialog();
     void restoreAfterOutputConfig();
-
-    // Rights (appproject_rights.cpp). Asked at the moment of an operation; a refusal shows the
-    // program's box and the operation does nothing else.
-    bool userMeets(const Rights::Requirement &requirement);
-    void showRightsRefusal();
 
     Ui::Appproject *ui;
 
@@ -313,4 +319,7 @@ private:
     bool previewSwitch = false;
     bool monitorSpaceShown = false;
     bool previewFlagChanged = false;
+
+    BackupFlow *backup = nullptr;
+    int workStateBeforeImport = 0;
 };

@@ -2,6 +2,7 @@
 // is one row of a table: its button, the right it asks, its dialog and the steps around the run.
 #include "app/appproject.h"
 
+#include "app/rightsgate.h"
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfginputchannel.h"
@@ -216,7 +217,7 @@ void Appproject::runLauncher(const char *button)
         qWarning() << "Appproject::runLauncher ->" << "no launcher for" << button;
         return;
     }
-    if (!userMeets(row->right) || !row->create)
+    if (!RightsGate::allow(row->right) || !row->create)
         return;
 
     if (row->storeWindows)
@@ -305,7 +306,7 @@ void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication")
 void Appproject::on_btnBackpicOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!userMeets(&MachinePermission::BackgroundConfig)) {
+    if (!RightsGate::allow(&MachinePermission::BackgroundConfig)) {
         ui->btnBackpicOpen->setChecked(info.backpicFlag);
         ui->btnBackpicClose->setChecked(!info.backpicFlag);
         return;
@@ -325,7 +326,7 @@ void Appproject::on_btnBackpicOpen_clicked()
 
 void Appproject::on_btnBackpicClose_clicked()
 {
-    if (!userMeets(&MachinePermission::BackgroundConfig)) {
+    if (!RightsGate::allow(&MachinePermission::BackgroundConfig)) {
         const bool shown = Globals::getWallInfo(workState).backpicFlag;
         ui->btnBackpicOpen->setChecked(shown);
         ui->btnBackpicClose->setChecked(!shown);
@@ -340,7 +341,7 @@ void Appproject::on_btnBackpicClose_clicked()
 void Appproject::on_btnOsdOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!userMeets(&MachinePermission::OSDConfig)) {
+    if (!RightsGate::allow(&MachinePermission::OSDConfig)) {
         ui->btnOsdOpen->setChecked(info.osdFlag);
         ui->btnOsdClose->setChecked(!info.osdFlag);
         return;
@@ -358,7 +359,7 @@ void Appproject::on_btnOsdOpen_clicked()
 void Appproject::on_btnOsdClose_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!userMeets(&MachinePermission::OSDConfig)) {
+    if (!RightsGate::allow(&MachinePermission::OSDConfig)) {
         ui->btnOsdOpen->setChecked(info.osdFlag);
         ui->btnOsdClose->setChecked(!info.osdFlag);
         return;

@@ -1,33 +1,11 @@
-// The rights of the logged-in user on the main window: the refusal its operations show, and the
-// one pass after the login that fits the tool area to the user.
+// The one pass after the login that fits the tool area to the logged-in user's rights.
 #include "app/appproject.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
-#include "model/rights.h"
-#include "wall/workarea.h"
 
 #include "ui_appproject.h"
 
-#include <QMessageBox>
 #include <QtDebug>
-
-bool Appproject::userMeets(const Rights::Requirement &requirement)
-{
-    if (Rights::meets(Globals::getCurrentUser(), requirement))
-        return true;
-    showRightsRefusal();
-    return false;
-}
-
-void Appproject::showRightsRefusal()
-{
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(tr("Primit"), tr("I'm sorry you do not have the function of operating authority!"),
-                       QMessageBox::Yes, QMessageBox::Yes);
-    box->exec();
-    delete box;
-}
 
 // Runs once, before the window is first shown; a change of users or rights shows at the next
 // start. The work state's own pass then re-decides the wall-dependent buttons.

@@ -111,11 +111,8 @@ void Appproject::on_comboLanguage_activated(int index)
 {
     if (index == Globals::languageIndex)
         return;
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(tr("Warning"), tr("Restart to complete the set! Now restart it?"),
-                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-    const int answer = box->exec();
-    delete box;
+    const int answer = YZK_MsgBox::ask(tr("Warning"), tr("Restart to complete the set! Now restart it?"),
+                                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer != 1) {
         ui->comboLanguage->setCurrentIndex(Globals::languageIndex);
         return;

@@ -2,6 +2,7 @@
 
 #include "model/boardinfo.h"
 #include "model/inputinfo.h"
+#include "model/modeinfo.h"
 #include "model/permission.h"
 #include "model/screeninfo.h"
 #include "model/typenames.h"
@@ -11,6 +12,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace BackupFile {
+struct BackupData;
+}
 
 // The program's shared store: static members only, never constructed. It belongs to the GUI
 // thread (the network card is also read by the link thread when it makes its socket).
@@ -186,6 +191,10 @@ public:
     static void setUserInfoDel(int index);
     static void setUserInfoEdit(const Permission &user, int index);
     static void setUserPermissionInit();
+    // Makes the account that stands for the logged-in user current again after the list was
+    // rebuilt or replaced: the account of the same name and level, else the first of the same
+    // level (the built-in one). Sets userIndex to it; false (nothing changed) when none fits.
+    static bool reselectCurrentUser();
     // After spliceNumber changed: every account and the current user keep their rights, only
     // their wall records are fitted to the new wall count (model/rights.h). Writes no file.
     static void fitUserWallRights();
@@ -239,6 +248,19 @@ public:
     static void clearReturnBoardCount();
     static int getReturnBoardCount();
     static void setDefaultNameTranslate();
+
+    // ---- Backup files (globals_backup.cpp; the format is in model/backupfile.h).
+    // Writes the store and the given per-wall scene lists; false when the file was not written
+    // (the target then keeps what it held).
+    static bool exportBackupToFile(const QString &path, const QList<QList<ModeInfo>> &scenes);
+    // Reads a backup and, only when the whole file is one, replaces the store's items with it and
+    // appends its scene lists to `scenes`. The accounts are taken only with takeAccounts (the
+    // caller has the super user's consent); otherwise the accounts stay, their wall records
+    // fitted to the backup's walls. false: nothing changed.
+    static bool importBackupFromFile(const QString &path, QList<QList<ModeInfo>> &scenes,
+                                     bool takeAccounts);
+    static void applyBackup(const BackupFile::BackupData &data, QList<QList<ModeInfo>> &scenes,
+                            bool takeAccounts);
 
     // ---- State files (statefiles.cpp) and the chassis file (chassisfile.cpp).
     static void saveWorkInfo();

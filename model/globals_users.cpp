@@ -49,6 +49,19 @@ void Globals::setUserPermissionInit()
              << "set user permission init .......8";
 }
 
+bool Globals::reselectCurrentUser()
+{
+    const int index = Permissions::indexForUser(userList, currentUser);
+    if (index < 0) {
+        qWarning().noquote() << "Globals::reselectCurrentUser" << "->" << "no account for"
+                             << currentUser.userName << "level" << currentUser.level;
+        return false;
+    }
+    userIndex = index;
+    currentUser = userList.at(index);
+    return true;
+}
+
 void Globals::fitUserWallRights()
 {
     Rights::fitWallRights(userList, spliceNumber);

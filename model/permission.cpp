@@ -249,6 +249,21 @@ int findLogin(const QList<Permission> &list, const QString &userName, const QStr
     return -1;
 }
 
+int indexForUser(const QList<Permission> &list, const Permission &user)
+{
+    int sameLevel = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        const Permission &p = list.at(i);
+        if (p.level != user.level)
+            continue;
+        if (p.userName == user.userName)
+            return i;
+        if (sameLevel < 0)
+            sameLevel = i;
+    }
+    return sameLevel;
+}
+
 int hashLegacyPasswords(QList<Permission> &list)
 {
     int changed = 0;

@@ -125,6 +125,11 @@ bool replaceAt(QList<Permission> &list, int index, const Permission &account);
 // -1 when none does.
 int findLogin(const QList<Permission> &list, const QString &userName, const QString &password);
 
+// The account that stands for `user` in `list`: the first of the same user name and level, else
+// the first of the same level; -1 when the list has neither. A position alone says nothing once
+// the list was rebuilt.
+int indexForUser(const QList<Permission> &list, const Permission &user);
+
 // Hashes every password still held as a legacy plain value; returns how many changed.
 // Call before the list is saved or exported.
 int hashLegacyPasswords(QList<Permission> &list);

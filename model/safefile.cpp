@@ -57,7 +57,7 @@ bool writeStream(const QString &path, const std::function<void(QDataStream &)> &
 }
 
 ReadResult readStream(const QString &path, const std::function<void(QDataStream &)> &reader,
-                      const char *where, const QString &openFailText)
+                      const char *where, const QString &openFailText, Trailing trailing)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -81,7 +81,10 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
         qWarning().noquote() << where << "->" << "file is short or damaged, nothing loaded:" << path;
         return ReadResult::Bad;
     }
-    if (!in.atEnd()) {
+    if (!in.atEnd() && trailing == Trailing::Ignore) {
+        qDebug().noquote() << where << "->" << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
+                           << path;
+    } else if (!in.atEnd()) {
         qWarning().noquote() << where << "->" << "file has unexpected trailing data, nothing loaded:"
                              << path << (bytes.size() - buffer.pos()) << "bytes left";
         return ReadResult::Bad;

@@ -28,9 +28,16 @@ enum class ReadResult {
 bool writeStream(const QString &path, const std::function<void(QDataStream &)> &writer,
                  const char *where, const QString &openFailText);
 
-// An empty `openFailText` keeps a missing file silent; a bad file is always logged.
+enum class Trailing {
+    Refuse, // bytes after what the reader took make the file bad
+    Ignore, // ... are left unread (formats whose writers once left old bytes behind)
+};
+
+// An empty `openFailText` keeps a missing file silent; a bad file is always logged. A reader
+// that finds the content foreign sets the stream status to ReadCorruptData.
 ReadResult readStream(const QString &path, const std::function<void(QDataStream &)> &reader,
-                      const char *where, const QString &openFailText);
+                      const char *where, const QString &openFailText,
+                      Trailing trailing = Trailing::Refuse);
 
 // Text files: written whole through QSaveFile as UTF-8.
 bool writeText(const QString &path, const QString &text, const char *where);

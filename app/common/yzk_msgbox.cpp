@@ -66,6 +66,15 @@ void YZK_MsgBox::setMsgBoxInfo(const QString &title, const QString &text, int bu
         ui->btnMsgComfirm->setFocus(Qt::OtherFocusReason);
 }
 
+int YZK_MsgBox::ask(const QString &title, const QString &text, int buttons, int defaultButton)
+{
+    auto *box = new YZK_MsgBox;
+    box->setMsgBoxInfo(title, text, buttons, defaultButton);
+    const int answer = box->exec();
+    delete box;
+    return answer;
+}
+
 void YZK_MsgBox::on_btnExit_clicked()
 {
     qDebug() << "YZK_MsgBox::on_btnExit_clicked ->" << "msgbox exit click...";

@@ -24,6 +24,9 @@ public:
     // button) and Cancel count. A defaultButton of -1 means all of them.
     void setMsgBoxInfo(const QString &title, const QString &text, int buttons, int defaultButton);
 
+    // A box on the heap without a parent, run modally and deleted: the answer of exec().
+    static int ask(const QString &title, const QString &text, int buttons, int defaultButton);
+
 private slots:
     void on_btnExit_clicked();
     void on_btnMsgRetry_clicked();

@@ -399,6 +399,50 @@
         <source>Need to config first!!!</source>
         <translation>Need to config first!!!</translation>
     </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>Export backup</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>The file is exported successfully!!!</source>
+        <translation>The file is exported successfully!!!</translation>
+    </message>
+    <message>
+        <source>The file could not be exported!!!</source>
+        <translation>The file could not be exported!!!</translation>
+    </message>
+    <message>
+        <source>The user accounts of the backup are not imported: only the super user may replace them.</source>
+        <translation>The user accounts of the backup are not imported: only the super user may replace them.</translation>
+    </message>
+    <message>
+        <source>The backup holds other user accounts. Replace the user accounts with them?</source>
+        <translation>The backup holds other user accounts. Replace the user accounts with them?</translation>
+    </message>
+    <message>
+        <source>Are you sure to import the file???</source>
+        <translation>Are you sure to import the file???</translation>
+    </message>
+    <message>
+        <source>Import backup</source>
+        <translation>Import backup</translation>
+    </message>
+    <message>
+        <source>The file is not a readable backup: nothing was imported!</source>
+        <translation>The file is not a readable backup: nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Import to machine!!!</source>
+        <translation>Import to machine!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>
@@ -521,6 +565,132 @@
     <message>
         <source>Connection failed, please check device status and network communication!</source>
         <translation type="unfinished">Connection failed, please check device status and network communication!</translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoftAbout</name>
+    <message>
+        <source>Form</source>
+        <translation>About App Project</translation>
+    </message>
+    <message>
+        <source>关于软件</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>版权所有，保留一切权利。</source>
+        <translation>Copyright. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Build V%1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoftFunction</name>
+    <message>
+        <source>Form</source>
+        <translation>Function Selection</translation>
+    </message>
+    <message>
+        <source>软件功能选择</source>
+        <translation>Function Selection</translation>
+    </message>
+    <message>
+        <source>拼接数目:</source>
+        <translation>Quantity：</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name：</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>Status：</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>软件标题:</source>
+        <translation>app title:</translation>
+    </message>
+    <message>
+        <source>MCU控制</source>
+        <translation>MCU control</translation>
+    </message>
+    <message>
+        <source>集控控制</source>
+        <translation>Centralized control</translation>
+    </message>
+    <message>
+        <source>CBD和拼接墙通道共享</source>
+        <translation>CBD and videowall channels share</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>多机器拼接</source>
+        <translation>Splicing multiple devices</translation>
+    </message>
+    <message>
+        <source>流媒体</source>
+        <translation>IP Streaming</translation>
+    </message>
+    <message>
+        <source>切换特效</source>
+        <translation>Switching effects</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>--&gt;  板卡数目：</source>
+        <translation> --&gt;  number：</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>activate</source>
+        <translation>activate</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>Restart to complete the set! Now restart it?</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1129,37 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>yzkImportPrev</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>配置导入</source>
+        <translation>Configuration import</translation>
+    </message>
+    <message>
+        <source>拼接墙: </source>
+        <translation>VideoWall No:</translation>
+    </message>
+    <message>
+        <source>导入到机器</source>
+        <translation>Import to the machine</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Video Wall </source>
+        <translation>Video Wall </translation>
+    </message>
+    <message>
+        <source>输入通道</source>
+        <translation>Input Channel</translation>
     </message>
 </context>
 </TS>

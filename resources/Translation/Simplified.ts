@@ -393,11 +393,55 @@
     </message>
     <message>
         <source>Primit</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
     <message>
         <source>Need to config first!!!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>对不起，您没有该功能的操作权限！</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>导出备份</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The file is exported successfully!!!</source>
+        <translation>文件导出成功！！！</translation>
+    </message>
+    <message>
+        <source>The file could not be exported!!!</source>
+        <translation>文件导出失败！！！</translation>
+    </message>
+    <message>
+        <source>The user accounts of the backup are not imported: only the super user may replace them.</source>
+        <translation>备份中的用户账户未导入：只有超级用户可以替换用户账户。</translation>
+    </message>
+    <message>
+        <source>The backup holds other user accounts. Replace the user accounts with them?</source>
+        <translation>备份中的用户账户与本机不同。是否用备份中的账户替换？</translation>
+    </message>
+    <message>
+        <source>Are you sure to import the file???</source>
+        <translation>确定要导入文件吗？？？</translation>
+    </message>
+    <message>
+        <source>Import backup</source>
+        <translation>导入备份</translation>
+    </message>
+    <message>
+        <source>The file is not a readable backup: nothing was imported!</source>
+        <translation>文件不是可读取的备份，未导入任何内容！</translation>
+    </message>
+    <message>
+        <source>Import to machine!!!</source>
+        <translation>正在导入到机器！！！</translation>
     </message>
 </context>
 <context>
@@ -521,6 +565,132 @@
     <message>
         <source>Connection failed, please check device status and network communication!</source>
         <translation>连接失败，请检查设备状态和网络通信！</translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoftAbout</name>
+    <message>
+        <source>Form</source>
+        <translation>关于软件</translation>
+    </message>
+    <message>
+        <source>关于软件</source>
+        <translation>关于软件</translation>
+    </message>
+    <message>
+        <source>版权所有，保留一切权利。</source>
+        <translation>版权所有，保留一切权利。</translation>
+    </message>
+    <message>
+        <source>Build V%1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoftFunction</name>
+    <message>
+        <source>Form</source>
+        <translation>软件功能选择</translation>
+    </message>
+    <message>
+        <source>软件功能选择</source>
+        <translation>软件功能选择</translation>
+    </message>
+    <message>
+        <source>拼接数目:</source>
+        <translation>拼接数目:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名称:</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>软件标题:</source>
+        <translation>软件标题:</translation>
+    </message>
+    <message>
+        <source>MCU控制</source>
+        <translation>MCU控制</translation>
+    </message>
+    <message>
+        <source>集控控制</source>
+        <translation>集控控制</translation>
+    </message>
+    <message>
+        <source>CBD和拼接墙通道共享</source>
+        <translation>CBD和拼接墙通道共享</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>多机器拼接</source>
+        <translation>多机器拼接</translation>
+    </message>
+    <message>
+        <source>流媒体</source>
+        <translation>流媒体</translation>
+    </message>
+    <message>
+        <source>切换特效</source>
+        <translation>切换特效</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>预监</translation>
+    </message>
+    <message>
+        <source>--&gt;  板卡数目：</source>
+        <translation>--&gt;  板卡数目：</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>activate</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>未启用</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>重启后设置才能生效！现在重启吗？</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1129,37 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>yzkImportPrev</name>
+    <message>
+        <source>Form</source>
+        <translation>配置导入</translation>
+    </message>
+    <message>
+        <source>配置导入</source>
+        <translation>配置导入</translation>
+    </message>
+    <message>
+        <source>拼接墙: </source>
+        <translation>拼接墙: </translation>
+    </message>
+    <message>
+        <source>导入到机器</source>
+        <translation>导入到机器</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Wall </source>
+        <translation>拼接墙 </translation>
+    </message>
+    <message>
+        <source>输入通道</source>
+        <translation>输入通道</translation>
     </message>
 </context>
 </TS>

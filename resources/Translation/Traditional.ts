@@ -393,11 +393,55 @@
     </message>
     <message>
         <source>Primit</source>
-        <translation type="unfinished"></translation>
+        <translation>權限</translation>
     </message>
     <message>
         <source>Need to config first!!!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
+    </message>
+    <message>
+        <source>Export backup</source>
+        <translation>導出備份</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The file is exported successfully!!!</source>
+        <translation>文件導出成功！！！</translation>
+    </message>
+    <message>
+        <source>The file could not be exported!!!</source>
+        <translation>文件導出失敗！！！</translation>
+    </message>
+    <message>
+        <source>The user accounts of the backup are not imported: only the super user may replace them.</source>
+        <translation>備份中的用戶賬戶未導入：只有超級用戶可以替換用戶賬戶。</translation>
+    </message>
+    <message>
+        <source>The backup holds other user accounts. Replace the user accounts with them?</source>
+        <translation>備份中的用戶賬戶與本機不同。是否用備份中的賬戶替換？</translation>
+    </message>
+    <message>
+        <source>Are you sure to import the file???</source>
+        <translation>確定要導入文件嗎？？？</translation>
+    </message>
+    <message>
+        <source>Import backup</source>
+        <translation>導入備份</translation>
+    </message>
+    <message>
+        <source>The file is not a readable backup: nothing was imported!</source>
+        <translation>文件不是可讀取的備份，未導入任何內容！</translation>
+    </message>
+    <message>
+        <source>Import to machine!!!</source>
+        <translation>正在導入到機器！！！</translation>
     </message>
 </context>
 <context>
@@ -521,6 +565,132 @@
     <message>
         <source>Connection failed, please check device status and network communication!</source>
         <translation>連線失敗，請檢查設備狀態和網路通訊！</translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoftAbout</name>
+    <message>
+        <source>Form</source>
+        <translation>關於軟件</translation>
+    </message>
+    <message>
+        <source>关于软件</source>
+        <translation>關於軟件</translation>
+    </message>
+    <message>
+        <source>版权所有，保留一切权利。</source>
+        <translation>版權所有，保留一切權利。</translation>
+    </message>
+    <message>
+        <source>Build V%1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoftFunction</name>
+    <message>
+        <source>Form</source>
+        <translation>軟件功能選擇</translation>
+    </message>
+    <message>
+        <source>软件功能选择</source>
+        <translation>軟件功能選擇</translation>
+    </message>
+    <message>
+        <source>拼接数目:</source>
+        <translation>拼接數目:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>软件标题:</source>
+        <translation>軟件標題:</translation>
+    </message>
+    <message>
+        <source>MCU控制</source>
+        <translation>MCU控制</translation>
+    </message>
+    <message>
+        <source>集控控制</source>
+        <translation>集控控制</translation>
+    </message>
+    <message>
+        <source>CBD和拼接墙通道共享</source>
+        <translation>CBD和拼接牆通道共享</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>多机器拼接</source>
+        <translation>多機器拼接</translation>
+    </message>
+    <message>
+        <source>流媒体</source>
+        <translation>流媒體</translation>
+    </message>
+    <message>
+        <source>切换特效</source>
+        <translation>切換特效</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>預監</translation>
+    </message>
+    <message>
+        <source>--&gt;  板卡数目：</source>
+        <translation>--&gt;  板卡數目：</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>activate</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>未啟用</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Restart to complete the set! Now restart it?</source>
+        <translation>重啟後設置才能生效！現在重啟嗎？</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1129,37 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>yzkImportPrev</name>
+    <message>
+        <source>Form</source>
+        <translation>配置導入</translation>
+    </message>
+    <message>
+        <source>配置导入</source>
+        <translation>配置導入</translation>
+    </message>
+    <message>
+        <source>拼接墙: </source>
+        <translation>拼接牆: </translation>
+    </message>
+    <message>
+        <source>导入到机器</source>
+        <translation>導入到機器</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Wall </source>
+        <translation>拼接牆 </translation>
+    </message>
+    <message>
+        <source>输入通道</source>
+        <translation>輸入通道</translation>
     </message>
 </context>
 </TS>

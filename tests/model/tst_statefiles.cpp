@@ -1,11 +1,9 @@
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/statefiles.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -104,31 +102,6 @@ QByteArray quint32Bytes(quint32 v)
     s << v;
     return b;
 }
-
-// Restores the file-size limit when the test ends, however it ends.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_old;
-        r.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &r) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 

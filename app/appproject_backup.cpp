@@ -1,0 +1,91 @@
+// Backups of the whole installation: export, import with the scene preview and the upload to the
+// processor; and the restart the software-function dialog asks for.
+#include "app/appproject.h"
+
+#include "app/backupflow.h"
+#include "app/common/yzkwaiting.h"
+#include "link/commandlayer.h"
+#include "model/globals.h"
+#include "ui_appproject.h"
+#include "wall/workarea.h"
+
+#include <QCoreApplication>
+#include <QtDebug>
+
+BackupFlow *Appproject::backupFlow()
+{
+    if (backup)
+        return backup;
+    backup = new BackupFlow(this, this);
+    BackupFlow::Hooks &hooks = backup->hooks;
+    hooks.sceneLists = [this] {
+        return workArea ? workArea->getWallModeList() : QList<QList<ModeInfo>>();
+    };
+    hooks.refreshView = [this](bool imported) { showImportedWall(imported); };
+    hooks.disconnect = [this] {
+        // Whatever the disconnect button does; the link is left in any case.
+        ui->btnDisconnect->click();
+        if (Commandlayer::getLinkState() != LinkDisconnected)
+            Commandlayer::setLinkState(LinkDisconnected);
+    };
+    hooks.startUpload = [this] { fromImportUpToMachine(); };
+    hooks.showWaiting = [this](const QString &text) { runWaitingBox(text); };
+    BackupUpload *upload = backup->upload();
+    upload->setClearCanvas([this] {
+        if (workArea)
+            workArea->setCleanAllWin(true);
+    });
+    connect(upload, &BackupUpload::finished, this, &Appproject::sgn_finishSyncDevInfo);
+    return backup;
+}
+
+void Appproject::on_btnExportFile_clicked()
+{
+    backupFlow()->exportBackup();
+}
+
+void Appproject::on_btnFileImport_clicked()
+{
+    backupFlow()->importBackup();
+}
+
+void Appproject::fromImportUpToMachine()
+{
+    BackupUpload *upload = backupFlow()->upload();
+    upload->setResolutionRow(ui->cmbResolution->currentIndex());
+    upload->run();
+}
+
+void Appproject::showImportedWall(bool imported)
+{
+    // An import starts at the first wall of the installation it brought; its undo returns to the
+    // wall shown before.
+    if (imported) {
+        workStateBeforeImport = workState;
+        workState = 0;
+    } else {
+        workState = workStateBeforeImport;
+    }
+    setSpliceModeInit();
+    if (workArea)
+        workArea->setWallInfoInit(Globals::getWallInfo(workState));
+    setSpliceInputInit();
+}
+
+void Appproject::runWaitingBox(const QString &text)
+{
+    auto *box = new YZKWaiting;
+    box->setStyleSheet(Globals::getStyleSheet());
+    box->setWaitText(text);
+    box->setModal(true);
+    connect(this, &Appproject::sgn_finishSyncDevInfo, box, &QDialog::close);
+    box->exec();
+    box->deleteLater();
+}
+
+void Appproject::restartProgram()
+{
+    qDebug() << "Appproject::restartProgram" << __LINE__ << "->" << "restart";
+    thisSoftwareClose();
+    QCoreApplication::exit(kRestartCode);
+}

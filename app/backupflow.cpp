@@ -1,0 +1,145 @@
+#include "app/backupflow.h"
+
+#include "app/common/yzk_msgbox.h"
+#include "app/rightsgate.h"
+#include "model/rights.h"
+#include "model/backupfile.h"
+#include "model/globals.h"
+#include "model/programroot.h"
+#include "wall/yzkimportprev.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtDebug>
+
+// The texts belong to the main window's catalogue context ("Appproject").
+namespace
+{
+
+int defaultPreview(const QList<QList<ModeInfo>> &scenes)
+{
+    auto *preview = new yzkImportPrev;
+    preview->setStyleSheet(Globals::getStyleSheet());
+    preview->setModal(true);
+    preview->setWallModeList(scenes);
+    const int result = preview->exec();
+    preview->deleteLater();
+    return result;
+}
+
+} // namespace
+
+BackupFlow::BackupFlow(QWidget *mainWindow, QObject *parent)
+    : QObject(parent)
+    , window(mainWindow)
+    , uploader(new BackupUpload(this))
+{
+    hooks.saveFileName = [](QWidget *p, const QString &c, const QString &f, const QString &filter) {
+        return QFileDialog::getSaveFileName(p, c, f, filter);
+    };
+    hooks.openFileName = [](QWidget *p, const QString &c, const QString &f, const QString &filter) {
+        return QFileDialog::getOpenFileName(p, c, f, filter);
+    };
+    hooks.runPreview = &defaultPreview;
+}
+
+int BackupFlow::ask(const QString &title, const QString &text, int buttons)
+{
+    return YZK_MsgBox::ask(title, text, buttons, QMessageBox::Yes);
+}
+
+void BackupFlow::exportBackup()
+{
+    if (!RightsGate::allow(&SoftwarePermission::FileExport))
+        return;
+    const QString name
+        = hooks.saveFileName(window, QCoreApplication::translate("Appproject", "Export backup"),
+            ProgramRoot::filePath(QStringLiteral("AppInfo")), fileFilter());
+    if (name.isEmpty())
+        return;
+    const QList<QList<ModeInfo>> scenes = hooks.sceneLists ? hooks.sceneLists() : QList<QList<ModeInfo>>();
+    if (Globals::exportBackupToFile(name, scenes))
+        ask(QCoreApplication::translate("Appproject", "Point"),
+            QCoreApplication::translate("Appproject", "The file is exported successfully!!!"),
+            QMessageBox::Yes | QMessageBox::Cancel);
+    else
+        ask(QCoreApplication::translate("Appproject", "Point"),
+            QCoreApplication::translate("Appproject", "The file could not be exported!!!"), QMessageBox::Yes);
+}
+
+bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)
+{
+    if (backupUsers == Globals::userList)
+        return true;
+    // Accounts decide who may do what: only the super user lets a file replace them.
+    if (Globals::getCurrentUser().level != Permission::SuperUser) {
+        qDebug() << "BackupFlow::chooseAccounts" << __LINE__ << "->"
+                 << "accounts kept: not the super user";
+        ask(QCoreApplication::translate("Appproject", "Point"),
+            QCoreApplication::translate("Appproject",
+                "The user accounts of the backup are not imported: only the super user may replace them."),
+            QMessageBox::Yes);
+        return false;
+    }
+    return ask(QCoreApplication::translate("Appproject", "Point"),
+               QCoreApplication::translate("Appproject",
+                   "The backup holds other user accounts. Replace the user accounts with them?"),
+               QMessageBox::Yes | QMessageBox::Cancel)
+        == 1;
+}
+
+void BackupFlow::importBackup()
+{
+    if (!RightsGate::allow(&SoftwarePermission::FileImport))
+        return;
+    if (ask(QCoreApplication::translate("Appproject", "Point"),
+            QCoreApplication::translate("Appproject", "Are you sure to import the file???"),
+            QMessageBox::Yes | QMessageBox::Cancel)
+        != 1)
+        return;
+    const QString name
+        = hooks.openFileName(window, QCoreApplication::translate("Appproject", "Import backup"),
+            ProgramRoot::filePath(QStringLiteral("AppInfo")), fileFilter());
+    if (name.isEmpty())
+        return;
+
+    BackupFile::BackupData data;
+    if (BackupFile::readFile(name, data) != BackupFile::ReadResult::Ok) {
+        ask(QCoreApplication::translate("Appproject", "Point"),
+            QCoreApplication::translate(
+                "Appproject", "The file is not a readable backup: nothing was imported!"),
+            QMessageBox::Yes);
+        return;
+    }
+    const bool takeAccounts = chooseAccounts(data.users);
+
+    // The preview may still turn the import down; then the store goes back to this.
+    const BackupFile::StoreState before = BackupFile::StoreState::capture();
+    QList<QList<ModeInfo>> scenes;
+    Globals::applyBackup(data, scenes, takeAccounts);
+    Globals::currSWallIndex = 0;
+    Globals::setWallSize(0);
+    if (hooks.refreshView)
+        hooks.refreshView(true);
+
+    if (hooks.runPreview(scenes) == 1) {
+        QTimer::singleShot(uploadDelayMs, this, [this] {
+            if (hooks.startUpload)
+                hooks.startUpload();
+            else
+                uploader->run();
+        });
+        if (hooks.showWaiting)
+            hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
+        return;
+    }
+    qDebug() << "BackupFlow::importBackup" << __LINE__ << "->"
+             << "import turned down, store restored";
+    before.restore();
+    if (hooks.refreshView)
+        hooks.refreshView(false);
+    if (hooks.disconnect)
+        hooks.disconnect();
+}

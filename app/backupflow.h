@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/backupupload.h"
+#include "model/modeinfo.h"
+#include "model/permission.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The export and import of backups as the main window runs them: rights, the file dialogs,
+// the questions and notices, the scene preview and the delayed upload. The window plugs its
+// canvas and link into the hooks; tests answer the file dialogs and the preview through them.
+class BackupFlow : public QObject
+{
+    Q_OBJECT
+public:
+    using FileDialog = std::function<QString(QWidget *parent, const QString &caption,
+                                             const QString &folder, const QString &filter)>;
+
+    struct Hooks
+    {
+        FileDialog saveFileName;  // QFileDialog::getSaveFileName unless replaced
+        FileDialog openFileName;  // QFileDialog::getOpenFileName unless replaced
+        // The canvas's scene lists, one per wall, for an export.
+        std::function<QList<QList<ModeInfo>>()> sceneLists;
+        // After the store changed: true, an import (show its first wall); false, the import was
+        // undone (show again what was shown before it).
+        std::function<void(bool imported)> refreshView;
+        // Runs the scene preview; 1 when the import goes on. The built-in one shows yzkImportPrev.
+        std::function<int(const QList<QList<ModeInfo>> &scenes)> runPreview;
+        // The preview was rejected: leave the processor's link.
+        std::function<void()> disconnect;
+        // Runs the upload once the delay after an accepted preview is over; the built-in upload
+        // unless replaced.
+        std::function<void()> startUpload;
+        // Accepted: the modal waiting box, closed by the end of the upload.
+        std::function<void(const QString &text)> showWaiting;
+    };
+
+    static constexpr int kUploadDelayMs = 600;
+
+    explicit BackupFlow(QWidget *window, QObject *parent = nullptr);
+
+    Hooks hooks;
+    BackupUpload *upload() const { return uploader; }
+    // How long after an accepted preview the upload starts.
+    int uploadDelayMs = kUploadDelayMs;
+
+    static QString fileFilter() { return QStringLiteral("bak(*.datbak)"); }
+
+public slots:
+    void exportBackup();
+    void importBackup();
+
+private:
+    int ask(const QString &title, const QString &text, int buttons);
+    bool chooseAccounts(const QList<Permission> &backupUsers);
+
+    QWidget *window;
+    BackupUpload *uploader;
+};

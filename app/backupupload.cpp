@@ -1,0 +1,109 @@
+#include "app/backupupload.h"
+
+#include "link/commandlayer.h"
+#include "model/globals.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QtDebug>
+
+BackupUpload::BackupUpload(QObject *parent)
+    : QObject(parent), pause(&BackupUpload::eventLoopPause)
+{
+}
+
+void BackupUpload::setPause(Pause p)
+{
+    pause = p ? std::move(p) : Pause(&BackupUpload::eventLoopPause);
+}
+
+void BackupUpload::setClearCanvas(std::function<void()> clear)
+{
+    clearCanvas = std::move(clear);
+}
+
+void BackupUpload::setResolutionRow(int row)
+{
+    resolutionRow = row;
+}
+
+int BackupUpload::previewMode(int cardType, int showMode)
+{
+    if (cardType == 2)
+        return showMode < 3 ? 1 : 2;
+    return (showMode == 1 || showMode == 2) ? 1 : 2;
+}
+
+void BackupUpload::eventLoopPause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void BackupUpload::run()
+{
+    // The pauses run events, and a second import could be started from them.
+    if (running) {
+        qWarning() << "BackupUpload::run" << "->" << "an upload is already running";
+        return;
+    }
+    running = true;
+    QPointer<BackupUpload> self(this);
+    if (clearCanvas)
+        clearCanvas();
+    for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
+        if (wall >= Globals::workinfo.size()) {
+            qWarning() << "BackupUpload::run" << "->" << "wall" << wall << "missing from the wall list";
+            break;
+        }
+        Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
+        Commandlayer::sendInputProperty(wall);
+        pause(kInputPauseMs);
+        if (!self)
+            return;
+        sendWall(wall);
+        pause(kWallPauseMs);
+        if (!self)
+            return;
+    }
+    sendPreviewBoards();
+    running = false;
+    emit finished();
+}
+
+void BackupUpload::sendWall(int wall)
+{
+    Commandlayer::sendScreenInfo(wall);
+    Commandlayer::sendScreenProperty(wall);
+    Commandlayer::sendOutputGrouping(wall);
+    Commandlayer::sendOutputResolution(wall);
+    Commandlayer::sendResolutionProperty(resolutionRow);
+    Commandlayer::sendCBDcardInfo(wall);
+    Commandlayer::sendCBDcardProperty(wall);
+    Commandlayer::sendSaveCurrent(wall);
+
+    const WallInfo w = Globals::getWallInfo(wall);
+    const BannerInfo &b = w.bannerInfo;
+    const int width = w.columns * w.outputWidth;
+    Commandlayer::sendBannerFlash(wall, b.matrixCh, b.rollEnable ? 1 : 0, b.rollSpeed, width,
+                                  w.outputHeight / 2, 0, 0, width, w.outputHeight);
+}
+
+void BackupUpload::sendPreviewBoards()
+{
+    if (Globals::workinfo.isEmpty() || Globals::getWallInfo(0).screenParam != 1)
+        return;
+    const int count = Globals::getPrevEchoCount();
+    for (int e = 0; e < count; ++e) {
+        const PrevEchoInfo board = Globals::getPrevEchoInfo(e);
+        Commandlayer::sendPreviewConfig(e, previewMode(board.cardType, board.showMode), board.boardID,
+                                        board.showMode, board.cardType, board.ip);
+        for (int s = 0; s < PrevEchoInfo::StreamCount; ++s) {
+            const PrevEchoStreamInfo &stream = board.streams[s];
+            if (stream.enabled)
+                Commandlayer::sendPreviewInChannels(e, board.boardID, s, 1, stream.channels);
+        }
+    }
+}

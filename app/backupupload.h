@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Pushes an imported installation to the processor: for every splice wall its inputs, then its
+// screens, outputs, resolution, CBD cards and banner, then the preview boards. It runs on the
+// GUI thread; the pauses between the walls keep events (and the processor's replies) flowing.
+// Nothing waits for an answer: what is sent without a link is dropped by the link layer.
+class BackupUpload : public QObject
+{
+    Q_OBJECT
+public:
+    using Pause = std::function<void(int ms)>;
+
+    static constexpr int kInputPauseMs = 2000; // after a wall's inputs
+    static constexpr int kWallPauseMs = 4000;  // after a wall's banner
+
+    explicit BackupUpload(QObject *parent = nullptr);
+
+    // The default pause runs a local event loop for `ms`; tests put their own here.
+    void setPause(Pause pause);
+    // Runs first: the canvas closes every window, with the wall reset.
+    void setClearCanvas(std::function<void()> clear);
+    // The resolution row chosen in the main window, sent for every wall.
+    void setResolutionRow(int row);
+
+    bool isRunning() const { return running; }
+
+    // The mode value of a preview board's parameter command.
+    static int previewMode(int cardType, int showMode);
+    // A pause that lets events run: a local event loop ended by a single-shot timer.
+    static void eventLoopPause(int ms);
+
+public slots:
+    void run();
+
+signals:
+    // At the end of the upload; the waiting box closes on it.
+    void finished();
+
+private:
+    void sendWall(int wall);
+    void sendPreviewBoards();
+
+    Pause pause;
+    std::function<void()> clearCanvas;
+    int resolutionRow = 0;
+    bool running = false;
+};

@@ -1,0 +1,361 @@
+// Export and import of backups as the main window runs them, answered without a person.
+#include "app/backupflow.h"
+#include "model/backupfile.h"
+#include "model/globals.h"
+#include "model/passwordhash.h"
+#include "tests/app/msgboxanswer.h"
+#include "tests/support/storesnapshot.h"
+#include "tests/support/tempprogramroot.h"
+#include "wall/yzkimportprev.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kRefused = "I'm sorry you do not have the function of operating authority!";
+
+Permission account(const QString &name, int level, bool fileRights)
+{
+    Permission p;
+    p.userName = name;
+    p.level = level;
+    p.password = PasswordHash::hash("pw", 1000);
+    p.software.FileExport = fileRights;
+    p.software.FileImport = fileRights;
+    return p;
+}
+
+} // namespace
+
+class TestBackupFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exportRefusedWithoutRight();
+    void exportCancelledWritesNothing();
+    void exportWritesAndSaysSo();
+    void exportFailureIsReported();
+
+    void importRefusedWithoutRight();
+    void importQuestionCancelled();
+    void importCancelledDialogChangesNothing();
+    void importBadFileChangesNothingAndSaysSo();
+    void importAccounts_data();
+    void importAccounts();
+    void rejectedPreviewRestoresStore();
+    void acceptedPreviewUploadsLater();
+    void builtInPreviewRuns();
+
+private:
+    // Writes a backup of a store with three walls and its own accounts; the store is then
+    // set back to the local installation (two walls).
+    QString writeForeignBackup();
+    void localStore(const Permission &current);
+
+    QScopedPointer<TempProgramRoot> root;
+    QScopedPointer<BackupFlow> flow;
+    QScopedPointer<MsgBoxAnswerer> boxes;
+    int saveDialogs = 0;
+    int openDialogs = 0;
+    QString chosenFile;
+    QStringList events;
+    int previewAnswer = 1;
+    QList<QList<ModeInfo>> previewed;
+};
+
+void TestBackupFlow::init()
+{
+    root.reset();
+    root.reset(new TempProgramRoot);
+    QDir(root->path()).mkpath("AppInfo");
+    StoreSnapshot::clearStore();
+    localStore(account("super", Permission::SuperUser, true));
+    saveDialogs = openDialogs = 0;
+    chosenFile = root->filePath("AppInfo/site.datbak");
+    events.clear();
+    previewAnswer = 1;
+    previewed.clear();
+
+    flow.reset(new BackupFlow(nullptr));
+    flow->hooks.saveFileName = [this](QWidget *, const QString &caption, const QString &folder,
+                                      const QString &filter) {
+        ++saveDialogs;
+        events << "save:" + caption + "|" + folder + "|" + filter;
+        return chosenFile;
+    };
+    flow->hooks.openFileName = [this](QWidget *, const QString &caption, const QString &folder,
+                                      const QString &filter) {
+        ++openDialogs;
+        events << "open:" + caption + "|" + folder + "|" + filter;
+        return chosenFile;
+    };
+    flow->hooks.sceneLists = [] {
+        ModeInfo m;
+        m.number = 1;
+        m.name = "Morning";
+        return QList<QList<ModeInfo>>{{m}, {}};
+    };
+    flow->hooks.refreshView = [this](bool imported) {
+        events << QString("%1 %2 walls").arg(imported ? "imported" : "restored").arg(Globals::spliceNumber);
+    };
+    flow->hooks.runPreview = [this](const QList<QList<ModeInfo>> &scenes) {
+        previewed = scenes;
+        events << "preview";
+        return previewAnswer;
+    };
+    flow->hooks.disconnect = [this] { events << "disconnect"; };
+    flow->hooks.showWaiting = [this](const QString &text) { events << "waiting:" + text; };
+    flow->upload()->setPause([](int) {});
+    boxes.reset(new MsgBoxAnswerer(true));
+}
+
+void TestBackupFlow::cleanup()
+{
+    boxes.reset();
+    flow.reset();
+}
+
+void TestBackupFlow::localStore(const Permission &current)
+{
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, false);
+    Globals::userList = {account("super", Permission::SuperUser, true),
+                         account("admin", Permission::Administrator, true),
+                         account("user", Permission::CommonUser, false)};
+    Globals::currentUser = current;
+    Globals::userIndex = Permissions::indexForUser(Globals::userList, current);
+}
+
+QString TestBackupFlow::writeForeignBackup()
+{
+    const Permission current = Globals::currentUser;
+    Globals::spliceNumber = 3;
+    Globals::setGlobalsInfoInit(true, false);
+    Globals::userList = {account("super", Permission::SuperUser, true),
+                         account("someone", Permission::SuperUser, true)};
+    ModeInfo m;
+    m.number = 2;
+    m.name = "Imported";
+    const QString path = root->filePath("AppInfo/foreign.datbak");
+    if (!Globals::exportBackupToFile(path, {{m}, {}, {}}))
+        return QString();
+    localStore(current);
+    return path;
+}
+
+void TestBackupFlow::exportRefusedWithoutRight()
+{
+    Globals::currentUser = account("user", Permission::CommonUser, false);
+    flow->exportBackup();
+    QCOMPARE(saveDialogs, 0);
+    QCOMPARE(boxes->texts, QStringList{kRefused});
+    QCOMPARE(boxes->titles, QStringList{"Primit"});
+}
+
+void TestBackupFlow::exportCancelledWritesNothing()
+{
+    chosenFile.clear();
+    flow->exportBackup();
+    QCOMPARE(saveDialogs, 1);
+    QVERIFY(boxes->texts.isEmpty());
+    QCOMPARE(QDir(root->filePath("AppInfo")).entryList(QDir::Files), QStringList());
+}
+
+void TestBackupFlow::exportWritesAndSaysSo()
+{
+    flow->exportBackup();
+    QCOMPARE(events.first(), "save:Export backup|" + root->filePath("AppInfo") + "|bak(*.datbak)");
+    QCOMPARE(boxes->texts, QStringList{"The file is exported successfully!!!"});
+    BackupFile::BackupData data;
+    QCOMPARE(BackupFile::readFile(chosenFile, data), BackupFile::ReadResult::Ok);
+    QCOMPARE(data.spliceNumber, 2);
+    QCOMPARE(data.scenes.at(0).at(0).name, QString("Morning"));
+}
+
+void TestBackupFlow::exportFailureIsReported()
+{
+    chosenFile = root->filePath("no/such/folder/site.datbak");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open file for writing"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("backup not written"));
+    flow->exportBackup();
+    QCOMPARE(boxes->texts, QStringList{"The file could not be exported!!!"});
+    QVERIFY(!QFileInfo::exists(chosenFile));
+}
+
+void TestBackupFlow::importRefusedWithoutRight()
+{
+    Globals::currentUser = account("user", Permission::CommonUser, false);
+    flow->importBackup();
+    QCOMPARE(boxes->texts, QStringList{kRefused});
+    QCOMPARE(openDialogs, 0);
+}
+
+void TestBackupFlow::importQuestionCancelled()
+{
+    boxes->setAnswer(false);
+    flow->importBackup();
+    QCOMPARE(boxes->texts, QStringList{"Are you sure to import the file???"});
+    QCOMPARE(openDialogs, 0);
+}
+
+void TestBackupFlow::importCancelledDialogChangesNothing()
+{
+    chosenFile.clear();
+    const StoreSnapshot::Snapshot before = StoreSnapshot::take();
+    flow->importBackup();
+    QCOMPARE(openDialogs, 1);
+    QCOMPARE(events.first(), "open:Import backup|" + root->filePath("AppInfo") + "|bak(*.datbak)");
+    QCOMPARE(boxes->texts, QStringList{"Are you sure to import the file???"});
+    QVERIFY(StoreSnapshot::differences(before, StoreSnapshot::take()).isEmpty());
+}
+
+void TestBackupFlow::importBadFileChangesNothingAndSaysSo()
+{
+    const QString good = writeForeignBackup();
+    QFile file(good);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(root->write("AppInfo/site.datbak", file.readAll().left(500)));
+    const StoreSnapshot::Snapshot before = StoreSnapshot::take();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("file is short or damaged"));
+    flow->importBackup();
+    QCOMPARE(boxes->texts, (QStringList{"Are you sure to import the file???",
+                                        "The file is not a readable backup: nothing was imported!"}));
+    QVERIFY(!events.contains("preview"));
+    QVERIFY(StoreSnapshot::differences(before, StoreSnapshot::take()).isEmpty());
+    QCOMPARE(Globals::spliceNumber, 2);
+}
+
+void TestBackupFlow::importAccounts_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("answerOk");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("question");
+    const QString ask = "The backup holds other user accounts. Replace the user accounts with them?";
+    const QString refuse = "The user accounts of the backup are not imported: only the super user may replace them.";
+    QTest::newRow("super user agrees") << 0 << true << true << ask;
+    QTest::newRow("super user declines") << 0 << false << false << ask;
+    QTest::newRow("administrator") << 1 << true << false << refuse;
+}
+
+void TestBackupFlow::importAccounts()
+{
+    QFETCH(int, level);
+    QFETCH(bool, answerOk);
+    QFETCH(bool, taken);
+    QFETCH(QString, question);
+    const Permission current = Globals::userList.at(level);
+    localStore(current);
+    chosenFile = writeForeignBackup();
+    const QList<Permission> localUsers = Globals::userList;
+
+    // OK to "Are you sure", then the answer under test to the accounts question.
+    boxes.reset();
+    int asked = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<YZK_MsgBox *>(w);
+            if (!box || !box->isVisible() || box->property("answered").toBool())
+                continue;
+            box->setProperty("answered", true);
+            const QString text = box->findChild<QLabel *>("lblMessage")->text();
+            events << "box:" + text;
+            const bool ok = asked++ == 0 || answerOk;
+            QTimer::singleShot(0, box, [box, ok] {
+                box->findChild<QPushButton *>(ok ? "btnMsgComfirm" : "btnMsgCancel")->click();
+            });
+        }
+    });
+    poll.start(5);
+    flow->importBackup();
+    poll.stop();
+
+    QVERIFY2(events.contains("box:" + question), qPrintable(events.join('\n')));
+    QCOMPARE(Globals::spliceNumber, 3); // the rest is imported either way
+    if (taken) {
+        QCOMPARE(Globals::userList.size(), 2);
+        QCOMPARE(Globals::userList.at(1).userName, QString("someone"));
+        QCOMPARE(Globals::currentUser.userName, QString("super"));
+        QCOMPARE(Globals::userIndex, 0);
+    } else {
+        // The local accounts stay, their wall records fitted to the imported walls.
+        QCOMPARE(Globals::userList.size(), localUsers.size());
+        for (int i = 0; i < localUsers.size(); ++i) {
+            QCOMPARE(Globals::userList.at(i).userName, localUsers.at(i).userName);
+            QCOMPARE(Globals::userList.at(i).password, localUsers.at(i).password);
+            QCOMPARE(Globals::userList.at(i).wallRights.size(), 3 + 2);
+        }
+    }
+}
+
+void TestBackupFlow::rejectedPreviewRestoresStore()
+{
+    chosenFile = writeForeignBackup();
+    Globals::currSWallIndex = 1;
+    const StoreSnapshot::Snapshot before = StoreSnapshot::take();
+    previewAnswer = 0;
+
+    flow->importBackup();
+    QCOMPARE(previewed.size(), 3);
+    QCOMPARE(previewed.at(0).at(0).name, QString("Imported"));
+    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "restored 2 walls", "disconnect"}));
+    const QStringList changed = StoreSnapshot::differences(before, StoreSnapshot::take());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(Globals::currSWallIndex, 1);
+}
+
+void TestBackupFlow::acceptedPreviewUploadsLater()
+{
+    chosenFile = writeForeignBackup();
+    QSignalSpy uploaded(flow->upload(), &BackupUpload::finished);
+    QElapsedTimer clock;
+    clock.start();
+    flow->importBackup();
+    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "waiting:Import to machine!!!"}));
+    QCOMPARE(uploaded.count(), 0); // not before the delay
+    QVERIFY(uploaded.wait(5000));
+    QVERIFY(clock.elapsed() >= BackupFlow::kUploadDelayMs);
+    QCOMPARE(Globals::spliceNumber, 3);
+    QCOMPARE(Globals::currSWallIndex, 0);
+}
+
+void TestBackupFlow::builtInPreviewRuns()
+{
+    // The preview the window uses: it opens with the backup's walls and its import button goes on.
+    chosenFile = writeForeignBackup();
+    flow.reset(new BackupFlow(nullptr));
+    flow->hooks.openFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return chosenFile;
+    };
+    flow->upload()->setPause([](int) {});
+    flow->uploadDelayMs = 0;
+    int walls = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<yzkImportPrev *>(w);
+            if (!preview || !preview->isVisible())
+                continue;
+            poll.stop();
+            walls = preview->findChild<QComboBox *>("cbxSpliceWall")->count();
+            preview->findChild<QPushButton *>("btnAImportToM")->click();
+        }
+    });
+    poll.start(5);
+    QSignalSpy uploaded(flow->upload(), &BackupUpload::finished);
+    flow->importBackup();
+    QCOMPARE(walls, 3);
+    QVERIFY(uploaded.wait(5000));
+}
+
+QTEST_MAIN(TestBackupFlow)
+#include "tst_backupflow.moc"

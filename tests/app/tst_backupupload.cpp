@@ -1,0 +1,267 @@
+// The upload after an accepted backup import, sent through the link to the fake processor.
+#include "app/backupupload.h"
+#include "link/commandlayer.h"
+#include "link/linkstate.h"
+#include "model/globals.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/linkharness.h"
+#include "tests/support/storesnapshot.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QtTest>
+
+namespace {
+
+// What the processor received after the link came up, as texts without the link padding.
+QStringList received(const FakeProcessor &processor)
+{
+    QStringList texts;
+    for (QByteArray p : processor.payloads()) {
+        while (p.endsWith('\0'))
+            p.chop(1);
+        texts << QString::fromUtf8(p);
+    }
+    return texts;
+}
+
+bool isMark(const QString &text)
+{
+    return text.startsWith("<mark,");
+}
+
+// The texts between the marks the test pause leaves in the stream.
+QList<QStringList> segments(const QStringList &texts)
+{
+    QList<QStringList> out{QStringList()};
+    for (const QString &t : texts) {
+        if (isMark(t))
+            out << QStringList();
+        else
+            out.last() << t;
+    }
+    return out;
+}
+
+int firstIndex(const QStringList &texts, const QString &prefix)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).startsWith(prefix))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestBackupUpload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void previewMode_data();
+    void previewMode();
+    void wallsInOrderThenPreviewBoards();
+    void noPreviewWithoutLivePreview();
+    void defaultPauseRunsEvents();
+
+private:
+    // Runs the upload with a pause that records its length and marks the stream.
+    void runUpload(bool *canvasClearedFirst = nullptr);
+    void fillStore(int walls, bool livePreview);
+
+    QScopedPointer<TempProgramRoot> root;
+    FakeProcessor *processor = nullptr;
+    LinkHarness *link = nullptr;
+    QList<int> pauses;
+    QStringList texts;
+};
+
+void TestBackupUpload::init()
+{
+    root.reset();
+    root.reset(new TempProgramRoot);
+    StoreSnapshot::clearStore();
+    Globals::appCtrlType = true;
+    sendEnabled = true;
+    processor = new FakeProcessor;
+    QVERIFY(processor->start());
+    link = new LinkHarness;
+    QVERIFY(link->connectNetwork(*processor));
+    processor->clear();
+    pauses.clear();
+    texts.clear();
+}
+
+void TestBackupUpload::cleanup()
+{
+    delete link;
+    link = nullptr;
+    delete processor;
+    processor = nullptr;
+}
+
+void TestBackupUpload::fillStore(int walls, bool livePreview)
+{
+    Globals::spliceNumber = walls;
+    Globals::setGlobalsInfoInit(true, false);
+    for (int w = 0; w < walls; ++w) {
+        WallInfo info = Globals::getWallInfo(w);
+        info.outputWidth = 1280 + w;
+        info.outputHeight = 1025 + w;
+        info.bannerInfo.matrixCh = 3 + w;
+        info.bannerInfo.rollEnable = w == 1;
+        info.bannerInfo.rollSpeed = 7 + w;
+        info.screenParam = livePreview ? 1 : 0;
+        Globals::setWallInfo(info, w);
+    }
+    Globals::setCBDInfoInit(1, 2);
+
+    PrevEchoInfo first;
+    first.boardID = 5;
+    first.ip = "127.0.0.1";
+    first.cardType = 2;
+    first.showMode = 0;
+    first.streams[0].enabled = true;
+    first.streams[0].channels = {1, 2, 3, 4};
+    first.streams[2].enabled = true;
+    first.streams[2].channels = {9, 10};
+    PrevEchoInfo second;
+    second.boardID = 6;
+    second.ip = "127.0.0.2";
+    second.cardType = 1;
+    second.showMode = 3;
+    for (PrevEchoStreamInfo &s : second.streams)
+        s.enabled = false;
+    Globals::prevEchoList = {first, second};
+}
+
+void TestBackupUpload::runUpload(bool *canvasClearedFirst)
+{
+    BackupUpload upload;
+    upload.setResolutionRow(0);
+    upload.setPause([this](int ms) {
+        pauses << ms;
+        Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,%1>").arg(ms));
+    });
+    upload.setClearCanvas([canvasClearedFirst] {
+        if (canvasClearedFirst)
+            *canvasClearedFirst = outgoingQueue->isEmpty();
+        Commandlayer::sendRsetAllScreen(0);
+    });
+    QSignalSpy finished(&upload, &BackupUpload::finished);
+    upload.run();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!upload.isRunning());
+
+    Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,end>"));
+    QVERIFY(QTest::qWaitFor([this] { return received(*processor).contains("<mark,end>"); }, 10000));
+    texts = received(*processor);
+}
+
+void TestBackupUpload::previewMode_data()
+{
+    QTest::addColumn<int>("cardType");
+    QTest::addColumn<int>("showMode");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("type 2, mode 0") << 2 << 0 << 1;
+    QTest::newRow("type 2, mode 2") << 2 << 2 << 1;
+    QTest::newRow("type 2, mode 3") << 2 << 3 << 2;
+    QTest::newRow("type 1, mode 0") << 1 << 0 << 2;
+    QTest::newRow("type 1, mode 1") << 1 << 1 << 1;
+    QTest::newRow("type 1, mode 2") << 1 << 2 << 1;
+    QTest::newRow("type 1, mode 3") << 1 << 3 << 2;
+    QTest::newRow("type 0, mode 1") << 0 << 1 << 1;
+}
+
+void TestBackupUpload::previewMode()
+{
+    QFETCH(int, cardType);
+    QFETCH(int, showMode);
+    QFETCH(int, mode);
+    QCOMPARE(BackupUpload::previewMode(cardType, showMode), mode);
+}
+
+void TestBackupUpload::wallsInOrderThenPreviewBoards()
+{
+    fillStore(2, true);
+    bool clearedFirst = false;
+    runUpload(&clearedFirst);
+    QVERIFY(clearedFirst);
+    QCOMPARE(pauses, (QList<int>{2000, 4000, 2000, 4000}));
+
+    const QList<QStringList> parts = segments(texts);
+    QCOMPARE(parts.size(), 6); // four pauses and the end mark
+    QVERIFY(parts.at(5).isEmpty());
+    QCOMPARE(parts.at(0).first(), QString("<rset,0>"));
+
+    for (int wall = 0; wall < 2; ++wall) {
+        const QString w = QString::number(wall);
+        const int inputs = Globals::getInputInfoLenght(wall);
+        QVERIFY(inputs > 0);
+
+        // Inputs: the count, then a property and a name text per input.
+        QStringList in = parts.at(2 * wall);
+        if (wall == 0)
+            in.removeFirst(); // the canvas reset
+        QCOMPARE(in.first(), QString("<webset,webinput,1,%1,%2>").arg(wall).arg(inputs));
+        QCOMPARE(in.size(), 1 + 2 * inputs);
+        for (int i = 1; i < in.size(); ++i)
+            QVERIFY2(in.at(i).startsWith("<config,board,input,"), qPrintable(in.at(i)));
+
+        // Screens, outputs, resolution, CBD cards, the current state, then the banner last.
+        const QStringList cfg = parts.at(2 * wall + 1);
+        const QStringList order{"<config,screen,size,", "<config,screen,property,",
+                                "<config,board,output,grouping," + QString::number(wall + 1) + ">",
+                                "<config,board,output,M_ID,groupID,resoindex,",
+                                "<config,board,output,resolution,", "<config,cbd,size,",
+                                "<save,current," + w + ">", "<config,board,output,banner,flash,"};
+        int last = -1;
+        for (const QString &prefix : order) {
+            const int at = firstIndex(cfg, prefix);
+            QVERIFY2(at > last, qPrintable(prefix + " in " + cfg.join(' ')));
+            last = at;
+        }
+        QCOMPARE(firstIndex(cfg, "<config,cbd,property,") >= 0, wall == 1);
+        QVERIFY(firstIndex(cfg, "<config,cbd,property,") < firstIndex(cfg, "<save,current,"));
+
+        const WallInfo info = Globals::getWallInfo(wall);
+        const int width = info.columns * (1280 + wall);
+        QCOMPARE(cfg.last(), QString("<config,board,output,banner,flash,%1,%2,%3,%4,%5,%6,0,0,%5,%7>")
+                                 .arg(wall)
+                                 .arg(3 + wall)
+                                 .arg(wall == 1 ? 1 : 0)
+                                 .arg(7 + wall)
+                                 .arg(width)
+                                 .arg((1025 + wall) / 2)
+                                 .arg(1025 + wall));
+    }
+
+    QCOMPARE(parts.at(4), (QStringList{"<config,preview,param,0,1,5,0,2,127,0,0,1>",
+                                       "<config,preview,input,0,5,0,1,1,2,3,4>",
+                                       "<config,preview,input,0,5,2,1,9,10>",
+                                       "<config,preview,param,1,2,6,3,1,127,0,0,2>"}));
+}
+
+void TestBackupUpload::noPreviewWithoutLivePreview()
+{
+    fillStore(1, false);
+    runUpload();
+    QCOMPARE(pauses, (QList<int>{2000, 4000}));
+    const QList<QStringList> parts = segments(texts);
+    QCOMPARE(parts.size(), 4);
+    QVERIFY2(parts.at(2).isEmpty(), qPrintable(parts.at(2).join(' ')));
+    QVERIFY(firstIndex(texts, "<config,preview,") < 0);
+}
+
+void TestBackupUpload::defaultPauseRunsEvents()
+{
+    // The built-in pause keeps the event loop turning: a timer due inside it fires.
+    bool fired = false;
+    QTimer::singleShot(5, [&fired] { fired = true; });
+    BackupUpload::eventLoopPause(50);
+    QVERIFY(fired);
+}
+
+QTEST_GUILESS_MAIN(TestBackupUpload)
+#include "tst_backupupload.moc"

@@ -1,0 +1,264 @@
+// The scene preview of a backup before its import.
+#include "model/globals.h"
+#include "tests/app/common/modalanswer.h"
+#include "tests/support/storesnapshot.h"
+#include "wall/yzkimportprev.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+StoreWinInfo window(const QRect &rect, int input)
+{
+    StoreWinInfo w;
+    w.winInfo.winRect = rect;
+    w.winInfo.inputINdex = input;
+    return w;
+}
+
+ModeInfo scene(const QString &name, const QList<StoreWinInfo> &windows)
+{
+    ModeInfo m;
+    m.name = name;
+    m.winList = windows;
+    return m;
+}
+
+QList<QWidget *> shownBoxes(QWidget *dash)
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : dash->findChildren<QWidget *>("previewwin", Qt::FindDirectChildrenOnly)) {
+        if (!w->isHidden())
+            shown << w;
+    }
+    return shown;
+}
+
+// Columns (vertical) or rows (horizontal) of the picture where at least a third of the pixels
+// are dark: the lines drawn there.
+QList<int> lines(const QImage &image, bool vertical)
+{
+    QList<int> found;
+    const int outer = vertical ? image.width() : image.height();
+    const int inner = vertical ? image.height() : image.width();
+    for (int a = 0; a < outer; ++a) {
+        int dark = 0;
+        for (int b = 0; b < inner; ++b) {
+            const QRgb p = vertical ? image.pixel(a, b) : image.pixel(b, a);
+            if (qAlpha(p) > 128 && qGray(p) < 64)
+                ++dark;
+        }
+        if (dark * 3 >= inner)
+            found << a;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestImportPrev : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void wallEntriesAndSceneNames();
+    void gridAndWindowOfTwoScreenWall();
+    void windowColourAndName();
+    void atMost144Boxes();
+    void choosingWallAndScene();
+    void colourTable_data();
+    void colourTable();
+    void nothingToShow();
+    void buttonsEndTheRun_data();
+    void buttonsEndTheRun();
+
+private:
+    // A dialog with a drawing area of 600 x 300.
+    yzkImportPrev *makeDialog(const QList<QList<ModeInfo>> &lists);
+    QScopedPointer<yzkImportPrev> dialog;
+};
+
+void TestImportPrev::init()
+{
+    dialog.reset();
+    StoreSnapshot::clearStore();
+    Globals::spliceNumber = 4;
+    Globals::setGlobalsInfoInit(true, false);
+}
+
+yzkImportPrev *TestImportPrev::makeDialog(const QList<QList<ModeInfo>> &lists)
+{
+    dialog.reset(new yzkImportPrev);
+    dialog->setWallModeList(lists);
+    dialog->findChild<QLabel *>("lblDashBox")->setFixedSize(600, 300);
+    return dialog.data();
+}
+
+void TestImportPrev::wallEntriesAndSceneNames()
+{
+    const QList<QList<ModeInfo>> lists{{scene("Morning", {}), scene("Evening", {})}, {scene("Alarm", {})}, {}, {}, {}, {}};
+    yzkImportPrev *d = makeDialog(lists);
+    auto *walls = d->findChild<QComboBox *>("cbxSpliceWall");
+    QCOMPARE(walls->count(), 6);
+    QCOMPARE(walls->itemText(0), QString("Video Wall 1"));
+    QCOMPARE(walls->itemText(5), QString("Video Wall 6"));
+    QCOMPARE(walls->currentIndex(), 0);
+    auto *scenes = d->findChild<QListWidget *>("listvModeView");
+    QCOMPARE(scenes->count(), 2);
+    QCOMPARE(scenes->item(1)->text(), QString("Evening"));
+    QCOMPARE(scenes->currentRow(), 0);
+}
+
+void TestImportPrev::gridAndWindowOfTwoScreenWall()
+{
+    // Wall 0: two full-HD screens side by side, (0,0)-(1919,1079) and (1920,0)-(3839,1079).
+    const WallInfo wall = Globals::getWallInfo(0);
+    QCOMPARE(wall.columns, 2);
+    QCOMPARE(wall.rows, 1);
+    QCOMPARE(wall.screenList.at(1).gridRect, QRect(QPoint(1920, 0), QPoint(3839, 1079)));
+
+    yzkImportPrev *d = makeDialog({{scene("s", {window(QRect(QPoint(1920, 0), QPoint(3839, 1079)), 0)})}});
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto *dash = d->findChild<QLabel *>("lblDashBox");
+    QCOMPARE(dash->size(), QSize(600, 300));
+
+    const QImage picture = dash->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(picture.size(), QSize(600, 300));
+    QCOMPARE(lines(picture, true), (QList<int>{0, 150, 299, 450, 599}));
+    QCOMPARE(lines(picture, false), (QList<int>{0, 150, 299}));
+
+    const QList<QWidget *> shown = shownBoxes(dash);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->geometry(), QRect(300, 0, 300, 300));
+}
+
+void TestImportPrev::windowColourAndName()
+{
+    InputInfo in = Globals::getInputInfo(0, 0);
+    in.name = "Camera A";
+    Globals::setInputInfoItem(0, 0, in);
+    const int last = Globals::getInputInfoLenght(0) - 1;
+    in = Globals::getInputInfo(0, last);
+    in.name = "Last input";
+    Globals::setInputInfoItem(0, last, in);
+
+    yzkImportPrev *d = makeDialog({{scene("s", {window(QRect(0, 0, 960, 540), 0),
+                                                window(QRect(960, 0, 960, 540), 500)})}});
+    d->drawPreviewByInfo({window(QRect(0, 0, 960, 540), 0), window(QRect(960, 0, 960, 540), 500)});
+    const QList<QWidget *> shown = shownBoxes(d->findChild<QLabel *>("lblDashBox"));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0)->styleSheet(), QString("QWidget{background:#A0BF7C66;border:1px solid #000;}"));
+    QCOMPARE(shown.at(0)->findChild<QLabel *>("lblPreviewName")->text(), QString("Camera A"));
+    // Beyond the inputs: the last input's name; beyond the colours: the neutral white.
+    QCOMPARE(shown.at(1)->findChild<QLabel *>("lblPreviewName")->text(), QString("Last input"));
+    QCOMPARE(shown.at(1)->styleSheet(), QString("QWidget{background:#FFFFFF66;border:1px solid #000;}"));
+}
+
+void TestImportPrev::atMost144Boxes()
+{
+    QList<StoreWinInfo> many;
+    for (int i = 0; i < 150; ++i)
+        many << window(QRect(i, i, 100, 100), i % 10);
+    yzkImportPrev *d = makeDialog({{scene("busy", many)}});
+    auto *dash = d->findChild<QLabel *>("lblDashBox");
+    QCOMPARE(dash->findChildren<QWidget *>("previewwin", Qt::FindDirectChildrenOnly).size(), 144);
+    d->drawPreviewByInfo(many);
+    QCOMPARE(shownBoxes(dash).size(), 144);
+    // A smaller scene afterwards hides the rest.
+    d->drawPreviewByInfo(many.mid(0, 3));
+    QCOMPARE(shownBoxes(dash).size(), 3);
+}
+
+void TestImportPrev::choosingWallAndScene()
+{
+    // Wall 1 gets four columns, so its boxes scale differently.
+    WallInfo w1 = Globals::getWallInfo(1);
+    w1.columns = 4;
+    w1.rows = 2;
+    Globals::setWallInfo(w1, 1);
+    yzkImportPrev *d = makeDialog({{scene("a", {window(QRect(0, 0, 1920, 1080), 1)})},
+                                   {scene("b", {}), scene("c", {window(QRect(0, 0, 3840, 1080), 2)})}});
+    auto *walls = d->findChild<QComboBox *>("cbxSpliceWall");
+    auto *scenes = d->findChild<QListWidget *>("listvModeView");
+    auto *dash = d->findChild<QLabel *>("lblDashBox");
+    walls->setCurrentIndex(1);
+    QCOMPARE(scenes->count(), 2);
+    QCOMPARE(scenes->item(0)->text(), QString("b"));
+    QCOMPARE(scenes->currentRow(), 0);
+
+    QMetaObject::invokeMethod(d, "on_listvModeView_clicked", Q_ARG(QModelIndex, scenes->model()->index(1, 0)));
+    const QList<QWidget *> shown = shownBoxes(dash);
+    QCOMPARE(shown.size(), 1);
+    // 3840 of 4 x 1920 wall pixels is half of 600; 1080 of 2 x 1080 is half of 300.
+    QCOMPARE(shown.first()->geometry(), QRect(0, 0, 300, 150));
+}
+
+void TestImportPrev::colourTable_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("0") << 0 << "#A0BF7C";
+    QTest::newRow("1") << 1 << "#DCCD85";
+    QTest::newRow("4") << 4 << "#dcf2ec";
+    QTest::newRow("5") << 5 << "#DCEEAE";
+    QTest::newRow("6") << 6 << "#dcffb3";
+    QTest::newRow("7") << 7 << "#D6C84B";
+    QTest::newRow("156") << 156 << "#DC8080";
+    QTest::newRow("157") << 157 << "#FFFFFF";
+    QTest::newRow("158") << 158 << "#dcbdb6";
+    QTest::newRow("159 outside") << 159 << "#FFFFFF";
+    QTest::newRow("negative") << -1 << "#FFFFFF";
+}
+
+void TestImportPrev::colourTable()
+{
+    QFETCH(int, index);
+    QFETCH(QString, colour);
+    QCOMPARE(yzkImportPrev::inputColor(index), colour);
+}
+
+void TestImportPrev::nothingToShow()
+{
+    // No wall at all, then a wall without scenes: nothing is drawn and nothing is read past
+    // the end of the lists.
+    yzkImportPrev *d = makeDialog({});
+    QCOMPARE(d->findChild<QComboBox *>("cbxSpliceWall")->count(), 0);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto *dash = d->findChild<QLabel *>("lblDashBox");
+    QVERIFY(dash->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(shownBoxes(dash).isEmpty());
+    QMetaObject::invokeMethod(d, "on_listvModeView_clicked", Q_ARG(QModelIndex, QModelIndex()));
+    d->hide();
+
+    d = makeDialog({{}});
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(d->findChild<QLabel *>("lblDashBox")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestImportPrev::buttonsEndTheRun_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("import") << "btnAImportToM" << 1;
+    QTest::newRow("cancel") << "pushButton_2" << 0;
+    QTest::newRow("exit") << "btnExit" << 0;
+}
+
+void TestImportPrev::buttonsEndTheRun()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    yzkImportPrev *d = makeDialog({{scene("a", {})}});
+    QCOMPARE(execAnswered(d, [button](QDialog *dlg) { dlg->findChild<QPushButton *>(button)->click(); }), result);
+}
+
+QTEST_MAIN(TestImportPrev)
+#include "tst_importprev.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+#include "app/common/framelessdrag.h"
+#include "model/modeinfo.h"
+
+class QWidget;
+
+namespace Ui {
+class yzkImportPrev;
+}
+
+// Shows the scenes of a backup that was just read, wall by wall, as coloured boxes on a scaled
+// picture of the wall's screens, and lets the operator go on with the import ("Import to the
+// machine", accepted) or drop it (rejected). It changes nothing itself.
+class yzkImportPrev : public FramelessDraggable<QDialog>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWindowBoxes = 144;
+    static constexpr int kScreenWidth = 1920;  // every screen counts as full HD here
+    static constexpr int kScreenHeight = 1080;
+
+    explicit yzkImportPrev(QWidget *parent = nullptr);
+    ~yzkImportPrev() override;
+
+    // One scene list per wall, in wall order; run before exec().
+    void setWallModeList(const QList<QList<ModeInfo>> &lists);
+
+    // The box colour of input `index` ("#RRGGBB"); outside the table the neutral white.
+    static QString inputColor(int index);
+    // A wall-pixel rectangle on a drawing area of `area` for a wall of columns x rows screens;
+    // an empty rectangle when the wall has no columns or rows.
+    static QRect scaledRect(const QRect &wallRect, const QSize &area, int columns, int rows);
+
+public slots:
+    void paintDashBoxLine();
+    void drawPreviewByInfo(const QList<StoreWinInfo> &windows);
+    void setPreviewWinCreate();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void on_cbxSpliceWall_currentIndexChanged(int index);
+    void on_listvModeView_clicked(const QModelIndex &index);
+    void on_btnAImportToM_clicked();
+    void on_btnExit_clicked();
+    void on_pushButton_2_clicked();
+
+private:
+    // The scene list of the chosen wall, or null when there is none.
+    const QList<ModeInfo> *chosenList() const;
+    void fillModeView();
+
+    Ui::yzkImportPrev *ui;
+    int chosenWall = 0;
+    QList<QWidget *> boxes;
+
+    // Shared by every instance: the import hands the lists over before it runs the dialog.
+    static QList<QList<ModeInfo>> wallModeList;
+};
