@@ -31,6 +31,10 @@ namespace Ui {
 class Appproject;
 }
 
+namespace Rights {
+struct Requirement;
+}
+
 namespace Replies {
 struct Context;
 struct Effects;
@@ -246,6 +250,8 @@ private:
     // Launchers (appproject_launchers.cpp): one table row per button.
     struct Launcher;
     static const QList<Launcher> &launcherTable();
+    template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
+    static Launcher uploadLauncher(const char *button, const Rights::Requirement &right);
     void runLauncher(const char *button);
     int runLauncherDialog(QDialog *dialog);
     // The steps after a dialog that changed the wall.

@@ -61,6 +61,24 @@ QDialog *make()
 
 } // namespace
 
+// The picture and banner uploads: the dialog hears the processor's acknowledgements exactly
+// while it runs; afterwards the canvas and the switches follow what it stored.
+template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
+Appproject::Launcher Appproject::uploadLauncher(const char *button, const Rights::Requirement &right)
+{
+    return {button, right, false, make<Dialog>,
+            [](Appproject &w, QDialog *d) {
+                auto *dialog = static_cast<Dialog *>(d);
+                connect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, dialog, Ack);
+                dialog->setScreenWall(w.workState);
+            },
+            Launcher::Always,
+            [](Appproject &w, QDialog *d) {
+                disconnect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, static_cast<Dialog *>(d), Ack);
+                w.refreshAfterOverlayDialog();
+            }};
+}
+
 const QList<Appproject::Launcher> &Appproject::launcherTable()
 {
     using R = Rights::Requirement;
@@ -68,32 +86,10 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
     // Dialogs that send to the processor without a right of their own ask for the right of the
     // same operation elsewhere, or for the administrator level.
     static const QList<Launcher> table = {
-        {"btnBackPicture", R(&M::BackgroundConfig), false, make<CFGBackPicture>,
-         [](Appproject &w, QDialog *d) {
-             auto *dialog = static_cast<CFGBackPicture *>(d);
-             connect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, dialog,
-                     &CFGBackPicture::slotBackPicPacketReturn);
-             dialog->setScreenWall(w.workState);
-         },
-         Launcher::Always,
-         [](Appproject &w, QDialog *d) {
-             disconnect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn,
-                        static_cast<CFGBackPicture *>(d), &CFGBackPicture::slotBackPicPacketReturn);
-             w.refreshAfterOverlayDialog();
-         }},
-        {"btnBannerConfig", R(&M::OSDConfig), false, make<CFGBannerConfig>,
-         [](Appproject &w, QDialog *d) {
-             auto *dialog = static_cast<CFGBannerConfig *>(d);
-             connect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, dialog,
-                     &CFGBannerConfig::slotBannerPacketReturn);
-             dialog->setScreenWall(w.workState);
-         },
-         Launcher::Always,
-         [](Appproject &w, QDialog *d) {
-             disconnect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn,
-                        static_cast<CFGBannerConfig *>(d), &CFGBannerConfig::slotBannerPacketReturn);
-             w.refreshAfterOverlayDialog();
-         }},
+        uploadLauncher<CFGBackPicture, &CFGBackPicture::slotBackPicPacketReturn>(
+            "btnBackPicture", R(&M::BackgroundConfig)),
+        uploadLauncher<CFGBannerConfig, &CFGBannerConfig::slotBannerPacketReturn>(
+            "btnBannerConfig", R(&M::OSDConfig)),
         {"btnCBDConfig", R(&M::CBDConfig), false, make<CFGcbdConfig>,
          [](Appproject &w, QDialog *d) { static_cast<CFGcbdConfig *>(d)->setScreenWall(w.workState); },
          Launcher::Always, nullptr},
