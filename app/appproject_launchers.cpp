@@ -296,17 +296,28 @@ void Appproject::on_btnThroughFog_clicked() { runLauncher("btnThroughFog"); }
 void Appproject::on_btnUserManagement_clicked() { runLauncher("btnUserManagement"); }
 void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication"); }
 
+namespace {
+
 // The picture and banner switches send what their dialogs send, so they ask the same rights.
 // A refused click puts the pair back as the wall record has it.
+bool switchAllowed(const Rights::Requirement &right, QAbstractButton *open, QAbstractButton *close,
+                   bool shown)
+{
+    if (RightsGate::allow(right))
+        return true;
+    open->setChecked(shown);
+    close->setChecked(!shown);
+    return false;
+}
+
+} // namespace
 
 void Appproject::on_btnBackpicOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!RightsGate::allow(&MachinePermission::BackgroundConfig)) {
-        ui->btnBackpicOpen->setChecked(info.backpicFlag);
-        ui->btnBackpicClose->setChecked(!info.backpicFlag);
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+                       info.backpicFlag))
         return;
-    }
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
     Commandlayer::sendBackPicOpen(workState, info.backpicInfo.matrixCh,
                                   info.backpicInfo.backpicSize.width(),
@@ -322,12 +333,9 @@ void Appproject::on_btnBackpicOpen_clicked()
 
 void Appproject::on_btnBackpicClose_clicked()
 {
-    if (!RightsGate::allow(&MachinePermission::BackgroundConfig)) {
-        const bool shown = Globals::getWallInfo(workState).backpicFlag;
-        ui->btnBackpicOpen->setChecked(shown);
-        ui->btnBackpicClose->setChecked(!shown);
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+                       Globals::getWallInfo(workState).backpicFlag))
         return;
-    }
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
     Commandlayer::sendBackPicClose(workState, 0);
     ui->btnBackpicClose->hide();
@@ -337,16 +345,12 @@ void Appproject::on_btnBackpicClose_clicked()
 void Appproject::on_btnOsdOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!RightsGate::allow(&MachinePermission::OSDConfig)) {
-        ui->btnOsdOpen->setChecked(info.osdFlag);
-        ui->btnOsdClose->setChecked(!info.osdFlag);
+    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
         return;
-    }
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
-    const BannerInfo &banner = info.bannerInfo;
-    Commandlayer::sendBannerOpen(workState, banner.matrixCh, banner.rollEnable ? 1 : 0,
-                                 banner.rollSpeed, banner.showSize.x(), banner.showSize.y(),
-                                 banner.showSize.width(), banner.showSize.height());
+    const QRect &area = info.bannerInfo.showSize;
+    Commandlayer::sendBannerOpen(workState, info.bannerInfo.matrixCh, info.bannerInfo.rollEnable ? 1 : 0,
+                                 info.bannerInfo.rollSpeed, area.x(), area.y(), area.width(), area.height());
     ui->btnOsdOpen->hide();
     ui->btnOsdClose->show();
     ui->btnOsdClose->setChecked(true);
@@ -355,15 +359,12 @@ void Appproject::on_btnOsdOpen_clicked()
 void Appproject::on_btnOsdClose_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!RightsGate::allow(&MachinePermission::OSDConfig)) {
-        ui->btnOsdOpen->setChecked(info.osdFlag);
-        ui->btnOsdClose->setChecked(!info.osdFlag);
+    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
         return;
-    }
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
-    const BannerInfo &banner = info.bannerInfo;
-    Commandlayer::sendBannerClose(workState, banner.matrixCh, banner.showSize.x(), banner.showSize.y(),
-                                  banner.showSize.width(), banner.showSize.height());
+    const QRect &area = info.bannerInfo.showSize;
+    Commandlayer::sendBannerClose(workState, info.bannerInfo.matrixCh, area.x(), area.y(), area.width(),
+                                  area.height());
     ui->btnOsdClose->hide();
     ui->btnOsdOpen->show();
 }
