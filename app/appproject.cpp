@@ -1,5 +1,7 @@
 #include "app/appproject.h"
 
+#include "app/inputmenu.h"
+
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "link/queuebytes.h"
@@ -34,6 +36,7 @@ Appproject::Appproject(QWidget *parent)
     : QWidget(parent), ui(new Ui::Appproject)
 {
     ui->setupUi(this);
+    inputMenu = new InputContextMenu(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
     initToolButtons();
@@ -100,6 +103,7 @@ Appproject::Appproject(QWidget *parent)
     connect(ui->btnMinimize, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
 
     connect(workArea, &WorkArea::sendCBDstate, this, &Appproject::setSpliceInputInit);
+    connect(inputMenu, &InputContextMenu::splitModeChanged, workArea, QOverload<>::of(&QWidget::update));
     connect(ui->signalPreview->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &Appproject::signalPreScrollValue);
     // Both arrive queued from the link threads.
@@ -147,7 +151,6 @@ Appproject::Appproject(QWidget *parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     ui->comboLanguage->setEnabled(false);
 
-    rightMenuAllowed = true;
     ui->tabWidget->setCurrentIndex(1);
     previewFlagChanged = false;
 }
@@ -234,7 +237,6 @@ void Appproject::createTimers()
     syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
     modePreviewTimer = timer(&Appproject::slogSetModePreview);
     canLModeTimer = timer(&Appproject::slogSetCanLMode);
-    rightMenuTimer = timer(&Appproject::slotRightMenuDelayShow);
     screenSerialPort = new SerialPort(this);
     powerSendTimer = timer(&Appproject::sendIntervalTimer);
     powerStep = 0;

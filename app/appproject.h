@@ -5,6 +5,7 @@
 #include "model/wallinfo.h"
 
 #include <QImage>
+#include <QModelIndex>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -16,10 +17,13 @@
 #include <functional>
 
 class BackupFlow;
+class InputContextMenu;
 class MatrixModel;
 class MonitorModel;
 class QDialog;
+class QMenu;
 class QTimer;
+class QTreeWidgetItem;
 class Qlogin;
 class RsCreateThread;
 class RsMachineThread;
@@ -49,7 +53,8 @@ struct Effects;
 //   appproject_link.cpp       connecting and the initial data sync
 //   appproject_settings.cpp   "Document/config.ini" and the language choice
 //   appproject_workstate.cpp  the work-area pages and the work state
-//   appproject_panels.cpp     input panels, scene table and chrome
+//   appproject_panels.cpp     scene table and chrome
+//   appproject_inputs.cpp     the input trees, the input context menu and input changes
 //   appproject_launchers.cpp  the toolbar's dialog launchers and the picture and banner switches
 //   appproject_rights.cpp     the tool area fitted to the user's rights
 //   appproject_backup.cpp     backup export and import, the upload, the restart
@@ -122,10 +127,42 @@ public slots:
     void setResolutionInit();
     void slot_defaultChIndex(QRect param, bool click);
 
-    // Input panels, scenes, chrome and rights.
+    // Input panels.
     void setSpliceInputInit();
     void setMatrixInputInit();
     void setSpliceIPCameraInit();
+    int getInputTypeCount(int kind);
+    void setTreeWidgetItem(QString groupName, int kind);
+    QString getPreviewInputIndex(int input);
+    void on_SpliceIPCamera_expanded(QModelIndex index);
+    void on_SpliceIPCamera_collapsed(QModelIndex index);
+    void on_SpliceInput_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void on_MatrixInput_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void on_SpliceInput_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void on_MatrixInput_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void on_SpliceInput_itemClicked(QTreeWidgetItem *item, int column);
+
+    // The input context menu and input changes.
+    void on_SpliceInput_customContextMenuRequested(QPoint pos);
+    void setCurSelectAction(QMenu *menu);
+    void setADCChange();
+    void setAutoChange();
+    void setOSDChange();
+    void setInputOSD(InputOsdInfo osd, int kind);
+    void setSizeChange();
+    void setInputWinSize(QRect rect);
+    void setInputConSize(QRect rect);
+    void setEDIDChange();
+    void setInputBoardSplit();
+    void setInputBoardNetwork();
+    void on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column);
+    void on_MatrixInput_itemChanged(QTreeWidgetItem *item, int column);
+
+    // IP-stream input channels.
+    void on_btnOnvif_clicked();
+    void slotsIPStreamInputChs(QList<InputInfo> inputs);
+
+    // Scenes, chrome and rights.
     void setSpliceModeInit();
     void setMouseCursor();
     void showMainWindowInit();
@@ -198,6 +235,7 @@ protected:
 private:
     friend class tst_Appproject;
     friend class tst_Dispatch;
+    friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
     friend class tst_Launchers;
 
@@ -273,7 +311,8 @@ private:
 
     int workState = 0;
     LeftWidgetStyle leftWidgetState = SystemChannel;
-    int curInputIndex = 0;
+    // The input context menu: the channel it acts on and its lock-out after a split change.
+    InputContextMenu *inputMenu = nullptr;
     bool spliceInputFilling = false;
     bool matrixInputFilling = false;
 
@@ -314,12 +353,10 @@ private:
     bool loginCancelled = false;
     QTimer *loginCloseTimer = nullptr;
 
-    // Scene preview and the input context menu.
+    // Scene preview.
     QTimer *modePreviewTimer = nullptr;
     QTimer *canLModeTimer = nullptr;
     int previewModeIndex = -1;
-    QTimer *rightMenuTimer = nullptr;
-    bool rightMenuAllowed = false;
 
     bool echoSwitch = false;
     bool previewSwitch = false;

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QtDebug>
 
-// Small pieces of the window whose full behaviour comes with the input panels, the scene
+// Small pieces of the window whose full behaviour comes with the scene
 // table, the window chrome, the rights pass and the display-unit control.
 
 void Appproject::CreateModePreviewFile()
@@ -39,9 +39,6 @@ void Appproject::CreateModePreviewFile()
 
 void Appproject::initToolButtons() {}
 void Appproject::setMouseCursor() {}
-void Appproject::setSpliceInputInit() {}
-void Appproject::setMatrixInputInit() {}
-void Appproject::setSpliceIPCameraInit() {}
 void Appproject::setSpliceModeInit() {}
 
 void Appproject::showMainWindowInit()
@@ -61,11 +58,6 @@ void Appproject::slogSetCanLMode()
 {
     canLModeTimer->stop();
     ui->SpliceMode->setEnabled(true);
-}
-
-void Appproject::slotRightMenuDelayShow()
-{
-    rightMenuAllowed = true;
 }
 
 void Appproject::sendIntervalTimer() {}

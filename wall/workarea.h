@@ -3,69 +3,172 @@
 #include "model/modeinfo.h"
 #include "model/wallinfo.h"
 
+#include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
-// The scaled picture of one wall. This is the part of the canvas the main window drives: the
-// wall record it shows, the windows the processor reports and the scene lists of all walls.
-// Windows are kept as records; drawing them and the mouse work follow with the window widgets.
+struct AVFrame;
+#include <QMouseEvent>
+class WorkWinFrame;
+class WorkWinGroup;
+class WorkWinVirtual;
+
+namespace Ui {
+class WorkArea;
+}
+
+// The scaled picture of the current wall: its outline and screens, a fixed pool of window
+// widgets and group frames that are shown, hidden and placed, the rubber band that asks for a
+// new window, the wheel zoom and the answer to the processor's window states. Wall pixels are
+// the master coordinates; canvas positions are derived from them on every geometry pass.
+//
+// The implementation is split by concern: workarea.cpp (construction, pool, wall record),
+// workarea_windows.cpp (operations on the windows, the window-state reply), workarea_open.cpp
+// (opening windows, the window-list reply), workarea_view.cpp (geometry, painting, zoom, rubber
+// band), workarea_scenes.cpp (the scene lists of all walls).
 class WorkArea : public QWidget
 {
     Q_OBJECT
+
 public:
+    static constexpr int kWindowCount = 144;
+    static constexpr int kLiveWindowCount = 64; // live-preview windows when the wall has them
+    static constexpr int kGroupCount = 72;
+
     explicit WorkArea(QWidget *parent = nullptr);
+    ~WorkArea() override;
 
-    // The canvas's copy of the wall record; the main window writes `active` directly.
-    WallInfo wallInfo;
+    // What the windows read of the canvas.
+    QRect getWorkAreaRect() const { return workAreaRect; }
+    const WallInfo &getWallInfo() const { return workinfo; }
+    QVector<QRect> getScreenRects() const { return screenRects; }
+    // The screens of the wall in wall pixels, in record order (columns x rows of them).
+    QList<QRect> wallScreenRects() const;
+    QSize wallSize() const;
 
+    // Window widgets and group frames among the direct children, in child order.
+    QList<WorkWinFrame *> windowList(bool visibleOnly) const;
+    QList<WorkWinGroup *> groupList(bool visibleOnly) const;
+
+    // The wall record.
     void setWallInfoInit(WallInfo wall);
     void saveWorkWinInfo();
+    void setWorkWinInit(bool clean);
     void setBackpicInfo(const BackpicInfo &info);
     void setBackpicState(bool shown);
     void setBannerInfo(const BannerInfo &info);
     void setBannerState(bool shown);
     void setScreenCtrlInfo(const ScreenCtrlInfo &info);
     void setWallName(const QString &name);
-    void setScrollAreaHeight(int height, int offset);
+
+    // Operations on every window.
     void setCleanAllWin(bool sendReset);
+    void setCloseAllWin();
+    void setAllWinLock();
+    void setAllWinUnlock();
+    void setAllWinLayout();
+    void setWorkAreaWinUpdate();
+    void setStraightModelWin();
+    void setSignalFrame(AVFrame *frame, int channel, int capHStart, int capVStart, int capWidth,
+                        int capHeight);
+    void setSignalImage(QImage image, int channel);
+    void clearSignalFrame();
 
-    // Window states and window geometry reported by the processor.
-    void setWinStateInfo(const QStringList &fields);
-    void setSplitWinInfo(const QStringList &fields);
+    // The "winstate" reply: the fields after the key.
+    void setWinStateInfo(QStringList items);
 
-    // The records of the windows on the canvas, shown or not.
-    struct CanvasWindow
-    {
-        WindowInfo info;
-        int group = 0;   // 1..72 a window group, else a single window
-        bool shown = true;
-    };
-    const QList<CanvasWindow> &windows() const { return m_windows; }
+    // Asks the main window for a new window over a canvas rectangle.
+    void setMy_WinPar(QRect canvasRect, bool click);
+    // Opens a window from the processor's window list; the open command only when `send`.
+    void setMy_DataWinPar(QRect wallRect, int winId, int input, int spare, bool send);
+    // The "windata" reply: the fields after the key.
+    void setSplitWinInfo(QStringList items, int send = 0);
 
-    // Scenes of the current wall, kept per wall as the scene file holds them.
+    // The height of the main window's signal-preview area and an offset, kept for the canvas.
+    void setScrollAreaHeight(int height, int offset);
+
+    // Scene lists, one per wall record; the current wall's is the one of `workinfo`.
     int getModeListCount();
     ModeInfo getModeList(int index) const;
-    QList<QList<ModeInfo>> getWallModeList() const { return m_modeLists; }
+    QList<QList<ModeInfo>> getWallModeList() const { return wallmodelist; }
     void setModelListAdd(const ModeInfo &mode);
     void setModelListClear();
 
 public slots:
     void setWorkAreaSizeInit();
+    QRect getWinSize(QRect canvasRect);
+    QRect getWinGeometrySize(QRect wallRect);
+    void slotSetWorkWinRecreate();
+    void setWinSaveInputName(QString name, int input, int subCh);
+    void slotIModeInfoUpdate(int input);
+    // Opens a window of output group `group` (1 to 72) and sends its open command.
+    void setMy_GroupWinPar(QRect wallRect, int winId, int input, int group);
 
 signals:
-    void setMouseState();
-    void sgn_WinPar(QRect param, bool click);
     void sendCBDstate();
+    void setMouseState();
+    void sgn_WinPar(QRect canvasRect, bool click);
+    void workAreaScroll(int x, int y, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private slots:
+    void on_clearScreen_clicked();
+    // Mouse events a window hands on, in the window's coordinates.
+    void slotWindowMousePress(QMouseEvent *event);
+    void slotWindowMouseMove(QMouseEvent *event);
+    void slotWindowMouseRelease(QMouseEvent *event);
 
 private:
+    // Geometry passes.
+    void setWorkAreaRect();
+    void setScreenRectInit();
+    void setWorkWinResize();
+    void setWorkWinGroupResize();
+    void runGeometryPasses();
+
+    // Pools.
+    void createWindowPool();
+    void createGroupPool();
+
+    // The first free window for window number `winId`: a live-preview one for numbers up to 64
+    // while there are any, else a plain one; null when the pool is used up.
+    WorkWinFrame *freeWindowFor(int winId) const;
+    // Fills a new window's record and shows it; shared by the window builders.
+    void openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send);
+
     void padModeLists();
     void loadModeFile();
     void saveModeFile() const;
 
-    QList<CanvasWindow> m_windows;
-    QList<QList<ModeInfo>> m_modeLists;
-    int m_scrollHeight = 0;
-    int m_scrollOffset = 0;
+    // Rubber band, with points in canvas coordinates.
+    void bandPress(const QPoint &point, Qt::MouseButton button);
+    void bandMove(const QPoint &point);
+    void bandRelease(const QPoint &point, Qt::MouseButton button);
+    QPoint mapFromSender(QMouseEvent *event) const;
+
+    Ui::WorkArea *ui;
+    QRect workAreaRect;
+    QVector<QRect> screenRects;
+    WallInfo workinfo;
+    bool bandPressed = false;
+    QPoint bandStart;
+    QPoint bandEnd;
+    float ratio;
+    QList<QList<ModeInfo>> wallmodelist;
+    int scrollHeight = 0;
+    int scrollOffset = 0;
 };

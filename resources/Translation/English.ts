@@ -392,6 +392,126 @@
         <translation>Matrix</translation>
     </message>
     <message>
+        <source>Show 1x1</source>
+        <translation>Show 1x1</translation>
+    </message>
+    <message>
+        <source>Show 1x2</source>
+        <translation>Show 1x2</translation>
+    </message>
+    <message>
+        <source>Show 2x1</source>
+        <translation>Show 2x1</translation>
+    </message>
+    <message>
+        <source>Show 2x2</source>
+        <translation>Show 2x2</translation>
+    </message>
+    <message>
+        <source>Show 3x3</source>
+        <translation>Show 3x3</translation>
+    </message>
+    <message>
+        <source>Show 4x4</source>
+        <translation>Show 4x4</translation>
+    </message>
+    <message>
+        <source>ADC/AUTO</source>
+        <translation>ADC/AUTO</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>ADC</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Source OSD</source>
+        <translation>Text Overlap</translation>
+    </message>
+    <message>
+        <source>Source Size</source>
+        <translation>Source Crop</translation>
+    </message>
+    <message>
+        <source>Split Mode</source>
+        <translation>Split Mode</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Input EDID</source>
+        <translation>Input EDID</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>YPBRR</source>
+        <translation>YPBRR</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>SDI</source>
+        <translation>SDI</translation>
+    </message>
+    <message>
+        <source>SVideo</source>
+        <translation>SVideo</translation>
+    </message>
+    <message>
+        <source>IP Streaming</source>
+        <translation>IP Streaming</translation>
+    </message>
+    <message>
+        <source>DP/HDMI1.4</source>
+        <translation>DP/HDMI1.4</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>Fiber</translation>
+    </message>
+    <message>
+        <source>System Source</source>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>Matrix Input</source>
+        <translation>Matrix Input</translation>
+    </message>
+    <message>
+        <source>Machine 1</source>
+        <translation>Machine 1</translation>
+    </message>
+    <message>
+        <source>Camera URL</source>
+        <translation>Camera URL</translation>
+    </message>
+    <message>
+        <source>Camera Group-1</source>
+        <translation>Camera Group-1</translation>
+    </message>
+    <message>
         <source>Primit</source>
         <translation>Caution</translation>
     </message>
@@ -1095,6 +1215,285 @@
     <message>
         <source>Warning:</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>null</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>(Single)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(H Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(V Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Four Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MatrixOutput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoWall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switcher </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>屏控：开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式调用</source>
+        <translation>Load Mode</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>模式保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>屏控：关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source> NO.1</source>
+        <translation>NO.1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source> TextLabel</source>
+        <translation> TextLabel</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Context Setting</translation>
+    </message>
+    <message>
+        <source>Full Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Output Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWinStyle</name>
+    <message>
+        <source>Primit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Context Setting</translation>
+    </message>
+    <message>
+        <source>Full Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Output Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Window</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

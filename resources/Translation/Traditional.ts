@@ -392,6 +392,126 @@
         <translation>矩陣</translation>
     </message>
     <message>
+        <source>Show 1x1</source>
+        <translation>顯示 1x1</translation>
+    </message>
+    <message>
+        <source>Show 1x2</source>
+        <translation>顯示 1x2</translation>
+    </message>
+    <message>
+        <source>Show 2x1</source>
+        <translation>顯示 2x1</translation>
+    </message>
+    <message>
+        <source>Show 2x2</source>
+        <translation>顯示 2x2</translation>
+    </message>
+    <message>
+        <source>Show 3x3</source>
+        <translation>顯示 3x3</translation>
+    </message>
+    <message>
+        <source>Show 4x4</source>
+        <translation>顯示 4x4</translation>
+    </message>
+    <message>
+        <source>ADC/AUTO</source>
+        <translation>ADC/自動</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>ADC 校正</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動調整</translation>
+    </message>
+    <message>
+        <source>Source OSD</source>
+        <translation>訊號源字幕</translation>
+    </message>
+    <message>
+        <source>Source Size</source>
+        <translation>訊號源裁切</translation>
+    </message>
+    <message>
+        <source>Split Mode</source>
+        <translation>分割模式</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>Input EDID</source>
+        <translation>輸入 EDID</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>YPBRR</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>SDI</source>
+        <translation>SDI</translation>
+    </message>
+    <message>
+        <source>SVideo</source>
+        <translation>S 端子</translation>
+    </message>
+    <message>
+        <source>IP Streaming</source>
+        <translation>網路串流</translation>
+    </message>
+    <message>
+        <source>DP/HDMI1.4</source>
+        <translation>DP/HDMI1.4</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>乙太網路</translation>
+    </message>
+    <message>
+        <source>Fiber</source>
+        <translation>光纖</translation>
+    </message>
+    <message>
+        <source>System Source</source>
+        <translation>系統訊號源</translation>
+    </message>
+    <message>
+        <source>Matrix Input</source>
+        <translation>矩陣輸入</translation>
+    </message>
+    <message>
+        <source>Machine 1</source>
+        <translation>設備 1</translation>
+    </message>
+    <message>
+        <source>Camera URL</source>
+        <translation>攝影機位址</translation>
+    </message>
+    <message>
+        <source>Camera Group-1</source>
+        <translation>攝影機群組-1</translation>
+    </message>
+    <message>
         <source>Primit</source>
         <translation>權限</translation>
     </message>
@@ -1095,6 +1215,285 @@
     <message>
         <source>Warning:</source>
         <translation>警告：</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>null</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>(Single)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(H Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(V Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Four Split)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MatrixOutput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoWall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switcher </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>屏控：开</source>
+        <translation>屏控：開</translation>
+    </message>
+    <message>
+        <source>模式调用</source>
+        <translation>模式調用</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>模式保存</source>
+        <translation>模式保存</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>屏控：关</source>
+        <translation>屏控：關</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source> NO.1</source>
+        <translation> NO.1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source> TextLabel</source>
+        <translation> TextLabel</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation> 位置:</translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation> 大小:</translation>
+    </message>
+    <message>
+        <source>Share Area</source>
+        <translation>共享區域</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>鎖定</translation>
+    </message>
+    <message>
+        <source>PreView</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>switcher</source>
+        <translation>切換特效</translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>Full Win</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>No Full</source>
+        <translation>取消全屏</translation>
+    </message>
+    <message>
+        <source>Join Output Group</source>
+        <translation>加入輸出組</translation>
+    </message>
+    <message>
+        <source>2 Window</source>
+        <translation>2窗口</translation>
+    </message>
+    <message>
+        <source>4 Window</source>
+        <translation>4窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWinStyle</name>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation> 位置:</translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation> 大小:</translation>
+    </message>
+    <message>
+        <source>Share Area</source>
+        <translation>共享區域</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>鎖定</translation>
+    </message>
+    <message>
+        <source>PreView</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>switcher</source>
+        <translation>切換特效</translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>Full Win</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>No Full</source>
+        <translation>取消全屏</translation>
+    </message>
+    <message>
+        <source>Join Output Group</source>
+        <translation>加入輸出組</translation>
+    </message>
+    <message>
+        <source>2 Window</source>
+        <translation>2窗口</translation>
+    </message>
+    <message>
+        <source>4 Window</source>
+        <translation>4窗口</translation>
     </message>
 </context>
 <context>

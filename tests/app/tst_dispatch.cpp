@@ -5,6 +5,7 @@
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 // The reply dispatcher of the main window: its key table, the small handlers, and frames that
 // are short or malformed.
@@ -37,13 +38,13 @@ private:
         QString temperature;
         int workState = 0;
         int windows = 0;
-        QList<bool> shown;
+        QList<bool> active;
         int scenes = 0;
         QByteArray sceneFile;
         bool operator==(const State &o) const
         {
             return store == o.store && temperature == o.temperature && workState == o.workState
-                   && windows == o.windows && shown == o.shown && scenes == o.scenes
+                   && windows == o.windows && active == o.active && scenes == o.scenes
                    && sceneFile == o.sceneFile;
         }
     };
@@ -61,9 +62,10 @@ tst_Dispatch::State tst_Dispatch::state() const
     s.store = StoreSnapshot::take();
     s.temperature = w->ui->labDevTemp->text();
     s.workState = w->workState;
-    s.windows = w->workArea->windows().size();
-    for (const WorkArea::CanvasWindow &c : w->workArea->windows())
-        s.shown.append(c.shown);
+    const QList<WorkWinFrame *> shown = w->workArea->windowList(true);
+    s.windows = shown.size();
+    for (WorkWinFrame *c : shown)
+        s.active.append(c->getWindowInfo().infoState);
     s.scenes = w->workArea->getModeListCount();
     s.sceneFile = root->read(QStringLiteral("Document/AppScreenWall.mode"));
     return s;
@@ -226,23 +228,29 @@ void tst_Dispatch::webmodeInUseFlagZeroOnlyRefreshes()
 
 void tst_Dispatch::windataThenWinstate()
 {
+    // Right and bottom are inclusive: the window is 101 x 201 wall pixels. Nothing is sent.
     send(QStringLiteral("<windata,3,2,0,0,10,20,110,220,0,0,0,0,0,0>"));
-    QCOMPARE(w->workArea->windows().size(), 1);
-    const WindowInfo info = w->workArea->windows().first().info;
+    QList<WorkWinFrame *> shown = w->workArea->windowList(true);
+    QCOMPARE(shown.size(), 1);
+    const WindowInfo info = shown.first()->getWindowInfo();
     QCOMPARE(info.winId, 3);
     QCOMPARE(info.inputINdex, 2);
-    QCOMPARE(info.winRect, QRect(10, 20, 100, 200));
+    QCOMPARE(info.winRect, QRect(10, 20, 101, 201));
+    QCOMPARE(info.splitMode, 0);
 
-    // The same window moves; group 7 makes it a group member.
+    // A line for the same number takes another window; group 7 makes it a group member.
     send(QStringLiteral("<windata,3,2,0,0,0,0,50,50,0,0,0,0,7,0>"));
-    QCOMPARE(w->workArea->windows().size(), 1);
-    QCOMPARE(w->workArea->windows().first().info.winRect, QRect(0, 0, 50, 50));
-    QCOMPARE(w->workArea->windows().first().group, 7);
+    shown = w->workArea->windowList(true);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last()->getWindowInfo().winRect, QRect(0, 0, 51, 51));
+    QCOMPARE(shown.last()->getWindowInfo().splitMode, 7);
+    QVERIFY(shown.last()->isWindowGroup());
 
-    send(QStringLiteral("<winstate,1,3,0>"));
-    QVERIFY(!w->workArea->windows().first().shown);
+    // The state reply marks the first window of that number.
     send(QStringLiteral("<winstate,1,3,1>"));
-    QVERIFY(w->workArea->windows().first().shown);
+    QVERIFY(shown.first()->getWindowInfo().infoState);
+    send(QStringLiteral("<winstate,1,3,0>"));
+    QVERIFY(!shown.first()->getWindowInfo().infoState);
 }
 
 void tst_Dispatch::inputstateSetsTheChannel()
@@ -261,7 +269,7 @@ void tst_Dispatch::webcurrensplit()
     QCOMPARE(w->workState, 0);
     send(QStringLiteral("<webcurrensplit,1,2>"));
     QCOMPARE(w->workState, 2);
-    QCOMPARE(w->workArea->wallInfo.workIndex, 2);
+    QCOMPARE(w->workArea->getWallInfo().workIndex, 2);
     // The splice wall stays the current one.
     QCOMPARE(Globals::currSWallIndex, 0);
 }

@@ -50,7 +50,8 @@ enum class After {
     WallReload,    // the wall reload after colour and blending
     ScreenCtrl,    // the canvas takes the stored display-unit settings
     Link,          // the link is asserted again
-    Step,          // a refresh whose panel is not built here yet: the step is logged
+    InputTree,     // the input-source tree shows the stored inputs
+    Step,          // a step with nothing on screen to read: the step is logged
 };
 
 struct Row
@@ -71,7 +72,7 @@ const Row kRows[] = {
     {"background picture", "btnBackPicture", "BackgroundConfig", "CFGBackPicture", cancel, After::Switches, false},
     {"banner", "btnBannerConfig", "OSDConfig", "CFGBannerConfig", ok, After::Switches, false},
     {"CBD", "btnCBDConfig", "CBDConfig", "CFGcbdConfig", ok, After::Nothing, false},
-    {"input channels accepted", "btnCFGInput", "ChannelConfig", "CFGInputChannel", ok, After::Step, false},
+    {"input channels accepted", "btnCFGInput", "ChannelConfig", "CFGInputChannel", ok, After::InputTree, false},
     {"input channels cancelled", "btnCFGInput", "ChannelConfig", "CFGInputChannel", cancel, After::Nothing, false},
     {"colour accepted", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", ok, After::WallReload, true},
     {"colour cancelled", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", cancel, After::Nothing, true},
@@ -207,7 +208,7 @@ private:
         return window->findChild<QAbstractButton *>(name);
     }
     // The canvas's copy of the wall record.
-    const WallInfo &canvasWall() const { return window->workArea->wallInfo; }
+    const WallInfo &canvasWall() const { return window->workArea->getWallInfo(); }
     void runPass(const Permission &user);
 
     std::unique_ptr<TempProgramRoot> root;
@@ -283,6 +284,7 @@ void tst_Launchers::launchers()
 
     Globals::setCurrentUser(userFor(right, true));
     const QString shownName = canvasWall().name;
+    const QString inputName = Globals::getInputInfo(1, 0).name;
     window->workArea->setWallName(QStringLiteral("as the canvas shows it"));
 
     int runs = 0;
@@ -309,6 +311,9 @@ void tst_Launchers::launchers()
         wall.bannerInfo.rollSpeed = 9;
         wall.ctrlInfo.ctrlDelay = 77;
         Globals::setWallInfo(wall, 1);
+        InputInfo input = Globals::getInputInfo(1, 0);
+        input.name = QLatin1String(kStoredName);
+        Globals::setInputInfoItem(1, 0, input);
         return answer;
     };
 
@@ -339,10 +344,18 @@ void tst_Launchers::launchers()
     const bool stepLogged = log.contains(QStringLiteral("Appproject::runLauncher -> %1 after").arg(buttonName));
     switch (after) {
     case After::Nothing:
+        QVERIFY(form()->SpliceInput->findItems(QLatin1String(kStoredName),
+                                               Qt::MatchContains | Qt::MatchRecursive)
+                    .isEmpty());
         QVERIFY(!canvasReloaded);
         QVERIFY(!loaded);
         QCOMPARE(sizeInit.count(), 0);
         QVERIFY(!stepLogged);
+        break;
+    case After::InputTree:
+        QVERIFY(!form()->SpliceInput->findItems(QLatin1String(kStoredName),
+                                                Qt::MatchContains | Qt::MatchRecursive)
+                     .isEmpty());
         break;
     case After::Step:
         QVERIFY(stepLogged);
@@ -385,6 +398,10 @@ void tst_Launchers::launchers()
     WallInfo wall = Globals::getWallInfo(1);
     wall.name = shownName;
     Globals::setWallInfo(wall, 1);
+    InputInfo input = Globals::getInputInfo(1, 0);
+    input.name = inputName;
+    Globals::setInputInfoItem(1, 0, input);
+    window->setSpliceInputInit();
 }
 
 void tst_Launchers::refusedLauncherOpensNothing_data()

@@ -1,0 +1,204 @@
+// The input side of the main window: the three source trees of the left dock, the context
+// menu of the input tree, renames in place and the IP-camera dialog (the per-input reply is
+// one of the configuration replies). The
+// work is done by InputPanels, InputContextMenu and InputChanges; these slots hand over the
+// window's state and refresh the canvas.
+#include "app/appproject.h"
+
+#include "app/inputchanges.h"
+#include "app/inputmenu.h"
+#include "app/inputpanels.h"
+#include "model/globals.h"
+#include "video/cfgonvifconfig.h"
+#include "wall/workarea.h"
+
+#include "ui_appproject.h"
+
+#include <QCursor>
+#include <QTreeWidgetItem>
+#include <QtDebug>
+
+// ---- The source trees ----
+
+void Appproject::setSpliceInputInit()
+{
+    qDebug() << "Appproject::setSpliceInputInit" << __LINE__ << "->"
+             << "SpliceInputInittttttttttttttttttttttttttttttt   1";
+    spliceInputFilling = true;
+    InputPanels::fillSpliceInput(ui->SpliceInput, workState);
+    spliceInputFilling = false;
+}
+
+void Appproject::setMatrixInputInit()
+{
+    matrixInputFilling = true;
+    InputPanels::fillMatrixInput(ui->MatrixInput);
+    matrixInputFilling = false;
+}
+
+void Appproject::setSpliceIPCameraInit()
+{
+    const bool hasIPStreamInputs = InputPanels::getInputTypeCount(InputPanels::kIPStreamKind) != 0;
+    InputPanels::fillIPCamera(ui->SpliceIPCamera, Globals::loadExitedIPCList(), hasIPStreamInputs);
+}
+
+int Appproject::getInputTypeCount(int kind)
+{
+    return InputPanels::getInputTypeCount(kind);
+}
+
+void Appproject::setTreeWidgetItem(QString groupName, int kind)
+{
+    InputPanels::setTreeWidgetItem(ui->SpliceInput, InputPanels::listedWall(workState), groupName, kind);
+}
+
+QString Appproject::getPreviewInputIndex(int input)
+{
+    return InputPanels::getPreviewInputIndex(input);
+}
+
+void Appproject::on_SpliceIPCamera_expanded(QModelIndex)
+{
+    InputPanels::setCameraTreeExpanded(ui->SpliceIPCamera, true);
+}
+
+void Appproject::on_SpliceIPCamera_collapsed(QModelIndex)
+{
+    InputPanels::setCameraTreeExpanded(ui->SpliceIPCamera, false);
+}
+
+void Appproject::on_SpliceInput_itemDoubleClicked(QTreeWidgetItem *item, int)
+{
+    InputPanels::toggleEditable(item);
+}
+
+void Appproject::on_MatrixInput_itemDoubleClicked(QTreeWidgetItem *item, int)
+{
+    InputPanels::toggleEditable(item);
+}
+
+void Appproject::on_SpliceInput_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    InputPanels::takeFlags(current, previous);
+}
+
+void Appproject::on_MatrixInput_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    InputPanels::takeFlags(current, previous);
+}
+
+void Appproject::on_SpliceInput_itemClicked(QTreeWidgetItem *, int)
+{
+    const QPoint global = QCursor::pos();
+    qDebug() << "Appproject::on_SpliceInput_itemClicked" << __LINE__ << "->" << "Mpos"
+             << ui->SpliceInput->mapFromGlobal(global) << "pos" << global;
+}
+
+// ---- The input context menu ----
+
+void Appproject::on_SpliceInput_customContextMenuRequested(QPoint pos)
+{
+    inputMenu->requestMenu(ui->SpliceInput, pos);
+}
+
+void Appproject::setCurSelectAction(QMenu *menu)
+{
+    inputMenu->setCurSelectAction(menu);
+}
+
+void Appproject::slotRightMenuDelayShow()
+{
+    inputMenu->slotRightMenuDelayShow();
+}
+
+void Appproject::setADCChange()
+{
+    inputMenu->setADCChange();
+}
+
+void Appproject::setAutoChange()
+{
+    inputMenu->setAutoChange();
+}
+
+void Appproject::setOSDChange()
+{
+    inputMenu->setOSDChange();
+}
+
+void Appproject::setInputOSD(InputOsdInfo osd, int kind)
+{
+    inputMenu->setInputOSD(osd, kind);
+}
+
+void Appproject::setSizeChange()
+{
+    inputMenu->setSizeChange();
+}
+
+void Appproject::setInputWinSize(QRect rect)
+{
+    inputMenu->setInputWinSize(rect);
+}
+
+void Appproject::setInputConSize(QRect rect)
+{
+    inputMenu->setInputConSize(rect);
+}
+
+void Appproject::setEDIDChange()
+{
+    inputMenu->setEDIDChange();
+}
+
+void Appproject::setInputBoardSplit()
+{
+    // The menu's actions trigger the controller directly; a call from elsewhere names the
+    // split entry as its sender.
+    inputMenu->setInputBoardSplitFrom(sender());
+}
+
+void Appproject::setInputBoardNetwork()
+{
+    inputMenu->setInputBoardNetwork();
+}
+
+// ---- Renames ----
+
+void Appproject::on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column)
+{
+    if (!item->parent() || spliceInputFilling)
+        return;
+    qDebug() << "Appproject::on_SpliceInput_itemChanged" << __LINE__ << "->" << item->text(1) << item->text(2)
+             << column;
+    if (InputChanges::renameInput(Globals::currSWallIndex, workState, item->text(1).toInt(), item->text(0)))
+        workArea->update();
+}
+
+void Appproject::on_MatrixInput_itemChanged(QTreeWidgetItem *item, int)
+{
+    if (!item->parent() || matrixInputFilling)
+        return;
+    if (InputChanges::renameMatrixInput(item->text(1).toInt(), item->text(0)))
+        workArea->update();
+}
+
+// ---- IP-stream input channels ----
+
+void Appproject::on_btnOnvif_clicked()
+{
+    const InputChanges::IPStreamOffer offer = InputChanges::ipStreamInputs(Globals::currSWallIndex);
+    if (!offer.open)
+        return;
+    auto *dialog = new CFGOnvifConfig(nullptr);
+    connect(dialog, &CFGOnvifConfig::sgn_IPStreamInputchs, this, &Appproject::slotsIPStreamInputChs);
+    dialog->setIPStreamInputChs(offer.inputs);
+    inputMenu->runDialog(dialog);
+    setSpliceInputInit();
+    setSpliceIPCameraInit();
+}
+
+void Appproject::slotsIPStreamInputChs(QList<InputInfo> inputs)
+{
+    InputChanges::storeIPStreamInputs(Globals::currSWallIndex, inputs);
+}

@@ -1,0 +1,275 @@
+#include "app/inputmenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/inputchanges.h"
+#include "link/commandlayer.h"
+#include "config/input/cfgconfigedid.h"
+#include "config/input/cfgconfigosd.h"
+#include "config/input/cfgsouresize.h"
+#include "model/globals.h"
+#include "video/cfgipcaddress.h"
+
+namespace {
+
+// Menu texts are the main window's.
+QString appText(const char *text)
+{
+    return QCoreApplication::translate("Appproject", text);
+}
+
+} // namespace
+
+namespace InputMenu {
+
+const char *const kSplitPrefix = "setSplit_";
+
+namespace {
+
+
+struct SplitEntry
+{
+    const char *text;
+    const char *show;
+};
+
+const SplitEntry kSplitEntries[kSplitModeCount] = {
+    {QT_TRANSLATE_NOOP("Appproject", "Show 1x1"), "1x1"}, {QT_TRANSLATE_NOOP("Appproject", "Show 1x2"), "1x2"},
+    {QT_TRANSLATE_NOOP("Appproject", "Show 2x1"), "2x1"}, {QT_TRANSLATE_NOOP("Appproject", "Show 2x2"), "2x2"},
+    {QT_TRANSLATE_NOOP("Appproject", "Show 3x3"), "3x3"}, {QT_TRANSLATE_NOOP("Appproject", "Show 4x4"), "4x4"},
+};
+
+constexpr int kVgaSource = 1;
+constexpr int kYPbPrSource = 3;
+
+} // namespace
+
+QString splitShowText(int mode)
+{
+    return (mode >= 0 && mode < kSplitModeCount) ? QString::fromLatin1(kSplitEntries[mode].show) : QString();
+}
+
+bool channelOfItem(const QTreeWidgetItem *item, int *channel)
+{
+    if (!item)
+        return false;
+    *channel = item->text(1).toInt();
+    return true;
+}
+
+int splitModeOf(const QObject *action)
+{
+    if (!action)
+        return -1;
+    const QString name = action->objectName();
+    const int bar = name.indexOf(QLatin1Char('_'));
+    if (bar < 0)
+        return -1;
+    bool ok = false;
+    const int mode = name.mid(bar + 1).toInt(&ok);
+    return ok ? mode : -1;
+}
+
+void checkSplitEntry(QMenu *splitMenu, int splitModel)
+{
+    const QList<QAction *> actions = splitMenu->actions();
+    if (splitModel < 0 || splitModel >= kSplitModeCount || splitModel >= actions.size())
+        return;
+    actions.at(splitModel)->setCheckable(true);
+    actions.at(splitModel)->setChecked(true);
+}
+
+} // namespace InputMenu
+
+using namespace InputMenu;
+
+InputContextMenu::InputContextMenu(QWidget *mainWindow)
+    : QObject(mainWindow)
+    , window(mainWindow)
+    , rightMenuTimer(new QTimer(this))
+{
+    // Repeating and never stopped: once started, every timeout lets the menu open again.
+    connect(rightMenuTimer, &QTimer::timeout, this, &InputContextMenu::slotRightMenuDelayShow);
+}
+
+void InputContextMenu::setMenuRunner(MenuRunner runner)
+{
+    menuRunner = std::move(runner);
+}
+
+void InputContextMenu::setDialogRunner(DialogRunner runner)
+{
+    dialogRunner = std::move(runner);
+}
+
+int InputContextMenu::runDialog(QDialog *dialog) const
+{
+    return runLaunchedDialog(dialog, dialogRunner);
+}
+
+void InputContextMenu::fillMenu(QMenu *menu, const InputInfo &record)
+{
+    // The actions belong to the menu, which is built afresh for each request and deleted
+    // after it closes.
+    auto addAction = [this](QMenu *to, const char *text, void (InputContextMenu::*slot)()) {
+        QAction *action = new QAction(appText(text), to);
+        connect(action, &QAction::triggered, this, slot);
+        to->addAction(action);
+        return action;
+    };
+
+    switch (record.type) {
+    case kMinBoard:
+        if (record.source == kVgaSource || record.source == kYPbPrSource) {
+            QMenu *adc = new QMenu(appText(QT_TRANSLATE_NOOP("Appproject", "ADC/AUTO")), menu);
+            adc->setObjectName(QStringLiteral("AutoADCMenu"));
+            addAction(adc, QT_TRANSLATE_NOOP("Appproject", "ADC"), &InputContextMenu::setADCChange);
+            addAction(adc, QT_TRANSLATE_NOOP("Appproject", "AUTO"), &InputContextMenu::setAutoChange);
+            menu->addMenu(adc);
+        }
+        addAction(menu, QT_TRANSLATE_NOOP("Appproject", "Source OSD"), &InputContextMenu::setOSDChange);
+        addAction(menu, QT_TRANSLATE_NOOP("Appproject", "Source Size"), &InputContextMenu::setSizeChange);
+        break;
+    case kH26xBoard: {
+        QMenu *split = new QMenu(appText(QT_TRANSLATE_NOOP("Appproject", "Split Mode")), menu);
+        split->setObjectName(QStringLiteral("SplitMenu"));
+        for (int mode = 0; mode < kSplitModeCount; ++mode) {
+            QAction *action =
+                addAction(split, kSplitEntries[mode].text, &InputContextMenu::setInputBoardSplit);
+            action->setObjectName(QLatin1String(kSplitPrefix) + QString::number(mode));
+            action->setProperty("show", QString::fromLatin1(kSplitEntries[mode].show));
+        }
+        menu->addMenu(split);
+        setCurSelectAction(split);
+        addAction(menu, QT_TRANSLATE_NOOP("Appproject", "Network"), &InputContextMenu::setInputBoardNetwork);
+        break;
+    }
+    case kDpHdmiBoard:
+        addAction(menu, QT_TRANSLATE_NOOP("Appproject", "Input EDID"), &InputContextMenu::setEDIDChange);
+        break;
+    default:
+        break;
+    }
+}
+
+void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
+{
+    int channel = 0;
+    if (!channelOfItem(tree->itemAt(pos), &channel))
+        return;
+    curInputIndex = channel;
+    if (curInputIndex < 0)
+        return;
+    qDebug() << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
+             << "curInputIndex:" << curInputIndex;
+    // An item left over from a longer list would show the menu of the wall's last channel.
+    if (!InputChanges::isChannel(Globals::currSWallIndex, curInputIndex,
+                                 "Appproject::on_SpliceInput_customContextMenuRequested"))
+        return;
+
+    QMenu *menu = new QMenu(window);
+    menu->setObjectName(QStringLiteral("TrayIconMenu"));
+    const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
+    qDebug() << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
+             << "sourceInfo.BoardType:" << r.type;
+    fillMenu(menu, r);
+
+    if (rightMenuAllowed) {
+        if (menuRunner)
+            menuRunner(menu);
+        else
+            menu->exec(QCursor::pos());
+    }
+    menu->deleteLater();
+}
+
+void InputContextMenu::setCurSelectAction(QMenu *menu)
+{
+    const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
+    checkSplitEntry(menu, r.ipsSplitModel);
+}
+
+void InputContextMenu::slotRightMenuDelayShow()
+{
+    rightMenuAllowed = true;
+}
+
+void InputContextMenu::setADCChange()
+{
+    Commandlayer::sendInputADC(curInputIndex);
+}
+
+void InputContextMenu::setAutoChange()
+{
+    Commandlayer::sendInputAuto(curInputIndex);
+}
+
+void InputContextMenu::setOSDChange()
+{
+    auto *dialog = new CFGConfigOSD(nullptr);
+    connect(dialog, &CFGConfigOSD::setInputOSDInfo, this, &InputContextMenu::setInputOSD);
+    dialog->setInputOsdInit(Globals::getInputInfo(Globals::currSWallIndex, curInputIndex));
+    runDialog(dialog);
+}
+
+void InputContextMenu::setSizeChange()
+{
+    auto *dialog = new CFGSoureSize(nullptr);
+    const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
+    dialog->setWinSize(r.winSize);
+    dialog->setConSize(r.conSize);
+    connect(dialog, &CFGSoureSize::setWinSizeChange, this, &InputContextMenu::setInputWinSize);
+    connect(dialog, &CFGSoureSize::setConSizeChange, this, &InputContextMenu::setInputConSize);
+    runDialog(dialog);
+}
+
+void InputContextMenu::setEDIDChange()
+{
+    auto *dialog = new CFGconfigEDID(nullptr);
+    dialog->setInputInfoInit(curInputIndex);
+    runDialog(dialog);
+}
+
+void InputContextMenu::setInputBoardSplit()
+{
+    setInputBoardSplitFrom(sender());
+}
+
+void InputContextMenu::setInputBoardSplitFrom(QObject *action)
+{
+    rightMenuTimer->start(kLockOutMs);
+    rightMenuAllowed = false;
+    const int mode = splitModeOf(action);
+    if (InputChanges::setInputBoardSplit(Globals::currSWallIndex, curInputIndex, mode))
+        emit splitModeChanged(curInputIndex, mode);
+}
+
+void InputContextMenu::setInputBoardNetwork()
+{
+    qDebug() << "Appproject::setInputBoardNetwork" << __LINE__ << "->" << curInputIndex;
+    auto *dialog = new cfgipcaddress(nullptr, curInputIndex);
+    // Type 3 starts the decoder-card search at once.
+    dialog->setBoardNetInfo(3, QString(), QString(), QString());
+    runDialog(dialog);
+}
+
+void InputContextMenu::setInputOSD(InputOsdInfo osd, int kind)
+{
+    InputChanges::setInputOSD(Globals::currSWallIndex, curInputIndex, osd, kind);
+}
+
+void InputContextMenu::setInputWinSize(QRect rect)
+{
+    InputChanges::setInputWinSize(Globals::currSWallIndex, curInputIndex, rect);
+}
+
+void InputContextMenu::setInputConSize(QRect rect)
+{
+    InputChanges::setInputConSize(Globals::currSWallIndex, curInputIndex, rect);
+}

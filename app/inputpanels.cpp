@@ -1,0 +1,257 @@
+#include "app/inputpanels.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QTreeWidget>
+
+#include "app/cameralist.h"
+#include "link/commandlayer.h"
+#include "model/constants.h"
+#include "model/globals.h"
+
+namespace InputPanels {
+
+namespace {
+
+const char *const kContext = "Appproject";
+
+// The trees' texts are the main window's.
+QString appText(const char *text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+void prepareTree(QTreeWidget *tree, const char *headerLabel)
+{
+    tree->clear();
+    QFont font = tree->font();
+    font.setPixelSize(kTreeFontPixels);
+    tree->setFont(font);
+    tree->setColumnCount(1);
+    tree->setHeaderLabel(appText(headerLabel));
+    tree->header()->setVisible(false);
+    tree->setDragEnabled(true);
+}
+
+QIcon sourceIcon(int kind)
+{
+    const QStringList &icons = Constants::sourceIconList();
+    const int position = Globals::getSourceToIndex(kind);
+    return QIcon(icons.value(position, icons.value(0)));
+}
+
+const char *const kCameraTreeStyle =
+    "QTreeView::branch:has-children:!has-siblings:closed,    QTreeView::branch:closed:has-children:has-siblings"
+    "{border-image: none; image: none;}    QTreeView::branch:open:has-children:!has-siblings,    "
+    "QTreeView::branch:open:has-children:has-siblings{border-image: none; image: none;}";
+
+} // namespace
+
+const char *const kCameraIcon = ":/image/image/splice_tree_camera.png";
+
+const std::array<SourceGroup, kGroupCount> &sourceGroups()
+{
+    static const std::array<SourceGroup, kGroupCount> groups{{
+        {1, QT_TRANSLATE_NOOP("Appproject", "VGA")},
+        {2, QT_TRANSLATE_NOOP("Appproject", "AV")},
+        {3, QT_TRANSLATE_NOOP("Appproject", "YPBRR")},
+        {4, QT_TRANSLATE_NOOP("Appproject", "DVI")},
+        {5, QT_TRANSLATE_NOOP("Appproject", "HDMI")},
+        {6, QT_TRANSLATE_NOOP("Appproject", "SDI")},
+        {10, QT_TRANSLATE_NOOP("Appproject", "SVideo")},
+        {7, QT_TRANSLATE_NOOP("Appproject", "IP Streaming")},
+        {8, QT_TRANSLATE_NOOP("Appproject", "DP/HDMI1.4")},
+        {11, QT_TRANSLATE_NOOP("Appproject", "Ethernet")},
+        {12, QT_TRANSLATE_NOOP("Appproject", "Fiber")},
+    }};
+    return groups;
+}
+
+QString groupName(const SourceGroup &group)
+{
+    return appText(group.name);
+}
+
+SharedChannel cbdSharedChannel(int inputCount, bool hasCBDWindow, int cbdSource)
+{
+    if (hasCBDWindow)
+        return {inputCount - 1, cbdSource == 0 ? 5 : 1};
+    return {inputCount, cbdSource == 1 ? 5 : 1};
+}
+
+int offeredChannelCount(int wall)
+{
+    const int count = Globals::getInputInfoLenght(wall);
+    if (!Globals::isCBDShareInCh)
+        return count;
+    const SharedChannel shared = cbdSharedChannel(count, Globals::hasCBDWindow, Globals::cbdSource);
+    if (count > 0)
+        Commandlayer::sendInputSource(count - 1, shared.source);
+    else
+        qWarning() << "InputPanels::offeredChannelCount" << __LINE__ << "->"
+                   << "wall" << wall << "has no channel to share with the CBD card";
+    return qMax(0, shared.count);
+}
+
+int getInputTypeCount(int kind)
+{
+    const int wall = Globals::currSWallIndex;
+    const int n = offeredChannelCount(wall);
+    int found = 0;
+    for (int i = 0; i < n; ++i) {
+        if (Globals::getInputInfo(wall, i).source == kind)
+            ++found;
+    }
+    return found;
+}
+
+bool hasEnabledInput(int wall, int kind)
+{
+    const int n = Globals::getInputInfoLenght(wall);
+    for (int i = 0; i < n; ++i) {
+        const InputInfo in = Globals::getInputInfo(wall, i);
+        if (in.source == kind && in.state)
+            return true;
+    }
+    return false;
+}
+
+QString getPreviewInputIndex(int input)
+{
+    Q_UNUSED(input)
+    return QString();
+}
+
+int listedWall(int workState)
+{
+    return workState == Globals::spliceNumber ? 0 : Globals::currSWallIndex;
+}
+
+void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, int kind)
+{
+    qDebug() << "Appproject::setTreeWidgetItem" << __LINE__ << "->" << "currSWallIndex "
+             << Globals::currSWallIndex << "getInputInfoLenght " << Globals::getInputInfoLenght(wall)
+             << "wall " << wall;
+    if (!hasEnabledInput(wall, kind))
+        return;
+    auto *group = new QTreeWidgetItem(tree, {groupName, QStringLiteral("-1")});
+    // The presence test above looks at every channel, the items below at the offered ones
+    // only, so a group whose one enabled input is the shared channel stays empty.
+    const int n = offeredChannelCount(wall);
+    for (int j = 0; j < n; ++j) {
+        const InputInfo in = Globals::getInputInfo(wall, j);
+        if (in.source != kind || !in.state)
+            continue;
+        auto *item = new QTreeWidgetItem(group, {in.name, QString::number(in.index), QStringLiteral("-1"),
+                                                 getPreviewInputIndex(in.index)});
+        item->setIcon(0, sourceIcon(in.source));
+    }
+}
+
+void fillSpliceInput(QTreeWidget *tree, int workState)
+{
+    prepareTree(tree, QT_TRANSLATE_NOOP("Appproject", "System Source"));
+    const int wall = listedWall(workState);
+    for (const SourceGroup &group : sourceGroups()) {
+        if (getInputTypeCount(group.kind) != 0)
+            setTreeWidgetItem(tree, wall, groupName(group), group.kind);
+    }
+    tree->expandAll();
+}
+
+void fillMatrixInput(QTreeWidget *tree)
+{
+    prepareTree(tree, QT_TRANSLATE_NOOP("Appproject", "Matrix Input"));
+    tree->setObjectName(QStringLiteral("MatrixInput"));
+    auto *root = new QTreeWidgetItem(tree, {appText(QT_TRANSLATE_NOOP("Appproject", "Machine 1"))});
+    const int count = Globals::getMatrixInputCount();
+    for (int i = 0; i < count; ++i) {
+        const InputInfo in = Globals::getMatrixInputInfo(i);
+        if (!in.state)
+            continue;
+        auto *item = new QTreeWidgetItem(root, {in.name, QString::number(in.index)});
+        item->setIcon(0, sourceIcon(in.source));
+    }
+    tree->expandAll();
+}
+
+void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamInputs)
+{
+    tree->clear();
+    tree->setVisible(hasIPStreamInputs);
+    prepareTree(tree, QT_TRANSLATE_NOOP("Appproject", "System Source"));
+    tree->collapseAll();
+    tree->setMaximumHeight(kCameraTreeCollapsed);
+    tree->setStyleSheet(QString::fromLatin1(kCameraTreeStyle));
+
+    auto *root = new QTreeWidgetItem(tree, {appText(QT_TRANSLATE_NOOP("Appproject", "Camera URL"))});
+    if (CameraList::isEmptyList(lines)) {
+        tree->hide();
+        return;
+    }
+
+    QList<QTreeWidgetItem *> groups;
+    int lineNumber = 0;
+    for (const QString &line : lines) {
+        ++lineNumber;
+        const CameraList::Entry entry = CameraList::parseLine(line);
+        if (entry.fieldCount == 0) {
+            qDebug() << "Appproject::setSpliceIPCameraInit" << __LINE__ << "->" << "blank camera line"
+                     << lineNumber;
+            continue;
+        }
+        QTreeWidgetItem *group = nullptr;
+        if (entry.hasGroup) {
+            for (QTreeWidgetItem *g : qAsConst(groups)) {
+                if (g->text(0) == entry.group) {
+                    group = g;
+                    break;
+                }
+            }
+            if (!group) {
+                group = new QTreeWidgetItem(root, {entry.group});
+                groups << group;
+            }
+        } else {
+            if (groups.isEmpty())
+                groups << new QTreeWidgetItem(root, {appText(QT_TRANSLATE_NOOP("Appproject", "Camera Group-1"))});
+            group = groups.first();
+        }
+        if (entry.url.isEmpty())
+            continue;
+        // Column 1 carries the address the drag hands to the processor; the tree shows
+        // column 0 only, and the tool tip never shows the credentials.
+        const QString full = CameraList::streamAddress(entry);
+        auto *camera = new QTreeWidgetItem(group, {entry.description, full});
+        camera->setIcon(0, QIcon(QString::fromLatin1(kCameraIcon)));
+        camera->setToolTip(0, CameraList::displayAddress(full));
+    }
+}
+
+void setCameraTreeExpanded(QTreeWidget *tree, bool expanded)
+{
+    QTreeWidgetItem *current = tree->currentItem();
+    if (!current || current->parent())
+        return;
+    qDebug() << "Appproject::on_SpliceIPCamera_expanded" << __LINE__ << "->"
+             << (expanded ? "Expandddddd" : "Collapsedddd");
+    tree->setMaximumHeight(expanded ? kCameraTreeExpanded : kCameraTreeCollapsed);
+}
+
+void toggleEditable(QTreeWidgetItem *item)
+{
+    if (!item || !item->parent())
+        return;
+    item->setFlags(item->flags() ^ Qt::ItemIsEditable);
+}
+
+void takeFlags(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    if (current && previous)
+        previous->setFlags(current->flags());
+}
+
+} // namespace InputPanels

@@ -1,0 +1,230 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/inputmenu.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/inputwalls.h"
+#include "tests/support/tempprogramroot.h"
+#include "ui_appproject.h"
+#include "video/cfgonvifconfig.h"
+
+using namespace InputWalls;
+
+// The input side of a running main window: its trees, its context menu, renames, the
+// per-input reply and the IP-camera dialog.
+class tst_AppprojectInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void treesFollowTheStore();
+    void menuLeavesTheWorkStateAlone();
+    void renameInTheTree();
+    void webinputmainReply();
+    void webinputmainOutsideTheListIgnored();
+    void ipCameraDialog();
+    void ipCameraButtonWithoutIPStreamInputs();
+
+private:
+    QTreeWidgetItem *inputItem(int channel) const;
+    QStringList groups() const;
+
+    TempProgramRoot *root = nullptr;
+    DrivenWindow *driven = nullptr;
+    Appproject *w = nullptr;
+};
+
+QTreeWidgetItem *tst_AppprojectInputs::inputItem(int channel) const
+{
+    QTreeWidget *tree = w->ui->SpliceInput;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c)
+            if (tree->topLevelItem(g)->child(c)->text(1).toInt() == channel)
+                return tree->topLevelItem(g)->child(c);
+    return nullptr;
+}
+
+QStringList tst_AppprojectInputs::groups() const
+{
+    QStringList out;
+    for (int g = 0; g < w->ui->SpliceInput->topLevelItemCount(); ++g)
+        out << w->ui->SpliceInput->topLevelItem(g)->text(0);
+    return out;
+}
+
+void tst_AppprojectInputs::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    root = new TempProgramRoot;
+    driven = new DrivenWindow(QStringLiteral("login=user:"));
+    w = driven->window.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+}
+
+void tst_AppprojectInputs::cleanupTestCase()
+{
+    w->close();
+    delete driven;
+    delete root;
+}
+
+void tst_AppprojectInputs::init()
+{
+    w->setCurWorkState(0, false);
+    // Wall 0 (the one splice wall of the default settings): VGA, HDMI (disabled), IP stream
+    // (H26x board), DVI.
+    InputInfo ip = input(IPStream, 2, true, InputMenu::kH26xBoard);
+    ip.ipsSplitModel = 1;
+    QList<InputInfo> wall0{input(VGA, 0, true, InputMenu::kMinBoard), input(HDMI, 1, false), ip, input(DVI, 3)};
+    QCOMPARE(Globals::spliceNumber, 1);
+    Globals::wallInputList[0].inputs = wall0;
+    Globals::isCBDShareInCh = false;
+    Globals::mulitMachineSplice = false;
+    setDecoders({0, 1, 2, 3});
+    w->savedInputList.clear();
+    w->setSpliceInputInit();
+}
+
+void tst_AppprojectInputs::treesFollowTheStore()
+{
+    QCOMPARE(groups(), (QStringList{"VGA", "DVI", "IP Streaming"}));
+    QVERIFY(!inputItem(1));
+
+    InputInfo hdmi = Globals::getInputInfo(0, 1);
+    hdmi.state = true;
+    Globals::setInputInfoItem(0, 1, hdmi);
+    w->setSpliceInputInit();
+    QCOMPARE(groups(), (QStringList{"VGA", "DVI", "HDMI", "IP Streaming"}));
+
+    w->setMatrixInputInit();
+    QCOMPARE(w->ui->MatrixInput->topLevelItem(0)->text(0), QStringLiteral("Machine 1"));
+}
+
+void tst_AppprojectInputs::menuLeavesTheWorkStateAlone()
+{
+    // The monitor page lists wall 0; a split change from its menu keeps the page.
+    const int monitorPage = Globals::spliceNumber;
+    w->setCurWorkState(monitorPage, false);
+    w->setSpliceInputInit();
+    QCOMPARE(w->workState, monitorPage);
+
+    QTreeWidget *tree = w->ui->SpliceInput;
+    QTreeWidgetItem *ip = inputItem(2);
+    QVERIFY(ip);
+    tree->scrollToItem(ip);
+    QStringList shown;
+    w->inputMenu->setMenuRunner([&](QMenu *menu) {
+        for (QAction *a : menu->actions())
+            shown << a->text();
+        QMenu *split = menu->actions().first()->menu();
+        QVERIFY(split->actions().at(1)->isChecked()); // the stored 1x2
+        split->actions().at(5)->trigger();             // "Show 4x4"
+    });
+    w->on_SpliceInput_customContextMenuRequested(tree->visualItemRect(ip).center());
+
+    QCOMPARE(shown, (QStringList{"Split Mode", "Network"}));
+    QCOMPARE(w->workState, monitorPage);
+    QCOMPARE(Globals::getInputInfo(0, 2).ipsSplitModel, 5);
+    QCOMPARE(Globals::getStreamDecInfo(2).splitMode, 5);
+    QVERIFY(!w->inputMenu->menuAllowed());
+    QCOMPARE(w->inputMenu->lockTimer()->interval(), 1800);
+
+    // Within the lock-out no menu shows; the timer's slot on the window opens it again.
+    int runs = 0;
+    w->inputMenu->setMenuRunner([&](QMenu *) { ++runs; });
+    w->on_SpliceInput_customContextMenuRequested(tree->visualItemRect(ip).center());
+    QCOMPARE(runs, 0);
+    w->slotRightMenuDelayShow();
+    w->on_SpliceInput_customContextMenuRequested(tree->visualItemRect(ip).center());
+    QCOMPARE(runs, 1);
+    QCOMPARE(w->workState, monitorPage);
+}
+
+void tst_AppprojectInputs::renameInTheTree()
+{
+    QTreeWidgetItem *dvi = inputItem(3);
+    QVERIFY(dvi);
+    dvi->setText(0, QStringLiteral("Podium"));
+    QCOMPARE(Globals::getInputInfo(0, 3).name, QStringLiteral("Podium"));
+
+    // A group item and a tree being filled are not renames.
+    w->ui->SpliceInput->topLevelItem(0)->setText(0, QStringLiteral("x"));
+    w->spliceInputFilling = true;
+    inputItem(0)->setText(0, QStringLiteral("not stored"));
+    w->spliceInputFilling = false;
+    QCOMPARE(Globals::getInputInfo(0, 0).name, QStringLiteral("in 0"));
+}
+
+void tst_AppprojectInputs::webinputmainReply()
+{
+    // Channel 1 comes back enabled as an HDMI input named "Cam"; a source outside 1..12 reads
+    // as DVI. The last channel rebuilds the tree.
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<webinputmain,1,0,1,0,0,00430061006d,1,1,5>"));
+    InputInfo r = Globals::getInputInfo(0, 1);
+    QCOMPARE(r.name, QStringLiteral("Cam"));
+    QVERIFY(r.state);
+    QCOMPARE(r.type, 1);
+    QCOMPARE(r.source, 5);
+    QVERIFY(!groups().contains(QStringLiteral("HDMI")));
+
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<webinputmain,1,0,3,0,0,0044,1,0,13>"));
+    QCOMPARE(Globals::getInputInfo(0, 3).source, 4);
+    QCOMPARE(groups(), (QStringList{"VGA", "DVI", "HDMI", "IP Streaming"}));
+    QCOMPARE(w->syncState, 2);
+}
+
+void tst_AppprojectInputs::webinputmainOutsideTheListIgnored()
+{
+    const QList<WallInputInfo> before = Globals::wallInputList;
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<webinputmain,1,0,4,0,0,0044,1,0,5>"));
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<webinputmain,1,0,-1,0,0,0044,1,0,5>"));
+    QCOMPARE(Globals::wallInputList, before);
+}
+
+void tst_AppprojectInputs::ipCameraDialog()
+{
+    QList<InputInfo> given;
+    int runs = 0;
+    w->inputMenu->setDialogRunner([&](QDialog *dialog) {
+        ++runs;
+        auto *onvif = qobject_cast<CFGOnvifConfig *>(dialog);
+        given = onvif->ipStreamInputChs();
+        InputInfo changed = given.first();
+        changed.name = QStringLiteral("Lobby");
+        changed.state = false;
+        emit onvif->sgn_IPStreamInputchs({changed});
+        return 1;
+    });
+    w->on_btnOnvif_clicked();
+
+    QCOMPARE(runs, 1);
+    QCOMPARE(given.size(), 1);
+    QCOMPARE(given.first().index, 2);
+    QCOMPARE(Globals::getInputInfo(0, 2).name, QStringLiteral("Lobby"));
+    // The trees were rebuilt after the dialog: the disabled input left its group.
+    QVERIFY(!groups().contains(QStringLiteral("IP Streaming")));
+    QVERIFY(w->ui->SpliceIPCamera->isHidden());
+}
+
+void tst_AppprojectInputs::ipCameraButtonWithoutIPStreamInputs()
+{
+    InputInfo ip = Globals::getInputInfo(0, 2);
+    ip.state = false;
+    Globals::setInputInfoItem(0, 2, ip);
+    int runs = 0;
+    w->inputMenu->setDialogRunner([&](QDialog *) {
+        ++runs;
+        return 0;
+    });
+    w->on_btnOnvif_clicked();
+    QCOMPARE(runs, 0);
+}
+
+QTEST_MAIN(tst_AppprojectInputs)
+#include "tst_appprojectinputs.moc"

@@ -1,0 +1,185 @@
+#include <QtTest>
+
+#include "app/inputchanges.h"
+#include "tests/support/buildertable.h"
+#include "tests/support/inputwalls.h"
+#include "tests/support/logcapture.h"
+
+using namespace InputWalls;
+
+namespace {
+
+QList<QByteArray> sent()
+{
+    return BuilderTable::takeOutgoing();
+}
+
+QString hex(const QString &text)
+{
+    return Commandlayer::stringToUnicode(text);
+}
+
+} // namespace
+
+// Renames and the camera dialog's answer.
+class TestInputChanges : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void renameCopiesToEveryWall();
+    void renameOnOneWallPerProcessor();
+    void renameToTheSameName();
+    void renameOutsideTheList();
+    void matrixRename();
+
+
+    void ipStreamInputsOffered_data();
+    void ipStreamInputsOffered();
+    void ipStreamAnswerReplacesMatchingInputs();
+    void ipStreamAnswerKeepsAddressesOutOfTheLog();
+};
+
+void TestInputChanges::init()
+{
+    BuilderTable::openGate();
+    // Three walls; wall 1 has only two channels.
+    setWalls({{input(VGA, 0), input(HDMI, 1), input(DVI, 2)},
+              {input(AV, 0), input(SDI, 1)},
+              {input(DP, 0), input(DP, 1), input(DP, 2)}},
+             0);
+}
+
+void TestInputChanges::renameCopiesToEveryWall()
+{
+    // One processor drives all walls: the whole record lands at the channel of every wall that
+    // has it.
+    Globals::mulitMachineSplice = false;
+    QVERIFY(InputChanges::renameInput(0, 0, 2, QStringLiteral("Desk 3")));
+
+    InputInfo expected = input(DVI, 2);
+    expected.name = QStringLiteral("Desk 3");
+    QCOMPARE(Globals::getInputInfo(0, 2), expected);
+    QCOMPARE(Globals::getInputInfo(2, 2), expected);
+    QCOMPARE(Globals::getInputInfoLenght(1), 2);
+    QCOMPARE(Globals::getInputInfo(1, 1), input(SDI, 1)); // shorter wall untouched
+    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,2,name," + hex("Desk 3").toLatin1() + ">"});
+}
+
+void TestInputChanges::renameOnOneWallPerProcessor()
+{
+    Globals::mulitMachineSplice = true;
+    Globals::currSWallIndex = 2;
+    QVERIFY(InputChanges::renameInput(2, 2, 0, QStringLiteral("大屏")));
+    QCOMPARE(Globals::getInputInfo(2, 0).name, QStringLiteral("大屏"));
+    QCOMPARE(Globals::getInputInfo(0, 0), input(VGA, 0));
+    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,0,name,59275c4f>"});
+}
+
+void TestInputChanges::renameToTheSameName()
+{
+    Globals::mulitMachineSplice = false;
+    QVERIFY(InputChanges::renameInput(0, 0, 1, QStringLiteral("in 1")));
+    QVERIFY(sent().isEmpty());
+    // The record is still written to the other walls.
+    QCOMPARE(Globals::getInputInfo(1, 1), input(HDMI, 1));
+    QCOMPARE(Globals::getInputInfo(2, 1), input(HDMI, 1));
+}
+
+void TestInputChanges::renameOutsideTheList()
+{
+    const QList<WallInputInfo> before = Globals::wallInputList;
+    LogCapture log;
+    QVERIFY(!InputChanges::renameInput(0, 0, 3, QStringLiteral("x")));
+    QVERIFY(!InputChanges::renameInput(0, 0, -1, QStringLiteral("x")));
+    QVERIFY(!InputChanges::renameInput(5, 0, 0, QStringLiteral("x")));
+    QCOMPARE(Globals::wallInputList, before);
+    QVERIFY(sent().isEmpty());
+}
+
+void TestInputChanges::matrixRename()
+{
+    Globals::matrixInputList = {input(VGA, 0), input(HDMI, 1)};
+    QVERIFY(InputChanges::renameMatrixInput(1, QStringLiteral("Matrix B")));
+    QCOMPARE(Globals::getMatrixInputInfo(1).name, QStringLiteral("Matrix B"));
+    QVERIFY(!InputChanges::renameMatrixInput(2, QStringLiteral("x")));
+    QCOMPARE(Globals::getMatrixInputCount(), 2);
+    QVERIFY(sent().isEmpty());
+}
+
+void TestInputChanges::ipStreamInputsOffered_data()
+{
+    QTest::addColumn<QList<InputInfo>>("inputs");
+    QTest::addColumn<bool>("share");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QList<int>>("offered");
+
+    const QList<InputInfo> mixed{input(IPStream, 0), input(VGA, 1), input(IPStream, 2, false), input(IPStream, 3)};
+    QTest::newRow("enabled IP-stream inputs only") << mixed << false << true << QList<int>{0, 3};
+    QTest::newRow("last channel shared with the CBD card") << mixed << true << true << QList<int>{0};
+    QTest::newRow("only the shared channel: dialog with nothing")
+        << QList<InputInfo>{input(VGA, 0), input(IPStream, 1)} << true << true << QList<int>{};
+    QTest::newRow("none enabled: no dialog")
+        << QList<InputInfo>{input(VGA, 0), input(IPStream, 1, false)} << false << false << QList<int>{};
+    QTest::newRow("no inputs") << QList<InputInfo>{} << true << false << QList<int>{};
+}
+
+void TestInputChanges::ipStreamInputsOffered()
+{
+    QFETCH(QList<InputInfo>, inputs);
+    QFETCH(bool, share);
+    QFETCH(bool, open);
+    QFETCH(QList<int>, offered);
+
+    setWalls({inputs});
+    Globals::isCBDShareInCh = share;
+    Globals::hasCBDWindow = share;
+    const InputChanges::IPStreamOffer offer = InputChanges::ipStreamInputs(0);
+    QCOMPARE(offer.open, open);
+    QList<int> indexes;
+    for (const InputInfo &in : offer.inputs)
+        indexes << in.index;
+    QCOMPARE(indexes, offered);
+}
+
+void TestInputChanges::ipStreamAnswerReplacesMatchingInputs()
+{
+    // Channel 2 carries the same index as channel 0.
+    InputInfo twin = input(IPStream, 0);
+    twin.name = QStringLiteral("twin");
+    setWalls({{input(IPStream, 0), input(IPStream, 1, false), twin}, {input(IPStream, 0)}});
+
+    InputInfo answer = input(IPStream, 0);
+    answer.name = QStringLiteral("Lobby");
+    answer.ipsSplitModel = 3;
+    answer.ipcNames[0] = QStringLiteral("door");
+    InputInfo stray = input(IPStream, 7);
+    InputChanges::storeIPStreamInputs(0, {answer, stray});
+
+    QCOMPARE(Globals::getInputInfo(0, 0), answer);
+    QCOMPARE(Globals::getInputInfo(0, 2), answer);
+    QCOMPARE(Globals::getInputInfo(0, 1), input(IPStream, 1, false));
+    QCOMPARE(Globals::getInputInfo(1, 0), input(IPStream, 0)); // other walls untouched
+    QCOMPARE(Globals::getInputInfoLenght(0), 3);
+    QVERIFY(sent().isEmpty());
+}
+
+void TestInputChanges::ipStreamAnswerKeepsAddressesOutOfTheLog()
+{
+    setWalls({{input(IPStream, 0)}});
+    InputInfo answer = input(IPStream, 0);
+    answer.extraNames[0] = QStringLiteral("rtsp://viewer:hunter2@127.0.0.1:8554/a");
+    answer.extraNames[3] = QStringLiteral("rtsp://viewer:hunter2@127.0.0.1:8554/d");
+    LogCapture log;
+    InputChanges::storeIPStreamInputs(0, {answer});
+    QVERIFY(log.contains(QStringLiteral("127.0.0.1:8554/a")));
+    for (const QString &line : log.lines()) {
+        QVERIFY2(!line.contains(QStringLiteral("hunter2")), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("viewer")), qPrintable(line));
+    }
+    QCOMPARE(Globals::getInputInfo(0, 0).extraNames[0], answer.extraNames[0]);
+}
+
+QTEST_GUILESS_MAIN(TestInputChanges)
+#include "tst_inputchanges.moc"

@@ -1,0 +1,540 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include "app/inputmenu.h"
+#include "app/inputpanels.h"
+#include "config/input/cfgconfigedid.h"
+#include "config/input/cfgconfigosd.h"
+#include "config/input/cfgsouresize.h"
+#include "resources/resources.h"
+#include "tests/support/buildertable.h"
+#include "tests/support/inputwalls.h"
+#include "tests/support/tempprogramroot.h"
+#include "video/cfgipcaddress.h"
+
+using namespace InputWalls;
+
+namespace {
+
+// A menu as texts: an action by its text, a submenu as "text>entry|entry".
+QStringList entries(const QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions()) {
+        if (QMenu *sub = a->menu()) {
+            QStringList inner;
+            for (QAction *s : sub->actions())
+                inner << s->text();
+            out << a->text() + QLatin1Char('>') + inner.join(QLatin1Char('|'));
+        } else {
+            out << a->text();
+        }
+    }
+    return out;
+}
+
+// The action at "text" or "submenu>text".
+QAction *findAction(QMenu *menu, const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('>'));
+    for (QAction *a : menu->actions()) {
+        if (a->text() != parts.first())
+            continue;
+        if (parts.size() == 1)
+            return a;
+        if (a->menu())
+            return findAction(a->menu(), parts.mid(1).join(QLatin1Char('>')));
+    }
+    return nullptr;
+}
+
+QList<QByteArray> sent()
+{
+    return BuilderTable::takeOutgoing();
+}
+
+// The splice-input tree of the current wall, shown so that items have places to click.
+struct Panel
+{
+    Panel()
+    {
+        tree.resize(300, 400);
+        InputPanels::fillSpliceInput(&tree, Globals::currSWallIndex);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    }
+
+    QPoint posOf(int channel) const
+    {
+        for (int g = 0; g < tree.topLevelItemCount(); ++g)
+            for (int c = 0; c < tree.topLevelItem(g)->childCount(); ++c)
+                if (tree.topLevelItem(g)->child(c)->text(1).toInt() == channel)
+                    return tree.visualItemRect(tree.topLevelItem(g)->child(c)).center();
+        return QPoint(-1, -1);
+    }
+
+    QTreeWidget tree;
+};
+
+} // namespace
+
+class TestInputMenu : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void entriesByBoardType_data();
+    void entriesByBoardType();
+    void splitEntries();
+    void currentSplitModeChecked_data();
+    void currentSplitModeChecked();
+    void splitModeOfObjectName_data();
+    void splitModeOfObjectName();
+
+    void requestOnNothingOrGroup();
+    void adcAndAuto();
+    void show4x4SplitsAndLocksTheMenu();
+    void splitWithoutDecoderRecord();
+    void osdDialog_data();
+    void osdDialog();
+    void cropDialog();
+    void edidAndNetworkDialogs();
+    void channelOutsideTheWallIsIgnored();
+    void catalogueTexts_data();
+    void catalogueTexts();
+
+private:
+    QWidget window;
+    TempProgramRoot root;
+};
+
+void TestInputMenu::initTestCase()
+{
+    initResources();
+    QVERIFY(root.isValid());
+    // Made at start-up; the decoder file is saved there.
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Document/IPCSreamInfo")));
+}
+
+void TestInputMenu::init()
+{
+    BuilderTable::openGate();
+    // Wall 0: 0 VGA (MIN board), 1 HDMI (MIN), 2 IP stream (H26x, split 3), 3 DP (DP/HDMI1.4),
+    // 4 SDI (SDI board).
+    InputInfo ip = input(IPStream, 2, true, InputMenu::kH26xBoard);
+    ip.ipsSplitModel = 3;
+    setWalls({{input(VGA, 0, true, InputMenu::kMinBoard), input(HDMI, 1, true, InputMenu::kMinBoard), ip,
+               input(DP, 3, true, InputMenu::kDpHdmiBoard), input(SDI, 4, true, 2)}});
+    setDecoders({0, 1, 2, 3, 4});
+}
+
+void TestInputMenu::entriesByBoardType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList minVga{"ADC/AUTO>ADC|AUTO", "Source OSD", "Source Size"};
+    QTest::newRow("MIN board, VGA") << 1 << int(VGA) << minVga;
+    QTest::newRow("MIN board, YPbPr") << 1 << int(YPbPr) << minVga;
+    QTest::newRow("MIN board, HDMI") << 1 << int(HDMI) << QStringList{"Source OSD", "Source Size"};
+    QTest::newRow("H26x board")
+        << 5 << int(IPStream)
+        << QStringList{"Split Mode>Show 1x1|Show 1x2|Show 2x1|Show 2x2|Show 3x3|Show 4x4", "Network"};
+    QTest::newRow("DP/HDMI1.4 board") << 6 << int(DP) << QStringList{"Input EDID"};
+    QTest::newRow("MX_IN board") << 0 << int(VGA) << QStringList{};
+    QTest::newRow("SDI board") << 2 << int(SDI) << QStringList{};
+    QTest::newRow("HDBASET board") << 3 << int(HDMI) << QStringList{};
+    QTest::newRow("FIBRE board") << 4 << 12 << QStringList{};
+    QTest::newRow("type 7") << 7 << int(VGA) << QStringList{};
+    QTest::newRow("negative type") << -1 << int(VGA) << QStringList{};
+}
+
+void TestInputMenu::entriesByBoardType()
+{
+    QFETCH(int, type);
+    QFETCH(int, source);
+    QFETCH(QStringList, expected);
+
+    InputContextMenu controller(&window);
+    QMenu menu;
+    InputInfo r = input(source, 0, true, type);
+    controller.fillMenu(&menu, r);
+    QCOMPARE(entries(&menu), expected);
+}
+
+void TestInputMenu::splitEntries()
+{
+    InputContextMenu controller(&window);
+    QMenu menu;
+    controller.fillMenu(&menu, Globals::getInputInfo(0, 2));
+    QMenu *split = menu.actions().first()->menu();
+    QVERIFY(split);
+    QCOMPARE(split->objectName(), QStringLiteral("SplitMenu"));
+    QCOMPARE(split->parent(), &menu);
+    const QStringList shows{"1x1", "1x2", "2x1", "2x2", "3x3", "4x4"};
+    for (int m = 0; m < 6; ++m) {
+        QAction *a = split->actions().at(m);
+        QCOMPARE(a->objectName(), QStringLiteral("setSplit_%1").arg(m));
+        QCOMPARE(a->property("show").toString(), shows.at(m));
+    }
+
+    QMenu adcMenu;
+    controller.fillMenu(&adcMenu, Globals::getInputInfo(0, 0));
+    QCOMPARE(adcMenu.actions().first()->menu()->objectName(), QStringLiteral("AutoADCMenu"));
+}
+
+void TestInputMenu::currentSplitModeChecked_data()
+{
+    QTest::addColumn<int>("splitModel");
+    QTest::addColumn<int>("checked"); // -1: none
+
+    QTest::newRow("2x2") << 3 << 3;
+    QTest::newRow("1x1") << 0 << 0;
+    QTest::newRow("4x4") << 5 << 5;
+    QTest::newRow("6: none") << 6 << -1;
+    QTest::newRow("-1: none") << -1 << -1;
+}
+
+void TestInputMenu::currentSplitModeChecked()
+{
+    QFETCH(int, splitModel);
+    QFETCH(int, checked);
+
+    InputInfo ip = Globals::getInputInfo(0, 2);
+    ip.ipsSplitModel = splitModel;
+    Globals::setInputInfoItem(0, 2, ip);
+
+    // The entry follows the stored record of the requested channel.
+    Panel panel;
+    InputContextMenu controller(&window);
+    QList<bool> checkable;
+    QList<bool> isChecked;
+    controller.setMenuRunner([&](QMenu *menu) {
+        for (QAction *a : menu->actions().first()->menu()->actions()) {
+            checkable << a->isCheckable();
+            isChecked << a->isChecked();
+        }
+    });
+    controller.requestMenu(&panel.tree, panel.posOf(2));
+    QCOMPARE(checkable.size(), 6);
+    for (int m = 0; m < 6; ++m) {
+        QCOMPARE(checkable.at(m), m == checked);
+        QCOMPARE(isChecked.at(m), m == checked);
+    }
+}
+
+void TestInputMenu::splitModeOfObjectName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("setSplit_3") << "setSplit_3" << 3;
+    QTest::newRow("setSplit_0") << "setSplit_0" << 0;
+    QTest::newRow("no part after _") << "setSplit_" << -1;
+    QTest::newRow("no _") << "setSplit" << -1;
+}
+
+void TestInputMenu::splitModeOfObjectName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QObject action;
+    action.setObjectName(name);
+    QCOMPARE(InputMenu::splitModeOf(&action), mode);
+    QCOMPARE(InputMenu::splitModeOf(nullptr), -1);
+}
+
+void TestInputMenu::requestOnNothingOrGroup()
+{
+    Panel panel;
+    InputContextMenu controller(&window);
+    int shown = 0;
+    controller.setMenuRunner([&](QMenu *) { ++shown; });
+
+    controller.requestMenu(&panel.tree, panel.posOf(4));
+    QCOMPARE(shown, 1);
+    QCOMPARE(controller.currentInput(), 4);
+
+    // Empty space: nothing, the channel stays.
+    controller.requestMenu(&panel.tree, QPoint(150, 395));
+    QCOMPARE(shown, 1);
+    QCOMPARE(controller.currentInput(), 4);
+
+    // A group item names -1 and stops there.
+    controller.requestMenu(&panel.tree, panel.tree.visualItemRect(panel.tree.topLevelItem(0)).center());
+    QCOMPARE(shown, 1);
+    QCOMPARE(controller.currentInput(), -1);
+    QVERIFY(sent().isEmpty());
+}
+
+void TestInputMenu::adcAndAuto()
+{
+    Panel panel;
+    InputContextMenu controller(&window);
+    QString path;
+    QString menuName;
+    QObject *menuParent = nullptr;
+    controller.setMenuRunner([&](QMenu *menu) {
+        menuName = menu->objectName();
+        menuParent = menu->parent();
+        findAction(menu, path)->trigger();
+    });
+
+    path = QStringLiteral("ADC/AUTO>ADC");
+    controller.requestMenu(&panel.tree, panel.posOf(0));
+    path = QStringLiteral("ADC/AUTO>AUTO");
+    controller.requestMenu(&panel.tree, panel.posOf(0));
+    QCOMPARE(sent(), (QList<QByteArray>{"<config,board,input,0,adc,0>", "<config,board,input,0,auto,0>"}));
+    QCOMPARE(menuName, QStringLiteral("TrayIconMenu"));
+    QCOMPARE(menuParent, &window);
+}
+
+void TestInputMenu::show4x4SplitsAndLocksTheMenu()
+{
+    Panel panel;
+    InputContextMenu controller(&window);
+    QSignalSpy repaint(&controller, &InputContextMenu::splitModeChanged);
+    int shown = 0;
+    QString path = QStringLiteral("Split Mode>Show 4x4");
+    controller.setMenuRunner([&](QMenu *menu) {
+        ++shown;
+        if (!path.isEmpty())
+            findAction(menu, path)->trigger();
+    });
+
+    controller.requestMenu(&panel.tree, panel.posOf(2));
+    QCOMPARE(shown, 1);
+    QCOMPARE(Globals::getInputInfo(0, 2).ipsSplitModel, 5);
+    QCOMPARE(Globals::getStreamDecInfo(2).inputIndex, 2);
+    QCOMPARE(Globals::getStreamDecInfo(2).splitMode, 5);
+    QCOMPARE(Globals::getStreamDecInfo(1).splitMode, 0);
+    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,2,split,5>"});
+    QCOMPARE(repaint.count(), 1);
+    QCOMPARE(repaint.first(), (QVariantList{2, 5}));
+    QVERIFY(QFile::exists(root.filePath(QStringLiteral("Document/IPCSreamInfo/AppSreamDec_0.data"))));
+
+    // Locked for 1800 ms: the next request builds nothing that is shown.
+    QVERIFY(!controller.menuAllowed());
+    QTimer *lock = controller.lockTimer();
+    QVERIFY(lock->isActive());
+    QCOMPARE(lock->interval(), InputMenu::kLockOutMs);
+    QCOMPARE(InputMenu::kLockOutMs, 1800);
+    QVERIFY(lock->remainingTime() > 1700);
+    path.clear();
+    controller.requestMenu(&panel.tree, panel.posOf(0));
+    QCOMPARE(shown, 1);
+    QCOMPARE(controller.currentInput(), 0); // the request still names its channel
+
+    // The timer's first timeout opens the menu again; the timer keeps running.
+    QVERIFY(QMetaObject::invokeMethod(lock, "timeout"));
+    QVERIFY(controller.menuAllowed());
+    controller.requestMenu(&panel.tree, panel.posOf(0));
+    QCOMPARE(shown, 2);
+    QVERIFY(lock->isActive());
+}
+
+void TestInputMenu::splitWithoutDecoderRecord()
+{
+    setDecoders({0, 1});
+    const QList<StreamDecInfo> before = Globals::streamDecList;
+    Panel panel;
+    InputContextMenu controller(&window);
+    controller.setMenuRunner([&](QMenu *menu) { findAction(menu, QStringLiteral("Split Mode>Show 3x3"))->trigger(); });
+    controller.requestMenu(&panel.tree, panel.posOf(2));
+
+    QCOMPARE(Globals::getInputInfo(0, 2).ipsSplitModel, 4);
+    QCOMPARE(Globals::streamDecList, before);
+    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,2,split,4>"});
+}
+
+void TestInputMenu::osdDialog_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<QByteArray>>("expected");
+
+    QTest::newRow("text") << 0 << QList<QByteArray>{"<config,board,input,1,osd,string,0041>"};
+    QTest::newRow("location") << 1 << QList<QByteArray>{"<config,board,input,1,osd,location,12,34>"};
+    QTest::newRow("transparency") << 3 << QList<QByteArray>{"<config,board,input,1,osd,transparent,9>"};
+    QTest::newRow("off: transparency 4") << 6 << QList<QByteArray>{"<config,board,input,1,osd,transparent,4>"};
+    QTest::newRow("unknown kind: stored only") << 7 << QList<QByteArray>{};
+}
+
+void TestInputMenu::osdDialog()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<QByteArray>, expected);
+
+    Panel panel;
+    InputContextMenu controller(&window);
+    controller.setMenuRunner([&](QMenu *menu) { findAction(menu, QStringLiteral("Source OSD"))->trigger(); });
+    InputOsdInfo osd;
+    osd.text = QStringLiteral("A");
+    osd.location = QPoint(12, 34);
+    osd.transparency = 9;
+    osd.fontSize = 20;
+    QPointer<QDialog> seen;
+    InputOsdInfo given;
+    InputInfo hdmi = Globals::getInputInfo(0, 1);
+    hdmi.osdInfo.text = QStringLiteral("old");
+    hdmi.osdInfo.location = QPoint(3, 4);
+    hdmi.osdInfo.transparency = 7;
+    Globals::setInputInfoItem(0, 1, hdmi);
+    controller.setDialogRunner([&](QDialog *dialog) {
+        seen = dialog;
+        auto *osdDialog = qobject_cast<CFGConfigOSD *>(dialog);
+        given = osdDialog->osdInfo();
+        emit osdDialog->setInputOSDInfo(osd, kind);
+        return 1;
+    });
+    controller.requestMenu(&panel.tree, panel.posOf(1));
+
+    QVERIFY(seen);
+    QVERIFY(seen->isModal());
+    // The dialog was given the channel's record.
+    QCOMPARE(given.text, QStringLiteral("old"));
+    QCOMPARE(given.location, QPoint(3, 4));
+    QCOMPARE(given.transparency, 7);
+    QCOMPARE(Globals::getInputInfo(0, 1).osdInfo, osd);
+    QCOMPARE(sent(), expected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!seen);
+}
+
+void TestInputMenu::cropDialog()
+{
+    InputInfo vga = Globals::getInputInfo(0, 0);
+    vga.winSize = QRect(QPoint(1, 2), QPoint(3, 4));
+    vga.conSize = QRect(QPoint(5, 6), QPoint(7, 8));
+    Globals::setInputInfoItem(0, 0, vga);
+
+    Panel panel;
+    InputContextMenu controller(&window);
+    controller.setMenuRunner([&](QMenu *menu) { findAction(menu, QStringLiteral("Source Size"))->trigger(); });
+    QRect shownWin;
+    QRect shownCon;
+    controller.setDialogRunner([&](QDialog *dialog) {
+        auto *crop = qobject_cast<CFGSoureSize *>(dialog);
+        auto edges = [crop](const QString &prefix) {
+            auto value = [&](const char *edge) { return crop->findChild<QSpinBox *>(prefix + QLatin1String(edge))->value(); };
+            return QRect(QPoint(value("Left"), value("Top")), QPoint(value("Right"), value("Bottom")));
+        };
+        shownWin = edges(QStringLiteral("spinWin"));
+        shownCon = edges(QStringLiteral("spinCon"));
+        emit crop->setWinSizeChange(QRect(QPoint(10, 20), QPoint(110, 220)));
+        emit crop->setConSizeChange(QRect(QPoint(30, 40), QPoint(130, 240)));
+        return 1;
+    });
+    controller.requestMenu(&panel.tree, panel.posOf(0));
+
+    QCOMPARE(shownWin, vga.winSize);
+    QCOMPARE(shownCon, vga.conSize);
+    QCOMPARE(Globals::getInputInfo(0, 0).winSize, QRect(QPoint(10, 20), QPoint(110, 220)));
+    QCOMPARE(Globals::getInputInfo(0, 0).conSize, QRect(QPoint(30, 40), QPoint(130, 240)));
+    // The commands carry the new rectangles as left, right, top, bottom.
+    QCOMPARE(sent(), (QList<QByteArray>{"<config,board,input,0,property,1,0,0,1,1,1,0,winsize,10,110,20,220>",
+                                        "<config,board,input,0,property,1,0,0,1,1,1,0,consize,30,130,40,240>"}));
+}
+
+void TestInputMenu::edidAndNetworkDialogs()
+{
+    Panel panel;
+    InputContextMenu controller(&window);
+    QString path;
+    controller.setMenuRunner([&](QMenu *menu) { findAction(menu, path)->trigger(); });
+    int edidInput = -2;
+    int netChannel = -2;
+    int netType = -2;
+    controller.setDialogRunner([&](QDialog *dialog) {
+        if (auto *edid = qobject_cast<CFGconfigEDID *>(dialog))
+            edidInput = edid->input();
+        if (auto *net = qobject_cast<cfgipcaddress *>(dialog)) {
+            netChannel = net->inputChannel();
+            netType = net->boardNetType();
+        }
+        return 0;
+    });
+
+    path = QStringLiteral("Input EDID");
+    controller.requestMenu(&panel.tree, panel.posOf(3));
+    QCOMPARE(edidInput, 3);
+
+    path = QStringLiteral("Network");
+    controller.requestMenu(&panel.tree, panel.posOf(2));
+    QCOMPARE(netChannel, 2);
+    QCOMPARE(netType, 3);
+    QVERIFY(sent().isEmpty());
+}
+
+void TestInputMenu::channelOutsideTheWallIsIgnored()
+{
+    // A tree item left over from a longer list names channel 9 of a five-channel wall: the
+    // split and the crop change no record (the store would otherwise write the last channel).
+    QTreeWidget tree;
+    tree.resize(300, 200);
+    auto *group = new QTreeWidgetItem(&tree, {"IP Streaming", "-1"});
+    new QTreeWidgetItem(group, {"old", "9", "-1", ""});
+    tree.expandAll();
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    const QList<WallInputInfo> before = Globals::wallInputList;
+
+    InputContextMenu controller(&window);
+    int shown = 0;
+    controller.setMenuRunner([&](QMenu *) { ++shown; });
+    controller.requestMenu(&tree, tree.visualItemRect(group->child(0)).center());
+    QCOMPARE(controller.currentInput(), 9);
+    QCOMPARE(shown, 0);
+    QAction split(nullptr);
+    split.setObjectName(QStringLiteral("setSplit_5"));
+    controller.setInputBoardSplitFrom(&split);
+    controller.setInputWinSize(QRect(0, 0, 10, 10));
+    controller.setInputOSD(InputOsdInfo(), 0);
+    QCOMPARE(Globals::wallInputList, before);
+    QVERIFY(sent().isEmpty());
+}
+
+void TestInputMenu::catalogueTexts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("header");
+
+    // The English catalogue rewords two entries and the tree's header.
+    QTest::newRow("English") << "English" << QStringList{"ADC/AUTO>ADC|AUTO", "Text Overlap", "Source Crop"}
+                             << "Input Source";
+    QTest::newRow("Traditional") << "Traditional"
+                                 << QStringList{QStringLiteral("ADC/自動>ADC 校正|自動調整"),
+                                                QStringLiteral("訊號源字幕"), QStringLiteral("訊號源裁切")}
+                                 << QStringLiteral("系統訊號源");
+}
+
+void TestInputMenu::catalogueTexts()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, header);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    InputContextMenu controller(&window);
+    QMenu built;
+    controller.fillMenu(&built, Globals::getInputInfo(0, 0));
+    QTreeWidget tree;
+    InputPanels::fillSpliceInput(&tree, 0);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(entries(&built), menu);
+    QCOMPARE(tree.headerItem()->text(0), header);
+}
+
+QTEST_MAIN(TestInputMenu)
+#include "tst_inputmenu.moc"

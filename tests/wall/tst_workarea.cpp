@@ -1,0 +1,437 @@
+#include <QtTest>
+
+#include "overlay/cbdmodules.h"
+#include "overlay/cbdwidget.h"
+#include "tests/support/tempprogramroot.h"
+#include "tests/wall/walltestkit.h"
+#include "wall/workarea.h"
+#include "wall/workwin.h"
+#include "wall/workwingroup.h"
+#include "wall/workwinstyle.h"
+
+#include <memory>
+
+using namespace WallTestKit;
+
+namespace {
+
+WindowInfo windowAt(int id, int input, QRect rect)
+{
+    WindowInfo w;
+    w.winId = id;
+    w.inputINdex = input;
+    w.winRect = rect;
+    return w;
+}
+
+StoreWinInfo stored(const WindowInfo &w)
+{
+    StoreWinInfo s;
+    s.winInfo = w;
+    return s;
+}
+
+WorkWinFrame *windowWithId(WorkArea &area, int id)
+{
+    for (WorkWinFrame *w : area.windowList(true))
+        if (w->getWindowInfo().winId == id)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+// The canvas: its geometry, its pool, rebuilding a wall from its record, the window-state
+// reply, the rubber band and the operations on every window.
+class TestWorkArea : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void geometryOfA4x2Wall();
+    void fullFunctionOffFillsTheWidget();
+    void poolClassesFollowTheLivePreviewFlag_data();
+    void poolClassesFollowTheLivePreviewFlag();
+    void rebuildSendsNothingAndPlacesTheWindows();
+    void rebuildDropsWindowsBeyondThePool();
+    void saveWritesTheVisibleWindowsBack();
+    void winStateSetsActiveAndUnlocks();
+    void winStateWithWrongCountChangesNothing_data();
+    void winStateWithWrongCountChangesNothing();
+    void rubberBand_data();
+    void rubberBand();
+    void rubberBandWithoutOpenRightIsRefused();
+    void rubberBandStartsOverALockedWindow();
+    void clearingAndClosingAllWindows();
+    void windowListReply_data();
+    void windowListReply();
+    void windowListLineForAKnownNumberTakesAnotherWindow();
+    void liveWindowsGoToNumbersUpTo64();
+    void wheelZoomGrowsWithinItsHost();
+
+private:
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<QWidget> host;
+    WorkArea *area = nullptr;
+
+    void makeCanvas(const WallInfo &wall);
+};
+
+void TestWorkArea::init()
+{
+    root.reset(new TempProgramRoot);
+    setUpStore();
+    setOperatorWithAllRights();
+    makeCanvas(Globals::getWallInfo(0));
+}
+
+void TestWorkArea::cleanup()
+{
+    host.reset();
+    area = nullptr;
+    Commandlayer::unlockSendCommand();
+    takeSent();
+    root.reset();
+}
+
+void TestWorkArea::makeCanvas(const WallInfo &wall)
+{
+    area = showCanvas(host, wall);
+    takeSent();
+}
+
+void TestWorkArea::geometryOfA4x2Wall()
+{
+    QCOMPARE(area->getWorkAreaRect(), QRect(8, 120, 984, 368));
+    const QVector<QRect> screens = area->getScreenRects();
+    QCOMPARE(screens.size(), 8);
+    QCOMPARE(screens.first(), QRect(8, 120, 246, 184));
+    QCOMPARE(screens.last(), QRect(746, 304, 246, 184));
+    QCOMPARE(area->getWinGeometrySize(QRect(1920, 1080, 1920, 1080)), QRect(254, 304, 246, 184));
+    QCOMPARE(area->getWinSize(QRect(254, 304, 246, 184)), QRect(1920, 1080, 1920, 1080));
+}
+
+void TestWorkArea::fullFunctionOffFillsTheWidget()
+{
+    Globals::appFullFunction = false;
+    area->setWorkAreaSizeInit();
+    // (5, 5, 990 x 590) is divided into screens of 247.5 x 295 rounded to 248 x 295; their
+    // union, one pixel wider, becomes the canvas rectangle.
+    QCOMPARE(area->getScreenRects().first(), QRect(5, 5, 248, 295));
+    QCOMPARE(area->getScreenRects().last(), QRect(748, 300, 248, 295));
+    QCOMPARE(area->getWorkAreaRect(), QRect(5, 5, 991, 590));
+    Globals::appFullFunction = true;
+}
+
+void TestWorkArea::poolClassesFollowTheLivePreviewFlag_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("live");
+    QTest::newRow("live preview on") << 1 << 64;
+    QTest::newRow("live preview off") << 0 << 0;
+    QTest::newRow("other value") << 2 << 0;
+}
+
+void TestWorkArea::poolClassesFollowTheLivePreviewFlag()
+{
+    QFETCH(int, flag);
+    QFETCH(int, live);
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.screenParam = flag;
+    Globals::setWallInfo(wall, 0);
+    area->slotSetWorkWinRecreate();
+
+    const QList<WorkWinFrame *> pool = area->windowList(false);
+    QCOMPARE(pool.size(), 144);
+    for (int i = 0; i < pool.size(); ++i) {
+        const bool isLive = i < live;
+        QCOMPARE(QByteArray(pool.at(i)->metaObject()->className()), isLive ? QByteArray("WorkWin") : QByteArray("WorkWinStyle"));
+        QCOMPARE(pool.at(i)->objectName(), isLive ? QStringLiteral("workwin") : QStringLiteral("workwinstyle"));
+        QVERIFY(pool.at(i)->isHidden());
+    }
+    QCOMPARE(area->groupList(false).size(), 72);
+    QCOMPARE(area->groupList(true).size(), 0);
+}
+
+void TestWorkArea::rebuildSendsNothingAndPlacesTheWindows()
+{
+    Globals::hasCBDWindow = false;
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.winList << stored(windowAt(3, 1, QRect(0, 0, 1920, 1080)))
+                 << stored(windowAt(9, 4, QRect(1920, 1080, 960, 540)));
+    StoreWinInfo cbd = stored(windowAt(12, 2, QRect(3840, 0, 1920, 1080)));
+    cbd.winInfo.cbdState = true;
+    cbd.winInfo.cbdIndex = 0;
+    SubWindowInfo sub;
+    sub.parentId = 12;
+    sub.childIndex = 1;
+    sub.requestRect = QRect(0, 0, 50, 40);
+    cbd.subWinList << sub << sub;
+    wall.winList << cbd;
+
+    QSignalSpy rebuilt(area, &WorkArea::sendCBDstate);
+    area->setWallInfoInit(wall);
+
+    const QStringList sent = takeSent();
+    QVERIFY2(sent.isEmpty(), qPrintable(sent.join(' ')));
+    QCOMPARE(rebuilt.count(), 1);
+    QVERIFY(Globals::hasCBDWindow);
+
+    QCOMPARE(area->windowList(true).size(), 3);
+    WorkWinFrame *w9 = windowWithId(*area, 9);
+    QVERIFY(w9);
+    QCOMPARE(w9->getGeometry(), QRect(254, 304, 123, 92));
+    QCOMPARE(w9->getWindowInfo().winRect, QRect(1920, 1080, 960, 540));
+    WorkWinFrame *w12 = windowWithId(*area, 12);
+    QVERIFY(w12 && w12->getCBDModules());
+    int shown = 0;
+    for (cbdWidget *s : w12->getCBDModules()->findChildren<cbdWidget *>())
+        shown += s->isVisibleTo(w12->getCBDModules()) ? 1 : 0;
+    QCOMPARE(shown, 2);
+
+    // The lock ends with the rebuild.
+    Commandlayer::sendShutWindow(w9->getWindowInfo());
+    QCOMPARE(takeSent(), QStringList{"<shut,9>"});
+}
+
+void TestWorkArea::rebuildDropsWindowsBeyondThePool()
+{
+    WallInfo wall = Globals::getWallInfo(0);
+    for (int i = 1; i <= 150; ++i)
+        wall.winList << stored(windowAt(i, 0, QRect((i % 8) * 100, 0, 400, 300)));
+    area->setWallInfoInit(wall);
+    QCOMPARE(area->windowList(true).size(), 144);
+    QVERIFY(windowWithId(*area, 144));
+    QVERIFY(!windowWithId(*area, 145));
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkArea::saveWritesTheVisibleWindowsBack()
+{
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.winList << stored(windowAt(1, 1, QRect(0, 0, 960, 540))) << stored(windowAt(2, 3, QRect(960, 0, 960, 540)));
+    area->setWallInfoInit(wall);
+    windowWithId(*area, 1)->setWindowLock(true);
+    windowWithId(*area, 2)->closeWindow();
+    area->saveWorkWinInfo();
+
+    const WallInfo saved = Globals::getWallInfo(0);
+    QCOMPARE(saved.winList.size(), 1);
+    QCOMPARE(saved.winList.first().winInfo.winId, 1);
+    QVERIFY(saved.winList.first().winInfo.lock);
+    QCOMPARE(saved.winList.first().winInfo.winRect, QRect(0, 0, 960, 540));
+}
+
+void TestWorkArea::winStateSetsActiveAndUnlocks()
+{
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.winList << stored(windowAt(5, 1, QRect(0, 0, 960, 540))) << stored(windowAt(7, 2, QRect(960, 0, 960, 540)));
+    wall.winList[1].winInfo.infoState = true;
+    area->setWallInfoInit(wall);
+
+    Commandlayer::lockSendCommand();
+    area->setWinStateInfo({"3", "5", "1", "7", "0", "40", "1"});
+    QVERIFY(windowWithId(*area, 5)->getWindowInfo().infoState);
+    QVERIFY(!windowWithId(*area, 7)->getWindowInfo().infoState);
+    // Window 40 exists nowhere and is skipped; sending is open again.
+    QCOMPARE(area->windowList(true).size(), 2);
+    Commandlayer::sendCommandIntercept(true);
+    QCOMPARE(takeSent(), QStringList{"<intercept,1>"});
+}
+
+void TestWorkArea::winStateWithWrongCountChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("one field short") << QStringList{"2", "5", "1", "7"};
+    QTest::newRow("one field too many") << QStringList{"1", "5", "1", "7"};
+    QTest::newRow("empty reply") << QStringList{};
+    QTest::newRow("id 0 of a free window") << QStringList{"1", "0", "1"};
+}
+
+void TestWorkArea::winStateWithWrongCountChangesNothing()
+{
+    QFETCH(QStringList, items);
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.winList << stored(windowAt(5, 1, QRect(0, 0, 960, 540)));
+    area->setWallInfoInit(wall);
+
+    Commandlayer::lockSendCommand();
+    area->setWinStateInfo(items);
+    QVERIFY(!windowWithId(*area, 5)->getWindowInfo().infoState);
+    QCOMPARE(area->windowList(true).size(), 1);
+    Commandlayer::sendCommandIntercept(true);
+    const bool matched = QByteArray(QTest::currentDataTag()) == "id 0 of a free window";
+    // A matching count releases the lock even when no window is touched.
+    QCOMPARE(takeSent().size(), matched ? 1 : 0);
+}
+
+void TestWorkArea::rubberBand_data()
+{
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QRect>("request");
+
+    const QRect none;
+    QTest::newRow("40 x 30 opens") << QPoint(100, 200) << QPoint(140, 230) << QRect(100, 200, 40, 30);
+    QTest::newRow("39 x 30 does not") << QPoint(100, 200) << QPoint(139, 230) << none;
+    QTest::newRow("40 x 29 does not") << QPoint(100, 200) << QPoint(140, 229) << none;
+    QTest::newRow("drawn leftward") << QPoint(300, 200) << QPoint(200, 300) << none;
+    QTest::newRow("drawn upward") << QPoint(300, 400) << QPoint(400, 300) << none;
+    QTest::newRow("started above the wall") << QPoint(100, 100) << QPoint(300, 300) << none;
+    QTest::newRow("dragged past the wall is clamped") << QPoint(900, 400) << QPoint(1200, 590)
+                                                     << QRect(900, 400, 92, 88);
+}
+
+void TestWorkArea::rubberBand()
+{
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, end);
+    QFETCH(QRect, request);
+    QSignalSpy asked(area, &WorkArea::sgn_WinPar);
+    mouse(area, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    mouse(area, QEvent::MouseMove, (start + end) / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(area, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    mouse(area, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    if (request.isNull()) {
+        QCOMPARE(asked.count(), 0);
+    } else {
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().at(0).toRect(), request);
+        QCOMPARE(asked.first().at(1).toBool(), true);
+    }
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkArea::rubberBandWithoutOpenRightIsRefused()
+{
+    setOperator([](WallPermission &r) { r.OpenWin = false; });
+    QSignalSpy asked(area, &WorkArea::sgn_WinPar);
+    ModalDriver driver;
+    mouse(area, QEvent::MouseButtonPress, QPoint(100, 200), Qt::LeftButton, Qt::LeftButton);
+    mouse(area, QEvent::MouseMove, QPoint(300, 300), Qt::NoButton, Qt::LeftButton);
+    mouse(area, QEvent::MouseButtonRelease, QPoint(300, 300), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.first().title, QStringLiteral("Primit"));
+    QCOMPARE(driver.boxes.first().text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkArea::rubberBandStartsOverALockedWindow()
+{
+    WallInfo wall = Globals::getWallInfo(0);
+    WindowInfo locked = windowAt(4, 1, QRect(0, 0, 1920, 1080));
+    locked.lock = true;
+    wall.winList << stored(locked);
+    area->setWallInfoInit(wall);
+    WorkWinFrame *win = windowWithId(*area, 4);
+    QCOMPARE(win->pos(), QPoint(8, 120));
+
+    QSignalSpy asked(area, &WorkArea::sgn_WinPar);
+    // Window coordinates (20, 30) are canvas (28, 150).
+    mouse(win, QEvent::MouseButtonPress, QPoint(20, 30), Qt::LeftButton, Qt::LeftButton);
+    mouse(win, QEvent::MouseMove, QPoint(120, 100), Qt::NoButton, Qt::LeftButton);
+    mouse(win, QEvent::MouseButtonRelease, QPoint(120, 100), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().at(0).toRect(), QRect(28, 150, 100, 70));
+    // A locked window sends no top command, and its move command follows the release.
+    QVERIFY(takeSent().isEmpty());
+    QCOMPARE(waitForSent("<move,"), QStringLiteral("<move,4,1,0,0,0,1919,1079,0,0,1920,1080,0>"));
+}
+
+void TestWorkArea::clearingAndClosingAllWindows()
+{
+    WallInfo wall = Globals::getWallInfo(0);
+    WindowInfo locked = windowAt(2, 1, QRect(0, 0, 960, 540));
+    locked.lock = true;
+    wall.winList << stored(windowAt(1, 1, QRect(960, 0, 960, 540))) << stored(locked);
+    area->setWallInfoInit(wall);
+
+    area->setCloseAllWin();
+    QCOMPARE(takeSent(), QStringList{"<shut,1>"});
+    QCOMPARE(area->windowList(true).size(), 1);
+
+    area->setCleanAllWin(true);
+    QCOMPARE(takeSent(), QStringList{"<rset,0>"});
+    QCOMPARE(area->windowList(true).size(), 0);
+}
+
+void TestWorkArea::windowListReply_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QRect>("rect"); // null: no window
+    QTest::addColumn<QStringList>("sent");
+
+    const QStringList none;
+    QTest::newRow("group 0 opens without sending")
+        << QStringList{"3", "2", "0", "0", "10", "20", "110", "220", "0", "0", "0", "0", "0", "0"}
+        << QRect(10, 20, 101, 201) << none;
+    QTest::newRow("group 5 opens and sends")
+        << QStringList{"5", "2", "0", "0", "0", "0", "50", "50", "0", "0", "0", "0", "5", "0"} << QRect(0, 0, 51, 51)
+        << QStringList{"<open,5,2,0,0,0,50,50,0,0,1920,1080,5>"};
+    QTest::newRow("13 fields") << QStringList{"3", "2", "0", "0", "10", "20", "110", "220", "0", "0", "0", "0", "0"}
+                               << QRect() << none;
+    QTest::newRow("negative edge")
+        << QStringList{"3", "2", "0", "0", "-1", "20", "110", "220", "0", "0", "0", "0", "0", "0"} << QRect() << none;
+    QTest::newRow("no width")
+        << QStringList{"3", "2", "0", "0", "10", "20", "10", "220", "0", "0", "0", "0", "0", "0"} << QRect() << none;
+}
+
+void TestWorkArea::windowListReply()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QRect, rect);
+    QFETCH(QStringList, sent);
+    area->setSplitWinInfo(items);
+    const QList<WorkWinFrame *> shown = area->windowList(true);
+    QCOMPARE(shown.size(), rect.isNull() ? 0 : 1);
+    if (!rect.isNull()) {
+        QCOMPARE(shown.first()->getWindowInfo().winRect, rect);
+        QCOMPARE(shown.first()->getWindowInfo().winId, items.at(0).toInt());
+        QCOMPARE(shown.first()->isWindowGroup(), !sent.isEmpty());
+    }
+    QCOMPARE(takeSent(), sent);
+}
+
+void TestWorkArea::windowListLineForAKnownNumberTakesAnotherWindow()
+{
+    const QStringList line{"4", "1", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"};
+    area->setSplitWinInfo(line);
+    area->setSplitWinInfo(line);
+    QCOMPARE(area->windowList(true).size(), 2);
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkArea::liveWindowsGoToNumbersUpTo64()
+{
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.screenParam = 1;
+    Globals::setWallInfo(wall, 0);
+    makeCanvas(wall);
+    for (int id : {64, 65})
+        area->setSplitWinInfo({QString::number(id), "0", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"});
+    QVERIFY(qobject_cast<WorkWin *>(windowWithId(*area, 64)));
+    QVERIFY(qobject_cast<WorkWinStyle *>(windowWithId(*area, 65)));
+}
+
+void TestWorkArea::wheelZoomGrowsWithinItsHost()
+{
+    QSignalSpy scrolled(area, &WorkArea::workAreaScroll);
+    QWheelEvent in(QPointF(500, 300), area->mapToGlobal(QPoint(500, 300)), QPoint(), QPoint(0, 120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &in);
+    QCOMPARE(area->geometry(), QRect(-100, -100, 1200, 800));
+    QCOMPARE(scrolled.count(), 1);
+    // The wall is fitted to the new size: 1200 x 800 gives (8, 183, 1184 x 444).
+    QCOMPARE(area->getWorkAreaRect(), QRect(8, 183, 1184, 444));
+
+    QWheelEvent out(QPointF(600, 400), area->mapToGlobal(QPoint(600, 400)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &out);
+    QCOMPARE(area->geometry(), QRect(0, 0, 1000, 600));
+}
+
+QTEST_MAIN(TestWorkArea)
+#include "tst_workarea.moc"

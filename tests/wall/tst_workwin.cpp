@@ -1,0 +1,507 @@
+#include <QtTest>
+
+#include "tests/support/tempprogramroot.h"
+#include "tests/wall/walltestkit.h"
+#include "wall/workarea.h"
+#include "wall/workwin.h"
+#include "wall/workwinstyle.h"
+#include "model/constants.h"
+
+#include <QPushButton>
+#include <QTranslator>
+#include <memory>
+
+using namespace WallTestKit;
+
+// A canvas window handled with the mouse, its frame buttons and menu, its layout and its
+// commands, on a 4 x 2 wall drawn at (8, 120, 984 x 368).
+class TestWorkWin : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void loadSendsOpenOnlyForAPlacedRectangle_data();
+    void loadSendsOpenOnlyForAPlacedRectangle();
+    void geometryMarksTheWholeWall();
+    void dragSendsTopThenOneSnappedMove();
+    void dragIsHeldOnTheWall();
+    void dragWithoutMoveRightDoesNothing();
+    void resizeFromTheLeftKeepsTheRightEdge();
+    void doubleClickEnlargesAndTheNextRestores();
+    void dragBetweenDoubleClicksEnlargesAgain();
+    void windowLoadedOverTheWholeWall();
+    void maximizeButtonThenDoubleClickRestores();
+    void topAndBottomButtons();
+    void closeButton();
+    void closeButtonWithoutRightIsRefused();
+    void refusalIsTranslatedInTheWindowsClass();
+    void lockedWindowIgnoresFrameActions();
+    void menuItemsOfAPlainWindow();
+    void menuMoveItemsNeedTheMoveRight_data();
+    void menuMoveItemsNeedTheMoveRight();
+    void menuNeedsTheCloseRight();
+    void titleBarShrinksWithTheWindow_data();
+    void titleBarShrinksWithTheWindow();
+    void backgroundFollowsTheActiveState();
+
+private:
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<QWidget> host;
+    WorkArea *area = nullptr;
+    WorkWinFrame *win = nullptr;
+
+    WorkWinFrame *open(int id, int input, QRect wallRect);
+    // Drags `w` from window point `from` by `delta` canvas pixels, in two steps.
+    void drag(WorkWinFrame *w, QPoint from, QPoint delta);
+    void doubleClick(WorkWinFrame *w, QPoint at);
+    QString waitForMove();
+    template <class T> T *part(const char *name) { return win->findChild<T *>(QLatin1String(name)); }
+};
+
+void TestWorkWin::init()
+{
+    root.reset(new TempProgramRoot);
+    setUpStore();
+    setOperatorWithAllRights();
+    area = showCanvas(host, Globals::getWallInfo(0));
+    // Window 1 on input 2 over the lower half of screen 1 and the upper half of screen 6.
+    win = open(1, 2, QRect(960, 540, 1920, 1080));
+    takeSent();
+}
+
+void TestWorkWin::cleanup()
+{
+    host.reset();
+    area = nullptr;
+    win = nullptr;
+    takeSent();
+    root.reset();
+}
+
+WorkWinFrame *TestWorkWin::open(int id, int input, QRect wallRect)
+{
+    for (WorkWinFrame *w : area->windowList(false)) {
+        if (w->isVisibleTo(area))
+            continue;
+        WindowInfo info;
+        info.winId = id;
+        info.inputINdex = input;
+        info.winRect = wallRect;
+        w->workWinLoad(info, true);
+        return w;
+    }
+    return nullptr;
+}
+
+void TestWorkWin::drag(WorkWinFrame *w, QPoint from, QPoint delta)
+{
+    const QPoint global = w->mapToGlobal(from);
+    hover(w, from);
+    mouse(w, QEvent::MouseButtonPress, from, global, Qt::LeftButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseMove, from + delta / 2 - w->pos(), global + delta / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseMove, from + delta - w->pos(), global + delta, Qt::NoButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseButtonRelease, from + delta - w->pos(), global + delta, Qt::LeftButton, Qt::NoButton);
+}
+
+void TestWorkWin::doubleClick(WorkWinFrame *w, QPoint at)
+{
+    mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+QString TestWorkWin::waitForMove()
+{
+    return waitForSent(QStringLiteral("<move,"));
+}
+
+void TestWorkWin::loadSendsOpenOnlyForAPlacedRectangle_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("placed, sending") << QRect(0, 0, 1920, 1080) << true
+                                     << QStringList{"<open,7,3,0,0,0,1919,1079,0,0,1920,1080,0>"};
+    QTest::newRow("placed, not sending") << QRect(0, 0, 1920, 1080) << false << QStringList{};
+    QTest::newRow("default record") << QRect() << true << QStringList{};
+    QTest::newRow("negative edge") << QRect(-10, 0, 500, 500) << true << QStringList{};
+}
+
+void TestWorkWin::loadSendsOpenOnlyForAPlacedRectangle()
+{
+    QFETCH(QRect, rect);
+    QFETCH(bool, send);
+    QFETCH(QStringList, expected);
+    WorkWinFrame *other = area->windowList(false).last();
+    WindowInfo info;
+    info.winId = 7;
+    info.inputINdex = 3;
+    info.winRect = rect;
+    other->workWinLoad(info, send);
+    QVERIFY(other->isVisibleTo(area));
+    QCOMPARE(takeSent(), expected);
+}
+
+void TestWorkWin::geometryMarksTheWholeWall()
+{
+    auto *maximum = part<QPushButton>("winMaximum");
+    win->setThisGeometry(QRect(8, 120, 984, 368));
+    QVERIFY(win->getWindowInfo().winFlagC && win->getWindowInfo().winFlagB && maximum->isChecked());
+    QCOMPARE(win->geometry(), QRect(8, 120, 985, 369));
+    QCOMPARE(win->getGeometry(), QRect(8, 120, 984, 368));
+
+    win->setThisGeometry(QRect(20, 130, 100, 80));
+    QVERIFY(!win->getWindowInfo().winFlagC && !maximum->isChecked());
+    QVERIFY(win->getWindowInfo().winFlagB); // the enlargement is not forgotten by a geometry change
+    QCOMPARE(win->getGeometry(), QRect(20, 130, 100, 80));
+}
+
+void TestWorkWin::dragSendsTopThenOneSnappedMove()
+{
+    // (960, 540, 1920 x 1080) is drawn at (131, 212, 246 x 184).
+    QCOMPARE(win->getGeometry(), QRect(131, 212, 246, 184));
+    const QPoint from(100, 100);
+    const QPoint global = win->mapToGlobal(from);
+    hover(win, from);
+
+    mouse(win, QEvent::MouseButtonPress, from, global, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,1>"});
+    QVERIFY(win->longPressTimer()->isActive());
+
+    // To canvas (254, 121): wall x 1920 exactly, y 5.87 rounded to 6.
+    const QPoint delta(123, -91);
+    mouse(win, QEvent::MouseMove, from + QPoint(60, -40), global + QPoint(60, -40), Qt::NoButton, Qt::LeftButton);
+    QVERIFY(!win->longPressTimer()->isActive());
+    mouse(win, QEvent::MouseMove, from, global + delta, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(win->getGeometry(), QRect(254, 121, 246, 184));
+    QCOMPARE(win->getWindowInfo().winRect, QRect(1920, 6, 1920, 1080));
+    QVERIFY(takeSent().isEmpty());
+
+    mouse(win, QEvent::MouseButtonRelease, from, global + delta, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(takeSent().isEmpty());
+    QVERIFY(win->clickTimer()->isActive());
+    QCOMPARE(win->clickTimer()->interval(), 200);
+
+    // The top edge, 6 below the wall's, snaps to it; the bottom edge snaps to the screen's.
+    QCOMPARE(waitForMove(), QStringLiteral("<move,1,2,0,1920,0,3839,1079,0,0,1920,1080,0>"));
+    QCOMPARE(win->getWindowInfo().winRect, QRect(1920, 0, 1920, 1080));
+    QCOMPARE(win->getGeometry(), QRect(254, 120, 246, 184));
+    QTest::qWait(300);
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkWin::dragIsHeldOnTheWall()
+{
+    drag(win, QPoint(100, 100), QPoint(-500, 900));
+    // Left edge on the wall's left; bottom at A.y + A.height - height() + 1.
+    QCOMPARE(win->pos(), QPoint(8, 120 + 368 - 185 + 1));
+    QCOMPARE(waitForMove(), QStringLiteral("<move,1,2,0,0,1080,1919,2159,0,0,1920,1080,0>"));
+}
+
+void TestWorkWin::dragWithoutMoveRightDoesNothing()
+{
+    setOperator([](WallPermission &r) { r.MoveWin = false; });
+    ModalDriver driver;
+    const QRect before = win->geometry();
+    drag(win, QPoint(100, 100), QPoint(80, 40));
+    doubleClick(win, QPoint(100, 100));
+    QTest::qWait(300);
+    QCOMPARE(win->geometry(), before);
+    QVERIFY(takeSent().isEmpty());
+    QVERIFY(driver.boxes.isEmpty());
+}
+
+void TestWorkWin::resizeFromTheLeftKeepsTheRightEdge()
+{
+    const QPoint edge(3, 90);
+    const int right = win->getGeometry().right(); // 376
+    hover(win, edge);
+    QCOMPARE(win->cursor().shape(), Qt::SizeHorCursor);
+    mouse(win, QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,1>"});
+    for (int x : {200, 300, 370}) {
+        const QPoint canvasPoint(x, 300);
+        mouse(win, QEvent::MouseMove, canvasPoint - win->pos(), Qt::NoButton, Qt::LeftButton);
+    }
+    // Narrower than 40: the left edge stops 40 pixels left of the kept right edge.
+    QCOMPARE(win->getGeometry(), QRect(right - 40, 212, 41, 184));
+    mouse(win, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(takeSent().isEmpty());
+    // Canvas (336, 212, 41 x 184) is wall (2560, 540, 320 x 1080): the right edge stays at 2880.
+    QCOMPARE(waitForMove(), QStringLiteral("<move,1,2,0,2560,540,2879,1619,0,0,1920,1080,0>"));
+}
+
+void TestWorkWin::doubleClickEnlargesAndTheNextRestores()
+{
+    WorkWinFrame *small = open(2, 4, QRect(100, 100, 500, 300));
+    takeSent();
+
+    doubleClick(small, QPoint(20, 20));
+    QCOMPARE(small->getWindowInfo().winRect, QRect(0, 0, 960, 540));
+    QVERIFY(small->getWindowInfo().winFlagB);
+    QCOMPARE(small->getWindowInfo().rectB, QRect(100, 100, 500, 300));
+    QCOMPARE(waitForMove(), QStringLiteral("<move,2,4,0,0,0,959,539,0,0,1920,1080,0>"));
+
+    doubleClick(small, QPoint(20, 20));
+    QCOMPARE(small->getWindowInfo().winRect, QRect(100, 100, 500, 300));
+    QVERIFY(!small->getWindowInfo().winFlagB);
+    QCOMPARE(waitForMove(), QStringLiteral("<move,2,4,0,100,100,599,399,0,0,1920,1080,0>"));
+}
+
+void TestWorkWin::dragBetweenDoubleClicksEnlargesAgain()
+{
+    WorkWinFrame *small = open(2, 4, QRect(100, 100, 500, 300));
+    doubleClick(small, QPoint(20, 20));
+    waitForMove();
+    // Dragged into the top-right quarter of screen 1, the window forgets its enlargement.
+    drag(small, QPoint(40, 40), QPoint(150, 0));
+    waitForMove();
+    QVERIFY(!small->getWindowInfo().winFlagB);
+    const QRect moved = small->getWindowInfo().winRect;
+    doubleClick(small, QPoint(40, 40));
+    QVERIFY(small->getWindowInfo().winFlagB);
+    QCOMPARE(small->getWindowInfo().rectB, moved);
+    QCOMPARE(small->getWindowInfo().winRect.left(), 960);
+}
+
+void TestWorkWin::windowLoadedOverTheWholeWall()
+{
+    WindowInfo info = win->getWindowInfo();
+    info.winRect = QRect(0, 0, 7680, 2160);
+    win->workWinLoad(info, false);
+    QVERIFY(win->getWindowInfo().winFlagB && win->getWindowInfo().winFlagC);
+
+    // Nothing saved yet: the first double click saves, the second restores that same rectangle.
+    QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QVERIFY(win->getWindowInfo().winFlagB);
+    QCOMPARE(win->getWindowInfo().rectB, QRect(0, 0, 7680, 2160));
+    QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(win->getWindowInfo().winRect, QRect(0, 0, 7680, 2160));
+    // Restored to the whole wall, the window is marked enlarged again by its geometry.
+    QVERIFY(win->getWindowInfo().winFlagC);
+}
+
+void TestWorkWin::maximizeButtonThenDoubleClickRestores()
+{
+    part<QPushButton>("winMaximum")->click();
+    QCOMPARE(win->getWindowInfo().winRect, QRect(0, 0, 7680, 2160));
+    QVERIFY(win->getWindowInfo().winFlagC);
+    QVERIFY(part<QPushButton>("winMaximum")->isChecked());
+    QCOMPARE(takeSent(), (QStringList{"<TorB,1,1>", "<move,1,2,0,0,0,7679,2159,0,0,1920,1080,0>"}));
+
+    // A second click on a window that fills the wall changes nothing.
+    part<QPushButton>("winMaximum")->click();
+    QVERIFY(takeSent().isEmpty());
+    QVERIFY(part<QPushButton>("winMaximum")->isChecked());
+
+    // The inside of a maximized window belongs to the canvas; the double click still restores.
+    mouse(win, QEvent::MouseButtonDblClick, QPoint(300, 200), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(win->getWindowInfo().winRect, QRect(960, 540, 1920, 1080));
+    QVERIFY(!win->getWindowInfo().winFlagC);
+}
+
+void TestWorkWin::topAndBottomButtons()
+{
+    WorkWinFrame *other = open(2, 0, QRect(0, 0, 960, 540));
+    takeSent();
+    part<QPushButton>("winBottom")->click();
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,0>"});
+    QCOMPARE(area->windowList(false).first(), win);
+    part<QPushButton>("winTop")->click();
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,1>"});
+    QCOMPARE(area->children().last(), win);
+
+    setOperator([](WallPermission &r) { r.MoveWin = false; });
+    part<QPushButton>("winBottom")->click();
+    part<QPushButton>("winTop")->click();
+    part<QPushButton>("winMaximum")->click();
+    QVERIFY(takeSent().isEmpty());
+    QVERIFY(other->isVisible());
+}
+
+void TestWorkWin::closeButton()
+{
+    part<QPushButton>("winClose")->click();
+    QCOMPARE(takeSent(), QStringList{"<shut,1>"});
+    QVERIFY(win->isHidden());
+    const WindowInfo info = win->getWindowInfo();
+    QCOMPARE(info.winId, 0);
+    QCOMPARE(info.subChannel, -1);
+    QCOMPARE(info.inputINdex, 2);
+    QCOMPARE(info.winRect, QRect(960, 540, 1920, 1080));
+}
+
+void TestWorkWin::closeButtonWithoutRightIsRefused()
+{
+    setOperator([](WallPermission &r) { r.CloseWin = false; });
+    ModalDriver driver;
+    part<QPushButton>("winClose")->click();
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.first().title, QStringLiteral("Primit"));
+    QCOMPARE(driver.boxes.first().text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
+    QVERIFY(takeSent().isEmpty());
+    QVERIFY(win->isVisible());
+}
+
+void TestWorkWin::refusalIsTranslatedInTheWindowsClass()
+{
+    // The English catalogue words the refusal for the live-preview window only.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/Translation/Translation/English.qm")));
+    QCoreApplication::installTranslator(&english);
+    setOperator([](WallPermission &r) { r.CloseWin = false; });
+    auto *live = new WorkWin(area);
+    ModalDriver driver;
+    live->setCloseChange();
+    win->setCloseChange();
+    QCoreApplication::removeTranslator(&english);
+
+    QCOMPARE(driver.boxes.size(), 2);
+    QCOMPARE(driver.boxes.at(0).title, QStringLiteral("Tips"));
+    QCOMPARE(driver.boxes.at(0).text,
+             QStringLiteral("Sorry,you are not authorized to operate this, please contact administrator!!!"));
+    QCOMPARE(driver.boxes.at(1).title, QStringLiteral("Primit"));
+    QCOMPARE(driver.boxes.at(1).text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
+}
+
+void TestWorkWin::lockedWindowIgnoresFrameActions()
+{
+    win->setWindowLock(true);
+    QVERIFY(part<QWidget>("winTitle")->isHidden());
+    QVERIFY(part<QWidget>("winLocation")->isHidden());
+    QVERIFY(part<QWidget>("winSize")->isHidden());
+    const QRect before = win->getWindowInfo().winRect;
+
+    part<QPushButton>("winTop")->click();
+    part<QPushButton>("winMaximum")->click();
+    doubleClick(win, QPoint(100, 100));
+    win->closeWindow();
+    QVERIFY(win->isVisible());
+    QCOMPARE(win->getWindowInfo().winRect, before);
+    // Only the release's move command goes out.
+    QCOMPARE(waitForMove(), QStringLiteral("<move,1,2,0,960,540,2879,1619,0,0,1920,1080,0>"));
+    QVERIFY(startingWith(takeSent(), "<TorB").isEmpty());
+
+    // Closing every window takes a locked one too, without a shut command.
+    win->closeAllWindow();
+    QVERIFY(win->isHidden());
+    QVERIFY(!win->getWindowInfo().lock);
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkWin::menuItemsOfAPlainWindow()
+{
+    ModalDriver driver;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), win->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(win, &event);
+    QCOMPARE(driver.menuTexts, (QStringList{"Top", "Bottom", "Position", "Lock", "Maxsize", "Close",
+                                            "Join Output Group>"}));
+    QVERIFY(takeSent().isEmpty());
+
+    driver.menuChoice = QStringLiteral("Lock");
+    QApplication::sendEvent(win, &event);
+    QVERIFY(win->getWindowInfo().lock);
+    QVERIFY(takeSent().isEmpty());
+
+    win->setWindowLock(false);
+    driver.menuChoice = QStringLiteral("Maxsize");
+    QApplication::sendEvent(win, &event);
+    QCOMPARE(takeSent(), (QStringList{"<TorB,1,1>", "<move,1,2,0,0,0,7679,2159,0,0,1920,1080,0>"}));
+    driver.menuChoice = QStringLiteral("Return");
+    QApplication::sendEvent(win, &event);
+    QCOMPARE(win->getWindowInfo().winRect, QRect(960, 540, 1920, 1080));
+    QCOMPARE(takeSent(), (QStringList{"<TorB,1,1>", "<move,1,2,0,960,540,2879,1619,0,0,1920,1080,0>"}));
+}
+
+void TestWorkWin::menuMoveItemsNeedTheMoveRight_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Top") << QStringLiteral("Top");
+    QTest::newRow("Bottom") << QStringLiteral("Bottom");
+    QTest::newRow("Maxsize") << QStringLiteral("Maxsize");
+    QTest::newRow("Position") << QStringLiteral("Position");
+}
+
+void TestWorkWin::menuMoveItemsNeedTheMoveRight()
+{
+    QFETCH(QString, item);
+    setOperator([](WallPermission &r) { r.MoveWin = false; });
+    ModalDriver driver;
+    driver.menuChoice = item;
+    win->showRightMenu();
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.first().text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
+    QVERIFY(takeSent().isEmpty());
+    QCOMPARE(win->getWindowInfo().winRect, QRect(960, 540, 1920, 1080));
+}
+
+void TestWorkWin::menuNeedsTheCloseRight()
+{
+    setOperator([](WallPermission &r) { r.CloseWin = false; });
+    ModalDriver driver;
+    driver.menuChoice = QStringLiteral("Top");
+    win->showRightMenu();
+    QTest::qWait(20);
+    QVERIFY(driver.menuTexts.isEmpty());
+    QVERIFY(driver.boxes.isEmpty());
+    QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkWin::titleBarShrinksWithTheWindow_data()
+{
+    QTest::addColumn<QSize>("size"); // width() - 1 and height() - 1
+    QTest::addColumn<QString>("hidden");
+
+    QTest::newRow("189 x 71: everything") << QSize(189, 71) << QString();
+    QTest::newRow("188: no return") << QSize(188, 71) << "winReturn";
+    QTest::newRow("168: no maximum") << QSize(168, 71) << "winReturn winMaximum";
+    QTest::newRow("131: no top") << QSize(131, 71) << "winReturn winMaximum winTop";
+    QTest::newRow("104: no bottom") << QSize(104, 71) << "winReturn winMaximum winTop winBottom";
+    QTest::newRow("69: no close") << QSize(69, 71) << "winReturn winMaximum winTop winBottom winClose";
+    QTest::newRow("height 70: no location") << QSize(189, 70) << "winLocation";
+    QTest::newRow("height 54: no size") << QSize(189, 54) << "winLocation winSize";
+    QTest::newRow("height 40: no title") << QSize(189, 40) << "winLocation winSize winTitle";
+}
+
+void TestWorkWin::titleBarShrinksWithTheWindow()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, hidden);
+    win->setThisGeometry(QRect(QPoint(20, 130), size));
+    win->setWorkWinLayout();
+    const QStringList hiddenParts = hidden.split(' ', Qt::SkipEmptyParts);
+    for (const char *name : {"winReturn", "winMaximum", "winTop", "winBottom", "winClose", "winLocation",
+                             "winSize", "winTitle"})
+        QCOMPARE(part<QWidget>(name)->isHidden(), hiddenParts.contains(QLatin1String(name)));
+}
+
+void TestWorkWin::backgroundFollowsTheActiveState()
+{
+    auto *body = part<QWidget>("widget");
+    QCOMPARE(body->styleSheet(), QStringLiteral("background-color:#DCFFFFFF;border:1px solid #222;"));
+    win->setWindowInfoState(true);
+    QCOMPARE(body->styleSheet(), QStringLiteral("background-color:%1;border:1px solid #222;")
+                                     .arg(Constants::windowColorAlpha(2)));
+    QCOMPARE(part<QLabel>("windowIndex")->text(), QStringLiteral(" No.1"));
+    QCOMPARE(part<QLabel>("winLocation")->text(), QStringLiteral(" Location:[960,540]"));
+    QCOMPARE(part<QLabel>("winSize")->text(), QStringLiteral(" Size:[1920,1080]"));
+    QCOMPARE(part<QLabel>("InputName")->text(), Globals::getInputInfo(0, 2).name);
+
+    // A grouped window has a dashed border of its own, and loses it when it leaves the group.
+    win->setWindowGroupState(true);
+    win->setWorkWinLayout();
+    QCOMPARE(win->styleSheet(), QStringLiteral("border: 2px dashed rgb(227,230,195);"));
+    QCOMPARE(body->styleSheet(), QStringLiteral("background-color:%1;").arg(Constants::windowColorAlpha(2)));
+    win->setWorkWinLayout();
+    QCOMPARE(win->styleSheet(), QStringLiteral("border: 2px dashed rgb(227,230,195);"));
+    win->closeWindow();
+    win->setWorkWinLayout();
+    QCOMPARE(win->styleSheet(), QString());
+}
+
+QTEST_MAIN(TestWorkWin)
+#include "tst_workwin.moc"

@@ -1,0 +1,214 @@
+#pragma once
+
+// Shared set-up of the canvas tests: a 4 x 2 wall of 1920 x 1080 screens, an operator with
+// chosen wall rights, the outgoing queue read back as texts, mouse events with explicit
+// global positions, and a driver that answers menus and message boxes from inside their
+// modal loops.
+
+#include "app/common/yzk_msgbox.h"
+#include "link/commandlayer.h"
+#include "link/linkstate.h"
+#include "link/queuebytes.h"
+#include "model/globals.h"
+#include "resources/resources.h"
+#include "wall/workarea.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace WallTestKit {
+
+constexpr int kScreenW = 1920;
+constexpr int kScreenH = 1080;
+
+// A wall of columns x rows screens of 1920 x 1080, numbered row by row.
+inline WallInfo makeWall(int index, int columns, int rows)
+{
+    WallInfo w = Globals::getWallInfo(index);
+    w.workIndex = index;
+    w.columns = columns;
+    w.rows = rows;
+    w.spliceType = 0;
+    w.screenParam = 0;
+    w.winList.clear();
+    w.screenList.clear();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            ScreenInfo s;
+            s.gridRect = QRect(c * kScreenW, r * kScreenH, kScreenW, kScreenH);
+            w.screenList.append(s);
+        }
+    w.wallWidth = columns * kScreenW;
+    w.wallHeight = rows * kScreenH;
+    return w;
+}
+
+// One splice wall (4 x 2) with eight inputs, the send gate open and the queues empty.
+inline void setUpStore()
+{
+    initResources();
+    setQueueBytesInit();
+    Globals::appFullFunction = true;
+    Globals::spliceNumber = 1;
+    Globals::setWallInfoInit();
+    Globals::setInputInfoInit(8);
+    Globals::setWallInfo(makeWall(0, 4, 2), 0);
+    currSWallIndex = 0;
+    Globals::appCtrlType = true;
+    sendEnabled = true;
+    Commandlayer::unlockSendCommand();
+}
+
+// The current user holds every wall right except those cleared by `change`.
+template <class Change>
+inline void setOperator(Change change)
+{
+    Permission p;
+    p.userName = QStringLiteral("operator");
+    WallPermission rights = WallPermission::all(true);
+    change(rights);
+    for (int i = 0; i < Globals::spliceNumber + 2; ++i)
+        p.wallRights.append(rights);
+    Globals::setCurrentUser(p);
+}
+
+inline void setOperatorWithAllRights()
+{
+    setOperator([](WallPermission &) {});
+}
+
+// A 1000 x 600 canvas in a shown host window, showing `wall`; the host owns it.
+inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall)
+{
+    host.reset(new QWidget);
+    host->resize(1000, 600);
+    auto *area = new WorkArea(host.get());
+    area->setGeometry(0, 0, 1000, 600);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host.get()))
+        qWarning() << "showCanvas" << "->" << "the canvas was not exposed";
+    area->setWallInfoInit(wall);
+    return area;
+}
+
+// Everything queued for the processor since the last call, one text per command.
+inline QStringList takeSent()
+{
+    QStringList out;
+    QByteArray bytes;
+    while (popOutgoingQueue(bytes) > 0)
+        out << QString::fromUtf8(bytes);
+    QByteArray control;
+    while (popControlQueue(control) > 0) {
+    }
+    return out;
+}
+
+inline QStringList startingWith(const QStringList &texts, const QString &prefix)
+{
+    QStringList out;
+    for (const QString &t : texts)
+        if (t.startsWith(prefix))
+            out << t;
+    return out;
+}
+
+// Waits for the commands beginning with `prefix` (at most 3 s), taking everything sent meanwhile;
+// the first that arrive, joined by blanks.
+inline QString waitForSent(const QString &prefix)
+{
+    QStringList found;
+    QElapsedTimer waited;
+    waited.start();
+    while (found.isEmpty() && waited.elapsed() < 3000) {
+        QTest::qWait(10);
+        found = startingWith(takeSent(), prefix);
+    }
+    return found.join(QLatin1Char(' '));
+}
+
+// A mouse event at `local` (widget coordinates) and `global` (screen coordinates).
+inline void mouse(QWidget *w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
+                  Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void mouse(QWidget *w, QEvent::Type type, QPoint local, Qt::MouseButton button,
+                  Qt::MouseButtons buttons)
+{
+    mouse(w, type, local, w->mapToGlobal(local), button, buttons);
+}
+
+inline void hover(QWidget *w, QPoint local)
+{
+    mouse(w, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+}
+
+// Answers what opens modally while it lives: a context menu picks the item `menuChoice` (or
+// closes when there is none), a message box is recorded and closed.
+class ModalDriver : public QObject
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+    };
+
+    QString menuChoice;
+    QStringList menuTexts; // items of the last menu, submenus as "title>"
+    QList<Box> boxes;
+
+    ModalDriver()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] { tick(); });
+        timer.start();
+    }
+
+private:
+    void tick()
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && !choosing) {
+            menuTexts.clear();
+            QAction *chosen = nullptr;
+            for (QAction *a : menu->actions()) {
+                menuTexts << (a->menu() ? a->text() + QLatin1Char('>') : a->text());
+                if (a->text() == menuChoice)
+                    chosen = a;
+            }
+            if (!chosen) {
+                menu->close();
+                return;
+            }
+            // Chosen from a timer of its own: what the item opens runs a modal loop, and this
+            // driver's timer does not fire again while its own slot is still running.
+            choosing = true;
+            QTimer::singleShot(0, menu, [this, menu, chosen] {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+                choosing = false;
+            });
+            return;
+        }
+        if (auto *box = qobject_cast<YZK_MsgBox *>(QApplication::activeModalWidget())) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
+            boxes.append({box->windowTitle(), label ? label->text() : QString()});
+            box->done(0);
+        }
+    }
+
+    QTimer timer;
+    bool choosing = false;
+};
+
+} // namespace WallTestKit

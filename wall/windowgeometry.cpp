@@ -1,0 +1,141 @@
+#include "wall/windowgeometry.h"
+
+#include <QtGlobal>
+
+namespace WindowGeometry {
+
+MouseLocationStyle locationStyle(const QPoint &p, const QSize &size, int border)
+{
+    const int right = size.width() - 1 - border;
+    const int bottom = size.height() - 1 - border;
+    const int column = p.x() <= border ? 0 : (p.x() <= right ? 1 : 2);
+    const int row = p.y() <= border ? 0 : (p.y() <= bottom ? 1 : 2);
+    return MouseLocationStyle(3 * row + column);
+}
+
+QPoint clampMove(const QPoint &topLeft, const QSize &widgetSize, const QRect &area)
+{
+    // The widget is one pixel larger than the rectangle it stands for.
+    const int maxX = area.x() + area.width() - widgetSize.width() + 1;
+    const int maxY = area.y() + area.height() - widgetSize.height() + 1;
+    QPoint p = topLeft;
+    if (p.x() > maxX)
+        p.setX(maxX);
+    if (p.x() < area.left())
+        p.setX(area.left());
+    if (p.y() > maxY)
+        p.setY(maxY);
+    if (p.y() < area.top())
+        p.setY(area.top());
+    return p;
+}
+
+QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect &area)
+{
+    switch (zone) {
+    case LocationTopLeft:
+        r.setLeft(p.x());
+        r.setTop(p.y());
+        break;
+    case LocationTop:
+        r.setTop(p.y());
+        break;
+    case LocationTopRight:
+        r.setWidth(p.x() - r.x());
+        r.setTop(p.y());
+        break;
+    case LocationLeft:
+        r.setLeft(p.x());
+        break;
+    case LocationRight:
+        r.setWidth(p.x() - r.x());
+        break;
+    case LocationBottomLeft:
+        r.setLeft(p.x());
+        r.setHeight(p.y() - r.y());
+        break;
+    case LocationBottom:
+        r.setHeight(p.y() - r.y());
+        break;
+    case LocationBottomRight:
+        r.setWidth(p.x() - r.x());
+        r.setHeight(p.y() - r.y());
+        break;
+    default:
+        break;
+    }
+
+    if (r.x() + r.width() > area.right())
+        r.setRight(area.right());
+    if (r.y() + r.height() > area.bottom())
+        r.setBottom(area.bottom());
+    if (r.x() < area.x())
+        r.setLeft(area.x());
+    if (r.y() < area.y())
+        r.setTop(area.y());
+
+    const bool fromLeft = zone == LocationTopLeft || zone == LocationLeft || zone == LocationBottomLeft;
+    const bool fromTop = zone == LocationTopLeft || zone == LocationTop || zone == LocationTopRight;
+    if (r.width() < kMinWidth && fromLeft)
+        r.setLeft(r.right() - kMinWidth);
+    if (r.height() < kMinHeight && fromTop)
+        r.setTop(r.bottom() - kMinHeight);
+    if (r.width() < kMinWidth)
+        r.setWidth(kMinWidth);
+    if (r.height() < kMinHeight)
+        r.setHeight(kMinHeight);
+    return r;
+}
+
+QRect snapToScreens(QRect r, const QList<QRect> &screens, int distance, const QSize &wall)
+{
+    for (const QRect &s : screens) {
+        if (qAbs(r.x() - s.left()) <= distance)
+            r.setLeft(s.left());
+        if (qAbs(r.x() + r.width() - (s.left() + s.width())) <= distance)
+            r.setWidth(s.left() + s.width() - r.x());
+        if (qAbs(r.y() - s.top()) <= distance)
+            r.setTop(s.top());
+        if (qAbs(r.y() + r.height() - (s.top() + s.height())) <= distance)
+            r.setHeight(s.top() + s.height() - r.y());
+        if (r.y() + r.height() > wall.height())
+            r.setHeight(wall.height() - r.y());
+        if (r.x() + r.width() > wall.width())
+            r.setWidth(wall.width() - r.x());
+    }
+    return r;
+}
+
+QRect halfScreenRect(const QRect &r, const QList<QRect> &screens)
+{
+    QRect n;
+    for (const QRect &s : screens) {
+        const int hw = s.width() / 2;
+        const int hh = s.height() / 2;
+        if (s.left() <= r.x() && r.x() < s.left() + hw)
+            n.setLeft(s.left());
+        else if (s.left() + hw <= r.x() && r.x() < s.left() + s.width())
+            n.setLeft(s.left() + hw);
+        if (s.top() <= r.y() && r.y() < s.top() + hh)
+            n.setTop(s.top());
+        else if (s.top() + hh <= r.y() && r.y() < s.top() + s.height())
+            n.setTop(s.top() + hh);
+    }
+    const int right = r.x() + r.width();
+    const int bottom = r.y() + r.height();
+    for (const QRect &s : screens) {
+        const int hw = s.width() / 2;
+        const int hh = s.height() / 2;
+        if (s.left() < right && right <= s.left() + hw)
+            n.setWidth(s.left() + hw - n.x());
+        else if (s.left() + hw < right && right <= s.left() + s.width())
+            n.setWidth(s.left() + s.width() - n.x());
+        if (s.top() < bottom && bottom <= s.top() + hh)
+            n.setHeight(s.top() + hh - n.y());
+        else if (s.top() + hh < bottom && bottom <= s.top() + s.height())
+            n.setHeight(s.top() + s.height() - n.y());
+    }
+    return n;
+}
+
+} // namespace WindowGeometry

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/common/mouselocation.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The arithmetic of handling a window on the canvas with the mouse: zones of its frame, the
+// limits of a drag, resizing, snapping to screen edges and the half-screen enlargement.
+// Pure functions shared by the canvas windows and the group frames.
+//
+// Canvas rectangles here are the rectangles a window stands for (its widget is one pixel wider
+// and taller); right and bottom are Qt's (x + width - 1, y + height - 1).
+namespace WindowGeometry {
+
+constexpr int kMinWidth = 40;  // canvas pixels
+constexpr int kMinHeight = 30;
+
+// Zone of point p (widget coordinates) on a widget of `size` with a border of `border` pixels.
+MouseLocationStyle locationStyle(const QPoint &p, const QSize &size, int border);
+
+// Top-left corner for a widget of `widgetSize` dragged to `topLeft`, kept on the wall's canvas
+// rectangle `area`.
+QPoint clampMove(const QPoint &topLeft, const QSize &widgetSize, const QRect &area);
+
+// `r` with the edges of `zone` moved to p, kept inside `area` and at least 40 x 30: a window
+// resized from the left or top keeps its right or bottom edge, one resized from the right or
+// bottom keeps its left or top edge.
+QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect &area);
+
+// Snaps `r` (wall pixels) to the edges of the screens within `distance`, screen by screen in
+// list order, then cuts it back to the wall's size.
+QRect snapToScreens(QRect r, const QList<QRect> &screens, int distance, const QSize &wall);
+
+// `r` (wall pixels) with its left and top edges moved out to the half-screen line at or before
+// them and its right and bottom edges out to the line at or after them. An edge that lies in no
+// screen stays as in a null rectangle.
+QRect halfScreenRect(const QRect &r, const QList<QRect> &screens);
+
+} // namespace WindowGeometry

@@ -1,0 +1,231 @@
+#include "wall/workarea.h"
+
+#include "model/globals.h"
+#include "wall/canvasgeometry.h"
+#include "wall/wallrights.h"
+#include "wall/windowgeometry.h"
+#include "wall/workwinframe.h"
+#include "wall/workwingroup.h"
+
+#include "ui_workarea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kZoomStep = 200;
+constexpr int kZoomNotch = 120;
+constexpr int kMaxZoomWidth = 3840;
+constexpr int kMaxZoomHeight = 2160;
+constexpr int kMinZoomWidth = 100;
+constexpr int kMinZoomHeight = 75;
+
+} // namespace
+
+void WorkArea::runGeometryPasses()
+{
+    setWorkAreaRect();
+    setScreenRectInit();
+    setWorkWinResize();
+    setWorkWinGroupResize();
+}
+
+void WorkArea::setWorkAreaSizeInit()
+{
+    runGeometryPasses();
+}
+
+void WorkArea::resizeEvent(QResizeEvent *)
+{
+    runGeometryPasses();
+}
+
+void WorkArea::setWorkAreaRect()
+{
+    workAreaRect = CanvasGeometry::fitWallRect(size(), workinfo.columns, workinfo.rows, ratio,
+                                               Globals::appFullFunction, workAreaRect);
+}
+
+void WorkArea::setScreenRectInit()
+{
+    screenRects = CanvasGeometry::screenRects(wallScreenRects(), workAreaRect, wallSize());
+    workAreaRect = CanvasGeometry::boundingRect(screenRects, workAreaRect);
+}
+
+void WorkArea::setWorkWinResize()
+{
+    for (WorkWinFrame *win : windowList(true)) {
+        win->setThisGeometry(getWinGeometrySize(win->getWindowInfo().winRect));
+        win->AdjustCoordinate();
+        win->setWorkWinLayout();
+    }
+}
+
+void WorkArea::setWorkWinGroupResize()
+{
+    for (WorkWinGroup *group : groupList(true)) {
+        qDebug() << "WorkArea::setWorkWinGroupResize" << __LINE__ << "->" << "setWorkWinGroupResize";
+        group->setGeometry(getWinGeometrySize(group->winGroupRect));
+        group->AdjustCoordinate();
+        group->sendWinGroupRect();
+    }
+}
+
+QRect WorkArea::getWinSize(QRect canvasRect)
+{
+    return CanvasGeometry::canvasToWall(canvasRect, workAreaRect, wallSize());
+}
+
+QRect WorkArea::getWinGeometrySize(QRect wallRect)
+{
+    return CanvasGeometry::wallToCanvas(wallRect, workAreaRect, wallSize());
+}
+
+void WorkArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QFont font = painter.font();
+    font.setPixelSize(20);
+    painter.setFont(font);
+    painter.drawRect(workAreaRect);
+    if (!Globals::appFullFunction)
+        return;
+
+    const QPen solid(Qt::black, 1, Qt::SolidLine);
+    const QPen dashed(Qt::black, 1, Qt::DashLine);
+    for (int k = 0; k < screenRects.size(); ++k) {
+        const QRect &s = screenRects.at(k);
+        painter.setPen(solid);
+        painter.drawRect(s);
+        painter.setPen(dashed);
+        const float cx = s.left() + s.width() * 0.5f;
+        const float cy = s.top() + s.height() * 0.5f;
+        painter.drawLine(QLineF(cx, s.top(), cx, s.top() + s.height()));
+        painter.drawLine(QLineF(s.left(), cy, s.left() + s.width(), cy));
+        painter.drawText(QPoint(s.left() + 10, s.top() + 20), QString::number(k + 1));
+    }
+}
+
+void WorkArea::wheelEvent(QWheelEvent *event)
+{
+    if (!Globals::appFullFunction)
+        return;
+    QWidget *host = parentWidget();
+    if (!host || width() <= 0 || height() <= 0)
+        return;
+    const QPoint at = event->position().toPoint();
+    const int px = at.x() * kZoomStep / width();
+    const int py = at.y() * kZoomStep / height();
+
+    QRect next = host->geometry();
+    if (event->angleDelta().y() == kZoomNotch) {
+        if (width() >= host->width() && height() >= host->height())
+            next = QRect(x() - px, y() - py, width() + kZoomStep, height() + kZoomStep);
+    } else if (width() > host->width() && height() > host->height()) {
+        next = QRect(x() + px, y() + py, width() - kZoomStep, height() - kZoomStep);
+    }
+    if (next.width() > kMaxZoomWidth || next.height() > kMaxZoomHeight || next.width() < kMinZoomWidth
+        || next.height() < kMinZoomHeight)
+        return;
+    setGeometry(next);
+    emit workAreaScroll(x(), y(), width(), height());
+}
+
+void WorkArea::enterEvent(QEvent *)
+{
+    emit setMouseState();
+}
+
+void WorkArea::leaveEvent(QEvent *)
+{
+}
+
+void WorkArea::mouseDoubleClickEvent(QMouseEvent *)
+{
+}
+
+void WorkArea::mousePressEvent(QMouseEvent *event)
+{
+    bandPress(event->pos(), event->button());
+}
+
+void WorkArea::mouseMoveEvent(QMouseEvent *event)
+{
+    bandMove(event->pos());
+}
+
+void WorkArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    bandRelease(event->pos(), event->button());
+}
+
+QPoint WorkArea::mapFromSender(QMouseEvent *event) const
+{
+    auto *from = qobject_cast<QWidget *>(sender());
+    return from ? from->mapTo(const_cast<WorkArea *>(this), event->pos()) : event->pos();
+}
+
+void WorkArea::slotWindowMousePress(QMouseEvent *event)
+{
+    bandPress(mapFromSender(event), event->button());
+}
+
+void WorkArea::slotWindowMouseMove(QMouseEvent *event)
+{
+    bandMove(mapFromSender(event));
+}
+
+void WorkArea::slotWindowMouseRelease(QMouseEvent *event)
+{
+    bandRelease(mapFromSender(event), event->button());
+}
+
+void WorkArea::bandPress(const QPoint &point, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    qDebug() << "WorkArea::mousePressEvent" << __LINE__ << "->" << "modepicsavess:";
+    const QRect &a = workAreaRect;
+    if (point.x() < a.left() || point.x() > a.left() + a.width() || point.y() < a.top()
+        || point.y() > a.top() + a.height())
+        return;
+    bandPressed = true;
+    bandStart = point;
+    bandEnd = point;
+    ui->DashedBox->setGeometry(QRect(bandStart, bandEnd));
+    ui->DashedBox->show();
+}
+
+void WorkArea::bandMove(const QPoint &point)
+{
+    if (!bandPressed)
+        return;
+    workinfo.wallFlagC = false;
+    const QRect &a = workAreaRect;
+    bandEnd = QPoint(qBound(a.left(), point.x(), a.left() + a.width()),
+                     qBound(a.top(), point.y(), a.top() + a.height()));
+    ui->DashedBox->setGeometry(QRect(bandStart, bandEnd));
+    ui->DashedBox->raise();
+}
+
+void WorkArea::bandRelease(const QPoint &, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton || !bandPressed)
+        return;
+    bandPressed = false;
+    ui->DashedBox->hide();
+    const QRect request(bandStart.x(), bandStart.y(), bandEnd.x() - bandStart.x(),
+                        bandEnd.y() - bandStart.y());
+    update();
+    if (request.width() < WindowGeometry::kMinWidth || request.height() < WindowGeometry::kMinHeight)
+        return;
+    if (!WallRights::has(workinfo.workIndex, &WallPermission::OpenWin)) {
+        WallRights::showRefusal("WorkArea");
+        return;
+    }
+    setMy_WinPar(request, true);
+}

@@ -1,0 +1,244 @@
+#include "wall/workarea.h"
+
+#include "link/commandlayer.h"
+#include "model/globals.h"
+#include "overlay/cbdmodules.h"
+#include "overlay/cbdwidget.h"
+#include "wall/workwin.h"
+#include "wall/workwingroup.h"
+
+#include <QtDebug>
+
+namespace {
+
+// The sub-windows of a window's CBD area, in child order.
+QList<cbdWidget *> cbdChildren(WorkWinFrame *win)
+{
+    QList<cbdWidget *> out;
+    if (CBDModules *area = win->getCBDModules()) {
+        for (QObject *child : area->children())
+            if (auto *sub = qobject_cast<cbdWidget *>(child))
+                out.append(sub);
+    }
+    return out;
+}
+
+} // namespace
+
+void WorkArea::setWorkWinInit(bool clean)
+{
+    qDebug() << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "WorkWinInittttttttttttttttttttttttt";
+    // The rebuilt windows are already open on the processor; nothing below may reach it.
+    Commandlayer::lockSendCommand();
+    if (clean)
+        setCleanAllWin(true);
+
+    int cbdCount = 0;
+    const QList<WorkWinFrame *> pool = windowList(false);
+    int next = 0;
+    for (const StoreWinInfo &stored : qAsConst(workinfo.winList)) {
+        const WindowInfo &info = stored.winInfo;
+        if (info.cbdState)
+            ++cbdCount;
+        while (next < pool.size() && pool.at(next)->isVisibleTo(this))
+            ++next;
+        if (next >= pool.size()) {
+            qWarning() << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "no free window for window"
+                       << info.winId << ", dropped";
+            continue;
+        }
+        WorkWinFrame *win = pool.at(next);
+        win->workWinLoad(info, true);
+        if (info.cbdState) {
+            win->setCBDModulesInit(info.cbdIndex);
+            const QList<cbdWidget *> subs = cbdChildren(win);
+            int s = 0;
+            for (const SubWindowInfo &sub : stored.subWinList) {
+                while (s < subs.size() && subs.at(s)->isVisibleTo(win->getCBDModules()))
+                    ++s;
+                if (s >= subs.size())
+                    break;
+                subs.at(s++)->setSubWindowInfo(sub);
+            }
+        }
+    }
+
+    qDebug() << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "setWorkWinInitcbd" << cbdCount;
+    if (cbdCount > 0)
+        Globals::hasCBDWindow = true;
+    emit sendCBDstate();
+    Commandlayer::unlockSendCommand();
+}
+
+void WorkArea::saveWorkWinInfo()
+{
+    workinfo.winList.clear();
+    for (WorkWinFrame *win : windowList(true)) {
+        StoreWinInfo stored;
+        stored.winInfo = win->getWindowInfo();
+        if (stored.winInfo.cbdState) {
+            for (cbdWidget *sub : cbdChildren(win))
+                if (sub->isVisibleTo(win->getCBDModules()))
+                    stored.subWinList.append(sub->getSubWindowInfo());
+        }
+        workinfo.winList.append(stored);
+    }
+    Globals::setWallInfo(workinfo, workinfo.workIndex);
+}
+
+void WorkArea::setCleanAllWin(bool sendReset)
+{
+    for (WorkWinFrame *win : windowList(true))
+        win->closeAllWindow();
+    for (WorkWinGroup *group : groupList(true))
+        group->closeWindowGroup();
+    if (sendReset)
+        Commandlayer::sendRsetAllScreen(workinfo.workIndex);
+}
+
+void WorkArea::on_clearScreen_clicked()
+{
+    setCloseAllWin();
+}
+
+void WorkArea::setCloseAllWin()
+{
+    for (WorkWinFrame *win : windowList(true))
+        win->closeWindow();
+}
+
+void WorkArea::setAllWinLock()
+{
+    for (WorkWinFrame *win : windowList(true))
+        win->setWindowLock(true);
+}
+
+void WorkArea::setAllWinUnlock()
+{
+    for (WorkWinFrame *win : windowList(true))
+        win->setWindowLock(false);
+}
+
+void WorkArea::setAllWinLayout()
+{
+    for (WorkWinFrame *win : windowList(true))
+        win->setWorkWinLayout();
+}
+
+void WorkArea::setWorkAreaWinUpdate()
+{
+    qDebug() << "WorkArea::setWorkAreaWinUpdate";
+    for (WorkWinFrame *win : windowList(true))
+        win->setWinSplitMode();
+}
+
+void WorkArea::setStraightModelWin()
+{
+    Commandlayer::sendCommandIntercept(true);
+    const int count = Globals::getInputInfoLenght(currSWallIndex);
+    int k = 0;
+    for (int j = 0; j < count; ++j) {
+        const InputInfo input = Globals::getInputInfo(currSWallIndex, j);
+        if (!input.state)
+            continue;
+        bool placed = false;
+        while (!placed && k <= count) {
+            for (WorkWinFrame *win : windowList(true)) {
+                if (win->getWindowInfo().winId == k) {
+                    WindowInfo info = win->getWindowInfo();
+                    info.inputINdex = input.index;
+                    win->workWinLoad(info, true);
+                    placed = true;
+                    break;
+                }
+            }
+            ++k;
+        }
+    }
+    Commandlayer::sendCommandIntercept(false);
+}
+
+void WorkArea::setWinSaveInputName(QString name, int input, int subCh)
+{
+    for (WorkWinFrame *win : windowList(false)) {
+        WindowInfo info = win->getWindowInfo();
+        if (info.inputINdex != input)
+            continue;
+        win->setWinInputName(name);
+        info.subChannel = subCh;
+        win->setWindowInfo(info);
+    }
+}
+
+void WorkArea::slotIModeInfoUpdate(int input)
+{
+    for (WorkWinFrame *win : windowList(true)) {
+        if (win->getWindowInfo().inputINdex != input)
+            continue;
+        qDebug() << "WorkArea::slotIModeInfoUpdate" << __LINE__ << "->" << "carve input index:" << input;
+        win->setWinCarveMode(true);
+    }
+}
+
+void WorkArea::setSignalFrame(AVFrame *frame, int channel, int capHStart, int capVStart, int capWidth,
+                              int capHeight)
+{
+    if (channel < 0)
+        return;
+    for (WorkWinFrame *win : windowList(true))
+        if (qobject_cast<WorkWin *>(win))
+            win->setSignalFrame(frame, channel, capHStart, capVStart, capWidth, capHeight);
+}
+
+void WorkArea::setSignalImage(QImage image, int channel)
+{
+    if (channel < 0)
+        return;
+    for (WorkWinFrame *win : windowList(true))
+        if (qobject_cast<WorkWin *>(win))
+            win->setSignalImage(image, channel);
+}
+
+void WorkArea::clearSignalFrame()
+{
+    for (WorkWinFrame *win : windowList(false))
+        if (qobject_cast<WorkWin *>(win))
+            win->clearSignalFrame();
+}
+
+void WorkArea::setWinStateInfo(QStringList items)
+{
+    if (items.isEmpty()) {
+        qWarning() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "empty window-state reply";
+        return;
+    }
+    const int n = items.takeFirst().toInt();
+    if (n < 0 || items.size() != 2 * n) {
+        qWarning() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window count" << n
+                   << "does not match" << items.size() << "fields, reply ignored";
+        return;
+    }
+    for (const QString &item : qAsConst(items))
+        qDebug() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << item;
+
+    const QList<WorkWinFrame *> pool = windowList(false);
+    for (int i = 0; i < n; ++i) {
+        const int id = items.at(2 * i).toInt();
+        const int state = items.at(2 * i + 1).toInt();
+        if (id < 1) {
+            // Free pool windows carry number 0; a reply must not bring one of them up.
+            qWarning() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window id" << id << "skipped";
+            continue;
+        }
+        for (WorkWinFrame *win : pool) {
+            if (win->getWindowInfo().winId != id)
+                continue;
+            qDebug() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "win level......state:" << id
+                     << win->getWindowInfo().winId << state;
+            win->setWindowInfoState(state > 0);
+            break;
+        }
+    }
+    Commandlayer::unlockSendCommand();
+    update();
+}

@@ -1,0 +1,379 @@
+#include "wall/workwinframe.h"
+
+#include "link/commandlayer.h"
+#include "model/constants.h"
+#include "model/globals.h"
+#include "overlay/cbdmodules.h"
+#include "wall/canvasgeometry.h"
+#include "wall/wallrights.h"
+#include "wall/workarea.h"
+
+#include "ui_workwin.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kIpStreamSource = 7;
+constexpr int kDpHdmiSource = 8;
+constexpr int kLedSpliceType = 2;
+
+// Title-bar parts disappear as the window shrinks: below these widths and heights (less one).
+constexpr int kReturnMinWidth = 188;
+constexpr int kMaximumMinWidth = 168;
+constexpr int kTopMinWidth = 131;
+constexpr int kBottomMinWidth = 104;
+constexpr int kCloseMinWidth = 69;
+constexpr int kLocationMinHeight = 70;
+constexpr int kSizeMinHeight = 54;
+constexpr int kTitleMinHeight = 40;
+
+const char kGroupBorder[] = "border: 2px dashed rgb(227,230,195);";
+
+// Texts translated in the window's own class context.
+[[maybe_unused]] const char *const kTexts[] = {
+    QT_TRANSLATE_NOOP("WorkWin", " Location:"),
+    QT_TRANSLATE_NOOP("WorkWin", " Size:"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", " Location:"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", " Size:"),
+};
+
+} // namespace
+
+int WorkWinFrame::singleClickDelayMs = 200;
+
+WorkWinFrame::WorkWinFrame(QWidget *parent, QWidget *liveView)
+    : WorkWinVirtual(parent)
+    , ui(new Ui::WorkWin)
+{
+    ui->setupUi(this);
+    if (liveView) {
+        // The live view takes the plain view's place and carries the name label.
+        liveView->setObjectName(QStringLiteral("WinModules"));
+        auto *grid = new QGridLayout(liveView);
+        grid->setObjectName(QStringLiteral("gridLayout"));
+        grid->setSpacing(0);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->addWidget(ui->InputName, 0, 0);
+        delete ui->gridLayout_3->replaceWidget(ui->WinModules, liveView);
+        delete ui->WinModules;
+        ui->WinModules = liveView;
+        ui->gridLayout = grid;
+    }
+
+    connect(&rightMenuTimer, &QTimer::timeout, this, &WorkWinFrame::showRightMenu);
+
+    mouseLocation = LocationInside;
+    isPressed = false;
+    setMouseTracking(true);
+    setAcceptDrops(true);
+
+    ui->InputName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->windowIndex->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->WinModules->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget *w : {static_cast<QWidget *>(ui->InputName), ui->widget, ui->winTitle,
+                       static_cast<QWidget *>(ui->winLocation), static_cast<QWidget *>(ui->winSize),
+                       ui->WinModules})
+        w->setMouseTracking(true);
+    ui->winTitle->setAttribute(Qt::WA_AcceptTouchEvents, false);
+
+    for (BUTTON *b : {ui->winReturn, ui->winMaximum, ui->winTop, ui->winBottom, ui->winClose})
+        connect(b, &BUTTON::setMouseState, this, &WorkWinFrame::setMouseCursor);
+    ui->winMaximum->setCheckable(true);
+
+    connect(&singleClickTimer, &QTimer::timeout, this, &WorkWinFrame::handleSingleClick);
+
+    ui->CBDModules->hide();
+    setWindowInfoInit();
+    winWallIndex = 0;
+
+    connect(&rightMenuDelayTimer, &QTimer::timeout, this, &WorkWinFrame::slotRightMenuDelayShow);
+    rightMenuEnabled = true;
+    isGroup = false;
+}
+
+WorkWinFrame::~WorkWinFrame()
+{
+    delete ui;
+}
+
+QString WorkWinFrame::where(const char *method) const
+{
+    return QStringLiteral("%1::%2").arg(QLatin1String(metaObject()->className()), QLatin1String(method));
+}
+
+QString WorkWinFrame::trClass(const char *text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+WorkArea *WorkWinFrame::canvas() const
+{
+    return qobject_cast<WorkArea *>(parentWidget());
+}
+
+QRect WorkWinFrame::canvasWallRect() const
+{
+    WorkArea *c = canvas();
+    return c ? c->getWorkAreaRect() : QRect();
+}
+
+QSize WorkWinFrame::canvasWallSize() const
+{
+    WorkArea *c = canvas();
+    return c ? c->wallSize() : QSize(workInfo.wallWidth, workInfo.wallHeight);
+}
+
+bool WorkWinFrame::hasRight(bool WallPermission::*right) const
+{
+    return WallRights::has(winWallIndex, right);
+}
+
+void WorkWinFrame::setWindowInfoInit()
+{
+    windowInfo = WindowInfo();
+}
+
+void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
+{
+    windowInfo = info;
+
+    if (WorkArea *c = canvas())
+        workInfo = c->getWallInfo();
+    if (workInfo.workIndex >= 0)
+        winWallIndex = workInfo.workIndex;
+    qDebug().noquote() << where("workWinLoad") << __LINE__ << "->"
+                       << "workInfo.workIndexxxxxxxxxxxxxxxxxx" << workInfo.workIndex;
+
+    borderWidth = 6;
+    if (workInfo.spliceType == kLedSpliceType) {
+        adjustDistance = 0;
+        qDebug().noquote() << where("workWinLoad") << __LINE__ << "->" << "ADJCOORDINATE:" << adjustDistance;
+    } else {
+        adjustDistance = 6;
+    }
+
+    // Placed and laid out while hidden, so that showing lays its form out once, at its own
+    // size; the name is measured against the label after that.
+    applyGeometryFromWall();
+    setWorkWinLayout();
+    show();
+    fitInputNameFont();
+
+    const QRect &r = windowInfo.winRect;
+    if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0)
+        Commandlayer::sendOpenWindow(windowInfo);
+}
+
+void WorkWinFrame::applyGeometryFromWall()
+{
+    setThisGeometry(setWinSizeToThisGeometry(windowInfo.winRect));
+}
+
+QRect WorkWinFrame::setWinSizeToThisGeometry(QRect wall)
+{
+    return CanvasGeometry::wallToCanvas(wall, canvasWallRect(), canvasWallSize());
+}
+
+QRect WorkWinFrame::setThisGeometryToWinSize(QRect canvasRect)
+{
+    return CanvasGeometry::canvasToWall(canvasRect, canvasWallRect(), canvasWallSize());
+}
+
+void WorkWinFrame::setThisGeometry(QRect rect)
+{
+    const QRect a = canvasWallRect();
+    if (rect.x() == a.x() && rect.width() == a.width() && rect.y() == a.y()
+        && rect.height() == a.height()) {
+        windowInfo.winFlagB = true;
+        windowInfo.winFlagC = true;
+        ui->winMaximum->setChecked(true);
+    } else {
+        windowInfo.winFlagC = false;
+        ui->winMaximum->setChecked(false);
+    }
+    setGeometry(rect.x(), rect.y(), rect.width() + 1, rect.height() + 1);
+}
+
+QRect WorkWinFrame::getGeometry() const
+{
+    const QRect g = geometry();
+    return QRect(g.x(), g.y(), g.width() - 1, g.height() - 1);
+}
+
+void WorkWinFrame::setWindowInfoState(bool active)
+{
+    show();
+    if (active != windowInfo.infoState) {
+        windowInfo.infoState = active;
+        setWorkWinLayout();
+    }
+    lower();
+}
+
+void WorkWinFrame::setWindowLock(bool lock)
+{
+    windowInfo.lock = lock;
+    setWorkWinLayout();
+}
+
+void WorkWinFrame::setWorkWinLayout()
+{
+    const int w = width() - 1;
+    const int h = height() - 1;
+    const bool locked = windowInfo.lock;
+
+    // Each part's visibility is decided first and set once: showing and hiding a part of a
+    // visible window costs a relayout and a repaint, and this runs on every mouse move.
+    const bool title = locked ? false : h > kTitleMinHeight; // shown for a group too, but empty
+    const bool location = !locked && h > kLocationMinHeight && windowInfo.winParam == -1;
+    const bool sizeLine = !locked && h > kSizeMinHeight && windowInfo.winParam == -1;
+    const bool unlocked = !locked;
+    const struct
+    {
+        QWidget *part;
+        bool shown;
+    } parts[] = {
+        {ui->winReturn, unlocked ? w > kReturnMinWidth : true},
+        {ui->winMaximum, unlocked ? w > kMaximumMinWidth : true},
+        {ui->winTop, unlocked ? w > kTopMinWidth : true},
+        {ui->winBottom, unlocked ? w > kBottomMinWidth : true},
+        {ui->winClose, unlocked ? w > kCloseMinWidth : true},
+        {ui->windowIndex, !isGroup},
+        {ui->winControl, !isGroup},
+        {ui->winTitle, title},
+        {ui->winLocation, location},
+        {ui->winSize, sizeLine},
+    };
+    for (const auto &p : parts)
+        if (p.part->isHidden() == p.shown)
+            p.part->setVisible(p.shown);
+
+    setWinLocationSize();
+
+    // A hidden form has not been laid out at this size yet; workWinLoad fits the name once the
+    // window is shown.
+    if (!isHidden())
+        fitInputNameFont();
+
+    const QString colour = windowInfo.infoState ? Constants::windowColorAlpha(windowInfo.inputINdex)
+                                                : Constants::windowColorAlpha(Constants::kNeutralWindowColor);
+    QString sheet = QStringLiteral("background-color:") + colour + QLatin1Char(';');
+    if (!isGroup)
+        sheet += QStringLiteral("border:1px solid #222;");
+    if (ui->widget->styleSheet() != sheet)
+        ui->widget->setStyleSheet(sheet);
+
+    // The dashed border marks a grouped window exactly while it is grouped; a frame taken from
+    // the pool again must not keep it.
+    const QString own = isGroup ? QString::fromLatin1(kGroupBorder) : QString();
+    if (styleSheet() != own)
+        setStyleSheet(own);
+
+    ui->CBDModules->setVisible(windowInfo.cbdState);
+    ui->WinModules->setVisible(!windowInfo.cbdState);
+
+    if (!hasFrame)
+        showIdleLiveView(ui->widget->palette().color(QPalette::Window));
+}
+
+void WorkWinFrame::fitInputNameFont()
+{
+    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).source == kIpStreamSource)
+        return;
+    QFont font = ui->InputName->font();
+    font.setPointSize(getInputNameFontSize());
+    if (font != ui->InputName->font())
+        ui->InputName->setFont(font);
+}
+
+void WorkWinFrame::setWinLocationSize()
+{
+    ui->windowIndex->setText(QStringLiteral(" No.") + QString::number(windowInfo.winId));
+
+    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    QString name;
+    const int sub = windowInfo.subChannel;
+    if (sub == -1 || sub == 0)
+        name = input.name;
+    else if (sub >= 1 && sub <= InputInfo::SubWindowCount)
+        name = input.subWinNames[size_t(sub - 1)];
+    if (input.source != kIpStreamSource)
+        ui->InputName->setText(name);
+
+    setLiveViewInputKind(input.source == kDpHdmiSource);
+
+    const QRect &r = windowInfo.winRect;
+    ui->winLocation->setText(trClass(" Location:") + QStringLiteral("[%1,%2]").arg(r.x()).arg(r.y()));
+    ui->winSize->setText(trClass(" Size:") + QStringLiteral("[%1,%2]").arg(r.width()).arg(r.height()));
+}
+
+void WorkWinFrame::setWinInputName(QString name)
+{
+    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    if (input.source != kIpStreamSource)
+        ui->InputName->setText(name);
+}
+
+int WorkWinFrame::getInputNameFontSize()
+{
+    QFont font = ui->InputName->font();
+    const QString text = ui->InputName->text();
+    for (int size = 20; size >= 7; --size) {
+        font.setPointSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) < width() - 20 && metrics.height() < ui->InputName->height())
+            return size;
+    }
+    return 6;
+}
+
+void WorkWinFrame::resizeEvent(QResizeEvent *)
+{
+    setWinSplitMode();
+}
+
+void WorkWinFrame::setCBDModulesInit(int area)
+{
+    if (!cbdLayout) {
+        cbdLayout = new QGridLayout(ui->CBDModules);
+        cbdLayout->setObjectName(QStringLiteral("gridLayout_3"));
+        cbdLayout->setContentsMargins(0, 0, 0, 0);
+    }
+    cbdModules = new CBDModules(ui->CBDModules);
+    cbdModules->setObjectName(QStringLiteral("cbdmodules"));
+    cbdModules->setCBDWindowInit(windowInfo.winId, area, winWallIndex);
+    cbdLayout->addWidget(cbdModules, 0, 0);
+    connect(cbdModules, &CBDModules::setMouseState, this, &WorkWinFrame::setMouseCursor);
+}
+
+void WorkWinFrame::clearCBDModules()
+{
+    // Deleting the area takes its sub-windows with it; the processor closes them with the
+    // window's own CBD close command.
+    delete cbdModules;
+    cbdModules = nullptr;
+}
+
+int WorkWinFrame::getCBDcardRestNumber() const
+{
+    int free = 0;
+    const int count = Globals::getCBDInfoCount(winWallIndex);
+    for (int i = 0; i < count; ++i)
+        if (!Globals::getCBDInfo(winWallIndex, i).used)
+            ++free;
+    return free;
+}
+
+int WorkWinFrame::getSwitcherRestNumber() const
+{
+    int free = 0;
+    const int count = Globals::getSwitcherInfoCount(winWallIndex);
+    for (int i = 0; i < count; ++i)
+        if (!Globals::getSwitcherInfo(winWallIndex, i).used)
+            ++free;
+    return free;
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "app/common/mouselocation.h"
+#include "model/permission.h"
+#include "model/wallinfo.h"
+#include "wall/windowmenu.h"
+#include "wall/workwinvirtual.h"
+
+#include <QPoint>
+#include <QTimer>
+
+class QGridLayout;
+#include <QMouseEvent>
+class WorkArea;
+
+namespace Ui {
+class WorkWin;
+}
+
+// What the two canvas window classes share: the record, the form and its layout, the
+// conversions, the mouse handling with snapping and enlargement, the frame buttons, the context
+// menu and closing. The window stands for `windowInfo.winRect` (wall pixels); its widget
+// geometry is derived from it through the canvas.
+//
+// Split by concern: workwinframe.cpp (construction, record, geometry, layout),
+// workwinframe_mouse.cpp (zones, drag, resize, snapping, double click),
+// workwinframe_actions.cpp (buttons, menu, closing, group operations).
+class WorkWinFrame : public WorkWinVirtual
+{
+    Q_OBJECT
+
+public:
+    ~WorkWinFrame() override;
+
+    // Pause between a release and the move command it causes. Tests may shorten it.
+    static int singleClickDelayMs;
+    static constexpr int kLongPressMs = 1000;
+    static constexpr int kMenuHoldOffMs = 1800;
+
+    void setWinInputName(QString name) override;
+    int getSwitcherInput() override { return switcherInput; }
+    void setSwitcherInput(int input) override { switcherInput = input; }
+    int getSwitcherType() override { return switcherType; }
+    void setSwitcherType(int type) override { switcherType = type; }
+    CBDModules *getCBDModules() override { return cbdModules; }
+    void setCBDModules(CBDModules *modules) override { cbdModules = modules; }
+    WindowInfo getWindowInfo() override { return windowInfo; }
+    void setWindowInfo(WindowInfo info) override { windowInfo = info; }
+    void groupSetTopChange() override;
+    void groupSetWindowMove(QPoint point) override;
+    void gruopSetMouseRelease() override;
+    void groupSetSwitchChannel(int input) override;
+    void groupSetWindowSize(QRect rect) override;
+
+    void setWindowInfoInit();
+    QRect setWinSizeToThisGeometry(QRect wall);
+    QRect getGeometry() const;
+    int getWidth() const { return width() - 1; }
+    int getHeight() const { return height() - 1; }
+    void setWinLocationSize();
+    int getInputNameFontSize();
+    int getCBDcardRestNumber() const;
+    int getSwitcherRestNumber() const;
+
+    bool isWindowGroup() const { return isGroup; }
+    bool isMenuEnabled() const { return rightMenuEnabled; }
+    int wallIndex() const { return winWallIndex; }
+    QTimer *clickTimer() { return &singleClickTimer; }
+    QTimer *longPressTimer() { return &rightMenuTimer; }
+
+public slots:
+    void setWindowGroupState(bool group) override { isGroup = group; }
+    void groupSetMoveWinSize(QRect rect) override { windowInfo.winRect = rect; }
+    void workWinLoad(WindowInfo info, bool send = true) override;
+    void setCBDModulesInit(int area) override;
+    void setWorkWinLayout() override;
+    void setWindowInfoState(bool active) override;
+    void setThisGeometry(QRect rect) override;
+    QRect setThisGeometryToWinSize(QRect canvas) override;
+    void closeWindow() override;
+    void closeAllWindow() override;
+    void setWindowLock(bool lock) override;
+    void AdjustCoordinate() override;
+
+    MouseLocationStyle GetLocationStyle(QPoint point);
+    QCursor GetCursorByMouseLocationStyle(MouseLocationStyle style);
+    void changeSize(QPoint point, MouseLocationStyle zone);
+    void handleSingleClick();
+    void setMouseCursor();
+    void showRightMenu();
+    void slotRightMenuDelayShow();
+    void clearCBDModules();
+
+    void on_winClose_clicked();
+    void setCloseChange();
+    void on_winTop_clicked();
+    void setTopChange();
+    void on_winBottom_clicked();
+    void setBottomChange();
+    void on_winMaximum_clicked();
+    void setMaxsizeChange();
+    void on_winReturn_clicked();
+    void setPositionChange();
+    void setLockChange(bool lock);
+
+signals:
+    // Mouse events the canvas takes as its own (positions in this window's coordinates).
+    void parentMousePressEvent(QMouseEvent *event);
+    void parentMouseMoveEvent(QMouseEvent *event);
+    void parentMouseReleaseEvent(QMouseEvent *event);
+    void setOtherWinInputName(QString name, int input, int subCh);
+    void saveModel(int index);
+    void sgnWorkAreaUpdate(int intputIndex);
+    void sgnSetOutputWindowGroup(WindowInfo info, int group);
+
+protected:
+    // `liveView`, when given, takes the place of the form's plain live view.
+    WorkWinFrame(QWidget *parent, QWidget *liveView);
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    // Hooks for the live view of the window class that has one.
+    virtual void showIdleLiveView(const QColor &) {}
+    virtual void setLiveViewInputKind(bool) {}
+
+    // "Class::method" of the concrete class, for log lines.
+    QString where(const char *method) const;
+    QString trClass(const char *text) const;
+
+    WorkArea *canvas() const;
+    QRect canvasWallRect() const;
+    QSize canvasWallSize() const;
+    bool hasRight(bool WallPermission::*right) const;
+    void applyGeometryFromWall();
+    void fitInputNameFont();
+    void raiseAndSendTop();
+    void placeOnTopAndSend();
+    void releaseCBDAndSwitcher(int id);
+    void menuAction(WindowMenu::Item item, bool checked);
+
+    Ui::WorkWin *ui;
+    WindowInfo windowInfo;
+    WallInfo workInfo;
+    int winWallIndex = 0;
+    CBDModules *cbdModules = nullptr;
+    QGridLayout *cbdLayout = nullptr;
+    int switcherInput = 0;
+    int switcherType = 0;
+    bool isPressed = false;
+    int borderWidth = 6;
+    int adjustDistance = 6;
+    MouseLocationStyle mouseLocation = LocationInside;
+    QPoint pressOffset;
+    QPoint rightPressPos;
+    QRect wallRect;
+    QTimer rightMenuTimer;
+    QTimer singleClickTimer;
+    QTimer rightMenuDelayTimer;
+    bool rightMenuEnabled = true;
+    bool hasFrame = false;
+    int drawnSplitModel = 0;
+    bool isGroup = false;
+};

@@ -1,0 +1,341 @@
+#include "wall/workwinframe.h"
+
+#include "link/commandlayer.h"
+#include "model/globals.h"
+#include "wall/wallrights.h"
+#include "wall/windowgeometry.h"
+#include "wall/workarea.h"
+
+#include "ui_workwin.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kIpStreamSource = 7;
+constexpr int kLedSpliceType = 2;
+
+// Menu texts, translated in the window's own class context.
+[[maybe_unused]] const char *const kMenuTexts[] = {
+    QT_TRANSLATE_NOOP("WorkWin", "Share Area"), QT_TRANSLATE_NOOP("WorkWin", "Top"),
+    QT_TRANSLATE_NOOP("WorkWin", "Bottom"), QT_TRANSLATE_NOOP("WorkWin", "Position"),
+    QT_TRANSLATE_NOOP("WorkWin", "Lock"), QT_TRANSLATE_NOOP("WorkWin", "PreView"),
+    QT_TRANSLATE_NOOP("WorkWin", "switcher"), QT_TRANSLATE_NOOP("WorkWin", "Maxsize"),
+    QT_TRANSLATE_NOOP("WorkWin", "Return"), QT_TRANSLATE_NOOP("WorkWin", "Close"),
+    QT_TRANSLATE_NOOP("WorkWin", "Window Size"), QT_TRANSLATE_NOOP("WorkWin", "Full Win"),
+    QT_TRANSLATE_NOOP("WorkWin", "No Full"), QT_TRANSLATE_NOOP("WorkWin", "Join Output Group"),
+    QT_TRANSLATE_NOOP("WorkWin", "2 Window"), QT_TRANSLATE_NOOP("WorkWin", "4 Window"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "Share Area"), QT_TRANSLATE_NOOP("WorkWinStyle", "Top"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "Bottom"), QT_TRANSLATE_NOOP("WorkWinStyle", "Position"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "Lock"), QT_TRANSLATE_NOOP("WorkWinStyle", "PreView"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "switcher"), QT_TRANSLATE_NOOP("WorkWinStyle", "Maxsize"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "Return"), QT_TRANSLATE_NOOP("WorkWinStyle", "Close"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "Window Size"), QT_TRANSLATE_NOOP("WorkWinStyle", "Full Win"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "No Full"), QT_TRANSLATE_NOOP("WorkWinStyle", "Join Output Group"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "2 Window"), QT_TRANSLATE_NOOP("WorkWinStyle", "4 Window"),
+};
+
+} // namespace
+
+void WorkWinFrame::raiseAndSendTop()
+{
+    raise();
+    Commandlayer::sendTopWindow(workInfo, windowInfo);
+}
+
+void WorkWinFrame::setTopChange()
+{
+    if (windowInfo.lock)
+        return;
+    raiseAndSendTop();
+}
+
+void WorkWinFrame::groupSetTopChange()
+{
+    setTopChange();
+}
+
+void WorkWinFrame::on_winTop_clicked()
+{
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    setTopChange();
+}
+
+void WorkWinFrame::setBottomChange()
+{
+    if (windowInfo.lock)
+        return;
+    lower();
+    Commandlayer::sendBottomWindow(workInfo, windowInfo);
+}
+
+void WorkWinFrame::on_winBottom_clicked()
+{
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    setBottomChange();
+}
+
+void WorkWinFrame::on_winMaximum_clicked()
+{
+    if (hasRight(&WallPermission::MoveWin) && !windowInfo.lock && !windowInfo.winFlagC) {
+        windowInfo.rectB = windowInfo.winRect;
+        windowInfo.winRect = QRect(QPoint(0, 0), canvasWallSize());
+        placeOnTopAndSend();
+    }
+    // The button's own toggle is not a state: its mark follows the window.
+    ui->winMaximum->setChecked(windowInfo.winFlagC);
+}
+
+void WorkWinFrame::setMaxsizeChange()
+{
+    if (windowInfo.lock)
+        return;
+    if (windowInfo.winFlagC) {
+        windowInfo.winFlagB = false;
+        windowInfo.winRect = windowInfo.rectB;
+    } else {
+        windowInfo.rectB = windowInfo.winRect;
+        windowInfo.winRect = QRect(QPoint(0, 0), canvasWallSize());
+    }
+    placeOnTopAndSend();
+}
+
+void WorkWinFrame::placeOnTopAndSend()
+{
+    applyGeometryFromWall();
+    raiseAndSendTop();
+    AdjustCoordinate();
+    setWorkWinLayout();
+    Commandlayer::sendMoveWindow(windowInfo);
+}
+
+void WorkWinFrame::on_winReturn_clicked()
+{
+}
+
+void WorkWinFrame::setPositionChange()
+{
+    // The position dialog is not part of this program yet; the window stays where it is.
+    qDebug().noquote() << where("setPositionChange") << __LINE__ << "->" << "no position dialog";
+}
+
+void WorkWinFrame::setLockChange(bool lock)
+{
+    setWindowLock(lock);
+}
+
+void WorkWinFrame::on_winClose_clicked()
+{
+    setCloseChange();
+}
+
+void WorkWinFrame::setCloseChange()
+{
+    if (!hasRight(&WallPermission::CloseWin)) {
+        WallRights::showRefusal(metaObject()->className());
+        return;
+    }
+    closeWindow();
+}
+
+void WorkWinFrame::slotRightMenuDelayShow()
+{
+    rightMenuEnabled = true;
+}
+
+void WorkWinFrame::contextMenuEvent(QContextMenuEvent *)
+{
+    showRightMenu();
+}
+
+void WorkWinFrame::showRightMenu()
+{
+    if (!hasRight(&WallPermission::CloseWin))
+        return;
+
+    WindowMenu::State state;
+    state.isCBD = windowInfo.cbdState;
+    state.isSwitcher = windowInfo.switcherState;
+    state.cbdAreaLeft = getCBDcardRestNumber() != 0;
+    state.switcherLeft = getSwitcherRestNumber() != 0;
+    state.previewEnabled = Globals::getPreviewBox();
+    state.ledWall = workInfo.spliceType == kLedSpliceType;
+    state.ipStreamInput = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).source == kIpStreamSource;
+
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("TrayIconMenu"));
+    menu.setStyleSheet(menu.styleSheet() + QStringLiteral("border:none;"));
+    QMenu *groupMenu = nullptr;
+    for (WindowMenu::Item item : WindowMenu::items(state)) {
+        const QString text = trClass(WindowMenu::text(item, windowInfo.winFlagC));
+        QAction *action = nullptr;
+        if (item == WindowMenu::TwoWindow || item == WindowMenu::FourWindow) {
+            if (!groupMenu) {
+                groupMenu = menu.addMenu(trClass("Join Output Group"));
+                groupMenu->setObjectName(QStringLiteral("JoinOutputGroup"));
+                groupMenu->setStyleSheet(QStringLiteral("border:none;"));
+            }
+            action = groupMenu->addAction(text);
+            action->setCheckable(true);
+            action->setObjectName(QStringLiteral("winGroup_%1").arg(item == WindowMenu::TwoWindow ? 0 : 1));
+        } else {
+            action = menu.addAction(text);
+            switch (item) {
+            case WindowMenu::ShareArea:
+                action->setCheckable(true);
+                action->setChecked(windowInfo.cbdState);
+                break;
+            case WindowMenu::Lock:
+                action->setCheckable(true);
+                action->setChecked(windowInfo.lock);
+                break;
+            case WindowMenu::PreView:
+                action->setCheckable(true);
+                action->setChecked(windowInfo.preview);
+                break;
+            case WindowMenu::Switcher:
+                action->setCheckable(true);
+                action->setChecked(windowInfo.switcherState);
+                break;
+            default:
+                break;
+            }
+        }
+        connect(action, &QAction::triggered, this, [this, item](bool checked) { menuAction(item, checked); });
+    }
+    if (rightMenuEnabled)
+        menu.exec(QCursor::pos());
+    rightMenuTimer.stop();
+}
+
+void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
+{
+    // The menu's move, raise and lower items are guarded like the mouse and the title-bar
+    // buttons that do the same.
+    const bool moves = item == WindowMenu::Top || item == WindowMenu::Bottom
+        || item == WindowMenu::Position || item == WindowMenu::Maxsize;
+    if (moves && !hasRight(&WallPermission::MoveWin)) {
+        WallRights::showRefusal(metaObject()->className());
+        return;
+    }
+    switch (item) {
+    case WindowMenu::Top:
+        setTopChange();
+        break;
+    case WindowMenu::Bottom:
+        setBottomChange();
+        break;
+    case WindowMenu::Position:
+        setPositionChange();
+        break;
+    case WindowMenu::Lock:
+        setLockChange(checked);
+        break;
+    case WindowMenu::Maxsize:
+        setMaxsizeChange();
+        break;
+    case WindowMenu::Close:
+        setCloseChange();
+        break;
+    default:
+        // CBD areas, switchers, preview, LED sizes, IP-stream views and output groups are
+        // handled by their own views of the window.
+        qDebug().noquote() << where("showRightMenu") << __LINE__ << "->" << "item" << int(item)
+                           << "has no action here";
+        break;
+    }
+}
+
+// The CBD area and the switcher of window `id` go back to the wall's free lists.
+void WorkWinFrame::releaseCBDAndSwitcher(int id)
+{
+    const int wall = workInfo.workIndex;
+    if (windowInfo.cbdState) {
+        windowInfo.cbdState = false;
+        Globals::setCBDInfoWindow(wall, windowInfo.cbdIndex, id);
+        Globals::setCBDInfoUsed(wall, windowInfo.cbdIndex, false);
+        clearCBDModules();
+        Commandlayer::sendShutWindowCBD(id);
+        setWorkWinLayout();
+    }
+    if (windowInfo.switcherState) {
+        windowInfo.switcherState = false;
+        Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
+        Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
+        Commandlayer::sendShutWindowSwitcher(id);
+    }
+}
+
+void WorkWinFrame::closeWindow()
+{
+    if (windowInfo.lock)
+        return;
+    releaseCBDAndSwitcher(windowInfo.winId);
+    Commandlayer::sendShutWindow(windowInfo);
+
+    windowInfo.lock = false;
+    windowInfo.winFlagB = false;
+    windowInfo.winParam = -1;
+    windowInfo.preview = true;
+    windowInfo.switcherState = false;
+    windowInfo.winId = 0;
+    windowInfo.subChannel = -1;
+    windowInfo.switcherIndex = -1;
+    windowInfo.splitMode = 0;
+    hide();
+    setThisGeometry(QRect(0, 0, 0, 0));
+    isGroup = false;
+}
+
+void WorkWinFrame::closeAllWindow()
+{
+    windowInfo.lock = false;
+    windowInfo.winFlagB = false;
+    windowInfo.winParam = -1;
+    windowInfo.preview = true;
+    const int id = windowInfo.winId;
+    windowInfo.winId = 0;
+    windowInfo.subChannel = -1;
+    hide();
+
+    qDebug().noquote() << where("closeAllWindow") << __LINE__ << "->" << "CBDL"
+                       << Globals::getCBDInfoCount(workInfo.workIndex);
+    isGroup = false;
+    // Without a shut command of its own: the canvas resets the whole wall.
+    releaseCBDAndSwitcher(id);
+    setThisGeometry(QRect(0, 0, 0, 0));
+}
+
+void WorkWinFrame::groupSetWindowMove(QPoint point)
+{
+    wallRect = canvasWallRect();
+    move(WindowGeometry::clampMove(point, size(), wallRect));
+    setWorkWinLayout();
+}
+
+void WorkWinFrame::gruopSetMouseRelease()
+{
+    singleClickTimer.start(singleClickDelayMs);
+}
+
+void WorkWinFrame::groupSetWindowSize(QRect rect)
+{
+    setThisGeometry(setWinSizeToThisGeometry(rect));
+    windowInfo.winRect = rect;
+    setWorkWinLayout();
+    setWinSplitMode();
+}
+
+void WorkWinFrame::groupSetSwitchChannel(int input)
+{
+    windowInfo.inputINdex = input;
+    setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).source == kIpStreamSource);
+    setWorkWinLayout();
+    Commandlayer::sendMoveWindow(windowInfo);
+}

@@ -1,0 +1,140 @@
+#include "wall/workwinframe.h"
+
+#include "link/commandlayer.h"
+#include "wall/windowgeometry.h"
+#include "wall/workarea.h"
+
+#include <QMouseEvent>
+#include <QtDebug>
+
+MouseLocationStyle WorkWinFrame::GetLocationStyle(QPoint point)
+{
+    return WindowGeometry::locationStyle(point, size(), borderWidth);
+}
+
+QCursor WorkWinFrame::GetCursorByMouseLocationStyle(MouseLocationStyle style)
+{
+    return ::GetCursorByMouseLocationStyle(style);
+}
+
+void WorkWinFrame::setMouseCursor()
+{
+    isPressed = false;
+    setCursor(Qt::ArrowCursor);
+    mouseLocation = LocationInside;
+}
+
+void WorkWinFrame::mousePressEvent(QMouseEvent *event)
+{
+    qDebug().noquote() << where("mousePressEvent") << __LINE__ << "->" << "mousePressEvent";
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    if (event->button() == Qt::LeftButton) {
+        if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside)) {
+            // A locked window, or the inside of one that fills the wall, lets the canvas draw
+            // a rubber band over it.
+            emit parentMousePressEvent(event);
+        } else {
+            pressOffset = event->globalPos() - pos();
+            setTopChange();
+        }
+        rightMenuTimer.start(kLongPressMs);
+        isPressed = true;
+        event->accept();
+    } else if (event->button() == Qt::RightButton) {
+        rightPressPos = event->pos();
+    }
+}
+
+void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!hasRight(&WallPermission::MoveWin) || isGroup)
+        return;
+    rightMenuTimer.stop();
+
+    if (!isPressed) {
+        mouseLocation = GetLocationStyle(event->pos());
+        setCursor(GetCursorByMouseLocationStyle(mouseLocation));
+        return;
+    }
+    if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside)) {
+        emit parentMouseMoveEvent(event);
+        return;
+    }
+    windowInfo.winFlagB = false;
+    const QPoint p = event->pos() + pos();
+    if (mouseLocation == LocationInside) {
+        wallRect = canvasWallRect();
+        move(WindowGeometry::clampMove(event->globalPos() - pressOffset, size(), wallRect));
+        windowInfo.winRect = setThisGeometryToWinSize(getGeometry());
+        setWorkWinLayout();
+    } else {
+        changeSize(p, mouseLocation);
+        setWinSplitMode();
+    }
+}
+
+void WorkWinFrame::changeSize(QPoint point, MouseLocationStyle zone)
+{
+    wallRect = canvasWallRect();
+    const QRect start(x(), y(), width() - 1, height() - 1);
+    setThisGeometry(WindowGeometry::resizeRect(start, point, zone, wallRect));
+    windowInfo.winRect = setThisGeometryToWinSize(getGeometry());
+    setWorkWinLayout();
+}
+
+void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside))
+        emit parentMouseReleaseEvent(event);
+    else
+        setCursor(Qt::ArrowCursor);
+    singleClickTimer.start(singleClickDelayMs);
+    isPressed = false;
+    rightMenuTimer.stop();
+}
+
+void WorkWinFrame::handleSingleClick()
+{
+    setWorkWinLayout();
+    AdjustCoordinate();
+    setWorkWinLayout();
+    Commandlayer::sendMoveWindow(windowInfo);
+    singleClickTimer.stop();
+}
+
+void WorkWinFrame::AdjustCoordinate()
+{
+    WorkArea *c = canvas();
+    const QList<QRect> screens = c ? c->wallScreenRects() : QList<QRect>();
+    windowInfo.winRect = WindowGeometry::snapToScreens(windowInfo.winRect, screens, adjustDistance,
+                                                       canvasWallSize());
+    applyGeometryFromWall();
+}
+
+void WorkWinFrame::mouseDoubleClickEvent(QMouseEvent *)
+{
+    if (!hasRight(&WallPermission::MoveWin) || isGroup || windowInfo.lock)
+        return;
+    WorkArea *c = canvas();
+    const QRect enlarged = WindowGeometry::halfScreenRect(
+        windowInfo.winRect, c ? c->wallScreenRects() : QList<QRect>());
+
+    if (!windowInfo.winFlagB) {
+        windowInfo.winFlagB = true;
+        windowInfo.rectB = windowInfo.winRect;
+        windowInfo.winRect = enlarged;
+        applyGeometryFromWall();
+    } else if (windowInfo.rectB.right() < 0 || windowInfo.rectB.bottom() < 0) {
+        // Enlarged without a rectangle to return to: remember the present one.
+        windowInfo.rectB = windowInfo.winRect;
+    } else {
+        windowInfo.winFlagB = false;
+        windowInfo.winRect = windowInfo.rectB;
+        applyGeometryFromWall();
+    }
+    setWinSplitMode();
+    singleClickTimer.stop();
+}
