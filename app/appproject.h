@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/uistyles.h"
+#include "app/dialogrunner.h"
 #include "model/inputinfo.h"
 #include "model/wallinfo.h"
 
@@ -75,9 +76,9 @@ public:
     // The toolbar buttons that open a dialog (or only check a right), in table order.
     static QStringList launcherButtons();
 
-    // Runs a launcher's dialog modally and gives its result; empty runs exec(). Tests answer
-    // the dialog here, while it is set up as it would be on screen.
-    std::function<int(QDialog *)> launcherRun;
+    // Runs the toolbar launchers' dialogs; empty runs exec(). Tests answer the dialogs here,
+    // set up as they would be on screen.
+    DialogRunner launcherRun;
 
     // Export and import as this window runs them; its hooks take the file dialogs' answers.
     BackupFlow *backupFlow();
@@ -291,7 +292,6 @@ private:
     template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
     static Launcher uploadLauncher(const char *button, const Rights::Requirement &right);
     void runLauncher(const char *button);
-    int runLauncherDialog(QDialog *dialog);
     // The steps after a dialog that changed the wall.
     void refreshAfterOverlayDialog();
     void reloadWallAfterDialog();

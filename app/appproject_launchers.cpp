@@ -2,6 +2,7 @@
 // is one row of a table: its button, the right it asks, its dialog and the steps around the run.
 #include "app/appproject.h"
 
+#include "app/dialogrunner.h"
 #include "app/rightsgate.h"
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
@@ -221,20 +222,13 @@ void Appproject::runLauncher(const char *button)
     QDialog *dialog = row->create();
     if (row->before)
         row->before(*this, dialog);
-    dialog->setStyleSheet(Globals::getStyleSheet());
-    dialog->setModal(true);
-    const int result = runLauncherDialog(dialog);
+    // Released later: the steps after the run still read the dialog.
+    const int result = runLaunchedDialog(dialog, launcherRun);
     qDebug() << "Appproject::runLauncher ->" << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
         qDebug() << "Appproject::runLauncher ->" << button << "after";
         row->after(*this, dialog);
     }
-    dialog->deleteLater();
-}
-
-int Appproject::runLauncherDialog(QDialog *dialog)
-{
-    return launcherRun ? launcherRun(dialog) : dialog->exec();
 }
 
 // Background picture and banner: the canvas and the switches follow the stored wall.
