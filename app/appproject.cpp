@@ -175,6 +175,7 @@ void Appproject::startLinkThreads()
     pumpHostThread.start(QThread::InheritPriority);
 
     linkLoop = new RsMachineThread;
+    linkLoop->setLocalPort(linkLocalPort);
     connect(this, &Appproject::sigMainSetLinkState, linkLoop, &RsMachineThread::slotSetLinkState);
     connect(this, &Appproject::sigReMachineUDPSocket, linkLoop, &RsMachineThread::slotReUDPSocket);
     linkLoop->moveToThread(&socketThread);

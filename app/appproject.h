@@ -2,6 +2,8 @@
 
 #include "app/common/uistyles.h"
 #include "app/dialogrunner.h"
+#include "link/linkstate.h"
+#include "link/querysuitablecmd.h"
 #include "model/inputinfo.h"
 #include "model/wallinfo.h"
 
@@ -90,6 +92,18 @@ public:
         QList<StreamDecInfo> decList;
     };
 
+    // Pacing of the link check and of the data sync. Tests shorten them; the counts of the sync
+    // (100 ticks without an answer fail it, 70 release a delayed query) stay as they are.
+    struct LinkTimings
+    {
+        int connCheckMs = 1000;      // the link check after a connect button
+        int syncTickMs = 50;         // one step of the data sync
+        int itemDelayPercent = 100;  // share of each query's own delay that is waited
+    };
+    static LinkTimings linkTimings;
+    // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
+    static quint16 linkLocalPort;
+
 public slots:
     void thisSoftwareClose();
     int getWorkState();
@@ -164,7 +178,17 @@ public slots:
     void slotsIPStreamInputChs(QList<InputInfo> inputs);
 
     // Scenes, chrome and rights.
+    // The scene table and its commands (appproject_scenes.cpp).
     void setSpliceModeInit();
+    void setMonitorModeInit();
+    void setMatrixModeInit();
+    void on_btnSaveMode_clicked();
+    void loadMode();
+    void changeNameEvent();
+    void deleteMode();
+    void showSplicePreview();
+    void showMonitorPreview();
+    void showMatrixPreview();
     void setMouseCursor();
     void showMainWindowInit();
     void setAppVisible();
@@ -203,8 +227,21 @@ public slots:
     void setNewWorkSpace(int unused);
     void setLeftWidgetState(LeftWidgetStyle style, bool click);
     void slot_setCleanAllWin();
-    void slot_setScnWallSync();
     void slot_setOpenGLOrCLose();
+
+    // Connecting (appproject_link.cpp).
+    void on_btnNetwork_clicked();
+    void on_btnSerialport_clicked();
+    void on_btnDisconnect_clicked();
+    void slot_setScnWallSync();
+
+    // The data sync and the single queries of the refresh buttons.
+    void showWaitingDialog(QString text);
+    void fillSyncQueue();
+    void on_pbtnUpdateWallInfo_clicked();
+    void on_pbtnUpdateCh_clicked();
+    void on_pbtnUpdateModel_clicked();
+    void on_pbtnUpdateWin_clicked();
 
     // Timer slots.
     void setConnState();
@@ -236,9 +273,23 @@ protected:
 private:
     friend class tst_Appproject;
     friend class tst_Dispatch;
+    friend class tst_LinkSync;
+    friend class tst_SyncEndToEnd;
     friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
     friend class tst_Launchers;
+    friend class tst_SceneTable;
+
+    // One row of the scene table: number, name, position in its store's list.
+    struct SceneRow
+    {
+        int number;
+        QString name;
+        int position;
+    };
+    void fillSceneTable(const QList<SceneRow> &rows, int count, bool splice);
+    // The sender's object name "<number>_<position>", part `part`; -1 when it is not a row's.
+    int senderRowPart(int part) const;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);
@@ -273,6 +324,16 @@ private:
     void replyWebMode(const QStringList &fields);
     void replyWinData(const QStringList &fields);
 
+    // Connecting and the data sync (appproject_link.cpp).
+    void showLinkIndicators(LinkState kind);
+    void showNotice(const QString &title, const QString &text);
+    void startDataSync();
+    void endDataSync(const char *line);
+    // What the configuration replies ask of the sync queue: the matrix and then the wall query
+    // of a wall at the front; the input queries of a wall at the front, from the last channel
+    // down, with the placeholder at the end removed.
+    void syncQueueWallQueries(int wall);
+    void syncQueueInputQueries(int wall, int count);
     // The window's state the configuration handlers read, and what they ask of the window.
     Replies::Context replyContext() const;
     void applyReplyEffects(const Replies::Effects &e, const QStringList &fields);
@@ -284,7 +345,6 @@ private:
     void initToolButtons();
     void stopLinkThreads();
     void showImportedWall(bool imported);
-    void runWaitingBox(const QString &text);
 
     // Launchers (appproject_launchers.cpp): one table row per button.
     struct Launcher;
@@ -338,6 +398,7 @@ private:
     bool linkStopped = false;
 
     // Initial data sync.
+    QList<QuerySuitableCmd> syncQueue;
     QTimer *syncTimer = nullptr;
     QTimer *syncDelayTimer = nullptr;
     int syncState = 0;

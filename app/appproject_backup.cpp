@@ -3,7 +3,6 @@
 #include "app/appproject.h"
 
 #include "app/backupflow.h"
-#include "app/common/yzkwaiting.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "ui_appproject.h"
@@ -22,6 +21,12 @@ BackupFlow *Appproject::backupFlow()
         return workArea ? workArea->getWallModeList() : QList<QList<ModeInfo>>();
     };
     hooks.refreshView = [this](bool imported) { showImportedWall(imported); };
+    hooks.storeScenes = [this](const QList<QList<ModeInfo>> &scenes) {
+        if (!workArea)
+            return;
+        workArea->setImportWallModeList(scenes);
+        setSpliceModeInit();
+    };
     hooks.disconnect = [this] {
         // Whatever the disconnect button does; the link is left in any case.
         ui->btnDisconnect->click();
@@ -29,7 +34,7 @@ BackupFlow *Appproject::backupFlow()
             Commandlayer::setLinkState(LinkDisconnected);
     };
     hooks.startUpload = [this] { fromImportUpToMachine(); };
-    hooks.showWaiting = [this](const QString &text) { runWaitingBox(text); };
+    hooks.showWaiting = [this](const QString &text) { showWaitingDialog(text); };
     BackupUpload *upload = backup->upload();
     upload->setClearCanvas([this] {
         if (workArea)
@@ -70,17 +75,6 @@ void Appproject::showImportedWall(bool imported)
     if (workArea)
         workArea->setWallInfoInit(Globals::getWallInfo(workState));
     setSpliceInputInit();
-}
-
-void Appproject::runWaitingBox(const QString &text)
-{
-    auto *box = new YZKWaiting;
-    box->setStyleSheet(Globals::getStyleSheet());
-    box->setWaitText(text);
-    box->setModal(true);
-    connect(this, &Appproject::sgn_finishSyncDevInfo, box, &QDialog::close);
-    box->exec();
-    box->deleteLater();
 }
 
 void Appproject::restartProgram()

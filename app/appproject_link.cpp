@@ -1,17 +1,120 @@
 #include "app/appproject.h"
 
+#include "app/common/yzk_msgbox.h"
+#include "app/common/yzkwaiting.h"
 #include "link/commandlayer.h"
-#include "link/linkstate.h"
+#include "link/netsegment.h"
+#include "link/rsmachinethread.h"
+#include "model/globals.h"
+#include "wall/workarea.h"
 
-// Connecting, the processor's link confirmation and the initial data sync. The timers exist
-// from construction on; their work comes with the connect buttons and the sync queue.
+#include "ui_appproject.h"
 
-void Appproject::replyLinkState(const QStringList &) {}
-void Appproject::setConnState() {}
-void Appproject::timer_queryDevInfo() {}
-void Appproject::timer_queryInputMainInfo() {}
+#include <QMessageBox>
+#include <QTimer>
+#include <QtDebug>
 
-// The processor answers a re-asserted link with its link state, which starts the data sync.
+// Connecting, the processor's link confirmation and the initial data sync.
+
+Appproject::LinkTimings Appproject::linkTimings;
+quint16 Appproject::linkLocalPort = RsMachineThread::kLocalPort;
+
+namespace {
+
+// The processor's machine number in every query.
+constexpr int kMachine = 1;
+
+// Ticks in the waiting state after which the sync gives up (5 s at 50 ms).
+constexpr int kSyncWaitLimit = 100;
+// Ticks after which an input query goes even though its delay timer has not fired.
+constexpr int kDelayReleaseTicks = 70;
+
+// Stands for the wall query while the split count is awaited; the "matrix" reply removes it.
+const QString kPlaceholder = QStringLiteral("<blank,cmd>");
+
+} // namespace
+
+void Appproject::showNotice(const QString &title, const QString &text)
+{
+    auto *box = new YZK_MsgBox;
+    box->setMsgBoxInfo(title, text, QMessageBox::Yes, QMessageBox::Yes);
+    box->exec();
+    delete box;
+}
+
+void Appproject::showLinkIndicators(LinkState kind)
+{
+    struct Look
+    {
+        const char *mod;
+        const char *state2;
+        const char *text;
+        const char *textStyle;
+    };
+    static const Look disconnected = {"QLabel{image: url(:/image/image/Link.png)}",
+                                      "QLabel{image: url(:/image/image/Disconnect.png)}",
+                                      QT_TR_NOOP("Communication disconnection"), "QLabel{color: #B20000;}"};
+    static const Look network = {"QLabel{image: url(:/image/image/network.png)}",
+                                 "QLabel{image: url(:/image/image/Connection.png)}",
+                                 QT_TR_NOOP("Network has been connected"), "QLabel{color: #197C00;}"};
+    static const Look serial = {"QLabel{image: url(:/image/image/Port.png)}",
+                                "QLabel{image: url(:/image/image/Connection.png)}",
+                                QT_TR_NOOP("Serial port connection"), "QLabel{color: #197C00;}"};
+    const Look &look = kind == LinkNetwork ? network : kind == LinkSerialPort ? serial : disconnected;
+    ui->labelmod->setStyleSheet(QLatin1String(look.mod));
+    ui->labelstate2->setStyleSheet(QLatin1String(look.state2));
+    ui->labelstate->setText(tr(look.text));
+    ui->labelstate->setStyleSheet(QLatin1String(look.textStyle));
+}
+
+void Appproject::on_btnNetwork_clicked()
+{
+    const QString card = Globals::getNetCard();
+    if (!card.isEmpty()) {
+        const QString device = Commandlayer::getNetworkInfo().ip;
+        switch (NetSegment::compare(device, card)) {
+        case NetSegment::Different:
+            showNotice(tr("Warning"), tr("The control device and the splicer are not in the same LAN segment!!!"));
+            ui->btnDisconnect->setChecked(true);
+            return;
+        case NetSegment::Unknown:
+            // Nothing to compare; the link check reports a device that cannot be reached.
+            qDebug() << "Appproject::on_btnNetwork_clicked ->" << "segment not compared, device" << device
+                     << "card" << card;
+            break;
+        case NetSegment::Same:
+            break;
+        }
+    }
+    Commandlayer::setLinkState(LinkNetwork);
+    emit sigMainSetLinkState();
+    connStateTimer->start(linkTimings.connCheckMs);
+    linkConfirmPending = true;
+}
+
+void Appproject::on_btnSerialport_clicked()
+{
+    Commandlayer::setLinkState(LinkSerialPort);
+    emit sigMainSetLinkState();
+    connStateTimer->start(linkTimings.connCheckMs);
+    linkConfirmPending = true;
+}
+
+void Appproject::on_btnDisconnect_clicked()
+{
+    confirmedLinkState = LinkDisconnected;
+    Commandlayer::setLinkState(LinkDisconnected);
+    emit sigMainSetLinkState();
+    ui->btnDisconnect->setChecked(true);
+    showLinkIndicators(LinkDisconnected);
+    // The user has given up on the link: neither the check nor a running sync may report a
+    // failure for it afterwards.
+    connStateTimer->stop();
+    linkConfirmPending = false;
+    if (syncRunning)
+        endDataSync(" finist error");
+}
+
 void Appproject::slot_setScnWallSync()
 {
     if (confirmedLinkState == LinkNetwork)
@@ -20,4 +123,201 @@ void Appproject::slot_setScnWallSync()
         Commandlayer::setLinkState(LinkSerialPort);
     emit sigMainSetLinkState();
     linkConfirmPending = true;
+}
+
+void Appproject::setConnState()
+{
+    // One-shot. Settled before any notice: the notice's own event loop must not see the check
+    // still pending and report twice.
+    connStateTimer->stop();
+    if (linkConfirmPending) {
+        linkConfirmPending = false;
+        ui->btnDisconnect->setChecked(true);
+        showLinkIndicators(LinkDisconnected);
+        showNotice(tr("Primit"), tr("Connection Failed!!!"));
+    } else {
+        showNotice(tr("Primit"), tr("Connect Successfully!!!"));
+    }
+}
+
+void Appproject::replyLinkState(const QStringList &fields)
+{
+    const QString kind = fields.at(0);
+    qDebug().noquote() << "linkstate  " + kind;
+    LinkState confirmed;
+    if (kind == QLatin1String("serialport")) {
+        qDebug() << "................serial port;";
+        ui->btnSerialport->setChecked(true);
+        confirmed = LinkSerialPort;
+    } else if (kind == QLatin1String("network")) {
+        qDebug() << "................net work;";
+        ui->btnNetwork->setChecked(true);
+        confirmed = LinkNetwork;
+    } else if (kind == QLatin1String("disconnect")) {
+        qDebug() << "................disconnect;";
+        ui->btnDisconnect->setChecked(true);
+        confirmed = LinkDisconnected;
+    } else {
+        return;
+    }
+    showLinkIndicators(confirmed);
+    confirmedLinkState = confirmed;
+
+    if (!linkConfirmPending)
+        return;
+    connStateTimer->stop();
+    linkConfirmPending = false;
+    if (confirmed == LinkDisconnected)
+        showNotice(tr("Primit"), tr("Connection Failed!!!"));
+    else
+        startDataSync();
+}
+
+void Appproject::startDataSync()
+{
+    savedSceneStreams.clear();
+    const int scenes = workArea->getModeListCount();
+    for (int i = 0; i < scenes; ++i) {
+        const ModeInfo mode = workArea->getModeList(i);
+        savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
+    }
+    workArea->setModelListClear();
+    syncRunning = true;
+    syncQueue.clear();
+    fillSyncQueue();
+    // A delay left armed by an earlier sync must not release this one's first query.
+    syncWaitCount = 0;
+    syncDelayArmed = 0;
+    syncDelayTimer->stop();
+    syncState = 2;
+    syncTimer->start(linkTimings.syncTickMs);
+    showWaitingDialog(QString());
+}
+
+void Appproject::fillSyncQueue()
+{
+    syncQueue.append(Commandlayer::querySplitCount(kMachine));
+    QuerySuitableCmd placeholder;
+    placeholder.command = kPlaceholder;
+    placeholder.delay = 0;
+    placeholder.ready = false;
+    syncQueue.append(placeholder);
+}
+
+void Appproject::showWaitingDialog(QString text)
+{
+    auto *waiting = new YZKWaiting;
+    waiting->setModal(true);
+    if (!text.isEmpty())
+        waiting->setWaitText(text);
+    connect(this, &Appproject::sgn_finishSyncDevInfo, waiting, &QWidget::close);
+    waiting->exec();
+    waiting->deleteLater();
+}
+
+void Appproject::syncQueueWallQueries(int wall)
+{
+    syncQueue.prepend(Commandlayer::querySplitInfo(kMachine, wall));
+    syncQueue.prepend(Commandlayer::querySplitMatrixInfo(kMachine, wall));
+}
+
+void Appproject::syncQueueInputQueries(int wall, int count)
+{
+    for (int i = 0; i < count; ++i)
+        syncQueue.prepend(Commandlayer::querySplitInputInfoByIndex(kMachine, wall, i));
+    if (!syncQueue.isEmpty())
+        syncQueue.removeLast();
+}
+
+void Appproject::timer_queryDevInfo()
+{
+    if (syncQueue.isEmpty()) {
+        syncTimer->stop();
+        workArea->setModelListClear();
+        Commandlayer::querySplitModeInfo(kMachine, workState);
+        Commandlayer::querySplitWinInfo(kMachine, workState);
+        syncState = 0;
+        qDebug() << "Appproject::timer_queryDevInfo" << " finist ok";
+        endDataSync(" finist error");
+        return;
+    }
+    switch (syncState) {
+    case 2: {
+        if (syncQueue.first().ready) {
+            syncWaitCount = 0;
+            syncState = 1;
+            Commandlayer::UI_SendCmdToService(syncQueue.takeFirst().command);
+            qDebug() << "Appproject::timer_queryDevInfo" << " finist ing";
+        }
+        if (syncQueue.isEmpty() || syncQueue.first().delay <= 0)
+            return;
+        if (syncDelayArmed) {
+            syncWaitCount = 0;
+            syncState = 1;
+        } else {
+            syncDelayTimer->start(syncQueue.first().delay * linkTimings.itemDelayPercent / 100);
+            syncDelayArmed = 1;
+        }
+        return;
+    }
+    case 1:
+        if (syncWaitCount == kSyncWaitLimit) {
+            endDataSync("timeout: fail to sync data");
+            showNotice(tr("Primit"), tr("Sync Data Failed!!!"));
+            return;
+        }
+        qDebug() << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
+        ++syncWaitCount;
+        if (syncDelayArmed && syncWaitCount > kDelayReleaseTicks)
+            timer_queryInputMainInfo();
+        return;
+    case 0:
+        endDataSync(" finist error");
+        return;
+    default:
+        return;
+    }
+}
+
+void Appproject::endDataSync(const char *line)
+{
+    linkConfirmPending = false;
+    syncWaitCount = 0;
+    syncState = 0;
+    syncTimer->stop();
+    syncQueue.clear();
+    syncRunning = false;
+    qDebug() << "Appproject::timer_queryDevInfo" << line;
+    emit sgn_finishSyncDevInfo();
+}
+
+void Appproject::timer_queryInputMainInfo()
+{
+    if (!syncQueue.isEmpty())
+        syncQueue.first().ready = true;
+    syncDelayArmed = 0;
+    syncState = 2;
+    syncDelayTimer->stop();
+}
+
+void Appproject::on_pbtnUpdateWallInfo_clicked()
+{
+    Commandlayer::getSplitsCntInfo(kMachine);
+}
+
+void Appproject::on_pbtnUpdateCh_clicked()
+{
+    Commandlayer::getMatrixInfo(kMachine, workState);
+}
+
+void Appproject::on_pbtnUpdateModel_clicked()
+{
+    workArea->setModelListClear();
+    Commandlayer::getModelInfo(kMachine, workState);
+}
+
+void Appproject::on_pbtnUpdateWin_clicked()
+{
+    workArea->setCleanAllWin(false);
+    Commandlayer::getSplitWinInfo(kMachine, workState);
 }

@@ -39,7 +39,6 @@ void Appproject::CreateModePreviewFile()
 
 void Appproject::initToolButtons() {}
 void Appproject::setMouseCursor() {}
-void Appproject::setSpliceModeInit() {}
 
 void Appproject::showMainWindowInit()
 {
@@ -48,17 +47,6 @@ void Appproject::showMainWindowInit()
 
 void Appproject::getOneFrame(QImage, int) {}
 void Appproject::signalPreScrollValue(int) {}
-
-void Appproject::slogSetModePreview()
-{
-    modePreviewTimer->stop();
-}
-
-void Appproject::slogSetCanLMode()
-{
-    canLModeTimer->stop();
-    ui->SpliceMode->setEnabled(true);
-}
 
 void Appproject::sendIntervalTimer() {}
 void Appproject::checkSerialState() {}

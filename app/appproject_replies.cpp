@@ -129,7 +129,12 @@ void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList 
     if (e.previewFlagChanged)
         previewFlagChanged = true;
 
-    // The sync queue itself comes with the data sync; its state is kept here already.
+    if (e.wallQueries >= 0)
+        syncQueueWallQueries(e.wallQueries);
+    if (e.inputQueryWall >= 0)
+        syncQueueInputQueries(e.inputQueryWall, e.inputQueryCount);
+    if (e.clearSyncQueue)
+        syncQueue.clear();
     if (e.syncState >= 0)
         syncState = e.syncState;
 

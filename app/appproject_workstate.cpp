@@ -9,6 +9,7 @@
 #include "ui_appproject.h"
 
 #include <QGridLayout>
+#include <QTreeWidget>
 #include <QtDebug>
 
 namespace {
@@ -72,7 +73,17 @@ void Appproject::setCurWorkState(int state, bool click)
 
 void Appproject::setGroupBoxScreenWallInit() {}
 void Appproject::setResolutionInit() {}
-void Appproject::slot_defaultChIndex(QRect, bool) {}
+// The canvas asks for a window; it shows the input current in the input-source tree, or the
+// canvas' default input when none is current.
+void Appproject::slot_defaultChIndex(QRect param, bool click)
+{
+    if (!workArea)
+        return;
+    const QTreeWidgetItem *item = ui->SpliceInput->currentItem();
+    const int channel = item ? item->text(1).toInt() : -1;
+    const int second = item ? item->text(2).toInt() : -1;
+    workArea->setMy_ChWinPar(channel, second, param, click);
+}
 
 // A dialog rebuilt the wall's screens: the old windows and scenes no longer fit it.
 void Appproject::setNewWorkSpace(int)

@@ -125,6 +125,8 @@ void BackupFlow::importBackup()
         hooks.refreshView(true);
 
     if (hooks.runPreview(scenes) == 1) {
+        if (hooks.storeScenes)
+            hooks.storeScenes(scenes);
         QTimer::singleShot(uploadDelayMs, this, [this] {
             if (hooks.startUpload)
                 hooks.startUpload();

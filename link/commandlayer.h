@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/linkstate.h"
+#include "link/querysuitablecmd.h"
 #include "model/boardinfo.h"
 #include "model/coloradjust.h"
 #include "model/wallinfo.h"
@@ -259,6 +260,19 @@ public Q_SLOTS:
     static void sendPreviewInChannels(int Index, int boardID, int SubCh, int SubChEnable,
                                       const QList<int> &InputChs);
     // ---- end of the configuration builders ----
+
+    // ---- Device queries and the items of the data sync (commandlayer_query.cpp) ----
+    static void getSplitsCntInfo(int macId = 1);
+    static void getMatrixInfo(int mID, int wallID);
+    static void getModelInfo(int mid, int wallID);
+    static void getSplitWinInfo(int mid, int wallID);
+    // The items are only built, except the scene and window items, which also go out at once.
+    static QuerySuitableCmd querySplitCount(int mid);
+    static QuerySuitableCmd querySplitInfo(int mid, int wallID);
+    static QuerySuitableCmd querySplitMatrixInfo(int mid, int wallID);
+    static QuerySuitableCmd querySplitInputInfoByIndex(int mid, int wallID, int ch_id);
+    static QuerySuitableCmd querySplitModeInfo(int mid, int wallID);
+    static QuerySuitableCmd querySplitWinInfo(int mid, int wallID);
 
     // --- link settings and their file "AppInfo/AppLinkInfo.data" ---
     static void sendSerialInfo(const SerialInfo &info);

@@ -563,6 +563,30 @@
         <source>Import to machine!!!</source>
         <translation>Import to machine!!!</translation>
     </message>
+    <message>
+        <source>Serial port connection</source>
+        <translation>Serial port connection</translation>
+    </message>
+    <message>
+        <source>Network has been connected</source>
+        <translation>Network has been connected</translation>
+    </message>
+    <message>
+        <source>The control device and the splicer are not in the same LAN segment!!!</source>
+        <translation>The control device and the splicer are not in the same LAN segment!!!</translation>
+    </message>
+    <message>
+        <source>Connection Failed!!!</source>
+        <translation>Connection Failed!!!</translation>
+    </message>
+    <message>
+        <source>Connect Successfully!!!</source>
+        <translation>Connect Successfully!!!</translation>
+    </message>
+    <message>
+        <source>Sync Data Failed!!!</source>
+        <translation>Sync Data Failed!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

@@ -563,6 +563,30 @@
         <source>Import to machine!!!</source>
         <translation>正在导入到机器！！！</translation>
     </message>
+    <message>
+        <source>Serial port connection</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>Network has been connected</source>
+        <translation>网络已连接</translation>
+    </message>
+    <message>
+        <source>The control device and the splicer are not in the same LAN segment!!!</source>
+        <translation>控制设备与拼接器不在同一网段!!!</translation>
+    </message>
+    <message>
+        <source>Connection Failed!!!</source>
+        <translation>连接失败!!!</translation>
+    </message>
+    <message>
+        <source>Connect Successfully!!!</source>
+        <translation>连接成功!!!</translation>
+    </message>
+    <message>
+        <source>Sync Data Failed!!!</source>
+        <translation>同步数据失败!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

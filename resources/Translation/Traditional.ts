@@ -563,6 +563,30 @@
         <source>Import to machine!!!</source>
         <translation>正在導入到機器！！！</translation>
     </message>
+    <message>
+        <source>Serial port connection</source>
+        <translation>串口連接</translation>
+    </message>
+    <message>
+        <source>Network has been connected</source>
+        <translation>網絡已連接</translation>
+    </message>
+    <message>
+        <source>The control device and the splicer are not in the same LAN segment!!!</source>
+        <translation>控制設備與拼接器不在同一網段!!!</translation>
+    </message>
+    <message>
+        <source>Connection Failed!!!</source>
+        <translation>連接失敗!!!</translation>
+    </message>
+    <message>
+        <source>Connect Successfully!!!</source>
+        <translation>連接成功!!!</translation>
+    </message>
+    <message>
+        <source>Sync Data Failed!!!</source>
+        <translation>同步數據失敗!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGConnection</name>

@@ -1,0 +1,601 @@
+#include <QtTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkfixture.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/searchpeers.h"
+#include "tests/support/tempprogramroot.h"
+#include "ui_appproject.h"
+#include "users/cfgconnection.h"
+#include "wall/workarea.h"
+
+#include <QTimer>
+#include <QTranslator>
+
+// The connect buttons, the link check, the processor's link confirmation and the steps of the
+// data sync queue. The queue is stepped by hand here, with the replies' effects on it applied
+// as the reply handlers apply them; the sync against a whole fake processor is in
+// tst_syncendtoend.
+class tst_LinkSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void networkRequestChecksTheSegment_data();
+    void networkRequestChecksTheSegment();
+    void refusedLinkFailsOnce();
+    void lateConfirmationOnlyShows();
+    void linkstateWhileNothingPending_data();
+    void linkstateWhileNothingPending();
+    void reSyncRequest_data();
+    void reSyncRequest();
+    void confirmationStartsTheSync();
+    void syncOrder_data();
+    void syncOrder();
+    void waitLimitFailsTheSync();
+    void delayedQueryReleasedAfter70Ticks();
+    void noWallsEndsWithoutFailure();
+    void disconnectEndsASyncQuietly();
+    void waitingDialogText_data();
+    void waitingDialogText();
+    void refreshButtons_data();
+    void refreshButtons();
+    void checkReportsInEnglish_data();
+    void checkReportsInEnglish();
+    void linkSettingsDialogRebindsTheLink();
+
+private:
+    struct Indicators
+    {
+        QString mod, state2, text, textStyle;
+    };
+    Indicators indicators() const
+    {
+        return {w->ui->labelmod->styleSheet(), w->ui->labelstate2->styleSheet(), w->ui->labelstate->text(),
+                w->ui->labelstate->styleSheet()};
+    }
+    // A sync as the confirmation starts it, without its timer and wait box: the test ticks.
+    void beginSyncByHand()
+    {
+        w->syncRunning = true;
+        w->syncQueue.clear();
+        w->fillSyncQueue();
+        w->syncState = 2;
+    }
+    // The texts that went through the gate since the capture began.
+    static QStringList sent(const LogCapture &log)
+    {
+        QStringList out;
+        for (const QString &line : log.linesStartingWith(QStringLiteral("ToARM:")))
+            out.append(line.mid(6));
+        return out;
+    }
+
+    TempProgramRoot *root = nullptr;
+    FakeProcessor *processor = nullptr;
+    FakeDevice *device = nullptr;
+    DrivenWindow *driven = nullptr;
+    Appproject *w = nullptr;
+    DialogWatch *watch = nullptr;
+    int finished = 0;
+};
+
+namespace {
+
+const QString kLinkNetwork = QStringLiteral("<get,controlsys,sysstate,network>");
+
+} // namespace
+
+void tst_LinkSync::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Appproject::linkLocalPort = 0;
+    root = new TempProgramRoot;
+    processor = new FakeProcessor;
+    QVERIFY(processor->start());
+    device = new FakeDevice;
+    device->serveUdp(processor);
+    QVERIFY(writeLinkSettings(processor->port()));
+    driven = new DrivenWindow(QStringLiteral("login=user:"));
+    w = driven->window.get();
+    QCOMPARE(Commandlayer::getNetworkInfo().ip, QStringLiteral("127.0.0.1"));
+    watch = new DialogWatch;
+    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
+}
+
+void tst_LinkSync::cleanupTestCase()
+{
+    delete watch;
+    w->close();
+    delete driven;
+    delete device;
+    delete processor;
+    delete root;
+}
+
+void tst_LinkSync::init()
+{
+    Appproject::linkTimings = Appproject::LinkTimings{};
+    Appproject::linkTimings.connCheckMs = 200;
+    Appproject::linkTimings.syncTickMs = 5;
+    Appproject::linkTimings.itemDelayPercent = 10;
+    w->on_btnDisconnect_clicked();
+    Globals::setNetCard(QString());
+    NetworkInfo net = Commandlayer::getNetworkInfo();
+    net.ip = QStringLiteral("127.0.0.1");
+    Commandlayer::sendNetworkInfo(net);
+    device->setBehaviour(FakeDevice::Silent);
+    device->clearCommands();
+    QTest::qWait(20);
+    device->clearCommands();
+    watch->clear();
+    finished = 0;
+    w->workState = 0;
+}
+
+void tst_LinkSync::networkRequestChecksTheSegment_data()
+{
+    QTest::addColumn<QString>("deviceAddress");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<bool>("proceeds");
+    // Every address that would be sent to is the fake processor's.
+    QTest::newRow("no card chosen") << "127.0.0.1" << "" << true;
+    QTest::newRow("same segment") << "127.0.0.1" << "127.0.0.9" << true;
+    QTest::newRow("third part differs") << "127.0.3.1" << "127.0.1.20" << false;
+    QTest::newRow("only the third part agrees") << "127.0.3.1" << "10.0.3.5" << false;
+    QTest::newRow("short card address") << "127.0.0.1" << "127.0" << true;
+}
+
+void tst_LinkSync::networkRequestChecksTheSegment()
+{
+    QFETCH(QString, deviceAddress);
+    QFETCH(QString, card);
+    QFETCH(bool, proceeds);
+    NetworkInfo net = Commandlayer::getNetworkInfo();
+    net.ip = deviceAddress;
+    Commandlayer::sendNetworkInfo(net);
+    Globals::setNetCard(card);
+
+    w->ui->btnNetwork->click();
+    const int warnings =
+        watch->count(QStringLiteral("The control device and the splicer are not in the same LAN segment!!!"));
+    if (proceeds) {
+        QCOMPARE(warnings, 0);
+        QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
+        QVERIFY(w->linkConfirmPending);
+        QVERIFY(w->connStateTimer->isActive());
+        QCOMPARE(w->connStateTimer->interval(), 200);
+        QVERIFY(device->waitForCommand(kLinkNetwork));
+    } else {
+        QCOMPARE(warnings, 1);
+        QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+        QVERIFY(!w->linkConfirmPending);
+        QVERIFY(!w->connStateTimer->isActive());
+        QVERIFY(w->ui->btnDisconnect->isChecked());
+        QTest::qWait(50);
+        QCOMPARE(device->commands(), QStringList());
+    }
+}
+
+void tst_LinkSync::refusedLinkFailsOnce()
+{
+    device->setBehaviour(FakeDevice::RefuseLink);
+    w->ui->btnNetwork->click();
+    QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
+    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!w->connStateTimer->isActive());
+    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+    QVERIFY(w->ui->btnDisconnect->isChecked());
+    QCOMPARE(indicators().text, QStringLiteral("Communication disconnection"));
+    QCOMPARE(indicators().textStyle, QStringLiteral("QLabel{color: #B20000;}"));
+    // The check was stopped by the answer: no second report when its time is up.
+    QTest::qWait(3 * Appproject::linkTimings.connCheckMs);
+    QCOMPARE(watch->messages.size(), 1);
+    QCOMPARE(watch->waitBoxes, 0);
+}
+
+void tst_LinkSync::lateConfirmationOnlyShows()
+{
+    // No answer in time: the check fails; the answer coming afterwards starts no sync.
+    w->ui->btnNetwork->click();
+    QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
+    QVERIFY(!w->linkConfirmPending);
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
+    QCOMPARE(confirmedLinkState, int(LinkNetwork));
+    QVERIFY(w->ui->btnNetwork->isChecked());
+    QVERIFY(!w->syncRunning);
+    QCOMPARE(watch->waitBoxes, 0);
+    QCOMPARE(watch->messages.size(), 1);
+}
+
+void tst_LinkSync::linkstateWhileNothingPending_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("confirmed");
+    QTest::addColumn<QString>("mod");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("textStyle");
+    QTest::newRow("serial port") << "serialport" << "btnSerialport" << 2
+                                 << "QLabel{image: url(:/image/image/Port.png)}" << "Serial port connection"
+                                 << "QLabel{color: #197C00;}";
+    QTest::newRow("network") << "network" << "btnNetwork" << 1 << "QLabel{image: url(:/image/image/network.png)}"
+                             << "Network has been connected" << "QLabel{color: #197C00;}";
+    QTest::newRow("disconnect") << "disconnect" << "btnDisconnect" << 0
+                                << "QLabel{image: url(:/image/image/Link.png)}" << "Communication disconnection"
+                                << "QLabel{color: #B20000;}";
+}
+
+void tst_LinkSync::linkstateWhileNothingPending()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, checked);
+    QFETCH(int, confirmed);
+    QFETCH(QString, mod);
+    QFETCH(QString, text);
+    QFETCH(QString, textStyle);
+
+    // A kind the handler does not know changes nothing at all.
+    const Indicators before = indicators();
+    w->ui->btnSerialport->setChecked(true);
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,bogus>"));
+    QVERIFY(w->ui->btnSerialport->isChecked());
+    QCOMPARE(indicators().text, before.text);
+    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,") + kind + QLatin1Char('>'));
+    QVERIFY(w->findChild<QAbstractButton *>(checked)->isChecked());
+    QCOMPARE(confirmedLinkState, confirmed);
+    const Indicators now = indicators();
+    QCOMPARE(now.mod, mod);
+    QCOMPARE(now.state2, confirmed ? QStringLiteral("QLabel{image: url(:/image/image/Connection.png)}")
+                                   : QStringLiteral("QLabel{image: url(:/image/image/Disconnect.png)}"));
+    QCOMPARE(now.text, text);
+    QCOMPARE(now.textStyle, textStyle);
+    // Nothing was pending: no sync, no notice, nothing sent.
+    QVERIFY(!w->syncRunning);
+    QCOMPARE(watch->waitBoxes, 0);
+    QCOMPARE(watch->messages, QStringList());
+    QTest::qWait(20);
+    QCOMPARE(device->commands(), QStringList());
+    confirmedLinkState = LinkDisconnected;
+}
+
+void tst_LinkSync::reSyncRequest_data()
+{
+    QTest::addColumn<int>("confirmed");
+    QTest::addColumn<int>("linkState");
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("no confirmed link") << 0 << int(LinkDisconnected) << QStringList();
+    QTest::newRow("network") << 1 << int(LinkNetwork) << QStringList{kLinkNetwork};
+}
+
+void tst_LinkSync::reSyncRequest()
+{
+    QFETCH(int, confirmed);
+    QFETCH(int, linkState);
+    QFETCH(QStringList, commands);
+    confirmedLinkState = confirmed;
+    w->slot_setScnWallSync();
+    QVERIFY(w->linkConfirmPending);
+    QCOMPARE(int(Commandlayer::getLinkState()), linkState);
+    // No check: an unanswered re-sync reports nothing.
+    QVERIFY(!w->connStateTimer->isActive());
+    QTest::qWait(3 * Appproject::linkTimings.connCheckMs);
+    QCOMPARE(device->commands(), commands);
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_LinkSync::confirmationStartsTheSync()
+{
+    // Scenes with IP-stream assignments before the sync; their list is re-read by it.
+    ModeInfo first;
+    first.name = QStringLiteral("A");
+    first.number = 1;
+    StreamDecInfo dec;
+    dec.inputIndex = 2;
+    first.decList = {dec};
+    ModeInfo second;
+    second.name = QStringLiteral("B");
+    second.number = 4;
+    w->workArea->setModelListClear();
+    w->workArea->setModelListAdd(first);
+    w->workArea->setModelListAdd(second);
+
+    // A long tick, so that the queue is seen as the start left it.
+    Appproject::linkTimings.syncTickMs = 2000;
+    w->linkConfirmPending = true;
+    w->connStateTimer->start(Appproject::linkTimings.connCheckMs);
+    bool looked = false;
+    QTimer::singleShot(0, this, [&] {
+        // Inside the wait box.
+        looked = true;
+        QVERIFY(w->syncRunning);
+        QVERIFY(!w->linkConfirmPending);
+        QVERIFY(!w->connStateTimer->isActive());
+        QVERIFY(w->syncTimer->isActive());
+        QCOMPARE(w->syncTimer->interval(), 2000);
+        QCOMPARE(w->workArea->getModeListCount(), 0);
+        // The split count first, then the placeholder that the "matrix" reply removes.
+        QCOMPARE(w->syncQueue.size(), 2);
+        QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));
+        QCOMPARE(w->savedSceneStreams.size(), 2);
+        QCOMPARE(w->savedSceneStreams.at(0).number, 1);
+        QCOMPARE(w->savedSceneStreams.at(0).decList, first.decList);
+        QCOMPARE(w->savedSceneStreams.at(1).number, 4);
+        QCOMPARE(w->savedSceneStreams.at(1).decList.size(), 0);
+        w->on_btnDisconnect_clicked();
+    });
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
+    QVERIFY(looked);
+    QCOMPARE(watch->waitBoxes, 1);
+    QCOMPARE(finished, 1);
+    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->syncTimer->isActive());
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_LinkSync::syncOrder_data()
+{
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<int>("inputs");
+    QTest::newRow("no inputs") << 0 << 0;
+    QTest::newRow("one input") << 0 << 1;
+    QTest::newRow("eight inputs on wall 1") << 1 << 8;
+}
+
+void tst_LinkSync::syncOrder()
+{
+    QFETCH(int, wall);
+    QFETCH(int, inputs);
+    LogCapture log;
+    beginSyncByHand();
+    QCOMPARE(w->syncQueue.size(), 2);
+    QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));
+    QVERIFY(!w->syncQueue.at(1).ready);
+
+    w->timer_queryDevInfo();
+    QCOMPARE(w->syncState, 1);
+    // "websplitnum": the matrix and wall queries of the device's current wall in front.
+    w->workState = wall;
+    w->syncQueueWallQueries(wall);
+    w->syncState = 2;
+    w->timer_queryDevInfo();
+    // "matrix": the input queries in front, the placeholder gone.
+    w->syncQueueInputQueries(wall, inputs);
+    w->syncState = 2;
+    if (inputs == 0) {
+        QCOMPARE(w->syncQueue.size(), 1);
+        QCOMPARE(w->syncQueue.at(0).command, QStringLiteral("<webget,webscreennum,1,%1>").arg(wall));
+    }
+
+    // Each input query waits for its delay (fired here by hand) and its answer.
+    for (int guard = 0; guard < 10 * (inputs + 2) && finished == 0; ++guard) {
+        const int sentBefore = sent(log).size();
+        w->timer_queryDevInfo();
+        if (w->syncDelayArmed)
+            w->timer_queryInputMainInfo();
+        if (sent(log).size() > sentBefore && sent(log).constLast().startsWith(QLatin1String("<webget,webinputmain")))
+            w->syncState = 2; // "webinputmain"
+    }
+
+    QStringList expected = {"<webget,websplitnum,1>", QStringLiteral("<webget,matrix,1,%1>").arg(wall)};
+    for (int ch = inputs - 1; ch >= 0; --ch)
+        expected.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(wall).arg(ch));
+    expected << QStringLiteral("<webget,webscreennum,1,%1>").arg(wall) << QStringLiteral("<webget,webmode,1,%1>").arg(wall)
+             << QStringLiteral("<webget,windata,1,%1>").arg(wall);
+    QCOMPARE(sent(log), expected);
+    QCOMPARE(finished, 1);
+    QVERIFY(!w->syncRunning);
+    QCOMPARE(w->syncState, 0);
+    QVERIFY(w->syncQueue.isEmpty());
+    QVERIFY(log.contains(QStringLiteral(" finist ok")));
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_LinkSync::waitLimitFailsTheSync()
+{
+    LogCapture log;
+    beginSyncByHand();
+    w->timer_queryDevInfo(); // sends the split count
+    for (int tick = 0; tick < 100; ++tick)
+        w->timer_queryDevInfo();
+    QCOMPARE(finished, 0);
+    QCOMPARE(w->syncWaitCount, 100);
+    w->timer_queryDevInfo();
+    QCOMPARE(finished, 1);
+    QCOMPARE(watch->messages.size(), 1);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    QVERIFY(log.contains(QStringLiteral("timeout: fail to sync data")));
+    QVERIFY(!w->syncRunning);
+    QVERIFY(w->syncQueue.isEmpty());
+    QCOMPARE(sent(log), QStringList{"<webget,websplitnum,1>"});
+}
+
+void tst_LinkSync::delayedQueryReleasedAfter70Ticks()
+{
+    // Events are not processed here, so the delay timer never fires: the tick count frees it.
+    LogCapture log;
+    beginSyncByHand();
+    w->timer_queryDevInfo();
+    w->syncQueueWallQueries(0);
+    w->syncState = 2;
+    w->timer_queryDevInfo();
+    w->syncQueueInputQueries(0, 2);
+    w->syncState = 2;
+    w->timer_queryDevInfo(); // arms the delay
+    QVERIFY(w->syncDelayArmed);
+    QVERIFY(w->syncDelayTimer->isActive());
+    w->timer_queryDevInfo(); // armed: waits
+    QCOMPARE(w->syncState, 1);
+    for (int tick = 0; tick < 70; ++tick)
+        w->timer_queryDevInfo();
+    QVERIFY(!w->syncQueue.first().ready);
+    w->timer_queryDevInfo();
+    QVERIFY(w->syncQueue.first().ready);
+    QVERIFY(!w->syncDelayArmed);
+    QVERIFY(!w->syncDelayTimer->isActive());
+    w->timer_queryDevInfo();
+    QCOMPARE(sent(log).constLast(), QStringLiteral("<webget,webinputmain,1,0,1>"));
+    w->on_btnDisconnect_clicked();
+}
+
+void tst_LinkSync::noWallsEndsWithoutFailure()
+{
+    beginSyncByHand();
+    w->timer_queryDevInfo();
+    w->syncState = 0; // "websplitnum" with no walls
+    w->timer_queryDevInfo();
+    QCOMPARE(finished, 1);
+    QVERIFY(!w->syncRunning);
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_LinkSync::disconnectEndsASyncQuietly()
+{
+    beginSyncByHand();
+    w->syncTimer->start(Appproject::linkTimings.syncTickMs);
+    w->timer_queryDevInfo();
+    w->on_btnDisconnect_clicked();
+    QCOMPARE(finished, 1);
+    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->syncTimer->isActive());
+    // Well past the sync's limit: no late failure.
+    QTest::qWait(150 * Appproject::linkTimings.syncTickMs);
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_LinkSync::waitingDialogText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sync") << QString();
+    QTest::newRow("import") << QStringLiteral("Import to machine!!!");
+}
+
+void tst_LinkSync::waitingDialogText()
+{
+    QFETCH(QString, text);
+    QString shown;
+    bool modal = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *waiting = qobject_cast<YZKWaiting *>(top)) {
+                if (waiting->isVisible()) {
+                    shown = waiting->findChild<QLabel *>(QStringLiteral("TitleName"))->text();
+                    modal = waiting->isModal();
+                }
+            }
+        }
+        emit w->sgn_finishSyncDevInfo();
+    });
+    w->showWaitingDialog(text);
+    QVERIFY(modal);
+    if (!text.isEmpty())
+        QCOMPARE(shown, text);
+    QVERIFY(!shown.isEmpty());
+}
+
+void tst_LinkSync::refreshButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("clearsScenes");
+    QTest::addColumn<bool>("clearsWindows");
+    QTest::newRow("wall data") << "pbtnUpdateWallInfo" << "<webget,websplitnum,1>" << false << false;
+    QTest::newRow("input data") << "pbtnUpdateCh" << "<webget,matrix,1,0>" << false << false;
+    QTest::newRow("mode data") << "pbtnUpdateModel" << "<webget,webmode,1,0>" << true << false;
+    QTest::newRow("win data") << "pbtnUpdateWin" << "<webget,windata,1,0>" << false << true;
+}
+
+void tst_LinkSync::refreshButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(bool, clearsScenes);
+    QFETCH(bool, clearsWindows);
+    w->workArea->setModelListClear();
+    ModeInfo scene;
+    scene.name = QStringLiteral("S");
+    scene.number = 1;
+    w->workArea->setModelListAdd(scene);
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<windata,5,0,0,0,0,0,100,100,0,0,0,0,0,0>"));
+    QVERIFY(!w->workArea->windowList(true).isEmpty());
+
+    LogCapture log;
+    w->findChild<QAbstractButton *>(button)->click();
+    QCOMPARE(sent(log), QStringList{text});
+    QCOMPARE(w->workArea->getModeListCount(), clearsScenes ? 0 : 1);
+    QCOMPARE(w->workArea->windowList(true).isEmpty(), clearsWindows);
+    // Outside a sync the queue is not stepped.
+    QVERIFY(!w->syncTimer->isActive());
+    w->workArea->setCleanAllWin(false);
+}
+
+void tst_LinkSync::checkReportsInEnglish_data()
+{
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("still pending") << true << "Connection Failed!!!";
+    QTest::newRow("confirmed meanwhile") << false << "Connect Successfully!!!";
+}
+
+void tst_LinkSync::checkReportsInEnglish()
+{
+    QFETCH(bool, pending);
+    QFETCH(QString, text);
+    QTranslator english;
+    QVERIFY(english.load(AppSettings::cataloguesFor(2).program));
+    QApplication::installTranslator(&english);
+    w->linkConfirmPending = pending;
+    w->connStateTimer->start(Appproject::linkTimings.connCheckMs);
+    w->setConnState();
+    QApplication::removeTranslator(&english);
+    QVERIFY(!w->connStateTimer->isActive());
+    QVERIFY(!w->linkConfirmPending);
+    QCOMPARE(watch->messages.size(), 1);
+    // The box's title reads "Caution" in English.
+    QCOMPARE(watch->messages.at(0), QStringLiteral("Caution | ") + text);
+}
+
+void tst_LinkSync::linkSettingsDialogRebindsTheLink()
+{
+    // The dialog searches the LAN when it opens: aimed at loopback peers here.
+    LoopbackSearchRig rig;
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<CFGConnection *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            QVERIFY(dialog->isModal());
+            QCOMPARE(dialog->styleSheet(), Globals::getStyleSheet());
+            // The card choice reaches the link object in its thread.
+            emit dialog->sigSendNetCard(QStringLiteral("127.0.0.1"));
+            dialog->accept();
+        }
+    });
+    // The dialog also sets the processor's own address: it opens for an administrator.
+    const Permission loggedIn = Globals::getCurrentUser();
+    Permission admin = loggedIn;
+    admin.level = Permission::Administrator;
+    Globals::setCurrentUser(admin);
+    LogCapture log;
+    w->ui->btnCommunication->click();
+    Globals::setCurrentUser(loggedIn);
+    QVERIFY(shown);
+    QTRY_VERIFY(log.contains(QStringLiteral("bind: \"127.0.0.1\"")));
+    QVERIFY(rig.guard.violations.isEmpty());
+    // Nothing is sent to the processor and the link state is unchanged.
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+}
+
+QTEST_MAIN(tst_LinkSync)
+#include "tst_linksync.moc"

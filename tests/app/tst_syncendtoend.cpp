@@ -1,0 +1,287 @@
+#include <QtTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkfixture.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/ptypair.h"
+#include "tests/support/tempprogramroot.h"
+#include "ui_appproject.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+
+// The main window against a scripted processor on loopback (UDP) and on the far end of a pty
+// pair (serial): connecting, the whole data sync, and a device that stays silent.
+class tst_SyncEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void networkSyncFillsStoreAndCanvas();
+    void serialSyncFillsStoreAndCanvas();
+    void silentDeviceFailsTheConnection();
+    void disconnectStopsTheCheck();
+    void deviceSilentAfterTheLinkFailsTheSync();
+    void deviceWithoutWallsNeedsConfiguring();
+
+private:
+    // A window whose link settings point at the fake processor (and at serialPort).
+    void buildWindow(const QString &serialPort = QString());
+    // A window linked over UDP to a device that answers nothing; the check takes 300 ms.
+    void buildWindowOfSilentDevice();
+    bool waitForSyncEnd(int timeoutMs = 20000);
+    void verifySynced(const QString &linkText);
+
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<FakeProcessor> processor;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<DrivenWindow> driven;
+    std::unique_ptr<DialogWatch> watch;
+    Appproject *w = nullptr;
+    int finished = 0;
+};
+
+void tst_SyncEndToEnd::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Tests run side by side: the window's link socket takes a free port.
+    Appproject::linkLocalPort = 0;
+}
+
+void tst_SyncEndToEnd::init()
+{
+    // The sync steps at its real 50 ms pace: 100 ticks (5 s) per answer leave room for a busy
+    // machine. Only the failure case shortens the tick.
+    Appproject::linkTimings = Appproject::LinkTimings{};
+    Appproject::linkTimings.syncTickMs = 50;
+    Appproject::linkTimings.itemDelayPercent = 10;
+    // A device that answers is not failed by a slow scheduler; the silent case sets its own.
+    Appproject::linkTimings.connCheckMs = 5000;
+    root.reset(new TempProgramRoot);
+    processor.reset(new FakeProcessor);
+    QVERIFY(processor->start());
+    device.reset(new FakeDevice);
+    finished = 0;
+}
+
+void tst_SyncEndToEnd::cleanup()
+{
+    watch.reset();
+    if (w)
+        w->close();
+    driven.reset();
+    w = nullptr;
+    device.reset();
+    processor.reset();
+    root.reset();
+}
+
+void tst_SyncEndToEnd::buildWindow(const QString &serialPort)
+{
+    QVERIFY(writeLinkSettings(processor->port(), serialPort));
+    driven.reset(new DrivenWindow(QStringLiteral("login=user:")));
+    w = driven->window.get();
+    QCOMPARE(Commandlayer::getNetworkInfo().ip, QStringLiteral("127.0.0.1"));
+    QCOMPARE(Commandlayer::getNetworkInfo().port, int(processor->port()));
+    watch.reset(new DialogWatch);
+    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
+}
+
+void tst_SyncEndToEnd::buildWindowOfSilentDevice()
+{
+    Appproject::linkTimings.connCheckMs = 300;
+    device->serveUdp(processor.get());
+    device->setBehaviour(FakeDevice::Silent);
+    buildWindow();
+}
+
+bool tst_SyncEndToEnd::waitForSyncEnd(int timeoutMs)
+{
+    return QTest::qWaitFor([this] { return finished > 0; }, timeoutMs);
+}
+
+void tst_SyncEndToEnd::verifySynced(const QString &linkText)
+{
+    const FakeDeviceConfig &c = device->config();
+    const FakeDeviceConfig::Wall &wall = c.walls.at(c.currentWall);
+    const int cur = c.currentWall;
+
+    // The queries on the wire, in the order of the sync.
+    QStringList expected = {linkText, QStringLiteral("<webget,websplitnum,1>"),
+                            QStringLiteral("<webget,matrix,1,%1>").arg(cur)};
+    for (int ch = wall.inputs.size() - 1; ch >= 0; --ch)
+        expected.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(cur).arg(ch));
+    expected << QStringLiteral("<webget,webscreennum,1,%1>").arg(cur) << QStringLiteral("<webget,webmode,1,%1>").arg(cur)
+             << QStringLiteral("<webget,windata,1,%1>").arg(cur);
+    QTRY_COMPARE(device->commandsFrom(linkText), expected);
+    QCOMPARE(finished, 1);
+    QCOMPARE(watch->waitBoxes, 1);
+    QCOMPARE(watch->messages, QStringList());
+    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->linkConfirmPending);
+
+    // The store: the device's walls, the current wall's layout and inputs.
+    QCOMPARE(Globals::spliceNumber, c.walls.size());
+    QCOMPARE(w->workState, cur);
+    // The wall query's answer is not awaited by the sync; it is applied when it comes.
+    QTRY_COMPARE(Globals::getWallInfo(cur).rows, wall.rows);
+    const WallInfo stored = Globals::getWallInfo(cur);
+    QCOMPARE(stored.columns, wall.columns);
+    QCOMPARE(stored.windowsPerScreen, wall.windowsPerScreen);
+    QCOMPARE(stored.startChannel, wall.startChannel);
+    QCOMPARE(Globals::getInputInfoLenght(cur), wall.inputs.size());
+    for (int ch = 0; ch < wall.inputs.size(); ++ch) {
+        const InputInfo in = Globals::getInputInfo(cur, ch);
+        QCOMPARE(in.name, wall.inputs.at(ch).name);
+        QCOMPARE(in.state, wall.inputs.at(ch).signal);
+        QCOMPARE(in.source, wall.inputs.at(ch).source);
+    }
+
+    // The input tree of the window lists those the device reports switched on.
+    QStringList listed;
+    for (int g = 0; g < w->ui->SpliceInput->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem *group = w->ui->SpliceInput->topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i)
+            listed << group->child(i)->text(0);
+    }
+    for (const FakeDeviceConfig::Input &in : wall.inputs)
+        QCOMPARE(listed.contains(in.name), in.signal);
+
+    // The canvas: the scenes and windows, once their answers (sent after the sync ended) are in.
+    QTRY_COMPARE(w->workArea->getModeListCount(), wall.scenes.size());
+    for (int i = 0; i < wall.scenes.size(); ++i) {
+        const ModeInfo scene = w->workArea->getModeList(i);
+        QCOMPARE(scene.name, wall.scenes.at(i).name);
+        QCOMPARE(scene.number, wall.scenes.at(i).number + 1);
+    }
+    QTRY_COMPARE(w->workArea->windowList(true).size(), wall.windows.size());
+    const QList<WorkWinFrame *> shown = w->workArea->windowList(true);
+    for (int i = 0; i < wall.windows.size(); ++i) {
+        const WindowInfo info = shown.at(i)->getWindowInfo();
+        QCOMPARE(info.winId, wall.windows.at(i).id);
+        QCOMPARE(info.inputINdex, wall.windows.at(i).input);
+        QCOMPARE(info.winRect, wall.windows.at(i).rect);
+    }
+}
+
+void tst_SyncEndToEnd::networkSyncFillsStoreAndCanvas()
+{
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    verifySynced(QStringLiteral("<get,controlsys,sysstate,network>"));
+    QCOMPARE(confirmedLinkState, int(LinkNetwork));
+    QVERIFY(w->ui->btnNetwork->isChecked());
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    // Nothing went out with a header other than the processor's.
+    QCOMPARE(processor->badHeaderCount(), 0);
+}
+
+void tst_SyncEndToEnd::serialSyncFillsStoreAndCanvas()
+{
+    PtyPair pty;
+    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
+    QVERIFY(device->serveSerial(pty.endB()));
+    buildWindow(pty.endA());
+    w->ui->btnSerialport->click();
+    QVERIFY(waitForSyncEnd());
+    verifySynced(QStringLiteral("<get,controlsys,sysstate,serialport>"));
+    QCOMPARE(confirmedLinkState, int(LinkSerialPort));
+    QVERIFY(w->ui->btnSerialport->isChecked());
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Serial port connection"));
+    // The serial link carries no UDP traffic.
+    QCOMPARE(processor->datagrams().size(), 0);
+    w->on_btnDisconnect_clicked();
+}
+
+void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
+{
+    buildWindowOfSilentDevice();
+    QElapsedTimer t;
+    t.start();
+    w->ui->btnNetwork->click();
+    QTRY_COMPARE_WITH_TIMEOUT(watch->count(QStringLiteral("Connection Failed!!!")), 1, 10000);
+    QVERIFY(t.elapsed() >= 300);
+    QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
+    QVERIFY(w->ui->btnDisconnect->isChecked());
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
+    QCOMPARE(w->ui->labelmod->styleSheet(), QStringLiteral("QLabel{image: url(:/image/image/Link.png)}"));
+    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!w->connStateTimer->isActive());
+    QCOMPARE(watch->waitBoxes, 0);
+    // One report only.
+    QTest::qWait(3 * 300);
+    QCOMPARE(watch->messages.size(), 1);
+}
+
+void tst_SyncEndToEnd::disconnectStopsTheCheck()
+{
+    buildWindowOfSilentDevice();
+    w->ui->btnNetwork->click();
+    QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
+    w->ui->btnDisconnect->click();
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QVERIFY(!w->connStateTimer->isActive());
+    QTest::qWait(3 * 300);
+    QCOMPARE(watch->messages, QStringList());
+    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+}
+
+void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    device->serveUdp(processor.get());
+    device->setBehaviour(FakeDevice::LinkOnly);
+    buildWindow();
+    QElapsedTimer t;
+    t.start();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    // 100 ticks without an answer to the split count.
+    QVERIFY(t.elapsed() >= 100 * Appproject::linkTimings.syncTickMs);
+    QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    QCOMPARE(watch->messages.size(), 1);
+    QCOMPARE(watch->waitBoxes, 1);
+    QCOMPARE(finished, 1);
+    QVERIFY(!w->syncRunning);
+    QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
+             (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
+    // The link itself was confirmed.
+    QCOMPARE(confirmedLinkState, int(LinkNetwork));
+}
+
+void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
+{
+    FakeDeviceConfig empty;
+    device.reset(new FakeDevice(empty));
+    device->serveUdp(processor.get());
+    buildWindow();
+    const int walls = Globals::spliceNumber;
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(watch->messages.size(), 1);
+    QVERIFY2(watch->messages.at(0).endsWith(QStringLiteral("Need to config first!!!")),
+             qPrintable(watch->messages.at(0)));
+    QCOMPARE(watch->waitBoxes, 1);
+    QVERIFY(!w->syncRunning);
+    // The sync ended at the tick after the answer: nothing more was asked, nothing rebuilt.
+    QTest::qWait(20 * Appproject::linkTimings.syncTickMs);
+    QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
+             (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
+    QCOMPARE(Globals::spliceNumber, walls);
+    QCOMPARE(watch->messages.size(), 1);
+}
+
+QTEST_MAIN(tst_SyncEndToEnd)
+#include "tst_syncendtoend.moc"

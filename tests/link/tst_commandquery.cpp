@@ -1,0 +1,85 @@
+#include <QtTest>
+
+#include "tests/support/buildertable.h"
+
+#include <functional>
+
+using BuilderTable::texts;
+
+namespace {
+
+const QList<QByteArray> kFamily = {
+    "getSplitsCntInfo", "getMatrixInfo", "getModelInfo", "getSplitWinInfo",
+};
+
+QVector<BuilderCase> validRows()
+{
+    return {
+        {"split count, default machine", BUILDER(getSplitsCntInfo), texts({"<webget,websplitnum,1>"})},
+        {"split count", BUILDER(getSplitsCntInfo, 1), texts({"<webget,websplitnum,1>"})},
+        {"matrix of wall 2", BUILDER(getMatrixInfo, 1, 2), texts({"<webget,matrix,1,2>"})},
+        {"scenes of wall 0", BUILDER(getModelInfo, 1, 0), texts({"<webget,webmode,1,0>"})},
+        {"windows of wall 11", BUILDER(getSplitWinInfo, 1, 11), texts({"<webget,windata,1,11>"})},
+    };
+}
+
+using ItemCall = std::function<QuerySuitableCmd()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ItemCall)
+
+class TestCommandQuery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { BuilderTable::openGate(); }
+    void builds_data() { BuilderTable::addRows(validRows()); }
+    void builds() { BuilderTable::runBuild(); }
+    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+
+    // The items of the sync queue: kind, delay, text and readiness; the scene and window
+    // items also go out at once, the others wait for the queue.
+    void items_data()
+    {
+        QTest::addColumn<ItemCall>("call");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("split count") << ItemCall([] { return Commandlayer::querySplitCount(1); })
+                                     << 0 << 0 << "<webget,websplitnum,1>" << true << false;
+        QTest::newRow("wall") << ItemCall([] { return Commandlayer::querySplitInfo(1, 3); })
+                              << 1 << 0 << "<webget,webscreennum,1,3>" << true << false;
+        QTest::newRow("matrix") << ItemCall([] { return Commandlayer::querySplitMatrixInfo(1, 0); })
+                                << 2 << 0 << "<webget,matrix,1,0>" << true << false;
+        QTest::newRow("input 7 of wall 1")
+            << ItemCall([] { return Commandlayer::querySplitInputInfoByIndex(1, 1, 7); }) << 3 << 80
+            << "<webget,webinputmain,1,1,7>" << false << false;
+        QTest::newRow("scenes") << ItemCall([] { return Commandlayer::querySplitModeInfo(1, 2); })
+                                << 4 << 0 << "<webget,webmode,1,2>" << true << true;
+        QTest::newRow("windows") << ItemCall([] { return Commandlayer::querySplitWinInfo(1, 2); })
+                                 << 5 << 0 << "<webget,windata,1,2>" << true << true;
+    }
+
+    void items()
+    {
+        QFETCH(ItemCall, call);
+        QFETCH(int, kind);
+        QFETCH(int, delay);
+        QFETCH(QString, command);
+        QFETCH(bool, ready);
+        QFETCH(bool, sent);
+        const QuerySuitableCmd q = call();
+        QCOMPARE(q.kind, kind);
+        QCOMPARE(q.delay, delay);
+        QCOMPARE(q.command, command);
+        QCOMPARE(q.ready, ready);
+        QCOMPARE(BuilderTable::takeOutgoing(),
+                 sent ? QList<QByteArray>{command.toLatin1()} : QList<QByteArray>());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandQuery)
+#include "tst_commandquery.moc"

@@ -1,0 +1,206 @@
+#include "tests/support/fakedevice.h"
+
+#include "tests/support/fakeprocessor.h"
+
+#include <QSerialPort>
+#include <QTest>
+
+namespace {
+
+QByteArray frame(const char *key, const QStringList &fields)
+{
+    return '<' + QByteArray(key) + ',' + fields.join(QLatin1Char(',')).toLatin1() + '>';
+}
+
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+} // namespace
+
+FakeDeviceConfig FakeDeviceConfig::sample()
+{
+    FakeDeviceConfig c;
+    Wall a;
+    a.rows = 2;
+    a.columns = 2;
+    a.outputs = 4;
+    a.inputs = {{QStringLiteral("Camera 1"), true, 1, 4},
+                {QStringLiteral("PC"), false, 2, 3},
+                {QString(QChar(0x5927)) + QChar(0x5385), true, 1, 5}};
+    a.scenes = {{0, QStringLiteral("Morning")}, {2, QStringLiteral("Night")}};
+    a.windows = {{1, 0, QRect(0, 0, 1920, 1080), 0}, {2, 2, QRect(1920, 540, 1920, 1620), 0}};
+    Wall b;
+    b.rows = 1;
+    b.columns = 3;
+    b.outputs = 3;
+    b.startChannel = 5;
+    b.inputs = {{QStringLiteral("Decoder"), true, 3, 7}, {QStringLiteral("DVI 2"), true, 1, 4}};
+    b.scenes = {{0, QStringLiteral("All")}};
+    b.windows = {{3, 1, QRect(100, 100, 800, 600), 0}};
+    c.walls = {a, b};
+    c.currentWall = 0;
+    return c;
+}
+
+FakeDevice::FakeDevice(const FakeDeviceConfig &config, QObject *parent)
+    : QObject(parent), m_config(config)
+{
+}
+
+FakeDevice::~FakeDevice() = default;
+
+QString FakeDevice::hexName(const QString &name)
+{
+    QString out;
+    for (const QChar c : name)
+        out += QString::asprintf("%04x", unsigned(c.unicode()));
+    return out;
+}
+
+void FakeDevice::serveUdp(FakeProcessor *processor)
+{
+    m_processor = processor;
+    connect(processor, &FakeProcessor::datagramArrived, this, [this](const FakeProcessor::Datagram &d) {
+        // Commands come padded with zeros; bulk chunks carry no command.
+        if (!d.headerOk || d.type != 0x0004)
+            return;
+        QByteArray text = d.payload;
+        const int zero = text.indexOf('\0');
+        if (zero >= 0)
+            text.truncate(zero);
+        handle(text);
+    });
+}
+
+bool FakeDevice::serveSerial(const QString &path, qint32 baudRate)
+{
+    m_serial = new QSerialPort(this);
+    m_serial->setPortName(path);
+    if (!m_serial->open(QIODevice::ReadWrite) || !m_serial->setBaudRate(baudRate)) {
+        qWarning() << "FakeDevice::serveSerial ->" << "cannot open" << path << m_serial->errorString();
+        return false;
+    }
+    connect(m_serial, &QSerialPort::readyRead, this, [this] {
+        m_serialBuffer += m_serial->readAll();
+        for (;;) {
+            const int start = m_serialBuffer.indexOf('<');
+            if (start < 0) {
+                m_serialBuffer.clear();
+                return;
+            }
+            const int end = m_serialBuffer.indexOf('>', start);
+            if (end < 0) {
+                m_serialBuffer.remove(0, start);
+                return;
+            }
+            const QByteArray text = m_serialBuffer.mid(start, end - start + 1);
+            m_serialBuffer.remove(0, end + 1);
+            handle(text);
+        }
+    });
+    return true;
+}
+
+void FakeDevice::handle(const QByteArray &command)
+{
+    m_commands.append(QString::fromLatin1(command));
+    emit commandArrived(m_commands.last());
+    if (m_behaviour == Silent)
+        return;
+    const bool linkRequest = command.startsWith("<get,controlsys,sysstate,");
+    if (m_behaviour == LinkOnly && !linkRequest)
+        return;
+    if (m_behaviour == RefuseLink) {
+        if (linkRequest)
+            send("<linkstate,disconnect>");
+        return;
+    }
+    for (const QByteArray &f : answer(command))
+        send(f);
+}
+
+void FakeDevice::send(const QByteArray &frame)
+{
+    if (m_processor) {
+        m_processor->reply(frame);
+    } else if (m_serial) {
+        m_serial->write(frame);
+        m_serial->flush();
+    }
+}
+
+QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
+{
+    if (!command.startsWith('<') || !command.endsWith('>'))
+        return {};
+    const QStringList p = QString::fromLatin1(command.mid(1, command.size() - 2)).split(QLatin1Char(','));
+    const QString verb = p.value(0);
+    const QString object = p.value(1);
+
+    if (verb == QLatin1String("get") && object == QLatin1String("controlsys") && p.size() == 4)
+        return {frame("linkstate", {p.at(3)})};
+    if (verb == QLatin1String("get") && object == QLatin1String("linkstate"))
+        return {frame("linkstate", {m_serial ? QStringLiteral("serialport") : QStringLiteral("network")})};
+    if (verb != QLatin1String("webget"))
+        return {};
+
+    if (object == QLatin1String("websplitnum"))
+        return {frame("websplitnum", {p.value(2), n(m_config.walls.size()), n(m_config.currentWall)})};
+
+    const int w = p.value(3).toInt();
+    if (p.size() < 4 || w < 0 || w >= m_config.walls.size())
+        return {};
+    const FakeDeviceConfig::Wall &wall = m_config.walls.at(w);
+    const QString machine = p.value(2);
+
+    if (object == QLatin1String("matrix"))
+        return {frame("matrix", {machine, n(w), n(wall.inputs.size()), n(wall.outputs)})};
+    if (object == QLatin1String("webinputmain")) {
+        const int ch = p.value(4).toInt();
+        if (p.size() < 5 || ch < 0 || ch >= wall.inputs.size())
+            return {};
+        const FakeDeviceConfig::Input &in = wall.inputs.at(ch);
+        return {frame("webinputmain", {machine, n(w), n(ch), n(0), n(0), hexName(in.name),
+                                       n(in.signal ? 1 : 0), n(in.boardClass), n(in.source)})};
+    }
+    if (object == QLatin1String("webscreennum")) {
+        return {frame("webscreennum",
+                      {machine, n(w), n(0), n(wall.boardGeneration), n(wall.spliceType), n(wall.chassis),
+                       n(wall.rows), n(wall.columns), n(wall.windowsPerScreen), n(wall.resolutionIndex),
+                       n(wall.preview), n(wall.startChannel), n(0), n(0)})};
+    }
+    if (object == QLatin1String("webmode")) {
+        QList<QByteArray> out;
+        for (const FakeDeviceConfig::Scene &s : wall.scenes)
+            out.append(frame("webmode", {machine, n(w), n(s.number), n(1), hexName(s.name)}));
+        return out;
+    }
+    if (object == QLatin1String("windata")) {
+        QList<QByteArray> out;
+        for (const FakeDeviceConfig::Window &win : wall.windows) {
+            const QRect &r = win.rect;
+            // Right and bottom are the last pixels inside the window.
+            out.append(frame("windata", {n(win.id), n(win.input), n(0), n(0), n(r.left()), n(r.top()),
+                                         n(r.right()), n(r.bottom()), n(0), n(0), n(0), n(0),
+                                         n(win.group), n(0)}));
+        }
+        return out;
+    }
+    return {};
+}
+
+QStringList FakeDevice::commandsFrom(const QString &prefix) const
+{
+    for (int i = 0; i < m_commands.size(); ++i) {
+        if (m_commands.at(i).startsWith(prefix))
+            return m_commands.mid(i);
+    }
+    return m_commands;
+}
+
+bool FakeDevice::waitForCommand(const QString &command, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return m_commands.contains(command); }, timeoutMs);
+}

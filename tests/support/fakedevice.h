@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class FakeProcessor;
+class QSerialPort;
+
+// What a scripted processor holds and reports: its walls with their layout, inputs, scenes and
+// open windows.
+struct FakeDeviceConfig
+{
+    struct Input
+    {
+        QString name;
+        bool signal = true;  // the channel is on
+        int boardClass = 1;
+        int source = 4;
+    };
+    struct Scene
+    {
+        int number = 0;  // as the processor counts: from 0
+        QString name;
+    };
+    struct Window
+    {
+        int id = 1;
+        int input = 0;
+        QRect rect;      // wall pixels: left, top, width, height
+        int group = 0;
+    };
+    struct Wall
+    {
+        int boardGeneration = 1;
+        int spliceType = 0;
+        int chassis = 0;
+        int rows = 2;
+        int columns = 2;
+        int windowsPerScreen = 4;
+        int resolutionIndex = 0;  // a built-in preset row
+        int preview = 0;
+        int startChannel = 1;
+        int outputs = 4;
+        QList<Input> inputs;
+        QList<Scene> scenes;
+        QList<Window> windows;
+    };
+
+    QList<Wall> walls;
+    int currentWall = 0;
+
+    // Two walls, small and consistent: wall 0 is 2 x 2 screens with three inputs, two scenes and
+    // two windows; wall 1 is 1 x 3 with two inputs, one scene and one window.
+    static FakeDeviceConfig sample();
+};
+
+// A processor on the far end of a link that answers the link-state texts and the data-sync
+// queries from its configuration, one reply frame per datagram (or per write on a serial line).
+// It records every command it receives, in order.
+class FakeDevice : public QObject
+{
+    Q_OBJECT
+public:
+    enum Behaviour {
+        Answer,      // answers everything it knows
+        Silent,      // answers nothing
+        LinkOnly,    // confirms the link, then stays silent
+        RefuseLink,  // answers every link request with "disconnect"
+    };
+
+    explicit FakeDevice(const FakeDeviceConfig &config = FakeDeviceConfig::sample(),
+                        QObject *parent = nullptr);
+    ~FakeDevice() override;
+
+    void setBehaviour(Behaviour behaviour) { m_behaviour = behaviour; }
+    const FakeDeviceConfig &config() const { return m_config; }
+
+    // Answers the datagrams that reach this fake processor.
+    void serveUdp(FakeProcessor *processor);
+    // Opens a serial line (a pty end) and answers what comes in on it.
+    bool serveSerial(const QString &path, qint32 baudRate = 115200);
+
+    // The reply frames to one command text ("<...>"), whatever the behaviour.
+    QList<QByteArray> answer(const QByteArray &command) const;
+
+    QStringList commands() const { return m_commands; }
+    // The commands from the first one that starts with prefix on (all when none does).
+    QStringList commandsFrom(const QString &prefix) const;
+    void clearCommands() { m_commands.clear(); }
+    bool waitForCommand(const QString &command, int timeoutMs = 5000) const;
+
+    // Reply texts as the processor writes them.
+    static QString hexName(const QString &name);
+
+signals:
+    void commandArrived(const QString &command);
+
+private:
+    void handle(const QByteArray &command);
+    void send(const QByteArray &frame);
+
+    FakeDeviceConfig m_config;
+    Behaviour m_behaviour = Answer;
+    FakeProcessor *m_processor = nullptr;
+    QSerialPort *m_serial = nullptr;
+    QByteArray m_serialBuffer;
+    QStringList m_commands;
+};

@@ -1,0 +1,114 @@
+// A processor stand-in on 127.0.0.1: answers the client's link requests and its data sync with
+// a small configuration of two walls. Optionally also serves a serial line (a pty end), and
+// writes the client's link settings file so that the client talks to it.
+#include "link/commandlayer.h"
+#include "model/programroot.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "fakeprocessor: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// The client's link settings in its program folder: network link to 127.0.0.1:port and, when
+// given, the serial line serialPort.
+bool writeClientLink(const QString &programRoot, quint16 port, const QString &serialPort)
+{
+    qputenv("WALLCLIENT_ROOT", QDir(programRoot).absolutePath().toLocal8Bit());
+    QDir().mkpath(ProgramRoot::filePath(QStringLiteral("AppInfo")));
+    Commandlayer::setCommandLayerInit();
+    NetworkInfo net = Commandlayer::getNetworkInfo();
+    net.ip = QStringLiteral("127.0.0.1");
+    net.port = port;
+    Commandlayer::sendNetworkInfo(net);
+    if (!serialPort.isEmpty()) {
+        SerialInfo serial = Commandlayer::getSerialInfo();
+        serial.portName = serialPort;
+        Commandlayer::sendSerialInfo(serial);
+    }
+    return Commandlayer::saveCommandInfo();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Scripted video-wall processor on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("UDP port on 127.0.0.1 (5000)."),
+                                        QStringLiteral("port"), QStringLiteral("5000"));
+    const QCommandLineOption serialOption(QStringLiteral("serial"),
+                                          QStringLiteral("Also answer on this serial line (a pty end)."),
+                                          QStringLiteral("path"));
+    const QCommandLineOption rootOption(QStringLiteral("program-root"),
+                                        QStringLiteral("Point the link settings of the client in this program folder at the fake."),
+                                        QStringLiteral("folder"));
+    const QCommandLineOption clientSerialOption(QStringLiteral("client-serial"),
+                                                QStringLiteral("The serial line the client opens (with --program-root)."),
+                                                QStringLiteral("path"));
+    const QCommandLineOption behaviourOption(QStringLiteral("behaviour"),
+                                             QStringLiteral("answer, silent, link-only or refuse (answer)."),
+                                             QStringLiteral("kind"), QStringLiteral("answer"));
+    parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption});
+    parser.process(app);
+
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port == 0 || port > 65535) {
+        say(QStringLiteral("bad port %1").arg(parser.value(portOption)));
+        return 2;
+    }
+    const QString behaviourName = parser.value(behaviourOption);
+    FakeDevice::Behaviour behaviour = FakeDevice::Answer;
+    if (behaviourName == QLatin1String("silent"))
+        behaviour = FakeDevice::Silent;
+    else if (behaviourName == QLatin1String("link-only"))
+        behaviour = FakeDevice::LinkOnly;
+    else if (behaviourName == QLatin1String("refuse"))
+        behaviour = FakeDevice::RefuseLink;
+    else if (behaviourName != QLatin1String("answer")) {
+        say(QStringLiteral("unknown behaviour %1").arg(behaviourName));
+        return 2;
+    }
+
+    FakeProcessor processor;
+    if (!processor.start(QHostAddress(QHostAddress::LocalHost), quint16(port))) {
+        say(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port));
+        return 1;
+    }
+    FakeDevice device;
+    device.setBehaviour(behaviour);
+    device.serveUdp(&processor);
+    // One device answers one line: a serial device answers only its serial line.
+    FakeDevice serialDevice;
+    serialDevice.setBehaviour(behaviour);
+    if (parser.isSet(serialOption) && !serialDevice.serveSerial(parser.value(serialOption))) {
+        say(QStringLiteral("cannot open %1").arg(parser.value(serialOption)));
+        return 1;
+    }
+    for (FakeDevice *d : {&device, &serialDevice}) {
+        QObject::connect(d, &FakeDevice::commandArrived, [](const QString &command) { say(QStringLiteral("<- ") + command); });
+    }
+
+    if (parser.isSet(rootOption)
+        && !writeClientLink(parser.value(rootOption), quint16(port), parser.value(clientSerialOption))) {
+        say(QStringLiteral("cannot write the link settings in %1").arg(parser.value(rootOption)));
+        return 1;
+    }
+    say(QStringLiteral("ready on 127.0.0.1:%1%2")
+            .arg(port)
+            .arg(parser.isSet(serialOption) ? QStringLiteral(" and ") + parser.value(serialOption) : QString()));
+    return app.exec();
+}
