@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/uistyles.h"
+#include "app/dialogrunner.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
 #include "model/inputinfo.h"
@@ -16,10 +17,13 @@
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
+
 class BackupFlow;
 class InputContextMenu;
 class MatrixModel;
 class MonitorModel;
+class QDialog;
 class QMenu;
 class QTimer;
 class QTreeWidgetItem;
@@ -32,6 +36,10 @@ class YZKSignalPreview;
 
 namespace Ui {
 class Appproject;
+}
+
+namespace Rights {
+struct Requirement;
 }
 
 namespace Replies {
@@ -48,8 +56,10 @@ struct Effects;
 //   appproject_link.cpp       connecting and the initial data sync
 //   appproject_settings.cpp   "Document/config.ini" and the language choice
 //   appproject_workstate.cpp  the work-area pages and the work state
-//   appproject_panels.cpp     scene table, chrome and rights
+//   appproject_panels.cpp     scene table and chrome
 //   appproject_inputs.cpp     the input trees, the input context menu and input changes
+//   appproject_launchers.cpp  the toolbar's dialog launchers and the picture and banner switches
+//   appproject_rights.cpp     the tool area fitted to the user's rights
 //   appproject_backup.cpp     backup export and import, the upload, the restart
 class Appproject : public QWidget
 {
@@ -64,6 +74,13 @@ public:
 
     // The reply keys the dispatcher knows, in table order.
     static QStringList replyKeys();
+
+    // The toolbar buttons that open a dialog (or only check a right), in table order.
+    static QStringList launcherButtons();
+
+    // Runs the toolbar launchers' dialogs; empty runs exec(). Tests answer the dialogs here,
+    // set up as they would be on screen.
+    DialogRunner launcherRun;
 
     // Export and import as this window runs them; its hooks take the file dialogs' answers.
     BackupFlow *backupFlow();
@@ -182,11 +199,44 @@ public slots:
     void getOneFrame(QImage image, int index);
     void signalPreScrollValue(int value);
 
+    // Toolbar launchers; the picture and banner switches (appproject_launchers.cpp).
+    void on_btnBackPicture_clicked();
+    void on_btnBannerConfig_clicked();
+    void on_btnCBDConfig_clicked();
+    void on_btnCFGInput_clicked();
+    void on_btnColorAdjust_clicked();
+    void on_btnColorAdjust_2_clicked();
+    void on_btnCreateMode_clicked();
+    void on_btnCusResolution_clicked();
+    void on_btnEDID_clicked();
+    void on_btnFusion_RH_clicked();
+    void on_btnFusion_clicked();
+    void on_btnLEDSyncLock_clicked();
+    void on_btnReturnBoardInfo_clicked();
+    void on_btnScreenTagging_clicked();
+    void on_btnShield_clicked();
+    void on_btnSpliceConfig_clicked();
+    void on_btnSpliceSetting_clicked();
+    void on_btnStreamPreview_clicked();
+    void on_btnSwitchStation_clicked();
+    void on_btnThroughFog_clicked();
+    void on_btnUserManagement_clicked();
+    void on_btnCommunication_clicked();
+    void on_btnBackpicOpen_clicked();
+    void on_btnBackpicClose_clicked();
+    void on_btnOsdOpen_clicked();
+    void on_btnOsdClose_clicked();
+
+    // What the launched dialogs are connected to.
+    void setNewWorkSpace(int unused);
+    void setLeftWidgetState(LeftWidgetStyle style, bool click);
+    void slot_setCleanAllWin();
+    void slot_setOpenGLOrCLose();
+
     // Connecting (appproject_link.cpp).
     void on_btnNetwork_clicked();
     void on_btnSerialport_clicked();
     void on_btnDisconnect_clicked();
-    void on_btnCommunication_clicked();
     void slot_setScnWallSync();
 
     // The data sync and the single queries of the refresh buttons.
@@ -231,6 +281,7 @@ private:
     friend class tst_SyncEndToEnd;
     friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
+    friend class tst_Launchers;
     friend class tst_SceneTable;
 
     // One row of the scene table: number, name, position in its store's list.
@@ -299,6 +350,17 @@ private:
     void initToolButtons();
     void stopLinkThreads();
     void showImportedWall(bool imported);
+
+    // Launchers (appproject_launchers.cpp): one table row per button.
+    struct Launcher;
+    static const QList<Launcher> &launcherTable();
+    template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
+    static Launcher uploadLauncher(const char *button, const Rights::Requirement &right);
+    void runLauncher(const char *button);
+    // The steps after a dialog that changed the wall.
+    void refreshAfterOverlayDialog();
+    void reloadWallAfterDialog();
+    void restoreAfterOutputConfig();
 
     Ui::Appproject *ui;
 

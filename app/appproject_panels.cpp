@@ -39,7 +39,6 @@ void Appproject::CreateModePreviewFile()
 
 void Appproject::initToolButtons() {}
 void Appproject::setMouseCursor() {}
-void Appproject::setAppVisible() {}
 
 void Appproject::showMainWindowInit()
 {
@@ -51,3 +50,4 @@ void Appproject::signalPreScrollValue(int) {}
 
 void Appproject::sendIntervalTimer() {}
 void Appproject::checkSerialState() {}
+void Appproject::slot_setOpenGLOrCLose() {}

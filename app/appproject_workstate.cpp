@@ -84,3 +84,19 @@ void Appproject::slot_defaultChIndex(QRect param, bool click)
     const int second = item ? item->text(2).toInt() : -1;
     workArea->setMy_ChWinPar(channel, second, param, click);
 }
+
+// A dialog rebuilt the wall's screens: the old windows and scenes no longer fit it.
+void Appproject::setNewWorkSpace(int)
+{
+    workArea->setWallInfoInit(Globals::getWallInfo(workState));
+    workArea->setCleanAllWin(true);
+    workArea->saveWorkWinInfo();
+    workArea->setModelListClear();
+}
+
+void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool)
+{
+    leftWidgetState = style;
+}
+
+void Appproject::slot_setCleanAllWin() {}

@@ -60,7 +60,6 @@ public slots:
     void importBackup();
 
 private:
-    bool checkRight(bool granted);
     int ask(const QString &title, const QString &text, int buttons);
     bool chooseAccounts(const QList<Permission> &backupUsers);
 

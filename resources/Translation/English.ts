@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+        <translation>Sorry, you are not authorized to operate this, please contact the administrator!</translation>
     </message>
     <message>
         <source>Export backup</source>

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Rights {
+struct Requirement;
+}
+
+// The gate in front of every right-checked operation of the main window: the current user's
+// rights asked through the shared rules, and the program's refusal box when they fall short.
+namespace RightsGate {
+
+// Whether the current user meets the requirement; shows the refusal box when not.
+bool allow(const Rights::Requirement &requirement);
+// "Primit": "I'm sorry you do not have the function of operating authority!", OK only.
+void showRefusal();
+
+} // namespace RightsGate
