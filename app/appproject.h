@@ -132,6 +132,9 @@ public slots:
     // The close routine, then the end of the event loop with kRestartCode; the software-function
     // dialog's launcher runs it when the user agreed to restart.
     void restartProgram();
+    // After an accepted software-function dialog: title, wall buttons, input tree, then the
+    // restart when the dialog asked for one.
+    void afterSoftFunction(bool restart);
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);
@@ -221,6 +224,8 @@ public slots:
     void on_btnSwitchStation_clicked();
     void on_btnThroughFog_clicked();
     void on_btnUserManagement_clicked();
+    void on_btnAbout_clicked();
+    void on_btnFunction_clicked();
     void on_btnCommunication_clicked();
     void on_btnBackpicOpen_clicked();
     void on_btnBackpicClose_clicked();

@@ -2,6 +2,8 @@
 // is one row of a table: its button, the right it asks, its dialog and the steps around the run.
 #include "app/appproject.h"
 
+#include "app/cfgsoftabout.h"
+#include "app/cfgsoftfunction.h"
 #include "app/dialogrunner.h"
 #include "app/rightsgate.h"
 #include "config/input/boardinfodialog.h"
@@ -84,6 +86,7 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
 {
     using R = Rights::Requirement;
     using M = MachinePermission;
+    using S = SoftwarePermission;
     // Dialogs that send to the processor without a right of their own ask for the right of the
     // same operation elsewhere, or for the administrator level.
     static const QList<Launcher> table = {
@@ -177,6 +180,18 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          }},
         // Drives the display units over this computer's own serial port, not the processor.
         {"btnThroughFog", R(), false, make<CFGThroughFog>, nullptr, Launcher::Always, nullptr},
+        {"btnAbout", R(&S::About), false, make<CFGSoftAbout>, nullptr, Launcher::Always, nullptr},
+        // The dialog works on wall 0: the current wall's windows are stored and it is left first.
+        {"btnFunction", R(&S::SoftFunction), true, make<CFGSoftFunction>,
+         [](Appproject &w, QDialog *d) {
+             auto *dialog = static_cast<CFGSoftFunction *>(d);
+             connect(dialog, &CFGSoftFunction::setModelListInit, &w, &Appproject::setNewWorkSpace);
+             currSWallIndex = 0;
+             w.setCurWorkState(0, true);
+             dialog->setSoftTitle(Globals::appTitle);
+         },
+         Launcher::WhenAccepted,
+         [](Appproject &w, QDialog *d) { w.afterSoftFunction(static_cast<CFGSoftFunction *>(d)->restartRequested); }},
         // The dialog bounds every change by the logged-in user's own rights.
         {"btnUserManagement", R(), false, make<CFGUserManagement>, nullptr, Launcher::Always,
          nullptr},
@@ -288,6 +303,8 @@ void Appproject::on_btnStreamPreview_clicked() { runLauncher("btnStreamPreview")
 void Appproject::on_btnSwitchStation_clicked() { runLauncher("btnSwitchStation"); }
 void Appproject::on_btnThroughFog_clicked() { runLauncher("btnThroughFog"); }
 void Appproject::on_btnUserManagement_clicked() { runLauncher("btnUserManagement"); }
+void Appproject::on_btnAbout_clicked() { runLauncher("btnAbout"); }
+void Appproject::on_btnFunction_clicked() { runLauncher("btnFunction"); }
 void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication"); }
 
 namespace {
@@ -361,4 +378,16 @@ void Appproject::on_btnOsdClose_clicked()
                                   area.height());
     ui->btnOsdClose->hide();
     ui->btnOsdOpen->show();
+}
+
+void Appproject::afterSoftFunction(bool restart)
+{
+    if (!Globals::appTitle.isEmpty())
+        ui->TitleName->setText(Globals::appTitle);
+    setGroupBoxScreenWallInit();
+    setSpliceInputInit();
+    workArea->setWallName(Globals::getWallInfo(workState).name);
+    workArea->saveWorkWinInfo();
+    if (restart)
+        restartProgram();
 }

@@ -95,6 +95,8 @@ const Row kRows[] = {
     {"through fog", "btnThroughFog", "", "CFGThroughFog", ok, After::Nothing, false},
     {"user management", "btnUserManagement", "", "CFGUserManagement", ok, After::Nothing, false},
     {"link settings", "btnCommunication", "admin", "CFGConnection", ok, After::Step, false},
+    {"about", "btnAbout", "About", "CFGSoftAbout", ok, After::Nothing, false},
+    {"software function cancelled", "btnFunction", "SoftFunction", "CFGSoftFunction", cancel, After::Nothing, true},
 };
 
 using MachineRight = bool MachinePermission::*;
