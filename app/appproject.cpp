@@ -103,7 +103,7 @@ Appproject::Appproject(QWidget *parent)
     connect(ui->btnMinimize, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
 
     connect(workArea, &WorkArea::sendCBDstate, this, &Appproject::setSpliceInputInit);
-    connect(inputMenu, &InputContextMenu::splitModeChanged, workArea, QOverload<>::of(&QWidget::update));
+    connect(inputMenu, &InputContextMenu::splitModeChanged, workArea, &WorkArea::setWorkAreaWinUpdate);
     connect(ui->signalPreview->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &Appproject::signalPreScrollValue);
     // Both arrive queued from the link threads.

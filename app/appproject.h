@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/common/uistyles.h"
+#include "app/dialogrunner.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
 #include "model/inputinfo.h"
-#include "model/permission.h"
 #include "model/wallinfo.h"
 
 #include <QCursor>
@@ -18,10 +18,13 @@
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
+
 class BackupFlow;
 class InputContextMenu;
 class MatrixModel;
 class MonitorModel;
+class QDialog;
 class QMenu;
 class QTimer;
 class QTreeWidgetItem;
@@ -34,6 +37,10 @@ class YZKSignalPreview;
 
 namespace Ui {
 class Appproject;
+}
+
+namespace Rights {
+struct Requirement;
 }
 
 namespace Replies {
@@ -53,7 +60,10 @@ struct Effects;
 //   appproject_workstate.cpp  the work-area pages, the work state and the wall buttons
 //   appproject_zoom.cpp       whole-wall operations, display models, zoom and resolution
 //   appproject_inputs.cpp     the input trees, the input context menu and input changes
-//   appproject_panels.cpp     scene table and rights
+//   appproject_scenes.cpp     the scene table and its commands; appproject_scenecycle.cpp the cycle
+//   appproject_launchers.cpp  the toolbar's dialog launchers and the picture and banner switches
+//   appproject_rights.cpp     the tool area fitted to the user's rights
+//   appproject_panels.cpp     the data folders and small pieces still to come
 //   appproject_backup.cpp     backup export and import, the upload, the restart
 class Appproject : public QWidget
 {
@@ -68,6 +78,13 @@ public:
 
     // The reply keys the dispatcher knows, in table order.
     static QStringList replyKeys();
+
+    // The toolbar buttons that open a dialog (or only check a right), in table order.
+    static QStringList launcherButtons();
+
+    // Runs the toolbar launchers' dialogs; empty runs exec(). Tests answer the dialogs here,
+    // set up as they would be on screen.
+    DialogRunner launcherRun;
 
     // Export and import as this window runs them; its hooks take the file dialogs' answers.
     BackupFlow *backupFlow();
@@ -131,6 +148,9 @@ public slots:
     // The close routine, then the end of the event loop with kRestartCode; the software-function
     // dialog's launcher runs it when the user agreed to restart.
     void restartProgram();
+    // After an accepted software-function dialog: title, wall buttons, input tree, then the
+    // restart when the dialog asked for one.
+    void afterSoftFunction(bool restart);
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);
@@ -200,19 +220,62 @@ public slots:
     void on_btnOnvif_clicked();
     void slotsIPStreamInputChs(QList<InputInfo> inputs);
 
-    // Scenes and rights.
+    // The scene table and its commands (appproject_scenes.cpp).
     void setSpliceModeInit();
     void setMonitorModeInit();
     void setMatrixModeInit();
+    void on_btnSaveMode_clicked();
+    void loadMode();
+    void changeNameEvent();
+    void deleteMode();
+    void showSplicePreview();
+    void showMonitorPreview();
+    void showMatrixPreview();
+    // Scene cycle and scene management (appproject_scenecycle.cpp).
+    void on_btnModePolling_clicked();
+    void on_btnModifyMode_clicked();
+    void slotCirculatingMode(int number);
     void setAppVisible();
     void getOneFrame(QImage image, int index);
     void signalPreScrollValue(int value);
+
+    // Toolbar launchers; the picture and banner switches (appproject_launchers.cpp).
+    void on_btnBackPicture_clicked();
+    void on_btnBannerConfig_clicked();
+    void on_btnCBDConfig_clicked();
+    void on_btnCFGInput_clicked();
+    void on_btnColorAdjust_clicked();
+    void on_btnColorAdjust_2_clicked();
+    void on_btnCreateMode_clicked();
+    void on_btnCusResolution_clicked();
+    void on_btnEDID_clicked();
+    void on_btnFusion_RH_clicked();
+    void on_btnFusion_clicked();
+    void on_btnLEDSyncLock_clicked();
+    void on_btnReturnBoardInfo_clicked();
+    void on_btnScreenTagging_clicked();
+    void on_btnShield_clicked();
+    void on_btnSpliceConfig_clicked();
+    void on_btnSpliceSetting_clicked();
+    void on_btnStreamPreview_clicked();
+    void on_btnSwitchStation_clicked();
+    void on_btnThroughFog_clicked();
+    void on_btnUserManagement_clicked();
+    void on_btnAbout_clicked();
+    void on_btnFunction_clicked();
+    void on_btnCommunication_clicked();
+    void on_btnBackpicOpen_clicked();
+    void on_btnBackpicClose_clicked();
+    void on_btnOsdOpen_clicked();
+    void on_btnOsdClose_clicked();
+
+    // What the launched dialogs are connected to (the work-state and canvas slots above too).
+    void slot_setOpenGLOrCLose();
 
     // Connecting (appproject_link.cpp).
     void on_btnNetwork_clicked();
     void on_btnSerialport_clicked();
     void on_btnDisconnect_clicked();
-    void on_btnCommunication_clicked();
     void slot_setScnWallSync();
 
     // The data sync and the single queries of the refresh buttons.
@@ -266,6 +329,20 @@ private:
     friend class tst_Chrome;
     friend class tst_WorkState;
     friend class tst_Zoom;
+    friend class tst_Launchers;
+    friend class tst_SceneTable;
+
+    // One row of the scene table: number, name, position in its store's list.
+    struct SceneRow
+    {
+        int number;
+        QString name;
+        int position;
+    };
+    void fillSceneTable(const QList<SceneRow> &rows, int count, bool splice);
+    // The sender's object name "<number>_<position>", part `part`; -1 when it is not a row's.
+    int senderRowPart(int part) const;
+    friend class tst_SceneCycle;
 
     // Reply handlers of the dispatcher, one per key (fields after the key).
     using ReplyHandler = void (Appproject::*)(const QStringList &fields);
@@ -320,17 +397,23 @@ private:
     void createTimers();
     void initToolButtons();
 
-    // Rights of the current user, asked at the moment of an operation; a refusal shows the
-    // program's box and the operation does nothing else.
-    bool hasWallRight(int wall, bool WallPermission::*right) const;
-    bool hasMachineRight(bool MachinePermission::*right) const;
-    void showRightsRefusal();
     // Clears the stored wall's recalled-scene flag before its windows change.
     void clearSceneFlag();
     // Gives the canvas a new geometry and shows where it then lies.
     void zoomWorkArea(const QRect &geometry);
     void stopLinkThreads();
     void showImportedWall(bool imported);
+
+    // Launchers (appproject_launchers.cpp): one table row per button.
+    struct Launcher;
+    static const QList<Launcher> &launcherTable();
+    template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
+    static Launcher uploadLauncher(const char *button, const Rights::Requirement &right);
+    void runLauncher(const char *button);
+    // The steps after a dialog that changed the wall.
+    void refreshAfterOverlayDialog();
+    void reloadWallAfterDialog();
+    void restoreAfterOutputConfig();
 
     Ui::Appproject *ui;
 

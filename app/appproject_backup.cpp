@@ -21,6 +21,12 @@ BackupFlow *Appproject::backupFlow()
         return workArea ? workArea->getWallModeList() : QList<QList<ModeInfo>>();
     };
     hooks.refreshView = [this](bool imported) { showImportedWall(imported); };
+    hooks.storeScenes = [this](const QList<QList<ModeInfo>> &scenes) {
+        if (!workArea)
+            return;
+        workArea->setImportWallModeList(scenes);
+        setSpliceModeInit();
+    };
     hooks.disconnect = [this] {
         // Whatever the disconnect button does; the link is left in any case.
         ui->btnDisconnect->click();

@@ -172,7 +172,7 @@ void Appproject::on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column)
     qDebug() << "Appproject::on_SpliceInput_itemChanged" << __LINE__ << "->" << item->text(1) << item->text(2)
              << column;
     if (InputChanges::renameInput(Globals::currSWallIndex, workState, item->text(1).toInt(), item->text(0)))
-        workArea->update();
+        workArea->setAllWinLayout();
 }
 
 void Appproject::on_MatrixInput_itemChanged(QTreeWidgetItem *item, int)
@@ -180,7 +180,7 @@ void Appproject::on_MatrixInput_itemChanged(QTreeWidgetItem *item, int)
     if (!item->parent() || matrixInputFilling)
         return;
     if (InputChanges::renameMatrixInput(item->text(1).toInt(), item->text(0)))
-        workArea->update();
+        workArea->setAllWinLayout();
 }
 
 // ---- IP-stream input channels ----

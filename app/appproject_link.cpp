@@ -6,7 +6,6 @@
 #include "link/netsegment.h"
 #include "link/rsmachinethread.h"
 #include "model/globals.h"
-#include "users/cfgconnection.h"
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
@@ -114,18 +113,6 @@ void Appproject::on_btnDisconnect_clicked()
     linkConfirmPending = false;
     if (syncRunning)
         endDataSync(" finist error");
-}
-
-void Appproject::on_btnCommunication_clicked()
-{
-    auto *dialog = new CFGConnection;
-    // A card chosen in the dialog re-binds the link socket at once, in the link's own thread.
-    const auto netCard =
-        connect(dialog, &CFGConnection::sigSendNetCard, linkLoop, &RsMachineThread::slotSendNetCard);
-    dialog->setStyleSheet(Globals::getStyleSheet());
-    dialog->exec();
-    disconnect(netCard);
-    dialog->deleteLater();
 }
 
 void Appproject::slot_setScnWallSync()

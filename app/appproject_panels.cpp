@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QtDebug>
 
-// Small pieces of the window whose full behaviour comes with the scene table, the rights pass
-// and the display-unit control.
+// The data folders, and small pieces of the window whose full behaviour comes with the live
+// preview and the display-unit control.
 
 void Appproject::CreateModePreviewFile()
 {
@@ -37,24 +37,9 @@ void Appproject::CreateModePreviewFile()
              << (home.exists(QStringLiteral("documents")) || home.exists(QStringLiteral("Documents")));
 }
 
-void Appproject::setAppVisible() {}
-void Appproject::setSpliceModeInit() {}
-void Appproject::setMonitorModeInit() {}
-void Appproject::setMatrixModeInit() {}
-
 void Appproject::getOneFrame(QImage, int) {}
 void Appproject::signalPreScrollValue(int) {}
 
-void Appproject::slogSetModePreview()
-{
-    modePreviewTimer->stop();
-}
-
-void Appproject::slogSetCanLMode()
-{
-    canLModeTimer->stop();
-    ui->SpliceMode->setEnabled(true);
-}
-
 void Appproject::sendIntervalTimer() {}
 void Appproject::checkSerialState() {}
+void Appproject::slot_setOpenGLOrCLose() {}

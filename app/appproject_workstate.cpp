@@ -1,6 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/inputpanels.h"
+#include "app/rightsgate.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "matrix/matrixmodel.h"
@@ -42,12 +43,17 @@ int wallOfButtonName(const QString &name)
     return ok ? n : -1;
 }
 
-// Page names of the left dock, in the order of LeftWidgetStyle.
-const char *const kLeftPageNames[] = {
-    QT_TRANSLATE_NOOP("Appproject", "System Channel"),
-    QT_TRANSLATE_NOOP("Appproject", "System Mode"),
-    QT_TRANSLATE_NOOP("Appproject", "Signal Preview"),
-    QT_TRANSLATE_NOOP("Appproject", "Matrix Channel"),
+// Page names of the left dock, in the order of LeftWidgetStyle. "System Mode" also heads the
+// scene table, worded otherwise; the comment keeps the two apart.
+const struct
+{
+    const char *source;
+    const char *comment;
+} kLeftPageNames[] = {
+    QT_TRANSLATE_NOOP3("Appproject", "System Channel", "left dock page"),
+    QT_TRANSLATE_NOOP3("Appproject", "System Mode", "left dock page"),
+    QT_TRANSLATE_NOOP3("Appproject", "Signal Preview", "left dock page"),
+    QT_TRANSLATE_NOOP3("Appproject", "Matrix Channel", "left dock page"),
 };
 
 } // namespace
@@ -261,10 +267,9 @@ void Appproject::on_btnScnWall_Clicked()
     if (n < Globals::spliceNumber) {
         const Permission user = Globals::getCurrentUser();
         qDebug() << "Tag:" << n << "Count:" << user.wallRights.size();
-        if (!hasWallRight(n, &WallPermission::Enable)) {
+        if (!RightsGate::allowWall(n, &WallPermission::Enable)) {
             // The click has moved the checked mark; it goes back to the wall still shown.
             setSpliceBtnBorder(workState);
-            showRightsRefusal();
             return;
         }
     }
@@ -307,7 +312,7 @@ void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)
         ui->SpliceIPCamera->hide();
     }
 
-    ui->LeftTreeMenu->setWindowTitle(tr(kLeftPageNames[style]));
+    ui->LeftTreeMenu->setWindowTitle(tr(kLeftPageNames[style].source, kLeftPageNames[style].comment));
     ui->LeftTreeMenu->setWindowTitle(QString());
 
     if (!click)
@@ -360,6 +365,7 @@ void Appproject::on_btnShowMonitSpace_clicked()
     monitorSpaceShown = !monitorSpaceShown;
 }
 
+// A dialog rebuilt the wall's screens: the old windows and scenes no longer fit it.
 void Appproject::setNewWorkSpace(int)
 {
     workArea->setWallInfoInit(Globals::getWallInfo(workState));

@@ -1,7 +1,7 @@
 #include "app/appproject.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "app/outputresolution.h"
+#include "app/rightsgate.h"
 #include "app/windowchrome.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
@@ -11,28 +11,11 @@
 
 #include "ui_appproject.h"
 
-#include <QMessageBox>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QtDebug>
 
-// Whole-wall window operations, the display models, zoom and the output resolution, with the
-// rights refusal the main window shows.
-
-bool Appproject::hasWallRight(int wall, bool WallPermission::*right) const
-{
-    return Rights::hasWall(Globals::getCurrentUser(), wall, right);
-}
-
-bool Appproject::hasMachineRight(bool MachinePermission::*right) const
-{
-    return Rights::has(Globals::getCurrentUser(), right);
-}
-
-void Appproject::showRightsRefusal()
-{
-    YZK_MsgBox::ask(tr("Primit"), tr("I'm sorry you do not have the function of operating authority!"),
-                    QMessageBox::Yes, QMessageBox::Yes);
-}
+// Whole-wall window operations, the display models, zoom and the output resolution.
 
 void Appproject::clearSceneFlag()
 {
@@ -44,31 +27,24 @@ void Appproject::clearSceneFlag()
 
 void Appproject::on_btnNewWindow_clicked()
 {
-    if (!hasWallRight(workState, &WallPermission::NewWin)) {
-        showRightsRefusal();
+    if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
-    }
     clearSceneFlag();
-    // Filling the split grid is the canvas's placement, which it does not offer yet.
-    qWarning() << "Appproject::on_btnNewWindow_clicked" << "->" << "the canvas cannot fill the split grid yet";
+    workArea->setMy_SplitWinPar();
 }
 
 void Appproject::on_btnRefresh_clicked()
 {
-    if (!hasWallRight(workState, &WallPermission::ClearWin)) {
-        showRightsRefusal();
+    if (!RightsGate::allowWall(workState, &WallPermission::ClearWin))
         return;
-    }
     clearSceneFlag();
     workArea->setCleanAllWin(true);
 }
 
 void Appproject::on_btnAllWinLock_clicked()
 {
-    if (!hasWallRight(workState, &WallPermission::NewWin)) {
-        showRightsRefusal();
+    if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
-    }
     workArea->setAllWinLock();
     ui->btnAllWinLock->hide();
     ui->btnAllWinUnlock->show();
@@ -77,10 +53,8 @@ void Appproject::on_btnAllWinLock_clicked()
 
 void Appproject::on_btnAllWinUnlock_clicked()
 {
-    if (!hasWallRight(workState, &WallPermission::NewWin)) {
-        showRightsRefusal();
+    if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
-    }
     workArea->setAllWinUnlock();
     ui->btnAllWinUnlock->hide();
     ui->btnAllWinLock->show();
@@ -88,18 +62,16 @@ void Appproject::on_btnAllWinUnlock_clicked()
 
 void Appproject::on_btnStraightModel_clicked()
 {
-    if (!hasWallRight(workState, &WallPermission::NewWin)) {
-        showRightsRefusal();
+    if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
-    }
     clearSceneFlag();
     // The reset and the relaid windows only rebuild the canvas; the windows reach the processor
-    // through setStraightModelWin once sending is back on. One window per screen waits for the
-    // canvas's placement, which it does not offer yet.
+    // through setStraightModelWin once sending is back on.
     sendEnabled = false;
     ui->btnOpenWinModel->setChecked(false);
     ui->btnStraightModel->setChecked(true);
     workArea->setCleanAllWin(true);
+    workArea->setMy_ScreenWinPar();
     workArea->setAllWinLock();
     sendEnabled = true;
     workArea->setStraightModelWin();
@@ -110,8 +82,7 @@ void Appproject::on_btnOpenWinModel_clicked()
     ui->btnOpenWinModel->setChecked(true);
     ui->btnStraightModel->setChecked(false);
     workArea->setAllWinUnlock();
-    // Recalling the wall's first scene is the canvas's scene recall, which it does not offer yet.
-    qWarning() << "Appproject::on_btnOpenWinModel_clicked" << "->" << "the canvas cannot recall scene 0 yet";
+    workArea->loadMode(0);
 }
 
 void Appproject::on_btnLarge_clicked()
@@ -168,10 +139,16 @@ void Appproject::setWorkAreaScroll(int x, int y, int width, int height)
 void Appproject::on_horizontalScrollBar_valueChanged(int) {}
 void Appproject::on_verticalScrollBar_valueChanged(int) {}
 
-void Appproject::slot_defaultChIndex(QRect, bool)
+// The canvas asks for a window; it shows the input current in the input-source tree, or the
+// canvas' default input when none is current.
+void Appproject::slot_defaultChIndex(QRect param, bool click)
 {
-    // Opening a window for the current input is the canvas's placement, which it does not offer yet.
-    qWarning() << "Appproject::slot_defaultChIndex" << "->" << "the canvas cannot open a window for an input yet";
+    if (!workArea)
+        return;
+    const QTreeWidgetItem *item = ui->SpliceInput->currentItem();
+    const int channel = item ? item->text(1).toInt() : -1;
+    const int second = item ? item->text(2).toInt() : -1;
+    workArea->setMy_ChWinPar(channel, second, param, click);
 }
 
 void Appproject::slot_setCleanAllWin()
@@ -194,8 +171,7 @@ void Appproject::setResolutionInit()
 void Appproject::on_cmbResolution_activated(int)
 {
     WallInfo wall = Globals::getWallInfo(workState);
-    if (!hasMachineRight(&MachinePermission::Resolution)) {
-        showRightsRefusal();
+    if (!RightsGate::allow(&MachinePermission::Resolution)) {
         ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
         return;
     }

@@ -1,6 +1,8 @@
 #include "app/backupflow.h"
 
 #include "app/common/yzk_msgbox.h"
+#include "app/rightsgate.h"
+#include "model/rights.h"
 #include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/programroot.h"
@@ -48,19 +50,9 @@ int BackupFlow::ask(const QString &title, const QString &text, int buttons)
     return YZK_MsgBox::ask(title, text, buttons, QMessageBox::Yes);
 }
 
-bool BackupFlow::checkRight(bool granted)
-{
-    if (!granted)
-        ask(QCoreApplication::translate("Appproject", "Primit"),
-            QCoreApplication::translate(
-                "Appproject", "I'm sorry you do not have the function of operating authority!"),
-            QMessageBox::Yes);
-    return granted;
-}
-
 void BackupFlow::exportBackup()
 {
-    if (!checkRight(Globals::getCurrentUser().software.FileExport))
+    if (!RightsGate::allow(&SoftwarePermission::FileExport))
         return;
     const QString name
         = hooks.saveFileName(window, QCoreApplication::translate("Appproject", "Export backup"),
@@ -100,7 +92,7 @@ bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)
 
 void BackupFlow::importBackup()
 {
-    if (!checkRight(Globals::getCurrentUser().software.FileImport))
+    if (!RightsGate::allow(&SoftwarePermission::FileImport))
         return;
     if (ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject", "Are you sure to import the file???"),
@@ -133,6 +125,8 @@ void BackupFlow::importBackup()
         hooks.refreshView(true);
 
     if (hooks.runPreview(scenes) == 1) {
+        if (hooks.storeScenes)
+            hooks.storeScenes(scenes);
         QTimer::singleShot(uploadDelayMs, this, [this] {
             if (hooks.startUpload)
                 hooks.startUpload();

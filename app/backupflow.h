@@ -33,6 +33,8 @@ public:
         std::function<void(bool imported)> refreshView;
         // Runs the scene preview; 1 when the import goes on. The built-in one shows yzkImportPrev.
         std::function<int(const QList<QList<ModeInfo>> &scenes)> runPreview;
+        // The preview was accepted: the imported scene lists become the canvas's and its file's.
+        std::function<void(const QList<QList<ModeInfo>> &scenes)> storeScenes;
         // The preview was rejected: leave the processor's link.
         std::function<void()> disconnect;
         // Runs the upload once the delay after an accepted preview is over; the built-in upload
@@ -58,7 +60,6 @@ public slots:
     void importBackup();
 
 private:
-    bool checkRight(bool granted);
     int ask(const QString &title, const QString &text, int buttons);
     bool chooseAccounts(const QList<Permission> &backupUsers);
 

@@ -34,6 +34,26 @@ const WallRight kWallRights[kWallRightCount] = {
     &WallPermission::CloseWin,
 };
 
+bool isAdministrator(const Permission &user)
+{
+    return user.level == Permission::SuperUser || user.level == Permission::Administrator;
+}
+
+bool meets(const Permission &user, const Requirement &requirement)
+{
+    switch (requirement.kind) {
+    case Requirement::Nothing:
+        return true;
+    case Requirement::Software:
+        return requirement.software && has(user, requirement.software);
+    case Requirement::Machine:
+        return requirement.machine && has(user, requirement.machine);
+    case Requirement::Administrator:
+        return isAdministrator(user);
+    }
+    return false;
+}
+
 bool has(const Permission &user, SoftwareRight right)
 {
     return user.software.*right;

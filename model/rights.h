@@ -17,6 +17,32 @@ using WallRight = bool WallPermission::*;
 // ---- Asking a right.
 bool has(const Permission &user, SoftwareRight right);
 bool has(const Permission &user, MachineRight right);
+// The super user and administrators. Operations that no named right covers but that change the
+// processor's set-up ask for this level.
+bool isAdministrator(const Permission &user);
+
+// What one operation asks of the user: nothing, a software right, a device right or the
+// administrator level. Literal, so operations can be listed in constant tables.
+struct Requirement
+{
+    enum Kind { Nothing, Software, Machine, Administrator };
+
+    Kind kind = Nothing;
+    SoftwareRight software = nullptr;
+    MachineRight machine = nullptr;
+
+    constexpr Requirement() = default;
+    constexpr Requirement(SoftwareRight right) : kind(Software), software(right) {}
+    constexpr Requirement(MachineRight right) : kind(Machine), machine(right) {}
+    static constexpr Requirement administrator()
+    {
+        Requirement r;
+        r.kind = Administrator;
+        return r;
+    }
+};
+bool meets(const Permission &user, const Requirement &requirement);
+
 // The right from the user's record of that wall. A wall for which the user holds no record
 // (the wall count changed under a kept list, a negative index) is denied.
 bool hasWall(const Permission &user, int wall, WallRight right);

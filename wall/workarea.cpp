@@ -30,6 +30,8 @@ WorkArea::WorkArea(QWidget *parent)
 
 WorkArea::~WorkArea()
 {
+    // Every scene change is written at once; writing again here would replace a scene file
+    // that failed to load with the lists in memory.
     delete ui;
 }
 
@@ -52,6 +54,7 @@ void WorkArea::createWindowPool()
         connect(win, &WorkWinFrame::parentMouseMoveEvent, this, &WorkArea::slotWindowMouseMove);
         connect(win, &WorkWinFrame::setOtherWinInputName, this, &WorkArea::setWinSaveInputName);
         connect(win, &WorkWinFrame::sgnWorkAreaUpdate, this, &WorkArea::slotIModeInfoUpdate);
+        connect(win, &WorkWinFrame::saveModel, this, &WorkArea::needSaveMode);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 struct AVFrame;
 #include <QMouseEvent>
 class WorkWinFrame;
@@ -28,7 +30,7 @@ class WorkArea;
 //
 // The implementation is split by concern: workarea.cpp (construction, pool, wall record),
 // workarea_windows.cpp (operations on the windows, the window-state reply), workarea_open.cpp
-// (opening windows, the window-list reply), workarea_view.cpp (geometry, painting, zoom, rubber
+// (opening windows, filling the wall, drops, the window-list reply), workarea_view.cpp (geometry, painting, zoom, rubber
 // band), workarea_scenes.cpp (the scene lists of all walls).
 class WorkArea : public QWidget
 {
@@ -83,8 +85,25 @@ public:
     // The "winstate" reply: the fields after the key.
     void setWinStateInfo(QStringList items);
 
+    // Pause of the wall fill after each 64 windows (milliseconds); tests replace it.
+    static std::function<void(int)> fillPause;
+    static constexpr int kFillBatch = 64;
+    static constexpr int kFillPauseMs = 2000;
+
     // Asks the main window for a new window over a canvas rectangle.
     void setMy_WinPar(QRect canvasRect, bool click);
+    // Opens a window of input `channel` (the default channel when negative) over a canvas
+    // rectangle, numbered with the smallest free number, and sends its open command.
+    void setMy_ChWinPar(int channel, int second, QRect canvasRect, bool click);
+    // Closes the visible windows and asks for one window per screen.
+    void setMy_ScreenWinPar();
+    // Clears the wall and asks for windows by the split settings, bracketed by the intercept.
+    void setMy_SplitWinPar();
+    // The smallest number from `start` up that no visible window carries.
+    int findFreeWinIndex(int start) const;
+    // The first marked input of the current wall; the first input when none is marked; -1 for
+    // a wall without inputs.
+    int getDefaultChIndex() const;
     // Opens a window from the processor's window list; the open command only when `send`.
     void setMy_DataWinPar(QRect wallRect, int winId, int input, int spare, bool send);
     // The "windata" reply: the fields after the key.
@@ -97,8 +116,26 @@ public:
     int getModeListCount();
     ModeInfo getModeList(int index) const;
     QList<QList<ModeInfo>> getWallModeList() const { return wallmodelist; }
+    QString getModeName(int index) const;
+    int findModeIndex(int start) const;
+    bool hasModeNumber(int number) const;
     void setModelListAdd(const ModeInfo &mode);
     void setModelListClear();
+    void setImportModelListClear();
+    // Takes the scene lists of an accepted backup import for every wall and writes the file.
+    void setImportWallModeList(const QList<QList<ModeInfo>> &lists);
+    // Saves the canvas as scene `number`; asks before replacing one. False when nothing was saved.
+    bool saveMode(int number, const QString &name);
+    void loadMode(int number);
+    void deleteMode(int number);
+    void setModelListName(int index, const QString &name);
+    QString getModelPreview(int number);
+    void setModelPreview(int number, const QString &path);
+    // The picture of the canvas as "/AppInfo/Snapshoot/<wall>_<number>.png"; empty when it
+    // could not be saved.
+    QString saveModelPreviewPic(int number);
+    // Re-reads the scene file; false (lists unchanged) when it is missing, short or foreign.
+    bool loadModeFile();
 
 public slots:
     void setWorkAreaSizeInit();
@@ -109,6 +146,8 @@ public slots:
     void slotIModeInfoUpdate(int input);
     // Opens a window of output group `group` (1 to 72) and sends its open command.
     void setMy_GroupWinPar(QRect wallRect, int winId, int input, int group);
+    // A window changed while a recalled scene is shown: re-save that scene.
+    void needSaveMode(int number);
 
 signals:
     void sendCBDstate();
@@ -124,6 +163,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -150,10 +191,20 @@ private:
     // while there are any, else a plain one; null when the pool is used up.
     WorkWinFrame *freeWindowFor(int winId) const;
     // Fills a new window's record and shows it; shared by the window builders.
-    void openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send);
+    // `reuse`, when given, is the open window that takes the record instead of a pool window.
+    void openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send,
+                    WorkWinFrame *reuse = nullptr);
+    // Whether a visible window covers a canvas point.
+    bool isOverWindow(const QPoint &point) const;
+    // A visible window carrying number `winId` (never 0), or null.
+    WorkWinFrame *openWindowNumbered(int winId) const;
 
+    // The visible windows with their CBD sub-windows, in child order.
+    QList<StoreWinInfo> storedWindows() const;
     void padModeLists();
-    void loadModeFile();
+    // The current wall's scene list, or null when the wall has none.
+    QList<ModeInfo> *wallModes();
+    const QList<ModeInfo> *wallModes() const;
     void saveModeFile() const;
 
     // Rubber band, with points in canvas coordinates.

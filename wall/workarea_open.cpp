@@ -2,9 +2,17 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "wall/fillgeometry.h"
+#include "wall/wallrights.h"
 #include "wall/workwin.h"
 #include "wall/workwinstyle.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -13,6 +21,15 @@ constexpr int kIpStreamSource = 7;
 constexpr int kFirstGroup = 1;
 constexpr int kLastGroup = 72;
 constexpr int kWindataFields = 14;
+const char kInputFormat[] = "Input/channel";
+
+// A nested event loop, so replies and input are handled while the processor catches up.
+void waitInEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // Sub-window name k (1 to 4) of an input; empty for any other k.
 QString subWindowName(const InputInfo &input, int k)
@@ -22,10 +39,150 @@ QString subWindowName(const InputInfo &input, int k)
 
 } // namespace
 
+std::function<void(int)> WorkArea::fillPause = waitInEventLoop;
+
 void WorkArea::setMy_WinPar(QRect canvasRect, bool click)
 {
     qDebug() << "WorkArea::setMy_WinPar";
     emit sgn_WinPar(canvasRect, click);
+}
+
+int WorkArea::findFreeWinIndex(int start) const
+{
+    const QList<WorkWinFrame *> open = windowList(true);
+    int id = start;
+    for (bool taken = true; taken; ) {
+        taken = false;
+        for (WorkWinFrame *w : open) {
+            if (w->getWindowInfo().winId == id) {
+                taken = true;
+                ++id;
+                break;
+            }
+        }
+    }
+    return id;
+}
+
+int WorkArea::getDefaultChIndex() const
+{
+    const int count = Globals::getInputInfoLenght(currSWallIndex);
+    if (count <= 0)
+        return -1;
+    for (int i = 0; i < count; ++i) {
+        const InputInfo input = Globals::getInputInfo(currSWallIndex, i);
+        if (input.state)
+            return input.index;
+    }
+    return 0;
+}
+
+void WorkArea::setMy_ChWinPar(int channel, int, QRect canvasRect, bool)
+{
+    if (channel < 0)
+        channel = getDefaultChIndex();
+    if (channel < 0) {
+        qWarning() << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "wall" << currSWallIndex
+                   << "has no input; no window opened";
+        return;
+    }
+    if (channel >= Globals::getInputInfoLenght(currSWallIndex)) {
+        qWarning() << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "input" << channel << "outside the"
+                   << Globals::getInputInfoLenght(currSWallIndex) << "inputs of wall" << currSWallIndex << "refused";
+        return;
+    }
+    openWindow(getWinSize(canvasRect), findFreeWinIndex(1), channel, 0, false, true);
+}
+
+void WorkArea::setMy_ScreenWinPar()
+{
+    for (WorkWinFrame *w : windowList(true))
+        w->closeWindow();
+    const QVector<QRect> screens = screenRects;
+    for (const QRect &screen : screens)
+        setMy_WinPar(screen, false);
+}
+
+void WorkArea::setMy_SplitWinPar()
+{
+    // The pauses run a nested event loop, in which the canvas may be closed.
+    const QPointer<WorkArea> alive(this);
+    Commandlayer::sendCommandIntercept(true);
+    setCleanAllWin(true);
+    if (workinfo.wallFlagA) {
+        const int rows = workinfo.wallParamD;
+        const int columns = workinfo.wallParamE;
+        if (rows <= 0 || columns <= 0) {
+            qWarning() << "WorkArea::setMy_SplitWinPar" << __LINE__ << "->" << "custom split of" << rows << "x"
+                       << columns << "refused";
+        }
+        int count = 0;
+        const QList<QRect> cells = FillGeometry::gridCells(workAreaRect, rows, columns);
+        for (const QRect &cell : cells) {
+            setMy_WinPar(cell, false);
+            if (++count % kFillBatch == 0) {
+                fillPause(kFillPauseMs);
+                if (!alive)
+                    break;
+            }
+        }
+    } else {
+        int count = 0;
+        const QVector<QRect> screens = screenRects;
+        for (int k = 0; k < screens.size() && k < workinfo.screenList.size(); ++k) {
+            const QList<QRect> cells = FillGeometry::screenCells(screens.at(k), workinfo.screenList.at(k).screenParamA);
+            for (const QRect &cell : cells)
+                setMy_WinPar(cell, false);
+            count += cells.size();
+            if (count % kFillBatch == 0) {
+                fillPause(kFillPauseMs);
+                if (!alive)
+                    break;
+            }
+        }
+    }
+    Commandlayer::sendCommandIntercept(false);
+}
+
+bool WorkArea::isOverWindow(const QPoint &point) const
+{
+    for (WorkWinFrame *w : windowList(true))
+        if (w->geometry().contains(point))
+            return true;
+    return false;
+}
+
+void WorkArea::dragEnterEvent(QDragEnterEvent *event)
+{
+    // A window refuses some drags itself (a CBD window refuses all); Qt then offers the drag to
+    // the canvas, which must not open a window under it.
+    if (event->mimeData()->hasFormat(QLatin1String(kInputFormat)) && !isOverWindow(event->pos())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void WorkArea::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasFormat(QLatin1String(kInputFormat)) || isOverWindow(event->pos())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // A window opened by a drop is opened by the operator as one drawn with the rubber band.
+    if (!WallRights::has(workinfo.workIndex, &WallPermission::OpenWin)) {
+        WallRights::showRefusal("WorkArea");
+        return;
+    }
+    const QStringList fields = event->mimeData()->text().split(QLatin1Char('_'));
+    const int channel = fields.value(0).toInt();
+    const int second = fields.value(1).toInt();
+    const QVector<QRect> screens = screenRects;
+    for (const QRect &screen : screens)
+        if (screen.contains(event->pos()))
+            setMy_ChWinPar(channel, second, screen, true);
 }
 
 WorkWinFrame *WorkArea::freeWindowFor(int winId) const
@@ -42,7 +199,18 @@ WorkWinFrame *WorkArea::freeWindowFor(int winId) const
     return nullptr;
 }
 
-void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send)
+WorkWinFrame *WorkArea::openWindowNumbered(int winId) const
+{
+    if (winId == 0)
+        return nullptr;
+    for (WorkWinFrame *w : windowList(true))
+        if (w->getWindowInfo().winId == winId)
+            return w;
+    return nullptr;
+}
+
+void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send,
+                          WorkWinFrame *reuse)
 {
     WindowInfo info;
     info.inputINdex = input;
@@ -72,7 +240,7 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
             Commandlayer::sendLoopback(record.switchChannel, 1, record.machineID);
     }
 
-    WorkWinFrame *win = freeWindowFor(winId);
+    WorkWinFrame *win = reuse ? reuse : freeWindowFor(winId);
     if (!win) {
         qWarning() << "WorkArea::openWindow" << __LINE__ << "->" << "no free window for window" << winId;
         return;
@@ -118,24 +286,17 @@ void WorkArea::setSplitWinInfo(QStringList items, int send)
     const QRect rect(left, top, right - left + 1, bottom - top + 1);
     const bool grouped = group >= kFirstGroup && group <= kLastGroup;
 
-    bool matched = false;
-    for (WorkWinFrame *w : windowList(false)) {
-        if (winIndex == 0 || w->getWindowInfo().winId != winIndex)
-            continue;
-        matched = true;
+    // A window the canvas already shows under this number takes the new placement, so one
+    // number never stands for two windows.
+    WorkWinFrame *known = openWindowNumbered(winIndex);
+    if (known)
         qDebug() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "win Index:" << winIndex;
-        if (grouped)
-            setMy_GroupWinPar(rect, winIndex, input, group);
-        else
-            setMy_DataWinPar(rect, winIndex, input, w->getWindowInfo().infoState, send != 0);
-    }
-    if (!matched) {
+    else
         qDebug() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "Win:" << winIndex << "does not exist";
-        if (grouped)
-            setMy_GroupWinPar(rect, winIndex, input, group);
-        else
-            setMy_DataWinPar(rect, winIndex, input, 1, send != 0);
-    }
+    if (grouped)
+        openWindow(rect, winIndex, input, group, true, true, known);
+    else
+        openWindow(rect, winIndex, input, 0, false, send != 0, known);
     if (grouped) {
         // The group frame follows with the output groups of the canvas.
         qDebug() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "group" << group << "not framed";

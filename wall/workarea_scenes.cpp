@@ -1,14 +1,41 @@
 #include "wall/workarea.h"
 
+#include "app/common/yzk_msgbox.h"
+#include "link/commandlayer.h"
+#include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QtDebug>
 
 namespace {
 
 const char kModeFile[] = "Document/AppScreenWall.mode";
+const char kSnapshotFolder[] = "/AppInfo/Snapshoot/";
+
+// The stand-in stored when the canvas shows no window, so a scene is never empty.
+StoreWinInfo placeholderWindow()
+{
+    StoreWinInfo stored;
+    WindowInfo &w = stored.winInfo;
+    w.inputINdex = 0;
+    w.winId = 100;
+    w.lock = w.winFlagB = w.winFlagC = w.cbdState = w.infoState = false;
+    w.cbdIndex = 0;
+    w.subChannel = 0;
+    w.winRect = w.rectB = w.rectC = w.rectD = QRect();
+    w.winParam = 0;
+    w.preview = true;
+    w.switcherState = false;
+    w.switcherIndex = 0;
+    w.splitMode = 0;
+    return stored;
+}
 
 } // namespace
 
@@ -20,64 +47,310 @@ void WorkArea::setScrollAreaHeight(int height, int offset)
 
 void WorkArea::padModeLists()
 {
-    while (wallmodelist.size() < Globals::workinfo.size() + 2)
+    while (wallmodelist.size() < Globals::spliceNumber + 2)
         wallmodelist.append(QList<ModeInfo>());
+}
+
+QList<ModeInfo> *WorkArea::wallModes()
+{
+    const int wall = workinfo.workIndex;
+    return wall >= 0 && wall < wallmodelist.size() ? &wallmodelist[wall] : nullptr;
+}
+
+const QList<ModeInfo> *WorkArea::wallModes() const
+{
+    const int wall = workinfo.workIndex;
+    return wall >= 0 && wall < wallmodelist.size() ? &wallmodelist.at(wall) : nullptr;
 }
 
 int WorkArea::getModeListCount()
 {
     padModeLists();
-    const int wall = workinfo.workIndex;
-    return wall >= 0 && wall < wallmodelist.size() ? wallmodelist.at(wall).size() : 0;
+    const QList<ModeInfo> *modes = wallModes();
+    return modes ? modes->size() : 0;
 }
 
 ModeInfo WorkArea::getModeList(int index) const
 {
-    const int wall = workinfo.workIndex;
-    if (wall < 0 || wall >= wallmodelist.size() || index < 0 || index >= wallmodelist.at(wall).size()) {
-        qWarning() << "WorkArea::getModeList ->" << "no scene" << index << "on wall" << wall;
+    const QList<ModeInfo> *modes = wallModes();
+    if (!modes || index < 0 || index >= modes->size()) {
+        qWarning() << "WorkArea::getModeList ->" << "no scene" << index << "on wall" << workinfo.workIndex;
         return ModeInfo();
     }
-    return wallmodelist.at(wall).at(index);
+    return modes->at(index);
+}
+
+QString WorkArea::getModeName(int index) const
+{
+    return getModeList(index).name;
+}
+
+bool WorkArea::hasModeNumber(int number) const
+{
+    if (const QList<ModeInfo> *modes = wallModes()) {
+        for (const ModeInfo &m : *modes)
+            if (m.number == number)
+                return true;
+    }
+    return false;
+}
+
+int WorkArea::findModeIndex(int start) const
+{
+    qDebug() << "WorkArea::findModeIndex ->" << "workinfo.workIndex" << workinfo.workIndex;
+    qDebug() << "WorkArea::findModeIndex ->" << "wallmodelist.count()" << wallmodelist.size();
+    if (!wallModes())
+        return 1;
+    int number = qMax(start, 1);
+    while (hasModeNumber(number))
+        ++number;
+    return number;
 }
 
 void WorkArea::setModelListAdd(const ModeInfo &mode)
 {
     qDebug() << "modelist Name:" << mode.name << mode.number;
     padModeLists();
-    const int wall = workinfo.workIndex;
-    if (wall < 0 || wall >= wallmodelist.size()) {
-        qWarning() << "WorkArea::setModelListAdd ->" << "no scene list for wall" << wall;
+    QList<ModeInfo> *modes = wallModes();
+    if (!modes) {
+        qWarning() << "WorkArea::setModelListAdd ->" << "no scene list for wall" << workinfo.workIndex;
         return;
     }
-    wallmodelist[wall].append(mode);
+    ModeInfo m = mode;
+    if (!BackupFile::isPicturePathAllowed(m.picPath))
+        m.picPath.clear();
+    modes->append(m);
     saveModeFile();
 }
 
 void WorkArea::setModelListClear()
 {
-    const int wall = workinfo.workIndex;
-    if (!wallmodelist.isEmpty() && wall >= 0 && wall < wallmodelist.size())
-        wallmodelist[wall].clear();
+    if (!wallmodelist.isEmpty()) {
+        if (QList<ModeInfo> *modes = wallModes())
+            modes->clear();
+    }
     saveModeFile();
 }
 
-void WorkArea::loadModeFile()
+void WorkArea::setImportModelListClear()
 {
+    if (wallmodelist.isEmpty())
+        return;
+    if (QList<ModeInfo> *modes = wallModes())
+        modes->clear();
+    saveModeFile();
+}
+
+void WorkArea::setImportWallModeList(const QList<QList<ModeInfo>> &lists)
+{
+    QList<QList<ModeInfo>> taken = lists;
+    BackupFile::confinePicturePaths(taken);
+    wallmodelist = taken;
+    padModeLists();
+    qDebug() << "WorkArea::setImportWallModeList ->" << "walls" << wallmodelist.size();
+    saveModeFile();
+}
+
+bool WorkArea::loadModeFile()
+{
+    const QString path = ProgramRoot::filePath(QLatin1String(kModeFile));
+    qDebug() << "WorkArea::loadModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
+    qDebug() << "WorkArea::loadModeFile ->" << path;
     QList<QList<ModeInfo>> lists;
     const auto result = SafeFile::readStream(
-        ProgramRoot::filePath(QLatin1String(kModeFile)),
-        [&lists](QDataStream &in) { SceneLists::readAllWalls(in, lists); },
-        "WorkArea::loadModeFile", QString());
-    if (result == SafeFile::ReadResult::Ok)
-        wallmodelist = lists;
+        path,
+        [&lists](QDataStream &in) {
+            in.setVersion(QDataStream::Qt_5_2);
+            SceneLists::readAllWalls(in, lists);
+        },
+        "WorkArea::loadModeFile", QStringLiteral("workarea Cannot open file for reading: "));
+    if (result != SafeFile::ReadResult::Ok) {
+        if (result == SafeFile::ReadResult::Bad)
+            qWarning() << "WorkArea::loadModeFile ->" << "scene file not taken, lists unchanged:" << path;
+        return false;
+    }
+    // Pictures are read and shown from these paths: only the snapshot folder is allowed.
+    BackupFile::confinePicturePaths(lists);
+    wallmodelist = lists;
+    if (wallmodelist.isEmpty())
+        padModeLists();
+    return true;
 }
 
 void WorkArea::saveModeFile() const
 {
+    const QString path = ProgramRoot::filePath(QLatin1String(kModeFile));
+    qDebug() << "WorkArea::saveModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
+    qDebug() << "WorkArea::saveModeFile ->" << path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QList<QList<ModeInfo>> lists = wallmodelist;
     SafeFile::writeStream(
-        ProgramRoot::filePath(QLatin1String(kModeFile)),
-        [&lists](QDataStream &out) { SceneLists::writeAllWalls(out, lists); },
+        path,
+        [&lists](QDataStream &out) {
+            out.setVersion(QDataStream::Qt_5_2);
+            SceneLists::writeAllWalls(out, lists);
+        },
         "WorkArea::saveModeFile", QStringLiteral("Cannot open file for writing: "));
+}
+
+bool WorkArea::saveMode(int number, const QString &name)
+{
+    padModeLists();
+    if (!wallModes()) {
+        qWarning() << "WorkArea::saveMode ->" << "no scene list for wall" << workinfo.workIndex;
+        return false;
+    }
+    if (hasModeNumber(number)) {
+        const int answer = YZK_MsgBox::ask(tr("Warning"), tr("Whether to replace the existing mode?"),
+                                           QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != 1)
+            return false;
+        deleteMode(number);
+    }
+
+    ModeInfo mode;
+    mode.name = name;
+    mode.number = number;
+    mode.picPath = saveModelPreviewPic(number);
+    mode.winList = storedWindows();
+    if (mode.winList.isEmpty())
+        mode.winList.append(placeholderWindow());
+    for (int i = 0; i < Globals::getStreamDecInfoCount(); ++i)
+        mode.decList.append(Globals::getStreamDecInfo(i));
+
+    QList<ModeInfo> *modes = wallModes();
+    modes->insert(qBound(0, number - 1, modes->size()), mode);
+    saveModeFile();
+
+    const int wall = workinfo.workIndex;
+    Commandlayer::delModel(1, wall, number);
+    Commandlayer::sendSaveMode(wall, number, name);
+    Commandlayer::setModelName(1, wall, number, name);
+    return true;
+}
+
+void WorkArea::loadMode(int number)
+{
+    qDebug() << "loadModeeeeeeeeeeeeeeeeeeee" << number;
+    workinfo.wallFlagC = true;
+    workinfo.autoSaveIndex = number;
+    loadModeFile();
+    padModeLists();
+    QList<ModeInfo> *modes = wallModes();
+    if (!modes || modes->isEmpty())
+        return;
+
+    setCleanAllWin(false);
+    const int wall = workinfo.workIndex;
+    Commandlayer::sendLoadMode(wall, number);
+    Commandlayer::lockSendCommand();
+    for (int p = 0; p < modes->size(); ++p) {
+        ModeInfo &mode = (*modes)[p];
+        if (mode.number != number)
+            continue;
+        qDebug() << "fsafsafdsadfsa0" << number << p;
+        if (mode.decList.isEmpty()) {
+            Globals::initStreamDecInfo(Globals::getInputInfoLenght(wall));
+            for (int i = 0; i < Globals::getStreamDecInfoCount(); ++i)
+                mode.decList.append(Globals::getStreamDecInfo(i));
+        }
+        const int count = qMin(Globals::getStreamDecInfoCount(), mode.decList.size());
+        for (int j = 0; j < count; ++j) {
+            const StreamDecInfo &dec = mode.decList.at(j);
+            Globals::setStreamDecInfo(dec.inputIndex, dec);
+            if (dec.inputIndex < 0 || dec.inputIndex >= Globals::getInputInfoLenght(Globals::currSWallIndex)) {
+                qWarning() << "WorkArea::loadMode ->" << "no input" << dec.inputIndex;
+                continue;
+            }
+            InputInfo input = Globals::getInputInfo(Globals::currSWallIndex, dec.inputIndex);
+            input.ipsSplitModel = dec.splitMode;
+            Globals::setInputInfoItem(Globals::currSWallIndex, dec.inputIndex, input);
+        }
+    }
+    qDebug() << "loadModecbd" << 0;
+    Commandlayer::unlockSendCommand();
+}
+
+void WorkArea::needSaveMode(int number)
+{
+    qDebug() << "WorkArea::needSaveMode ->" << "need save mode" << number;
+    if (number < 1 || !workinfo.wallFlagC || !hasModeNumber(number))
+        return;
+    QString name;
+    for (const ModeInfo &m : *wallModes()) {
+        if (m.number == number) {
+            name = m.name;
+            break;
+        }
+    }
+    deleteMode(number);
+    saveMode(number, name);
+}
+
+void WorkArea::deleteMode(int number)
+{
+    QList<ModeInfo> *modes = wallModes();
+    if (!modes)
+        return;
+    for (int i = 0; i < modes->size(); ++i) {
+        if (modes->at(i).number == number) {
+            modes->removeAt(i);
+            break;
+        }
+    }
+    saveModeFile();
+}
+
+void WorkArea::setModelListName(int index, const QString &name)
+{
+    QList<ModeInfo> *modes = wallModes();
+    if (!modes || index < 0 || index >= modes->size()) {
+        qWarning() << "WorkArea::setModelListName ->" << "no scene" << index << "on wall" << workinfo.workIndex;
+        return;
+    }
+    (*modes)[index].name = name;
+    saveModeFile();
+}
+
+QString WorkArea::getModelPreview(int number)
+{
+    loadModeFile();
+    const QList<ModeInfo> *modes = wallModes();
+    if (!modes || modes->isEmpty())
+        return QString();
+    for (const ModeInfo &m : *modes)
+        if (m.number == number)
+            return m.picPath;
+    return QLatin1String("");
+}
+
+void WorkArea::setModelPreview(int number, const QString &path)
+{
+    QList<ModeInfo> *modes = wallModes();
+    if (!modes)
+        return;
+    for (ModeInfo &m : *modes) {
+        if (m.number == number) {
+            m.picPath = BackupFile::isPicturePathAllowed(path) ? path : QString();
+            saveModeFile();
+            return;
+        }
+    }
+}
+
+QString WorkArea::saveModelPreviewPic(int number)
+{
+    const QString folder = ProgramRoot::filePath(QLatin1String(kSnapshotFolder).mid(1));
+    qDebug() << "WorkArea::saveModelPreviewPic ->" << "file info " << QDir(folder).exists();
+    qDebug() << "WorkArea::saveModelPreviewPic ->" << folder;
+    QDir().mkpath(folder);
+    const QString fileName = QStringLiteral("%1_%2.png").arg(workinfo.workIndex).arg(number);
+    // The canvas draws itself, so windows lying over it on the desktop stay out of the picture.
+    const QRect area = workAreaRect.adjusted(0, 0, 6, 6).intersected(rect());
+    const QPixmap picture = grab(area.isValid() ? area : rect());
+    if (picture.isNull() || !picture.save(folder + fileName, "PNG")) {
+        qWarning() << "WorkArea::saveModelPreviewPic ->" << "picture not saved:" << folder + fileName;
+        return QString();
+    }
+    return QLatin1String(kSnapshotFolder) + fileName;
 }

@@ -70,19 +70,29 @@ void WorkArea::setWorkWinInit(bool clean)
     Commandlayer::unlockSendCommand();
 }
 
-void WorkArea::saveWorkWinInfo()
+QList<StoreWinInfo> WorkArea::storedWindows() const
 {
-    workinfo.winList.clear();
+    QList<StoreWinInfo> out;
     for (WorkWinFrame *win : windowList(true)) {
         StoreWinInfo stored;
         stored.winInfo = win->getWindowInfo();
         if (stored.winInfo.cbdState) {
-            for (cbdWidget *sub : cbdChildren(win))
-                if (sub->isVisibleTo(win->getCBDModules()))
-                    stored.subWinList.append(sub->getSubWindowInfo());
+            const QList<cbdWidget *> subs = cbdChildren(win);
+            for (int i = 0; i < subs.size(); ++i) {
+                if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
+                    continue;
+                qDebug() << "WorkArea::storedWindows ->" << "cbd widgets" << subs.size() << "at" << i;
+                stored.subWinList.append(subs.at(i)->getSubWindowInfo());
+            }
         }
-        workinfo.winList.append(stored);
+        out.append(stored);
     }
+    return out;
+}
+
+void WorkArea::saveWorkWinInfo()
+{
+    workinfo.winList = storedWindows();
     Globals::setWallInfo(workinfo, workinfo.workIndex);
 }
 

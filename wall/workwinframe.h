@@ -24,7 +24,8 @@ class WorkWin;
 //
 // Split by concern: workwinframe.cpp (construction, record, geometry, layout),
 // workwinframe_mouse.cpp (zones, drag, resize, snapping, double click),
-// workwinframe_actions.cpp (buttons, menu, closing, group operations).
+// workwinframe_actions.cpp (buttons, menu, closing, group operations), workwin_drop.cpp
+// (sources dropped onto the window).
 class WorkWinFrame : public WorkWinVirtual
 {
     Q_OBJECT
@@ -123,6 +124,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Sources dropped onto the window (workwin_drop.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
     // Hooks for the live view of the window class that has one.
     virtual void showIdleLiveView(const QColor &) {}

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "wall/cfgwinlocation.h"
 #include "wall/wallrights.h"
 #include "wall/windowgeometry.h"
 #include "wall/workarea.h"
@@ -121,8 +122,17 @@ void WorkWinFrame::on_winReturn_clicked()
 
 void WorkWinFrame::setPositionChange()
 {
-    // The position dialog is not part of this program yet; the window stays where it is.
-    qDebug().noquote() << where("setPositionChange") << __LINE__ << "->" << "no position dialog";
+    CFGWinLocation dialog;
+    dialog.setStyleSheet(Globals::getStyleSheet());
+    dialog.setModal(true);
+    dialog.locationRect = windowInfo.winRect;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    windowInfo.winRect = dialog.locationRect;
+    applyGeometryFromWall();
+    AdjustCoordinate();
+    setWorkWinLayout();
+    Commandlayer::sendMoveWindow(windowInfo);
 }
 
 void WorkWinFrame::setLockChange(bool lock)

@@ -392,10 +392,6 @@
         <translation>Matrix</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit the software?</source>
-        <translation>Are you sure to exit?</translation>
-    </message>
-    <message>
         <source>Show 1x1</source>
         <translation>Show 1x1</translation>
     </message>
@@ -520,28 +516,12 @@
         <translation>Caution</translation>
     </message>
     <message>
-        <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation>Sorry, you are not authorized to operate this, please contact the administrator!</translation>
-    </message>
-    <message>
-        <source>System Channel</source>
-        <translation>Input Source</translation>
-    </message>
-    <message>
-        <source>System Mode</source>
-        <translation>Scene Management</translation>
-    </message>
-    <message>
-        <source>Signal Preview</source>
-        <translation>Signal Preview</translation>
-    </message>
-    <message>
-        <source>Matrix Channel</source>
-        <translation>External Matrix</translation>
-    </message>
-    <message>
         <source>Need to config first!!!</source>
         <translation>Need to config first!!!</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>Sorry, you are not authorized to operate this, please contact the administrator!</translation>
     </message>
     <message>
         <source>Export backup</source>
@@ -606,6 +586,178 @@
     <message>
         <source>Sync Data Failed!!!</source>
         <translation>Sync Data Failed!!!</translation>
+    </message>
+    <message>
+        <source>System Mode</source>
+        <translation>System Mode</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Sorry, the software can save %1 scenes!</source>
+        <translation>Sorry, the software can save %1 scenes!</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Content!</source>
+        <translation>Content!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the software?</source>
+        <translation>Are you sure to exit?</translation>
+    </message>
+    <message>
+        <source>System Channel</source>
+        <comment>left dock page</comment>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>System Mode</source>
+        <comment>left dock page</comment>
+        <translation>Scene Management</translation>
+    </message>
+    <message>
+        <source>Signal Preview</source>
+        <comment>left dock page</comment>
+        <translation>Signal Preview</translation>
+    </message>
+    <message>
+        <source>Matrix Channel</source>
+        <comment>left dock page</comment>
+        <translation>External Matrix</translation>
+    </message>
+</context>
+<context>
+    <name>BoardInfoDialog</name>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>Output %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCirculatingModel</name>
+    <message>
+        <source>Form</source>
+        <translation>Scene Cycle</translation>
+    </message>
+    <message>
+        <source>场景循环</source>
+        <translation>Scene Cycle</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>Splicing wall No.:</translation>
+    </message>
+    <message>
+        <source>当前模式：</source>
+        <translation>Current mode:</translation>
+    </message>
+    <message>
+        <source>添加&gt;&gt;</source>
+        <translation>Add&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>时间间隔(s)：</source>
+        <translation>Interval(s):</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CFGColorAdjust</name>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
+    <name>CFGConfigOSD</name>
+    <message>
+        <source>Font Color</source>
+        <translation>Font Color</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
     </message>
 </context>
 <context>
@@ -700,7 +852,7 @@
     </message>
     <message>
         <source>Parameters changed successfully, reconnect the machine!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters changed successfully, reconnect the machine!!!</translation>
     </message>
     <message>
         <source>Are you sure you want to modify the serial parameters? After modification, the original parameters will be lost!!!</source>
@@ -712,23 +864,231 @@
     </message>
     <message>
         <source>Are you sure you want to change the network card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to change the network card?</translation>
     </message>
     <message>
         <source>Successfully modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully modified!</translation>
     </message>
     <message>
         <source>Please check baudrate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check baudrate!</translation>
     </message>
     <message>
         <source>Please enter a valid IP address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid IP address!</translation>
     </message>
     <message>
         <source>Connection failed, please check device status and network communication!</source>
-        <translation type="unfinished">Connection failed, please check device status and network communication!</translation>
+        <translation>Connection failed, please check device status and network communication!</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCreationMode</name>
+    <message>
+        <source>Form</source>
+        <translation>New Create</translation>
+    </message>
+    <message>
+        <source>新建模式</source>
+        <translation>Initial Mode</translation>
+    </message>
+    <message>
+        <source>Screen Wall</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>单屏</source>
+        <translation>Single screen</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>屏幕配置</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>单屏显示</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>左右分割</source>
+        <translation>L-R-Dual</translation>
+    </message>
+    <message>
+        <source>上下分割</source>
+        <translation>U-D Dual</translation>
+    </message>
+    <message>
+        <source>四分割</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>FOUR SPLIT</source>
+        <translation>2x2 SPLIT</translation>
+    </message>
+    <message>
+        <source>Screen </source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>SINGLE</translation>
+    </message>
+    <message>
+        <source>LEFT AND RIGHT</source>
+        <translation>LEFT AND RIGHT</translation>
+    </message>
+    <message>
+        <source>UP AND DOWN</source>
+        <translation>UP AND DOWN</translation>
+    </message>
+    <message>
+        <source>DISPLAY SATATE:</source>
+        <translation>DISPLAY SATATE:</translation>
+    </message>
+    <message>
+        <source>STANDARD-&gt;</source>
+        <translation>STANDARD-&gt;</translation>
+    </message>
+    <message>
+        <source>CUSTOM</source>
+        <translation>CUSTOM</translation>
+    </message>
+</context>
+<context>
+    <name>CFGFusionSeq</name>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CFGInputChannel</name>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CFGModifyMode</name>
+    <message>
+        <source>场景管理</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>Video Wall No.:</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Delete Mode</translation>
+    </message>
+    <message>
+        <source>Note: After deleting the scene mode, the mode will be lost!</source>
+        <translation>Note: After deleting the scene mode, the mode will be lost!</translation>
+    </message>
+    <message>
+        <source>Note: After emptying scene modes, all modes will be lost!</source>
+        <translation>Note: After emptying scene modes, all modes will be lost!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>background-color:transparent;</source>
+        <translation>background-color:transparent;</translation>
+    </message>
+</context>
+<context>
+    <name>CFGOutputChannel</name>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+</context>
+<context>
+    <name>CFGOutputConfig</name>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CFGPreviewModel</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>场景调用</source>
+        <translation>Scene Call</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CFGShield</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
     </message>
 </context>
 <context>
@@ -747,7 +1107,7 @@
     </message>
     <message>
         <source>Build V%1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Build V%1.%2.%3</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1215,41 @@
     <message>
         <source>Restart to complete the set! Now restart it?</source>
         <translation>Restart to complete the set! Now restart it?</translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoureSize</name>
+    <message>
+        <source>Window left</source>
+        <translation>Window left</translation>
+    </message>
+    <message>
+        <source>Window top</source>
+        <translation>Window top</translation>
+    </message>
+    <message>
+        <source>Window right</source>
+        <translation>Window right</translation>
+    </message>
+    <message>
+        <source>Window bottom</source>
+        <translation>Window bottom</translation>
+    </message>
+    <message>
+        <source>Content left</source>
+        <translation>Content left</translation>
+    </message>
+    <message>
+        <source>Content top</source>
+        <translation>Content top</translation>
+    </message>
+    <message>
+        <source>Content right</source>
+        <translation>Content right</translation>
+    </message>
+    <message>
+        <source>Content bottom</source>
+        <translation>Content bottom</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1507,48 @@
     </message>
 </context>
 <context>
+    <name>CFGWinLocation</name>
+    <message>
+        <source>Form</source>
+        <translation>Position Fine-tune</translation>
+    </message>
+    <message>
+        <source>位置精调</source>
+        <translation>Position Fine-tune</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>x0：</source>
+        <translation>x0：</translation>
+    </message>
+    <message>
+        <source>y0：</source>
+        <translation>y0：</translation>
+    </message>
+    <message>
+        <source>x1：</source>
+        <translation>x1：</translation>
+    </message>
+    <message>
+        <source>y1：</source>
+        <translation>y1：</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+</context>
+<context>
     <name>QLinkSetting</name>
     <message>
         <source>Dialog</source>
@@ -1191,19 +1628,74 @@
     </message>
     <message>
         <source>Please enter a valid IP address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid IP address!</translation>
     </message>
     <message>
         <source>Connection failed, please check device status and network communication!</source>
-        <translation type="unfinished">Connection failed, please check device status and network communication!</translation>
+        <translation>Connection failed, please check device status and network communication!</translation>
     </message>
     <message>
         <source>Successfully modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully modified!</translation>
     </message>
     <message>
         <source>Are you sure you want to change the network card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to change the network card?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>(Single)</source>
+        <translation>(Single)</translation>
+    </message>
+    <message>
+        <source>(H Split)</source>
+        <translation>(H Split)</translation>
+    </message>
+    <message>
+        <source>(V Split)</source>
+        <translation>(V Split)</translation>
+    </message>
+    <message>
+        <source>(Four Split)</source>
+        <translation>(Four Split)</translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation>Channel </translation>
+    </message>
+    <message>
+        <source>Monitor </source>
+        <translation>Monitor </translation>
+    </message>
+    <message>
+        <source>MatrixOutput</source>
+        <translation>MatrixOutput</translation>
+    </message>
+    <message>
+        <source>VideoWall</source>
+        <translation>VideoWall</translation>
+    </message>
+    <message>
+        <source>Switcher </source>
+        <translation>Switcher </translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>The program is running!</source>
+        <translation>The program is running!</translation>
     </message>
 </context>
 <context>
@@ -1262,57 +1754,46 @@
     </message>
 </context>
 <context>
-    <name>Globals</name>
+    <name>SaveModeDialog</name>
     <message>
-        <source>null</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>(Single)</source>
-        <translation type="unfinished"></translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
     <message>
-        <source>(H Split)</source>
-        <translation type="unfinished"></translation>
+        <source>保存场景</source>
+        <translation>Save Scene</translation>
     </message>
     <message>
-        <source>(V Split)</source>
-        <translation type="unfinished"></translation>
+        <source>场景序号：</source>
+        <translation>Scene No.:</translation>
     </message>
     <message>
-        <source>(Four Split)</source>
-        <translation type="unfinished"></translation>
+        <source>场景名称：</source>
+        <translation>Scene name:</translation>
     </message>
     <message>
-        <source>Channel </source>
-        <translation type="unfinished"></translation>
+        <source>场景描述</source>
+        <translation>Scene description</translation>
     </message>
     <message>
-        <source>Monitor </source>
-        <translation type="unfinished"></translation>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>MatrixOutput</source>
-        <translation type="unfinished"></translation>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>VideoWall</source>
-        <translation type="unfinished"></translation>
+        <source>Scene_%1</source>
+        <translation>Scene_%1</translation>
     </message>
     <message>
-        <source>Switcher </source>
-        <translation type="unfinished"></translation>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matrix</source>
-        <translation type="unfinished"></translation>
+        <source>Please enter the correct serial numbers</source>
+        <translation>Please enter the correct serial numbers</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1804,7 @@
     </message>
     <message>
         <source>屏控：开</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen control: on</translation>
     </message>
     <message>
         <source>模式调用</source>
@@ -1335,7 +1816,7 @@
     </message>
     <message>
         <source>模式保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Mode</translation>
     </message>
     <message>
         <source>新建</source>
@@ -1343,7 +1824,7 @@
     </message>
     <message>
         <source>屏控：关</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen control: off</translation>
     </message>
     <message>
         <source>配置</source>
@@ -1356,6 +1837,14 @@
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
         <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Whether to replace the existing mode?</source>
+        <translation>Whether to replace the existing mode?</translation>
     </message>
 </context>
 <context>
@@ -1386,51 +1875,51 @@
     </message>
     <message>
         <source> Location:</source>
-        <translation type="unfinished"></translation>
+        <translation> Location:</translation>
     </message>
     <message>
         <source> Size:</source>
-        <translation type="unfinished"></translation>
+        <translation> Size:</translation>
     </message>
     <message>
         <source>Share Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Share Area</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>PreView</source>
-        <translation type="unfinished"></translation>
+        <translation>PreView</translation>
     </message>
     <message>
         <source>switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>switcher</translation>
     </message>
     <message>
         <source>Maxsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxsize</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Window Size</source>
@@ -1438,82 +1927,90 @@
     </message>
     <message>
         <source>Full Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Full Win</translation>
     </message>
     <message>
         <source>No Full</source>
-        <translation type="unfinished"></translation>
+        <translation>No Full</translation>
     </message>
     <message>
         <source>Join Output Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Join Output Group</translation>
     </message>
     <message>
         <source>2 Window</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Window</translation>
     </message>
     <message>
         <source>4 Window</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Window</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Invalid input source!</source>
+        <translation>Invalid input source!</translation>
     </message>
 </context>
 <context>
     <name>WorkWinStyle</name>
     <message>
         <source>Primit</source>
-        <translation type="unfinished"></translation>
+        <translation>Primit</translation>
     </message>
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation type="unfinished"></translation>
+        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
     </message>
     <message>
         <source> Location:</source>
-        <translation type="unfinished"></translation>
+        <translation> Location:</translation>
     </message>
     <message>
         <source> Size:</source>
-        <translation type="unfinished"></translation>
+        <translation> Size:</translation>
     </message>
     <message>
         <source>Share Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Share Area</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>PreView</source>
-        <translation type="unfinished"></translation>
+        <translation>PreView</translation>
     </message>
     <message>
         <source>switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>switcher</translation>
     </message>
     <message>
         <source>Maxsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxsize</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Window Size</source>
@@ -1521,23 +2018,31 @@
     </message>
     <message>
         <source>Full Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Full Win</translation>
     </message>
     <message>
         <source>No Full</source>
-        <translation type="unfinished"></translation>
+        <translation>No Full</translation>
     </message>
     <message>
         <source>Join Output Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Join Output Group</translation>
     </message>
     <message>
         <source>2 Window</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Window</translation>
     </message>
     <message>
         <source>4 Window</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Window</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Invalid input source!</source>
+        <translation>Invalid input source!</translation>
     </message>
 </context>
 <context>

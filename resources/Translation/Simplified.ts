@@ -392,10 +392,6 @@
         <translation>矩阵</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit the software?</source>
-        <translation>确定要退出软件吗？</translation>
-    </message>
-    <message>
         <source>Show 1x1</source>
         <translation>显示 1x1</translation>
     </message>
@@ -520,28 +516,12 @@
         <translation>权限</translation>
     </message>
     <message>
+        <source>Need to config first!!!</source>
+        <translation>请先配置！！！</translation>
+    </message>
+    <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
         <translation>对不起，您没有该功能的操作权限！</translation>
-    </message>
-    <message>
-        <source>System Channel</source>
-        <translation>信源管理</translation>
-    </message>
-    <message>
-        <source>System Mode</source>
-        <translation>场景管理</translation>
-    </message>
-    <message>
-        <source>Signal Preview</source>
-        <translation>信源预监</translation>
-    </message>
-    <message>
-        <source>Matrix Channel</source>
-        <translation>外部矩阵</translation>
-    </message>
-    <message>
-        <source>Need to config first!!!</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export backup</source>
@@ -606,6 +586,178 @@
     <message>
         <source>Sync Data Failed!!!</source>
         <translation>同步数据失败!!!</translation>
+    </message>
+    <message>
+        <source>System Mode</source>
+        <translation>系统模式</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Sorry, the software can save %1 scenes!</source>
+        <translation>抱歉，软件最多可保存%1个场景！</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Content!</source>
+        <translation>内容！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the software?</source>
+        <translation>确定要退出软件吗？</translation>
+    </message>
+    <message>
+        <source>System Channel</source>
+        <comment>left dock page</comment>
+        <translation>信源管理</translation>
+    </message>
+    <message>
+        <source>System Mode</source>
+        <comment>left dock page</comment>
+        <translation>场景管理</translation>
+    </message>
+    <message>
+        <source>Signal Preview</source>
+        <comment>left dock page</comment>
+        <translation>信源预监</translation>
+    </message>
+    <message>
+        <source>Matrix Channel</source>
+        <comment>left dock page</comment>
+        <translation>外部矩阵</translation>
+    </message>
+</context>
+<context>
+    <name>BoardInfoDialog</name>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>输入 %1</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>输出 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCirculatingModel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>场景循环</source>
+        <translation>场景循环</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>拼接墙序号：</translation>
+    </message>
+    <message>
+        <source>当前模式：</source>
+        <translation>当前模式：</translation>
+    </message>
+    <message>
+        <source>添加&gt;&gt;</source>
+        <translation>添加&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>时间间隔(s)：</source>
+        <translation>时间间隔(s)：</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>CFGColorAdjust</name>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>CFGConfigOSD</name>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
     </message>
 </context>
 <context>
@@ -732,6 +884,214 @@
     </message>
 </context>
 <context>
+    <name>CFGCreationMode</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新建模式</source>
+        <translation>新建模式</translation>
+    </message>
+    <message>
+        <source>Screen Wall</source>
+        <translation>屏幕墙</translation>
+    </message>
+    <message>
+        <source>单屏</source>
+        <translation>单屏</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>拼接墙</translation>
+    </message>
+    <message>
+        <source>屏幕配置</source>
+        <translation>屏幕配置</translation>
+    </message>
+    <message>
+        <source>单屏显示</source>
+        <translation>单屏显示</translation>
+    </message>
+    <message>
+        <source>左右分割</source>
+        <translation>左右分割</translation>
+    </message>
+    <message>
+        <source>上下分割</source>
+        <translation>上下分割</translation>
+    </message>
+    <message>
+        <source>四分割</source>
+        <translation>四分割</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>Screen </source>
+        <translation>屏幕 </translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>单屏</translation>
+    </message>
+    <message>
+        <source>LEFT AND RIGHT</source>
+        <translation>左右分割</translation>
+    </message>
+    <message>
+        <source>UP AND DOWN</source>
+        <translation>上下分割</translation>
+    </message>
+    <message>
+        <source>FOUR SPLIT</source>
+        <translation>四分割</translation>
+    </message>
+    <message>
+        <source>DISPLAY SATATE:</source>
+        <translation>显示状态：</translation>
+    </message>
+    <message>
+        <source>STANDARD-&gt;</source>
+        <translation>标准-&gt;</translation>
+    </message>
+    <message>
+        <source>CUSTOM</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>CFGFusionSeq</name>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>CFGInputChannel</name>
+    <message>
+        <source>Switch</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>CFGModifyMode</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>场景管理</source>
+        <translation>场景管理</translation>
+    </message>
+    <message>
+        <source>background-color:transparent;</source>
+        <translation>background-color:transparent;</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>拼接墙序号：</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Note: After deleting the scene mode, the mode will be lost!</source>
+        <translation>注意：删除场景模式后，该模式将丢失！</translation>
+    </message>
+    <message>
+        <source>Note: After emptying scene modes, all modes will be lost!</source>
+        <translation>注意：清空场景模式后，所有模式将丢失！</translation>
+    </message>
+</context>
+<context>
+    <name>CFGOutputChannel</name>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+</context>
+<context>
+    <name>CFGOutputConfig</name>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>CFGPreviewModel</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>场景调用</source>
+        <translation>场景调用</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFGShield</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+</context>
+<context>
     <name>CFGSoftAbout</name>
     <message>
         <source>Form</source>
@@ -747,7 +1107,7 @@
     </message>
     <message>
         <source>Build V%1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Build V%1.%2.%3</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1215,41 @@
     <message>
         <source>Restart to complete the set! Now restart it?</source>
         <translation>重启后设置才能生效！现在重启吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CFGSoureSize</name>
+    <message>
+        <source>Window left</source>
+        <translation>窗口左</translation>
+    </message>
+    <message>
+        <source>Window top</source>
+        <translation>窗口上</translation>
+    </message>
+    <message>
+        <source>Window right</source>
+        <translation>窗口右</translation>
+    </message>
+    <message>
+        <source>Window bottom</source>
+        <translation>窗口下</translation>
+    </message>
+    <message>
+        <source>Content left</source>
+        <translation>内容左</translation>
+    </message>
+    <message>
+        <source>Content top</source>
+        <translation>内容上</translation>
+    </message>
+    <message>
+        <source>Content right</source>
+        <translation>内容右</translation>
+    </message>
+    <message>
+        <source>Content bottom</source>
+        <translation>内容下</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1507,48 @@
     </message>
 </context>
 <context>
+    <name>CFGWinLocation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>位置精调</source>
+        <translation>位置精调</translation>
+    </message>
+    <message>
+        <source>x0：</source>
+        <translation>x0：</translation>
+    </message>
+    <message>
+        <source>y0：</source>
+        <translation>y0：</translation>
+    </message>
+    <message>
+        <source>x1：</source>
+        <translation>x1：</translation>
+    </message>
+    <message>
+        <source>y1：</source>
+        <translation>y1：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Globals</name>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+</context>
+<context>
     <name>QLinkSetting</name>
     <message>
         <source>Dialog</source>
@@ -1207,6 +1644,61 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>(Single)</source>
+        <translation>(单屏)</translation>
+    </message>
+    <message>
+        <source>(H Split)</source>
+        <translation>(左右分割)</translation>
+    </message>
+    <message>
+        <source>(V Split)</source>
+        <translation>(上下分割)</translation>
+    </message>
+    <message>
+        <source>(Four Split)</source>
+        <translation>(四分割)</translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation>通道 </translation>
+    </message>
+    <message>
+        <source>Monitor </source>
+        <translation>监视器 </translation>
+    </message>
+    <message>
+        <source>MatrixOutput</source>
+        <translation>矩阵输出</translation>
+    </message>
+    <message>
+        <source>VideoWall</source>
+        <translation>拼接墙</translation>
+    </message>
+    <message>
+        <source>Switcher </source>
+        <translation>切换器 </translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视器</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>矩阵</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>警告：</translation>
+    </message>
+    <message>
+        <source>The program is running!</source>
+        <translation>程序正在运行！</translation>
+    </message>
+</context>
+<context>
     <name>Qlogin</name>
     <message>
         <source>Dialog</source>
@@ -1262,57 +1754,46 @@
     </message>
 </context>
 <context>
-    <name>Globals</name>
+    <name>SaveModeDialog</name>
     <message>
-        <source>null</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>(Single)</source>
-        <translation type="unfinished"></translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
     <message>
-        <source>(H Split)</source>
-        <translation type="unfinished"></translation>
+        <source>保存场景</source>
+        <translation>保存场景</translation>
     </message>
     <message>
-        <source>(V Split)</source>
-        <translation type="unfinished"></translation>
+        <source>场景序号：</source>
+        <translation>场景序号：</translation>
     </message>
     <message>
-        <source>(Four Split)</source>
-        <translation type="unfinished"></translation>
+        <source>场景名称：</source>
+        <translation>场景名称：</translation>
     </message>
     <message>
-        <source>Channel </source>
-        <translation type="unfinished"></translation>
+        <source>场景描述</source>
+        <translation>场景描述</translation>
     </message>
     <message>
-        <source>Monitor </source>
-        <translation type="unfinished"></translation>
+        <source>确定</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>MatrixOutput</source>
-        <translation type="unfinished"></translation>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>VideoWall</source>
-        <translation type="unfinished"></translation>
+        <source>Scene_%1</source>
+        <translation>场景_%1</translation>
     </message>
     <message>
-        <source>Switcher </source>
-        <translation type="unfinished"></translation>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
     <message>
-        <source>Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matrix</source>
-        <translation type="unfinished"></translation>
+        <source>Please enter the correct serial numbers</source>
+        <translation>请输入正确的序号</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1837,14 @@
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
         <translation>对不起，您没有该功能的操作权限！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Whether to replace the existing mode?</source>
+        <translation>是否替换已有模式？</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1945,14 @@
         <source>4 Window</source>
         <translation>4窗口</translation>
     </message>
+    <message>
+        <source>Warning:</source>
+        <translation>警告：</translation>
+    </message>
+    <message>
+        <source>Invalid input source!</source>
+        <translation>无效的输入源！</translation>
+    </message>
 </context>
 <context>
     <name>WorkWinStyle</name>
@@ -1538,6 +2035,14 @@
     <message>
         <source>4 Window</source>
         <translation>4窗口</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>警告：</translation>
+    </message>
+    <message>
+        <source>Invalid input source!</source>
+        <translation>无效的输入源！</translation>
     </message>
 </context>
 <context>

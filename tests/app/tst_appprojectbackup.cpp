@@ -21,6 +21,7 @@ private slots:
     void exportButtonWritesBackup();
     void importTurnedDownRestoresAndDisconnects();
     void importAcceptedUploadsBehindWaitingBox();
+    void importAcceptedStoresScenes();
     void restartRunsCloseRoutineThenEndsWith771();
 
 private:
@@ -28,7 +29,7 @@ private:
     // message boxes are answered by the test.
     Appproject &window();
     QAbstractButton *button(const char *name);
-    QString foreignBackup(int walls);
+    QString foreignBackup(int walls, const QList<QList<ModeInfo>> &scenes = {});
 
     QScopedPointer<TempProgramRoot> root;
     std::unique_ptr<DrivenWindow> driven;
@@ -75,14 +76,14 @@ QAbstractButton *TestAppprojectBackup::button(const char *name)
     return driven->window->findChild<QAbstractButton *>(QLatin1String(name));
 }
 
-QString TestAppprojectBackup::foreignBackup(int walls)
+QString TestAppprojectBackup::foreignBackup(int walls, const QList<QList<ModeInfo>> &scenes)
 {
     // Written from a store built for another wall count; the window's store is kept aside.
     const BackupFile::StoreState mine = BackupFile::StoreState::capture();
     Globals::spliceNumber = walls;
     Globals::setGlobalsInfoInit(true, false);
     const QString path = root->filePath("AppInfo/other.datbak");
-    const bool ok = Globals::exportBackupToFile(path, {});
+    const bool ok = Globals::exportBackupToFile(path, scenes);
     mine.restore();
     return ok ? path : QString();
 }
@@ -147,6 +148,32 @@ void TestAppprojectBackup::importAcceptedUploadsBehindWaitingBox()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(waitText, QString("Import to machine!!!"));
     QCOMPARE(Globals::spliceNumber, 2);
+}
+
+void TestAppprojectBackup::importAcceptedStoresScenes()
+{
+    Appproject &w = window();
+    ModeInfo lobby;
+    lobby.number = 3;
+    lobby.name = QStringLiteral("Lobby");
+    const QList<QList<ModeInfo>> scenes{{lobby}, {}, {}, {}};
+    chosen = foreignBackup(2, scenes);
+    QVERIFY(!chosen.isEmpty());
+    w.backupFlow()->hooks.runPreview = [](const QList<QList<ModeInfo>> &) { return 1; };
+    w.backupFlow()->hooks.showWaiting = [](const QString &) {};
+    MsgBoxAnswerer boxes(true);
+    button("btnFileImport")->click();
+
+    const QList<QList<ModeInfo>> stored = w.backupFlow()->hooks.sceneLists();
+    QCOMPARE(stored.size(), 4);
+    QCOMPARE(stored.at(0).size(), 1);
+    QCOMPARE(stored.at(0).at(0).name, QStringLiteral("Lobby"));
+    // ... and in the scene file, for the next start.
+    QByteArray bytes = root->read("Document/AppScreenWall.mode");
+    QDataStream in(bytes);
+    QList<QList<ModeInfo>> fromFile;
+    QVERIFY(SceneLists::readAllWalls(in, fromFile));
+    QCOMPARE(fromFile.at(0).at(0).number, 3);
 }
 
 void TestAppprojectBackup::restartRunsCloseRoutineThenEndsWith771()

@@ -9,6 +9,8 @@
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "video/cfgonvifconfig.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 using namespace InputWalls;
 
@@ -29,6 +31,7 @@ private slots:
     void webinputmainOutsideTheListIgnored();
     void ipCameraDialog();
     void ipCameraButtonWithoutIPStreamInputs();
+    void canvasRequestShowsTheCurrentTreeInput();
 
 private:
     QTreeWidgetItem *inputItem(int channel) const;
@@ -224,6 +227,27 @@ void tst_AppprojectInputs::ipCameraButtonWithoutIPStreamInputs()
     });
     w->on_btnOnvif_clicked();
     QCOMPARE(runs, 0);
+}
+
+void tst_AppprojectInputs::canvasRequestShowsTheCurrentTreeInput()
+{
+    WorkArea *area = w->workArea;
+    area->setCleanAllWin(false);
+    const QRect screen = area->getScreenRects().at(0).adjusted(5, 5, -5, -5);
+
+    // No current item: the first marked input (VGA, index 0).
+    w->ui->SpliceInput->setCurrentItem(nullptr);
+    area->setMy_WinPar(screen, true);
+    // The DVI input (index 3) current in the tree.
+    w->ui->SpliceInput->setCurrentItem(inputItem(3));
+    area->setMy_WinPar(screen, true);
+
+    QList<int> inputs;
+    for (WorkWinFrame *win : area->windowList(true))
+        inputs << win->getWindowInfo().winId * 10 + win->getWindowInfo().inputINdex;
+    std::sort(inputs.begin(), inputs.end());
+    QCOMPARE(inputs, (QList<int>{10, 23})); // window 1 shows input 0, window 2 input 3
+    area->setCleanAllWin(false);
 }
 
 QTEST_MAIN(tst_AppprojectInputs)

@@ -238,15 +238,15 @@ void tst_Dispatch::windataThenWinstate()
     QCOMPARE(info.winRect, QRect(10, 20, 101, 201));
     QCOMPARE(info.splitMode, 0);
 
-    // A line for the same number takes another window; group 7 makes it a group member.
+    // A line for the same number moves that window; group 7 makes it a group member.
     send(QStringLiteral("<windata,3,2,0,0,0,0,50,50,0,0,0,0,7,0>"));
     shown = w->workArea->windowList(true);
-    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.last()->getWindowInfo().winRect, QRect(0, 0, 51, 51));
     QCOMPARE(shown.last()->getWindowInfo().splitMode, 7);
     QVERIFY(shown.last()->isWindowGroup());
 
-    // The state reply marks the first window of that number.
+    // The state reply marks the window of that number.
     send(QStringLiteral("<winstate,1,3,1>"));
     QVERIFY(shown.first()->getWindowInfo().infoState);
     send(QStringLiteral("<winstate,1,3,0>"));

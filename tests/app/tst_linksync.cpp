@@ -582,8 +582,14 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
             dialog->accept();
         }
     });
+    // The dialog also sets the processor's own address: it opens for an administrator.
+    const Permission loggedIn = Globals::getCurrentUser();
+    Permission admin = loggedIn;
+    admin.level = Permission::Administrator;
+    Globals::setCurrentUser(admin);
     LogCapture log;
     w->ui->btnCommunication->click();
+    Globals::setCurrentUser(loggedIn);
     QVERIFY(shown);
     QTRY_VERIFY(log.contains(QStringLiteral("bind: \"127.0.0.1\"")));
     QVERIFY(rig.guard.violations.isEmpty());

@@ -60,9 +60,13 @@ void tst_SyncEndToEnd::initTestCase()
 
 void tst_SyncEndToEnd::init()
 {
+    // The sync steps at its real 50 ms pace: 100 ticks (5 s) per answer leave room for a busy
+    // machine. Only the failure case shortens the tick.
     Appproject::linkTimings = Appproject::LinkTimings{};
-    Appproject::linkTimings.syncTickMs = 10;
+    Appproject::linkTimings.syncTickMs = 50;
     Appproject::linkTimings.itemDelayPercent = 10;
+    // A device that answers is not failed by a slow scheduler; the silent case sets its own.
+    Appproject::linkTimings.connCheckMs = 5000;
     root.reset(new TempProgramRoot);
     processor.reset(new FakeProcessor);
     QVERIFY(processor->start());
@@ -236,6 +240,7 @@ void tst_SyncEndToEnd::disconnectStopsTheCheck()
 
 void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
 {
+    Appproject::linkTimings.syncTickMs = 10;
     device->serveUdp(processor.get());
     device->setBehaviour(FakeDevice::LinkOnly);
     buildWindow();

@@ -20,6 +20,7 @@ private slots:
     void initTestCase();
     void wallButtonsForEnabledWalls_data();
     void wallButtonsForEnabledWalls();
+    void softwareFunctionRebuildsWallButtons();
     void wallSwitchSavesThenLoads_data();
     void wallSwitchSavesThenLoads();
     void wallSwitchRefusedWithoutRight();
@@ -138,6 +139,20 @@ void tst_WorkState::wallButtonsForEnabledWalls()
     Globals::setWallActive(buttons.size() > 1 ? buttons.at(1).mid(7).toInt() : 0, false);
     w.setGroupBoxScreenWallInit();
     QCOMPARE(wallButtons(w), buttons);
+}
+
+void tst_WorkState::softwareFunctionRebuildsWallButtons()
+{
+    ShownWindow win(3);
+    Appproject &w = win.w();
+    QCOMPARE(wallButtons(w), (QStringList{"splice_0", "splice_1", "splice_2"}));
+    Globals::setWallActive(1, false);
+    Globals::setWallName(2, QStringLiteral("Atrium"));
+
+    w.afterSoftFunction(false);
+
+    QCOMPARE(wallButtons(w), (QStringList{"splice_0", "splice_2"}));
+    QCOMPARE(wallButton(w, 2)->text(), QStringLiteral("Atrium"));
 }
 
 void tst_WorkState::wallSwitchSavesThenLoads_data()

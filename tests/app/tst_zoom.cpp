@@ -228,10 +228,17 @@ void tst_Zoom::refreshClearsTheWall()
     QVERIFY(!Globals::getWallInfo(1).wallFlagC);
     QVERIFY(w.workArea->windowList(true).isEmpty());
 
-    // A new window clears the scene mark the same way.
+    // A new window clears the scene mark the same way, then fills the wall by its split: one
+    // window per split of each screen.
     markSceneShown(1);
+    log.clear();
     form(w)->btnNewWindow->click();
     QVERIFY(!Globals::getWallInfo(1).wallFlagC);
+    int splits = 0;
+    for (const ScreenInfo &screen : Globals::getWallInfo(1).screenList)
+        splits += screen.screenParamA == 0 ? 1 : screen.screenParamA == 3 ? 4 : 2;
+    QCOMPARE(w.workArea->windowList(true).size(), splits);
+    QCOMPARE(sentCommands(log).first(), QStringLiteral("<intercept,1>"));
 }
 
 void tst_Zoom::lockAndUnlockSwap()
@@ -273,14 +280,21 @@ void tst_Zoom::straightModelSendsOnlyAfterRelaying()
 
     ui->btnStraightModel->click();
 
-    // The canvas's reset was issued but held back; what the relaid windows send comes after.
+    // The canvas's reset and its one window per screen were issued but held back; what the
+    // straight model then sends for the windows went out.
     const QStringList issued = sentCommands(log);
-    QVERIFY(issued.size() >= 3);
-    QCOMPARE(issued.first(), QStringLiteral("<rset,0>"));
+    const int relaid = issued.indexOf(QStringLiteral("<intercept,1>"));
+    QVERIFY(relaid > 0);
+    const QStringList heldBack = issued.mid(0, relaid);
+    const int screens = Globals::getScreenInfoCount(0);
+    QCOMPARE(heldBack.size(), 1 + screens);
+    QCOMPARE(heldBack.first(), QStringLiteral("<rset,0>"));
+    for (const QString &c : heldBack.mid(1))
+        QVERIFY2(c.startsWith(QLatin1String("<open,")), qPrintable(c));
     const QStringList sent = takeOutgoing();
-    QCOMPARE(sent, issued.mid(1));
-    QCOMPARE(sent.first(), QStringLiteral("<intercept,1>"));
+    QCOMPARE(sent, issued.mid(relaid));
     QCOMPARE(sent.last(), QStringLiteral("<intercept,0>"));
+    QCOMPARE(w.workArea->windowList(true).size(), screens);
     QVERIFY(sendEnabled);
     QVERIFY(!Globals::getWallInfo(0).wallFlagC);
     QVERIFY(!ui->btnOpenWinModel->isChecked());
@@ -302,20 +316,25 @@ void tst_Zoom::openWindowModel()
     ShownWindow win(2);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
+    // Scene 0 of the wall holds one window; two are on the canvas.
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
+    QVERIFY(w.workArea->saveMode(0, QStringLiteral("Opening")));
+    w.workArea->setMy_DataWinPar(QRect(960, 0, 960, 540), 2, 3, 0, false);
     w.workArea->setAllWinLock();
     ui->btnStraightModel->setChecked(true);
     // No right is asked.
     setRight(&WallPermission::NewWin, false);
     BoxWatcher boxes;
+    LogCapture log;
 
     ui->btnOpenWinModel->click();
 
     QCOMPARE(boxes.boxes, QStringList());
     QVERIFY(ui->btnOpenWinModel->isChecked());
     QVERIFY(!ui->btnStraightModel->isChecked());
-    for (WorkWinFrame *f : w.workArea->windowList(true))
-        QVERIFY(!f->getWindowInfo().lock);
+    // Scene 0 is recalled on the processor; the canvas waits for its windows.
+    QVERIFY(sentCommands(log).contains(QStringLiteral("<load,mode,0,-1>")));
+    QVERIFY(w.workArea->windowList(true).isEmpty());
 }
 
 void tst_Zoom::zoomAndScrollBars()

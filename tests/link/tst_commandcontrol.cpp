@@ -107,8 +107,8 @@ QVector<BuilderCase> validRows()
          texts({"<forward,01,0003,0A,05,FF>"})},
         {"background black", BUILDER(sendCctrlBackColor, 0, 0, 0), {hexBytes("0FFF0400FF53FF0E0000000000008F")}},
         {"background colour", BUILDER(sendCctrlBackColor, 255, 128, 1), {hexBytes("0FFF0400FF53FF0E00FF800100000F")}},
-        {"preview board", BUILDER(sendPreviewConfig, 0, 1, 1, 0, 2, QStringLiteral("192.168.3.50")),
-         texts({"<config,preview,param,0,1,1,0,2,192,168,3,50>"})},
+        {"preview board", BUILDER(sendPreviewConfig, 0, 1, 1, 0, 2, QStringLiteral("127.0.3.50")),
+         texts({"<config,preview,param,0,1,1,0,2,127,0,3,50>"})},
         {"preview inputs", BUILDER(sendPreviewInChannels, 0, 1, 2, 1, QList<int>({3, 4, -1, 7})),
          texts({"<config,preview,input,0,1,2,1,3,4,-1,7>"})},
         {"preview inputs, none", BUILDER(sendPreviewInChannels, 0, 1, 2, 0, QList<int>()),
@@ -134,7 +134,7 @@ QVector<BuilderCase> refusedRows()
     };
     const QByteArray name = "sendSetControlSysIPAddress";
     return {
-        {"address of three parts", name, ip("targetip", "192.168.3"), {}},
+        {"address of three parts", name, ip("targetip", "127.0.3"), {}},
         {"address part above 255", name, ip("targetip", "192.168.3.256"), {}},
         {"address with a field", name, ip("targetip", "192.168.3.1,80"), {}},
         {"mask of words", name, ip("targetmask", "a.b.c.d"), {}},
@@ -154,7 +154,7 @@ QVector<BuilderCase> refusedRows()
         {"forward of 256 items", BUILDER(sendForwardCommand, 1, manyItems(256)), {}},
         {"background red above 255", BUILDER(sendCctrlBackColor, 256, 0, 0), {}},
         {"background blue negative", BUILDER(sendCctrlBackColor, 0, 0, -1), {}},
-        {"preview address of three parts", BUILDER(sendPreviewConfig, 0, 1, 1, 0, 2, QStringLiteral("192.168.3")),
+        {"preview address of three parts", BUILDER(sendPreviewConfig, 0, 1, 1, 0, 2, QStringLiteral("127.0.3")),
          {}},
         {"preview address with a field", BUILDER(sendPreviewConfig, 0, 1, 1, 0, 2, QStringLiteral("1.2.3.4,5")),
          {}},

@@ -56,8 +56,8 @@ QVector<BuilderCase> validRows()
         {"resolution", BUILDER(sendInputResolution, 1, 1920, 1080),
          texts({"<config,board,input,1,resolution,1920,1080>"})},
         {"split mode", BUILDER(sendInputShowMode, 6, 4), texts({"<config,board,input,6,split,4>"})},
-        {"url", BUILDER(sendInputUrl, 6, 2, QStringLiteral("rtsp://10.0.0.8:554/h264/ch1/main")),
-         texts({"<config,board,input,6,url,2,rtsp://10.0.0.8:554/h264/ch1/main>"})},
+        {"url", BUILDER(sendInputUrl, 6, 2, QStringLiteral("rtsp://127.0.0.8:554/h264/ch1/main")),
+         texts({"<config,board,input,6,url,2,rtsp://127.0.0.8:554/h264/ch1/main>"})},
         {"colour first key", BUILDER(sendInputColor, 1, ColorBrightRed, 50),
          texts({"<config,board,input,1,color,br,50>"})},
         {"colour contrast", BUILDER(sendInputColor, 1, ColorContrast, 7),
@@ -131,12 +131,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("user and password") << "rtsp://admin:secret@10.0.0.8:554/ch1" << true
-                                           << "rtsp://admin:***@10.0.0.8:554/ch1";
-        QTest::newRow("\"@\" in the password") << "rtsp://admin:se@cret@10.0.0.8/ch1" << true
-                                             << "rtsp://admin:***@10.0.0.8/ch1";
-        QTest::newRow("refused address") << "rtsp://admin:secret@10.0.0.8/a,b" << false
-                                         << "rtsp://admin:***@10.0.0.8/a%2Cb";
+        QTest::newRow("user and password") << "rtsp://admin:secret@127.0.0.8:554/ch1" << true
+                                           << "rtsp://admin:***@127.0.0.8:554/ch1";
+        QTest::newRow("\"@\" in the password") << "rtsp://admin:se@cret@127.0.0.8/ch1" << true
+                                             << "rtsp://admin:***@127.0.0.8/ch1";
+        QTest::newRow("refused address") << "rtsp://admin:secret@127.0.0.8/a,b" << false
+                                         << "rtsp://admin:***@127.0.0.8/a%2Cb";
     }
     void passwordsStayOutOfTheLog()
     {

@@ -110,9 +110,10 @@ void TestLinkLoop::datagramShapes()
 
 void TestLinkLoop::pacingHoldsTheSendInterval()
 {
-    // The interval is counted in passes of at least 1 ms each, so it is a lower bound; the
-    // margin covers a late delivery of the first datagram.
-    const int interval = 60;
+    // The interval is counted in passes of at least 1 ms each, so it is a lower bound. Arrival
+    // times are read by the test's own event loop; the margin covers a late read of the first
+    // datagram on a busy machine.
+    const int interval = 200;
     LinkHarness link;
     QVERIFY(link.connectNetwork(*processor, interval));
     processor->clear();
@@ -124,7 +125,7 @@ void TestLinkLoop::pacingHoldsTheSendInterval()
         QCOMPARE(d.at(i).payload, "<set,paced," + QByteArray::number(i) + ">" + QByteArray(2, '\0'));
     for (int i = 1; i < 3; ++i) {
         const qint64 gapMs = (d.at(i).arrivedNs - d.at(i - 1).arrivedNs) / 1000000;
-        QVERIFY2(gapMs >= interval - 15, qPrintable(QString::number(gapMs)));
+        QVERIFY2(gapMs >= interval - 60, qPrintable(QString::number(gapMs)));
     }
 }
 

@@ -9,6 +9,8 @@ class TestRights : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void requirementMet_data();
+    void requirementMet();
     void wallRightOfWall_data();
     void wallRightOfWall();
     void visibilityTree_data();
@@ -87,6 +89,44 @@ bool anyGrantable(const Permission &p)
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Rights::TreeNode>)
+Q_DECLARE_METATYPE(Rights::Requirement)
+
+void TestRights::requirementMet_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<Rights::Requirement>("requirement");
+    QTest::addColumn<bool>("met");
+
+    const Rights::Requirement about(&SoftwarePermission::About);
+    const Rights::Requirement shield(&MachinePermission::Shield);
+    const Rights::Requirement admin = Rights::Requirement::administrator();
+    // A user holding every right or none, at each level.
+    QTest::newRow("nothing, common user without rights") << 2 << false << Rights::Requirement() << true;
+    QTest::newRow("software right held") << 2 << true << about << true;
+    QTest::newRow("software right missing, super user") << 0 << false << about << false;
+    QTest::newRow("device right held") << 2 << true << shield << true;
+    QTest::newRow("device right missing, administrator") << 1 << false << shield << false;
+    QTest::newRow("administrator level: super user") << 0 << false << admin << true;
+    QTest::newRow("administrator level: administrator") << 1 << false << admin << true;
+    QTest::newRow("administrator level: common user with every right") << 2 << true << admin << false;
+    QTest::newRow("administrator level: level out of range") << -1 << true << admin << false;
+    QTest::newRow("administrator level: level 3") << 3 << true << admin << false;
+}
+
+void TestRights::requirementMet()
+{
+    QFETCH(int, level);
+    QFETCH(bool, granted);
+    QFETCH(Rights::Requirement, requirement);
+    QFETCH(bool, met);
+    Permission user = account(level, "super", "someone");
+    for (auto r : {&SoftwarePermission::FileImport, &SoftwarePermission::FileExport,
+                   &SoftwarePermission::About, &SoftwarePermission::SoftFunction})
+        user.software.*r = granted;
+    user.machine.Shield = granted;
+    QCOMPARE(Rights::meets(user, requirement), met);
+}
 
 void TestRights::wallRightOfWall_data()
 {

@@ -67,7 +67,7 @@ private Q_SLOTS:
     void clearingAndClosingAllWindows();
     void windowListReply_data();
     void windowListReply();
-    void windowListLineForAKnownNumberTakesAnotherWindow();
+    void windowListLineForAKnownNumberReusesItsWindow();
     void liveWindowsGoToNumbersUpTo64();
     void wheelZoomGrowsWithinItsHost();
 
@@ -395,12 +395,15 @@ void TestWorkArea::windowListReply()
     QCOMPARE(takeSent(), sent);
 }
 
-void TestWorkArea::windowListLineForAKnownNumberTakesAnotherWindow()
+void TestWorkArea::windowListLineForAKnownNumberReusesItsWindow()
 {
-    const QStringList line{"4", "1", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"};
-    area->setSplitWinInfo(line);
-    area->setSplitWinInfo(line);
-    QCOMPARE(area->windowList(true).size(), 2);
+    area->setSplitWinInfo({"4", "1", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"});
+    area->setSplitWinInfo({"4", "2", "0", "0", "100", "50", "299", "249", "0", "0", "0", "0", "0", "0"});
+    const QList<WorkWinFrame *> shown = area->windowList(true);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->getWindowInfo().winId, 4);
+    QCOMPARE(shown.first()->getWindowInfo().inputINdex, 2);
+    QCOMPARE(shown.first()->getWindowInfo().winRect, QRect(100, 50, 200, 200));
     QVERIFY(takeSent().isEmpty());
 }
 

@@ -97,6 +97,16 @@ inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall
     return area;
 }
 
+// The child widget of `parent` with the object name `name`; the test fails on a missing one.
+template <class T>
+T *namedChild(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
 // Everything queued for the processor since the last call, one text per command.
 inline QStringList takeSent()
 {

@@ -1,0 +1,395 @@
+// The toolbar's dialog launchers and the background-picture and banner switches. Every launcher
+// is one row of a table: its button, the right it asks, its dialog and the steps around the run.
+#include "app/appproject.h"
+
+#include "app/cfgsoftabout.h"
+#include "app/cfgsoftfunction.h"
+#include "app/dialogrunner.h"
+#include "app/rightsgate.h"
+#include "config/input/boardinfodialog.h"
+#include "config/input/cfgconfigedid.h"
+#include "config/input/cfginputchannel.h"
+#include "config/output/cfgcoloradjust.h"
+#include "config/output/cfgfusion.h"
+#include "config/output/cfgledsynclock.h"
+#include "config/output/cfgoutputconfig.h"
+#include "config/output/cfgresolution.h"
+#include "config/output/cfgshield.h"
+#include "display/cfgadvancedsettings.h"
+#include "display/cfgthroughfog.h"
+#include "link/commandlayer.h"
+#include "link/rsmachinethread.h"
+#include "matrix/matrixmodel.h"
+#include "matrix/monitormodel.h"
+#include "model/globals.h"
+#include "model/rights.h"
+#include "overlay/cfgbackpicture.h"
+#include "overlay/cfgbannerconfig.h"
+#include "overlay/cfgcbdconfig.h"
+#include "overlay/cfgscncharset.h"
+#include "overlay/cfgswitchstation.h"
+#include "users/cfgconnection.h"
+#include "users/cfgusermanagement.h"
+#include "wall/cfgcreationmode.h"
+#include "wall/workarea.h"
+
+#include "ui_appproject.h"
+
+#include <QDialog>
+#include <QtDebug>
+
+struct Appproject::Launcher
+{
+    enum After { Always, WhenAccepted };
+
+    const char *button;
+    Rights::Requirement right;
+    // The canvas's windows go into the wall record before the dialog is made, so the dialog
+    // reads the wall as it is shown.
+    bool storeWindows;
+    // Null: the button only checks the right.
+    QDialog *(*create)();
+    void (*before)(Appproject &w, QDialog *dialog);
+    After when;
+    void (*after)(Appproject &w, QDialog *dialog);
+};
+
+namespace {
+
+template <typename T>
+QDialog *make()
+{
+    return new T;
+}
+
+} // namespace
+
+// The picture and banner uploads: the dialog hears the processor's acknowledgements exactly
+// while it runs; afterwards the canvas and the switches follow what it stored.
+template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
+Appproject::Launcher Appproject::uploadLauncher(const char *button, const Rights::Requirement &right)
+{
+    return {button, right, false, make<Dialog>,
+            [](Appproject &w, QDialog *d) {
+                auto *dialog = static_cast<Dialog *>(d);
+                connect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, dialog, Ack);
+                dialog->setScreenWall(w.workState);
+            },
+            Launcher::Always,
+            [](Appproject &w, QDialog *d) {
+                disconnect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, static_cast<Dialog *>(d), Ack);
+                w.refreshAfterOverlayDialog();
+            }};
+}
+
+const QList<Appproject::Launcher> &Appproject::launcherTable()
+{
+    using R = Rights::Requirement;
+    using M = MachinePermission;
+    using S = SoftwarePermission;
+    // Dialogs that send to the processor without a right of their own ask for the right of the
+    // same operation elsewhere, or for the administrator level.
+    static const QList<Launcher> table = {
+        uploadLauncher<CFGBackPicture, &CFGBackPicture::slotBackPicPacketReturn>(
+            "btnBackPicture", R(&M::BackgroundConfig)),
+        uploadLauncher<CFGBannerConfig, &CFGBannerConfig::slotBannerPacketReturn>(
+            "btnBannerConfig", R(&M::OSDConfig)),
+        {"btnCBDConfig", R(&M::CBDConfig), false, make<CFGcbdConfig>,
+         [](Appproject &w, QDialog *d) { static_cast<CFGcbdConfig *>(d)->setScreenWall(w.workState); },
+         Launcher::Always, nullptr},
+        {"btnCFGInput", R(&M::ChannelConfig), false, make<CFGInputChannel>, nullptr,
+         Launcher::WhenAccepted, [](Appproject &w, QDialog *) { w.setSpliceInputInit(); }},
+        {"btnColorAdjust", R(&M::AdjustColor), true, make<CFGColorAdjust>,
+         [](Appproject &w, QDialog *d) {
+             static_cast<CFGColorAdjust *>(d)->setScreenWallInit(w.workState);
+         },
+         Launcher::WhenAccepted, [](Appproject &w, QDialog *) { w.reloadWallAfterDialog(); }},
+        // Its button is shown by this right.
+        {"btnColorAdjust_2", R(&M::AdjustColor_2), false, make<CFGColorAdjust_Seq>,
+         [](Appproject &w, QDialog *d) {
+             static_cast<CFGColorAdjust_Seq *>(d)->setScreenWallInit(w.workState);
+         },
+         Launcher::Always, nullptr},
+        {"btnCreateMode", R(&M::CreateMode), true, make<CFGCreationMode>,
+         [](Appproject &w, QDialog *d) { static_cast<CFGCreationMode *>(d)->setScreenWall(w.workState); },
+         Launcher::WhenAccepted,
+         [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},
+        {"btnCusResolution", R(&M::AddResolution), false, make<CFGResolution>, nullptr,
+         Launcher::Always, [](Appproject &w, QDialog *) { w.setResolutionInit(); }},
+        // Uploads EDID to the input boards; no right covers it.
+        {"btnEDID", R::administrator(), false, make<CFGconfigEDID>, nullptr, Launcher::Always,
+         nullptr},
+        {"btnFusion_RH", R(&M::SettingBandRH4), true, make<CFGFusionSeq>,
+         [](Appproject &w, QDialog *d) {
+             auto *dialog = static_cast<CFGFusionSeq *>(d);
+             connect(dialog, &CFGFusionSeq::setModelListInit, &w, &Appproject::setNewWorkSpace);
+             dialog->setScreenWall(w.workState);
+         },
+         Launcher::WhenAccepted, [](Appproject &w, QDialog *) { w.reloadWallAfterDialog(); }},
+        {"btnFusion", R(&M::SettingFusion), true, make<CFGFusionConfig>,
+         [](Appproject &w, QDialog *d) {
+             auto *dialog = static_cast<CFGFusionConfig *>(d);
+             connect(dialog, &CFGFusionConfig::setModelListInit, &w, &Appproject::setNewWorkSpace);
+             dialog->setScreenWall(w.workState);
+         },
+         Launcher::Always,
+         [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},
+        {"btnLEDSyncLock", R(&M::LedSyncLock), false, make<CFGLEDSyncLock>, nullptr,
+         Launcher::Always, nullptr},
+        {"btnReturnBoardInfo", R(&M::ReturnBoardInfo), false, make<BoardInfoDialog>,
+         [](Appproject &w, QDialog *d) {
+             auto *dialog = static_cast<BoardInfoDialog *>(d);
+             connect(&w, &Appproject::setTotalChannels, dialog, &BoardInfoDialog::setTotalChannels);
+             connect(&w, &Appproject::updataReturnInfo, dialog, &BoardInfoDialog::updataReturnInfo);
+             connect(&w, &Appproject::updataOutputDDC, dialog, &BoardInfoDialog::updataOutputDDC);
+         },
+         Launcher::Always, nullptr},
+        // Sends screen markers to the boards; no right covers it.
+        {"btnScreenTagging", R::administrator(), false, make<CFGScnCharSet>, nullptr,
+         Launcher::Always, nullptr},
+        {"btnShield", R(&M::Shield), true, make<CFGShield>,
+         [](Appproject &w, QDialog *d) { static_cast<CFGShield *>(d)->setScreenWall(w.workState); },
+         Launcher::Always,
+         [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},
+        {"btnSpliceConfig", R(&M::SpliceConfig), true, make<CFGOutputConfig>,
+         [](Appproject &w, QDialog *d) {
+             auto *dialog = static_cast<CFGOutputConfig *>(d);
+             connect(dialog, &CFGOutputConfig::setModelListInit, &w, &Appproject::setNewWorkSpace);
+             connect(dialog, &CFGOutputConfig::setCleanAllWin, &w, &Appproject::slot_setCleanAllWin);
+             connect(dialog, &CFGOutputConfig::setScnWallSync, &w, &Appproject::slot_setScnWallSync);
+             connect(&w, &Appproject::sgn_scnSyncComplete, dialog, &CFGOutputConfig::slot_scnSyncComplete);
+             connect(dialog, &CFGOutputConfig::sgn_setOpenGLOrCLose, &w,
+                     &Appproject::slot_setOpenGLOrCLose);
+             Commandlayer::sendSaveCurrent(w.workState);
+         },
+         Launcher::Always, [](Appproject &w, QDialog *) { w.restoreAfterOutputConfig(); }},
+        {"btnSpliceSetting", R(&M::SpliceCtrl), false, make<CFGAdvancedSettings>, nullptr,
+         Launcher::Always,
+         [](Appproject &w, QDialog *) {
+             w.workArea->setScreenCtrlInfo(Globals::getScreenCtrlInfo(w.workState));
+         }},
+        {"btnStreamPreview", R(&M::SignalPreview), false, nullptr, nullptr, Launcher::Always,
+         nullptr},
+        // Sends the switchers and saves the wall on the processor; no right covers it.
+        {"btnSwitchStation", R::administrator(), true, make<CFGSwitchStation>,
+         [](Appproject &w, QDialog *d) { static_cast<CFGSwitchStation *>(d)->setScreenWall(w.workState); },
+         Launcher::Always,
+         [](Appproject &w, QDialog *) {
+             w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState));
+             Commandlayer::sendLoadCurrent(w.workState);
+         }},
+        // Drives the display units over this computer's own serial port, not the processor.
+        {"btnThroughFog", R(), false, make<CFGThroughFog>, nullptr, Launcher::Always, nullptr},
+        {"btnAbout", R(&S::About), false, make<CFGSoftAbout>, nullptr, Launcher::Always, nullptr},
+        // The dialog works on wall 0: the current wall's windows are stored and it is left first.
+        {"btnFunction", R(&S::SoftFunction), true, make<CFGSoftFunction>,
+         [](Appproject &w, QDialog *d) {
+             auto *dialog = static_cast<CFGSoftFunction *>(d);
+             connect(dialog, &CFGSoftFunction::setModelListInit, &w, &Appproject::setNewWorkSpace);
+             currSWallIndex = 0;
+             w.setCurWorkState(0, true);
+             dialog->setSoftTitle(Globals::appTitle);
+         },
+         Launcher::WhenAccepted,
+         [](Appproject &w, QDialog *d) { w.afterSoftFunction(static_cast<CFGSoftFunction *>(d)->restartRequested); }},
+        // The dialog bounds every change by the logged-in user's own rights.
+        {"btnUserManagement", R(), false, make<CFGUserManagement>, nullptr, Launcher::Always,
+         nullptr},
+        // Also sets the processor's own address and its controller's baud rate; no right
+        // covers them.
+        {"btnCommunication", R::administrator(), false, make<CFGConnection>,
+         [](Appproject &w, QDialog *d) {
+             connect(static_cast<CFGConnection *>(d), &CFGConnection::sigSendNetCard, w.linkLoop,
+                     &RsMachineThread::slotSendNetCard);
+         },
+         Launcher::Always,
+         [](Appproject &w, QDialog *d) {
+             disconnect(static_cast<CFGConnection *>(d), &CFGConnection::sigSendNetCard, w.linkLoop,
+                        &RsMachineThread::slotSendNetCard);
+         }},
+    };
+    return table;
+}
+
+QStringList Appproject::launcherButtons()
+{
+    QStringList buttons;
+    for (const Launcher &l : launcherTable())
+        buttons << QLatin1String(l.button);
+    return buttons;
+}
+
+void Appproject::runLauncher(const char *button)
+{
+    const auto &table = launcherTable();
+    const auto row = std::find_if(table.begin(), table.end(), [button](const Launcher &l) {
+        return qstrcmp(l.button, button) == 0;
+    });
+    if (row == table.end()) {
+        qWarning() << "Appproject::runLauncher ->" << "no launcher for" << button;
+        return;
+    }
+    if (!RightsGate::allow(row->right) || !row->create)
+        return;
+
+    if (row->storeWindows)
+        workArea->saveWorkWinInfo();
+    QDialog *dialog = row->create();
+    if (row->before)
+        row->before(*this, dialog);
+    // Released later: the steps after the run still read the dialog.
+    const int result = runLaunchedDialog(dialog, launcherRun);
+    qDebug() << "Appproject::runLauncher ->" << button << "result" << result;
+    if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
+        qDebug() << "Appproject::runLauncher ->" << button << "after";
+        row->after(*this, dialog);
+    }
+}
+
+// Background picture and banner: the canvas and the switches follow the stored wall.
+void Appproject::refreshAfterOverlayDialog()
+{
+    const WallInfo wall = Globals::getWallInfo(workState);
+    workArea->setBackpicInfo(wall.backpicInfo);
+    workArea->setBannerInfo(wall.bannerInfo);
+    ui->btnOsdOpen->setChecked(wall.osdFlag);
+    ui->btnOsdClose->setChecked(!wall.osdFlag);
+    ui->btnBackpicOpen->setChecked(wall.backpicFlag);
+    ui->btnBackpicClose->setChecked(!wall.backpicFlag);
+}
+
+// Colour and blending change the wall's screens: everything drawn from the wall is rebuilt.
+void Appproject::reloadWallAfterDialog()
+{
+    workArea->setWallInfoInit(Globals::getWallInfo(workState));
+    Commandlayer::sendLoadCurrent(workState);
+    setGroupBoxScreenWallInit();
+    setSpliceModeInit();
+    setCurWorkState(workState, true);
+    matrixModel->setMatrixModelInit();
+    monitorModel->setMonitorModelInit();
+    setMatrixInputInit();
+    setResolutionInit();
+    emit WorkAreaSizeInit();
+}
+
+// The wall configuration may have changed the walls on the processor: the link is asserted
+// again, and its confirmation reads everything back.
+void Appproject::restoreAfterOutputConfig()
+{
+    setCurWorkState(workState, false);
+    setLeftWidgetState(leftWidgetState, false);
+    slot_setScnWallSync();
+}
+
+void Appproject::on_btnBackPicture_clicked() { runLauncher("btnBackPicture"); }
+void Appproject::on_btnBannerConfig_clicked() { runLauncher("btnBannerConfig"); }
+void Appproject::on_btnCBDConfig_clicked() { runLauncher("btnCBDConfig"); }
+void Appproject::on_btnCFGInput_clicked() { runLauncher("btnCFGInput"); }
+void Appproject::on_btnColorAdjust_clicked() { runLauncher("btnColorAdjust"); }
+void Appproject::on_btnColorAdjust_2_clicked() { runLauncher("btnColorAdjust_2"); }
+void Appproject::on_btnCreateMode_clicked() { runLauncher("btnCreateMode"); }
+void Appproject::on_btnCusResolution_clicked() { runLauncher("btnCusResolution"); }
+void Appproject::on_btnEDID_clicked() { runLauncher("btnEDID"); }
+void Appproject::on_btnFusion_RH_clicked() { runLauncher("btnFusion_RH"); }
+void Appproject::on_btnFusion_clicked() { runLauncher("btnFusion"); }
+void Appproject::on_btnLEDSyncLock_clicked() { runLauncher("btnLEDSyncLock"); }
+void Appproject::on_btnReturnBoardInfo_clicked() { runLauncher("btnReturnBoardInfo"); }
+void Appproject::on_btnScreenTagging_clicked() { runLauncher("btnScreenTagging"); }
+void Appproject::on_btnShield_clicked() { runLauncher("btnShield"); }
+void Appproject::on_btnSpliceConfig_clicked() { runLauncher("btnSpliceConfig"); }
+void Appproject::on_btnSpliceSetting_clicked() { runLauncher("btnSpliceSetting"); }
+void Appproject::on_btnStreamPreview_clicked() { runLauncher("btnStreamPreview"); }
+void Appproject::on_btnSwitchStation_clicked() { runLauncher("btnSwitchStation"); }
+void Appproject::on_btnThroughFog_clicked() { runLauncher("btnThroughFog"); }
+void Appproject::on_btnUserManagement_clicked() { runLauncher("btnUserManagement"); }
+void Appproject::on_btnAbout_clicked() { runLauncher("btnAbout"); }
+void Appproject::on_btnFunction_clicked() { runLauncher("btnFunction"); }
+void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication"); }
+
+namespace {
+
+// The picture and banner switches send what their dialogs send, so they ask the same rights.
+// A refused click puts the pair back as the wall record has it.
+bool switchAllowed(const Rights::Requirement &right, QAbstractButton *open, QAbstractButton *close,
+                   bool shown)
+{
+    if (RightsGate::allow(right))
+        return true;
+    open->setChecked(shown);
+    close->setChecked(!shown);
+    return false;
+}
+
+} // namespace
+
+void Appproject::on_btnBackpicOpen_clicked()
+{
+    const WallInfo info = Globals::getWallInfo(workState);
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+                       info.backpicFlag))
+        return;
+    workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
+    Commandlayer::sendBackPicOpen(workState, info.backpicInfo.matrixCh,
+                                  info.backpicInfo.backpicSize.width(),
+                                  info.backpicInfo.backpicSize.height());
+    qDebug() << "backpic test:::::" << "workstate:" << workState
+             << "info.backpicInfo.matrixCh:" << info.backpicInfo.matrixCh
+             << "info.backpicInfo.backpicSize.width()" << info.backpicInfo.backpicSize.width()
+             << "info.backpicInfo.backpicSize.height()" << info.backpicInfo.backpicSize.height();
+    ui->btnBackpicClose->setChecked(true);
+    ui->btnBackpicClose->show();
+    ui->btnBackpicOpen->hide();
+}
+
+void Appproject::on_btnBackpicClose_clicked()
+{
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+                       Globals::getWallInfo(workState).backpicFlag))
+        return;
+    workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
+    Commandlayer::sendBackPicClose(workState, 0);
+    ui->btnBackpicClose->hide();
+    ui->btnBackpicOpen->show();
+}
+
+void Appproject::on_btnOsdOpen_clicked()
+{
+    const WallInfo info = Globals::getWallInfo(workState);
+    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
+        return;
+    workArea->setBannerState(ui->btnOsdOpen->isChecked());
+    const QRect &area = info.bannerInfo.showSize;
+    Commandlayer::sendBannerOpen(workState, info.bannerInfo.matrixCh, info.bannerInfo.rollEnable ? 1 : 0,
+                                 info.bannerInfo.rollSpeed, area.x(), area.y(), area.width(), area.height());
+    ui->btnOsdOpen->hide();
+    ui->btnOsdClose->show();
+    ui->btnOsdClose->setChecked(true);
+}
+
+void Appproject::on_btnOsdClose_clicked()
+{
+    const WallInfo info = Globals::getWallInfo(workState);
+    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
+        return;
+    workArea->setBannerState(ui->btnOsdOpen->isChecked());
+    const QRect &area = info.bannerInfo.showSize;
+    Commandlayer::sendBannerClose(workState, info.bannerInfo.matrixCh, area.x(), area.y(), area.width(),
+                                  area.height());
+    ui->btnOsdClose->hide();
+    ui->btnOsdOpen->show();
+}
+
+void Appproject::afterSoftFunction(bool restart)
+{
+    if (!Globals::appTitle.isEmpty())
+        ui->TitleName->setText(Globals::appTitle);
+    // The wall buttons are built anew, with the names and enabled flags just stored.
+    qDeleteAll(ui->widgetScreenWall->children());
+    setGroupBoxScreenWallInit();
+    setSpliceInputInit();
+    workArea->setWallName(Globals::getWallInfo(workState).name);
+    workArea->saveWorkWinInfo();
+    if (restart)
+        restartProgram();
+}

@@ -1,0 +1,7 @@
+#include "config/output/cfgresolution.h"
+
+CFGResolution::CFGResolution(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CFGResolution"));
+}

@@ -1,0 +1,7 @@
+#include "matrix/externscenepage.h"
+
+ExternScenePage::ExternScenePage(const QString &sceneFile, int wall, QWidget *parent)
+    : QWidget(parent), scenes(sceneFile, wall)
+{
+    scenes.loadModeFile();
+}

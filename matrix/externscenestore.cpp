@@ -1,0 +1,129 @@
+#include "matrix/externscenestore.h"
+
+#include "model/backupfile.h"
+#include "model/programroot.h"
+#include "model/safefile.h"
+#include "model/streamutil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QWidget>
+#include <QtDebug>
+
+ExternSceneStore::ExternSceneStore(const QString &file, int wall)
+    : file(file), wall(wall)
+{
+}
+
+bool ExternSceneStore::loadModeFile()
+{
+    QList<ExternModeInfo> tmp;
+    const auto result = SafeFile::readStream(
+        ProgramRoot::filePath(file),
+        [&tmp](QDataStream &in) {
+            in.setVersion(QDataStream::Qt_5_2);
+            StreamUtil::readList(in, tmp);
+        },
+        "ExternSceneStore::loadModeFile", QString());
+    if (result != SafeFile::ReadResult::Ok)
+        return false;
+    for (ExternModeInfo &m : tmp) {
+        if (!BackupFile::isPicturePathAllowed(m.picPath)) {
+            qWarning() << "ExternSceneStore::loadModeFile ->" << "picture outside the snapshot folder dropped";
+            m.picPath.clear();
+        }
+    }
+    modes = tmp;
+    return true;
+}
+
+void ExternSceneStore::saveModeFile() const
+{
+    const QString path = ProgramRoot::filePath(file);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QList<ExternModeInfo> list = modes;
+    SafeFile::writeStream(
+        path,
+        [&list](QDataStream &out) {
+            out.setVersion(QDataStream::Qt_5_2);
+            StreamUtil::writeList(out, list);
+        },
+        "ExternSceneStore::saveModeFile", QStringLiteral("Cannot open file for writing: "));
+}
+
+ExternModeInfo ExternSceneStore::getModeList(int index) const
+{
+    if (index < 0 || index >= modes.size()) {
+        qWarning() << "ExternSceneStore::getModeList ->" << "no scene" << index;
+        return ExternModeInfo();
+    }
+    return modes.at(index);
+}
+
+bool ExternSceneStore::hasModeNumber(int number) const
+{
+    for (const ExternModeInfo &m : modes)
+        if (m.number == number)
+            return true;
+    return false;
+}
+
+int ExternSceneStore::findModeIndex(int start) const
+{
+    int number = qMax(start, 1);
+    while (hasModeNumber(number))
+        ++number;
+    return number;
+}
+
+void ExternSceneStore::setModelListName(int index, const QString &name)
+{
+    if (index < 0 || index >= modes.size()) {
+        qWarning() << "ExternSceneStore::setModelListName ->" << "no scene" << index;
+        return;
+    }
+    modes[index].name = name;
+    saveModeFile();
+}
+
+void ExternSceneStore::deleteMode(int number)
+{
+    for (int i = 0; i < modes.size(); ++i) {
+        if (modes.at(i).number == number) {
+            modes.removeAt(i);
+            break;
+        }
+    }
+    saveModeFile();
+}
+
+QString ExternSceneStore::getModelPreview(int number)
+{
+    loadModeFile();
+    if (modes.isEmpty())
+        return QString();
+    for (const ExternModeInfo &m : modes)
+        if (m.number == number)
+            return m.picPath.isEmpty() ? QLatin1String("") : ProgramRoot::filePath(m.picPath.mid(m.picPath.startsWith('/') ? 1 : 0));
+    return QLatin1String("");
+}
+
+void ExternSceneStore::addMode(int number, const QString &name, const QList<ExternInfo> &outputs,
+                               QWidget *page)
+{
+    ExternModeInfo mode;
+    mode.number = number;
+    mode.name = name;
+    mode.outputs = outputs;
+    const QString relative = QStringLiteral("AppInfo/Snapshoot/%1_%2.png").arg(wall).arg(number);
+    const QString path = ProgramRoot::filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QPixmap picture = page ? page->grab() : QPixmap();
+    if (!picture.isNull() && picture.save(path, "PNG"))
+        mode.picPath = QLatin1Char('/') + relative;
+    else
+        qWarning() << "ExternSceneStore::addMode ->" << "picture not saved:" << path;
+    modes.append(mode);
+    saveModeFile();
+}

@@ -1,0 +1,7 @@
+#include "overlay/cfgcbdconfig.h"
+
+CFGcbdConfig::CFGcbdConfig(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CFGcbdConfig"));
+}

@@ -1,0 +1,690 @@
+#include <QtTest>
+
+#include "app/common/yzk_msgbox.h"
+#include "config/input/boardinfodialog.h"
+#include "link/rsmachinethread.h"
+#include "model/rights.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/tempprogramroot.h"
+#include "ui_appproject.h"
+#include "wall/workarea.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSettings>
+#include <QTextBrowser>
+
+namespace {
+
+// Records "title | text" of every program message box shown while it lives; the window's test
+// drive closes the boxes.
+class BoxLog : public QObject
+{
+public:
+    BoxLog() { qApp->installEventFilter(this); }
+    QStringList boxes;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<YZK_MsgBox *>(watched);
+        if (box && event->type() == QEvent::Show)
+            boxes << box->findChild<QLabel *>(QStringLiteral("TitleName"))->text() + QStringLiteral(" | ")
+                         + box->findChild<QLabel *>(QStringLiteral("lblMessage"))->text();
+        return false;
+    }
+};
+
+QString refusal()
+{
+    return Appproject::tr("Primit") + QStringLiteral(" | ")
+           + Appproject::tr("I'm sorry you do not have the function of operating authority!");
+}
+
+// What a row checks after its dialog closed, besides the dialog's release.
+enum class After {
+    Nothing,       // nothing drawn from the wall is reloaded
+    Switches,      // the picture and banner switches and the canvas's blocks follow the record
+    Canvas,        // the canvas shows the stored wall record
+    CanvasAndLoad, // that, and the wall is loaded on the processor
+    WallReload,    // the wall reload after colour and blending
+    ScreenCtrl,    // the canvas takes the stored display-unit settings
+    Link,          // the link is asserted again
+    InputTree,     // the input-source tree shows the stored inputs
+    Step,          // a step with nothing on screen to read: the step is logged
+};
+
+struct Row
+{
+    const char *name;
+    const char *button;
+    const char *right; // a device right, "admin" or "" (none)
+    const char *dialog;
+    int answer;
+    After after;
+    bool storesWindows;
+};
+
+const int ok = QDialog::Accepted;
+const int cancel = QDialog::Rejected;
+
+const Row kRows[] = {
+    {"background picture", "btnBackPicture", "BackgroundConfig", "CFGBackPicture", cancel, After::Switches, false},
+    {"banner", "btnBannerConfig", "OSDConfig", "CFGBannerConfig", ok, After::Switches, false},
+    {"CBD", "btnCBDConfig", "CBDConfig", "CFGcbdConfig", ok, After::Nothing, false},
+    {"input channels accepted", "btnCFGInput", "ChannelConfig", "CFGInputChannel", ok, After::InputTree, false},
+    {"input channels cancelled", "btnCFGInput", "ChannelConfig", "CFGInputChannel", cancel, After::Nothing, false},
+    {"colour accepted", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", ok, After::WallReload, true},
+    {"colour cancelled", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", cancel, After::Nothing, true},
+    {"colour sequence", "btnColorAdjust_2", "AdjustColor_2", "CFGColorAdjust_Seq", ok, After::Nothing, false},
+    {"screen split accepted", "btnCreateMode", "CreateMode", "CFGCreationMode", ok, After::Canvas, true},
+    {"screen split cancelled", "btnCreateMode", "CreateMode", "CFGCreationMode", cancel, After::Nothing, true},
+    {"resolutions", "btnCusResolution", "AddResolution", "CFGResolution", cancel, After::Step, false},
+    {"EDID", "btnEDID", "admin", "CFGconfigEDID", ok, After::Nothing, false},
+    {"blend band accepted", "btnFusion_RH", "SettingBandRH4", "CFGFusionSeq", ok, After::WallReload, true},
+    {"blend band cancelled", "btnFusion_RH", "SettingBandRH4", "CFGFusionSeq", cancel, After::Nothing, true},
+    {"blend zone cancelled", "btnFusion", "SettingFusion", "CFGFusionConfig", cancel, After::Canvas, true},
+    {"sync lock", "btnLEDSyncLock", "LedSyncLock", "CFGLEDSyncLock", ok, After::Nothing, false},
+    {"board information", "btnReturnBoardInfo", "ReturnBoardInfo", "BoardInfoDialog", ok, After::Nothing, false},
+    {"screen markers", "btnScreenTagging", "admin", "CFGScnCharSet", ok, After::Nothing, false},
+    {"masking cancelled", "btnShield", "Shield", "CFGShield", cancel, After::Canvas, true},
+    {"wall configuration cancelled", "btnSpliceConfig", "SpliceConfig", "CFGOutputConfig", cancel, After::Link, true},
+    {"display-unit settings", "btnSpliceSetting", "SpliceCtrl", "CFGAdvancedSettings", ok, After::ScreenCtrl, false},
+    {"stream preview", "btnStreamPreview", "SignalPreview", "", ok, After::Nothing, false},
+    {"switching effects", "btnSwitchStation", "admin", "CFGSwitchStation", cancel, After::CanvasAndLoad, true},
+    {"through fog", "btnThroughFog", "", "CFGThroughFog", ok, After::Nothing, false},
+    {"user management", "btnUserManagement", "", "CFGUserManagement", ok, After::Nothing, false},
+    {"link settings", "btnCommunication", "admin", "CFGConnection", ok, After::Step, false},
+    {"about", "btnAbout", "About", "CFGSoftAbout", ok, After::Nothing, false},
+    {"software function cancelled", "btnFunction", "SoftFunction", "CFGSoftFunction", cancel, After::Nothing, true},
+};
+
+using MachineRight = bool MachinePermission::*;
+using SoftwareRight = bool SoftwarePermission::*;
+
+const QHash<QString, MachineRight> &machineRights()
+{
+    static const QHash<QString, MachineRight> rights = {
+        {"SpliceConfig", &MachinePermission::SpliceConfig},
+        {"ChannelConfig", &MachinePermission::ChannelConfig},
+        {"CBDConfig", &MachinePermission::CBDConfig},
+        {"BackgroundConfig", &MachinePermission::BackgroundConfig},
+        {"CycleMode", &MachinePermission::CycleMode},
+        {"OSDConfig", &MachinePermission::OSDConfig},
+        {"AddResolution", &MachinePermission::AddResolution},
+        {"SettingFusion", &MachinePermission::SettingFusion},
+        {"SettingBandRH4", &MachinePermission::SettingBandRH4},
+        {"CreateMode", &MachinePermission::CreateMode},
+        {"SpliceCtrl", &MachinePermission::SpliceCtrl},
+        {"AdjustColor", &MachinePermission::AdjustColor},
+        {"AdjustColor_2", &MachinePermission::AdjustColor_2},
+        {"Shield", &MachinePermission::Shield},
+        {"SignalPreview", &MachinePermission::SignalPreview},
+        {"LedSyncLock", &MachinePermission::LedSyncLock},
+        {"ReturnBoardInfo", &MachinePermission::ReturnBoardInfo},
+        {"Resolution", &MachinePermission::Resolution},
+    };
+    return rights;
+}
+
+const QHash<QString, SoftwareRight> &softwareRights()
+{
+    static const QHash<QString, SoftwareRight> rights = {
+        {"FileImport", &SoftwarePermission::FileImport},
+        {"FileExport", &SoftwarePermission::FileExport},
+        {"About", &SoftwarePermission::About},
+        {"SoftFunction", &SoftwarePermission::SoftFunction},
+    };
+    return rights;
+}
+
+// An account of `level` named `name` holding exactly the named rights.
+Permission account(const QString &name, int level, const QStringList &granted)
+{
+    Permission p = Globals::getUserInfo(0);
+    p.userName = name;
+    p.level = level;
+    p.software = SoftwarePermission();
+    p.machine = MachinePermission();
+    for (const QString &r : granted) {
+        if (machineRights().contains(r))
+            p.machine.*machineRights().value(r) = true;
+        else
+            p.software.*softwareRights().value(r) = true;
+    }
+    return p;
+}
+
+// The user a row runs as: with its right set or cleared. A device right is cleared from a
+// common user holding every other right; the administrator level is asked of a common user
+// holding every right and granted to an administrator holding none.
+Permission userFor(const QString &right, bool granted)
+{
+    const QStringList all = machineRights().keys() + softwareRights().keys();
+    if (right == QLatin1String("admin"))
+        return granted ? account("boss", Permission::Administrator, {})
+                       : account("clerk", Permission::CommonUser, all);
+    if (right.isEmpty())
+        return account("clerk", Permission::CommonUser, {});
+    QStringList rights = all;
+    if (!granted)
+        rights.removeAll(right);
+    return account("clerk", Permission::CommonUser, rights);
+}
+
+const char kStoredName[] = "changed while the dialog ran";
+
+} // namespace
+
+Q_DECLARE_METATYPE(After)
+
+class tst_Launchers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void everyLauncherIsTested();
+    void launchers_data();
+    void launchers();
+    void refusedLauncherOpensNothing_data();
+    void refusedLauncherOpensNothing();
+    void connectionsLastWhileTheDialogRuns();
+    void switches_data();
+    void switches();
+    void refusedSwitchKeepsThePair_data();
+    void refusedSwitchKeepsThePair();
+
+    void rightsPass_data();
+    void rightsPass();
+    void neverOfferedWhateverTheRights();
+    void builtInCommonUserLosesTwoPages();
+
+private:
+    Ui::Appproject *form() const { return window->ui; }
+    QAbstractButton *button(const QString &name) const
+    {
+        return window->findChild<QAbstractButton *>(name);
+    }
+    // The canvas's copy of the wall record.
+    const WallInfo &canvasWall() const { return window->workArea->getWallInfo(); }
+    void runPass(const Permission &user);
+
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<DrivenWindow> driven;
+    Appproject *window = nullptr;
+};
+
+void tst_Launchers::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    root.reset(new TempProgramRoot);
+    {
+        // Two splice walls: the launchers work on the second, so a wrong wall shows.
+        QDir().mkpath(root->filePath(QStringLiteral("Document")));
+        QSettings s(root->filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("/config/spliceNumber"), 2);
+    }
+    driven.reset(new DrivenWindow(QStringLiteral("login=admin:tulip")));
+    window = driven->window.get();
+    QVERIFY(!window->loginCancelled);
+    QCOMPARE(Globals::spliceNumber, 2);
+    window->show();
+}
+
+void tst_Launchers::cleanupTestCase()
+{
+    window->close();
+    driven.reset();
+    root.reset();
+}
+
+void tst_Launchers::init()
+{
+    window->launcherRun = nullptr;
+    window->setCurWorkState(1, false);
+    confirmedLinkState = LinkDisconnected;
+    window->linkConfirmPending = false;
+}
+
+void tst_Launchers::everyLauncherIsTested()
+{
+    QSet<QString> rows;
+    for (const Row &r : kRows)
+        rows.insert(QLatin1String(r.button));
+    const QStringList launchers = Appproject::launcherButtons();
+    QCOMPARE(rows, QSet<QString>(launchers.begin(), launchers.end()));
+    for (const QString &name : launchers)
+        QVERIFY2(button(name), qPrintable(name));
+}
+
+void tst_Launchers::launchers_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<After>("after");
+    QTest::addColumn<bool>("storesWindows");
+    for (const Row &r : kRows)
+        QTest::newRow(r.name) << r.button << r.right << r.dialog << r.answer << r.after << r.storesWindows;
+}
+
+// With the right set the dialog opens, set up as the launcher sets it up, and after it the
+// launcher brings the window up to date with what the dialog stored.
+void tst_Launchers::launchers()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, right);
+    QFETCH(QString, dialog);
+    QFETCH(int, answer);
+    QFETCH(After, after);
+    QFETCH(bool, storesWindows);
+
+    Globals::setCurrentUser(userFor(right, true));
+    const QString shownName = canvasWall().name;
+    const QString inputName = Globals::getInputInfo(1, 0).name;
+    window->workArea->setWallName(QStringLiteral("as the canvas shows it"));
+
+    int runs = 0;
+    QString ranClass;
+    bool parentless = false;
+    bool modal = false;
+    bool styled = false;
+    QString storedNameWhileRunning;
+    QPointer<QDialog> ran;
+    window->launcherRun = [&](QDialog *d) {
+        ++runs;
+        ran = d;
+        ranClass = QLatin1String(d->metaObject()->className());
+        parentless = d->parent() == nullptr;
+        modal = d->isModal();
+        styled = d->styleSheet() == Globals::getStyleSheet();
+        storedNameWhileRunning = Globals::getWallInfo(1).name;
+        // What a dialog leaves in the store for the steps after it.
+        WallInfo wall = Globals::getWallInfo(1);
+        wall.name = QLatin1String(kStoredName);
+        wall.osdFlag = true;
+        wall.backpicFlag = false;
+        wall.backpicInfo.matrixCh = 7;
+        wall.bannerInfo.rollSpeed = 9;
+        wall.ctrlInfo.ctrlDelay = 77;
+        Globals::setWallInfo(wall, 1);
+        InputInfo input = Globals::getInputInfo(1, 0);
+        input.name = QLatin1String(kStoredName);
+        Globals::setInputInfoItem(1, 0, input);
+        return answer;
+    };
+
+    BoxLog boxes;
+    LogCapture log;
+    QSignalSpy sizeInit(window, &Appproject::WorkAreaSizeInit);
+    QSignalSpy linkAsserted(window, &Appproject::sigMainSetLinkState);
+    button(buttonName)->click();
+    window->launcherRun = nullptr;
+
+    QCOMPARE(boxes.boxes, QStringList());
+    if (dialog.isEmpty()) {
+        QCOMPARE(runs, 0);
+        QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
+        return;
+    }
+    QCOMPARE(runs, 1);
+    QCOMPARE(ranClass, dialog);
+    QVERIFY(parentless);
+    QVERIFY(modal);
+    QVERIFY(styled);
+    QCOMPARE(storedNameWhileRunning == QLatin1String("as the canvas shows it"), storesWindows);
+    QTRY_VERIFY(ran.isNull());
+
+    const QStringList sent = log.linesStartingWith("ToARM:");
+    const bool loaded = sent.contains(QStringLiteral("ToARM:<load,current,1>"));
+    const bool canvasReloaded = canvasWall().name == QLatin1String(kStoredName);
+    const bool stepLogged = log.contains(QStringLiteral("Appproject::runLauncher -> %1 after").arg(buttonName));
+    switch (after) {
+    case After::Nothing:
+        QVERIFY(form()->SpliceInput->findItems(QLatin1String(kStoredName),
+                                               Qt::MatchContains | Qt::MatchRecursive)
+                    .isEmpty());
+        QVERIFY(!canvasReloaded);
+        QVERIFY(!loaded);
+        QCOMPARE(sizeInit.count(), 0);
+        QVERIFY(!stepLogged);
+        break;
+    case After::InputTree:
+        QVERIFY(!form()->SpliceInput->findItems(QLatin1String(kStoredName),
+                                                Qt::MatchContains | Qt::MatchRecursive)
+                     .isEmpty());
+        break;
+    case After::Step:
+        QVERIFY(stepLogged);
+        QVERIFY(!canvasReloaded);
+        break;
+    case After::Switches:
+        QVERIFY(form()->btnOsdOpen->isChecked());
+        QVERIFY(!form()->btnOsdClose->isChecked());
+        QVERIFY(!form()->btnBackpicOpen->isChecked());
+        QVERIFY(form()->btnBackpicClose->isChecked());
+        QCOMPARE(canvasWall().backpicInfo.matrixCh, 7);
+        QCOMPARE(canvasWall().bannerInfo.rollSpeed, 9);
+        QVERIFY(!canvasReloaded);
+        break;
+    case After::Canvas:
+        QVERIFY(canvasReloaded);
+        QVERIFY(!loaded);
+        break;
+    case After::CanvasAndLoad:
+        QVERIFY(canvasReloaded);
+        QVERIFY(loaded);
+        break;
+    case After::WallReload:
+        QVERIFY(canvasReloaded);
+        QVERIFY(loaded);
+        QCOMPARE(sizeInit.count(), 1);
+        break;
+    case After::ScreenCtrl:
+        QCOMPARE(canvasWall().ctrlInfo.ctrlDelay, 77);
+        break;
+    case After::Link:
+        // Wall 1 saved on the processor before the dialog; with no link only the link loop is
+        // told, and the confirmation is awaited.
+        QCOMPARE(sent.value(0), QStringLiteral("ToARM:<save,current,1>"));
+        QCOMPARE(linkAsserted.count(), 1);
+        QVERIFY(window->linkConfirmPending);
+        QCOMPARE(window->workState, 1);
+        break;
+    }
+    WallInfo wall = Globals::getWallInfo(1);
+    wall.name = shownName;
+    Globals::setWallInfo(wall, 1);
+    InputInfo input = Globals::getInputInfo(1, 0);
+    input.name = inputName;
+    Globals::setInputInfoItem(1, 0, input);
+    window->setSpliceInputInit();
+}
+
+void tst_Launchers::refusedLauncherOpensNothing_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("right");
+    QSet<QString> seen;
+    for (const Row &r : kRows) {
+        if (*r.right && !seen.contains(r.button)) {
+            seen.insert(r.button);
+            QTest::newRow(r.button) << r.button << r.right;
+        }
+    }
+}
+
+// With the right cleared the refusal box shows, and nothing else happens: no dialog, no
+// command, the store and the canvas as they were.
+void tst_Launchers::refusedLauncherOpensNothing()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, right);
+    Globals::setCurrentUser(userFor(right, false));
+    window->workArea->setWallName(QStringLiteral("as the canvas shows it"));
+    const QString storedName = Globals::getWallInfo(1).name;
+
+    int runs = 0;
+    window->launcherRun = [&](QDialog *) { return ++runs, int(QDialog::Accepted); };
+    BoxLog boxes;
+    LogCapture log;
+    QSignalSpy linkAsserted(window, &Appproject::sigMainSetLinkState);
+    button(buttonName)->click();
+    window->launcherRun = nullptr;
+
+    QCOMPARE(boxes.boxes, QStringList{refusal()});
+    QCOMPARE(runs, 0);
+    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
+    QCOMPARE(linkAsserted.count(), 0);
+    QCOMPARE(Globals::getWallInfo(1).name, storedName);
+    QCOMPARE(canvasWall().name, QStringLiteral("as the canvas shows it"));
+}
+
+// The upload acknowledgements and the board answers reach a dialog exactly while it runs.
+void tst_Launchers::connectionsLastWhileTheDialogRuns()
+{
+    Globals::setCurrentUser(userFor(QString("ReturnBoardInfo"), true));
+    const QByteArray ack = QByteArray::fromHex("0f00000000005a0201000000000000");
+    for (const char *name : {"btnBackPicture", "btnBannerConfig"}) {
+        LogCapture log;
+        window->launcherRun = [&](QDialog *d) {
+            Q_UNUSED(d);
+            emit window->linkLoop->sigFlashPacketReturn(ack);
+            return int(QDialog::Rejected);
+        };
+        button(name)->click();
+        const QString slotLine = QStringLiteral("%1Return ->").arg(
+            name == QByteArray("btnBackPicture") ? "CFGBackPicture::slotBackPicPacket"
+                                                 : "CFGBannerConfig::slotBannerPacket");
+        QCOMPARE(log.linesStartingWith(slotLine).size(), 1);
+        emit window->linkLoop->sigFlashPacketReturn(ack);
+        QCOMPARE(log.linesStartingWith(slotLine).size(), 1);
+    }
+
+    QString shown;
+    window->launcherRun = [&](QDialog *d) {
+        emit window->setTotalChannels({"matrix", "8", "4"});
+        shown = static_cast<BoardInfoDialog *>(d)->textView()->toPlainText();
+        return int(QDialog::Accepted);
+    };
+    button("btnReturnBoardInfo")->click();
+    QVERIFY2(shown.contains("matrix,8,4"), qPrintable(shown));
+    window->launcherRun = nullptr;
+}
+
+void tst_Launchers::switches_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("roll");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<QString>("hiddenAfter");
+    QTest::newRow("picture on") << "btnBackpicOpen" << false
+                                << "<config,board,output,backpic,open,1,3,3840,1080>" << "btnBackpicClose"
+                                << "btnBackpicOpen";
+    QTest::newRow("picture off") << "btnBackpicClose" << false << "<config,board,output,backpic,close,1,0>"
+                                 << "btnBackpicOpen" << "btnBackpicClose";
+    QTest::newRow("banner on, scrolling") << "btnOsdOpen" << true
+                                          << "<config,board,output,banner,open,1,2,1,6,10,20,300,40>"
+                                          << "btnOsdClose" << "btnOsdOpen";
+    QTest::newRow("banner on, still") << "btnOsdOpen" << false
+                                      << "<config,board,output,banner,open,1,2,0,6,10,20,300,40>"
+                                      << "btnOsdClose" << "btnOsdOpen";
+    QTest::newRow("banner off") << "btnOsdClose" << true << "<config,board,output,banner,close,1,2,10,20,300,40>"
+                                << "btnOsdOpen" << "btnOsdClose";
+}
+
+// Each switch sends its command for the shown wall, tells the canvas and gives way to its
+// partner.
+void tst_Launchers::switches()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(bool, roll);
+    QFETCH(QString, command);
+    QFETCH(QString, shownAfter);
+    QFETCH(QString, hiddenAfter);
+    Globals::setCurrentUser(userFor(QString("BackgroundConfig"), true));
+    WallInfo wall = Globals::getWallInfo(1);
+    wall.backpicInfo.matrixCh = 3;
+    wall.backpicInfo.backpicSize = QRect(0, 0, 3840, 1080);
+    wall.bannerInfo.matrixCh = 2;
+    wall.bannerInfo.rollEnable = roll;
+    wall.bannerInfo.rollSpeed = 6;
+    wall.bannerInfo.showSize = QRect(10, 20, 300, 40);
+    Globals::setWallInfo(wall, 1);
+    button(hiddenAfter)->show();
+    button(shownAfter)->hide();
+
+    LogCapture log;
+    button(buttonName)->click();
+    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList{"ToARM:" + command});
+    QVERIFY(!button(shownAfter)->isHidden());
+    QVERIFY(button(hiddenAfter)->isHidden());
+    // The open halves are what the canvas shows; opening shows the close half checked.
+    const bool opened = buttonName.endsWith("Open");
+    QCOMPARE(button(shownAfter)->isChecked(), opened);
+    if (buttonName.startsWith("btnBackpic"))
+        QCOMPARE(canvasWall().backpicFlag, opened);
+    else
+        QCOMPARE(canvasWall().osdFlag, opened);
+}
+
+void tst_Launchers::refusedSwitchKeepsThePair_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("partner");
+    QTest::newRow("picture on") << "btnBackpicOpen" << "BackgroundConfig" << "btnBackpicClose";
+    QTest::newRow("picture off") << "btnBackpicClose" << "BackgroundConfig" << "btnBackpicOpen";
+    QTest::newRow("banner on") << "btnOsdOpen" << "OSDConfig" << "btnOsdClose";
+    QTest::newRow("banner off") << "btnOsdClose" << "OSDConfig" << "btnOsdOpen";
+}
+
+// The switches send what their dialogs send, so they ask the dialogs' rights; a refused click
+// leaves the pair as the wall record has it.
+void tst_Launchers::refusedSwitchKeepsThePair()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, right);
+    QFETCH(QString, partner);
+    Globals::setCurrentUser(userFor(right, false));
+    WallInfo wall = Globals::getWallInfo(1);
+    const bool clickedIsOpen = buttonName.endsWith("Open");
+    // The record has the clicked half's state off: it shows the partner checked.
+    wall.backpicFlag = !clickedIsOpen;
+    wall.osdFlag = !clickedIsOpen;
+    Globals::setWallInfo(wall, 1);
+    button(buttonName)->setChecked(false);
+    button(partner)->setChecked(true);
+    button(buttonName)->show();
+    button(partner)->hide();
+
+    BoxLog boxes;
+    LogCapture log;
+    button(buttonName)->click();
+    QCOMPARE(boxes.boxes, QStringList{refusal()});
+    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
+    QVERIFY(!button(buttonName)->isChecked());
+    QVERIFY(button(partner)->isChecked());
+    QVERIFY(!button(buttonName)->isHidden());
+    QVERIFY(button(partner)->isHidden());
+}
+
+void tst_Launchers::runPass(const Permission &user)
+{
+    Globals::setUserInfoEdit(user, Globals::userIndex);
+    window->setAppVisible();
+}
+
+void tst_Launchers::rightsPass_data()
+{
+    QTest::addColumn<QStringList>("granted");
+    QTest::addColumn<int>("backpicMode");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+
+    QTest::newRow("no rights")
+        << QStringList() << 1 << QStringList()
+        << QStringList{"btnFunction", "btnFileImport", "btnExportFile", "btnAbout", "groupBoxAbout",
+                       "btnSpliceConfig", "btnCFGInput", "btnBackPicture", "btnBannerConfig",
+                       "btnColorAdjust", "btnColorAdjust_2", "btnLEDSyncLock", "btnShield", "btnFusion",
+                       "btnFusion_RH", "btnReturnBoardInfo", "btnCreateMode", "btnModePolling",
+                       "btnSpliceSetting", "btnCusResolution", "cmbResolution", "groupBoxResolution",
+                       "groupBoxConfig", "groupBoxNormalTool", "groupBoxConfigFile"};
+    QTest::newRow("each right shows its button")
+        << QStringList{"SoftFunction", "FileImport", "FileExport", "About", "SpliceConfig",
+                       "ChannelConfig", "BackgroundConfig", "OSDConfig", "AdjustColor", "AdjustColor_2",
+                       "LedSyncLock", "Shield", "SettingFusion", "SettingBandRH4", "ReturnBoardInfo",
+                       "CreateMode", "CycleMode", "SpliceCtrl", "AddResolution", "Resolution"}
+        << 1
+        << QStringList{"btnFunction", "btnFileImport", "btnExportFile", "btnAbout", "groupBoxAbout",
+                       "btnSpliceConfig", "btnCFGInput", "btnBackPicture", "btnBannerConfig",
+                       "btnColorAdjust", "btnColorAdjust_2", "btnLEDSyncLock", "btnShield", "btnFusion",
+                       "btnFusion_RH", "btnReturnBoardInfo", "btnCreateMode", "btnModePolling",
+                       "btnSpliceSetting", "btnCusResolution", "cmbResolution", "groupBoxResolution",
+                       "groupBoxConfig", "groupBoxNormalTool", "groupBoxConfigFile"}
+        << QStringList{"btnCBDConfig", "btnEDID"};
+    QTest::newRow("adding resolutions without choosing one")
+        << QStringList{"AddResolution"} << 0 << QStringList{"groupBoxResolution", "btnCusResolution"}
+        << QStringList{"cmbResolution"};
+    QTest::newRow("choosing a resolution without adding")
+        << QStringList{"Resolution"} << 0 << QStringList{"groupBoxResolution", "cmbResolution"}
+        << QStringList{"btnCusResolution"};
+    QTest::newRow("second blend dialog alone keeps the settings group hidden")
+        << QStringList{"SettingBandRH4"} << 0 << QStringList{"btnFusion_RH"} << QStringList{"groupBoxConfig"};
+    QTest::newRow("sync lock alone shows the settings group")
+        << QStringList{"LedSyncLock"} << 0 << QStringList{"groupBoxConfig"} << QStringList();
+    QTest::newRow("picture right on a wall without pictures")
+        << QStringList{"BackgroundConfig", "OSDConfig"} << 0 << QStringList{"btnBackPicture"}
+        << QStringList{"groupBoxNormalTool"};
+    QTest::newRow("picture right on a wall with pictures")
+        << QStringList{"BackgroundConfig"} << 2 << QStringList{"groupBoxNormalTool"} << QStringList();
+    QTest::newRow("board information alone shows the tools")
+        << QStringList{"ReturnBoardInfo"} << 0 << QStringList{"groupBoxNormalTool"} << QStringList();
+    QTest::newRow("one file right shows the file group")
+        << QStringList{"FileExport"} << 0 << QStringList{"groupBoxConfigFile", "btnExportFile"}
+        << QStringList{"btnFileImport"};
+}
+
+// One pass after the login shows each tool button by the user's right and hides the groups that
+// would be empty.
+void tst_Launchers::rightsPass()
+{
+    QFETCH(QStringList, granted);
+    QFETCH(int, backpicMode);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    WallInfo wall = Globals::getWallInfo(1);
+    wall.backpicMode = backpicMode;
+    wall.osdMode = 0;
+    Globals::setWallInfo(wall, 1);
+
+    runPass(account("clerk", Permission::CommonUser, granted));
+    for (const QString &name : shown)
+        QVERIFY2(!window->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+    for (const QString &name : hidden)
+        QVERIFY2(window->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+    QCOMPARE(form()->tabWidget->count(), 4);
+}
+
+void tst_Launchers::neverOfferedWhateverTheRights()
+{
+    const QStringList all = machineRights().keys() + softwareRights().keys();
+    const QStringList neverOffered = {
+        "btnEDID", "btnCBDConfig", "btnModifyMode", "btnOpenWinModel", "btnLoadMode", "btnModeShortcuts",
+        "MonitorControlStrip", "groupBoxScreenControl", "btnSpliceOpen", "btnSpliceClose",
+        "btnShowMonitSpace", "btnExFullScreen", "btnFullScreen", "pbtnUpdateWallInfo", "pbtnUpdateCh",
+        "pbtnUpdateModel", "pbtnUpdateWin", "btnAllWinUnlock", "btnBackpicClose", "btnOsdClose",
+        "btnEcho", "btnMaximize"};
+    for (bool full : {true, false}) {
+        Globals::appFullFunction = full;
+        form()->groupBoxScreenWall->show();
+        runPass(account("super", Permission::SuperUser, all));
+        for (const QString &name : neverOffered)
+            QVERIFY2(window->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+        QCOMPARE(form()->groupBoxScreenWall->isHidden(), !full);
+    }
+    Globals::appFullFunction = true;
+}
+
+// The built-in common user loses "Tools" and "Settings" whatever its rights; another user with
+// the same rights keeps all four pages (see rightsPass).
+void tst_Launchers::builtInCommonUserLosesTwoPages()
+{
+    TempProgramRoot ownRoot;
+    DrivenWindow d(QStringLiteral("login=user:"));
+    Ui::Appproject *ui = d.window->ui;
+    QCOMPARE(Globals::getCurrentUser().userName, QStringLiteral("user"));
+    QCOMPARE(ui->tabWidget->count(), 2);
+    QCOMPARE(ui->tabWidget->widget(0), ui->tab_2);
+    QCOMPARE(ui->tabWidget->widget(1), ui->tab_3);
+    d.window->close();
+}
+
+QTEST_MAIN(tst_Launchers)
+#include "tst_launchers.moc"

@@ -1,0 +1,198 @@
+// The scene-cycle and scene-management launchers of the main window and the cycle's recall.
+#include <QtTest>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "tests/app/windowfixture.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/tempprogramroot.h"
+#include "tests/wall/walltestkit.h"
+#include "ui_appproject.h"
+#include "wall/cfgcirculatingmodel.h"
+#include "wall/cfgmodifymode.h"
+#include "wall/cyclemode.h"
+#include "wall/workarea.h"
+
+namespace {
+
+// What the gate let through, read from its "ToARM:" lines: the window's own link loop may
+// already have taken the bytes off the outgoing queue.
+QStringList sentLines(const LogCapture &log)
+{
+    QStringList out;
+    for (const QString &line : log.linesStartingWith(QStringLiteral("ToARM:")))
+        out << line.mid(6);
+    return out;
+}
+
+QStringList loads(const QStringList &sent)
+{
+    QStringList out;
+    for (const QString &t : sent)
+        if (t.startsWith(QLatin1String("<load,mode,")))
+            out << t;
+    return out;
+}
+
+// Runs `act` on the first modal widget of type T once it is up; gives up after a while.
+template <class T, class Act>
+void whenModal(Act act, int tries = 400)
+{
+    QTimer::singleShot(5, [act, tries] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            act(w);
+            return;
+        }
+        if (tries > 0)
+            whenModal<T>(act, tries - 1);
+    });
+}
+
+ModeInfo scene(const QString &name, int number)
+{
+    ModeInfo m;
+    m.name = name;
+    m.number = number;
+    return m;
+}
+
+} // namespace
+
+class tst_SceneCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cycleRefusedWithoutRight();
+    void cycleRecallsOnCurrentWall();
+    void recallWithoutScenesSendsNothing();
+    void managementOpensOnCurrentWall();
+
+private:
+    void setRights(bool cycle, bool deleteScenes);
+
+    TempProgramRoot *root = nullptr;
+    DrivenWindow *driven = nullptr;
+    Appproject *w = nullptr;
+};
+
+void tst_SceneCycle::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    root = new TempProgramRoot;
+    QVERIFY(QDir(root->path()).mkpath("AppInfo"));
+    driven = new DrivenWindow(QStringLiteral("login=user:"));
+    w = driven->window.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+}
+
+void tst_SceneCycle::cleanupTestCase()
+{
+    w->close();
+    delete driven;
+    delete root;
+}
+
+void tst_SceneCycle::setRights(bool cycle, bool deleteScenes)
+{
+    Permission p = Globals::getCurrentUser();
+    p.machine.CycleMode = cycle;
+    while (p.wallRights.size() < Globals::spliceNumber + 2)
+        p.wallRights.append(WallPermission());
+    for (WallPermission &r : p.wallRights) {
+        r.Enable = true;
+        r.DelMode = deleteScenes;
+    }
+    Globals::setCurrentUser(p);
+}
+
+void tst_SceneCycle::init()
+{
+    w->setCurWorkState(0, false);
+    w->workArea->setModelListClear();
+    QFile::remove(CycleLists::filePath());
+    Globals::appCtrlType = true;
+    Commandlayer::unlockSendCommand();
+    WallTestKit::takeSent();
+}
+
+void tst_SceneCycle::cycleRefusedWithoutRight()
+{
+    setRights(false, true);
+    QString refusal;
+    bool cycleOpened = false;
+    whenModal<QMessageBox>([&refusal](QMessageBox *box) {
+        refusal = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    w->ui->btnModePolling->click();
+    QCOMPARE(refusal, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        cycleOpened |= qobject_cast<CFGCirculatingModel *>(top) != nullptr;
+    QVERIFY(!cycleOpened);
+}
+
+void tst_SceneCycle::cycleRecallsOnCurrentWall()
+{
+    setRights(true, true);
+    w->workArea->setModelListAdd(scene("A", 1));
+    w->workArea->setModelListAdd(scene("B", 4));
+    CycleWallInfo wall;
+    CycleModeInfo b;
+    b.name = "B";
+    b.seconds = 5;
+    b.number = 4;
+    wall.cycleList = {b};
+    QVERIFY(CycleLists::save({wall}));
+
+    QStringList sent;
+    int sceneRows = -1;
+    LogCapture log;
+    whenModal<CFGCirculatingModel>([&](CFGCirculatingModel *d) {
+        sceneRows = d->findChild<QTableWidget *>("ModeList")->rowCount();
+        d->findChild<QPushButton *>("btnStartCycle")->click();
+        for (int t = 1; t <= 11; ++t)
+            d->handleSingleClick();
+        sent = sentLines(log);
+        d->findChild<QPushButton *>("btnExit")->click();
+    });
+    w->ui->btnModePolling->click();
+    QCOMPARE(sceneRows, 2);
+    // Recalled at 6 s and 11 s, as scene 4 of wall 0 (device index 3).
+    QCOMPARE(loads(sent), (QStringList{"<load,mode,0,3>", "<load,mode,0,3>"}));
+}
+
+void tst_SceneCycle::recallWithoutScenesSendsNothing()
+{
+    LogCapture log;
+    w->slotCirculatingMode(2);
+    QVERIFY(loads(sentLines(log)).isEmpty());
+}
+
+void tst_SceneCycle::managementOpensOnCurrentWall()
+{
+    setRights(true, false);
+    // The refusal box is closed by the test drive; the dialog must not have come up.
+    w->ui->btnModifyMode->click();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<CFGModifyMode *>(top));
+
+    setRights(true, true);
+    int wall = -1;
+    whenModal<CFGModifyMode>([&wall](CFGModifyMode *d) {
+        wall = d->wallIndex;
+        d->findChild<QPushButton *>("btnExit")->click();
+    });
+    w->ui->btnModifyMode->click();
+    QCOMPARE(wall, 0);
+    QVERIFY(QFile::exists(CFGModifyMode::filePath()));
+}
+
+QTEST_MAIN(tst_SceneCycle)
+#include "tst_scenecycle.moc"

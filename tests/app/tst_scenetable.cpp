@@ -1,0 +1,225 @@
+// The main window's scene table: save, recall, rename and delete on a splice wall, the rights,
+// the scene limit and the row layout.
+#include "tests/support/logcapture.h"
+#include "tests/app/msgboxanswer.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/tempprogramroot.h"
+#include "matrix/monitormodel.h"
+#include "wall/cfgpreviewmodel.h"
+#include "wall/savemodedialog.h"
+#include "wall/workarea.h"
+
+#include "ui_appproject.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// Confirms every save-scene dialog that opens while it lives.
+struct DialogConfirmer : QObject
+{
+    DialogConfirmer()
+    {
+        connect(&poll, &QTimer::timeout, this, [] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *d = qobject_cast<SaveModeDialog *>(w);
+                if (d && d->isVisible())
+                    d->findChild<QPushButton *>("btnConfrim")->click();
+            }
+        });
+        poll.start(5);
+    }
+    QTimer poll;
+};
+
+// The window's link thread drains the outgoing queue, so the commands are read from the gate's
+// log line instead.
+std::unique_ptr<LogCapture> sentLog;
+
+QStringList takeSent()
+{
+    QStringList out;
+    for (const QString &line : sentLog->linesStartingWith(QStringLiteral("ToARM:")))
+        out << line.mid(6);
+    sentLog->clear();
+    return out;
+}
+
+ModeInfo scene(int number, const QString &name)
+{
+    ModeInfo m;
+    m.number = number;
+    m.name = name;
+    return m;
+}
+
+} // namespace
+
+class tst_SceneTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init()
+    {
+        root.reset(new TempProgramRoot);
+        driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
+        driven->drive.reset();
+        driven->window->show();
+        // Commands queue as on a live link.
+        Globals::appCtrlType = true;
+        sendEnabled = true;
+        Commandlayer::unlockSendCommand();
+        sentLog.reset(new LogCapture);
+    }
+    void cleanup()
+    {
+        driven->window->close();
+        driven.reset();
+        sentLog.reset();
+        root.reset();
+    }
+
+    void saveButtonSavesSceneOnSpliceWall()
+    {
+        Appproject &w = *driven->window;
+        DialogConfirmer confirm;
+        w.findChild<QToolButton *>("btnSaveMode")->click();
+        const QStringList sent = takeSent();
+        QCOMPARE(sent, QStringList({"<webdel, webmode,1,0,0>", "<delete,mode,0,0,0020>",
+                                    "<save,mode,0,0,005300630065006e0065005f0031>",
+                                    "<websave,webmodename,1,0,0,005300630065006e0065005f0031>"}));
+        QCOMPARE(w.ui->SpliceMode->cellWidget(0, 1)->objectName(), QStringLiteral("1_0"));
+    }
+
+    void limitOfScenes()
+    {
+        Appproject &w = *driven->window;
+        QList<ModeInfo> full;
+        for (int n = 1; n <= 32; ++n)
+            full << scene(n, QStringLiteral("s%1").arg(n));
+        w.workArea->setImportWallModeList({full});
+        MsgBoxAnswerer boxes(true);
+        w.findChild<QToolButton *>("btnSaveMode")->click();
+        QCOMPARE(boxes.titles, QStringList("Tips"));
+        QCOMPARE(boxes.texts, QStringList("Sorry, the software can save 32 scenes!"));
+        QVERIFY(takeSent().isEmpty());
+    }
+
+    void rowsSkipNumberZero()
+    {
+        Appproject &w = *driven->window;
+        w.workArea->setImportWallModeList({{scene(1, "a"), scene(3, "b"), scene(0, "c")}});
+        w.setSpliceModeInit();
+        QTableWidget *t = w.ui->SpliceMode;
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(qobject_cast<QLabel *>(t->cellWidget(0, 0))->text(), QStringLiteral("1"));
+        QCOMPARE(t->cellWidget(1, 2)->objectName(), QStringLiteral("3_1"));
+        QVERIFY(!t->cellWidget(2, 0));
+    }
+
+    void renameAndDeleteSendTheirTexts()
+    {
+        Appproject &w = *driven->window;
+        w.workArea->setImportWallModeList({{scene(1, "a"), scene(2, "b"), scene(7, "c")}});
+        w.setSpliceModeInit();
+        QTableWidget *t = w.ui->SpliceMode;
+        {
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<SaveModeDialog *>(top); d && d->isVisible()) {
+                        d->findChild<QLineEdit *>("editModeName")->setText("abc");
+                        d->findChild<QPushButton *>("btnConfrim")->click();
+                    }
+            });
+            poll.start(5);
+            qobject_cast<QPushButton *>(t->cellWidget(2, 1))->click();
+        }
+        QCOMPARE(takeSent(), QStringList("<websave,webmodename,0,0,6,006100620063>"));
+        QCOMPARE(w.workArea->getModeName(2), QStringLiteral("abc"));
+        QCOMPARE(w.workArea->getModeName(1), QStringLiteral("b"));
+
+        MsgBoxAnswerer boxes(true);
+        qobject_cast<QPushButton *>(t->cellWidget(1, 3))->click();
+        QCOMPARE(boxes.titles, QStringList("Title"));
+        QCOMPARE(takeSent(), QStringList({"<webdel, webmode,0,0,1>", "<delete,mode,0,1,0020>"}));
+        QCOMPARE(w.workArea->getModeListCount(), 2);
+    }
+
+    void recallLocksTableAndNeedsRight()
+    {
+        Appproject &w = *driven->window;
+        w.workArea->setImportWallModeList({{scene(3, "a")}});
+        w.setSpliceModeInit();
+        QTableWidget *t = w.ui->SpliceMode;
+        qobject_cast<QPushButton *>(t->cellWidget(0, 2))->click();
+        QVERIFY(takeSent().contains("<load,mode,0,2>"));
+        QVERIFY(!t->isEnabled());
+        QVERIFY(w.canLModeTimer->isActive());
+        QVERIFY(w.modePreviewTimer->isActive());
+        // The recalled scene had no picture: it gets one of the canvas.
+        w.slogSetModePreview();
+        QVERIFY(!w.modePreviewTimer->isActive());
+        QCOMPARE(w.workArea->getModeList(0).picPath, QStringLiteral("/AppInfo/Snapshoot/0_3.png"));
+        QVERIFY(QFile::exists(root->filePath("AppInfo/Snapshoot/0_3.png")));
+        w.slogSetCanLMode();
+        QVERIFY(t->isEnabled());
+
+        Permission user = Globals::getCurrentUser();
+        for (WallPermission &r : user.wallRights)
+            r.LoadMode = false;
+        Globals::setCurrentUser(user);
+        MsgBoxAnswerer boxes(true);
+        qobject_cast<QPushButton *>(t->cellWidget(0, 2))->click();
+        QCOMPARE(boxes.titles, QStringList("Primit"));
+        QVERIFY(takeSent().isEmpty());
+    }
+
+    void monitorScenesAskBeforeRecallAndDeleteSilently()
+    {
+        Appproject &w = *driven->window;
+        const int n = Globals::spliceNumber;
+        Globals::monitorList = {ExternInfo()};
+        w.workState = n;
+        w.monitorModel->saveMonitorMode(2, QStringLiteral("m"));
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<save,mode,%1,1,006d>").arg(n + 1)));
+        // A number in use is neither stored again nor sent.
+        w.monitorModel->saveMonitorMode(2, QStringLiteral("again"));
+        QVERIFY(takeSent().isEmpty());
+        w.setMonitorModeInit();
+        QTableWidget *t = w.ui->SpliceMode;
+        QCOMPARE(t->cellWidget(0, 2)->objectName(), QStringLiteral("2_0"));
+
+        for (const char *answer : {"btnCancel", "btnConfrim"}) {
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [answer] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<CFGPreviewModel *>(top); d && d->isVisible())
+                        d->findChild<QPushButton *>(answer)->click();
+            });
+            poll.start(5);
+            qobject_cast<QPushButton *>(t->cellWidget(0, 2))->click();
+        }
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<load,mode,%1,1>").arg(n + 1)));
+        QVERIFY(t->isEnabled());
+
+        MsgBoxAnswerer boxes(true);
+        qobject_cast<QPushButton *>(t->cellWidget(0, 3))->click();
+        QVERIFY(takeSent().isEmpty());
+        QCOMPARE(w.monitorModel->getModeListCount(), 0);
+        QVERIFY(QFile::exists(root->filePath("AppInfo/AppMonitorMode.mode")));
+    }
+
+private:
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<DrivenWindow> driven;
+};
+
+QTEST_MAIN(tst_SceneTable)
+#include "tst_scenetable.moc"

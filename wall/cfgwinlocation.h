@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/common/framelessdrag.h"
+
+#include <QDialog>
+#include <QRect>
+
+namespace Ui {
+class CFGWinLocation;
+}
+
+// Exact position and size of a rectangle in wall pixels, typed as its two corners (the second
+// exclusive). Every rectangle stays at least 320 x 250. The caller fills `locationRect`, runs
+// the dialog and reads the rectangle back only when it was accepted.
+class CFGWinLocation : public FramelessDraggable<QDialog>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMinWidth = 320;
+    static constexpr int kMinHeight = 250;
+
+    explicit CFGWinLocation(QWidget *parent = nullptr);
+    ~CFGWinLocation() override;
+
+    QRect locationRect;
+
+public slots:
+    void on_btnConfrim_clicked();
+    void on_btnCannel_clicked();
+    void on_btnExit_clicked();
+    void setChangeStartXMaximum(int value);
+    void setChangeStartYMaximum(int value);
+    void setChangeEndXMaximum(int value);
+    void setChangeEndYMaximum(int value);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Ui::CFGWinLocation *ui;
+};

@@ -1,0 +1,124 @@
+#include "wall/workwinframe.h"
+
+#include "app/common/yzk_msgbox.h"
+#include "link/commandlayer.h"
+#include "model/globals.h"
+#include "wall/fillgeometry.h"
+#include "wall/wallrights.h"
+
+#include "ui_workwin.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kIpStreamSource = 7;
+constexpr int kGridOffChannel = -2;
+const char kInputFormat[] = "Input/channel";
+const char kPreviewFormat[] = "Input/preview";
+const char kCameraFormat[] = "IPStream/rtsp";
+
+[[maybe_unused]] const char *const kTexts[] = {
+    QT_TRANSLATE_NOOP("WorkWin", "Warning:"),
+    QT_TRANSLATE_NOOP("WorkWin", "Invalid input source!"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "Warning:"),
+    QT_TRANSLATE_NOOP("WorkWinStyle", "Invalid input source!"),
+};
+
+// A camera address goes to the processor unchanged, so it must be a plain RTSP address.
+bool isCameraAddress(const QString &address)
+{
+    return address.startsWith(QLatin1String("rtsp://")) && CommandText::isPlainText(address);
+}
+
+} // namespace
+
+void WorkWinFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (windowInfo.cbdState)
+        return;
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(QLatin1String(kInputFormat)) || data->hasFormat(QLatin1String(kPreviewFormat))
+        || data->hasFormat(QLatin1String(kCameraFormat)))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void WorkWinFrame::dropEvent(QDropEvent *event)
+{
+    // The drop is taken here even when it is refused, so nothing under the window acts on it.
+    event->acceptProposedAction();
+    if (!hasRight(&WallPermission::SwitchSource)) {
+        WallRights::showRefusal(metaObject()->className());
+        return;
+    }
+    if (windowInfo.cbdState)
+        return;
+    const QMimeData *data = event->mimeData();
+    const QString text = data->text();
+
+    if (windowInfo.switcherState) {
+        switcherInput = text.split(QLatin1Char('_')).value(0).toInt();
+        Commandlayer::sendSwitcherTrigger(windowInfo.winId, switcherInput);
+        return;
+    }
+
+    if (data->hasFormat(QLatin1String(kInputFormat))) {
+        const QStringList fields = text.split(QLatin1Char('_'));
+        const int inputIndex = fields.value(0).toInt();
+        if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(currSWallIndex)) {
+            qWarning().noquote() << where("dropEvent") << "->" << "input" << inputIndex << "outside the"
+                       << Globals::getInputInfoLenght(currSWallIndex) << "inputs of the wall refused";
+            return;
+        }
+        windowInfo.inputINdex = inputIndex;
+        windowInfo.subChannel = fields.value(1).toInt();
+        const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+        setWinCarveMode(input.source == kIpStreamSource && windowInfo.subChannel != kGridOffChannel);
+        setWorkWinLayout();
+        Commandlayer::sendMoveWindow(windowInfo);
+        return;
+    }
+
+    if (data->hasFormat(QLatin1String(kPreviewFormat))) {
+        setWorkWinLayout();
+        Commandlayer::sendMoveWindow(windowInfo);
+        if (workInfo.autoSaveMode)
+            emit saveModel(workInfo.autoSaveIndex);
+        return;
+    }
+
+    if (data->hasFormat(QLatin1String(kCameraFormat))) {
+        const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+        if (input.source != kIpStreamSource) {
+            YZK_MsgBox box;
+            box.setMsgBoxInfo(trClass("Warning:"), trClass("Invalid input source!"), QMessageBox::Yes,
+                              QMessageBox::Yes);
+            box.exec();
+            return;
+        }
+        const QStringList fields = text.split(QLatin1Char('`'));
+        const QString name = fields.value(0);
+        const QString address = fields.value(1);
+        if (!isCameraAddress(address)) {
+            qWarning().noquote() << where("dropEvent") << "->" << "camera address refused:" << CommandText::redactCredentials(address);
+            return;
+        }
+        const int sub = FillGeometry::ipStreamCellAt(size(), event->pos(), input.ipsSplitModel);
+        IPCStreamInfo slot = Globals::getIPCStreamInfo(windowInfo.inputINdex, sub);
+        slot.streamName = name;
+        slot.url = address;
+        Globals::setIPCStreamInfo(windowInfo.inputINdex, sub, slot);
+        Commandlayer::sendInputUrl(input.boardID, sub, address);
+        update();
+        emit sgnWorkAreaUpdate(windowInfo.inputINdex);
+        return;
+    }
+    event->ignore();
+}
