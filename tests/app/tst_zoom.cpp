@@ -59,6 +59,12 @@ private:
     {
         editWall(wall, [](WallInfo &w) { w.wallFlagC = true; });
     }
+    // A person picks a row: the combo moves, then reports the activation.
+    static void pickResolution(Appproject &w, int row)
+    {
+        form(w)->cmbResolution->setCurrentIndex(row);
+        w.on_cmbResolution_activated(row);
+    }
     static QStringList takeOutgoing()
     {
         QStringList out;
@@ -424,8 +430,7 @@ void tst_Zoom::resolutionChange()
     connect(&w, &Appproject::WorkAreaSizeInit, this, [&sizeInits] { ++sizeInits; });
     LogCapture log;
 
-    ui->cmbResolution->setCurrentIndex(row);
-    w.on_cmbResolution_activated(row);
+    pickResolution(w, row);
 
     const WallInfo after = Globals::getWallInfo(1);
     QCOMPARE(after.resolutionIndex, row);
@@ -466,8 +471,7 @@ void tst_Zoom::resolutionOnWallWithoutScreens()
     setResolutionRight(true);
     const int row = ui->cmbResolution->findText(QStringLiteral("1024x768 60.00Hz"));
 
-    ui->cmbResolution->setCurrentIndex(row);
-    w.on_cmbResolution_activated(row);
+    pickResolution(w, row);
 
     const WallInfo after = Globals::getWallInfo(3);
     QCOMPARE(after.resolutionIndex, row);
@@ -489,9 +493,7 @@ void tst_Zoom::resolutionRefusedRestoresCombo()
     BoxWatcher boxes;
     LogCapture log;
 
-    // A person picks another row; the combo has already moved when it reports.
-    ui->cmbResolution->setCurrentIndex(4);
-    w.on_cmbResolution_activated(4);
+    pickResolution(w, 4);
 
     QCOMPARE(boxes.boxes, QStringList{"Primit | I'm sorry you do not have the function of operating authority!"});
     QCOMPARE(ui->cmbResolution->currentIndex(), 1);
@@ -514,8 +516,7 @@ void tst_Zoom::resolutionMalformedNameSendsNothing()
     const WallInfo before = Globals::getWallInfo(0);
     LogCapture log;
 
-    ui->cmbResolution->setCurrentIndex(row);
-    w.on_cmbResolution_activated(row);
+    pickResolution(w, row);
 
     QCOMPARE(sentCommands(log), QStringList());
     QCOMPARE(ui->cmbResolution->currentIndex(), before.resolutionIndex);
