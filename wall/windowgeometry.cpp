@@ -106,7 +106,7 @@ QRect snapToScreens(QRect r, const QList<QRect> &screens, int distance, const QS
     return r;
 }
 
-QRect halfScreenRect(const QRect &r, const QList<QRect> &screens)
+QRect halfScreenRect(const QRect &r, const QList<QRect> &screens, int endTolerance)
 {
     QRect n;
     for (const QRect &s : screens) {
@@ -121,8 +121,8 @@ QRect halfScreenRect(const QRect &r, const QList<QRect> &screens)
         else if (s.top() + hh <= r.y() && r.y() < s.top() + s.height())
             n.setTop(s.top() + hh);
     }
-    const int right = r.x() + r.width();
-    const int bottom = r.y() + r.height();
+    const int right = r.x() + r.width() - endTolerance;
+    const int bottom = r.y() + r.height() - endTolerance;
     for (const QRect &s : screens) {
         const int hw = s.width() / 2;
         const int hh = s.height() / 2;
@@ -136,6 +136,16 @@ QRect halfScreenRect(const QRect &r, const QList<QRect> &screens)
             n.setHeight(s.top() + s.height() - n.y());
     }
     return n;
+}
+
+QRect groupCell(const QRect &r, int k, int m)
+{
+    const int hw = r.width() / 2;
+    const int hh = m != 0 ? r.height() / 2 : r.height();
+    const bool right = k % 2 != 0;
+    const bool lower = k / 2 != 0;
+    return QRect(right ? r.x() + hw : r.x(), lower ? r.y() + hh : r.y(), right ? r.width() - hw : hw,
+                 lower ? r.height() - hh : hh);
 }
 
 } // namespace WindowGeometry

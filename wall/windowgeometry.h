@@ -36,7 +36,12 @@ QRect snapToScreens(QRect r, const QList<QRect> &screens, int distance, const QS
 
 // `r` (wall pixels) with its left and top edges moved out to the half-screen line at or before
 // them and its right and bottom edges out to the line at or after them. An edge that lies in no
-// screen stays as in a null rectangle.
-QRect halfScreenRect(const QRect &r, const QList<QRect> &screens);
+// screen stays as in a null rectangle. The right and bottom edges are taken `endTolerance`
+// pixels further in, so an edge just past a line does not reach into the next half.
+QRect halfScreenRect(const QRect &r, const QList<QRect> &screens, int endTolerance = 0);
+
+// Cell k of an output group of mode m over `r` (wall pixels): mode 0 two cells side by side,
+// mode 1 four cells in two rows. The right column and the bottom row take the odd pixel.
+QRect groupCell(const QRect &r, int k, int m);
 
 } // namespace WindowGeometry

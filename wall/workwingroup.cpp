@@ -3,10 +3,14 @@
 #include "wall/windowgeometry.h"
 #include "wall/workarea.h"
 
+#include <QMouseEvent>
+
 WorkWinGroup::WorkWinGroup(QWidget *parent)
     : QWidget(parent)
 {
 }
+
+WorkWinGroup::~WorkWinGroup() = default;
 
 WorkArea *WorkWinGroup::canvas() const
 {
@@ -24,6 +28,10 @@ void WorkWinGroup::setWinGroupGeometry()
         isGroupMax = true;
 }
 
+void WorkWinGroup::addWindowRect(QRect)
+{
+}
+
 void WorkWinGroup::AdjustCoordinate()
 {
     WorkArea *c = canvas();
@@ -32,6 +40,11 @@ void WorkWinGroup::AdjustCoordinate()
     winGroupRect = WindowGeometry::snapToScreens(winGroupRect, c->wallScreenRects(), adsorbDistance,
                                                  c->wallSize());
     setWinGroupGeometry();
+}
+
+void WorkWinGroup::setThisGeometry(QRect rect)
+{
+    setGeometry(rect);
 }
 
 void WorkWinGroup::sendWinGroupRect()
@@ -48,3 +61,26 @@ void WorkWinGroup::closeWindowGroup()
     isGroupMax = false;
     setWinGroupGeometry();
 }
+
+void WorkWinGroup::on_winClose_clicked() {}
+void WorkWinGroup::removeOutputWindowGroup() {}
+void WorkWinGroup::setPositionChange() {}
+void WorkWinGroup::changeSize(QPoint, MouseLocationStyle) {}
+
+MouseLocationStyle WorkWinGroup::GetLocationStyle(QPoint point)
+{
+    return WindowGeometry::locationStyle(point, size(), edgeWidth);
+}
+
+QCursor WorkWinGroup::GetCursorByMouseLocationStyle(MouseLocationStyle style)
+{
+    return ::GetCursorByMouseLocationStyle(style);
+}
+
+void WorkWinGroup::mousePressEvent(QMouseEvent *) {}
+void WorkWinGroup::mouseMoveEvent(QMouseEvent *) {}
+void WorkWinGroup::mouseReleaseEvent(QMouseEvent *) {}
+void WorkWinGroup::mouseDoubleClickEvent(QMouseEvent *) {}
+void WorkWinGroup::dragEnterEvent(QDragEnterEvent *) {}
+void WorkWinGroup::dropEvent(QDropEvent *) {}
+void WorkWinGroup::contextMenuEvent(QContextMenuEvent *) {}

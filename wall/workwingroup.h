@@ -1,40 +1,82 @@
 #pragma once
 
+#include "app/common/mouselocation.h"
+
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
 class WorkArea;
 
+namespace Ui {
+class WorkWinGroup;
+}
+
 // The frame of an output group of windows on the canvas. The canvas owns a fixed pool of them;
 // a hidden frame is free. `winGroupRect` (wall pixels) is the master; the frame's geometry is
-// derived from it.
+// derived from it. The frame never touches the windows: it emits the group's window ids with
+// each change and the canvas applies it.
 class WorkWinGroup : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WorkWinGroup(QWidget *parent = nullptr);
+    ~WorkWinGroup() override;
 
     int groupIndex = 0;        // 0 while the frame is free
-    QRect winGroupRect;        // wall pixels
+    int groupType = 1;         // 0 two windows, 1 more
+    bool isGroupMax = false;   // widened by a double click, or covering the drawn wall
     QList<int> winIdList;
+    QRect winGroupRect;        // wall pixels
+    QRect groupRestoreRect;    // the rectangle the next double click returns to
 
     // Places the frame from winGroupRect.
     void setWinGroupGeometry();
+    // Grows winGroupRect to take in a window rectangle (wall pixels).
+    void addWindowRect(QRect rect);
     // Snaps winGroupRect to the screen edges and places the frame again.
     void AdjustCoordinate();
+    // Sets the frame's canvas geometry directly.
+    void setThisGeometry(QRect rect);
     // Re-emits the group rectangle so that the group's windows are laid out again.
     void sendWinGroupRect();
     // Returns the frame to the free pool.
     void closeWindowGroup();
 
 signals:
+    void sigSetTopChange(QList<int> winGroup);
+    void sigSetWindowMove(QList<int> winGroup, QRect size);
+    void sigSetMouseRelease(QList<int> winGroup);
+    void sigSetSwitchChannel(QList<int> winGroup, QList<int> inputChannel);
     void sigSetChangeSize(QList<int> winGroup, QRect newRect);
+    void sigSetWindowGroupClose(QList<int> winGroup);
+
+public slots:
+    void on_winClose_clicked();
+    void removeOutputWindowGroup();
+    void setPositionChange();
+    void changeSize(QPoint mouseLocation, MouseLocationStyle mouseStyle);
+    MouseLocationStyle GetLocationStyle(QPoint point);
+    QCursor GetCursorByMouseLocationStyle(MouseLocationStyle style);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     WorkArea *canvas() const;
 
+    bool isPressed = false;
+    bool isResized = false;
+    QPoint pressOffset;
+    MouseLocationStyle locationStyle = LocationInside;
+    int edgeWidth = 6;
     int adsorbDistance = 6;
-    bool isGroupMax = false;
 };
