@@ -28,8 +28,17 @@ void WorkWinGroup::setWinGroupGeometry()
         isGroupMax = true;
 }
 
-void WorkWinGroup::addWindowRect(QRect)
+void WorkWinGroup::addWindowRect(QRect rect)
 {
+    // Only an axis on which the window lies wholly outside the group widens it.
+    if (winGroupRect.right() < rect.left())
+        winGroupRect.setRight(rect.right());
+    if (winGroupRect.left() > rect.right())
+        winGroupRect.setLeft(rect.left());
+    if (winGroupRect.bottom() < rect.top())
+        winGroupRect.setBottom(rect.bottom());
+    if (winGroupRect.top() > rect.bottom())
+        winGroupRect.setTop(rect.top());
 }
 
 void WorkWinGroup::AdjustCoordinate()
