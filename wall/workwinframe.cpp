@@ -3,7 +3,6 @@
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
-#include "overlay/cbdmodules.h"
 #include "wall/canvasgeometry.h"
 #include "wall/wallrights.h"
 #include "wall/workarea.h"
@@ -334,46 +333,4 @@ int WorkWinFrame::getInputNameFontSize()
 void WorkWinFrame::resizeEvent(QResizeEvent *)
 {
     setWinSplitMode();
-}
-
-void WorkWinFrame::setCBDModulesInit(int area)
-{
-    if (!cbdLayout) {
-        cbdLayout = new QGridLayout(ui->CBDModules);
-        cbdLayout->setObjectName(QStringLiteral("gridLayout_3"));
-        cbdLayout->setContentsMargins(0, 0, 0, 0);
-    }
-    cbdModules = new CBDModules(ui->CBDModules);
-    cbdModules->setObjectName(QStringLiteral("cbdmodules"));
-    cbdModules->setCBDWindowInit(windowInfo.winId, area, winWallIndex);
-    cbdLayout->addWidget(cbdModules, 0, 0);
-    connect(cbdModules, &CBDModules::setMouseState, this, &WorkWinFrame::setMouseCursor);
-}
-
-void WorkWinFrame::clearCBDModules()
-{
-    // Deleting the area takes its sub-windows with it; the processor closes them with the
-    // window's own CBD close command.
-    delete cbdModules;
-    cbdModules = nullptr;
-}
-
-int WorkWinFrame::getCBDcardRestNumber() const
-{
-    int free = 0;
-    const int count = Globals::getCBDInfoCount(winWallIndex);
-    for (int i = 0; i < count; ++i)
-        if (!Globals::getCBDInfo(winWallIndex, i).used)
-            ++free;
-    return free;
-}
-
-int WorkWinFrame::getSwitcherRestNumber() const
-{
-    int free = 0;
-    const int count = Globals::getSwitcherInfoCount(winWallIndex);
-    for (int i = 0; i < count; ++i)
-        if (!Globals::getSwitcherInfo(winWallIndex, i).used)
-            ++free;
-    return free;
 }

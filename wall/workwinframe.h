@@ -25,7 +25,7 @@ class WorkWin;
 // Split by concern: workwinframe.cpp (construction, record, geometry, layout),
 // workwinframe_mouse.cpp (zones, drag, resize, snapping, double click),
 // workwinframe_actions.cpp (buttons, menu, closing, group operations), workwin_drop.cpp
-// (sources dropped onto the window).
+// (sources dropped onto the window), workwinframe_cbd.cpp (CBD areas, switchers, output groups).
 class WorkWinFrame : public WorkWinVirtual
 {
     Q_OBJECT
@@ -60,8 +60,6 @@ public:
     int getHeight() const { return height() - 1; }
     void setWinLocationSize();
     int getInputNameFontSize();
-    int getCBDcardRestNumber() const;
-    int getSwitcherRestNumber() const;
 
     bool isWindowGroup() const { return isGroup; }
     bool isMenuEnabled() const { return rightMenuEnabled; }
@@ -90,7 +88,6 @@ public slots:
     void setMouseCursor();
     void showRightMenu();
     void slotRightMenuDelayShow();
-    void clearCBDModules();
 
     void on_winClose_clicked();
     void setCloseChange();
@@ -103,6 +100,27 @@ public slots:
     void on_winReturn_clicked();
     void setPositionChange();
     void setLockChange(bool lock);
+
+    // CBD areas, switchers and output groups (workwinframe_cbd.cpp). Free records are counted
+    // on the window's own wall and taken first-free; setCBDModulesInit is with the overrides.
+public slots:
+    int getCBDcardRestNumber() const;
+    int getCBDcardRestIndex() const;
+    int getSwitcherRestNumber() const;
+    int getSwitcherRestIndex() const;
+    void setWindowCBDState(bool state);
+    void setSwitcherState(bool state);
+    // Without the move right the area stays (hidden once the window is no CBD window).
+    void clearCBDModules();
+    // Slot of the "Join Output Group" actions; reads the group code from the action's name.
+    void setOutputWindowGroup();
+
+protected:
+    // Deletes the area's widget and layout whatever the rights.
+    void removeCBDArea();
+    void releaseCBDArea(int id, bool always);
+    void releaseSwitcher(int id);
+    void releaseCBDAndSwitcher(int id);
 
 signals:
     // Mouse events the canvas takes as its own (positions in this window's coordinates).
@@ -144,7 +162,6 @@ protected:
     void fitInputNameFont();
     void raiseAndSendTop();
     void placeOnTopAndSend();
-    void releaseCBDAndSwitcher(int id);
     void menuAction(WindowMenu::Item item, bool checked);
 
     Ui::WorkWin *ui;

@@ -194,6 +194,8 @@ void WorkWinFrame::showRightMenu()
             action = groupMenu->addAction(text);
             action->setCheckable(true);
             action->setObjectName(QStringLiteral("winGroup_%1").arg(item == WindowMenu::TwoWindow ? 0 : 1));
+            // The handler reads the group from the action that fired.
+            connect(action, &QAction::triggered, this, &WorkWinFrame::setOutputWindowGroup);
         } else {
             action = menu.addAction(text);
             switch (item) {
@@ -216,8 +218,8 @@ void WorkWinFrame::showRightMenu()
             default:
                 break;
             }
+            connect(action, &QAction::triggered, this, [this, item](bool checked) { menuAction(item, checked); });
         }
-        connect(action, &QAction::triggered, this, [this, item](bool checked) { menuAction(item, checked); });
     }
     if (rightMenuEnabled)
         menu.exec(QCursor::pos());
@@ -253,32 +255,17 @@ void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
     case WindowMenu::Close:
         setCloseChange();
         break;
+    case WindowMenu::ShareArea:
+        setWindowCBDState(checked);
+        break;
+    case WindowMenu::Switcher:
+        setSwitcherState(checked);
+        break;
     default:
-        // CBD areas, switchers, preview, LED sizes, IP-stream views and output groups are
-        // handled by their own views of the window.
+        // Preview, LED sizes and IP-stream views are handled by their own views of the window.
         qDebug().noquote() << where("showRightMenu") << __LINE__ << "->" << "item" << int(item)
                            << "has no action here";
         break;
-    }
-}
-
-// The CBD area and the switcher of window `id` go back to the wall's free lists.
-void WorkWinFrame::releaseCBDAndSwitcher(int id)
-{
-    const int wall = workInfo.workIndex;
-    if (windowInfo.cbdState) {
-        windowInfo.cbdState = false;
-        Globals::setCBDInfoWindow(wall, windowInfo.cbdIndex, id);
-        Globals::setCBDInfoUsed(wall, windowInfo.cbdIndex, false);
-        clearCBDModules();
-        Commandlayer::sendShutWindowCBD(id);
-        setWorkWinLayout();
-    }
-    if (windowInfo.switcherState) {
-        windowInfo.switcherState = false;
-        Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
-        Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
-        Commandlayer::sendShutWindowSwitcher(id);
     }
 }
 

@@ -1,0 +1,202 @@
+#include "wall/workwinframe.h"
+
+#include "link/commandlayer.h"
+#include "model/globals.h"
+#include "overlay/cbdmodules.h"
+
+#include "ui_workwin.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QtDebug>
+
+namespace {
+
+// The free records of one of a wall's lists: how many, and the first (-1 when none).
+struct FreeRecords
+{
+    int count = 0;
+    int first = -1;
+};
+
+template <class IsUsed>
+FreeRecords freeRecords(int count, IsUsed isUsed)
+{
+    FreeRecords free;
+    for (int i = 0; i < count; ++i) {
+        if (isUsed(i))
+            continue;
+        if (free.first < 0)
+            free.first = i;
+        ++free.count;
+    }
+    return free;
+}
+
+FreeRecords freeCBDAreas(int wall)
+{
+    return freeRecords(Globals::getCBDInfoCount(wall),
+                       [wall](int i) { return Globals::getCBDInfo(wall, i).used; });
+}
+
+FreeRecords freeSwitchers(int wall)
+{
+    return freeRecords(Globals::getSwitcherInfoCount(wall),
+                       [wall](int i) { return Globals::getSwitcherInfo(wall, i).used; });
+}
+
+} // namespace
+
+int WorkWinFrame::getCBDcardRestNumber() const
+{
+    return freeCBDAreas(workInfo.workIndex).count;
+}
+
+int WorkWinFrame::getCBDcardRestIndex() const
+{
+    return freeCBDAreas(workInfo.workIndex).first;
+}
+
+int WorkWinFrame::getSwitcherRestNumber() const
+{
+    return freeSwitchers(workInfo.workIndex).count;
+}
+
+int WorkWinFrame::getSwitcherRestIndex() const
+{
+    return freeSwitchers(workInfo.workIndex).first;
+}
+
+void WorkWinFrame::setWindowCBDState(bool state)
+{
+    if (state == windowInfo.cbdState)
+        return;
+    if (!state) {
+        releaseCBDArea(windowInfo.winId, false);
+        return;
+    }
+
+    const int wall = workInfo.workIndex;
+    const int area = getCBDcardRestIndex();
+    if (area < 0) {
+        qWarning().noquote() << where("setWindowCBDState") << __LINE__ << "->"
+                             << "no free CBD area on wall" << wall << "for window" << windowInfo.winId;
+        return;
+    }
+    windowInfo.cbdState = true;
+    setCBDModulesInit(area);
+    windowInfo.cbdIndex = area;
+    Globals::setCBDInfoWindow(wall, area, windowInfo.winId);
+    Globals::setCBDInfoUsed(wall, area, true);
+    Commandlayer::sendOpenWindowCBD(windowInfo.winId);
+    setWorkWinLayout();
+}
+
+void WorkWinFrame::setCBDModulesInit(int area)
+{
+    // An area left behind by a refused clear goes first: a window holds one area at a time.
+    removeCBDArea();
+
+    cbdLayout = new QGridLayout(ui->CBDModules);
+    cbdLayout->setObjectName(QStringLiteral("gridLayout_3"));
+    cbdLayout->setContentsMargins(0, 0, 0, 0);
+    cbdModules = new CBDModules(ui->CBDModules);
+    cbdModules->setObjectName(QStringLiteral("cbdmodules"));
+    cbdModules->setCBDWindowInit(windowInfo.winId, area, workInfo.workIndex);
+    cbdLayout->addWidget(cbdModules, 0, 0, 1, 1);
+    // Here rather than in the binding, so that a window rebuilt from a stored record ends a
+    // drag on entering its area too.
+    connect(cbdModules, &CBDModules::setMouseState, this, &WorkWinFrame::setMouseCursor);
+}
+
+void WorkWinFrame::clearCBDModules()
+{
+    if (!hasRight(&WallPermission::MoveWin)) {
+        qDebug().noquote() << where("clearCBDModules") << __LINE__ << "->"
+                           << "no move right on wall" << winWallIndex << ", the CBD area stays";
+        return;
+    }
+    removeCBDArea();
+}
+
+void WorkWinFrame::removeCBDArea()
+{
+    // Last to first: the area's widget with its sub-windows, then its layout.
+    while (!ui->CBDModules->children().isEmpty())
+        delete ui->CBDModules->children().last();
+    cbdModules = nullptr;
+    cbdLayout = nullptr;
+}
+
+// `always`: the close paths remove the area whatever the rights, since the pool reuses the
+// window later; the menu's own release keeps the move-right check of clearCBDModules.
+void WorkWinFrame::releaseCBDArea(int id, bool always)
+{
+    const int wall = workInfo.workIndex;
+    windowInfo.cbdState = false;
+    Globals::setCBDInfoWindow(wall, windowInfo.cbdIndex, id);
+    Globals::setCBDInfoUsed(wall, windowInfo.cbdIndex, false);
+    if (always)
+        removeCBDArea();
+    else
+        clearCBDModules();
+    Commandlayer::sendShutWindowCBD(id);
+    setWorkWinLayout();
+}
+
+void WorkWinFrame::setSwitcherState(bool state)
+{
+    if (state == windowInfo.switcherState)
+        return;
+    if (!state) {
+        releaseSwitcher(windowInfo.winId);
+        return;
+    }
+
+    const int wall = workInfo.workIndex;
+    const int switcher = getSwitcherRestIndex();
+    if (switcher < 0) {
+        qWarning().noquote() << where("setSwitcherState") << __LINE__ << "->"
+                             << "no free switcher on wall" << wall << "for window" << windowInfo.winId;
+        return;
+    }
+    windowInfo.switcherState = true;
+    windowInfo.switcherIndex = switcher;
+    Globals::setSwitcherWindow(wall, switcher, windowInfo.winId);
+    Globals::setSwitcherUsed(wall, switcher, true);
+    Commandlayer::sendOpenWindowSwitcher(windowInfo.winId);
+}
+
+void WorkWinFrame::releaseSwitcher(int id)
+{
+    const int wall = workInfo.workIndex;
+    windowInfo.switcherState = false;
+    Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
+    Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
+    Commandlayer::sendShutWindowSwitcher(id);
+}
+
+// The CBD area and the switcher of window `id` go back to the wall's free lists.
+void WorkWinFrame::releaseCBDAndSwitcher(int id)
+{
+    if (windowInfo.cbdState)
+        releaseCBDArea(id, true);
+    if (windowInfo.switcherState)
+        releaseSwitcher(id);
+}
+
+void WorkWinFrame::setOutputWindowGroup()
+{
+    // The action that fired names the group: "winGroup_0" two windows, "winGroup_1" four.
+    const auto *action = qobject_cast<QAction *>(sender());
+    const QString name = action ? action->objectName() : QString();
+    bool ok = false;
+    const int code = name.split(QLatin1Char('_')).value(1).toInt(&ok);
+    if (!ok) {
+        qWarning().noquote() << where("setOutputWindowGroup") << __LINE__ << "->"
+                             << "no group code in" << name;
+        return;
+    }
+    isGroup = true;
+    emit sgnSetOutputWindowGroup(windowInfo, code);
+}
