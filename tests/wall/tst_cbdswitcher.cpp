@@ -2,14 +2,12 @@
 
 #include "overlay/cbdmodules.h"
 #include "overlay/cbdwidget.h"
-#include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
 #include <QGridLayout>
 #include <QPointer>
-#include <memory>
 
 using namespace WallTestKit;
 
@@ -39,10 +37,9 @@ private Q_SLOTS:
     void outputGroupRequest();
 
 private:
-    std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<QWidget> host;
-    WorkArea *area = nullptr;
-    WorkWinFrame *win = nullptr;
+    WindowBench bench;
+    WorkArea *&area = bench.area;
+    WorkWinFrame *&win = bench.win;
 
     WorkWinFrame *open(int id, int input, QRect wallRect);
     QWidget *container(WorkWinFrame *w) { return namedChild<QWidget>(w, "CBDModules"); }
@@ -99,37 +96,18 @@ void lacksMove(WallPermission &r)
 
 void TestCbdSwitcher::init()
 {
-    root.reset(new TempProgramRoot);
-    setUpStore();
-    setOperatorWithAllRights();
+    bench.setUp();
     setRecords(1, {false, false, false});
-    area = showCanvas(host, Globals::getWallInfo(0));
-    win = open(1, 2, QRect(960, 540, 1920, 1080));
-    takeSent();
 }
 
 void TestCbdSwitcher::cleanup()
 {
-    host.reset();
-    area = nullptr;
-    win = nullptr;
-    takeSent();
-    root.reset();
+    bench.tearDown();
 }
 
 WorkWinFrame *TestCbdSwitcher::open(int id, int input, QRect wallRect)
 {
-    for (WorkWinFrame *w : area->windowList(false)) {
-        if (w->isVisibleTo(area))
-            continue;
-        WindowInfo info;
-        info.winId = id;
-        info.inputINdex = input;
-        info.winRect = wallRect;
-        w->workWinLoad(info, false);
-        return w;
-    }
-    return nullptr;
+    return openPoolWindow(area, id, input, wallRect);
 }
 
 void TestCbdSwitcher::freeRecordsOfTheWindowsWall_data()

@@ -47,10 +47,9 @@ private Q_SLOTS:
     void backgroundFollowsTheActiveState();
 
 private:
-    std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<QWidget> host;
-    WorkArea *area = nullptr;
-    WorkWinFrame *win = nullptr;
+    WindowBench bench;
+    WorkArea *&area = bench.area;
+    WorkWinFrame *&win = bench.win;
 
     WorkWinFrame *open(int id, int input, QRect wallRect);
     // Drags `w` from window point `from` by `delta` canvas pixels, in two steps.
@@ -62,37 +61,17 @@ private:
 
 void TestWorkWin::init()
 {
-    root.reset(new TempProgramRoot);
-    setUpStore();
-    setOperatorWithAllRights();
-    area = showCanvas(host, Globals::getWallInfo(0));
-    // Window 1 on input 2 over the lower half of screen 1 and the upper half of screen 6.
-    win = open(1, 2, QRect(960, 540, 1920, 1080));
-    takeSent();
+    bench.setUp();
 }
 
 void TestWorkWin::cleanup()
 {
-    host.reset();
-    area = nullptr;
-    win = nullptr;
-    takeSent();
-    root.reset();
+    bench.tearDown();
 }
 
 WorkWinFrame *TestWorkWin::open(int id, int input, QRect wallRect)
 {
-    for (WorkWinFrame *w : area->windowList(false)) {
-        if (w->isVisibleTo(area))
-            continue;
-        WindowInfo info;
-        info.winId = id;
-        info.inputINdex = input;
-        info.winRect = wallRect;
-        w->workWinLoad(info, true);
-        return w;
-    }
-    return nullptr;
+    return openPoolWindow(area, id, input, wallRect);
 }
 
 void TestWorkWin::drag(WorkWinFrame *w, QPoint from, QPoint delta)

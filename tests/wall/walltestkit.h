@@ -11,7 +11,9 @@
 #include "link/queuebytes.h"
 #include "model/globals.h"
 #include "resources/resources.h"
+#include "tests/support/tempprogramroot.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -97,6 +99,23 @@ inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall
     return area;
 }
 
+// Loads the first free window of the canvas's pool as window `id` on `input` over `wallRect`;
+// null when every window is in use.
+inline WorkWinFrame *openPoolWindow(WorkArea *area, int id, int input, QRect wallRect, bool send = true)
+{
+    for (WorkWinFrame *w : area->windowList(false)) {
+        if (w->isVisibleTo(area))
+            continue;
+        WindowInfo info;
+        info.winId = id;
+        info.inputINdex = input;
+        info.winRect = wallRect;
+        w->workWinLoad(info, send);
+        return w;
+    }
+    return nullptr;
+}
+
 // The child widget of `parent` with the object name `name`; the test fails on a missing one.
 template <class T>
 T *namedChild(QWidget *parent, const char *name)
@@ -142,6 +161,36 @@ inline QString waitForSent(const QString &prefix)
     }
     return found.join(QLatin1Char(' '));
 }
+
+// What the window tests start from: a program folder, the store of setUpStore, an operator
+// with every right, the canvas of wall 0 and window 1 on input 2 over the lower half of screen 1
+// and the upper half of screen 6, its open command taken.
+struct WindowBench
+{
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<QWidget> host;
+    WorkArea *area = nullptr;
+    WorkWinFrame *win = nullptr;
+
+    void setUp()
+    {
+        root.reset(new TempProgramRoot);
+        setUpStore();
+        setOperatorWithAllRights();
+        area = showCanvas(host, Globals::getWallInfo(0));
+        win = openPoolWindow(area, 1, 2, QRect(960, 540, 1920, 1080));
+        takeSent();
+    }
+
+    void tearDown()
+    {
+        host.reset();
+        area = nullptr;
+        win = nullptr;
+        takeSent();
+        root.reset();
+    }
+};
 
 // A mouse event at `local` (widget coordinates) and `global` (screen coordinates).
 inline void mouse(QWidget *w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
