@@ -376,6 +376,9 @@ void TestCbdSwitcher::outputGroupRequest()
 {
     QFETCH(QString, item);
     QFETCH(int, code);
+    // The window's part only: the canvas building the group is not looked at here.
+    disconnect(win, &WorkWinFrame::sgnSetOutputWindowGroup, area, nullptr);
+    const QByteArray record = streamed(win->getWindowInfo());
     QList<QPair<QByteArray, int>> requests;
     connect(win, &WorkWinFrame::sgnSetOutputWindowGroup, this,
             [&](WindowInfo info, int group) { requests.append({streamed(info), group}); });
@@ -402,7 +405,7 @@ void TestCbdSwitcher::outputGroupRequest()
     QCOMPARE(submenu, QStringLiteral("Join Output Group"));
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().second, code);
-    QCOMPARE(requests.first().first, streamed(win->getWindowInfo()));
+    QCOMPARE(requests.first().first, record);
     QVERIFY(win->isWindowGroup());
     QVERIFY(takeSent().isEmpty());
 }
