@@ -55,6 +55,7 @@ void WorkArea::createWindowPool()
         connect(win, &WorkWinFrame::setOtherWinInputName, this, &WorkArea::setWinSaveInputName);
         connect(win, &WorkWinFrame::sgnWorkAreaUpdate, this, &WorkArea::slotIModeInfoUpdate);
         connect(win, &WorkWinFrame::saveModel, this, &WorkArea::needSaveMode);
+        connect(win, &WorkWinFrame::sgnSetOutputWindowGroup, this, &WorkArea::slotSetOutputWindowGroup);
     }
 }
 
@@ -64,6 +65,16 @@ void WorkArea::createGroupPool()
         auto *group = new WorkWinGroup(this);
         group->setObjectName(QStringLiteral("workwingroup"));
         group->hide();
+        // Direct: the windows follow inside the frame's own mouse event.
+        connect(group, &WorkWinGroup::sigSetTopChange, this, &WorkArea::slotSetTopChange, Qt::DirectConnection);
+        connect(group, &WorkWinGroup::sigSetWindowMove, this, &WorkArea::slotSetWindowMove, Qt::DirectConnection);
+        connect(group, &WorkWinGroup::sigSetMouseRelease, this, &WorkArea::slotSetMouseRelease,
+                Qt::DirectConnection);
+        connect(group, &WorkWinGroup::sigSetSwitchChannel, this, &WorkArea::slotSetSwitchChannel,
+                Qt::DirectConnection);
+        connect(group, &WorkWinGroup::sigSetChangeSize, this, &WorkArea::slotSetChangeSize, Qt::DirectConnection);
+        connect(group, &WorkWinGroup::sigSetWindowGroupClose, this, &WorkArea::slotSetWindowGroupClose,
+                Qt::DirectConnection);
     }
 }
 

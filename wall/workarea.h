@@ -149,6 +149,27 @@ public slots:
     // A window changed while a recalled scene is shown: re-save that scene.
     void needSaveMode(int number);
 
+    // Output groups. A window's menu asks for a group of two (mode 0) or four (mode 1) cells
+    // over the half-screen lines around it.
+    void slotSetOutputWindowGroup(WindowInfo window, int mode);
+    // A window of the processor's window list that belongs to group `group` (1 to 72): its
+    // frame takes the window in, or a free frame becomes that group.
+    void setWindowGroupSize(int group, int winId, QRect rect);
+    // A wall rectangle widened to the half-screen lines around it.
+    QRect getWinGroupAdjustRect(QRect rect);
+    // Cell k of a group rectangle of mode m (wall pixels).
+    QRect getGroupItemWinSize(QRect rect, int k, int m);
+    // Counts up from `origin` while a visible frame carries the next number; the number reached
+    // plus one is the next free group number.
+    int fineWinGroupIndex(int origin);
+    // The frames' signals, applied to the window of each listed id.
+    void slotSetTopChange(QList<int> ids);
+    void slotSetWindowMove(QList<int> ids, QRect rect);
+    void slotSetMouseRelease(QList<int> ids);
+    void slotSetSwitchChannel(QList<int> ids, QList<int> inputs);
+    void slotSetChangeSize(QList<int> ids, QRect rect);
+    void slotSetWindowGroupClose(QList<int> ids);
+
 signals:
     void sendCBDstate();
     void setMouseState();
@@ -198,6 +219,11 @@ private:
     bool isOverWindow(const QPoint &point) const;
     // A visible window carrying number `winId` (never 0), or null.
     WorkWinFrame *openWindowNumbered(int winId) const;
+    // The windows carrying number `winId`, hidden ones too; free pool windows carry 0, so for 0
+    // only visible windows count.
+    QList<WorkWinFrame *> windowsNumbered(int winId) const;
+    // The first hidden group frame in child order, or null.
+    WorkWinGroup *freeGroupFrame() const;
 
     // The visible windows with their CBD sub-windows, in child order.
     QList<StoreWinInfo> storedWindows() const;

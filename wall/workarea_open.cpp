@@ -297,8 +297,6 @@ void WorkArea::setSplitWinInfo(QStringList items, int send)
         openWindow(rect, winIndex, input, group, true, true, known);
     else
         openWindow(rect, winIndex, input, 0, false, send != 0, known);
-    if (grouped) {
-        // The group frame follows with the output groups of the canvas.
-        qDebug() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "group" << group << "not framed";
-    }
+    if (grouped)
+        setWindowGroupSize(group, winIndex, rect);
 }

@@ -68,7 +68,7 @@ void WorkArea::setWorkWinGroupResize()
 {
     for (WorkWinGroup *group : groupList(true)) {
         qDebug() << "WorkArea::setWorkWinGroupResize" << __LINE__ << "->" << "setWorkWinGroupResize";
-        group->setGeometry(getWinGeometrySize(group->winGroupRect));
+        group->setThisGeometry(getWinGeometrySize(group->winGroupRect));
         group->AdjustCoordinate();
         group->sendWinGroupRect();
     }

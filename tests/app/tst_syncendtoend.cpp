@@ -228,8 +228,11 @@ void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
 void tst_SyncEndToEnd::disconnectStopsTheCheck()
 {
     buildWindowOfSilentDevice();
+    // The check must still be pending when the disconnect comes, however slow the machine.
+    Appproject::linkTimings.connCheckMs = 60000;
     w->ui->btnNetwork->click();
     QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
+    QVERIFY(w->connStateTimer->isActive());
     w->ui->btnDisconnect->click();
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
     QVERIFY(!w->connStateTimer->isActive());
