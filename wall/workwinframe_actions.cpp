@@ -247,11 +247,23 @@ void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
     case WindowMenu::Lock:
         setLockChange(checked);
         break;
+    case WindowMenu::PreView:
+        setPreViewSwitch(checked);
+        break;
     case WindowMenu::Maxsize:
         setMaxsizeChange();
         break;
     case WindowMenu::Close:
         setCloseChange();
+        break;
+    case WindowMenu::WindowSize:
+        setLEDwinSize();
+        break;
+    case WindowMenu::FullWin:
+        setIPStreamFullWin();
+        break;
+    case WindowMenu::NoFull:
+        setIPStreamNoFull();
         break;
     default:
         // CBD areas, switchers, preview, LED sizes, IP-stream views and output groups are
