@@ -144,6 +144,17 @@ bool hasOwnDecoderRecord(int input, const QString &where)
     return false;
 }
 
+// The input's split model, kept both in its record and in its decoder record.
+void storeSplitModel(int input, int mode)
+{
+    InputInfo record = Globals::getInputInfo(currSWallIndex, input);
+    record.ipsSplitModel = mode;
+    Globals::setInputInfoItem(currSWallIndex, input, record);
+    StreamDecInfo decoder = Globals::getStreamDecInfo(input);
+    decoder.splitMode = mode;
+    Globals::setStreamDecInfo(input, decoder);
+}
+
 } // namespace
 
 void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
@@ -160,11 +171,7 @@ void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
     enlarged.streamParamB = input.ipsSplitModel;
     Globals::setIPCStreamInfo(n, 0, enlarged);
 
-    input.ipsSplitModel = 0;
-    Globals::setInputInfoItem(currSWallIndex, n, input);
-    StreamDecInfo decoder = Globals::getStreamDecInfo(n);
-    decoder.splitMode = 0;
-    Globals::setStreamDecInfo(n, decoder);
+    storeSplitModel(n, 0);
 
     drawWinCarveByInMode(0);
     Commandlayer::sendInputUrl(input.boardID, 0, selected.url);
@@ -196,15 +203,10 @@ void WorkWinFrame::setIPStreamNoFull()
     back.streamParamB = split;
     Globals::setIPCStreamInfo(n, from, back);
 
-    InputInfo input = Globals::getInputInfo(currSWallIndex, n);
-    input.ipsSplitModel = split;
-    Globals::setInputInfoItem(currSWallIndex, n, input);
-    StreamDecInfo decoder = Globals::getStreamDecInfo(n);
-    decoder.splitMode = split;
-    Globals::setStreamDecInfo(n, decoder);
+    storeSplitModel(n, split);
 
     drawWinCarveByInMode(split);
-    Commandlayer::sendInputUrl(input.boardID, 0, held.url);
+    Commandlayer::sendInputUrl(Globals::getInputInfo(currSWallIndex, n).boardID, 0, held.url);
     Commandlayer::sendInputShowMode(n, split);
 }
 

@@ -1,13 +1,7 @@
 #include <QtTest>
 
+#include "tests/support/yuvframes.h"
 #include "video/frameimage.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-#include <libavutil/pixfmt.h>
-}
-
-#include <memory>
 
 // A decoded frame's capture window as a picture.
 class TestFrameImage : public QObject
@@ -19,44 +13,7 @@ private Q_SLOTS:
     void noFrameGivesNoPicture();
 };
 
-namespace {
-
-struct FrameFree
-{
-    void operator()(AVFrame *f) const { av_frame_free(&f); }
-};
-using Frame = std::unique_ptr<AVFrame, FrameFree>;
-
-// 64 x 48 YUV 4:2:0, the left half red and the right half blue (limited-range BT.601).
-Frame redBlueFrame()
-{
-    Frame f(av_frame_alloc());
-    f->format = AV_PIX_FMT_YUV420P;
-    f->width = 64;
-    f->height = 48;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
-        return nullptr;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x)
-            f->data[0][y * f->linesize[0] + x] = x < 32 ? 81 : 41;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 32; ++x) {
-            f->data[1][y * f->linesize[1] + x] = x < 16 ? 90 : 240;
-            f->data[2][y * f->linesize[2] + x] = x < 16 ? 240 : 110;
-        }
-    return f;
-}
-
-char colourOf(QRgb c)
-{
-    if (qRed(c) > 200 && qGreen(c) < 50 && qBlue(c) < 50)
-        return 'r';
-    if (qBlue(c) > 200 && qRed(c) < 50 && qGreen(c) < 50)
-        return 'b';
-    return '?';
-}
-
-} // namespace
+using namespace YuvFrames;
 
 void TestFrameImage::captureWindow_data()
 {

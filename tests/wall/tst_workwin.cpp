@@ -82,17 +82,7 @@ void TestWorkWin::cleanup()
 
 WorkWinFrame *TestWorkWin::open(int id, int input, QRect wallRect)
 {
-    for (WorkWinFrame *w : area->windowList(false)) {
-        if (w->isVisibleTo(area))
-            continue;
-        WindowInfo info;
-        info.winId = id;
-        info.inputINdex = input;
-        info.winRect = wallRect;
-        w->workWinLoad(info, true);
-        return w;
-    }
-    return nullptr;
+    return loadFreeWindow(area, id, input, wallRect);
 }
 
 void TestWorkWin::drag(WorkWinFrame *w, QPoint from, QPoint delta)

@@ -2,6 +2,7 @@
 
 #include "matrix/cfgmonitorcontext.h"
 #include "tests/support/tempprogramroot.h"
+#include "tests/support/yuvframes.h"
 #include "tests/wall/walltestkit.h"
 #include "video/yzkimageplayer.h"
 #include "wall/workarea.h"
@@ -11,10 +12,6 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QSpinBox>
-
-extern "C" {
-#include <libavutil/frame.h>
-}
 
 #include <memory>
 
@@ -114,20 +111,8 @@ void TestWorkWinViews::cleanup()
 
 WorkWinFrame *TestWorkWinViews::open(int id, int input, QRect wallRect, bool live)
 {
-    QList<WorkWinFrame *> pool = area->windowList(false);
-    if (!live)
-        std::reverse(pool.begin(), pool.end());
-    for (WorkWinFrame *w : pool) {
-        if (w->isVisibleTo(area))
-            continue;
-        WindowInfo info;
-        info.winId = id;
-        info.inputINdex = input;
-        info.winRect = wallRect;
-        w->workWinLoad(info, true);
-        return w;
-    }
-    return nullptr;
+    // The live windows come first in the canvas' pool.
+    return loadFreeWindow(area, id, input, wallRect, !live);
 }
 
 void TestWorkWinViews::setSplit(int mode)
@@ -348,42 +333,12 @@ void TestWorkWinViews::liveImageOfAnotherInputIsIgnored()
     QVERIFY(live->hasLiveFrame());
 }
 
-namespace {
-
-struct FrameFree
-{
-    void operator()(AVFrame *f) const { av_frame_free(&f); }
-};
-
-// 64 x 48, left half red and right half blue (limited-range BT.601).
-std::unique_ptr<AVFrame, FrameFree> redBlueFrame()
-{
-    std::unique_ptr<AVFrame, FrameFree> f(av_frame_alloc());
-    f->format = 0; // AV_PIX_FMT_YUV420P
-    f->width = 64;
-    f->height = 48;
-    if (av_frame_get_buffer(f.get(), 0) < 0)
-        return nullptr;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x)
-            f->data[0][y * f->linesize[0] + x] = x < 32 ? 81 : 41;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 32; ++x) {
-            f->data[1][y * f->linesize[1] + x] = x < 16 ? 90 : 240;
-            f->data[2][y * f->linesize[2] + x] = x < 16 ? 240 : 110;
-        }
-    return f;
-}
-
-bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 50 && qBlue(c) < 50; }
-bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 50 && qGreen(c) < 50; }
-
-} // namespace
+using YuvFrames::colourOf;
 
 void TestWorkWinViews::liveFrameShowsItsCaptureWindow()
 {
     auto *live = qobject_cast<WorkWin *>(win);
-    auto frame = redBlueFrame();
+    auto frame = YuvFrames::redBlueFrame();
     QVERIFY(frame);
 
     live->setSignalFrame(frame.get(), kPlainInput, 16, 8, 32, 24);
@@ -394,10 +349,10 @@ void TestWorkWinViews::liveFrameShowsItsCaptureWindow()
     QVERIFY(live->hasLiveFrame());
     const QImage shown = live->player()->image();
     QCOMPARE(shown.size(), QSize(32, 24));
-    QVERIFY(isRed(shown.pixel(0, 0)));
-    QVERIFY(isRed(shown.pixel(14, 23)));
-    QVERIFY(isBlue(shown.pixel(17, 0)));
-    QVERIFY(isBlue(shown.pixel(31, 23)));
+    QCOMPARE(colourOf(shown.pixel(0, 0)), 'r');
+    QCOMPARE(colourOf(shown.pixel(14, 23)), 'r');
+    QCOMPARE(colourOf(shown.pixel(17, 0)), 'b');
+    QCOMPARE(colourOf(shown.pixel(31, 23)), 'b');
 }
 
 void TestWorkWinViews::clearSignalFrame_data()

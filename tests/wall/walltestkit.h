@@ -12,6 +12,7 @@
 #include "model/globals.h"
 #include "resources/resources.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace WallTestKit {
@@ -95,6 +97,26 @@ inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall
         qWarning() << "showCanvas" << "->" << "the canvas was not exposed";
     area->setWallInfoInit(wall);
     return area;
+}
+
+// Loads the first free window of the canvas' pool (the last with `fromEnd`) with window `id` on
+// `input` over `wallRect`, sending its open command; null when the pool is used up.
+inline WorkWinFrame *loadFreeWindow(WorkArea *area, int id, int input, QRect wallRect, bool fromEnd = false)
+{
+    QList<WorkWinFrame *> pool = area->windowList(false);
+    if (fromEnd)
+        std::reverse(pool.begin(), pool.end());
+    for (WorkWinFrame *w : pool) {
+        if (w->isVisibleTo(area))
+            continue;
+        WindowInfo info;
+        info.winId = id;
+        info.inputINdex = input;
+        info.winRect = wallRect;
+        w->workWinLoad(info, true);
+        return w;
+    }
+    return nullptr;
 }
 
 // The child widget of `parent` with the object name `name`; the test fails on a missing one.
