@@ -135,12 +135,15 @@ void WorkWinFrame::setIPStreamFullWin()
 namespace {
 
 // The swap keeps its state in the input's own decoder record; without one the store answers
-// with another input's slots, and swapping those would send that input's streams here.
-bool hasOwnDecoderRecord(int input, const QString &where)
+// with another input's slots (or empty ones), and swapping those would send foreign streams here.
+bool hasOwnDecoderRecord(int input, int slot, const QString &where)
 {
-    if (Globals::getStreamDecInfo(input).inputIndex == input)
+    const StreamDecInfo record = Globals::getStreamDecInfo(input);
+    if (Globals::getStreamDecInfoCount() > 0 && record.inputIndex == input && slot >= 0
+        && slot < record.streams.size())
         return true;
-    qWarning().noquote() << where << "->" << "input" << input << "has no decoder record; nothing swapped";
+    qWarning().noquote() << where << "->" << "input" << input << "has no decoder record with slot" << slot
+                         << "; nothing swapped";
     return false;
 }
 
@@ -160,7 +163,7 @@ void storeSplitModel(int input, int mode)
 void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
 {
     const int n = windowInfo.inputINdex;
-    if (!hasOwnDecoderRecord(n, where("setSubChFullWin")))
+    if (!hasOwnDecoderRecord(n, subCh, where("setSubChFullWin")))
         return;
     const IPCStreamInfo selected = Globals::getIPCStreamInfo(n, subCh);
     const IPCStreamInfo first = Globals::getIPCStreamInfo(n, 0);
@@ -184,15 +187,10 @@ void WorkWinFrame::setIPStreamNoFull()
     const IPCStreamInfo enlarged = Globals::getIPCStreamInfo(n, 0);
     if (enlarged.streamParamA == kNotEnlarged)
         return;
-    if (!hasOwnDecoderRecord(n, where("setIPStreamNoFull")))
-        return;
     const int from = enlarged.streamParamA;
     const int split = enlarged.streamParamB;
-    if (from < 0 || from >= StreamDecInfo::SlotCount) {
-        qWarning().noquote() << where("setIPStreamNoFull") << __LINE__ << "->" << "slot 0 names slot" << from
-                             << "to return to; nothing swapped";
+    if (!hasOwnDecoderRecord(n, from, where("setIPStreamNoFull")))
         return;
-    }
     rightMenuDelayTimer.start(kMenuHoldOffMs);
     rightMenuEnabled = false;
 

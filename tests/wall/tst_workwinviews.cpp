@@ -31,7 +31,9 @@ private Q_SLOTS:
     void fullWinThenNoFull();
     void fullWinOnAGridLineEnlargesNothing();
     void noFullWithoutFullWinDoesNothing();
+    void swapNeedsTheInputsOwnDecoderRecord_data();
     void swapNeedsTheInputsOwnDecoderRecord();
+    void noFullRefusesASlotPastTheSixteen();
     void pressSubAtTheWindowsWidth_data();
     void pressSubAtTheWindowsWidth();
     void gridIsDrawnIntoTheNameLabel();
@@ -237,24 +239,50 @@ void TestWorkWinViews::noFullWithoutFullWinDoesNothing()
     QCOMPARE(Globals::getInputInfo(0, kIpInput).ipsSplitModel, 5);
 }
 
+void TestWorkWinViews::swapNeedsTheInputsOwnDecoderRecord_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::newRow("records of inputs 0 to 2 only") << 3;
+    QTest::newRow("no records at all") << 0;
+}
+
 void TestWorkWinViews::swapNeedsTheInputsOwnDecoderRecord()
 {
-    // Records for inputs 0 .. 2 only; record 0 looks enlarged from its slot 2.
-    Globals::initStreamDecInfo(3);
-    IPCStreamInfo first = Globals::getIPCStreamInfo(0, 0);
-    first.streamParamA = 2;
-    first.streamParamB = 3;
-    Globals::setIPCStreamInfo(0, 0, first);
-    const StreamDecInfo before = Globals::getStreamDecInfo(0);
+    QFETCH(int, records);
+    Globals::initStreamDecInfo(records);
+    if (records > 0) {
+        // Record 0, which the store hands out for unknown inputs, looks enlarged from its slot 2.
+        IPCStreamInfo first = Globals::getIPCStreamInfo(0, 0);
+        first.streamParamA = 2;
+        first.streamParamB = 3;
+        Globals::setIPCStreamInfo(0, 0, first);
+    }
+    const QList<StreamDecInfo> before = Globals::streamDecList;
 
     rightPress(win, QPoint(10, 10));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setSubChFullWin.*no decoder record"));
     win->setIPStreamFullWin();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setIPStreamNoFull.*no decoder record"));
+    if (records > 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setIPStreamNoFull.*no decoder record"));
     win->setIPStreamNoFull();
     QVERIFY(takeSent().isEmpty());
     QCOMPARE(Globals::getInputInfo(0, kIpInput).ipsSplitModel, 5);
-    QCOMPARE(Globals::getStreamDecInfo(0), before);
+    QCOMPARE(Globals::streamDecList, before);
+}
+
+void TestWorkWinViews::noFullRefusesASlotPastTheSixteen()
+{
+    IPCStreamInfo first = Globals::getIPCStreamInfo(kIpInput, 0);
+    first.streamParamA = 16;
+    first.streamParamB = 3;
+    Globals::setIPCStreamInfo(kIpInput, 0, first);
+    const QList<StreamDecInfo> before = Globals::streamDecList;
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setIPStreamNoFull.*slot 16"));
+    win->setIPStreamNoFull();
+    QVERIFY(takeSent().isEmpty());
+    QCOMPARE(Globals::getInputInfo(0, kIpInput).ipsSplitModel, 5);
+    QCOMPARE(Globals::streamDecList, before);
 }
 
 void TestWorkWinViews::pressSubAtTheWindowsWidth_data()
