@@ -1,5 +1,7 @@
 #include "video/yzkimageplayer.h"
 
+#include "video/frameimage.h"
+
 #include <QPainter>
 
 YZKImagePlayer::YZKImagePlayer(QWidget *parent, int, int)
@@ -7,9 +9,9 @@ YZKImagePlayer::YZKImagePlayer(QWidget *parent, int, int)
 {
 }
 
-void YZKImagePlayer::setMapFrame(AVFrame *, int, int, int, int)
+void YZKImagePlayer::setMapFrame(AVFrame *frame, int capHStart, int capVStart, int capWidth, int capHeight)
 {
-    picture = QImage();
+    picture = FrameImage::captureRegion(frame, capHStart, capVStart, capWidth, capHeight);
     update();
 }
 

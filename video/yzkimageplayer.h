@@ -15,14 +15,15 @@ class YZKImagePlayer : public QWidget
 public:
     YZKImagePlayer(QWidget *parent, int frameWidth, int frameHeight);
 
-    // A decoded frame with its capture window. Frames are not drawn by this view; the call
-    // counts as "no picture" and leaves the background showing.
+    // A decoded frame; the view shows its capture window. A frame it cannot show leaves the
+    // background showing.
     void setMapFrame(AVFrame *frame, int capHStart, int capVStart, int capWidth, int capHeight);
     void setImage(const QImage &image);
     void setBackColor(const QColor &color);
     void setInputTypeFlag(bool flag);
 
     QColor backColor() const { return background; }
+    const QImage &image() const { return picture; }
     bool inputTypeFlag() const { return typeFlag; }
 
 protected:

@@ -14,6 +14,13 @@ public:
 
     YZKImagePlayer *player() const { return livePlayer; }
 
+    // Live frames of the window's own input go to the player; others are ignored.
+    void setSignalFrame(AVFrame *frame, int channel, int CapHStart, int CapVStart, int CapWidth,
+                        int CapHeight) override;
+    void setSignalImage(QImage image, int channel) override;
+    void clearSignalFrame() override;
+    bool hasLiveFrame() const { return hasFrame; }
+
 protected:
     void showIdleLiveView(const QColor &colour) override;
     void setLiveViewInputKind(bool dpHdmi) override;

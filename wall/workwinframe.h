@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/mouselocation.h"
+#include "model/inputinfo.h"
 #include "model/permission.h"
 #include "model/wallinfo.h"
 #include "wall/windowmenu.h"
@@ -131,6 +132,35 @@ signals:
     void saveModel(int index);
     void sgnWorkAreaUpdate(int intputIndex);
     void sgnSetOutputWindowGroup(WindowInfo info, int group);
+
+    // ---- IP-stream views, live preview and the LED frame (workwin_views.cpp) ----
+    // Declared for the live preview's frame hand-over; nothing emits or connects it yet.
+    void readOneFrameMag(QImage image, int channel);
+
+public:
+    // The grid picture of split model `mode` with each cell's stream name, shown in the name
+    // label in place of its text.
+    void drawWinCarveByInMode(int mode);
+    // The sub-channel under a point of the window; 0 when none.
+    int getIPStreamPressSub(QPoint mouseDLocation, int ipcMode);
+    // Shows stream slot `subCh` of `input` over the whole window; "No Full" swaps it back.
+    void setSubChFullWin(InputInfo input, int subCh);
+    QTimer *menuDelayTimer() { return &rightMenuDelayTimer; }
+
+public slots:
+    void setWinCarveMode(bool isCarve) override;
+    void setWinSplitMode() override;
+    void setIPStreamFullWin();
+    void setIPStreamNoFull();
+    void setPreViewSwitch(bool state);
+    void setLEDwinSize();
+    void setLEDContext(int left, int top, int right, int bottom);
+    void getOneFrameMag(QImage image, int channel);
+
+protected:
+    // Redraws the grid when the input's split model changed since the last drawing.
+    void paintEvent(QPaintEvent *event) override;
+    // ---- end of IP-stream views, live preview and the LED frame ----
 
 protected:
     // `liveView`, when given, takes the place of the form's plain live view.

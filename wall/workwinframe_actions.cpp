@@ -249,6 +249,9 @@ void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
     case WindowMenu::Lock:
         setLockChange(checked);
         break;
+    case WindowMenu::PreView:
+        setPreViewSwitch(checked);
+        break;
     case WindowMenu::Maxsize:
         setMaxsizeChange();
         break;
@@ -261,8 +264,17 @@ void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
     case WindowMenu::Switcher:
         setSwitcherState(checked);
         break;
+    case WindowMenu::WindowSize:
+        setLEDwinSize();
+        break;
+    case WindowMenu::FullWin:
+        setIPStreamFullWin();
+        break;
+    case WindowMenu::NoFull:
+        setIPStreamNoFull();
+        break;
     default:
-        // Preview, LED sizes and IP-stream views are handled by their own views of the window.
+        // The output-group items call setOutputWindowGroup directly.
         qDebug().noquote() << where("showRightMenu") << __LINE__ << "->" << "item" << int(item)
                            << "has no action here";
         break;

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace WallTestKit {
@@ -99,11 +100,15 @@ inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall
     return area;
 }
 
-// Loads the first free window of the canvas's pool as window `id` on `input` over `wallRect`;
-// null when every window is in use.
-inline WorkWinFrame *openPoolWindow(WorkArea *area, int id, int input, QRect wallRect, bool send = true)
+// Loads the first free window of the canvas's pool (the last with `fromEnd`) as window `id` on
+// `input` over `wallRect`; null when every window is in use.
+inline WorkWinFrame *openPoolWindow(WorkArea *area, int id, int input, QRect wallRect, bool send = true,
+                                    bool fromEnd = false)
 {
-    for (WorkWinFrame *w : area->windowList(false)) {
+    QList<WorkWinFrame *> pool = area->windowList(false);
+    if (fromEnd)
+        std::reverse(pool.begin(), pool.end());
+    for (WorkWinFrame *w : pool) {
         if (w->isVisibleTo(area))
             continue;
         WindowInfo info;

@@ -1,0 +1,261 @@
+// IP-stream views of a canvas window (the grid picture, the sub-channel under a point, the
+// full-window swap of stream slots), its live preview and the LED frame of its rectangle.
+
+#include "wall/workwin.h"
+#include "wall/workwinframe.h"
+
+#include "link/commandlayer.h"
+#include "matrix/cfgmonitorcontext.h"
+#include "model/globals.h"
+#include "video/yzkimageplayer.h"
+#include "wall/carvegrid.h"
+#include "wall/fillgeometry.h"
+#include "wall/ledframe.h"
+
+#include "ui_workwin.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kIpStreamSource = 7;
+constexpr int kNotEnlarged = -1;
+
+const QColor kGridColour(173, 131, 118);
+const QColor kCaptionColour(10, 10, 10);
+
+// Every label is placed by the width of this one sample, whatever its own text, so the labels
+// of a grid line up.
+const char kSampleText[] = "ipc閫氶亾1";
+
+bool isIpStream(const InputInfo &input)
+{
+    return input.source == kIpStreamSource;
+}
+
+// What a cell shows for its slot: the camera's name, or the empty slot's text.
+QString slotLabel(const IPCStreamInfo &slot)
+{
+    return slot.streamName.isEmpty() ? IPCStreamInfo::emptySlot().url : slot.streamName;
+}
+
+} // namespace
+
+void WorkWinFrame::drawWinCarveByInMode(int mode)
+{
+    const QSize area = size();
+    if (area.isEmpty())
+        return;
+    const int input = windowInfo.inputINdex;
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const int sampleWidth = metrics.horizontalAdvance(QString::fromUtf8(kSampleText));
+    const int fontHeight = metrics.height();
+
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.setPen(QPen(kGridColour, 1, Qt::DashLine));
+    const CarveGrid::Lines lines = CarveGrid::lines(area, mode);
+    for (int x : lines.xs)
+        painter.drawLine(x, 0, x, area.height());
+    for (int y : lines.ys)
+        painter.drawLine(0, y, area.width(), y);
+
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setFont(font);
+    for (int cell = 0; cell < CarveGrid::cellCount(mode); ++cell)
+        painter.drawText(CarveGrid::labelPosition(area, mode, cell, sampleWidth, fontHeight),
+                         slotLabel(Globals::getIPCStreamInfo(input, cell)));
+
+    QImage caption(area, QImage::Format_ARGB32_Premultiplied);
+    caption.fill(Qt::transparent);
+    {
+        QPainter captionPainter(&caption);
+        captionPainter.setRenderHint(QPainter::Antialiasing);
+        captionPainter.setFont(font);
+        captionPainter.setPen(kCaptionColour);
+        captionPainter.drawText(CarveGrid::captionPosition(area, sampleWidth),
+                                Globals::getInputInfo(currSWallIndex, input).name);
+    }
+    painter.drawImage(QRect(QPoint(0, 0), area), caption);
+    painter.end();
+    picture.setBoundingRect(QRect(QPoint(0, 0), area));
+    ui->InputName->setPicture(picture);
+}
+
+void WorkWinFrame::setWinCarveMode(bool isCarve)
+{
+    if (!isCarve)
+        return;
+    drawWinCarveByInMode(Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).ipsSplitModel);
+}
+
+void WorkWinFrame::setWinSplitMode()
+{
+    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    if (isIpStream(input))
+        drawWinCarveByInMode(input.ipsSplitModel);
+}
+
+void WorkWinFrame::paintEvent(QPaintEvent *)
+{
+    // The split model changes in the store (scene recall, the input menu, another window's
+    // swap); the grid follows at the next painting.
+    const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
+    if (isIpStream(input) && input.ipsSplitModel != drawnSplitModel) {
+        drawnSplitModel = input.ipsSplitModel;
+        drawWinCarveByInMode(drawnSplitModel);
+    }
+}
+
+int WorkWinFrame::getIPStreamPressSub(QPoint mouseDLocation, int ipcMode)
+{
+    return FillGeometry::ipStreamCellAt(size(), mouseDLocation, ipcMode);
+}
+
+void WorkWinFrame::setIPStreamFullWin()
+{
+    rightMenuDelayTimer.start(kMenuHoldOffMs);
+    rightMenuEnabled = false;
+
+    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    const int cell = CarveGrid::cellUnderPress(size(), rightPressPos, input.ipsSplitModel);
+    if (cell < 0) {
+        qDebug().noquote() << where("setIPStreamFullWin") << __LINE__ << "->" << "no cell under" << rightPressPos
+                           << "in split model" << input.ipsSplitModel;
+        return;
+    }
+    setSubChFullWin(input, cell);
+}
+
+namespace {
+
+// The swap keeps its state in the input's own decoder record; without one the store answers
+// with another input's slots (or empty ones), and swapping those would send foreign streams here.
+bool hasOwnDecoderRecord(int input, int slot, const QString &where)
+{
+    const StreamDecInfo record = Globals::getStreamDecInfo(input);
+    if (Globals::getStreamDecInfoCount() > 0 && record.inputIndex == input && slot >= 0
+        && slot < record.streams.size())
+        return true;
+    qWarning().noquote() << where << "->" << "input" << input << "has no decoder record with slot" << slot
+                         << "; nothing swapped";
+    return false;
+}
+
+// The input's split model, kept both in its record and in its decoder record.
+void storeSplitModel(int input, int mode)
+{
+    InputInfo record = Globals::getInputInfo(currSWallIndex, input);
+    record.ipsSplitModel = mode;
+    Globals::setInputInfoItem(currSWallIndex, input, record);
+    StreamDecInfo decoder = Globals::getStreamDecInfo(input);
+    decoder.splitMode = mode;
+    Globals::setStreamDecInfo(input, decoder);
+}
+
+} // namespace
+
+void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
+{
+    const int n = windowInfo.inputINdex;
+    if (!hasOwnDecoderRecord(n, subCh, where("setSubChFullWin")))
+        return;
+    const IPCStreamInfo selected = Globals::getIPCStreamInfo(n, subCh);
+    const IPCStreamInfo first = Globals::getIPCStreamInfo(n, 0);
+    Globals::setIPCStreamInfo(n, subCh, first);
+
+    IPCStreamInfo enlarged = selected;
+    enlarged.streamParamA = subCh;
+    enlarged.streamParamB = input.ipsSplitModel;
+    Globals::setIPCStreamInfo(n, 0, enlarged);
+
+    storeSplitModel(n, 0);
+
+    drawWinCarveByInMode(0);
+    Commandlayer::sendInputUrl(input.boardID, 0, selected.url);
+    Commandlayer::sendInputShowMode(n, 0);
+}
+
+void WorkWinFrame::setIPStreamNoFull()
+{
+    const int n = windowInfo.inputINdex;
+    const IPCStreamInfo enlarged = Globals::getIPCStreamInfo(n, 0);
+    if (enlarged.streamParamA == kNotEnlarged)
+        return;
+    const int from = enlarged.streamParamA;
+    const int split = enlarged.streamParamB;
+    if (!hasOwnDecoderRecord(n, from, where("setIPStreamNoFull")))
+        return;
+    rightMenuDelayTimer.start(kMenuHoldOffMs);
+    rightMenuEnabled = false;
+
+    const IPCStreamInfo held = Globals::getIPCStreamInfo(n, from);
+    Globals::setIPCStreamInfo(n, 0, held);
+    IPCStreamInfo back = enlarged;
+    back.streamParamA = kNotEnlarged;
+    back.streamParamB = split;
+    Globals::setIPCStreamInfo(n, from, back);
+
+    storeSplitModel(n, split);
+
+    drawWinCarveByInMode(split);
+    Commandlayer::sendInputUrl(Globals::getInputInfo(currSWallIndex, n).boardID, 0, held.url);
+    Commandlayer::sendInputShowMode(n, split);
+}
+
+void WorkWinFrame::setPreViewSwitch(bool state)
+{
+    // Kept with the window's record for the scenes; the processor is not told.
+    windowInfo.preview = state;
+    setWorkWinLayout();
+}
+
+void WorkWinFrame::setLEDwinSize()
+{
+    auto *dialog = new CFGMonitorContext;
+    connect(dialog, &CFGMonitorContext::setMonitorContext, this, &WorkWinFrame::setLEDContext);
+    dialog->setStyleSheet(Globals::getStyleSheet());
+    const QRect &r = windowInfo.winRect;
+    dialog->setContextInit(r.left(), r.top(), r.right(), r.bottom());
+    dialog->setModal(true);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void WorkWinFrame::setLEDContext(int left, int top, int right, int bottom)
+{
+    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    Commandlayer::sendExtenedBoardCmd(0, 0, LedFrame::text(left, top, right, bottom, input.machineID, input.boardID));
+}
+
+void WorkWinFrame::getOneFrameMag(QImage, int) {}
+
+void WorkWin::setSignalFrame(AVFrame *frame, int channel, int CapHStart, int CapVStart, int CapWidth,
+                             int CapHeight)
+{
+    if (channel != windowInfo.inputINdex)
+        return;
+    hasFrame = true;
+    livePlayer->setMapFrame(frame, CapHStart, CapVStart, CapWidth, CapHeight);
+}
+
+void WorkWin::setSignalImage(QImage image, int channel)
+{
+    if (channel != windowInfo.inputINdex)
+        return;
+    hasFrame = true;
+    livePlayer->setImage(image);
+}
+
+void WorkWin::clearSignalFrame()
+{
+    hasFrame = false;
+    livePlayer->setBackColor(ui->widget->palette().color(QPalette::Window));
+    if (isIpStream(Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex)))
+        setWinCarveMode(true);
+}
