@@ -42,15 +42,18 @@ class Recorder
 public:
     explicit Recorder(WorkWinGroup *g)
     {
-        QObject::connect(g, &WorkWinGroup::sigSetTopChange, [this](QList<int> ids) { add("top", ids); });
-        QObject::connect(g, &WorkWinGroup::sigSetWindowMove,
+        // Connected through a context of its own, so a replaced recorder hears no more.
+        QObject::connect(g, &WorkWinGroup::sigSetTopChange, &context, [this](QList<int> ids) { add("top", ids); });
+        QObject::connect(g, &WorkWinGroup::sigSetWindowMove, &context,
                          [this](QList<int> ids, QRect r) { add("move", ids, rectText(r)); });
-        QObject::connect(g, &WorkWinGroup::sigSetMouseRelease, [this](QList<int> ids) { add("release", ids); });
-        QObject::connect(g, &WorkWinGroup::sigSetSwitchChannel,
+        QObject::connect(g, &WorkWinGroup::sigSetMouseRelease, &context,
+                         [this](QList<int> ids) { add("release", ids); });
+        QObject::connect(g, &WorkWinGroup::sigSetSwitchChannel, &context,
                          [this](QList<int> ids, QList<int> inputs) { add("switch", ids, idsText(inputs)); });
-        QObject::connect(g, &WorkWinGroup::sigSetChangeSize,
+        QObject::connect(g, &WorkWinGroup::sigSetChangeSize, &context,
                          [this](QList<int> ids, QRect r) { add("size", ids, rectText(r)); });
-        QObject::connect(g, &WorkWinGroup::sigSetWindowGroupClose, [this](QList<int> ids) { add("close", ids); });
+        QObject::connect(g, &WorkWinGroup::sigSetWindowGroupClose, &context,
+                         [this](QList<int> ids) { add("close", ids); });
     }
 
     QStringList take()
@@ -80,6 +83,7 @@ private:
     }
 
     QStringList lines;
+    QObject context;
 };
 
 QSpinBox *spin(QWidget *dialog, const char *name)
@@ -120,6 +124,8 @@ private Q_SLOTS:
     void resizeFromTheLeftKeepsTheRightEdge();
     void releaseWidensToHalfScreenLines_data();
     void releaseWidensToHalfScreenLines();
+    void edgeSnapping_data();
+    void edgeSnapping();
     void doubleClickWidensAndRestores();
     void doubleClickCycleOnTheWholeWall();
     void withoutMoveRightNothingMoves();
@@ -147,7 +153,11 @@ private:
     void moveTo(const QPoint &canvasPoint);
     void releaseAt(const QPoint &canvasPoint);
     void doubleClickAt(const QPoint &canvasPoint);
-    QPoint canvasOf(const QPoint &wallPoint) const { return QPoint(5 + wallPoint.x() / 2, 5 + wallPoint.y() / 2); }
+    // A wall point on the canvas, halves rounded upward.
+    QPoint canvasOf(const QPoint &wallPoint) const
+    {
+        return QPoint(5 + (wallPoint.x() + 1) / 2, 5 + (wallPoint.y() + 1) / 2);
+    }
 };
 
 void TestWorkWinGroup::init()
@@ -560,6 +570,32 @@ void TestWorkWinGroup::releaseWidensToHalfScreenLines()
     releaseAt(group->pos() + QPoint(100, 100));
     QCOMPARE(rec->take(), (QStringList{"top 1,2", "release 1,2"}));
     QCOMPARE(group->winGroupRect, widened);
+}
+
+void TestWorkWinGroup::edgeSnapping_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("snapped");
+    QTest::addColumn<bool>("coversWall");
+
+    QTest::newRow("edges within 6 of a screen's") << QRect(1925, 5, 1910, 1070) << QRect(1920, 0, 1920, 1080) << false;
+    QTest::newRow("edges 7 away stay") << QRect(1927, 7, 1906, 1066) << QRect(1927, 7, 1906, 1066) << false;
+    QTest::newRow("beyond the wall is cut back") << QRect(7000, 100, 700, 300) << QRect(7000, 100, 680, 300) << false;
+    QTest::newRow("nearly the whole wall") << QRect(3, 2, 7675, 2156) << QRect(0, 0, 7680, 2160) << true;
+}
+
+void TestWorkWinGroup::edgeSnapping()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, snapped);
+    QFETCH(bool, coversWall);
+    useGroup(rect);
+    QVERIFY(!group->isGroupMax);
+    group->AdjustCoordinate();
+    QCOMPARE(group->winGroupRect, snapped);
+    QCOMPARE(group->geometry(), QRect(canvasOf(snapped.topLeft()), snapped.size() / 2));
+    QCOMPARE(group->isGroupMax, coversWall);
+    QVERIFY(rec->take().isEmpty());
 }
 
 void TestWorkWinGroup::doubleClickWidensAndRestores()
