@@ -30,7 +30,7 @@ QPoint clampMove(const QPoint &topLeft, const QSize &widgetSize, const QRect &ar
     return p;
 }
 
-QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect &area)
+QRect moveEdges(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect &area)
 {
     switch (zone) {
     case LocationTopLeft:
@@ -73,12 +73,15 @@ QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect 
         r.setLeft(area.x());
     if (r.y() < area.y())
         r.setTop(area.y());
+    return r;
+}
 
-    const bool fromLeft = zone == LocationTopLeft || zone == LocationLeft || zone == LocationBottomLeft;
-    const bool fromTop = zone == LocationTopLeft || zone == LocationTop || zone == LocationTopRight;
-    if (r.width() < kMinWidth && fromLeft)
+QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect &area)
+{
+    r = moveEdges(r, p, zone, area);
+    if (r.width() < kMinWidth && movesLeftEdge(zone))
         r.setLeft(r.right() - kMinWidth);
-    if (r.height() < kMinHeight && fromTop)
+    if (r.height() < kMinHeight && movesTopEdge(zone))
         r.setTop(r.bottom() - kMinHeight);
     if (r.width() < kMinWidth)
         r.setWidth(kMinWidth);

@@ -25,6 +25,20 @@ MouseLocationStyle locationStyle(const QPoint &p, const QSize &size, int border)
 // rectangle `area`.
 QPoint clampMove(const QPoint &topLeft, const QSize &widgetSize, const QRect &area);
 
+// Whether dragging the zone moves the left (top) edge, the opposite edge staying put.
+inline bool movesLeftEdge(MouseLocationStyle zone)
+{
+    return zone == LocationTopLeft || zone == LocationLeft || zone == LocationBottomLeft;
+}
+inline bool movesTopEdge(MouseLocationStyle zone)
+{
+    return zone == LocationTopLeft || zone == LocationTop || zone == LocationTopRight;
+}
+
+// `r` with the edges of `zone` moved to p (a moved right or bottom edge ends one pixel before
+// it), then cut back to `area` (right, bottom, left, top), without any minimum size.
+QRect moveEdges(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect &area);
+
 // `r` with the edges of `zone` moved to p, kept inside `area` and at least 40 x 30: a window
 // resized from the left or top keeps its right or bottom edge, one resized from the right or
 // bottom keeps its left or top edge.

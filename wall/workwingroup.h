@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/mouselocation.h"
+#include "model/permission.h"
 
 #include <QList>
 #include <QPoint>
@@ -72,6 +73,18 @@ protected:
 
 private:
     WorkArea *canvas() const;
+    // Whether the canvas is laid out and its wall has a size, so that rectangles can be mapped
+    // between wall and canvas pixels; logs for `method` when not.
+    bool isLaidOut(const char *method) const;
+    // `rect` (wall pixels) widened to the half-screen lines around it.
+    QRect getHalfScreenRect(QRect rect) const;
+    // Snaps the corner of winGroupRect to the screen and half-screen lines of the current wall.
+    void setWindowGroupMove();
+    // Whether the current user holds `right` on the current wall.
+    static bool hasRight(bool WallPermission::*right);
+    void showRefusal() const;
+
+    Ui::WorkWinGroup *ui = nullptr;
 
     bool isPressed = false;
     bool isResized = false;
