@@ -1048,6 +1048,37 @@
     </message>
 </context>
 <context>
+    <name>CFGMonitorContext</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>The check-in signal content to crawl</source>
+        <translation>The check-in signal content to crawl</translation>
+    </message>
+    <message>
+        <source>X Start:</source>
+        <translation>X Start:</translation>
+    </message>
+    <message>
+        <source>Y Start:</source>
+        <translation>Y Start:</translation>
+    </message>
+    <message>
+        <source>X End：</source>
+        <translation>X End：</translation>
+    </message>
+    <message>
+        <source>Y End：</source>
+        <translation>Y End：</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Set up</translation>
+    </message>
+</context>
+<context>
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
@@ -1952,6 +1983,33 @@
     <message>
         <source>Invalid input source!</source>
         <translation>Invalid input source!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWinGroup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Output Group</source>
+        <translation>输出组</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Delete Output Group</source>
+        <translation>Delete Output Group</translation>
     </message>
 </context>
 <context>

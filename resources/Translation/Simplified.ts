@@ -1048,6 +1048,37 @@
     </message>
 </context>
 <context>
+    <name>CFGMonitorContext</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>The check-in signal content to crawl</source>
+        <translation>抓取的签入信号内容</translation>
+    </message>
+    <message>
+        <source>X Start:</source>
+        <translation>X 起点:</translation>
+    </message>
+    <message>
+        <source>Y Start:</source>
+        <translation>Y 起点:</translation>
+    </message>
+    <message>
+        <source>X End：</source>
+        <translation>X 终点：</translation>
+    </message>
+    <message>
+        <source>Y End：</source>
+        <translation>Y 终点：</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
@@ -1952,6 +1983,33 @@
     <message>
         <source>Invalid input source!</source>
         <translation>无效的输入源！</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWinGroup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Output Group</source>
+        <translation>输出组</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>对不起，您没有该功能的操作权限！</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Delete Output Group</source>
+        <translation>删除输出组</translation>
     </message>
 </context>
 <context>
