@@ -7,7 +7,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev libqt5opengl5-dev libqt5svg5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libssl-dev libbenchmark-dev libavformat-dev libavutil-dev libswscale-dev
-    socat xvfb xauth imagemagick libgl1-mesa-dri
+    socat xvfb xauth imagemagick xdotool libgl1-mesa-dri
     # The skin names SimSun (Chinese) and Arial (English); fontconfig draws them with Noto CJK
     # and with Liberation Sans, Arial's metric twin.
     fonts-noto-cjk fonts-liberation2

@@ -44,6 +44,51 @@ FakeDeviceConfig FakeDeviceConfig::sample()
     return c;
 }
 
+FakeDeviceConfig FakeDeviceConfig::canvasShow()
+{
+    FakeDeviceConfig c;
+    Wall a;
+    a.rows = 2;
+    a.columns = 4;
+    a.outputs = 8;
+    a.cbdAreas = 2;
+    StreamDecoder decoder;
+    decoder.input = 2;
+    decoder.splitModel = 5;
+    // Latin and Chinese names, a long one, and two empty slots at the end.
+    decoder.names = QStringList{QStringLiteral("Gate 1"), QStringLiteral("Gate 2"), QStringLiteral("Lobby"),
+                          QStringLiteral("Car park"), QString(QChar(0x5927)) + QChar(0x95e8),
+                          QString(QChar(0x8d70)) + QChar(0x5eca), QStringLiteral("Hall A"),
+                          QStringLiteral("Hall B"), QStringLiteral("Loading dock east"),
+                          QStringLiteral("Stairs"), QStringLiteral("Roof"), QStringLiteral("Lift 3"),
+                          QString(QChar(0x4ed3)) + QChar(0x5e93) + QLatin1Char('2'),
+                          QStringLiteral("Office"), QString(), QString()};
+    a.decoders = {decoder};
+    a.inputs = {{QStringLiteral("Camera 1"), true, 1, 4},
+                {QStringLiteral("PC"), true, 2, 3},
+                {QStringLiteral("IP Decoder"), true, 3, 7},
+                {QString(QChar(0x5927)) + QChar(0x5385), true, 1, 5}};
+    a.scenes = {{0, QStringLiteral("Morning")}};
+    const int w = 1920;
+    const int h = 1080;
+    a.windows = {// group 1: two windows side by side over screen 1
+                 {1, 0, QRect(0, 0, w / 2, h), 1},
+                 {2, 0, QRect(w / 2, 0, w / 2, h), 1},
+                 // group 2: four windows over screen 2
+                 {3, 3, QRect(w, 0, w / 2, h / 2), 2},
+                 {4, 3, QRect(w + w / 2, 0, w / 2, h / 2), 2},
+                 {5, 3, QRect(w, h / 2, w / 2, h / 2), 2},
+                 {6, 3, QRect(w + w / 2, h / 2, w / 2, h / 2), 2},
+                 // the IP-stream input over screens 3, 4, 7 and 8
+                 {7, 2, QRect(2 * w, 0, 2 * w, 2 * h), 0},
+                 // plain windows on screens 5 and 6
+                 {8, 1, QRect(0, h, w, h), 0},
+                 {9, 0, QRect(w, h, w, h), 0}};
+    c.walls = {a};
+    c.currentWall = 0;
+    return c;
+}
+
 FakeDevice::FakeDevice(const FakeDeviceConfig &config, QObject *parent)
     : QObject(parent), m_config(config)
 {
@@ -166,10 +211,12 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
                                        n(in.signal ? 1 : 0), n(in.boardClass), n(in.source)})};
     }
     if (object == QLatin1String("webscreennum")) {
-        return {frame("webscreennum",
-                      {machine, n(w), n(0), n(wall.boardGeneration), n(wall.spliceType), n(wall.chassis),
-                       n(wall.rows), n(wall.columns), n(wall.windowsPerScreen), n(wall.resolutionIndex),
-                       n(wall.preview), n(wall.startChannel), n(0), n(0)})};
+        QStringList fields = {machine, n(w), n(0), n(wall.boardGeneration), n(wall.spliceType), n(wall.chassis),
+                              n(wall.rows), n(wall.columns), n(wall.windowsPerScreen), n(wall.resolutionIndex),
+                              n(wall.preview), n(wall.startChannel), n(0), n(0)};
+        if (wall.cbdAreas > 0)
+            fields.append(n(wall.cbdAreas));
+        return {frame("webscreennum", fields)};
     }
     if (object == QLatin1String("webmode")) {
         QList<QByteArray> out;

@@ -21,6 +21,14 @@ struct FakeDeviceConfig
         int boardClass = 1;
         int source = 4;
     };
+    // The decoder of an IP-stream input (source 7): its tiling and the names of its stream slots.
+    // The processor does not report them; a client keeps them in its program folder.
+    struct StreamDecoder
+    {
+        int input = 0;
+        int splitModel = 0;
+        QStringList names;
+    };
     struct Scene
     {
         int number = 0;  // as the processor counts: from 0
@@ -45,7 +53,9 @@ struct FakeDeviceConfig
         int preview = 0;
         int startChannel = 1;
         int outputs = 4;
+        int cbdAreas = 0;  // reported after the screen layout only when there are any
         QList<Input> inputs;
+        QList<StreamDecoder> decoders;
         QList<Scene> scenes;
         QList<Window> windows;
     };
@@ -56,6 +66,10 @@ struct FakeDeviceConfig
     // Two walls, small and consistent: wall 0 is 2 x 2 screens with three inputs, two scenes and
     // two windows; wall 1 is 1 x 3 with two inputs, one scene and one window.
     static FakeDeviceConfig sample();
+    // One wall of 4 x 2 screens that puts the canvas's kinds of window on show: a two-window and
+    // a four-window output group, a window of a 4 x 4 IP-stream input with named streams, two
+    // plain windows, and two free CBD areas.
+    static FakeDeviceConfig canvasShow();
 };
 
 // A processor on the far end of a link that answers the link-state texts and the data-sync

@@ -2,6 +2,7 @@
 // a small configuration of two walls. Optionally also serves a serial line (a pty end), and
 // writes the client's link settings file so that the client talks to it.
 #include "link/commandlayer.h"
+#include "model/globals.h"
 #include "model/programroot.h"
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
@@ -39,6 +40,42 @@ bool writeClientLink(const QString &programRoot, quint16 port, const QString &se
     return Commandlayer::saveCommandInfo();
 }
 
+// The client's stream-decoder file of wall 0 with the tiling and stream names of the device's
+// IP-stream inputs; the processor itself does not report them. Call after writeClientLink.
+void writeClientStreams(const FakeDeviceConfig &config)
+{
+    if (config.walls.isEmpty() || config.currentWall != 0)
+        return;
+    // One record per input, as the client builds the list; the described decoders get their
+    // tiling and named streams.
+    const FakeDeviceConfig::Wall &wall = config.walls.at(0);
+    QList<StreamDecInfo> list;
+    for (int n = 0; n < wall.inputs.size(); ++n) {
+        StreamDecInfo rec;
+        rec.inputIndex = n;
+        QStringList names;
+        for (const FakeDeviceConfig::StreamDecoder &d : wall.decoders) {
+            if (d.input == n) {
+                rec.splitMode = d.splitModel;
+                names = d.names;
+            }
+        }
+        for (int k = 0; k < StreamDecInfo::SlotCount; ++k) {
+            IPCStreamInfo slot = IPCStreamInfo::emptySlot();
+            const QString name = names.value(k);
+            if (!name.isEmpty()) {
+                slot.streamName = name;
+                slot.url = QStringLiteral("rtsp://127.0.0.1:8554/stream%1").arg(k + 1);
+            }
+            rec.streams.append(slot);
+        }
+        list.append(rec);
+    }
+    QDir().mkpath(ProgramRoot::filePath(QStringLiteral("Document/IPCSreamInfo")));
+    Globals::streamDecList = list;
+    Globals::saveStreamDecInfo();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,7 +98,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption behaviourOption(QStringLiteral("behaviour"),
                                              QStringLiteral("answer, silent, link-only or refuse (answer)."),
                                              QStringLiteral("kind"), QStringLiteral("answer"));
-    parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption});
+    const QCommandLineOption configOption(QStringLiteral("config"),
+                                          QStringLiteral("sample (two small walls) or canvas (groups, an IP-stream "
+                                                         "grid and CBD areas on one wall) (sample)."),
+                                          QStringLiteral("name"), QStringLiteral("sample"));
+    parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption, configOption});
     parser.process(app);
 
     bool ok = false;
@@ -83,16 +124,26 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    FakeDeviceConfig config;
+    if (parser.value(configOption) == QLatin1String("sample")) {
+        config = FakeDeviceConfig::sample();
+    } else if (parser.value(configOption) == QLatin1String("canvas")) {
+        config = FakeDeviceConfig::canvasShow();
+    } else {
+        say(QStringLiteral("unknown configuration %1").arg(parser.value(configOption)));
+        return 2;
+    }
+
     FakeProcessor processor;
     if (!processor.start(QHostAddress(QHostAddress::LocalHost), quint16(port))) {
         say(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port));
         return 1;
     }
-    FakeDevice device;
+    FakeDevice device(config);
     device.setBehaviour(behaviour);
     device.serveUdp(&processor);
     // One device answers one line: a serial device answers only its serial line.
-    FakeDevice serialDevice;
+    FakeDevice serialDevice(config);
     serialDevice.setBehaviour(behaviour);
     if (parser.isSet(serialOption) && !serialDevice.serveSerial(parser.value(serialOption))) {
         say(QStringLiteral("cannot open %1").arg(parser.value(serialOption)));
@@ -107,6 +158,8 @@ int main(int argc, char *argv[])
         say(QStringLiteral("cannot write the link settings in %1").arg(parser.value(rootOption)));
         return 1;
     }
+    if (parser.isSet(rootOption))
+        writeClientStreams(config);
     say(QStringLiteral("ready on 127.0.0.1:%1%2")
             .arg(port)
             .arg(parser.isSet(serialOption) ? QStringLiteral(" and ") + parser.value(serialOption) : QString()));
