@@ -224,6 +224,9 @@ private:
     QList<WorkWinFrame *> windowsNumbered(int winId) const;
     // The first hidden group frame in child order, or null.
     WorkWinGroup *freeGroupFrame() const;
+    // A group request of window `winId` that builds no group: its windows outside any group
+    // lose the group state they took when they asked.
+    void dropGroupRequest(int winId);
 
     // The visible windows with their CBD sub-windows, in child order.
     QList<StoreWinInfo> storedWindows() const;

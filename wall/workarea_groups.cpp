@@ -80,6 +80,14 @@ void WorkArea::slotSetOutputWindowGroup(WindowInfo window, int mode)
     if (!frame) {
         qWarning() << "WorkArea::slotSetOutputWindowGroup" << __LINE__ << "->" << "wingroupOut"
                    << children().size();
+        dropGroupRequest(window.winId);
+        return;
+    }
+    // A window reaching past the wall has no half-screen line on that side to end at.
+    if (groupRect.width() <= 0 || groupRect.height() <= 0) {
+        qWarning() << "WorkArea::slotSetOutputWindowGroup" << __LINE__ << "->" << "window" << window.winId
+                   << "at" << window.winRect << "gives no group rectangle on the wall, request dropped";
+        dropGroupRequest(window.winId);
         return;
     }
     const int group = fineWinGroupIndex(0) + 1;
@@ -110,6 +118,18 @@ void WorkArea::slotSetOutputWindowGroup(WindowInfo window, int mode)
         }
     }
     frame->raise();
+}
+
+void WorkArea::dropGroupRequest(int winId)
+{
+    // The window marked itself as grouped when it asked; one outside any group goes back to
+    // being an ordinary window, or it could no longer be dragged.
+    for (WorkWinFrame *w : windowsNumbered(winId)) {
+        if (w->getWindowInfo().splitMode != 0)
+            continue;
+        w->setWindowGroupState(false);
+        w->setWorkWinLayout();
+    }
 }
 
 void WorkArea::setWindowGroupSize(int group, int winId, QRect rect)
@@ -235,7 +255,12 @@ void WorkArea::slotSetChangeSize(QList<int> ids, QRect rect)
 
 void WorkArea::slotSetWindowGroupClose(QList<int> ids)
 {
-    for (int k = ids.size() - 1; k >= 0; --k)
-        for (WorkWinFrame *w : windowsNumbered(ids.at(k)))
+    for (int k = ids.size() - 1; k >= 0; --k) {
+        for (WorkWinFrame *w : windowsNumbered(ids.at(k))) {
             w->closeWindow();
+            // A locked window stays open; the group it belonged to is gone with its frame.
+            if (w->getWindowInfo().winId == ids.at(k))
+                w->leaveGroup();
+        }
+    }
 }

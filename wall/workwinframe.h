@@ -53,6 +53,9 @@ public:
     void gruopSetMouseRelease() override;
     void groupSetSwitchChannel(int input) override;
     void groupSetWindowSize(QRect rect) override;
+    // Takes the window out of its output group while it stays open (a locked window outlives
+    // its group's dissolving): no group state, group number 0, and the processor is told so.
+    void leaveGroup();
 
     void setWindowInfoInit();
     QRect setWinSizeToThisGeometry(QRect wall);

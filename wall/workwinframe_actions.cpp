@@ -321,6 +321,17 @@ void WorkWinFrame::closeAllWindow()
     setThisGeometry(QRect(0, 0, 0, 0));
 }
 
+void WorkWinFrame::leaveGroup()
+{
+    if (!isGroup && windowInfo.splitMode == 0)
+        return;
+    isGroup = false;
+    windowInfo.splitMode = 0;
+    setWorkWinLayout();
+    // Its later moves would otherwise carry a number that a new group may take.
+    Commandlayer::sendMoveWindow(windowInfo);
+}
+
 void WorkWinFrame::groupSetWindowMove(QPoint point)
 {
     wallRect = canvasWallRect();

@@ -6,6 +6,9 @@
 #include "wall/workwinframe.h"
 #include "wall/workwingroup.h"
 
+#include <QAction>
+#include <QPushButton>
+
 #include <memory>
 
 using namespace WallTestKit;
@@ -82,7 +85,8 @@ private Q_SLOTS:
 
     void buildingFromAWindow_data();
     void buildingFromAWindow();
-    void noFreeFrameChangesNothing();
+    void requestThatBuildsNoGroupChangesNothing_data();
+    void requestThatBuildsNoGroupChangesNothing();
     void rebuildingFromTheWindowList();
     void windowListLeavesOtherGroupsInCellOrder();
     void windowListGroupOutsideTheRangeIsNotGrouped_data();
@@ -98,6 +102,8 @@ private Q_SLOTS:
     void raisingTheGroupRaisesEveryWindow();
     void lockedWindowFollowsTheGroupAsItWouldAlone();
     void closingTheGroupClosesEveryListedWindow();
+    void lockedWindowLeavesTheDissolvedGroup_data();
+    void lockedWindowLeavesTheDissolvedGroup();
     void clearingTheWallFreesEveryFrame();
     void resizingTheCanvasLaysTheGroupOutAgain();
 
@@ -260,20 +266,52 @@ void TestWindowGroups::buildingFromAWindow()
     QCOMPARE(windowWithId(*area, 3)->getWindowInfo().splitMode, 0);
 }
 
-void TestWindowGroups::noFreeFrameChangesNothing()
+void TestWindowGroups::requestThatBuildsNoGroupChangesNothing_data()
 {
-    for (int g = 1; g <= WorkArea::kGroupCount; ++g)
-        area->setWindowGroupSize(g, 100 + g, QRect(0, 0, 960, 540));
-    QCOMPARE(area->groupList(true).size(), WorkArea::kGroupCount);
-    WorkWinFrame *first = open(1, 3, QRect(100, 100, 400, 300));
+    QTest::addColumn<bool>("framesInUse");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no free frame") << true << QRect(100, 100, 400, 300) << "-> wingroupOut";
+    // Its right edge lies past the wall, where no half screen ends.
+    QTest::newRow("window past the wall") << false << QRect(7000, 100, 1000, 300) << "gives no group rectangle";
+}
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkArea::slotSetOutputWindowGroup .*-> wingroupOut"));
-    emit first->sgnSetOutputWindowGroup(first->getWindowInfo(), 1);
+void TestWindowGroups::requestThatBuildsNoGroupChangesNothing()
+{
+    QFETCH(bool, framesInUse);
+    QFETCH(QRect, window);
+    QFETCH(QString, warning);
+    if (framesInUse) {
+        for (int g = 1; g <= WorkArea::kGroupCount; ++g)
+            area->setWindowGroupSize(g, 100 + g, QRect(0, 0, 960, 540));
+        QCOMPARE(area->groupList(true).size(), WorkArea::kGroupCount);
+    }
+    const int framesBefore = area->groupList(true).size();
+    WorkWinFrame *first = open(1, 3, window);
+    const QString look = first->styleSheet();
 
-    QCOMPARE(first->getWindowInfo().winRect, QRect(100, 100, 400, 300));
+    // Asked the way the window's menu item asks.
+    QAction fourWindows(QStringLiteral("4 Window"));
+    fourWindows.setObjectName(QStringLiteral("winGroup_1"));
+    connect(&fourWindows, &QAction::triggered, first, &WorkWinFrame::setOutputWindowGroup);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^WorkArea::slotSetOutputWindowGroup .*" + QRegularExpression::escape(warning)));
+    fourWindows.trigger();
+
+    QCOMPARE(first->getWindowInfo().winRect, window);
     QCOMPARE(first->getWindowInfo().splitMode, 0);
     QCOMPARE(area->windowList(true).size(), 1);
+    QCOMPARE(area->groupList(true).size(), framesBefore);
     QVERIFY(takeSent().isEmpty());
+    // Still an ordinary window: no group look, and it can be dragged.
+    QVERIFY(!first->isWindowGroup());
+    QCOMPARE(first->styleSheet(), look);
+    const QPoint from = first->pos();
+    mouse(first, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    mouse(first, QEvent::MouseMove, QPoint(20, 20), first->mapToGlobal(QPoint(20, 20)) + QPoint(-10, 15),
+          Qt::NoButton, Qt::LeftButton);
+    QVERIFY(first->pos() != from);
+    mouse(first, QEvent::MouseButtonRelease, QPoint(10, 35), Qt::LeftButton, Qt::NoButton);
 }
 
 void TestWindowGroups::rebuildingFromTheWindowList()
@@ -516,9 +554,9 @@ void TestWindowGroups::lockedWindowFollowsTheGroupAsItWouldAlone()
     QTRY_COMPARE((sent << takeSent()).size(), 4);
     QVERIFY(sent.contains(windowCommand("move", 4, 3, cell, 1)));
 
-    // Closing leaves it open.
+    // Closing leaves it open, out of the group.
     emit frame->sigSetWindowGroupClose(ids);
-    QCOMPARE(takeSent(), (QStringList{"<shut,5>", "<shut,2>", "<shut,1>"}));
+    QCOMPARE(takeSent(), (QStringList{"<shut,5>", windowCommand("move", 4, 3, cell, 0), "<shut,2>", "<shut,1>"}));
     QVERIFY(locked->isVisible());
 }
 
@@ -539,6 +577,64 @@ void TestWindowGroups::closingTheGroupClosesEveryListedWindow()
     QCOMPARE(area->windowList(false).size() - area->windowList(true).size(), free + 4);
     for (WorkWinFrame *w : area->windowList(false))
         QVERIFY(!w->isWindowGroup());
+}
+
+void TestWindowGroups::lockedWindowLeavesTheDissolvedGroup_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("close button") << false;
+    QTest::newRow("Delete Output Group") << true;
+}
+
+void TestWindowGroups::lockedWindowLeavesTheDissolvedGroup()
+{
+    QFETCH(bool, byMenu);
+    WorkWinFrame::singleClickDelayMs = 20;
+    WorkWinGroup *frame = fourWindowGroup();
+    QVERIFY(frame);
+    WorkWinFrame *locked = windowWithId(*area, 2);
+    const QString plainLook = windowWithId(*area, 3)->styleSheet();
+    QVERIFY(locked->styleSheet() != plainLook);
+    locked->setWindowLock(true);
+    const QRect cell = locked->getWindowInfo().winRect;
+
+    ModalDriver driver;
+    if (byMenu) {
+        driver.menuChoice = QStringLiteral("Delete Output Group");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 30), frame->mapToGlobal(QPoint(30, 30)));
+        QApplication::sendEvent(frame, &event);
+    } else {
+        namedChild<QPushButton>(frame, "winClose")->click();
+    }
+
+    // It stays where it was and tells the processor, once, that it is in no group.
+    QCOMPARE(takeSent(), (QStringList{"<shut,5>", "<shut,4>", windowCommand("move", 2, 3, cell, 0), "<shut,1>"}));
+    QVERIFY(driver.boxes.isEmpty());
+    QVERIFY(frame->isHidden());
+    QVERIFY(locked->isVisible());
+    QVERIFY(!locked->isWindowGroup());
+    QCOMPARE(locked->getWindowInfo().splitMode, 0);
+    QCOMPARE(locked->getWindowInfo().winRect, cell);
+    QCOMPARE(locked->styleSheet(), plainLook);
+
+    // The freed number goes to the next group; the window is not part of it.
+    WorkWinFrame *third = windowWithId(*area, 3);
+    emit third->sgnSetOutputWindowGroup(third->getWindowInfo(), 0);
+    QVERIFY(frameOfGroup(*area, 1));
+    QVERIFY(!frameOfGroup(*area, 1)->winIdList.contains(2));
+    takeSent();
+
+    // Unlocked, it is dragged like any window and its move names no group.
+    locked->setWindowLock(false);
+    const QPoint press(locked->width() / 2, locked->height() / 2);
+    mouse(locked, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    mouse(locked, QEvent::MouseMove, press, locked->mapToGlobal(press) + QPoint(40, 30), Qt::NoButton,
+          Qt::LeftButton);
+    mouse(locked, QEvent::MouseButtonRelease, press + QPoint(40, 30), Qt::LeftButton, Qt::NoButton);
+    const QString move = waitForSent(QStringLiteral("<move,"));
+    QVERIFY(move.startsWith(QStringLiteral("<move,2,3,")));
+    QVERIFY(move.endsWith(QStringLiteral(",0>")));
+    QVERIFY(locked->getWindowInfo().winRect != cell);
 }
 
 void TestWindowGroups::clearingTheWallFreesEveryFrame()

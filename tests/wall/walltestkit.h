@@ -217,7 +217,8 @@ inline void hover(QWidget *w, QPoint local)
 }
 
 // Answers what opens modally while it lives: a context menu picks the item `menuChoice` (or
-// closes when there is none), a message box is recorded and closed.
+// closes when there is none; "Title>Item" picks Item from the submenu Title), a message box is
+// recorded and closed.
 class ModalDriver : public QObject
 {
 public:
@@ -228,7 +229,7 @@ public:
     };
 
     QString menuChoice;
-    QStringList menuTexts; // items of the last menu, submenus as "title>"
+    QStringList menuTexts; // items of the last top-level menu, submenus as "title>"
     QList<Box> boxes;
 
     ModalDriver()
@@ -243,23 +244,35 @@ private:
     {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (menu && !choosing) {
-            menuTexts.clear();
+            int depth = 0;
+            QMenu *root = menu;
+            while (auto *parent = qobject_cast<QMenu *>(root->parentWidget())) {
+                root = parent;
+                ++depth;
+            }
+            const QString wanted = menuChoice.split(QLatin1Char('>')).value(depth);
+            if (depth == 0)
+                menuTexts.clear();
             QAction *chosen = nullptr;
             for (QAction *a : menu->actions()) {
-                menuTexts << (a->menu() ? a->text() + QLatin1Char('>') : a->text());
-                if (a->text() == menuChoice)
+                if (depth == 0)
+                    menuTexts << (a->menu() ? a->text() + QLatin1Char('>') : a->text());
+                if (!wanted.isEmpty() && a->text() == wanted)
                     chosen = a;
             }
             if (!chosen) {
                 menu->close();
+                root->close();
                 return;
             }
             // Chosen from a timer of its own: what the item opens runs a modal loop, and this
-            // driver's timer does not fire again while its own slot is still running.
+            // driver's timer does not fire again while its own slot is still running. A submenu
+            // is opened as the keyboard opens it.
             choosing = true;
-            QTimer::singleShot(0, menu, [this, menu, chosen] {
+            const bool opensSubmenu = chosen->menu() != nullptr;
+            QTimer::singleShot(0, menu, [this, menu, chosen, opensSubmenu] {
                 menu->setActiveAction(chosen);
-                QTest::keyClick(menu, Qt::Key_Return);
+                QTest::keyClick(menu, opensSubmenu ? Qt::Key_Right : Qt::Key_Return);
                 choosing = false;
             });
             return;
