@@ -113,8 +113,14 @@ void WorkArea::slotSetOutputWindowGroup(WindowInfo window, int mode)
             frame->winIdList.append(window.winId);
         } else {
             const int id = findFreeWinIndex(1);
-            frame->winIdList.append(id);
             setMy_GroupWinPar(cell, id, window.inputINdex, group);
+            // A cell the pool had no window for stays empty and unlisted: a window opened
+            // later under that number is no member of this group.
+            if (openWindowNumbered(id))
+                frame->winIdList.append(id);
+            else
+                qWarning() << "WorkArea::slotSetOutputWindowGroup" << __LINE__ << "->" << "cell" << k
+                           << "of group" << group << "has no window";
         }
     }
     frame->raise();

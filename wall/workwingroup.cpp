@@ -302,7 +302,9 @@ void WorkWinGroup::setPositionChange()
 
 void WorkWinGroup::contextMenuEvent(QContextMenuEvent *)
 {
-    QMenu menu(this);
+    // The menu takes the skin through the canvas: the frame's own near-transparent background
+    // would reach it as a child and paint it black.
+    QMenu menu(parentWidget() ? parentWidget() : this);
     menu.setObjectName(QStringLiteral("TrayIconMenu"));
     menu.setStyleSheet(menu.styleSheet() + QStringLiteral("border:none;"));
     connect(menu.addAction(tr("Position")), &QAction::triggered, this, &WorkWinGroup::setPositionChange);

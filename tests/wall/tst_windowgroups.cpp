@@ -87,6 +87,7 @@ private Q_SLOTS:
     void buildingFromAWindow();
     void requestThatBuildsNoGroupChangesNothing_data();
     void requestThatBuildsNoGroupChangesNothing();
+    void cellWithoutAWindowIsNotListed();
     void rebuildingFromTheWindowList();
     void windowListLeavesOtherGroupsInCellOrder();
     void windowListGroupOutsideTheRangeIsNotGrouped_data();
@@ -264,6 +265,32 @@ void TestWindowGroups::buildingFromAWindow()
     QCOMPARE(takeSent(), opens);
     QCOMPARE(area->windowList(true).size(), ids.size() + 1);
     QCOMPARE(windowWithId(*area, 3)->getWindowInfo().splitMode, 0);
+}
+
+void TestWindowGroups::cellWithoutAWindowIsNotListed()
+{
+    // The pool keeps two free windows: the group's window and one more cell get a window, the
+    // last two cells stay empty and unlisted.
+    const int total = area->windowList(false).size();
+    for (int id = 10; id < 10 + total - 2; ++id)
+        QVERIFY(open(id, 0, QRect(5760, 1080, 960, 540)));
+    WorkWinFrame *first = open(1, 3, QRect(100, 100, 400, 300));
+    QVERIFY(first);
+
+    emit first->sgnSetOutputWindowGroup(first->getWindowInfo(), 1);
+
+    WorkWinGroup *frame = frameOfGroup(*area, 1);
+    QVERIFY(frame);
+    QCOMPARE(frame->winIdList, (Ids{1, 2}));
+    QVERIFY(windowWithId(*area, 2));
+    QCOMPARE(takeSent().size(), 2);
+
+    // A window opened later under a number the group asked for is no member of it.
+    windowWithId(*area, 10)->closeWindow();
+    QVERIFY(open(3, 0, QRect(5760, 0, 960, 540)));
+    area->slotSetWindowGroupClose(frame->winIdList);
+    QVERIFY(windowWithId(*area, 3));
+    QVERIFY(!windowWithId(*area, 1));
 }
 
 void TestWindowGroups::requestThatBuildsNoGroupChangesNothing_data()

@@ -375,10 +375,12 @@ void TestWorkWinGroup::formAndLook()
     QString name;
     QString sheet;
     QStringList texts;
+    QWidget *menuParent = nullptr;
     QTimer::singleShot(0, [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             name = menu->objectName();
             sheet = menu->styleSheet();
+            menuParent = menu->parentWidget();
             for (QAction *a : menu->actions())
                 texts << a->text();
             menu->close();
@@ -389,6 +391,8 @@ void TestWorkWinGroup::formAndLook()
     QCOMPARE(name, QStringLiteral("TrayIconMenu"));
     QVERIFY(sheet.endsWith(QLatin1String("border:none;")));
     QCOMPARE(texts, (QStringList{"Position", "Delete Output Group"}));
+    // The frame's own near-transparent background must not reach the menu.
+    QCOMPARE(menuParent, group->parentWidget());
     QVERIFY(rec->take().isEmpty());
 }
 
