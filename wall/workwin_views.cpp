@@ -27,6 +27,7 @@ constexpr int kNotEnlarged = -1;
 
 const QColor kGridColour(173, 131, 118);
 const QColor kCaptionColour(10, 10, 10);
+const QColor kLabelRimColour(60, 60, 60);
 
 // Every label is placed by the width of this one sample, whatever its own text, so the labels
 // of a grid line up.
@@ -65,11 +66,18 @@ void WorkWinFrame::drawWinCarveByInMode(int mode)
     for (int y : lines.ys)
         painter.drawLine(0, y, area.width(), y);
 
-    painter.setPen(QPen(Qt::white, 2));
     painter.setFont(font);
-    for (int cell = 0; cell < CarveGrid::cellCount(mode); ++cell)
-        painter.drawText(CarveGrid::labelPosition(area, mode, cell, sampleWidth, fontHeight),
-                         slotLabel(Globals::getIPCStreamInfo(input, cell)));
+    for (int cell = 0; cell < CarveGrid::cellCount(mode); ++cell) {
+        const QPoint at = CarveGrid::labelPosition(area, mode, cell, sampleWidth, fontHeight);
+        const QString label = slotLabel(Globals::getIPCStreamInfo(input, cell));
+        // A dark rim keeps the white names readable on the light window colour as well as
+        // over live pictures.
+        painter.setPen(QPen(kLabelRimColour, 1));
+        for (const QPoint &d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            painter.drawText(at + d, label);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawText(at, label);
+    }
 
     QImage caption(area, QImage::Format_ARGB32_Premultiplied);
     caption.fill(Qt::transparent);
