@@ -1,5 +1,9 @@
 #include "wall/fillgeometry.h"
 
+#include "wall/carvegrid.h"
+
+#include <QtGlobal>
+
 namespace FillGeometry {
 
 QList<QRect> screenCells(const QRect &s, int mode)
@@ -38,23 +42,8 @@ QList<QRect> gridCells(const QRect &canvas, int rows, int columns)
 
 int ipStreamCellAt(const QSize &size, const QPoint &p, int mode)
 {
-    const int w = size.width();
-    const int h = size.height();
-    if (mode == 1)
-        return w / 2 < p.x() && p.x() < 2 * (w / 2) ? 1 : 0;
-    if (mode == 2)
-        return h / 2 < p.y() && p.y() < 2 * (h / 2) ? 1 : 0;
-    if (mode < 3 || mode > 5)
-        return 0;
-    const int n = mode - 1; // 2, 3 or 4 cells a side
-    const int cw = w / n;
-    const int ch = h / n;
-    int result = 0;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            if (r * ch < p.y() && p.y() < (r + 1) * ch && c * cw < p.x() && p.x() < (c + 1) * cw)
-                result = r * n + c;
-    return result;
+    // A point on a grid line or outside every cell counts as the first cell here.
+    return qMax(0, CarveGrid::cellUnderPress(size, p, mode));
 }
 
 } // namespace FillGeometry

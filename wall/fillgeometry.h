@@ -18,8 +18,8 @@ QList<QRect> screenCells(const QRect &screen, int mode);
 QList<QRect> gridCells(const QRect &canvas, int rows, int columns);
 
 // The sub-channel cell of an IP-stream window of `size` under `point` (window coordinates) for
-// split model `mode` (1 two across, 2 two down, 3/4/5 grids of 2/3/4); 0 on a grid line or
-// outside every cell.
+// split model `mode` (1 two across, 2 two down, 3/4/5 grids of 2/3/4): CarveGrid's cell, with
+// 0 on a grid line or outside every cell.
 int ipStreamCellAt(const QSize &size, const QPoint &point, int mode);
 
 } // namespace FillGeometry
