@@ -95,16 +95,7 @@ bool setInputBoardSplit(int wall, int channel, int mode)
     }
     if (!isChannel(wall, channel, "InputChanges::setInputBoardSplit"))
         return false;
-    InputInfo r = Globals::getInputInfo(wall, channel);
-    r.ipsSplitModel = mode;
-    Globals::setInputInfoItem(wall, channel, r);
-
-    // The store hands back record 0 when no decoder record names the channel; writing it back
-    // under the channel then changes nothing, and the decoder file is saved all the same.
-    StreamDecInfo d = Globals::getStreamDecInfo(channel);
-    d.splitMode = mode;
-    Globals::setStreamDecInfo(channel, d);
-
+    Globals::setInputSplitModel(wall, channel, mode);
     Commandlayer::sendInputShowMode(channel, mode);
     qDebug() << "Appproject::setInputBoardSplit" << __LINE__ << "->" << "curInputIndex:" << channel
              << "index:" << mode;

@@ -212,6 +212,9 @@ public:
     static void initStreamDecInfo(int count);
     static void setStreamDecInfo(int input, const StreamDecInfo &info);
     static void setIPCStreamInfo(int input, int slot, const IPCStreamInfo &info);
+    // The split model of IP-stream input `channel` of splice wall `wall`, kept in its input
+    // record and in its decoder record (the decoder file is saved). Sends nothing.
+    static void setInputSplitModel(int wall, int channel, int mode);
     // The wall whose decoder file `streamDecList` was read from or built for; saves go there.
     static int getStreamDecWall();
 

@@ -286,6 +286,19 @@ void Globals::setIPCStreamInfo(int input, int slot, const IPCStreamInfo &info)
     saveStreamDecInfo();
 }
 
+void Globals::setInputSplitModel(int wall, int channel, int mode)
+{
+    InputInfo record = getInputInfo(wall, channel);
+    record.ipsSplitModel = mode;
+    setInputInfoItem(wall, channel, record);
+
+    // The store hands back record 0 when no decoder record names the channel; writing it back
+    // under the channel then changes nothing, and the decoder file is saved all the same.
+    StreamDecInfo decoder = getStreamDecInfo(channel);
+    decoder.splitMode = mode;
+    setStreamDecInfo(channel, decoder);
+}
+
 BackboardInfo Globals::getBackboardInfo(int index)
 {
     return copyAt(backboardList, index, "Globals::getBackboardInfo", "chassis");

@@ -155,17 +155,6 @@ bool hasOwnDecoderRecord(int input, int slot, const QString &where)
     return false;
 }
 
-// The input's split model, kept both in its record and in its decoder record.
-void storeSplitModel(int input, int mode)
-{
-    InputInfo record = Globals::getInputInfo(currSWallIndex, input);
-    record.ipsSplitModel = mode;
-    Globals::setInputInfoItem(currSWallIndex, input, record);
-    StreamDecInfo decoder = Globals::getStreamDecInfo(input);
-    decoder.splitMode = mode;
-    Globals::setStreamDecInfo(input, decoder);
-}
-
 } // namespace
 
 void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
@@ -182,7 +171,7 @@ void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
     enlarged.streamParamB = input.ipsSplitModel;
     Globals::setIPCStreamInfo(n, 0, enlarged);
 
-    storeSplitModel(n, 0);
+    Globals::setInputSplitModel(currSWallIndex, n, 0);
 
     drawWinCarveByInMode(0);
     Commandlayer::sendInputUrl(input.boardID, 0, selected.url);
@@ -209,7 +198,7 @@ void WorkWinFrame::setIPStreamNoFull()
     back.streamParamB = split;
     Globals::setIPCStreamInfo(n, from, back);
 
-    storeSplitModel(n, split);
+    Globals::setInputSplitModel(currSWallIndex, n, split);
 
     drawWinCarveByInMode(split);
     Commandlayer::sendInputUrl(Globals::getInputInfo(currSWallIndex, n).boardID, 0, held.url);
