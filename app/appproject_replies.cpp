@@ -25,13 +25,10 @@ QStringList listedSerialPorts()
     return ports;
 }
 
-// Sources of this kind are IP streams.
-constexpr int kIpStreamSource = 7;
-
 bool wallHasIpStream(int wall)
 {
     for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i) {
-        if (Globals::getInputInfo(wall, i).source == kIpStreamSource)
+        if (Globals::getInputInfo(wall, i).isIpStream())
             return true;
     }
     return false;

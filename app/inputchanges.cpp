@@ -8,10 +8,6 @@
 
 namespace InputChanges {
 
-namespace {
-constexpr int kIPStreamSource = 7;
-}
-
 bool isChannel(int wall, int channel, const char *caller)
 {
     if (wall >= 0 && wall < Globals::wallInputList.size() && channel >= 0
@@ -144,7 +140,7 @@ IPStreamOffer ipStreamInputs(int wall)
              << "getInputInfoLenght " << n;
     for (int i = 0; i < n && !offer.open; ++i) {
         const InputInfo in = Globals::getInputInfo(wall, i);
-        offer.open = in.source == kIPStreamSource && in.state;
+        offer.open = in.isIpStream() && in.state;
     }
     if (!offer.open)
         return offer;
@@ -153,7 +149,7 @@ IPStreamOffer ipStreamInputs(int wall)
         --n;
     for (int i = 0; i < n; ++i) {
         const InputInfo in = Globals::getInputInfo(wall, i);
-        if (in.source != kIPStreamSource || !in.state)
+        if (!in.isIpStream() || !in.state)
             continue;
         qDebug() << "Appproject::on_btnOnvif_clicked" << __LINE__ << "->" << "InputInfo:" << i << in.state
                  << in.name << "index:" << in.index;

@@ -58,6 +58,7 @@ struct InputInfo
     static constexpr int IpcNameCount = 4;
     static constexpr int ExtraNameCount = 16;
     static constexpr int ColorValueCount = 9;
+    static constexpr int IpStreamSource = 7; // the decoder of camera streams
 
     int source = 0;     // source kind: 1 VGA, 2 AV, 3 YPbPr, 4 DVI, 5 HDMI, 6 SDI, 7 IP Stream, ...
     int channel = 0;    // from 1
@@ -83,6 +84,8 @@ struct InputInfo
     QString netMask;
     QString gateway;
     InputResolutionInfo resolution;
+
+    bool isIpStream() const { return source == IpStreamSource; }
 
     bool operator==(const InputInfo &o) const;
     bool operator!=(const InputInfo &o) const { return !(*this == o); }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kIpStreamSource = 7;
 constexpr int kFirstGroup = 1;
 constexpr int kLastGroup = 72;
 constexpr int kWindataFields = 14;
@@ -251,7 +250,7 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
     win->workWinLoad(info, send);
     if (record.switchState)
         win->setWinInputName(name);
-    win->setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).source == kIpStreamSource);
+    win->setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).isIpStream());
 }
 
 void WorkArea::setMy_GroupWinPar(QRect wallRect, int winId, int input, int group)

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kIpStreamSource = 7;
 constexpr int kGridOffChannel = -2;
 const char kInputFormat[] = "Input/channel";
 const char kPreviewFormat[] = "Input/preview";
@@ -80,7 +79,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         windowInfo.inputINdex = inputIndex;
         windowInfo.subChannel = fields.value(1).toInt();
         const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
-        setWinCarveMode(input.source == kIpStreamSource && windowInfo.subChannel != kGridOffChannel);
+        setWinCarveMode(input.isIpStream() && windowInfo.subChannel != kGridOffChannel);
         setWorkWinLayout();
         Commandlayer::sendMoveWindow(windowInfo);
         return;
@@ -96,7 +95,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
 
     if (data->hasFormat(QLatin1String(kCameraFormat))) {
         const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
-        if (input.source != kIpStreamSource) {
+        if (!input.isIpStream()) {
             YZK_MsgBox box;
             box.setMsgBoxInfo(trClass("Warning:"), trClass("Invalid input source!"), QMessageBox::Yes,
                               QMessageBox::Yes);

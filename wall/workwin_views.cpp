@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kIpStreamSource = 7;
 constexpr int kNotEnlarged = -1;
 
 const QColor kGridColour(173, 131, 118);
@@ -32,11 +31,6 @@ const QColor kLabelRimColour(60, 60, 60);
 // Every label is placed by the width of this one sample, whatever its own text, so the labels
 // of a grid line up.
 const char kSampleText[] = "ipc閫氶亾1";
-
-bool isIpStream(const InputInfo &input)
-{
-    return input.source == kIpStreamSource;
-}
 
 // What a cell shows for its slot: the camera's name, or the empty slot's text.
 QString slotLabel(const IPCStreamInfo &slot)
@@ -105,7 +99,7 @@ void WorkWinFrame::setWinCarveMode(bool isCarve)
 void WorkWinFrame::setWinSplitMode()
 {
     const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
-    if (isIpStream(input))
+    if (input.isIpStream())
         drawWinCarveByInMode(input.ipsSplitModel);
 }
 
@@ -114,7 +108,7 @@ void WorkWinFrame::paintEvent(QPaintEvent *)
     // The split model changes in the store (scene recall, the input menu, another window's
     // swap); the grid follows at the next painting.
     const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
-    if (isIpStream(input) && input.ipsSplitModel != drawnSplitModel) {
+    if (input.isIpStream() && input.ipsSplitModel != drawnSplitModel) {
         drawnSplitModel = input.ipsSplitModel;
         drawWinCarveByInMode(drawnSplitModel);
     }
@@ -253,6 +247,6 @@ void WorkWin::clearSignalFrame()
 {
     hasFrame = false;
     livePlayer->setBackColor(ui->widget->palette().color(QPalette::Window));
-    if (isIpStream(Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex)))
+    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
         setWinCarveMode(true);
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kIpStreamSource = 7;
 constexpr int kDpHdmiSource = 8;
 constexpr int kLedSpliceType = 2;
 
@@ -281,7 +280,7 @@ void WorkWinFrame::setWorkWinLayout()
 
 void WorkWinFrame::fitInputNameFont()
 {
-    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).source == kIpStreamSource)
+    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
         return;
     QFont font = ui->InputName->font();
     font.setPointSize(getInputNameFontSize());
@@ -300,7 +299,7 @@ void WorkWinFrame::setWinLocationSize()
         name = input.name;
     else if (sub >= 1 && sub <= InputInfo::SubWindowCount)
         name = input.subWinNames[size_t(sub - 1)];
-    if (input.source != kIpStreamSource)
+    if (!input.isIpStream())
         ui->InputName->setText(name);
 
     setLiveViewInputKind(input.source == kDpHdmiSource);
@@ -313,7 +312,7 @@ void WorkWinFrame::setWinLocationSize()
 void WorkWinFrame::setWinInputName(QString name)
 {
     const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
-    if (input.source != kIpStreamSource)
+    if (!input.isIpStream())
         ui->InputName->setText(name);
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kIpStreamSource = 7;
 constexpr int kLedSpliceType = 2;
 
 // Menu texts, translated in the window's own class context.
@@ -176,7 +175,7 @@ void WorkWinFrame::showRightMenu()
     state.switcherLeft = getSwitcherRestNumber() != 0;
     state.previewEnabled = Globals::getPreviewBox();
     state.ledWall = workInfo.spliceType == kLedSpliceType;
-    state.ipStreamInput = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).source == kIpStreamSource;
+    state.ipStreamInput = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream();
 
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("TrayIconMenu"));
@@ -355,7 +354,7 @@ void WorkWinFrame::groupSetWindowSize(QRect rect)
 void WorkWinFrame::groupSetSwitchChannel(int input)
 {
     windowInfo.inputINdex = input;
-    setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).source == kIpStreamSource);
+    setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).isIpStream());
     setWorkWinLayout();
     Commandlayer::sendMoveWindow(windowInfo);
 }
