@@ -17,15 +17,6 @@ using namespace WallTestKit;
 
 namespace {
 
-// What the window of an id is on the canvas: the visible one carrying it.
-WorkWinFrame *windowWithId(WorkArea *area, int id)
-{
-    for (WorkWinFrame *w : area->windowList(true))
-        if (w->getWindowInfo().winId == id)
-            return w;
-    return nullptr;
-}
-
 // An "Input/channel" drag with `text` entering and dropped on `target` at `at`.
 void dropOn(QWidget *target, const QString &text, QPoint at)
 {

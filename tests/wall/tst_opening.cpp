@@ -15,21 +15,6 @@ using namespace WallTestKit;
 
 namespace {
 
-QStringList windata(int id, int input, QRect r)
-{
-    return {QString::number(id), QString::number(input), "0", "0", QString::number(r.left()),
-            QString::number(r.top()), QString::number(r.right()), QString::number(r.bottom()),
-            "0", "0", "0", "0", "0", "0"};
-}
-
-WorkWinFrame *windowWithId(WorkArea &area, int id)
-{
-    for (WorkWinFrame *w : area.windowList(true))
-        if (w->getWindowInfo().winId == id)
-            return w;
-    return nullptr;
-}
-
 QList<int> openNumbers(WorkArea &area)
 {
     QList<int> ids;

@@ -15,14 +15,6 @@ using namespace WallTestKit;
 
 namespace {
 
-// A "windata" line: window `id` of `input` over `r` (sent as left, top, right, bottom) in `group`.
-QStringList windata(int id, int input, QRect r, int group = 0)
-{
-    return {QString::number(id), QString::number(input), "0", "0", QString::number(r.left()),
-            QString::number(r.top()), QString::number(r.right()), QString::number(r.bottom()),
-            "0", "0", "0", "0", QString::number(group), "0"};
-}
-
 // The open or move command of a window, as the processor gets it.
 QString windowCommand(const char *verb, int id, int input, QRect r, int group)
 {
@@ -35,14 +27,6 @@ QString windowCommand(const char *verb, int id, int input, QRect r, int group)
         .arg(r.right())
         .arg(r.bottom())
         .arg(group);
-}
-
-WorkWinFrame *windowWithId(WorkArea &area, int id)
-{
-    for (WorkWinFrame *w : area.windowList(true))
-        if (w->getWindowInfo().winId == id)
-            return w;
-    return nullptr;
 }
 
 WorkWinGroup *frameOfGroup(WorkArea &area, int group)

@@ -31,14 +31,6 @@ StoreWinInfo stored(const WindowInfo &w)
     return s;
 }
 
-WorkWinFrame *windowWithId(WorkArea &area, int id)
-{
-    for (WorkWinFrame *w : area.windowList(true))
-        if (w->getWindowInfo().winId == id)
-            return w;
-    return nullptr;
-}
-
 } // namespace
 
 // The canvas: its geometry, its pool, rebuilding a wall from its record, the window-state

@@ -121,6 +121,28 @@ inline WorkWinFrame *openPoolWindow(WorkArea *area, int id, int input, QRect wal
     return nullptr;
 }
 
+// The visible window of the canvas that carries number `id`, or null.
+inline WorkWinFrame *windowWithId(const WorkArea &area, int id)
+{
+    for (WorkWinFrame *w : area.windowList(true))
+        if (w->getWindowInfo().winId == id)
+            return w;
+    return nullptr;
+}
+inline WorkWinFrame *windowWithId(const WorkArea *area, int id)
+{
+    return windowWithId(*area, id);
+}
+
+// A "windata" line of the processor's window list: window `id` of `input` over `r` (sent as
+// left, top, right, bottom), in output group `group` (0 for none).
+inline QStringList windata(int id, int input, QRect r, int group = 0)
+{
+    return {QString::number(id), QString::number(input), "0", "0", QString::number(r.left()),
+            QString::number(r.top()), QString::number(r.right()), QString::number(r.bottom()),
+            "0", "0", "0", "0", QString::number(group), "0"};
+}
+
 // The child widget of `parent` with the object name `name`; the test fails on a missing one.
 template <class T>
 T *namedChild(QWidget *parent, const char *name)
