@@ -8,6 +8,10 @@ namespace GroupFrameGeometry {
 
 namespace {
 
+// A group frame has the minimum size of a window.
+using WindowGeometry::kMinHeight;
+using WindowGeometry::kMinWidth;
+
 // The line of `lines` lines `step` apart (and their midpoints) that `value` lies within
 // `distance` of; `value` itself when none.
 int snapToLines(int value, int lines, int step, int distance)

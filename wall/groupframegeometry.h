@@ -12,8 +12,6 @@
 // the screen and half-screen lines. Pure functions.
 namespace GroupFrameGeometry {
 
-constexpr int kMinWidth = 40;       // canvas pixels
-constexpr int kMinHeight = 30;
 constexpr int kCornerDistance = 24; // wall pixels
 
 // Top-left corner for a frame of `frameSize` dragged to `topLeft`: not left of or above `area`,
@@ -21,8 +19,8 @@ constexpr int kCornerDistance = 24; // wall pixels
 QPoint clampMove(const QPoint &topLeft, const QSize &frameSize, const QRect &area);
 
 // The frame geometry `r` with the edges of `zone` moved to p and cut back to `area`; a frame
-// narrower than 40 or lower than 30 becomes exactly that, keeping its right (bottom) edge when
-// it was resized from the left (top) and its left (top) edge otherwise.
+// narrower or lower than a window's minimum (40 x 30) becomes exactly that, keeping its right
+// (bottom) edge when it was resized from the left (top) and its left (top) edge otherwise.
 QRect resizeRect(const QRect &r, const QPoint &p, MouseLocationStyle zone, const QRect &area);
 
 // `r` (wall pixels) with its corner snapped to the nearest screen or half-screen line of a wall
