@@ -200,10 +200,9 @@ void WorkArea::slotSetWindowMove(QList<int> ids, QRect rect)
         }
         if (!match)
             continue;
-        const WindowInfo info = match->getWindowInfo();
         // Every fourth id starts a new block of cells whose size the others share.
         if (k % 4 == 0) {
-            refWall = info.winRect;
+            refWall = match->getWindowInfo().winRect;
             refCanvas = getWinGeometrySize(refWall);
         }
         const bool rightColumn = k % 2 != 0;
@@ -213,9 +212,6 @@ void WorkArea::slotSetWindowMove(QList<int> ids, QRect rect)
         const QRect wall(qMax(0, rect.x() + (rightColumn ? refWall.width() : 0)),
                          qMax(0, rect.y() + (lowerRow ? refWall.height() : 0)), refWall.width(),
                          refWall.height());
-        // A locked window ignores being dragged, alone or with its group.
-        if (info.lock)
-            continue;
         match->groupSetWindowMove(canvasPoint);
         match->groupSetMoveWinSize(wall);
     }
@@ -251,11 +247,8 @@ void WorkArea::slotSetChangeSize(QList<int> ids, QRect rect)
 {
     const int mode = modeForIds(ids);
     for (int k = ids.size() - 1; k >= 0; --k) {
-        WorkWinFrame *w = windowsNumbered(ids.at(k)).value(0);
-        // A locked window ignores being resized, alone or with its group.
-        if (!w || w->getWindowInfo().lock)
-            continue;
-        w->groupSetWindowSize(getGroupItemWinSize(rect, k, mode));
+        if (WorkWinFrame *w = windowsNumbered(ids.at(k)).value(0))
+            w->groupSetWindowSize(getGroupItemWinSize(rect, k, mode));
     }
 }
 

@@ -73,7 +73,7 @@ public:
 
 public slots:
     void setWindowGroupState(bool group) override { isGroup = group; }
-    void groupSetMoveWinSize(QRect rect) override { windowInfo.winRect = rect; }
+    void groupSetMoveWinSize(QRect rect) override;
     void workWinLoad(WindowInfo info, bool send = true) override;
     void setCBDModulesInit(int area) override;
     void setWorkWinLayout() override;

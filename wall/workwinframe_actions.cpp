@@ -331,11 +331,21 @@ void WorkWinFrame::leaveGroup()
     Commandlayer::sendMoveWindow(windowInfo);
 }
 
+// A locked window ignores being dragged and resized, alone or with its group.
 void WorkWinFrame::groupSetWindowMove(QPoint point)
 {
+    if (windowInfo.lock)
+        return;
     wallRect = canvasWallRect();
     move(WindowGeometry::clampMove(point, size(), wallRect));
     setWorkWinLayout();
+}
+
+void WorkWinFrame::groupSetMoveWinSize(QRect rect)
+{
+    if (windowInfo.lock)
+        return;
+    windowInfo.winRect = rect;
 }
 
 void WorkWinFrame::gruopSetMouseRelease()
@@ -345,6 +355,8 @@ void WorkWinFrame::gruopSetMouseRelease()
 
 void WorkWinFrame::groupSetWindowSize(QRect rect)
 {
+    if (windowInfo.lock)
+        return;
     setThisGeometry(setWinSizeToThisGeometry(rect));
     windowInfo.winRect = rect;
     setWorkWinLayout();
