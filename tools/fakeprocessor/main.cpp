@@ -46,30 +46,28 @@ void writeClientStreams(const FakeDeviceConfig &config)
 {
     if (config.walls.isEmpty() || config.currentWall != 0)
         return;
-    // One record per input, as the client builds the list; the described decoders get their
-    // tiling and named streams.
+    // One record per input, built as the client builds the list; the described decoders get
+    // their tiling and named streams.
     const FakeDeviceConfig::Wall &wall = config.walls.at(0);
-    QList<StreamDecInfo> list;
+    QList<InputInfo> inputs;
     for (int n = 0; n < wall.inputs.size(); ++n) {
-        StreamDecInfo rec;
-        rec.inputIndex = n;
-        QStringList names;
-        for (const FakeDeviceConfig::StreamDecoder &d : wall.decoders) {
-            if (d.input == n) {
-                rec.splitMode = d.splitModel;
-                names = d.names;
-            }
-        }
+        InputInfo in;
+        in.index = n;
+        for (const FakeDeviceConfig::StreamDecoder &d : wall.decoders)
+            if (d.input == n)
+                in.ipsSplitModel = d.splitModel;
+        inputs.append(in);
+    }
+    QList<StreamDecInfo> list = StreamDec::buildList(inputs, inputs.size());
+    for (const FakeDeviceConfig::StreamDecoder &d : wall.decoders) {
         for (int k = 0; k < StreamDecInfo::SlotCount; ++k) {
             IPCStreamInfo slot = IPCStreamInfo::emptySlot();
-            const QString name = names.value(k);
-            if (!name.isEmpty()) {
-                slot.streamName = name;
+            if (!d.names.value(k).isEmpty()) {
+                slot.streamName = d.names.at(k);
                 slot.url = QStringLiteral("rtsp://127.0.0.1:8554/stream%1").arg(k + 1);
             }
-            rec.streams.append(slot);
+            StreamDec::setSlot(list, d.input, k, slot);
         }
-        list.append(rec);
     }
     QDir().mkpath(ProgramRoot::filePath(QStringLiteral("Document/IPCSreamInfo")));
     Globals::streamDecList = list;
