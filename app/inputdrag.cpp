@@ -1,8 +1,10 @@
 #include "app/inputdrag.h"
 
+#include "app/common/dragformats.h"
+
 namespace InputDrag {
 
-const char *const mimeFormat = "Input/channel";
+const char *const mimeFormat = DragFormat::kInput;
 
 QByteArray mimeData()
 {

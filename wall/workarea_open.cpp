@@ -1,5 +1,6 @@
 #include "wall/workarea.h"
 
+#include "app/common/dragformats.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/fillgeometry.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kFirstGroup = 1;
 constexpr int kLastGroup = 72;
 constexpr int kWindataFields = 14;
-const char kInputFormat[] = "Input/channel";
 
 // A nested event loop, so replies and input are handled while the processor catches up.
 void waitInEventLoop(int ms)
@@ -155,7 +155,7 @@ void WorkArea::dragEnterEvent(QDragEnterEvent *event)
 {
     // A window refuses some drags itself (a CBD window refuses all); Qt then offers the drag to
     // the canvas, which must not open a window under it.
-    if (event->mimeData()->hasFormat(QLatin1String(kInputFormat)) && !isOverWindow(event->pos())) {
+    if (event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput)) && !isOverWindow(event->pos())) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {
@@ -165,7 +165,7 @@ void WorkArea::dragEnterEvent(QDragEnterEvent *event)
 
 void WorkArea::dropEvent(QDropEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(kInputFormat)) || isOverWindow(event->pos())) {
+    if (!event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput)) || isOverWindow(event->pos())) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #include "wall/workwinframe.h"
 
+#include "app/common/dragformats.h"
 #include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
@@ -18,9 +19,6 @@
 namespace {
 
 constexpr int kGridOffChannel = -2;
-const char kInputFormat[] = "Input/channel";
-const char kPreviewFormat[] = "Input/preview";
-const char kCameraFormat[] = "IPStream/rtsp";
 
 [[maybe_unused]] const char *const kTexts[] = {
     QT_TRANSLATE_NOOP("WorkWin", "Warning:"),
@@ -42,8 +40,8 @@ void WorkWinFrame::dragEnterEvent(QDragEnterEvent *event)
     if (windowInfo.cbdState)
         return;
     const QMimeData *data = event->mimeData();
-    if (data->hasFormat(QLatin1String(kInputFormat)) || data->hasFormat(QLatin1String(kPreviewFormat))
-        || data->hasFormat(QLatin1String(kCameraFormat)))
+    if (data->hasFormat(QLatin1String(DragFormat::kInput)) || data->hasFormat(QLatin1String(DragFormat::kPreview))
+        || data->hasFormat(QLatin1String(DragFormat::kCamera)))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -68,7 +66,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         return;
     }
 
-    if (data->hasFormat(QLatin1String(kInputFormat))) {
+    if (data->hasFormat(QLatin1String(DragFormat::kInput))) {
         const QStringList fields = text.split(QLatin1Char('_'));
         const int inputIndex = fields.value(0).toInt();
         if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(currSWallIndex)) {
@@ -85,7 +83,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         return;
     }
 
-    if (data->hasFormat(QLatin1String(kPreviewFormat))) {
+    if (data->hasFormat(QLatin1String(DragFormat::kPreview))) {
         setWorkWinLayout();
         Commandlayer::sendMoveWindow(windowInfo);
         if (workInfo.autoSaveMode)
@@ -93,7 +91,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         return;
     }
 
-    if (data->hasFormat(QLatin1String(kCameraFormat))) {
+    if (data->hasFormat(QLatin1String(DragFormat::kCamera))) {
         const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
         if (!input.isIpStream()) {
             YZK_MsgBox box;

@@ -1,5 +1,6 @@
 #include "wall/workwingroup.h"
 
+#include "app/common/dragformats.h"
 #include "model/globals.h"
 #include "wall/cfgwinlocation.h"
 #include "wall/groupdroptext.h"
@@ -26,8 +27,6 @@ namespace {
 // half-screen lines, so an edge just past a line does not take in the next half screen.
 constexpr int kHalfScreenEndTolerance = 12;
 
-const char kInputFormat[] = "Input/channel";
-const char kPreviewFormat[] = "Input/preview";
 const char kContext[] = "WorkWinGroup";
 
 [[maybe_unused]] const char *const kTexts[] = {
@@ -316,7 +315,7 @@ void WorkWinGroup::contextMenuEvent(QContextMenuEvent *)
 void WorkWinGroup::dragEnterEvent(QDragEnterEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    if (!data->hasFormat(QLatin1String(kInputFormat)) && !data->hasFormat(QLatin1String(kPreviewFormat))) {
+    if (!data->hasFormat(QLatin1String(DragFormat::kInput)) && !data->hasFormat(QLatin1String(DragFormat::kPreview))) {
         event->ignore();
         return;
     }
@@ -331,7 +330,7 @@ void WorkWinGroup::dragEnterEvent(QDragEnterEvent *event)
 void WorkWinGroup::dropEvent(QDropEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    if (!data->hasFormat(QLatin1String(kInputFormat))) {
+    if (!data->hasFormat(QLatin1String(DragFormat::kInput))) {
         event->ignore();
         return;
     }
