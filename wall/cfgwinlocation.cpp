@@ -1,5 +1,7 @@
 #include "wall/cfgwinlocation.h"
 
+#include "model/globals.h"
+
 #include "ui_cfgwinlocation.h"
 
 CFGWinLocation::CFGWinLocation(QWidget *parent)
@@ -12,6 +14,17 @@ CFGWinLocation::CFGWinLocation(QWidget *parent)
 CFGWinLocation::~CFGWinLocation()
 {
     delete ui;
+}
+
+std::optional<QRect> CFGWinLocation::ask(const QRect &rect)
+{
+    CFGWinLocation dialog;
+    dialog.setStyleSheet(Globals::getStyleSheet());
+    dialog.setModal(true);
+    dialog.locationRect = rect;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.locationRect;
 }
 
 void CFGWinLocation::showEvent(QShowEvent *event)

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QRect>
 
+#include <optional>
+
 namespace Ui {
 class CFGWinLocation;
 }
@@ -22,6 +24,10 @@ public:
 
     explicit CFGWinLocation(QWidget *parent = nullptr);
     ~CFGWinLocation() override;
+
+    // Runs a modal dialog with the program's style sheet over `rect`: the rectangle typed when it
+    // was accepted, nothing when it was cancelled.
+    static std::optional<QRect> ask(const QRect &rect);
 
     QRect locationRect;
 

@@ -121,13 +121,10 @@ void WorkWinFrame::on_winReturn_clicked()
 
 void WorkWinFrame::setPositionChange()
 {
-    CFGWinLocation dialog;
-    dialog.setStyleSheet(Globals::getStyleSheet());
-    dialog.setModal(true);
-    dialog.locationRect = windowInfo.winRect;
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<QRect> typed = CFGWinLocation::ask(windowInfo.winRect);
+    if (!typed)
         return;
-    windowInfo.winRect = dialog.locationRect;
+    windowInfo.winRect = *typed;
     applyGeometryFromWall();
     AdjustCoordinate();
     setWorkWinLayout();

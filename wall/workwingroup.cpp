@@ -277,19 +277,16 @@ void WorkWinGroup::setPositionChange()
         showRefusal();
         return;
     }
-    CFGWinLocation dialog;
-    dialog.setStyleSheet(Globals::getStyleSheet());
-    dialog.setModal(true);
-    dialog.locationRect = winGroupRect;
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<QRect> asked = CFGWinLocation::ask(winGroupRect);
+    if (!asked)
         return;
     if (!isLaidOut("setPositionChange"))
         return;
     // The dialog allows corners far beyond the wall; half-screen lines exist only on it.
-    const QRect typed = dialog.locationRect.intersected(QRect(QPoint(0, 0), canvas()->wallSize()));
+    const QRect typed = asked->intersected(QRect(QPoint(0, 0), canvas()->wallSize()));
     if (typed.isEmpty()) {
         qWarning().noquote() << "WorkWinGroup::setPositionChange" << __LINE__ << "->" << "rectangle"
-                             << dialog.locationRect << "lies off the wall, group" << groupIndex << "kept";
+                             << *asked << "lies off the wall, group" << groupIndex << "kept";
         return;
     }
     winGroupRect = getHalfScreenRect(typed);
