@@ -212,7 +212,8 @@ void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
     t.start();
     w->ui->btnNetwork->click();
     QTRY_COMPARE_WITH_TIMEOUT(watch->count(QStringLiteral("Connection Failed!!!")), 1, 10000);
-    QVERIFY(t.elapsed() >= 300);
+    // Not before the check's interval; a coarse timer may fire up to 5 % early.
+    QVERIFY(t.elapsed() >= 285);
     QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
