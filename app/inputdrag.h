@@ -17,7 +17,7 @@ extern const char *const mimeFormat; // "Input/channel"
 QByteArray mimeData();               // "Channel"
 
 // Source kind of the inputs whose four channels of one group are dragged together.
-constexpr int groupSourceKind = 8; // DP/HDMI1.4
+constexpr int groupSourceKind = InputInfo::DpHdmiSource;
 
 // "_" followed by every non-empty element, each followed by separator.
 QString strFormatJoin(const QStringList &list, const QString &separator);

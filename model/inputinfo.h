@@ -59,6 +59,7 @@ struct InputInfo
     static constexpr int ExtraNameCount = 16;
     static constexpr int ColorValueCount = 9;
     static constexpr int IpStreamSource = 7; // the decoder of camera streams
+    static constexpr int DpHdmiSource = 8;   // DP/HDMI 1.4, four channels to a group
 
     int source = 0;     // source kind: 1 VGA, 2 AV, 3 YPbPr, 4 DVI, 5 HDMI, 6 SDI, 7 IP Stream, ...
     int channel = 0;    // from 1
@@ -86,6 +87,7 @@ struct InputInfo
     InputResolutionInfo resolution;
 
     bool isIpStream() const { return source == IpStreamSource; }
+    bool isDpHdmi() const { return source == DpHdmiSource; }
 
     bool operator==(const InputInfo &o) const;
     bool operator!=(const InputInfo &o) const { return !(*this == o); }

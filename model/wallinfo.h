@@ -100,6 +100,8 @@ struct WallInfo
     int workIndex = 0;
     int wallWidth = 0;          // computed from the screens
     int wallHeight = 0;
+    static constexpr int LedSplice = 2;
+    bool isLedWall() const { return spliceType == LedSplice; }
     int spliceType = 0;         // 0 splicing, 1 edge-blended, 2 LED
     int boardGeneration = 2;    // 1 R58x, 2 FPGA
     int chassisIndex = 0;

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kDpHdmiSource = 8;
-constexpr int kLedSpliceType = 2;
-
 // Title-bar parts disappear as the window shrinks: below these widths and heights (less one).
 constexpr int kReturnMinWidth = 188;
 constexpr int kMaximumMinWidth = 168;
@@ -147,7 +144,7 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
                        << "workInfo.workIndexxxxxxxxxxxxxxxxxx" << workInfo.workIndex;
 
     borderWidth = 6;
-    if (workInfo.spliceType == kLedSpliceType) {
+    if (workInfo.isLedWall()) {
         adjustDistance = 0;
         qDebug().noquote() << where("workWinLoad") << __LINE__ << "->" << "ADJCOORDINATE:" << adjustDistance;
     } else {
@@ -302,7 +299,7 @@ void WorkWinFrame::setWinLocationSize()
     if (!input.isIpStream())
         ui->InputName->setText(name);
 
-    setLiveViewInputKind(input.source == kDpHdmiSource);
+    setLiveViewInputKind(input.isDpHdmi());
 
     const QRect &r = windowInfo.winRect;
     ui->winLocation->setText(trClass(" Location:") + QStringLiteral("[%1,%2]").arg(r.x()).arg(r.y()));

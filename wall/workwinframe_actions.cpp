@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kLedSpliceType = 2;
-
 // Menu texts, translated in the window's own class context.
 [[maybe_unused]] const char *const kMenuTexts[] = {
     QT_TRANSLATE_NOOP("WorkWin", "Share Area"), QT_TRANSLATE_NOOP("WorkWin", "Top"),
@@ -171,7 +169,7 @@ void WorkWinFrame::showRightMenu()
     state.cbdAreaLeft = getCBDcardRestNumber() != 0;
     state.switcherLeft = getSwitcherRestNumber() != 0;
     state.previewEnabled = Globals::getPreviewBox();
-    state.ledWall = workInfo.spliceType == kLedSpliceType;
+    state.ledWall = workInfo.isLedWall();
     state.ipStreamInput = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream();
 
     QMenu menu(this);
