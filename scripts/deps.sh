@@ -6,7 +6,12 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev libqt5opengl5-dev libqt5svg5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
-    libssl-dev libbenchmark-dev libavformat-dev libavutil-dev libswscale-dev
+    libssl-dev libbenchmark-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+    # ONVIF client: gSOAP's generator, library and plug-ins
+    gsoap libgsoap-dev
+    # Test peers: GStreamer's RTSP server on loopback, run by Debian's python3
+    python3 python3-gi gir1.2-gstreamer-1.0 gir1.2-gst-rtsp-server-1.0
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     socat xvfb xauth imagemagick xdotool libgl1-mesa-dri
     # The skin names SimSun (Chinese) and Arial (English); fontconfig draws them with Noto CJK
     # and with Liberation Sans, Arial's metric twin.
