@@ -9,14 +9,22 @@
 #include <QTreeWidget>
 
 #include "app/inputchanges.h"
+#include "app/rightsgate.h"
 #include "link/commandlayer.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfgconfigosd.h"
 #include "config/input/cfgsouresize.h"
 #include "model/globals.h"
+#include "model/rights.h"
 #include "video/cfgipcaddress.h"
 
 namespace {
+
+// The per-input dialogs change the channel's configuration on the processor.
+bool channelConfigAllowed()
+{
+    return RightsGate::allow(Rights::Requirement(&MachinePermission::ChannelConfig));
+}
 
 // Menu texts are the main window's.
 QString appText(const char *text)
@@ -212,6 +220,8 @@ void InputContextMenu::setAutoChange()
 
 void InputContextMenu::setOSDChange()
 {
+    if (!channelConfigAllowed())
+        return;
     auto *dialog = new CFGConfigOSD(nullptr);
     connect(dialog, &CFGConfigOSD::setInputOSDInfo, this, &InputContextMenu::setInputOSD);
     dialog->setInputOsdInit(Globals::getInputInfo(Globals::currSWallIndex, curInputIndex));
@@ -220,6 +230,8 @@ void InputContextMenu::setOSDChange()
 
 void InputContextMenu::setSizeChange()
 {
+    if (!channelConfigAllowed())
+        return;
     auto *dialog = new CFGSoureSize(nullptr);
     const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
     dialog->setWinSize(r.winSize);
@@ -231,6 +243,8 @@ void InputContextMenu::setSizeChange()
 
 void InputContextMenu::setEDIDChange()
 {
+    if (!channelConfigAllowed())
+        return;
     auto *dialog = new CFGconfigEDID(nullptr);
     dialog->setInputInfoInit(curInputIndex);
     runDialog(dialog);

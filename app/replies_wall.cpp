@@ -128,6 +128,9 @@ Effects webSplitNum(const QStringList &fields, const Context &ctx)
     return e;
 }
 
+// The channel totals size the board dialog's strips and lists over the output board records.
+constexpr int kMaxChannelTotal = BoardInfo::OutputBoardCount;
+
 Effects matrix(const QStringList &fields, const Context &ctx)
 {
     const Fields f(fields, "Replies::matrix");
@@ -140,8 +143,8 @@ Effects matrix(const QStringList &fields, const Context &ctx)
     const int outputs = f.num(3);
     if (!f.indexIn(wall, Globals::wallInputList.size(), "current wall")
         || !f.indexIn(queryWall, Globals::workinfo.size(), "wall")
-        || !f.within(inputs, 0, kMaxCount, "input count")
-        || !f.within(outputs, 0, kMaxCount, "output count"))
+        || !f.within(inputs, 0, kMaxChannelTotal, "input count")
+        || !f.within(outputs, 0, kMaxChannelTotal, "output count"))
         return e;
 
     e.applied = true;

@@ -36,6 +36,8 @@ struct BoardWindowInfo
 // ddcParamA, ddcParamB and the 256 DDC/EDID byte values, 259 ints together).
 struct BoardInfo
 {
+    // The store keeps one record per output slot of the processor.
+    static constexpr int OutputBoardCount = 144;
     static constexpr int DdcCount = 256;
     static constexpr int DdcBlockCount = 3 + DdcCount;
 

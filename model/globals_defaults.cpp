@@ -13,7 +13,7 @@ using GlobalsCheck::countOk;
 namespace {
 
 // Number of output-board slots of the processor.
-constexpr int kOutputBoards = 144;
+constexpr int kOutputBoards = BoardInfo::OutputBoardCount;
 
 QString channelWord()
 {

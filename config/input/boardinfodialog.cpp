@@ -1,89 +1,210 @@
 #include "config/input/boardinfodialog.h"
 
+#include "config/input/cfgdevicemap.h"
+#include "config/input/cfgoutputchannel.h"
+#include "config/input/channeltable.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 
-#include <QHBoxLayout>
-#include <QListWidget>
-#include <QProgressBar>
+#include "ui_boardinfodialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
 #include <QPushButton>
-#include <QTextBrowser>
-#include <QVBoxLayout>
+#include <QtDebug>
 
 namespace {
 
-// Every board answers with a basic and a window block.
+const char kStripStyle[] =
+    "QPushButton{background-color:#c85B5F5F; border:1px solid #222;}"
+    "QPushButton::hover{background-color:#ABAFAF; border:1px solid #222;}"
+    "QPushButton::pressed{background-color:#EEEE00;}"
+    "QPushButton::Checked{background-color:#c8cEcE00;}";
+constexpr int kStripButtonHeight = 28;
+// Every channel answers with a basic and a window block.
 constexpr int kAnswersPerChannel = 2;
+
+// The number after "_" in a strip button's name, -1 when there is none.
+int channelOfName(const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char('_'));
+    bool ok = false;
+    const int n = parts.size() == 2 ? parts.at(1).toInt(&ok) : -1;
+    return ok ? n : -1;
+}
+
+// Deletes every child of `contents` (buttons and layout), the last one first.
+void clearStrip(QWidget *contents)
+{
+    const QObjectList children = contents->children();
+    for (int i = children.size() - 1; i >= 0; --i)
+        delete children.at(i);
+}
+
+QPushButton *stripButton(QWidget *contents, const QString &name, const QString &text)
+{
+    auto *button = new QPushButton(text, contents);
+    button->setObjectName(name);
+    button->setMinimumHeight(kStripButtonHeight);
+    button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QLatin1String(kStripStyle));
+    return button;
+}
 
 } // namespace
 
 BoardInfoDialog::BoardInfoDialog(QWidget *parent)
-    : QDialog(parent)
-    , m_query(new QPushButton(tr("Query"), this))
-    , m_progress(new QProgressBar(this))
-    , m_text(new QTextBrowser(this))
-    , m_inputs(new QListWidget(this))
-    , m_outputs(new QListWidget(this))
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::BoardInfoDialog)
 {
-    setObjectName(QStringLiteral("BoardInfoDialog"));
-    m_query->setObjectName(QStringLiteral("btnQuery"));
-    m_progress->setObjectName(QStringLiteral("progressBar"));
-    m_text->setObjectName(QStringLiteral("textBrowser"));
-    m_inputs->setObjectName(QStringLiteral("listInputs"));
-    m_outputs->setObjectName(QStringLiteral("listOutputs"));
-    m_progress->setRange(0, 0);
-    m_progress->setValue(0);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
+}
 
-    auto *strips = new QHBoxLayout;
-    strips->addWidget(m_inputs);
-    strips->addWidget(m_outputs);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_query);
-    layout->addWidget(m_progress);
-    layout->addLayout(strips);
-    layout->addWidget(m_text);
-    connect(m_query, &QPushButton::clicked, this, &BoardInfoDialog::on_btnQuery_clicked);
-    rebuildStrips();
+BoardInfoDialog::~BoardInfoDialog()
+{
+    delete ui;
+}
+
+QProgressBar *BoardInfoDialog::progress() const
+{
+    return ui->progressBar;
+}
+
+QPlainTextEdit *BoardInfoDialog::log() const
+{
+    return ui->plainTextEdit;
+}
+
+QWidget *BoardInfoDialog::outputStrip() const
+{
+    return ui->scrollAreaWidgetContents;
+}
+
+QWidget *BoardInfoDialog::inputStrip() const
+{
+    return ui->scrollAreaWidgetContents_2;
 }
 
 void BoardInfoDialog::setTotalChannels(QStringList list)
 {
-    const qint64 total = qint64(kAnswersPerChannel)
-        * (qint64(Globals::getTotalInputChannels()) + Globals::getTotalOutputChannels());
-    m_progress->setRange(0, int(qBound<qint64>(0, total, INT_MAX)));
-    m_text->append(list.join(QLatin1Char(',')));
-    rebuildStrips();
+    const int inputs = ChannelTable::boundedTotal(Globals::getTotalInputChannels(), "input total");
+    const int outputs = ChannelTable::boundedTotal(Globals::getTotalOutputChannels(), "output total");
+    ui->progressBar->setMaximum(kAnswersPerChannel * (inputs + outputs));
+    ui->plainTextEdit->appendPlainText(list.join(QLatin1Char(',')));
+    setOutputChannelStripInit();
+    setInputChannelStripInit();
 }
 
 void BoardInfoDialog::updataReturnInfo(QStringList list)
 {
-    m_text->append(list.join(QLatin1Char(',')));
-    m_progress->setValue(qMin(Globals::getReturnBoardCount(), m_progress->maximum()));
+    ui->progressBar->setValue(Globals::getReturnBoardCount());
+    ui->plainTextEdit->appendPlainText(list.join(QLatin1Char(',')));
 }
 
 void BoardInfoDialog::updataOutputDDC(QStringList list)
 {
-    // Owner and output, then the display data as hexadecimal bytes.
-    QStringList bytes;
-    for (int i = 2; i < list.size(); ++i)
-        bytes << QStringLiteral("%1").arg(list.at(i).toInt() & 0xff, 2, 16, QLatin1Char('0'));
-    m_text->append(list.mid(0, 2).join(QLatin1Char(',')) + QStringLiteral(": ")
-                   + bytes.join(QLatin1Char(' ')));
+    const int output = list.size() > 1 ? list.at(1).toInt() : 0;
+    for (QObject *child : ui->scrollAreaWidgetContents->children()) {
+        auto *button = qobject_cast<QPushButton *>(child);
+        if (button && channelOfName(button->objectName()) == output) {
+            button->setText(tr("output:DDC read successfully"));
+            break;
+        }
+    }
+    ui->plainTextEdit->appendPlainText(list.join(QLatin1Char(',')));
 }
 
-void BoardInfoDialog::on_btnQuery_clicked()
+void BoardInfoDialog::on_pushButton_clicked()
 {
     Globals::clearReturnBoardCount();
-    m_progress->setValue(0);
     Commandlayer::sendGetBoardBasicInfo(0);
 }
 
-void BoardInfoDialog::rebuildStrips()
+void BoardInfoDialog::on_pushButton_2_clicked()
 {
-    m_inputs->clear();
-    m_outputs->clear();
-    for (int i = 0; i < Globals::getTotalInputChannels(); ++i)
-        m_inputs->addItem(tr("Input %1").arg(i + 1));
-    for (int i = 0; i < Globals::getTotalOutputChannels(); ++i)
-        m_outputs->addItem(tr("Output %1").arg(i + 1));
+}
+
+void BoardInfoDialog::on_pushButton_3_clicked()
+{
+    CFGOutputChannel list(nullptr);
+    list.setStyleSheet(Globals::getStyleSheet());
+    list.setModal(true);
+    list.exec();
+}
+
+void BoardInfoDialog::on_pbtnMap_clicked()
+{
+    // A top-level window of its own, modal while shown; it frees itself when closed.
+    auto *map = new CFGDeviceMap(nullptr);
+    map->setAttribute(Qt::WA_DeleteOnClose);
+    map->setStyleSheet(Globals::getStyleSheet());
+    map->setModal(true);
+    if (diagramRunner)
+        diagramRunner(map);
+    else
+        map->show();
+}
+
+void BoardInfoDialog::on_pbtnClear_clicked()
+{
+    ui->plainTextEdit->clear();
+}
+
+void BoardInfoDialog::on_btnExit_clicked()
+{
+    close();
+}
+
+void BoardInfoDialog::setBtnOutputChannel_clicked()
+{
+    const int output = sender() ? channelOfName(sender()->objectName()) : -1;
+    if (output < 0)
+        return;
+    outputChannel = output;
+    Commandlayer::sendGetBoardDDCInfo(output);
+}
+
+void BoardInfoDialog::setBtnInputChannel_clicked()
+{
+    if (outputChannel == -1)
+        return;
+    const int input = sender() ? channelOfName(sender()->objectName()) : -1;
+    if (input < 0)
+        return;
+    Commandlayer::sendSetInputBoardDDC(input, outputChannel);
+}
+
+void BoardInfoDialog::setOutputChannelStripInit()
+{
+    QWidget *contents = ui->scrollAreaWidgetContents;
+    clearStrip(contents);
+    delete outputGroup;
+    auto *grid = new QGridLayout(contents);
+    outputGroup = new QButtonGroup(this);
+    outputGroup->setExclusive(true);
+    const int total = ChannelTable::boundedTotal(Globals::getTotalOutputChannels(), "output total");
+    for (int i = 0; i < total; ++i) {
+        QPushButton *button = stripButton(contents, QStringLiteral("Output_%1").arg(i),
+                                          QStringLiteral("Output%1").arg(i + 1));
+        button->setCheckable(true);
+        connect(button, &QPushButton::clicked, this, &BoardInfoDialog::setBtnOutputChannel_clicked);
+        outputGroup->addButton(button);
+        grid->addWidget(button, i, 0);
+    }
+}
+
+void BoardInfoDialog::setInputChannelStripInit()
+{
+    if (Globals::getInputInfoLenght(0) <= 0)
+        return;
+    QWidget *contents = ui->scrollAreaWidgetContents_2;
+    clearStrip(contents);
+    auto *grid = new QGridLayout(contents);
+    const int total = ChannelTable::boundedTotal(Globals::getTotalInputChannels(), "input total");
+    for (int i = 0; i < total; ++i) {
+        QPushButton *button = stripButton(contents, QStringLiteral("Input_%1").arg(i), QStringLiteral("Input"));
+        connect(button, &QPushButton::clicked, this, &BoardInfoDialog::setBtnInputChannel_clicked);
+        grid->addWidget(button, i, 0);
+    }
 }

@@ -1,41 +1,62 @@
 #pragma once
 
+#include "app/common/framelessdrag.h"
+
 #include <QDialog>
 #include <QStringList>
 
-class QListWidget;
+class QButtonGroup;
+class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
-class QTextBrowser;
+class QWidget;
 
-// Board information: asks the processor for its boards and shows the answers the main window
-// forwards while the dialog runs.
-class BoardInfoDialog : public QDialog
+namespace Ui {
+class BoardInfoDialog;
+}
+
+// Board information: queries the processor's boards and shows the answers the main window's
+// reply dispatcher hands on (a log of reply lines and a progress bar), reads the DDC block of
+// an output and sets it on an input through two strips of channel buttons, and opens the
+// chassis diagram and the output channel list.
+class BoardInfoDialog : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
+
 public:
     explicit BoardInfoDialog(QWidget *parent = nullptr);
+    ~BoardInfoDialog() override;
 
-    QListWidget *inputStrip() const { return m_inputs; }
-    QListWidget *outputStrip() const { return m_outputs; }
-    QProgressBar *progress() const { return m_progress; }
-    QTextBrowser *textView() const { return m_text; }
+    // The output whose button was clicked last, -1 before the first.
+    int selectedOutput() const { return outputChannel; }
+    QProgressBar *progress() const;
+    QPlainTextEdit *log() const;
+    QWidget *outputStrip() const;
+    QWidget *inputStrip() const;
+
+    // How the map button shows the diagram (not modal-blocking by default); tests replace it.
+    using DiagramRunner = void (*)(QDialog *diagram);
+    void setDiagramRunner(DiagramRunner runner) { diagramRunner = runner; }
 
 public slots:
-    // The fields of a "matrix" answer: sets the progress range from the store's channel totals.
     void setTotalChannels(QStringList list);
-    // One basic or window answer.
     void updataReturnInfo(QStringList list);
-    // One output DDC answer.
     void updataOutputDDC(QStringList list);
-    void on_btnQuery_clicked();
+
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+    void on_pbtnMap_clicked();
+    void on_pbtnClear_clicked();
+    void on_btnExit_clicked();
+
+    void setBtnOutputChannel_clicked();
+    void setBtnInputChannel_clicked();
+    void setOutputChannelStripInit();
+    void setInputChannelStripInit();
 
 private:
-    void rebuildStrips();
-
-    QPushButton *m_query;
-    QProgressBar *m_progress;
-    QTextBrowser *m_text;
-    QListWidget *m_inputs;
-    QListWidget *m_outputs;
+    Ui::BoardInfoDialog *ui;
+    int outputChannel = -1;
+    QButtonGroup *outputGroup = nullptr;
+    DiagramRunner diagramRunner = nullptr;
 };

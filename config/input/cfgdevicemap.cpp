@@ -1,26 +1,188 @@
 #include "config/input/cfgdevicemap.h"
 
+#include "config/input/channeltable.h"
 #include "model/globals.h"
 
-#include <QListWidget>
-#include <QVBoxLayout>
+#include "ui_cfgdevicemap.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtDebug>
+
+namespace {
+
+QPushButton *portButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+CFGDeviceMap::Port CFGDeviceMap::portOf(const QString &objectName)
+{
+    Port port;
+    const QStringList parts = objectName.split(QLatin1Char('-'));
+    if (parts.size() != 2)
+        return port;
+    Port::Kind kind;
+    if (parts.at(0) == QLatin1String("Input"))
+        kind = Port::Input;
+    else if (parts.at(0) == QLatin1String("Output"))
+        kind = Port::Output;
+    else
+        return port;
+    const QStringList place = parts.at(1).split(QLatin1Char('_'));
+    bool boardOk = false;
+    bool portOk = false;
+    const int board = place.size() == 2 ? place.at(0).toInt(&boardOk) : 0;
+    const int p = place.size() == 2 ? place.at(1).toInt(&portOk) : 0;
+    if (!boardOk || !portOk || board < 0 || p < 0 || p >= kPortsPerBoard)
+        return port;
+    port.kind = kind;
+    port.channel = kPortsPerBoard * board + p;
+    return port;
+}
 
 CFGDeviceMap::CFGDeviceMap(QWidget *parent)
-    : QDialog(parent)
-    , m_boards(new QListWidget(this))
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGDeviceMap)
 {
-    setObjectName(QStringLiteral("CFGDeviceMap"));
-    m_boards->setObjectName(QStringLiteral("listBoards"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_boards);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    devicemapN8();
+    SpliceSourceinit();
+}
 
+CFGDeviceMap::~CFGDeviceMap()
+{
+    delete ui;
+}
+
+void CFGDeviceMap::devicemapN8()
+{
+    QWidget *contents = ui->scrollAreaWidgetContentsMap;
+    auto *grid = new QGridLayout(contents);
     const int wall = Globals::currSWallIndex;
-    if (wall < 0 || wall >= Globals::wallInputList.size())
-        return;
-    for (const InputInfo &in : Globals::wallInputList.at(wall).inputs) {
-        m_boards->addItem(QStringLiteral("%1  %2  %3")
-                              .arg(in.channel)
-                              .arg(Globals::getInputTypeName(in.type + 1),
-                                   Globals::getSourceTypeName(in.source)));
+    const int inputs = Globals::getInputInfoLenght(wall);
+
+    for (int b = 0; b < kBoardsPerSide; ++b) {
+        // Input board b: titled and labelled from the current wall's channels 4b .. 4b+3.
+        const int first = kPortsPerBoard * b;
+        const QString inputClass = first < inputs
+            ? Globals::getInputTypeName(Globals::getInputInfo(wall, first).boardInfo.basic.data[5])
+            : tr("None");
+        auto *inBox = new QGroupBox(inputClass, contents);
+        auto *inRow = new QHBoxLayout(inBox);
+        for (int p = 0; p < kPortsPerBoard; ++p) {
+            const int channel = first + p;
+            const bool exists = channel < inputs;
+            // A channel the wall does not have is drawn as an empty port.
+            const QString text = exists
+                ? Globals::getSourceTypeName(Globals::getInputInfo(wall, channel).boardInfo.basic.data[6])
+                : QStringLiteral("-");
+            QPushButton *port = portButton(QStringLiteral("Input-%1_%2").arg(b).arg(p), text, inBox);
+            port->setEnabled(exists);
+            connect(port, &QPushButton::clicked, this, &CFGDeviceMap::IOInfo);
+            inRow->addWidget(port);
+        }
+        grid->addWidget(inBox, b, 0);
+
+        auto *outBox = new QGroupBox(
+            Globals::getOutputTypeName(Globals::getOutputBoardBasicInfo(first).data[5]), contents);
+        auto *outRow = new QHBoxLayout(outBox);
+        for (int p = 0; p < kPortsPerBoard; ++p) {
+            const QString text = Globals::getSourceTypeName(Globals::getOutputBoardBasicInfo(first + p).data[6]);
+            QPushButton *port = portButton(QStringLiteral("Output-%1_%2").arg(b).arg(p), text, outBox);
+            connect(port, &QPushButton::clicked, this, &CFGDeviceMap::IOInfo);
+            outRow->addWidget(port);
+        }
+        grid->addWidget(outBox, b, 1);
     }
+
+    auto *mcuBox = new QGroupBox(QStringLiteral("MCU"), contents);
+    auto *mcuRow = new QHBoxLayout(mcuBox);
+    QPushButton *mcu = portButton(QStringLiteral("mcu-1"), QStringLiteral("MCU"), mcuBox);
+    connect(mcu, &QPushButton::clicked, this, &CFGDeviceMap::IOInfo);
+    mcuRow->addWidget(mcu);
+    grid->addWidget(mcuBox, kBoardsPerSide, 0);
+
+    auto *otherBox = new QGroupBox(QStringLiteral("Other"), contents);
+    auto *otherRow = new QHBoxLayout(otherBox);
+    for (int k = 0; k < kPortsPerBoard; ++k) {
+        QPushButton *other = portButton(QStringLiteral("Other-1_%1").arg(k),
+                                        QStringLiteral("Other_%1").arg(k + 1), otherBox);
+        connect(other, &QPushButton::clicked, this, &CFGDeviceMap::IOInfo);
+        otherRow->addWidget(other);
+    }
+    grid->addWidget(otherBox, kBoardsPerSide, 1);
+}
+
+void CFGDeviceMap::SpliceSourceinit()
+{
+    ChannelTable::setUp(ui->SpliceSource, 1, false);
+}
+
+void CFGDeviceMap::IOInfo()
+{
+    const QString name = sender() ? sender()->objectName() : QString();
+    qDebug() << "CFGDeviceMap::IOInfo" << name;
+    const Port port = portOf(name);
+    if (port.kind == Port::Input)
+        showInputInfo(port.channel);
+    else if (port.kind == Port::Output)
+        showOutputInfo(port.channel);
+}
+
+void CFGDeviceMap::showInputInfo(int channel)
+{
+    // A channel past the end of the wall's list reads its last record, as the store does.
+    const int wall = Globals::currSWallIndex;
+    if (Globals::getInputInfoLenght(wall) <= 0 || channel < 0) {
+        qWarning() << "CFGDeviceMap::showInputInfo" << "->" << "wall" << wall << "has no input" << channel;
+        return;
+    }
+    setSpliceSource(Globals::getInputInfo(wall, channel));
+}
+
+void CFGDeviceMap::showOutputInfo(int output)
+{
+    if (output < 0 || output >= Globals::outputBoardInfoList.size()) {
+        qWarning() << "CFGDeviceMap::showOutputInfo" << "->" << "no output record" << output;
+        return;
+    }
+    setSpliceSource(Globals::getOutputBoardBasicInfo(output), Globals::getOutputBoardWindowInfo(output));
+}
+
+void CFGDeviceMap::setSpliceSource(const InputInfo &info)
+{
+    ChannelTable::setRow(ui->SpliceSource, 0, ChannelTable::diagramInputRow(info));
+}
+
+void CFGDeviceMap::setSpliceSource(const BoardBasicInfo &basic, const BoardWindowInfo &window)
+{
+    ChannelTable::setRow(ui->SpliceSource, 0, ChannelTable::diagramOutputRow(basic, window));
+}
+
+void CFGDeviceMap::on_btnExit_clicked()
+{
+    accept();
+}
+
+void CFGDeviceMap::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->pos().y() > kTitleBand)
+        return;
+    if (windowState() == Qt::WindowNoState)
+        showMaximized();
+    else if (windowState() == Qt::WindowMaximized)
+        showNormal();
+}
+
+void CFGDeviceMap::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
 }

@@ -1,81 +1,270 @@
 #include "config/input/cfginputchannel.h"
 
+#include "app/common/yzk_msgbox.h"
 #include "config/input/channeltable.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include "ui_cfginputchannel.h"
+
+#include <QListView>
+#include <QtDebug>
+
+using namespace ChannelTable;
+
+namespace {
+
+constexpr int kAskButtons = 0x4000 | 0x400000; // confirm and cancel
+constexpr int kConfirmButton = 0x4000;
+constexpr int kMachineGroup = 1;             // the machine the web-side groups belong to
+
+bool ask(const QString &title, const QString &text)
+{
+    return YZK_MsgBox::ask(title, text, kAskButtons, kConfirmButton) == 1;
+}
+
+QString cell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void setCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *item = table->item(row, column))
+        item->setText(text);
+    else
+        table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+} // namespace
 
 CFGInputChannel::CFGInputChannel(QWidget *parent)
-    : QDialog(parent)
-    , m_table(new QTableWidget(this))
-    , m_count(new QSpinBox(this))
-    , m_switch(new QCheckBox(tr("Switch"), this))
-    , m_switchChannel(new QSpinBox(this))
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGInputChannel)
 {
-    setObjectName(QStringLiteral("CFGInputChannel"));
-    m_table->setObjectName(QStringLiteral("tableInput"));
-    m_count->setObjectName(QStringLiteral("spinCount"));
-    m_switch->setObjectName(QStringLiteral("chkSwitch"));
-    m_switchChannel->setObjectName(QStringLiteral("spinSwitchChannel"));
-    m_count->setRange(0, 4096);
-    m_switchChannel->setRange(0, 4096);
-    auto *create = new QPushButton(tr("Create"), this);
-    auto *confirm = new QPushButton(tr("Confirm"), this);
-    auto *exit = new QPushButton(tr("Exit"), this);
-    create->setObjectName(QStringLiteral("btnCreate"));
-    confirm->setObjectName(QStringLiteral("btnConfirm"));
-    exit->setObjectName(QStringLiteral("btnExit"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    ui->cmbBoardClass->setView(new QListView(ui->cmbBoardClass));
+    ui->cmbSourceType->setView(new QListView(ui->cmbSourceType));
+    ui->cmbxSpliceName->setView(new QListView(ui->cmbxSpliceName));
+    if (Globals::getDPIScaleSize(1) < 1)
+        setWindowState(windowState() | Qt::WindowMaximized);
 
-    auto *row = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(m_count), static_cast<QWidget *>(create),
-                       static_cast<QWidget *>(m_switch), static_cast<QWidget *>(m_switchChannel),
-                       static_cast<QWidget *>(confirm), static_cast<QWidget *>(exit)})
-        row->addWidget(w);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_table);
-    layout->addLayout(row);
+    // The wall list is filled before the slot of its changes may act.
+    editorsLoading = true;
+    {
+        const QSignalBlocker block(ui->cmbxSpliceName);
+        for (int i = 0; i < Globals::spliceNumber; ++i)
+            ui->cmbxSpliceName->addItem(Globals::getWallInfo(i).name);
+        int current = Globals::currSWallIndex;
+        if (current < 0 || current >= ui->cmbxSpliceName->count()) {
+            qWarning() << "CFGInputChannel::CFGInputChannel" << "->" << "current wall" << current
+                       << "is not a splice wall, showing wall 0";
+            current = 0;
+        }
+        ui->cmbxSpliceName->setCurrentIndex(current);
+    }
+    ui->ChannelNum->setValue(Globals::getInputInfoLenght(wall()));
+    setSpliceSourceInit(wall());
+    setSourceTypeInit();
+    setBoardClassInit();
+    editorsLoading = false;
 
-    connect(create, &QPushButton::clicked, this, &CFGInputChannel::on_btnCreate_clicked);
-    connect(confirm, &QPushButton::clicked, this, &CFGInputChannel::on_btnConfirm_clicked);
-    connect(exit, &QPushButton::clicked, this, &CFGInputChannel::on_btnExit_clicked);
-    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int r) { showRow(r); });
-    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (!m_filling && item->column() == 1 && item->row() < m_inputs.size())
-            m_inputs[item->row()].name = item->text();
-    });
-    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
-        const int r = m_table->currentRow();
-        if (!m_filling && r >= 0 && r < m_inputs.size())
-            m_inputs[r].switchState = on;
-    });
-    connect(m_switchChannel, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int ch) {
-        const int r = m_table->currentRow();
-        if (!m_filling && r >= 0 && r < m_inputs.size())
-            m_inputs[r].switchChannel = ch;
-    });
-    reload();
+    ui->Channel->setEnabled(false);
+    ui->BoardID->setEnabled(false);
+    ui->minIndex->setEnabled(false);
+    ui->maxIndex->setEnabled(false);
+    ui->suffix->setChecked(false);
+    ui->suffix->setEnabled(false);
+    ui->groupBox->hide();
+
+    connect(ui->SpliceSource, &QTableWidget::itemPressed, this, &CFGInputChannel::setSelectionClear);
+    ui->cmbxSpliceName->setEnabled(Globals::mulitMachineSplice);
+    selectOnlyRow(ui->SpliceSource, 0);
+}
+
+CFGInputChannel::~CFGInputChannel()
+{
+    delete ui;
+}
+
+int CFGInputChannel::wall() const
+{
+    return ui->cmbxSpliceName->currentIndex();
+}
+
+void CFGInputChannel::setSpliceSourceInit(int wallIndex)
+{
+    qDebug() << "CFGInputChannel.................2";
+    const int count = Globals::getInputInfoLenght(wallIndex);
+    setUp(ui->SpliceSource, count, true);
+    for (int i = 0; i < count; ++i)
+        setRow(ui->SpliceSource, i, inputRow(Globals::getInputInfo(wallIndex, i)));
+    selection.clear();
+}
+
+void CFGInputChannel::setSourceTypeInit()
+{
+    ui->cmbSourceType->clear();
+    ui->cmbSourceType->addItems(allSourceNames());
+    ui->cmbSourceType->setCurrentIndex(0);
+}
+
+void CFGInputChannel::setBoardClassInit()
+{
+    ui->cmbBoardClass->clear();
+    ui->cmbBoardClass->addItems(inputClassNames());
+    ui->cmbBoardClass->setCurrentIndex(0);
+}
+
+void CFGInputChannel::setSelectionClear(QTableWidgetItem *item)
+{
+    selectPressedRow(ui->SpliceSource, item);
+}
+
+
+void CFGInputChannel::fillSources(int classIndex)
+{
+    ui->cmbSourceType->clear();
+    ui->cmbSourceType->addItems(sourcesOfClass(classIndex));
+}
+
+void CFGInputChannel::on_SpliceSource_itemSelectionChanged()
+{
+    selection = rowsOf(ui->SpliceSource->selectedItems());
+    const QList<int> &rows = selection;
+    if (rows.isEmpty())
+        return;
+    const int row = rows.first();
+    editorsLoading = true;
+    QTableWidget *t = ui->SpliceSource;
+    ui->Channel->setValue(cell(t, row, ColChannel).toInt());
+    ui->BoardID->setValue(cell(t, row, ColBoardID).toInt());
+    ui->MachineID->setValue(cell(t, row, ColMachineID).toInt());
+    const int classIndex = ui->cmbBoardClass->findText(cell(t, row, ColType));
+    ui->cmbBoardClass->setCurrentIndex(classIndex);
+    fillSources(classIndex);
+    ui->cmbSourceType->setCurrentIndex(ui->cmbSourceType->findText(cell(t, row, ColSource)));
+    ui->State->setChecked(Globals::getInputInfo(wall(), row).state);
+    editorsLoading = false;
+}
+
+void CFGInputChannel::on_MachineID_valueChanged(int value)
+{
+    if (editorsLoading)
+        return;
+    for (int row : selection)
+        setCell(ui->SpliceSource, row, ColMachineID, QString::number(value));
+}
+
+void CFGInputChannel::on_cmbBoardClass_activated(int index)
+{
+    if (editorsLoading)
+        return;
+    fillSources(index);
+    qDebug() << "CFGInputChannel::on_cmbBoardClass_activated" << selection.size() * kColumnCount
+             << kColumnCount;
+    for (int row : selection) {
+        setCell(ui->SpliceSource, row, ColType, Globals::getInputTypeName(index + 1));
+        setCell(ui->SpliceSource, row, ColSource, ui->cmbSourceType->currentText());
+    }
+}
+
+void CFGInputChannel::on_cmbSourceType_activated(const QString &text)
+{
+    if (editorsLoading)
+        return;
+    qDebug() << "CFGInputChannel::on_cmbSourceType_activated" << text;
+    const int kind = Globals::getSourceTypeByName(text);
+    for (int row : selection) {
+        setCell(ui->SpliceSource, row, ColSource, Globals::getSourceTypeName(kind));
+        qDebug() << "CFGInputChannel::on_cmbSourceType_activated"
+                 << Globals::getInputTypeByName(cell(ui->SpliceSource, row, ColType)) - 1 << kind
+                 << ColSource;
+    }
+    qDebug() << QString(45, QLatin1Char('-'));
+}
+
+void CFGInputChannel::on_State_toggled(bool checked)
+{
+    if (editorsLoading)
+        return;
+    const int w = wall();
+    for (int row : selection) {
+        // The table always shows the selected wall, so its rows are that wall's records.
+        if (row >= Globals::getInputInfoLenght(w))
+            continue;
+        InputInfo in = Globals::getInputInfo(w, row);
+        in.state = checked;
+        Globals::setInputInfoItem(w, row, in);
+        setCell(ui->SpliceSource, row, ColState, inputRow(Globals::getInputInfo(w, row)).at(ColState));
+    }
 }
 
 void CFGInputChannel::on_btnCreate_clicked()
 {
-    const int count = m_count->value();
-    Globals::setInputInfoInit(count);
-    Globals::setWallInputInit(m_wall, count);
-    reload();
+    qDebug() << "CFGInputChannel::on_btnCreate_clicked";
+    if (!ask(tr("Warning"),
+             tr("Are you sure you want to change the input card information of the machine? Changes "
+                "to the original configuration will be lost!!!")))
+        return;
+    const int w = wall();
+    const int count = ui->ChannelNum->value();
+    const int groups = ui->SourceGroup->value();
+    if (Globals::mulitMachineSplice)
+        Globals::setWallInputInit(w, count);
+    else
+        Globals::setInputInfoInit(count);
+    setSpliceSourceInit(w);
+
+    Commandlayer::setInputGroupNum(kMachineGroup, w, groups);
+    for (int k = 1; k <= groups; ++k)
+        Commandlayer::setInputGroupName(kMachineGroup, w, k - 1,
+                                        QStringLiteral("Input Channel") + QString::number(k));
+    Commandlayer::setInputNum(kMachineGroup, w, count);
+    selectOnlyRow(ui->SpliceSource, 0);
 }
 
 void CFGInputChannel::on_btnConfirm_clicked()
 {
-    for (int i = 0; i < m_inputs.size(); ++i)
-        Globals::setInputInfoItem(m_wall, i, m_inputs.at(i));
-    Commandlayer::sendInputProperty(m_wall);
-    Globals::initStreamDecInfo(Globals::getInputInfoLenght(m_wall));
+    if (!ask(tr("Warning"),
+             tr("You to confirm the input board configuration to change machine? To confirm the "
+                "changes, the original configuration will be lost!!!")))
+        return;
+    const int w = wall();
+    const QTableWidget *t = ui->SpliceSource;
+    // Only rows that are both in the table and in the wall: the table is reloaded with every
+    // wall switch, and a wall never reads or writes past its own list.
+    const int count = qMin(t->rowCount(), Globals::getInputInfoLenght(w));
+    for (int i = 0; i < count; ++i) {
+        InputInfo in = Globals::getInputInfo(w, i);
+        in.index = cell(t, i, ColIndex).toInt() - 1;
+        in.name = cell(t, i, ColName);
+        in.channel = cell(t, i, ColChannel).toInt();
+        in.boardID = cell(t, i, ColBoardID).toInt();
+        in.machineID = cell(t, i, ColMachineID).toInt();
+        in.type = Globals::getInputTypeByName(cell(t, i, ColType)) - 1;
+        in.source = Globals::getSourceTypeByName(cell(t, i, ColSource));
+        if (Globals::mulitMachineSplice) {
+            Globals::setInputInfoItem(w, i, in);
+            continue;
+        }
+        for (int other = 0; other < Globals::spliceNumber; ++other) {
+            // A shorter wall has no record i; the store would overwrite its last one.
+            if (i < Globals::getInputInfoLenght(other))
+                Globals::setInputInfoItem(other, i, in);
+        }
+    }
+    Commandlayer::sendInputProperty(w);
+    Globals::initStreamDecInfo(Globals::getInputInfoLenght(Globals::currSWallIndex));
+}
+
+void CFGInputChannel::on_btnCancel_clicked()
+{
+    if (ask(tr("Tips"),
+            tr("Are you sure you want to cancel configuration? Cancel the configuration software, the "
+               "current configuration will be lost!!!")))
+        close();
 }
 
 void CFGInputChannel::on_btnExit_clicked()
@@ -83,25 +272,20 @@ void CFGInputChannel::on_btnExit_clicked()
     accept();
 }
 
-void CFGInputChannel::reload()
+void CFGInputChannel::on_cmbxSpliceName_currentIndexChanged(int index)
 {
-    m_wall = Globals::currSWallIndex;
-    m_inputs.clear();
-    if (m_wall >= 0 && m_wall < Globals::wallInputList.size())
-        m_inputs = Globals::wallInputList.at(m_wall).inputs;
-    m_filling = true;
-    m_count->setValue(m_inputs.size());
-    ChannelTable::fill(m_table, m_inputs);
-    m_filling = false;
-    showRow(m_table->currentRow());
+    qDebug() << "CFGInputChannel::on_cmbxSpliceName_currentIndexChanged" << index;
+    if (editorsLoading || index < 0)
+        return;
+    // The table follows the wall that Create and Confirm act on.
+    editorsLoading = true;
+    ui->ChannelNum->setValue(qMax(1, Globals::getInputInfoLenght(index)));
+    setSpliceSourceInit(index);
+    editorsLoading = false;
+    selectOnlyRow(ui->SpliceSource, 0);
 }
 
-void CFGInputChannel::showRow(int row)
+void CFGInputChannel::on_groupBoxInputInfoType_toggled(bool on)
 {
-    if (row < 0 || row >= m_inputs.size())
-        return;
-    m_filling = true;
-    m_switch->setChecked(m_inputs.at(row).switchState);
-    m_switchChannel->setValue(m_inputs.at(row).switchChannel);
-    m_filling = false;
+    Globals::isInputInfoType = on;
 }

@@ -1,40 +1,54 @@
 #pragma once
 
-#include "model/inputinfo.h"
+#include "app/common/framelessdrag.h"
 
 #include <QDialog>
 #include <QList>
 
-class QCheckBox;
-class QPushButton;
-class QSpinBox;
-class QTableWidget;
+class QTableWidgetItem;
 
-// The input channel table of the current wall. Names are edited in the table; the switch box
-// and switch channel edit the selected row. The exit button accepts the dialog.
-class CFGInputChannel : public QDialog
+namespace Ui {
+class CFGInputChannel;
+}
+
+// The input channel table of a splice wall: one row per input record with what the processor
+// last reported for its board. Machine ID, board class and source are edited on the selected
+// rows of the table and reach the store and the processor only through Confirm; the open state
+// is stored at once; Create rebuilds the wall's inputs and announces groups and count.
+class CFGInputChannel : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
+
 public:
     explicit CFGInputChannel(QWidget *parent = nullptr);
+    ~CFGInputChannel() override;
 
-    QTableWidget *table() const { return m_table; }
-    const QList<InputInfo> &inputs() const { return m_inputs; }
+    // The wall the table shows and Create and Confirm act on.
+    int wall() const;
 
 public slots:
+    void setSpliceSourceInit(int wallIndex);
+    void setSourceTypeInit();
+    void setBoardClassInit();
+    void setSelectionClear(QTableWidgetItem *item);
+
+    void on_SpliceSource_itemSelectionChanged();
+    void on_MachineID_valueChanged(int value);
+    void on_cmbBoardClass_activated(int index);
+    void on_cmbSourceType_activated(const QString &text);
+    void on_State_toggled(bool checked);
     void on_btnCreate_clicked();
     void on_btnConfirm_clicked();
+    void on_btnCancel_clicked();
     void on_btnExit_clicked();
+    void on_cmbxSpliceName_currentIndexChanged(int index);
+    void on_groupBoxInputInfoType_toggled(bool on);
 
 private:
-    void reload();
-    void showRow(int row);
+    void fillSources(int classIndex);
 
-    int m_wall = 0;
-    bool m_filling = false;
-    QList<InputInfo> m_inputs;
-    QTableWidget *m_table;
-    QSpinBox *m_count;
-    QCheckBox *m_switch;
-    QSpinBox *m_switchChannel;
+    Ui::CFGInputChannel *ui;
+    bool editorsLoading = false;
+    // The rows selected at the last selection change, top to bottom.
+    QList<int> selection;
 };

@@ -2,13 +2,68 @@
 
 #include "model/globals.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QTableWidget>
+#include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
-QString rectText(const QRect &r)
+const char *const kHeaders[ChannelTable::kColumnCount] = {
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Index"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Name"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Channel"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "BoardID"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "MachineID"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Type"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Source"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "State"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "winSize"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "conSize"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "inputPixel"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "outputPixel"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "inputVfreq;"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "outputVfreq"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Contrast"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "offset"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Gain"),
+    QT_TRANSLATE_NOOP("CFGInputChannel", "Overlay"),
+};
+
+constexpr int kLeadWidths[] = {48, 148, 57, 52, 72, 72, 68};
+constexpr int kOtherWidth = 80;
+constexpr int kRowHeight = 21;
+
+// Input board class codes are 1..7; the table's class text of a record with another code.
+constexpr int kFallbackClass = 2;
+
+QString n(int value)
 {
-    return QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+    return QString::number(value);
+}
+
+QString tuple(std::initializer_list<int> values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << n(v);
+    return QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString rectTuple(const BoardWindowInfo &w, int first)
+{
+    const auto &d = w.data;
+    return QStringLiteral("(%1,%2,%3x%4)").arg(d[first]).arg(d[first + 1]).arg(d[first + 2]).arg(d[first + 3]);
+}
+
+QString stateText(bool state)
+{
+    return state ? QCoreApplication::translate("CFGInputChannel", "True")
+                 : QCoreApplication::translate("CFGInputChannel", "False");
 }
 
 } // namespace
@@ -17,37 +72,175 @@ namespace ChannelTable {
 
 QStringList headers()
 {
-    return {"Index",     "Name",       "Channel",     "BoardID",     "MachineID", "Type",
-            "Source",    "State",      "winSize",     "conSize",     "inputPixel", "outputPixel",
-            "inputVfreq;", "outputVfreq", "Contrast", "offset",      "Gain",      "Overlay"};
+    QStringList out;
+    for (const char *h : kHeaders)
+        out << QCoreApplication::translate("CFGInputChannel", h);
+    return out;
 }
 
-void fill(QTableWidget *table, const QList<InputInfo> &inputs)
+void setUp(QTableWidget *table, int rows, bool fixedWidths)
 {
-    const QStringList names = headers();
     table->clear();
-    table->setColumnCount(names.size());
-    table->setHorizontalHeaderLabels(names);
-    table->setRowCount(inputs.size());
-    for (int row = 0; row < inputs.size(); ++row) {
-        const InputInfo &in = inputs.at(row);
-        const QStringList cells{QString::number(in.index),
-                                in.name,
-                                QString::number(in.channel),
-                                QString::number(in.boardID),
-                                QString::number(in.machineID),
-                                Globals::getInputTypeName(in.type + 1),
-                                Globals::getSourceTypeName(in.source),
-                                in.state ? QStringLiteral("1") : QStringLiteral("0"),
-                                rectText(in.winSize),
-                                rectText(in.conSize)};
-        for (int col = 0; col < cells.size(); ++col) {
-            auto *item = new QTableWidgetItem(cells.at(col));
-            if (col != 1)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            table->setItem(row, col, item);
+    table->setColumnCount(kColumnCount);
+    table->setHorizontalHeaderLabels(headers());
+    table->setRowCount(rows);
+    for (int c = 0; c < int(sizeof kLeadWidths / sizeof kLeadWidths[0]); ++c)
+        table->setColumnWidth(c, kLeadWidths[c]);
+    if (fixedWidths) {
+        for (int c = int(sizeof kLeadWidths / sizeof kLeadWidths[0]); c < kColumnCount; ++c)
+            table->setColumnWidth(c, kOtherWidth);
+    }
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    table->verticalHeader()->setHidden(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setDragEnabled(false);
+    table->setContentsMargins(0, 0, 0, 0);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::MultiSelection);
+}
+
+QStringList boardCells(const BoardBasicInfo &b, const BoardWindowInfo &w)
+{
+    const auto &B = b.data;
+    const auto &W = w.data;
+    return {rectTuple(w, 14),
+            rectTuple(w, 18),
+            n(B[9]) + QLatin1Char('x') + n(B[10]),
+            n(B[12]) + QLatin1Char('x') + n(B[13]),
+            n(B[11]),
+            n(B[14]),
+            // The contrast triple lists its second value first.
+            tuple({W[6], W[5], W[7]}),
+            tuple({W[8], W[9], W[10]}),
+            tuple({W[11], W[12], W[13]}),
+            tuple({W[22], W[23], W[24], W[25]})};
+}
+
+QStringList inputRow(const InputInfo &in)
+{
+    int code = in.type + 1;
+    if (code < 1 || code > 7)
+        code = kFallbackClass;
+    return QStringList{n(in.index + 1),
+                       in.name,
+                       n(in.channel),
+                       n(in.boardID),
+                       n(in.machineID),
+                       Globals::getInputTypeName(code),
+                       Globals::getSourceTypeName(in.source),
+                       stateText(in.state)}
+        + boardCells(in.boardInfo.basic, in.boardInfo.window);
+}
+
+QStringList diagramInputRow(const InputInfo &in)
+{
+    const BoardBasicInfo &b = in.boardInfo.basic;
+    return QStringList{n(in.channel),
+                       in.name,
+                       n(in.channel),
+                       n(in.boardID),
+                       n(in.machineID),
+                       Globals::getInputTypeName(b.data[5]),
+                       Globals::getSourceTypeName(b.data[6]),
+                       n(b.data[7])}
+        + boardCells(b, in.boardInfo.window);
+}
+
+QStringList diagramOutputRow(const BoardBasicInfo &b, const BoardWindowInfo &w)
+{
+    const auto &B = b.data;
+    return QStringList{n(B[0] + 1),
+                       QCoreApplication::translate("CFGDeviceMap", "Output%1").arg(B[0] + 1),
+                       n(B[0] + 1),
+                       n(B[3]),
+                       n(B[2]),
+                       Globals::getOutputTypeName(B[5]),
+                       Globals::getSourceTypeName(B[6]),
+                       n(B[7])}
+        + boardCells(b, w);
+}
+
+QStringList sourcesOfClass(int classIndex)
+{
+    switch (classIndex) {
+    case 0:
+        return {"DVI", "HDMI"};
+    case 1:
+        return {"VGA", "AV", "YPbPr", "DVI", "HDMI", "S-Video"};
+    case 2:
+        return {"SDI"};
+    case 3:
+        return {"Ethernet"};
+    case 4:
+        return {"Fiber"};
+    case 5:
+        return {"IP Stream"};
+    case 6:
+        return {"DP/HDMI1.4"};
+    default:
+        return {};
+    }
+}
+
+QStringList allSourceNames()
+{
+    QStringList out;
+    for (int kind : {1, 2, 3, 4, 5, 6, 10, 7, 8, 11, 12})
+        out << Globals::getSourceTypeName(kind);
+    return out;
+}
+
+QStringList inputClassNames()
+{
+    QStringList out;
+    for (int code = 1; code <= 7; ++code)
+        out << Globals::getInputTypeName(code);
+    return out;
+}
+
+void setRow(QTableWidget *table, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size() && c < table->columnCount(); ++c)
+        table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+QList<int> rowsOf(const QList<QTableWidgetItem *> &items)
+{
+    QSet<int> seen;
+    QList<int> rows;
+    for (const QTableWidgetItem *item : items) {
+        if (item && !seen.contains(item->row())) {
+            seen.insert(item->row());
+            rows << item->row();
         }
     }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void selectOnlyRow(QTableWidget *table, int row)
+{
+    if (row < 0 || row >= table->rowCount())
+        return;
+    table->selectionModel()->select(table->model()->index(row, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void selectPressedRow(QTableWidget *table, QTableWidgetItem *item)
+{
+    if (item)
+        selectOnlyRow(table, item->row());
+}
+
+int boundedTotal(int total, const char *what)
+{
+    if (total >= 0 && total <= kMaxChannels)
+        return total;
+    qWarning() << "ChannelTable::boundedTotal" << "->" << what << total << "is outside 0 to"
+               << kMaxChannels << "- taken as 0";
+    return 0;
 }
 
 } // namespace ChannelTable

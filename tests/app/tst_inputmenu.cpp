@@ -13,6 +13,8 @@
 #include "config/input/cfgconfigosd.h"
 #include "config/input/cfgsouresize.h"
 #include "resources/resources.h"
+#include "model/globals.h"
+#include "tests/app/boxwatcher.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/inputwalls.h"
 #include "tests/support/tempprogramroot.h"
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void cropDialog();
     void edidAndNetworkDialogs();
     void channelOutsideTheWallIsIgnored();
+    void dialogsAskTheChannelRight_data();
+    void dialogsAskTheChannelRight();
     void catalogueTexts_data();
     void catalogueTexts();
 
@@ -124,9 +128,24 @@ void TestInputMenu::initTestCase()
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Document/IPCSreamInfo")));
 }
 
+namespace {
+
+// A common user who holds the right that guards channel configuration, or not.
+Permission channelUser(bool granted)
+{
+    Permission p;
+    p.userName = QStringLiteral("clerk");
+    p.level = Permission::CommonUser;
+    p.machine.ChannelConfig = granted;
+    return p;
+}
+
+} // namespace
+
 void TestInputMenu::init()
 {
     BuilderTable::openGate();
+    Globals::setCurrentUser(channelUser(true));
     // Wall 0: 0 VGA (MIN board), 1 HDMI (MIN), 2 IP stream (H26x, split 3), 3 DP (DP/HDMI1.4),
     // 4 SDI (SDI board).
     InputInfo ip = input(IPStream, 2, true, InputMenu::kH26xBoard);
@@ -534,6 +553,37 @@ void TestInputMenu::catalogueTexts()
 
     QCOMPARE(entries(&built), menu);
     QCOMPARE(tree.headerItem()->text(0), header);
+}
+
+void TestInputMenu::dialogsAskTheChannelRight_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("text overlay") << "Source OSD" << 1;
+    QTest::newRow("crop") << "Source Size" << 0;
+    QTest::newRow("EDID") << "Input EDID" << 3;
+}
+
+void TestInputMenu::dialogsAskTheChannelRight()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, channel);
+    Globals::setCurrentUser(channelUser(false));
+    Panel panel;
+    InputContextMenu controller(&window);
+    controller.setMenuRunner([&](QMenu *menu) { findAction(menu, entry)->trigger(); });
+    int runs = 0;
+    controller.setDialogRunner([&](QDialog *) { return ++runs, 0; });
+    BoxWatcher boxes(true);
+    controller.requestMenu(&panel.tree, panel.posOf(channel));
+    QCOMPARE(runs, 0);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY(boxes.boxes.first().contains("I'm sorry you do not have the function of operating authority!"));
+
+    Globals::setCurrentUser(channelUser(true));
+    controller.requestMenu(&panel.tree, panel.posOf(channel));
+    QCOMPARE(runs, 1);
+    QCOMPARE(boxes.boxes.size(), 1);
 }
 
 QTEST_MAIN(TestInputMenu)

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -469,7 +469,7 @@ void tst_Launchers::connectionsLastWhileTheDialogRuns()
     QString shown;
     window->launcherRun = [&](QDialog *d) {
         emit window->setTotalChannels({"matrix", "8", "4"});
-        shown = static_cast<BoardInfoDialog *>(d)->textView()->toPlainText();
+        shown = static_cast<BoardInfoDialog *>(d)->log()->toPlainText();
         return int(QDialog::Accepted);
     };
     button("btnReturnBoardInfo")->click();

@@ -11,7 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
 
 #include <functional>
 
@@ -148,6 +148,8 @@ void tst_ReplyDispatch::outOfRangeChangesNothing_data()
     QTest::addColumn<QString>("frame");
     QTest::newRow("websplitnum walls") << "<websplitnum,1,300,0>";
     QTest::newRow("matrix inputs") << "<matrix,1,0,-4,9>";
+    QTest::newRow("matrix inputs past the records") << "<matrix,1,0,145,9>";
+    QTest::newRow("matrix outputs past the records") << "<matrix,1,0,8,145>";
     QTest::newRow("webinputmain input") << "<webinputmain,1,0,8,0,0,0041,1,2,3>";
     QTest::newRow("webscreennum wall") << "<webscreennum,1,4,0,2,0,0,2,2,3,0,0,1,0,0>";
     QTest::newRow("webscrproperty screen") << "<webscrproperty,2,0,5,1,2,1,9,2,10,0,0,0,0,12,0,0,1,1>";
@@ -234,12 +236,16 @@ void tst_ReplyDispatch::boardSignalsReachTheDialog()
     QCOMPARE(ddc.count(), 1);
     QCOMPARE(ddc.at(0).at(0).toStringList().size(), 260);
 
-    const QString shown = dialog.textView()->toPlainText();
-    QVERIFY(shown.contains("1,0,3,2"));
-    QVERIFY(shown.contains("slot,1,31,32"));
-    QVERIFY(shown.contains("input,1: 02 02"));
+    const QStringList shown = dialog.log()->toPlainText().split('\n');
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.at(0), QString("1,0,3,2"));
+    QCOMPARE(shown.at(1), ReplyTables::fieldsOf(basic).join(','));
+    QVERIFY(shown.at(2).startsWith("input,1,2,2,2"));
     QCOMPARE(dialog.progress()->maximum(), 10);
     QCOMPARE(dialog.progress()->value(), 1);
+    // The totals built the strips: three input and two output buttons.
+    QCOMPARE(dialog.inputStrip()->findChildren<QPushButton *>().size(), 3);
+    QCOMPARE(dialog.outputStrip()->findChildren<QPushButton *>().size(), 2);
 }
 
 void tst_ReplyDispatch::previewFlagClearedByPanel()

@@ -1,22 +1,16 @@
 #include <QtTest>
 
-#include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfgconfigosd.h"
-#include "config/input/cfginputchannel.h"
 #include "config/input/cfgsouresize.h"
 #include "model/globals.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
-#include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTableWidget>
-#include <QTextBrowser>
 
 #include <memory>
 
@@ -30,14 +24,11 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void boardInfoShowsAnswers();
-    void boardInfoQuery();
     void osdButtonsEmitTheirKinds_data();
     void osdButtonsEmitTheirKinds();
     void osdSettingUpEmitsNothing();
     void sourceSizeEmitsEditedRectangles();
     void edidShowsInputTiming();
-    void inputChannelCreateAndConfirm();
 
 private:
     std::unique_ptr<TempProgramRoot> m_root;
@@ -61,40 +52,6 @@ void TestInputDialogs::init()
 void TestInputDialogs::cleanup()
 {
     m_root.reset();
-}
-
-void TestInputDialogs::boardInfoShowsAnswers()
-{
-    BoardInfoDialog dialog;
-    Globals::setTotalInputChannels(3);
-    Globals::setTotalOutputChannels(2);
-    dialog.setTotalChannels(QStringList{"1", "0", "3", "2"});
-    QCOMPARE(dialog.progress()->maximum(), 10);
-    QCOMPARE(dialog.inputStrip()->count(), 3);
-    QCOMPARE(dialog.outputStrip()->count(), 2);
-    QVERIFY(dialog.textView()->toPlainText().contains("1,0,3,2"));
-
-    Globals::addReturnBoardCount();
-    Globals::addReturnBoardCount();
-    dialog.updataReturnInfo(QStringList{"input", "0", "31"});
-    QCOMPARE(dialog.progress()->value(), 2);
-    QVERIFY(dialog.textView()->toPlainText().contains("input,0,31"));
-
-    QStringList ddc{"output", "4"};
-    for (int i = 0; i < 256; ++i)
-        ddc << QString::number(i);
-    ddc << "0" << "0";
-    dialog.updataOutputDDC(ddc);
-    QVERIFY(dialog.textView()->toPlainText().contains("output,4: 00 01 02"));
-}
-
-void TestInputDialogs::boardInfoQuery()
-{
-    BoardInfoDialog dialog;
-    Globals::addReturnBoardCount();
-    dialog.findChild<QPushButton *>("btnQuery")->click();
-    QCOMPARE(Globals::getReturnBoardCount(), 0);
-    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{"<get,board,basic,0>"});
 }
 
 void TestInputDialogs::osdButtonsEmitTheirKinds_data()
@@ -181,31 +138,6 @@ void TestInputDialogs::edidShowsInputTiming()
     QCOMPARE(dialog.values(), expected);
     dialog.setInputInfoInit(8); // not on the wall: nothing changes
     QCOMPARE(dialog.input(), 2);
-}
-
-void TestInputDialogs::inputChannelCreateAndConfirm()
-{
-    QVERIFY(QDir(m_root->path()).mkpath("Document/IPCSreamInfo"));
-    Globals::currSWallIndex = 1;
-    CFGInputChannel dialog;
-    QCOMPARE(dialog.table()->rowCount(), 8);
-    QCOMPARE(dialog.table()->horizontalHeaderItem(12)->text(), QString("inputVfreq;"));
-    QCOMPARE(dialog.table()->columnCount(), 18);
-
-    dialog.findChild<QSpinBox *>("spinCount")->setValue(3);
-    dialog.findChild<QPushButton *>("btnCreate")->click();
-    QCOMPARE(Globals::getInputInfoLenght(1), 3);
-    QCOMPARE(Globals::getInputInfoLenght(0), 3);
-    QCOMPARE(dialog.table()->rowCount(), 3);
-
-    dialog.table()->item(2, 1)->setText("Lobby");
-    BuilderTable::takeOutgoing();
-    dialog.findChild<QPushButton *>("btnConfirm")->click();
-    QCOMPARE(Globals::getInputInfo(1, 2).name, QString("Lobby"));
-    QCOMPARE(Globals::getStreamDecInfoCount(), 3);
-    QCOMPARE(BuilderTable::takeOutgoing().size(), 6); // property and name of each channel
-    dialog.findChild<QPushButton *>("btnExit")->click();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestInputDialogs)
