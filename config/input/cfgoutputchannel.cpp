@@ -13,11 +13,15 @@ using namespace ChannelTable;
 
 namespace {
 
+// The cell widgets fit the 21-pixel rows; the skin's combo and check-box sizes are for forms.
 const char kComboStyle[] =
     "QComboBox {background-color:transparent;height:20px;border: 1px solid gray;}"
     "QToolTip {background-color:white;color:black;}"
-    "QComboBox QAbstractItemView {background-color:#ffffff;}";
-const char kCheckStyle[] = "background-color:transparent;";
+    "QComboBox QAbstractItemView {background-color:#ffffff;}"
+    "QComboBox {min-height:19px;max-height:19px;min-width:0px;font-size:12px;}";
+const char kCheckStyle[] =
+    "QCheckBox{background-color:transparent;}"
+    "QCheckBox::indicator:checked:disabled{image:url(:/qss/qss/checkbox_checked.png);}";
 
 constexpr int kSourceKinds[] = {1, 2, 3, 4, 5, 6, 10, 7, 8};
 

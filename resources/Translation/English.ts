@@ -644,15 +644,47 @@
     <name>BoardInfoDialog</name>
     <message>
         <source>Query</source>
-        <translation>Query</translation>
+        <translation type="vanished">Query</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation>Input %1</translation>
+        <translation type="vanished">Input %1</translation>
     </message>
     <message>
         <source>Output %1</source>
-        <translation>Output %1</translation>
+        <translation type="vanished">Output %1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Card Information</translation>
+    </message>
+    <message>
+        <source>板卡信息</source>
+        <translation>Card Information</translation>
+    </message>
+    <message>
+        <source>获取板卡信息</source>
+        <translation>Get Card Information</translation>
+    </message>
+    <message>
+        <source>获取DDC</source>
+        <translation>Get DDC</translation>
+    </message>
+    <message>
+        <source>接口示意图</source>
+        <translation>Interface Schematic</translation>
+    </message>
+    <message>
+        <source>输出板卡信息</source>
+        <translation>Output Card Information</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>output:DDC read successfully</source>
+        <translation>output:DDC read successfully</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1007,25 @@
     </message>
 </context>
 <context>
+    <name>CFGDeviceMap</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>接口示意图</source>
+        <translation>Interface Schematic</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Output%1</source>
+        <translation>Output%1</translation>
+    </message>
+</context>
+<context>
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>
@@ -985,19 +1036,211 @@
     <name>CFGInputChannel</name>
     <message>
         <source>Switch</source>
-        <translation>Switch</translation>
+        <translation type="vanished">Switch</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation>Create</translation>
+        <translation type="vanished">Create</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirm</translation>
+        <translation type="vanished">Confirm</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation type="vanished">Exit</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Input Source Config</translation>
+    </message>
+    <message>
+        <source>输入信号配置</source>
+        <translation>Input Source Setting</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>基本参数设置</source>
+        <translation>Parameters Setting</translation>
+    </message>
+    <message>
+        <source>设备信源：</source>
+        <translation>Device Source:</translation>
+    </message>
+    <message>
+        <source>信源组号：</source>
+        <translation>Source Group No.:</translation>
+    </message>
+    <message>
+        <source>创 建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>通道号：</source>
+        <translation>Channel No.:</translation>
+    </message>
+    <message>
+        <source>板卡ID：</source>
+        <translation>Card ID:</translation>
+    </message>
+    <message>
+        <source>机器ID：</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>板卡类型：</source>
+        <translation>Card Type:</translation>
+    </message>
+    <message>
+        <source>信源类型：</source>
+        <translation>Source Type:</translation>
+    </message>
+    <message>
+        <source>通道状态：</source>
+        <translation>Channel Status:</translation>
+    </message>
+    <message>
+        <source>打开通道</source>
+        <translation>Open Channel</translation>
+    </message>
+    <message>
+        <source>通道分组</source>
+        <translation>Channel Group</translation>
+    </message>
+    <message>
+        <source>起始通道：</source>
+        <translation>Start Channel:</translation>
+    </message>
+    <message>
+        <source>终止通道：</source>
+        <translation>End Channel:</translation>
+    </message>
+    <message>
+        <source>通道名：</source>
+        <translation>Channel Name:</translation>
+    </message>
+    <message>
+        <source>环接状态：</source>
+        <translation>Looping status:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>环接通道：</source>
+        <translation>Looping channels:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the input card information of the machine? Changes to the original configuration will be lost!!!</source>
+        <translation>Are you sure to change the input Card setting? After change,the original setting will be lost!!!</translation>
+    </message>
+    <message>
+        <source>You to confirm the input board configuration to change machine? To confirm the changes, the original configuration will be lost!!!</source>
+        <translation>Are you sure to change input card configuration? After change, the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel configuration? Cancel the configuration software, the current configuration will be lost!!!</source>
+        <translation>Are you sure to cancel configuration? After cancel, the current configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>BoardID</source>
+        <translation>Card ID</translation>
+    </message>
+    <message>
+        <source>MachineID</source>
+        <translation>Machine ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Card Type</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>winSize</source>
+        <translation>Win Size</translation>
+    </message>
+    <message>
+        <source>conSize</source>
+        <translation>Con Size</translation>
+    </message>
+    <message>
+        <source>inputPixel</source>
+        <translation>Input Pixel</translation>
+    </message>
+    <message>
+        <source>outputPixel</source>
+        <translation>Output Pixel</translation>
+    </message>
+    <message>
+        <source>inputVfreq;</source>
+        <translation>Input Vfreq</translation>
+    </message>
+    <message>
+        <source>outputVfreq</source>
+        <translation>Output Vfreq</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>True</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>False</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1325,15 @@
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
-        <translation>Create</translation>
+        <translation type="vanished">Create</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>The Output Signal List</translation>
+    </message>
+    <message>
+        <source>输出信号信息列表</source>
+        <translation>The Output Signal List</translation>
     </message>
 </context>
 <context>

@@ -644,15 +644,47 @@
     <name>BoardInfoDialog</name>
     <message>
         <source>Query</source>
-        <translation>查询</translation>
+        <translation type="vanished">查询</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation>输入 %1</translation>
+        <translation type="vanished">输入 %1</translation>
     </message>
     <message>
         <source>Output %1</source>
-        <translation>输出 %1</translation>
+        <translation type="vanished">输出 %1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>板卡信息</translation>
+    </message>
+    <message>
+        <source>板卡信息</source>
+        <translation>板卡信息</translation>
+    </message>
+    <message>
+        <source>获取板卡信息</source>
+        <translation>获取板卡信息</translation>
+    </message>
+    <message>
+        <source>获取DDC</source>
+        <translation>获取DDC</translation>
+    </message>
+    <message>
+        <source>接口示意图</source>
+        <translation>接口示意图</translation>
+    </message>
+    <message>
+        <source>输出板卡信息</source>
+        <translation>输出板卡信息</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>output:DDC read successfully</source>
+        <translation>输出：DDC读取成功</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1007,25 @@
     </message>
 </context>
 <context>
+    <name>CFGDeviceMap</name>
+    <message>
+        <source>Dialog</source>
+        <translation>接口示意图</translation>
+    </message>
+    <message>
+        <source>接口示意图</source>
+        <translation>接口示意图</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Output%1</source>
+        <translation>输出%1</translation>
+    </message>
+</context>
+<context>
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>
@@ -985,19 +1036,211 @@
     <name>CFGInputChannel</name>
     <message>
         <source>Switch</source>
-        <translation>切换</translation>
+        <translation type="vanished">切换</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation>创建</translation>
+        <translation type="vanished">创建</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>确认</translation>
+        <translation type="vanished">确认</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation type="vanished">退出</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>输入信号配置</translation>
+    </message>
+    <message>
+        <source>输入信号配置</source>
+        <translation>输入信号配置</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>拼接墙</translation>
+    </message>
+    <message>
+        <source>基本参数设置</source>
+        <translation>基本参数设置</translation>
+    </message>
+    <message>
+        <source>设备信源：</source>
+        <translation>设备信源：</translation>
+    </message>
+    <message>
+        <source>信源组号：</source>
+        <translation>信源组号：</translation>
+    </message>
+    <message>
+        <source>创 建</source>
+        <translation>创 建</translation>
+    </message>
+    <message>
+        <source>通道号：</source>
+        <translation>通道号：</translation>
+    </message>
+    <message>
+        <source>板卡ID：</source>
+        <translation>板卡ID：</translation>
+    </message>
+    <message>
+        <source>机器ID：</source>
+        <translation>机器ID：</translation>
+    </message>
+    <message>
+        <source>板卡类型：</source>
+        <translation>板卡类型：</translation>
+    </message>
+    <message>
+        <source>信源类型：</source>
+        <translation>信源类型：</translation>
+    </message>
+    <message>
+        <source>通道状态：</source>
+        <translation>通道状态：</translation>
+    </message>
+    <message>
+        <source>打开通道</source>
+        <translation>打开通道</translation>
+    </message>
+    <message>
+        <source>通道分组</source>
+        <translation>通道分组</translation>
+    </message>
+    <message>
+        <source>起始通道：</source>
+        <translation>起始通道：</translation>
+    </message>
+    <message>
+        <source>终止通道：</source>
+        <translation>终止通道：</translation>
+    </message>
+    <message>
+        <source>通道名：</source>
+        <translation>通道名：</translation>
+    </message>
+    <message>
+        <source>环接状态：</source>
+        <translation>环接状态：</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>环接通道：</source>
+        <translation>环接通道：</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the input card information of the machine? Changes to the original configuration will be lost!!!</source>
+        <translation>确定要修改机器的输入板卡信息吗？修改后原有配置将丢失！！！</translation>
+    </message>
+    <message>
+        <source>You to confirm the input board configuration to change machine? To confirm the changes, the original configuration will be lost!!!</source>
+        <translation>确定要把输入板卡配置修改到机器吗？确认修改后原有配置将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel configuration? Cancel the configuration software, the current configuration will be lost!!!</source>
+        <translation>确定要取消配置吗？取消后当前配置将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>BoardID</source>
+        <translation>板卡ID</translation>
+    </message>
+    <message>
+        <source>MachineID</source>
+        <translation>机器ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>板卡类型</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>信源</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>winSize</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>conSize</source>
+        <translation>内容大小</translation>
+    </message>
+    <message>
+        <source>inputPixel</source>
+        <translation>输入分辨率</translation>
+    </message>
+    <message>
+        <source>outputPixel</source>
+        <translation>输出分辨率</translation>
+    </message>
+    <message>
+        <source>inputVfreq;</source>
+        <translation>输入场频</translation>
+    </message>
+    <message>
+        <source>outputVfreq</source>
+        <translation>输出场频</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1325,15 @@
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
-        <translation>创建</translation>
+        <translation type="vanished">创建</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>输出信号信息列表</translation>
+    </message>
+    <message>
+        <source>输出信号信息列表</source>
+        <translation>输出信号信息列表</translation>
     </message>
 </context>
 <context>

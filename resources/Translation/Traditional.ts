@@ -644,15 +644,47 @@
     <name>BoardInfoDialog</name>
     <message>
         <source>Query</source>
-        <translation>查詢</translation>
+        <translation type="vanished">查詢</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation>輸入 %1</translation>
+        <translation type="vanished">輸入 %1</translation>
     </message>
     <message>
         <source>Output %1</source>
-        <translation>輸出 %1</translation>
+        <translation type="vanished">輸出 %1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>板卡資訊</translation>
+    </message>
+    <message>
+        <source>板卡信息</source>
+        <translation>板卡資訊</translation>
+    </message>
+    <message>
+        <source>获取板卡信息</source>
+        <translation>獲取板卡資訊</translation>
+    </message>
+    <message>
+        <source>获取DDC</source>
+        <translation>獲取DDC</translation>
+    </message>
+    <message>
+        <source>接口示意图</source>
+        <translation>介面示意圖</translation>
+    </message>
+    <message>
+        <source>输出板卡信息</source>
+        <translation>輸出板卡資訊</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>output:DDC read successfully</source>
+        <translation>輸出：DDC讀取成功</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1007,25 @@
     </message>
 </context>
 <context>
+    <name>CFGDeviceMap</name>
+    <message>
+        <source>Dialog</source>
+        <translation>介面示意圖</translation>
+    </message>
+    <message>
+        <source>接口示意图</source>
+        <translation>介面示意圖</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Output%1</source>
+        <translation>輸出%1</translation>
+    </message>
+</context>
+<context>
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>
@@ -985,19 +1036,211 @@
     <name>CFGInputChannel</name>
     <message>
         <source>Switch</source>
-        <translation>切換</translation>
+        <translation type="vanished">切換</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation>建立</translation>
+        <translation type="vanished">建立</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>確認</translation>
+        <translation type="vanished">確認</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation type="vanished">退出</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>輸入信號配置</translation>
+    </message>
+    <message>
+        <source>输入信号配置</source>
+        <translation>輸入信號配置</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>拼接牆</translation>
+    </message>
+    <message>
+        <source>基本参数设置</source>
+        <translation>基本參數設置</translation>
+    </message>
+    <message>
+        <source>设备信源：</source>
+        <translation>設備信源：</translation>
+    </message>
+    <message>
+        <source>信源组号：</source>
+        <translation>信源組號：</translation>
+    </message>
+    <message>
+        <source>创 建</source>
+        <translation>創 建</translation>
+    </message>
+    <message>
+        <source>通道号：</source>
+        <translation>通道號：</translation>
+    </message>
+    <message>
+        <source>板卡ID：</source>
+        <translation>板卡ID：</translation>
+    </message>
+    <message>
+        <source>机器ID：</source>
+        <translation>機器ID：</translation>
+    </message>
+    <message>
+        <source>板卡类型：</source>
+        <translation>板卡類型：</translation>
+    </message>
+    <message>
+        <source>信源类型：</source>
+        <translation>信源類型：</translation>
+    </message>
+    <message>
+        <source>通道状态：</source>
+        <translation>通道狀態：</translation>
+    </message>
+    <message>
+        <source>打开通道</source>
+        <translation>打開通道</translation>
+    </message>
+    <message>
+        <source>通道分组</source>
+        <translation>通道分組</translation>
+    </message>
+    <message>
+        <source>起始通道：</source>
+        <translation>起始通道：</translation>
+    </message>
+    <message>
+        <source>终止通道：</source>
+        <translation>終止通道：</translation>
+    </message>
+    <message>
+        <source>通道名：</source>
+        <translation>通道名：</translation>
+    </message>
+    <message>
+        <source>环接状态：</source>
+        <translation>環接狀態：</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>环接通道：</source>
+        <translation>環接通道：</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the input card information of the machine? Changes to the original configuration will be lost!!!</source>
+        <translation>確定要修改機器的輸入板卡資訊嗎？修改後原有配置將丟失！！！</translation>
+    </message>
+    <message>
+        <source>You to confirm the input board configuration to change machine? To confirm the changes, the original configuration will be lost!!!</source>
+        <translation>確定要把輸入板卡配置修改到機器嗎？確認修改後原有配置將丟失！！！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel configuration? Cancel the configuration software, the current configuration will be lost!!!</source>
+        <translation>確定要取消配置嗎？取消後當前配置將丟失！！！</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>BoardID</source>
+        <translation>板卡ID</translation>
+    </message>
+    <message>
+        <source>MachineID</source>
+        <translation>機器ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>板卡類型</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>信源</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>winSize</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>conSize</source>
+        <translation>內容大小</translation>
+    </message>
+    <message>
+        <source>inputPixel</source>
+        <translation>輸入解析度</translation>
+    </message>
+    <message>
+        <source>outputPixel</source>
+        <translation>輸出解析度</translation>
+    </message>
+    <message>
+        <source>inputVfreq;</source>
+        <translation>輸入場頻</translation>
+    </message>
+    <message>
+        <source>outputVfreq</source>
+        <translation>輸出場頻</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>疊加</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1325,15 @@
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
-        <translation>建立</translation>
+        <translation type="vanished">建立</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>輸出信號資訊列表</translation>
+    </message>
+    <message>
+        <source>输出信号信息列表</source>
+        <translation>輸出信號資訊列表</translation>
     </message>
 </context>
 <context>
