@@ -13,6 +13,7 @@
 #include "link/commandlayer.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfgconfigosd.h"
+#include "config/input/cfgsourcecolor.h"
 #include "config/input/cfgsouresize.h"
 #include "model/globals.h"
 #include "model/rights.h"
@@ -143,6 +144,7 @@ void InputContextMenu::fillMenu(QMenu *menu, const InputInfo &record)
         }
         addAction(menu, QT_TRANSLATE_NOOP("Appproject", "Source OSD"), &InputContextMenu::setOSDChange);
         addAction(menu, QT_TRANSLATE_NOOP("Appproject", "Source Size"), &InputContextMenu::setSizeChange);
+        addAction(menu, QT_TRANSLATE_NOOP("Appproject", "Source Color"), &InputContextMenu::setColorChange);
         break;
     case kH26xBoard: {
         QMenu *split = new QMenu(appText(QT_TRANSLATE_NOOP("Appproject", "Split Mode")), menu);
@@ -238,6 +240,15 @@ void InputContextMenu::setSizeChange()
     dialog->setConSize(r.conSize);
     connect(dialog, &CFGSoureSize::setWinSizeChange, this, &InputContextMenu::setInputWinSize);
     connect(dialog, &CFGSoureSize::setConSizeChange, this, &InputContextMenu::setInputConSize);
+    runDialog(dialog);
+}
+
+void InputContextMenu::setColorChange()
+{
+    if (!channelConfigAllowed())
+        return;
+    auto *dialog = new CFGSourceColor(nullptr);
+    dialog->setInputIndex(curInputIndex);
     runDialog(dialog);
 }
 

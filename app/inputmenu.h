@@ -79,6 +79,7 @@ public slots:
     void setAutoChange();
     void setOSDChange();
     void setSizeChange();
+    void setColorChange();
     void setEDIDChange();
     void setInputBoardSplit();
     void setInputBoardSplitFrom(QObject *action);

@@ -151,7 +151,8 @@ void Commandlayer::sendOsdFontSize(int ch, int size)
 
 void Commandlayer::sendOsdLocation(int ch, const QPoint &point)
 {
-    UI_SendCmdToService(osdText(ch, "location", {number(point.x()), number(point.y())}));
+    // The processor places the overlay in half-pixel steps; C++ division truncates toward zero.
+    UI_SendCmdToService(osdText(ch, "location", {number(point.x() / 2), number(point.y() / 2)}));
 }
 
 void Commandlayer::sendOsdTransparent(int ch, int value)

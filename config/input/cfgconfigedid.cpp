@@ -1,56 +1,271 @@
 #include "config/input/cfgconfigedid.h"
 
+#include "app/common/yzk_msgbox.h"
+#include "config/input/edid.h"
+#include "link/commandlayer.h"
 #include "model/globals.h"
 
-#include <QFormLayout>
-#include <QLabel>
+#include "ui_cfgconfigedid.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QMessageBox>
 #include <QtDebug>
 
 namespace {
 
-const char *const kNames[] = {"hTotal", "hActive", "hBlanking", "hStart", "hSync", "hPol",  "vTotal",
-                              "vActive", "vBlanking", "vStart", "vSync", "vPol", "pixelClock"};
+constexpr int kConfirmOnly = 0x4000;
 
-QList<int> timingValues(const InputResolutionInfo &r)
+void warn(const QString &text)
 {
-    return {r.hTotal, r.hActive, r.hBlanking, r.hStart, r.hSync, r.hPol, r.vTotal,
-            r.vActive, r.vBlanking, r.vStart, r.vSync, r.vPol, r.pixelClock};
+    YZK_MsgBox::ask(CFGconfigEDID::tr("Warning"), text, kConfirmOnly, kConfirmOnly);
+}
+
+QString hexLine(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper()) + QLatin1Char(' ');
 }
 
 } // namespace
 
 CFGconfigEDID::CFGconfigEDID(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGconfigEDID), edidData(Edid::defaultBlock())
 {
-    setObjectName(QStringLiteral("CFGconfigEDID"));
-    auto *form = new QFormLayout(this);
-    const QList<int> values = timingValues(InputResolutionInfo{});
-    for (int i = 0; i < values.size(); ++i) {
-        auto *label = new QLabel(QString::number(values.at(i)), this);
-        label->setObjectName(QStringLiteral("lab") + QLatin1String(kNames[i]));
-        form->addRow(QLatin1String(kNames[i]), label);
-        m_values.append(label);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    for (QComboBox *pol : {ui->comboBoxHPol, ui->comboBoxVPol}) {
+        pol->addItems({QStringLiteral("-"), QStringLiteral("+")});
+        pol->setView(new QListView(pol));
     }
+    fileChooser = [](QWidget *owner) {
+        return QFileDialog::getOpenFileName(owner, tr("open file"), QStringLiteral(" "),
+                                            tr("bin file(*.bin);;All file(*.*)"));
+    };
+    successNotice = [](const QString &title, const QString &text) {
+        QMessageBox::information(nullptr, title, text, QMessageBox::Yes, QMessageBox::Yes);
+    };
+    setEditMode(false);
+    ui->label_18->hide();
+    ui->spinPixelClock->hide();
+    ui->label_20->hide();
+    ui->spinPixelClock->setEnabled(false);
+    ui->radioButtonBasic->hide();
+    ui->radioButtonAdvanced->hide();
 }
 
-void CFGconfigEDID::setInputInfoInit(int input)
+CFGconfigEDID::~CFGconfigEDID()
+{
+    delete ui;
+}
+
+void CFGconfigEDID::setInputInfoInit(int index)
 {
     const int wall = Globals::currSWallIndex;
-    if (input < 0 || input >= Globals::getInputInfoLenght(wall)) {
-        qWarning() << "CFGconfigEDID::setInputInfoInit" << "->" << "input" << input
-                   << "not on wall" << wall;
+    if (index < 0 || index >= Globals::getInputInfoLenght(wall)) {
+        qWarning() << "CFGconfigEDID::setInputInfoInit" << "->" << "input" << index << "is not on wall" << wall;
         return;
     }
-    m_input = input;
-    const QList<int> values = timingValues(Globals::getInputInfo(wall, input).resolution);
-    for (int i = 0; i < values.size(); ++i)
-        m_values.at(i)->setText(QString::number(values.at(i)));
+    inputIndex = index;
+    inputInfo = Globals::getInputInfo(wall, index);
+    basicTiming = inputInfo.resolution;
+    qDebug() << "dsdfsdfd:" << basicTiming.pixelClock << basicTiming.hTotal;
+    if (!advancedMode)
+        setTimingToForm(basicTiming);
 }
 
-QList<int> CFGconfigEDID::values() const
+InputResolutionInfo CFGconfigEDID::getTimingFromForm() const
 {
-    QList<int> out;
-    for (const QLabel *label : m_values)
-        out.append(label->text().toInt());
-    return out;
+    InputResolutionInfo t;
+    t.hTotal = ui->spinHTotal->value();
+    t.hActive = ui->spinHActive->value();
+    t.hBlanking = ui->spinHBlanking->value();
+    t.hStart = ui->spinHStart->value();
+    t.hSync = ui->spinHSync->value();
+    t.hPol = ui->comboBoxHPol->currentIndex();
+    t.vTotal = ui->spinVTotal->value();
+    t.vActive = ui->spinVActive->value();
+    t.vBlanking = ui->spinVBlanking->value();
+    t.vStart = ui->spinVStart->value();
+    t.vSync = ui->spinVSync->value();
+    t.vPol = ui->comboBoxVPol->currentIndex();
+    t.pixelClock = ui->spinPixelClock->value();
+    return t;
+}
+
+void CFGconfigEDID::setTimingToForm(const InputResolutionInfo &t)
+{
+    ui->spinHTotal->setValue(t.hTotal);
+    ui->spinHActive->setValue(t.hActive);
+    ui->spinHBlanking->setValue(t.hBlanking);
+    ui->spinHStart->setValue(t.hStart);
+    ui->spinHSync->setValue(t.hSync);
+    ui->comboBoxHPol->setCurrentIndex(t.hPol ? 1 : 0);
+    ui->spinVTotal->setValue(t.vTotal);
+    ui->spinVActive->setValue(t.vActive);
+    ui->spinVBlanking->setValue(t.vBlanking);
+    ui->spinVStart->setValue(t.vStart);
+    ui->spinVSync->setValue(t.vSync);
+    ui->comboBoxVPol->setCurrentIndex(t.vPol ? 1 : 0);
+    ui->spinPixelClock->setValue(t.pixelClock);
+}
+
+void CFGconfigEDID::setEditMode(bool advanced)
+{
+    advancedMode = advanced;
+    for (QWidget *row : {static_cast<QWidget *>(ui->label_Total), static_cast<QWidget *>(ui->spinHTotal),
+                         static_cast<QWidget *>(ui->spinVTotal), static_cast<QWidget *>(ui->label_Blanking),
+                         static_cast<QWidget *>(ui->spinHBlanking), static_cast<QWidget *>(ui->spinVBlanking),
+                         static_cast<QWidget *>(ui->label_Start), static_cast<QWidget *>(ui->spinHStart),
+                         static_cast<QWidget *>(ui->spinVStart), static_cast<QWidget *>(ui->label_Sync),
+                         static_cast<QWidget *>(ui->spinHSync), static_cast<QWidget *>(ui->spinVSync),
+                         static_cast<QWidget *>(ui->label_Pol), static_cast<QWidget *>(ui->comboBoxHPol),
+                         static_cast<QWidget *>(ui->comboBoxVPol)})
+        row->setVisible(advanced);
+    ui->label_Reflash->hide();
+    ui->spinReflash->hide();
+    ui->label_Hz->hide();
+    ui->label_18->show();
+    ui->spinPixelClock->show();
+    ui->label_20->show();
+    setTimingToForm(advanced ? advancedTiming : basicTiming);
+    (advanced ? ui->radioButtonAdvanced : ui->radioButtonBasic)->setChecked(true);
+}
+
+void CFGconfigEDID::on_radioButtonBasic_clicked(bool checked)
+{
+    if (checked)
+        setEditMode(false);
+}
+
+void CFGconfigEDID::on_radioButtonAdvanced_clicked(bool checked)
+{
+    if (checked)
+        setEditMode(true);
+}
+
+void CFGconfigEDID::on_spinHActive_editingFinished()
+{
+    if (advancedMode)
+        return;
+    ui->spinHTotal->setValue(ui->spinHActive->value() + kHBlanking);
+    ui->spinHBlanking->setValue(kHBlanking);
+}
+
+void CFGconfigEDID::on_spinVActive_editingFinished()
+{
+    if (advancedMode)
+        return;
+    ui->spinVTotal->setValue(ui->spinVActive->value() + kVBlanking);
+    ui->spinVBlanking->setValue(kVBlanking);
+}
+
+bool CFGconfigEDID::loadEdidFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "CFGconfigEDID::on_pbtLoadEdid_clicked" << "->" << "Cannot open file for reading:"
+                   << file.errorString();
+        return false;
+    }
+    // An EDID file is small; anything longer than the largest accepted size is refused unread.
+    const QByteArray data = file.read(Edid::kFileSizeWithTail + 1);
+    qDebug() << "data:" << data.toHex() << "length:" << data.size();
+    if (data.size() != Edid::kBlockSize && data.size() != Edid::kFileSizeWithTail) {
+        warn(tr("EDID Data error!!!"));
+        return false;
+    }
+    const QByteArray block = data.left(Edid::kBlockSize);
+    const QString problem = Edid::problemOf(block);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "CFGconfigEDID::on_pbtLoadEdid_clicked ->" << path << "refused:" << problem;
+        warn(tr("The EDID file is damaged (header or checksum)! Nothing was loaded."));
+        return false;
+    }
+    edidData = block;
+    basicTiming = Edid::readTiming(edidData);
+    setTimingToForm(basicTiming);
+    return true;
+}
+
+void CFGconfigEDID::on_pbtLoadEdid_clicked()
+{
+    const QString path = fileChooser ? fileChooser(this) : QString();
+    if (!path.isEmpty())
+        loadEdidFile(path);
+}
+
+void CFGconfigEDID::on_pbtDefaultEdid_clicked()
+{
+    edidData = Edid::defaultBlock();
+    basicTiming = Edid::readTiming(edidData);
+    setTimingToForm(basicTiming);
+}
+
+void CFGconfigEDID::on_pbtOK_clicked()
+{
+    if (inputIndex < 0) {
+        qWarning() << "CFGconfigEDID::on_pbtOK_clicked" << "->" << "no input chosen, nothing written";
+        return;
+    }
+    const int hTotal = ui->spinHTotal->value();
+    const int vTotal = ui->spinVTotal->value();
+    const int clock = Edid::basicPixelClock(hTotal, vTotal);
+    if (clock <= 0) {
+        qWarning() << "CFGconfigEDID::on_pbtOK_clicked" << "->" << "totals" << hTotal << "x" << vTotal
+                   << "have no pixels, nothing written";
+        warn(tr("The timing has no pixels! Set the active pixels first."));
+        return;
+    }
+    ui->spinPixelClock->setValue(clock);
+    qDebug() << "BasicPanel Info:" << clock << qint64(266260000) / (qint64(hTotal) * vTotal);
+    // The frames pass the same gate as the text commands; the operator hears of a refusal.
+    if (!Commandlayer::isSendOpen()) {
+        qWarning() << "CFGconfigEDID::on_pbtOK_clicked" << "->" << "no link or sending locked, nothing sent";
+        warn(tr("EDID not written: the processor is not connected or sending is locked!"));
+        return;
+    }
+    basicTiming = getTimingFromForm();
+    Edid::writeTiming(basicTiming, edidData);
+    qDebug() << "BasicPanel Info:" << basicTiming.pixelClock << basicTiming.hTotal << basicTiming.vTotal;
+    inputInfo.resolution = basicTiming;
+
+    for (const QByteArray &frame : Edid::uploadFrames(inputInfo.boardID, edidData))
+        sendFrame(frame);
+    if (successNotice)
+        successNotice(tr("Point"),
+                      tr("EDID Write successfully! Please unplug and plug the source once to re-identify! ! !"));
+}
+
+void CFGconfigEDID::CMD_SendBoardFrame(uint8_t machineID, uint8_t BoardType, uint8_t GroupID, uint8_t deviceID,
+                                       uint8_t commandType, uint8_t data1, uint8_t data2, uint8_t data3,
+                                       uint8_t data4, uint8_t data5, uint8_t data6, uint8_t data7, uint8_t data8)
+{
+    const char data[] = {char(data1), char(data2), char(data3), char(data4),
+                         char(data5), char(data6), char(data7), char(data8)};
+    sendFrame(CommandText::boardFrame(machineID, BoardType, GroupID, deviceID, commandType,
+                                      QByteArray(data, sizeof data)));
+}
+
+void CFGconfigEDID::sendFrame(const QByteArray &frame)
+{
+    qDebug().noquote() << "strCmd::" + hexLine(frame);
+    if (!Commandlayer::isSendOpen()) {
+        qWarning() << "CFGconfigEDID::sendFrame" << "->" << "no link or sending locked, frame dropped";
+        return;
+    }
+    Commandlayer::sendBuffDirect(frame.constData(), frame.size());
+}
+
+void CFGconfigEDID::on_btnExit_clicked()
+{
+    qDebug() << "edid curInputIndex:" << inputIndex;
+    const int wall = Globals::currSWallIndex;
+    if (inputIndex >= 0 && inputIndex < Globals::getInputInfoLenght(wall)) {
+        // Only the timing: the rest of the record may have changed while the dialog was open.
+        InputInfo current = Globals::getInputInfo(wall, inputIndex);
+        current.resolution = inputInfo.resolution;
+        Globals::setInputInfoItem(wall, inputIndex, current);
+    }
+    close();
 }

@@ -1,24 +1,74 @@
 #pragma once
 
+#include "app/common/framelessdrag.h"
+#include "model/inputinfo.h"
+
+#include <QByteArray>
 #include <QDialog>
 
-class QFormLayout;
-class QLabel;
+#include <functional>
 
-// The EDID editor of one input: shows the input's timing values in field order.
-class CFGconfigEDID : public QDialog
+namespace Ui {
+class CFGconfigEDID;
+}
+
+// The EDID of one input: the operator sets the active pixels of the first detailed timing, the
+// dialog derives blanking, totals and clock, writes them into its 256-byte block (the built-in
+// one or a loaded file) and uploads the block to the input's board as 34 board frames. Leaving
+// through the exit button stores the timing in the input's record.
+class CFGconfigEDID : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
-public:
-    explicit CFGconfigEDID(QWidget *parent = nullptr);
 
-    // Selects the input of the current wall whose EDID the dialog edits.
-    void setInputInfoInit(int input);
-    int input() const { return m_input; }
-    // The shown values, in field order.
-    QList<int> values() const;
+public:
+    // Basic-mode blanking added to the active pixels.
+    static constexpr int kHBlanking = 260;
+    static constexpr int kVBlanking = 40;
+
+    explicit CFGconfigEDID(QWidget *parent = nullptr);
+    ~CFGconfigEDID() override;
+
+    void setInputInfoInit(int inputIndex);
+    int input() const { return inputIndex; }
+    QByteArray edidBlock() const { return edidData; }
+    InputResolutionInfo timing() const { return basicTiming; }
+
+    // Reads an EDID file into the block; false (with the operator told) when it is refused.
+    bool loadEdidFile(const QString &path);
+
+    // Replaceable for tests: the open-file question and the platform's information box.
+    using FileChooser = std::function<QString(QWidget *parent)>;
+    using Notice = std::function<void(const QString &title, const QString &text)>;
+    void setFileChooser(FileChooser chooser) { fileChooser = std::move(chooser); }
+    void setNotice(Notice notice) { successNotice = std::move(notice); }
+
+public slots:
+    void on_pbtLoadEdid_clicked();
+    void on_pbtDefaultEdid_clicked();
+    void on_pbtOK_clicked();
+    void on_spinHActive_editingFinished();
+    void on_spinVActive_editingFinished();
+    void on_btnExit_clicked();
+    void on_radioButtonBasic_clicked(bool checked);
+    void on_radioButtonAdvanced_clicked(bool checked);
+    void CMD_SendBoardFrame(uint8_t machineID, uint8_t BoardType, uint8_t GroupID, uint8_t deviceID,
+                            uint8_t commandType, uint8_t data1 = 0, uint8_t data2 = 0, uint8_t data3 = 0,
+                            uint8_t data4 = 0, uint8_t data5 = 0, uint8_t data6 = 0, uint8_t data7 = 0,
+                            uint8_t data8 = 0);
 
 private:
-    int m_input = -1;
-    QList<QLabel *> m_values;
+    InputResolutionInfo getTimingFromForm() const;
+    void setTimingToForm(const InputResolutionInfo &timing);
+    void setEditMode(bool advanced);
+    void sendFrame(const QByteArray &frame);
+
+    Ui::CFGconfigEDID *ui;
+    int inputIndex = -1;
+    InputInfo inputInfo;
+    InputResolutionInfo basicTiming;
+    InputResolutionInfo advancedTiming;
+    QByteArray edidData;
+    bool advancedMode = false;
+    FileChooser fileChooser;
+    Notice successNotice;
 };

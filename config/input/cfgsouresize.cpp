@@ -1,77 +1,77 @@
 #include "config/input/cfgsouresize.h"
 
-#include <QFormLayout>
-#include <QSpinBox>
+#include "app/common/yzk_msgbox.h"
+
+#include "ui_cfgsouresize.h"
+
+namespace {
+
+constexpr int kAskButtons = 0x4000 | 0x400000;
+constexpr int kConfirmButton = 0x4000;
+
+QRect edges(int left, int top, int right, int bottom)
+{
+    QRect r;
+    r.setCoords(left, top, right, bottom);
+    return r;
+}
+
+} // namespace
 
 CFGSoureSize::CFGSoureSize(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGSoureSize)
 {
-    setObjectName(QStringLiteral("CFGSoureSize"));
-    m_win = makeEdges(QStringLiteral("spinWin"));
-    m_con = makeEdges(QStringLiteral("spinCon"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    if (ui->BGSourceSize->minimumWidth() < width() || ui->BGSourceSize->minimumHeight() < height())
+        ui->BGSourceSize->setMinimumSize(size());
+    ui->groupBox->hide();
+}
 
-    auto *form = new QFormLayout(this);
-    form->addRow(tr("Window left"), m_win.left);
-    form->addRow(tr("Window top"), m_win.top);
-    form->addRow(tr("Window right"), m_win.right);
-    form->addRow(tr("Window bottom"), m_win.bottom);
-    form->addRow(tr("Content left"), m_con.left);
-    form->addRow(tr("Content top"), m_con.top);
-    form->addRow(tr("Content right"), m_con.right);
-    form->addRow(tr("Content bottom"), m_con.bottom);
-
-    const auto changed = QOverload<int>::of(&QSpinBox::valueChanged);
-    for (QSpinBox *s : {m_win.left, m_win.top, m_win.right, m_win.bottom}) {
-        connect(s, changed, this, [this] {
-            if (!m_filling)
-                emit setWinSizeChange(rectOf(m_win));
-        });
-    }
-    for (QSpinBox *s : {m_con.left, m_con.top, m_con.right, m_con.bottom}) {
-        connect(s, changed, this, [this] {
-            if (!m_filling)
-                emit setConSizeChange(rectOf(m_con));
-        });
-    }
+CFGSoureSize::~CFGSoureSize()
+{
+    delete ui;
 }
 
 void CFGSoureSize::setWinSize(QRect rect)
 {
-    m_filling = true;
-    show(m_win, rect);
-    m_filling = false;
+    ui->winSize_startx->setValue(rect.left());
+    ui->winSize_starty->setValue(rect.top());
+    ui->winSize_endx->setValue(rect.right());
+    ui->winSize_endy->setValue(rect.bottom());
 }
 
 void CFGSoureSize::setConSize(QRect rect)
 {
-    m_filling = true;
-    show(m_con, rect);
-    m_filling = false;
+    ui->conSize_startx->setValue(rect.left());
+    ui->conSize_starty->setValue(rect.top());
+    ui->conSize_endx->setValue(rect.right());
+    ui->conSize_endy->setValue(rect.bottom());
 }
 
-CFGSoureSize::Edges CFGSoureSize::makeEdges(const QString &prefix)
+void CFGSoureSize::on_btnConSizeConfrim_clicked()
 {
-    Edges e{new QSpinBox(this), new QSpinBox(this), new QSpinBox(this), new QSpinBox(this)};
-    const QStringList names{"Left", "Top", "Right", "Bottom"};
-    QSpinBox *boxes[] = {e.left, e.top, e.right, e.bottom};
-    for (int i = 0; i < 4; ++i) {
-        boxes[i]->setObjectName(prefix + names.at(i));
-        boxes[i]->setRange(-9999, 9999);
-    }
-    return e;
+    if (YZK_MsgBox::ask(tr("Warning"),
+                        tr("Are you sure you want to modify the input channel content size? After "
+                           "modification the original content size will change!!!"),
+                        kAskButtons, kConfirmButton) != 1)
+        return;
+    emit setConSizeChange(edges(ui->conSize_startx->value(), ui->conSize_starty->value(),
+                                ui->conSize_endx->value(), ui->conSize_endy->value()));
 }
 
-void CFGSoureSize::show(const Edges &e, const QRect &rect)
+void CFGSoureSize::on_btnWinSizeConfrim_clicked()
 {
-    e.left->setValue(rect.left());
-    e.top->setValue(rect.top());
-    e.right->setValue(rect.right());
-    e.bottom->setValue(rect.bottom());
+    if (YZK_MsgBox::ask(tr("Warning"),
+                        tr("Are you sure you want to modify the input window size? After modification "
+                           "the original window size will change!!!"),
+                        kAskButtons, kConfirmButton) != 1)
+        return;
+    emit setWinSizeChange(edges(ui->winSize_startx->value(), ui->winSize_starty->value(),
+                                ui->winSize_endx->value(), ui->winSize_endy->value()));
 }
 
-QRect CFGSoureSize::rectOf(const Edges &e)
+void CFGSoureSize::on_btnExit_clicked()
 {
-    QRect r;
-    r.setCoords(e.left->value(), e.top->value(), e.right->value(), e.bottom->value());
-    return r;
+    close();
 }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "app/common/framelessdrag.h"
+
 #include <QDialog>
 #include <QRect>
 
-class QSpinBox;
+namespace Ui {
+class CFGSoureSize;
+}
 
-// The crop of one input: its window and content rectangles as left, top, right and bottom.
-// Every edit is emitted with the whole edited rectangle.
-class CFGSoureSize : public QDialog
+// The content rectangle of one input (the window rectangle's group is hidden): each confirmed
+// rectangle is emitted; the owner stores and sends it.
+class CFGSoureSize : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
+
 public:
     explicit CFGSoureSize(QWidget *parent = nullptr);
+    ~CFGSoureSize() override;
 
     void setWinSize(QRect rect);
     void setConSize(QRect rect);
@@ -20,19 +26,11 @@ signals:
     void setWinSizeChange(QRect rect);
     void setConSizeChange(QRect rect);
 
-private:
-    struct Edges
-    {
-        QSpinBox *left;
-        QSpinBox *top;
-        QSpinBox *right;
-        QSpinBox *bottom;
-    };
-    Edges makeEdges(const QString &prefix);
-    static void show(const Edges &e, const QRect &rect);
-    static QRect rectOf(const Edges &e);
+public slots:
+    void on_btnWinSizeConfrim_clicked();
+    void on_btnConSizeConfrim_clicked();
+    void on_btnExit_clicked();
 
-    bool m_filling = false;
-    Edges m_win;
-    Edges m_con;
+private:
+    Ui::CFGSoureSize *ui;
 };

@@ -639,6 +639,10 @@
         <comment>left dock page</comment>
         <translation>External Matrix</translation>
     </message>
+    <message>
+        <source>Source Color</source>
+        <translation>Source Color</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -741,43 +745,43 @@
     <name>CFGConfigOSD</name>
     <message>
         <source>Font Color</source>
-        <translation>Font Color</translation>
+        <translation type="vanished">Font Color</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Open</translation>
+        <translation type="vanished">Open</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Send</translation>
+        <translation type="vanished">Send</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation type="vanished">Close</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation type="vanished">Text</translation>
     </message>
     <message>
         <source>X</source>
-        <translation>X</translation>
+        <translation type="vanished">X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation>Y</translation>
+        <translation type="vanished">Y</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation>Background</translation>
+        <translation type="vanished">Background</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation>Transparency</translation>
+        <translation type="vanished">Transparency</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation>Font size</translation>
+        <translation type="vanished">Font size</translation>
     </message>
     <message>
         <source>Red</source>
@@ -790,6 +794,138 @@
     <message>
         <source>Blue</source>
         <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Text Overlap</translation>
+    </message>
+    <message>
+        <source>字符叠加</source>
+        <translation>Text Overlap</translation>
+    </message>
+    <message>
+        <source>叠加字符：</source>
+        <translation>Overlap Text:</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>字体样式</source>
+        <translation>Text Pattern:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>Background Color:</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Transparency:</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Text Size:</translation>
+    </message>
+    <message>
+        <source>字体颜色：</source>
+        <translation>Text Color:</translation>
+    </message>
+    <message>
+        <source>字体调色板</source>
+        <translation>Color Plate</translation>
+    </message>
+    <message>
+        <source>字符位置</source>
+        <translation>Text Position</translation>
+    </message>
+    <message>
+        <source>水平起始：</source>
+        <translation>Horizontal Start:</translation>
+    </message>
+    <message>
+        <source>垂直起始：</source>
+        <translation>Vertical Start:</translation>
+    </message>
+    <message>
+        <source>步长：</source>
+        <translation>Step :</translation>
+    </message>
+    <message>
+        <source>X-起始：</source>
+        <translation>X-Start</translation>
+    </message>
+    <message>
+        <source>1920</source>
+        <translation type="obsolete">1920</translation>
+    </message>
+    <message>
+        <source>Y-起始：</source>
+        <translation>Y-Start</translation>
+    </message>
+    <message>
+        <source>1080</source>
+        <translation type="obsolete">1080</translation>
+    </message>
+    <message>
+        <source>  红色：</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation type="obsolete">255</translation>
+    </message>
+    <message>
+        <source>  绿色：</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>  蓝色：</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>打开标注</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭标注</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Close Trans</source>
+        <translation>Close Trans</translation>
+    </message>
+    <message>
+        <source>Low Trans</source>
+        <translation>Low Trans</translation>
+    </message>
+    <message>
+        <source>Middle Trans</source>
+        <translation>Middle Trans</translation>
+    </message>
+    <message>
+        <source>High Trans</source>
+        <translation>High Trans</translation>
+    </message>
+    <message>
+        <source>All Trans</source>
+        <translation>All Trans</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>Big</translation>
     </message>
 </context>
 <context>
@@ -1500,38 +1636,161 @@
     </message>
 </context>
 <context>
+    <name>CFGSourceColor</name>
+    <message>
+        <source>Form</source>
+        <translation>Color Adjust</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>Color Adjust</translation>
+    </message>
+    <message>
+        <source>亮度对比度</source>
+        <translation>Luminance Contrast</translation>
+    </message>
+    <message>
+        <source>亮度：</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>对比度：</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>饱和度：</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>亮度对比度恢复</source>
+        <translation>Balance Recovery</translation>
+    </message>
+    <message>
+        <source>亮暗平衡</source>
+        <translation>The Balance Of Bright And Dark</translation>
+    </message>
+    <message>
+        <source>亮平衡-红：</source>
+        <translation>Bright - Red:</translation>
+    </message>
+    <message>
+        <source>暗平衡-红：</source>
+        <translation>Dark - Red:</translation>
+    </message>
+    <message>
+        <source>亮平衡-绿：</source>
+        <translation>Bright - Green:</translation>
+    </message>
+    <message>
+        <source>暗平衡-绿：</source>
+        <translation>Dark - Green:</translation>
+    </message>
+    <message>
+        <source>亮平衡-蓝：</source>
+        <translation>Bright - Blue:</translation>
+    </message>
+    <message>
+        <source>暗平衡-蓝：</source>
+        <translation>Dark - Blue:</translation>
+    </message>
+    <message>
+        <source>亮暗平衡恢复</source>
+        <translation>Balance Recovery</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
+        <translation>Are you sure to restore Brightness/Contrast? Once you restore Brightness/Contrast, the original settings will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the balance of light and dark? Recovery of bright and dark balance, the original settings will be lost!!!</source>
+        <translation>Are you sure to restore light and dark balance? Once you restore bright and dark balance, the original settings will be lost!!!</translation>
+    </message>
+</context>
+<context>
     <name>CFGSoureSize</name>
     <message>
         <source>Window left</source>
-        <translation>Window left</translation>
+        <translation type="vanished">Window left</translation>
     </message>
     <message>
         <source>Window top</source>
-        <translation>Window top</translation>
+        <translation type="vanished">Window top</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation>Window right</translation>
+        <translation type="vanished">Window right</translation>
     </message>
     <message>
         <source>Window bottom</source>
-        <translation>Window bottom</translation>
+        <translation type="vanished">Window bottom</translation>
     </message>
     <message>
         <source>Content left</source>
-        <translation>Content left</translation>
+        <translation type="vanished">Content left</translation>
     </message>
     <message>
         <source>Content top</source>
-        <translation>Content top</translation>
+        <translation type="vanished">Content top</translation>
     </message>
     <message>
         <source>Content right</source>
-        <translation>Content right</translation>
+        <translation type="vanished">Content right</translation>
     </message>
     <message>
         <source>Content bottom</source>
-        <translation>Content bottom</translation>
+        <translation type="vanished">Content bottom</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Source Setting</translation>
+    </message>
+    <message>
+        <source>信源设置</source>
+        <translation>Source Setting</translation>
+    </message>
+    <message>
+        <source>窗口设置</source>
+        <translation>Window Setting</translation>
+    </message>
+    <message>
+        <source>起点X：</source>
+        <translation>Start X:</translation>
+    </message>
+    <message>
+        <source>起点Y：</source>
+        <translation>Start Y:</translation>
+    </message>
+    <message>
+        <source>终点X：</source>
+        <translation>End X:</translation>
+    </message>
+    <message>
+        <source>终点Y：</source>
+        <translation>End Y:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>内容设置</source>
+        <translation>Content Setting</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the input channel content size? After modification the original content size will change!!!</source>
+        <translation>Are you sure to change input content size? After change,the original content size will change!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the input window size? After modification the original window size will change!!!</source>
+        <translation>Are you sure to change input window size? After change,the original window size will change!!!</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +2080,121 @@
     <message>
         <source>y1：</source>
         <translation>y1：</translation>
+    </message>
+</context>
+<context>
+    <name>CFGconfigEDID</name>
+    <message>
+        <source>Form</source>
+        <translation>EDID Setting</translation>
+    </message>
+    <message>
+        <source>EDID设置</source>
+        <translation>EDID Setting</translation>
+    </message>
+    <message>
+        <source>载入 EDID</source>
+        <translation>Load EDID</translation>
+    </message>
+    <message>
+        <source>默认EDID</source>
+        <translation>Default EDID</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>总像素：</source>
+        <translation>Total Pixels:</translation>
+    </message>
+    <message>
+        <source>活动像素：</source>
+        <translation>Active Pixel:</translation>
+    </message>
+    <message>
+        <source>消隐：</source>
+        <translation>Blacking</translation>
+    </message>
+    <message>
+        <source>起始：</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>同步宽度：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>同步极性：</source>
+        <translation>Synchronize:</translation>
+    </message>
+    <message>
+        <source>刷新率：</source>
+        <translation>Refresh:</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>像素时钟：</source>
+        <translation>Clock:</translation>
+    </message>
+    <message>
+        <source>(10kHz)</source>
+        <translation>(10kHz)</translation>
+    </message>
+    <message>
+        <source>写入板卡</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>open file</translation>
+    </message>
+    <message>
+        <source>bin file(*.bin);;All file(*.*)</source>
+        <translation>bin file(*.bin);;All file(*.*)</translation>
+    </message>
+    <message>
+        <source>EDID Data error!!!</source>
+        <translation>EDID Data error!!!</translation>
+    </message>
+    <message>
+        <source>The EDID file is damaged (header or checksum)! Nothing was loaded.</source>
+        <translation>The EDID file is damaged (header or checksum)! Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>The timing has no pixels! Set the active pixels first.</source>
+        <translation>The timing has no pixels! Set the active pixels first.</translation>
+    </message>
+    <message>
+        <source>EDID not written: the processor is not connected or sending is locked!</source>
+        <translation>EDID not written: the processor is not connected or sending is locked!</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</source>
+        <translation>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@
         <comment>left dock page</comment>
         <translation>外部矩阵</translation>
     </message>
+    <message>
+        <source>Source Color</source>
+        <translation>信源颜色</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -741,43 +745,43 @@
     <name>CFGConfigOSD</name>
     <message>
         <source>Font Color</source>
-        <translation>字体颜色</translation>
+        <translation type="vanished">字体颜色</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation type="vanished">打开</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>发送</translation>
+        <translation type="vanished">发送</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>关闭</translation>
+        <translation type="vanished">关闭</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>文本</translation>
+        <translation type="vanished">文本</translation>
     </message>
     <message>
         <source>X</source>
-        <translation>X</translation>
+        <translation type="vanished">X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation>Y</translation>
+        <translation type="vanished">Y</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation>背景</translation>
+        <translation type="vanished">背景</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation>透明度</translation>
+        <translation type="vanished">透明度</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation>字体大小</translation>
+        <translation type="vanished">字体大小</translation>
     </message>
     <message>
         <source>Red</source>
@@ -790,6 +794,138 @@
     <message>
         <source>Blue</source>
         <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>字符叠加</translation>
+    </message>
+    <message>
+        <source>字符叠加</source>
+        <translation>字符叠加</translation>
+    </message>
+    <message>
+        <source>叠加字符：</source>
+        <translation>叠加字符：</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>字体样式</source>
+        <translation>字体样式</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>背景色：</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>透明度：</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>字体大小：</translation>
+    </message>
+    <message>
+        <source>字体颜色：</source>
+        <translation>字体颜色：</translation>
+    </message>
+    <message>
+        <source>字体调色板</source>
+        <translation>字体调色板</translation>
+    </message>
+    <message>
+        <source>字符位置</source>
+        <translation>字符位置</translation>
+    </message>
+    <message>
+        <source>水平起始：</source>
+        <translation>水平起始：</translation>
+    </message>
+    <message>
+        <source>垂直起始：</source>
+        <translation>垂直起始：</translation>
+    </message>
+    <message>
+        <source>步长：</source>
+        <translation>步长：</translation>
+    </message>
+    <message>
+        <source>X-起始：</source>
+        <translation>X-起始：</translation>
+    </message>
+    <message>
+        <source>1920</source>
+        <translation type="obsolete">1920</translation>
+    </message>
+    <message>
+        <source>Y-起始：</source>
+        <translation>Y-起始：</translation>
+    </message>
+    <message>
+        <source>1080</source>
+        <translation type="obsolete">1080</translation>
+    </message>
+    <message>
+        <source>  红色：</source>
+        <translation>  红色：</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation type="obsolete">255</translation>
+    </message>
+    <message>
+        <source>  绿色：</source>
+        <translation>  绿色：</translation>
+    </message>
+    <message>
+        <source>  蓝色：</source>
+        <translation>  蓝色：</translation>
+    </message>
+    <message>
+        <source>打开标注</source>
+        <translation>打开标注</translation>
+    </message>
+    <message>
+        <source>关闭标注</source>
+        <translation>关闭标注</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Close Trans</source>
+        <translation>不透明</translation>
+    </message>
+    <message>
+        <source>Low Trans</source>
+        <translation>低透明</translation>
+    </message>
+    <message>
+        <source>Middle Trans</source>
+        <translation>中透明</translation>
+    </message>
+    <message>
+        <source>High Trans</source>
+        <translation>高透明</translation>
+    </message>
+    <message>
+        <source>All Trans</source>
+        <translation>全透明</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>大</translation>
     </message>
 </context>
 <context>
@@ -1500,38 +1636,161 @@
     </message>
 </context>
 <context>
+    <name>CFGSourceColor</name>
+    <message>
+        <source>Form</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>亮度对比度</source>
+        <translation>亮度对比度</translation>
+    </message>
+    <message>
+        <source>亮度：</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>对比度：</source>
+        <translation>对比度：</translation>
+    </message>
+    <message>
+        <source>饱和度：</source>
+        <translation>饱和度：</translation>
+    </message>
+    <message>
+        <source>亮度对比度恢复</source>
+        <translation>亮度对比度恢复</translation>
+    </message>
+    <message>
+        <source>亮暗平衡</source>
+        <translation>亮暗平衡</translation>
+    </message>
+    <message>
+        <source>亮平衡-红：</source>
+        <translation>亮平衡-红：</translation>
+    </message>
+    <message>
+        <source>暗平衡-红：</source>
+        <translation>暗平衡-红：</translation>
+    </message>
+    <message>
+        <source>亮平衡-绿：</source>
+        <translation>亮平衡-绿：</translation>
+    </message>
+    <message>
+        <source>暗平衡-绿：</source>
+        <translation>暗平衡-绿：</translation>
+    </message>
+    <message>
+        <source>亮平衡-蓝：</source>
+        <translation>亮平衡-蓝：</translation>
+    </message>
+    <message>
+        <source>暗平衡-蓝：</source>
+        <translation>暗平衡-蓝：</translation>
+    </message>
+    <message>
+        <source>亮暗平衡恢复</source>
+        <translation>亮暗平衡恢复</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
+        <translation>确定要恢复亮度对比度吗？恢复后原有数据将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the balance of light and dark? Recovery of bright and dark balance, the original settings will be lost!!!</source>
+        <translation>确定要恢复亮暗平衡吗？恢复后原有设置将丢失！！！</translation>
+    </message>
+</context>
+<context>
     <name>CFGSoureSize</name>
     <message>
         <source>Window left</source>
-        <translation>窗口左</translation>
+        <translation type="vanished">窗口左</translation>
     </message>
     <message>
         <source>Window top</source>
-        <translation>窗口上</translation>
+        <translation type="vanished">窗口上</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation>窗口右</translation>
+        <translation type="vanished">窗口右</translation>
     </message>
     <message>
         <source>Window bottom</source>
-        <translation>窗口下</translation>
+        <translation type="vanished">窗口下</translation>
     </message>
     <message>
         <source>Content left</source>
-        <translation>内容左</translation>
+        <translation type="vanished">内容左</translation>
     </message>
     <message>
         <source>Content top</source>
-        <translation>内容上</translation>
+        <translation type="vanished">内容上</translation>
     </message>
     <message>
         <source>Content right</source>
-        <translation>内容右</translation>
+        <translation type="vanished">内容右</translation>
     </message>
     <message>
         <source>Content bottom</source>
-        <translation>内容下</translation>
+        <translation type="vanished">内容下</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>信源设置</translation>
+    </message>
+    <message>
+        <source>信源设置</source>
+        <translation>信源设置</translation>
+    </message>
+    <message>
+        <source>窗口设置</source>
+        <translation>窗口设置</translation>
+    </message>
+    <message>
+        <source>起点X：</source>
+        <translation>起点X：</translation>
+    </message>
+    <message>
+        <source>起点Y：</source>
+        <translation>起点Y：</translation>
+    </message>
+    <message>
+        <source>终点X：</source>
+        <translation>终点X：</translation>
+    </message>
+    <message>
+        <source>终点Y：</source>
+        <translation>终点Y：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>内容设置</source>
+        <translation>内容设置</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the input channel content size? After modification the original content size will change!!!</source>
+        <translation>确定要修改输入通道的内容大小吗？修改后原有内容大小将改变！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the input window size? After modification the original window size will change!!!</source>
+        <translation>确定要修改输入窗口大小吗？修改后原有窗口大小将改变！！！</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +2080,121 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFGconfigEDID</name>
+    <message>
+        <source>Form</source>
+        <translation>EDID设置</translation>
+    </message>
+    <message>
+        <source>EDID设置</source>
+        <translation>EDID设置</translation>
+    </message>
+    <message>
+        <source>载入 EDID</source>
+        <translation>载入 EDID</translation>
+    </message>
+    <message>
+        <source>默认EDID</source>
+        <translation>默认EDID</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>总像素：</source>
+        <translation>总像素：</translation>
+    </message>
+    <message>
+        <source>活动像素：</source>
+        <translation>活动像素：</translation>
+    </message>
+    <message>
+        <source>消隐：</source>
+        <translation>消隐：</translation>
+    </message>
+    <message>
+        <source>起始：</source>
+        <translation>起始：</translation>
+    </message>
+    <message>
+        <source>同步宽度：</source>
+        <translation>同步宽度：</translation>
+    </message>
+    <message>
+        <source>同步极性：</source>
+        <translation>同步极性：</translation>
+    </message>
+    <message>
+        <source>刷新率：</source>
+        <translation>刷新率：</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>像素时钟：</source>
+        <translation>像素时钟：</translation>
+    </message>
+    <message>
+        <source>(10kHz)</source>
+        <translation>(10kHz)</translation>
+    </message>
+    <message>
+        <source>写入板卡</source>
+        <translation>写入板卡</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>bin file(*.bin);;All file(*.*)</source>
+        <translation>bin 文件(*.bin);;所有文件(*.*)</translation>
+    </message>
+    <message>
+        <source>EDID Data error!!!</source>
+        <translation>EDID数据错误！！！</translation>
+    </message>
+    <message>
+        <source>The EDID file is damaged (header or checksum)! Nothing was loaded.</source>
+        <translation>EDID文件已损坏（文件头或校验和错误）！未载入任何内容。</translation>
+    </message>
+    <message>
+        <source>The timing has no pixels! Set the active pixels first.</source>
+        <translation>时序没有像素！请先设置活动像素。</translation>
+    </message>
+    <message>
+        <source>EDID not written: the processor is not connected or sending is locked!</source>
+        <translation>EDID未写入：未连接处理器或发送已锁定！</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</source>
+        <translation>EDID写入成功！请拔插一次信号源以重新识别！！！</translation>
     </message>
 </context>
 <context>

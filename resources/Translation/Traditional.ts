@@ -639,6 +639,10 @@
         <comment>left dock page</comment>
         <translation>外部矩陣</translation>
     </message>
+    <message>
+        <source>Source Color</source>
+        <translation>訊號源色彩</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -741,43 +745,43 @@
     <name>CFGConfigOSD</name>
     <message>
         <source>Font Color</source>
-        <translation>字型顏色</translation>
+        <translation type="vanished">字型顏色</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>開啟</translation>
+        <translation type="vanished">開啟</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>傳送</translation>
+        <translation type="vanished">傳送</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>關閉</translation>
+        <translation type="vanished">關閉</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>文字</translation>
+        <translation type="vanished">文字</translation>
     </message>
     <message>
         <source>X</source>
-        <translation>X</translation>
+        <translation type="vanished">X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation>Y</translation>
+        <translation type="vanished">Y</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation>背景</translation>
+        <translation type="vanished">背景</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation>透明度</translation>
+        <translation type="vanished">透明度</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation>字型大小</translation>
+        <translation type="vanished">字型大小</translation>
     </message>
     <message>
         <source>Red</source>
@@ -790,6 +794,138 @@
     <message>
         <source>Blue</source>
         <translation>藍</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>字元疊加</translation>
+    </message>
+    <message>
+        <source>字符叠加</source>
+        <translation>字元疊加</translation>
+    </message>
+    <message>
+        <source>叠加字符：</source>
+        <translation>疊加字元：</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>發送</translation>
+    </message>
+    <message>
+        <source>字体样式</source>
+        <translation>字體樣式</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>背景色：</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>透明度：</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>字體大小：</translation>
+    </message>
+    <message>
+        <source>字体颜色：</source>
+        <translation>字體顏色：</translation>
+    </message>
+    <message>
+        <source>字体调色板</source>
+        <translation>字體調色盤</translation>
+    </message>
+    <message>
+        <source>字符位置</source>
+        <translation>字元位置</translation>
+    </message>
+    <message>
+        <source>水平起始：</source>
+        <translation>水平起始：</translation>
+    </message>
+    <message>
+        <source>垂直起始：</source>
+        <translation>垂直起始：</translation>
+    </message>
+    <message>
+        <source>步长：</source>
+        <translation>步長：</translation>
+    </message>
+    <message>
+        <source>X-起始：</source>
+        <translation>X-起始：</translation>
+    </message>
+    <message>
+        <source>1920</source>
+        <translation type="obsolete">1920</translation>
+    </message>
+    <message>
+        <source>Y-起始：</source>
+        <translation>Y-起始：</translation>
+    </message>
+    <message>
+        <source>1080</source>
+        <translation type="obsolete">1080</translation>
+    </message>
+    <message>
+        <source>  红色：</source>
+        <translation>  紅色：</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation type="obsolete">255</translation>
+    </message>
+    <message>
+        <source>  绿色：</source>
+        <translation>  綠色：</translation>
+    </message>
+    <message>
+        <source>  蓝色：</source>
+        <translation>  藍色：</translation>
+    </message>
+    <message>
+        <source>打开标注</source>
+        <translation>打開標注</translation>
+    </message>
+    <message>
+        <source>关闭标注</source>
+        <translation>關閉標注</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Close Trans</source>
+        <translation>不透明</translation>
+    </message>
+    <message>
+        <source>Low Trans</source>
+        <translation>低透明</translation>
+    </message>
+    <message>
+        <source>Middle Trans</source>
+        <translation>中透明</translation>
+    </message>
+    <message>
+        <source>High Trans</source>
+        <translation>高透明</translation>
+    </message>
+    <message>
+        <source>All Trans</source>
+        <translation>全透明</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>大</translation>
     </message>
 </context>
 <context>
@@ -1500,38 +1636,161 @@
     </message>
 </context>
 <context>
+    <name>CFGSourceColor</name>
+    <message>
+        <source>Form</source>
+        <translation>顏色調整</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>顏色調整</translation>
+    </message>
+    <message>
+        <source>亮度对比度</source>
+        <translation>亮度對比度</translation>
+    </message>
+    <message>
+        <source>亮度：</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>对比度：</source>
+        <translation>對比度：</translation>
+    </message>
+    <message>
+        <source>饱和度：</source>
+        <translation>飽和度：</translation>
+    </message>
+    <message>
+        <source>亮度对比度恢复</source>
+        <translation>亮度對比度恢復</translation>
+    </message>
+    <message>
+        <source>亮暗平衡</source>
+        <translation>亮暗平衡</translation>
+    </message>
+    <message>
+        <source>亮平衡-红：</source>
+        <translation>亮平衡-紅：</translation>
+    </message>
+    <message>
+        <source>暗平衡-红：</source>
+        <translation>暗平衡-紅：</translation>
+    </message>
+    <message>
+        <source>亮平衡-绿：</source>
+        <translation>亮平衡-綠：</translation>
+    </message>
+    <message>
+        <source>暗平衡-绿：</source>
+        <translation>暗平衡-綠：</translation>
+    </message>
+    <message>
+        <source>亮平衡-蓝：</source>
+        <translation>亮平衡-藍：</translation>
+    </message>
+    <message>
+        <source>暗平衡-蓝：</source>
+        <translation>暗平衡-藍：</translation>
+    </message>
+    <message>
+        <source>亮暗平衡恢复</source>
+        <translation>亮暗平衡恢復</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
+        <translation>確定要恢復亮度對比度嗎？恢復後原有資料將丟失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the balance of light and dark? Recovery of bright and dark balance, the original settings will be lost!!!</source>
+        <translation>確定要恢復亮暗平衡嗎？恢復後原有設置將丟失！！！</translation>
+    </message>
+</context>
+<context>
     <name>CFGSoureSize</name>
     <message>
         <source>Window left</source>
-        <translation>視窗左</translation>
+        <translation type="vanished">視窗左</translation>
     </message>
     <message>
         <source>Window top</source>
-        <translation>視窗上</translation>
+        <translation type="vanished">視窗上</translation>
     </message>
     <message>
         <source>Window right</source>
-        <translation>視窗右</translation>
+        <translation type="vanished">視窗右</translation>
     </message>
     <message>
         <source>Window bottom</source>
-        <translation>視窗下</translation>
+        <translation type="vanished">視窗下</translation>
     </message>
     <message>
         <source>Content left</source>
-        <translation>內容左</translation>
+        <translation type="vanished">內容左</translation>
     </message>
     <message>
         <source>Content top</source>
-        <translation>內容上</translation>
+        <translation type="vanished">內容上</translation>
     </message>
     <message>
         <source>Content right</source>
-        <translation>內容右</translation>
+        <translation type="vanished">內容右</translation>
     </message>
     <message>
         <source>Content bottom</source>
-        <translation>內容下</translation>
+        <translation type="vanished">內容下</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>信源設置</translation>
+    </message>
+    <message>
+        <source>信源设置</source>
+        <translation>信源設置</translation>
+    </message>
+    <message>
+        <source>窗口设置</source>
+        <translation>窗口設置</translation>
+    </message>
+    <message>
+        <source>起点X：</source>
+        <translation>起點X：</translation>
+    </message>
+    <message>
+        <source>起点Y：</source>
+        <translation>起點Y：</translation>
+    </message>
+    <message>
+        <source>终点X：</source>
+        <translation>終點X：</translation>
+    </message>
+    <message>
+        <source>终点Y：</source>
+        <translation>終點Y：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>内容设置</source>
+        <translation>內容設置</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the input channel content size? After modification the original content size will change!!!</source>
+        <translation>確定要修改輸入通道的內容大小嗎？修改後原有內容大小將改變！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the input window size? After modification the original window size will change!!!</source>
+        <translation>確定要修改輸入窗口大小嗎？修改後原有窗口大小將改變！！！</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +2080,121 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFGconfigEDID</name>
+    <message>
+        <source>Form</source>
+        <translation>EDID設置</translation>
+    </message>
+    <message>
+        <source>EDID设置</source>
+        <translation>EDID設置</translation>
+    </message>
+    <message>
+        <source>载入 EDID</source>
+        <translation>載入 EDID</translation>
+    </message>
+    <message>
+        <source>默认EDID</source>
+        <translation>預設EDID</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>高級</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>总像素：</source>
+        <translation>總像素：</translation>
+    </message>
+    <message>
+        <source>活动像素：</source>
+        <translation>活動像素：</translation>
+    </message>
+    <message>
+        <source>消隐：</source>
+        <translation>消隱：</translation>
+    </message>
+    <message>
+        <source>起始：</source>
+        <translation>起始：</translation>
+    </message>
+    <message>
+        <source>同步宽度：</source>
+        <translation>同步寬度：</translation>
+    </message>
+    <message>
+        <source>同步极性：</source>
+        <translation>同步極性：</translation>
+    </message>
+    <message>
+        <source>刷新率：</source>
+        <translation>刷新率：</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>像素时钟：</source>
+        <translation>像素時鐘：</translation>
+    </message>
+    <message>
+        <source>(10kHz)</source>
+        <translation>(10kHz)</translation>
+    </message>
+    <message>
+        <source>写入板卡</source>
+        <translation>寫入板卡</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>open file</source>
+        <translation>打開檔案</translation>
+    </message>
+    <message>
+        <source>bin file(*.bin);;All file(*.*)</source>
+        <translation>bin 檔案(*.bin);;所有檔案(*.*)</translation>
+    </message>
+    <message>
+        <source>EDID Data error!!!</source>
+        <translation>EDID資料錯誤！！！</translation>
+    </message>
+    <message>
+        <source>The EDID file is damaged (header or checksum)! Nothing was loaded.</source>
+        <translation>EDID檔案已損壞（檔頭或校驗和錯誤）！未載入任何內容。</translation>
+    </message>
+    <message>
+        <source>The timing has no pixels! Set the active pixels first.</source>
+        <translation>時序沒有像素！請先設置活動像素。</translation>
+    </message>
+    <message>
+        <source>EDID not written: the processor is not connected or sending is locked!</source>
+        <translation>EDID未寫入：未連接處理器或發送已鎖定！</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</source>
+        <translation>EDID寫入成功！請拔插一次訊號源以重新識別！！！</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QPointer>
 #include <QSpinBox>
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void osdDialog_data();
     void osdDialog();
     void cropDialog();
+    void cropThroughTheDialog();
+    void osdThroughTheDialog();
     void edidAndNetworkDialogs();
     void channelOutsideTheWallIsIgnored();
     void dialogsAskTheChannelRight_data();
@@ -161,10 +165,10 @@ void TestInputMenu::entriesByBoardType_data()
     QTest::addColumn<int>("source");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList minVga{"ADC/AUTO>ADC|AUTO", "Source OSD", "Source Size"};
+    const QStringList minVga{"ADC/AUTO>ADC|AUTO", "Source OSD", "Source Size", "Source Color"};
     QTest::newRow("MIN board, VGA") << 1 << int(VGA) << minVga;
     QTest::newRow("MIN board, YPbPr") << 1 << int(YPbPr) << minVga;
-    QTest::newRow("MIN board, HDMI") << 1 << int(HDMI) << QStringList{"Source OSD", "Source Size"};
+    QTest::newRow("MIN board, HDMI") << 1 << int(HDMI) << QStringList{"Source OSD", "Source Size", "Source Color"};
     QTest::newRow("H26x board")
         << 5 << int(IPStream)
         << QStringList{"Split Mode>Show 1x1|Show 1x2|Show 2x1|Show 2x2|Show 3x3|Show 4x4", "Network"};
@@ -380,7 +384,7 @@ void TestInputMenu::osdDialog_data()
     QTest::addColumn<QList<QByteArray>>("expected");
 
     QTest::newRow("text") << 0 << QList<QByteArray>{"<config,board,input,1,osd,string,0041>"};
-    QTest::newRow("location") << 1 << QList<QByteArray>{"<config,board,input,1,osd,location,12,34>"};
+    QTest::newRow("location, halved") << 1 << QList<QByteArray>{"<config,board,input,1,osd,location,6,17>"};
     QTest::newRow("transparency") << 3 << QList<QByteArray>{"<config,board,input,1,osd,transparent,9>"};
     QTest::newRow("off: transparency 4") << 6 << QList<QByteArray>{"<config,board,input,1,osd,transparent,4>"};
     QTest::newRow("unknown kind: stored only") << 7 << QList<QByteArray>{};
@@ -422,7 +426,10 @@ void TestInputMenu::osdDialog()
     QCOMPARE(given.location, QPoint(3, 4));
     QCOMPARE(given.transparency, 7);
     QCOMPARE(Globals::getInputInfo(0, 1).osdInfo, osd);
-    QCOMPARE(sent(), expected);
+    // Opening shows the stored position, which the dialog sends again: (0, 4), then (3, 4).
+    const QList<QByteArray> opening{"<config,board,input,1,osd,location,0,2>",
+                                    "<config,board,input,1,osd,location,1,2>"};
+    QCOMPARE(sent(), opening + expected);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!seen);
 }
@@ -443,10 +450,10 @@ void TestInputMenu::cropDialog()
         auto *crop = qobject_cast<CFGSoureSize *>(dialog);
         auto edges = [crop](const QString &prefix) {
             auto value = [&](const char *edge) { return crop->findChild<QSpinBox *>(prefix + QLatin1String(edge))->value(); };
-            return QRect(QPoint(value("Left"), value("Top")), QPoint(value("Right"), value("Bottom")));
+            return QRect(QPoint(value("_startx"), value("_starty")), QPoint(value("_endx"), value("_endy")));
         };
-        shownWin = edges(QStringLiteral("spinWin"));
-        shownCon = edges(QStringLiteral("spinCon"));
+        shownWin = edges(QStringLiteral("winSize"));
+        shownCon = edges(QStringLiteral("conSize"));
         emit crop->setWinSizeChange(QRect(QPoint(10, 20), QPoint(110, 220)));
         emit crop->setConSizeChange(QRect(QPoint(30, 40), QPoint(130, 240)));
         return 1;
@@ -460,6 +467,56 @@ void TestInputMenu::cropDialog()
     // The commands carry the new rectangles as left, right, top, bottom.
     QCOMPARE(sent(), (QList<QByteArray>{"<config,board,input,0,property,1,0,0,1,1,1,0,winsize,10,110,20,220>",
                                         "<config,board,input,0,property,1,0,0,1,1,1,0,consize,30,130,40,240>"}));
+}
+
+void TestInputMenu::cropThroughTheDialog()
+{
+    Panel panel;
+    InputContextMenu controller(&window);
+    controller.setMenuRunner([&](QMenu *menu) { findAction(menu, QStringLiteral("Source Size"))->trigger(); });
+    BoxWatcher boxes(true);
+    controller.setDialogRunner([&](QDialog *dialog) {
+        const char *names[] = {"conSize_startx", "conSize_starty", "conSize_endx", "conSize_endy"};
+        const int values[] = {100, 50, 1819, 1029};
+        for (int i = 0; i < 4; ++i)
+            dialog->findChild<QSpinBox *>(names[i])->setValue(values[i]);
+        dialog->findChild<QPushButton *>("btnConSizeConfrim")->click();
+        return 0;
+    });
+    controller.requestMenu(&panel.tree, panel.posOf(0));
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,0,property,1,0,0,1,1,1,0,consize,100,1819,50,1029>"});
+    QCOMPARE(Globals::getInputInfo(0, 0).conSize, QRect(QPoint(100, 50), QPoint(1819, 1029)));
+}
+
+void TestInputMenu::osdThroughTheDialog()
+{
+    InputInfo hdmi = Globals::getInputInfo(0, 1);
+    hdmi.osdInfo.location = QPoint(0, 0);
+    hdmi.osdInfo.backColor = 2;
+    hdmi.osdInfo.transparency = 1;
+    hdmi.osdInfo.fontColor = QColor(1, 2, 3);
+    Globals::setInputInfoItem(0, 1, hdmi);
+    Panel panel;
+    InputContextMenu controller(&window);
+    controller.setMenuRunner([&](QMenu *menu) { findAction(menu, QStringLiteral("Source OSD"))->trigger(); });
+    controller.setDialogRunner([&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("OsdLineEdit")->setText("AB");
+        dialog->findChild<QPushButton *>("btnSendOsdLineEdit")->click();
+        dialog->findChild<QPushButton *>("pbtnClose")->click();
+        return 0;
+    });
+    controller.requestMenu(&panel.tree, panel.posOf(1));
+    QCOMPARE(sent(), (QList<QByteArray>{"<config,board,input,1,osd,string,00410042>",
+                                        "<config,board,input,1,osd,location,0,0>",
+                                        "<config,board,input,1,osd,backcolor,2>",
+                                        "<config,board,input,1,osd,transparent,1>",
+                                        "<config,board,input,1,osd,fontcolor,1,2,3>",
+                                        "<config,board,input,1,osd,string,0020>",
+                                        "<config,board,input,1,osd,transparent,4>"}));
+    // The record keeps the blank text and the dialog's own transparency.
+    QCOMPARE(Globals::getInputInfo(0, 1).osdInfo.text, QString(" "));
+    QCOMPARE(Globals::getInputInfo(0, 1).osdInfo.transparency, 1);
 }
 
 void TestInputMenu::edidAndNetworkDialogs()
@@ -527,11 +584,12 @@ void TestInputMenu::catalogueTexts_data()
     QTest::addColumn<QString>("header");
 
     // The English catalogue rewords two entries and the tree's header.
-    QTest::newRow("English") << "English" << QStringList{"ADC/AUTO>ADC|AUTO", "Text Overlap", "Source Crop"}
+    QTest::newRow("English") << "English" << QStringList{"ADC/AUTO>ADC|AUTO", "Text Overlap", "Source Crop", "Source Color"}
                              << "Input Source";
     QTest::newRow("Traditional") << "Traditional"
                                  << QStringList{QStringLiteral("ADC/自動>ADC 校正|自動調整"),
-                                                QStringLiteral("訊號源字幕"), QStringLiteral("訊號源裁切")}
+                                                QStringLiteral("訊號源字幕"), QStringLiteral("訊號源裁切"),
+                                                QStringLiteral("訊號源色彩")}
                                  << QStringLiteral("系統訊號源");
 }
 
@@ -562,6 +620,7 @@ void TestInputMenu::dialogsAskTheChannelRight_data()
     QTest::newRow("text overlay") << "Source OSD" << 1;
     QTest::newRow("crop") << "Source Size" << 0;
     QTest::newRow("EDID") << "Input EDID" << 3;
+    QTest::newRow("colour") << "Source Color" << 1;
 }
 
 void TestInputMenu::dialogsAskTheChannelRight()

@@ -82,8 +82,10 @@ QVector<BuilderCase> validRows()
         {"osd font colour without alpha", BUILDER(sendOsdFontColor, 2, QColor(0, 255, 0, 100)),
          texts({"<config,board,input,2,osd,fontcolor,0,255,0>"})},
         {"osd font size", BUILDER(sendOsdFontSize, 2, 24), texts({"<config,board,input,2,osd,fontsize,24>"})},
-        {"osd location", BUILDER(sendOsdLocation, 2, QPoint(100, -20)),
-         texts({"<config,board,input,2,osd,location,100,-20>"})},
+        {"osd location, halved", BUILDER(sendOsdLocation, 2, QPoint(100, -20)),
+         texts({"<config,board,input,2,osd,location,50,-10>"})},
+        {"osd location, odd values truncated toward zero", BUILDER(sendOsdLocation, 2, QPoint(401, -3)),
+         texts({"<config,board,input,2,osd,location,200,-1>"})},
         {"osd transparency", BUILDER(sendOsdTransparent, 2, 4),
          texts({"<config,board,input,2,osd,transparent,4>"})},
     };

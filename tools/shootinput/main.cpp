@@ -1,11 +1,17 @@
-// Shows the chassis diagram, the board information dialog, the output channel list and the
-// input channel table over sample board reports and saves a picture of each:
+// Shows the chassis diagram, the board information dialog, the output channel list, the input
+// channel table and the per-input dialogs (EDID, crop, text overlay, colour) over sample board
+// reports and saves a picture of each:
 //
 //   shootinput OUTDIR en|zh
 //
-// writes OUTDIR/devicemap-LANG.png, boardinfo-LANG.png, outputlist-LANG.png and
-// inputchannel-LANG.png. It reads and writes no state file and sends nothing.
+// writes OUTDIR/devicemap-LANG.png, boardinfo-LANG.png, outputlist-LANG.png,
+// inputchannel-LANG.png, edid-LANG.png, crop-LANG.png, osd-LANG.png and colour-LANG.png. It
+// reads and writes no state file and sends nothing.
 #include "config/input/boardinfodialog.h"
+#include "config/input/cfgconfigedid.h"
+#include "config/input/cfgconfigosd.h"
+#include "config/input/cfgsourcecolor.h"
+#include "config/input/cfgsouresize.h"
 #include "config/input/cfgdevicemap.h"
 #include "config/input/cfginputchannel.h"
 #include "config/input/cfgoutputchannel.h"
@@ -126,5 +132,32 @@ int main(int argc, char **argv)
     CFGInputChannel inputs;
     inputs.setStyleSheet(style);
     ok &= save(&inputs, out + QStringLiteral("/inputchannel-%1.png").arg(lang));
+    inputs.hide();
+
+    CFGconfigEDID edid;
+    edid.setStyleSheet(style);
+    edid.setInputInfoInit(1);
+    ok &= save(&edid, out + QStringLiteral("/edid-%1.png").arg(lang));
+    edid.hide();
+
+    CFGSoureSize crop;
+    crop.setStyleSheet(style);
+    crop.setConSize(QRect(QPoint(100, 50), QPoint(1819, 1029)));
+    ok &= save(&crop, out + QStringLiteral("/crop-%1.png").arg(lang));
+    crop.hide();
+
+    CFGConfigOSD osd;
+    osd.setStyleSheet(style);
+    InputInfo overlay = Globals::getInputInfo(0, 1);
+    overlay.osdInfo.text = QStringLiteral("Lobby 1");
+    overlay.osdInfo.location = QPoint(960, 540);
+    osd.setInputOsdInit(overlay);
+    ok &= save(&osd, out + QStringLiteral("/osd-%1.png").arg(lang));
+    osd.hide();
+
+    CFGSourceColor colour;
+    colour.setStyleSheet(style);
+    colour.setInputIndex(1);
+    ok &= save(&colour, out + QStringLiteral("/colour-%1.png").arg(lang));
     return ok ? 0 : 1;
 }

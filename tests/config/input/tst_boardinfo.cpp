@@ -4,6 +4,7 @@
 #include "config/input/cfgdevicemap.h"
 #include "config/input/cfgoutputchannel.h"
 #include "model/globals.h"
+#include "tests/config/input/inputdialogkit.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/storesnapshot.h"
@@ -89,13 +90,7 @@ QString rowText(QTableWidget *t, int row)
 
 void TestBoardInfo::init()
 {
-    root = std::make_unique<TempProgramRoot>();
-    StoreSnapshot::clearStore();
-    Globals::spliceNumber = 2;
-    Globals::setGlobalsInfoInit(true, false);
-    Globals::currSWallIndex = 0;
-    Globals::clearReturnBoardCount();
-    BuilderTable::openGate();
+    root = InputDialogKit::freshStore();
 }
 
 void TestBoardInfo::cleanup()

@@ -4,6 +4,7 @@
 #include "config/input/channeltable.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "tests/config/input/inputdialogkit.h"
 #include "tests/app/boxwatcher.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/storesnapshot.h"
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<TempProgramRoot> root;
 };
 
+using InputDialogKit::child;
+
 namespace {
 
 QTableWidget *table(CFGInputChannel &d)
@@ -53,15 +56,6 @@ QString cell(CFGInputChannel &d, int row, int column)
 {
     const QTableWidgetItem *item = table(d)->item(row, column);
     return item ? item->text() : QString("<none>");
-}
-
-template <typename T>
-T *child(CFGInputChannel &d, const char *name)
-{
-    T *w = d.findChild<T *>(name);
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
 }
 
 // Selects rows like a press on the first and a drag over the others.
@@ -89,14 +83,8 @@ QByteArray propertyText(const InputInfo &r)
 
 void TestInputChannel::init()
 {
-    root = std::make_unique<TempProgramRoot>();
+    root = InputDialogKit::freshStore();
     QVERIFY(QDir(root->path()).mkpath("Document/IPCSreamInfo"));
-    StoreSnapshot::clearStore();
-    Globals::spliceNumber = 2;
-    Globals::mulitMachineSplice = false;
-    Globals::setGlobalsInfoInit(true, false);
-    Globals::currSWallIndex = 0;
-    BuilderTable::openGate();
 }
 
 void TestInputChannel::cleanup()

@@ -1,0 +1,105 @@
+#include "config/input/cfgsourcecolor.h"
+
+#include "app/common/yzk_msgbox.h"
+#include "link/commandlayer.h"
+#include "model/globals.h"
+
+#include "ui_cfgsourcecolor.h"
+
+#include <QtDebug>
+
+namespace {
+
+constexpr int kAskButtons = 0x4000 | 0x400000;
+constexpr int kConfirmButton = 0x4000;
+
+// Spin boxes by NEWColorAdjust item.
+const char *const kBoxNames[InputInfo::ColorValueCount] = {
+    "spLight_Red", "spLight_Green", "spLight_Blue", "spDark_Red", "spDark_Green",
+    "spDark_Blue", "spBrightness",  "spContrast",   "spSaturation"};
+
+} // namespace
+
+CFGSourceColor::CFGSourceColor(QWidget *parent)
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGSourceColor)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    for (int item = 0; item < InputInfo::ColorValueCount; ++item)
+        connect(box(item), QOverload<int>::of(&QSpinBox::valueChanged), this, &CFGSourceColor::setColorAdjust);
+}
+
+CFGSourceColor::~CFGSourceColor()
+{
+    delete ui;
+}
+
+QSpinBox *CFGSourceColor::box(int item) const
+{
+    return findChild<QSpinBox *>(QLatin1String(kBoxNames[item]));
+}
+
+void CFGSourceColor::setInputIndex(int input)
+{
+    wall = Globals::currSWallIndex;
+    if (input < 0 || input >= Globals::getInputInfoLenght(wall)) {
+        qWarning() << "CFGSourceColor::setInputIndex" << "->" << "input" << input << "is not on wall" << wall;
+        inputIndex = -1;
+        return;
+    }
+    inputIndex = input;
+    record = Globals::getInputInfo(wall, input);
+    changesLive = false;
+    for (int item = 0; item < InputInfo::ColorValueCount; ++item)
+        box(item)->setValue(record.colorValues[item]);
+    changesLive = true;
+}
+
+void CFGSourceColor::setColorAdjust(int)
+{
+    if (!changesLive)
+        return;
+    if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(wall)) {
+        qWarning() << "CFGSourceColor::setColorAdjust" << "->" << "no input of wall" << wall << "chosen, nothing sent";
+        return;
+    }
+    for (int item = 0; item < InputInfo::ColorValueCount; ++item)
+        record.colorValues[item] = box(item)->value();
+    // Only the colour values: the rest of the record may have changed meanwhile.
+    InputInfo current = Globals::getInputInfo(wall, inputIndex);
+    current.colorValues = record.colorValues;
+    Globals::setInputInfoItem(wall, inputIndex, current);
+
+    const QString name = sender() ? sender()->objectName() : QString();
+    for (int item = 0; item < InputInfo::ColorValueCount; ++item) {
+        if (name == QLatin1String(kBoxNames[item])) {
+            Commandlayer::sendInputColor(inputIndex, NEWColorAdjust(item), box(item)->value());
+            return;
+        }
+    }
+}
+
+void CFGSourceColor::restore(std::initializer_list<int> items, const QString &question)
+{
+    if (YZK_MsgBox::ask(tr("Warning"), question, kAskButtons, kConfirmButton) != 1)
+        return;
+    for (int item : items)
+        box(item)->setValue(kDefaultValue);
+}
+
+void CFGSourceColor::on_btnContrastBalance_clicked()
+{
+    restore({6, 7, 8}, tr("Are you sure you want to restore the brightness and contrast? Luminance contrast on "
+                          "the recovered, the original data will be lost!!!"));
+}
+
+void CFGSourceColor::on_btnGrayBalance_clicked()
+{
+    restore({0, 1, 2, 3, 4, 5}, tr("Are you sure you want to restore the balance of light and dark? Recovery of "
+                                   "bright and dark balance, the original settings will be lost!!!"));
+}
+
+void CFGSourceColor::on_btnExit_clicked()
+{
+    close();
+}

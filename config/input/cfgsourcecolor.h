@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/common/framelessdrag.h"
+#include "model/inputinfo.h"
+
+#include <QDialog>
+
+class QSpinBox;
+
+namespace Ui {
+class CFGSourceColor;
+}
+
+// The colour values of one input of the current wall: every change stores all nine values in
+// the input's record and sends the changed item; two buttons set a group back to 50.
+class CFGSourceColor : public FramelessDraggable<QDialog>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultValue = 50;
+
+    explicit CFGSourceColor(QWidget *parent = nullptr);
+    ~CFGSourceColor() override;
+
+    // Shows input N of the current wall; a number outside the wall's inputs shows nothing and
+    // leaves every change unsent (logged).
+    void setInputIndex(int input);
+    int input() const { return inputIndex; }
+
+public slots:
+    void setColorAdjust(int value);
+    void on_btnContrastBalance_clicked();
+    void on_btnGrayBalance_clicked();
+    void on_btnExit_clicked();
+
+private:
+    QSpinBox *box(int item) const;
+    void restore(std::initializer_list<int> items, const QString &question);
+
+    Ui::CFGSourceColor *ui;
+    int inputIndex = -1;
+    int wall = 0;
+    InputInfo record;
+    bool changesLive = true;
+};
