@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "config/input/boardinfodialog.h"
+#include "config/input/cfgdevicemap.h"
+#include "config/input/cfginputchannel.h"
 #include "tests/app/replytables.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
@@ -11,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -36,6 +39,7 @@ private slots:
     void needConfigNotice();
     void bannerOffChecksClose();
     void boardSignalsReachTheDialog();
+    void boardAnswersFillTheChannelViews();
     void previewFlagClearedByPanel();
 
 private:
@@ -246,6 +250,35 @@ void tst_ReplyDispatch::boardSignalsReachTheDialog()
     // The totals built the strips: three input and two output buttons.
     QCOMPARE(dialog.inputStrip()->findChildren<QPushButton *>().size(), 3);
     QCOMPARE(dialog.outputStrip()->findChildren<QPushButton *>().size(), 2);
+}
+
+// What the boards report shows in the input channel table and on the chassis diagram.
+void tst_ReplyDispatch::boardAnswersFillTheChannelViews()
+{
+    QCOMPARE(w->workState, 0);
+    send("<board,input,1,31,32,1,0,1,0,1920,1080,60,3840,2160,30>");
+    QStringList window{"input", "1"};
+    for (int k = 3; k <= 25; ++k)
+        window << "0";
+    window[5 - 1] = "10";
+    window[6 - 1] = "20";
+    window[7 - 1] = "30";
+    window[16 - 1] = "1920";
+    window[17 - 1] = "1080";
+    send("<board," + window.join(',') + ">");
+    QCOMPARE(Globals::getReturnBoardCount(), 2);
+
+    CFGInputChannel table;
+    auto *t = table.findChild<QTableWidget *>("SpliceSource");
+    QStringList row;
+    for (int c = 8; c < 15; ++c)
+        row << t->item(1, c)->text();
+    QCOMPARE(row, (QStringList{"(0,0,1920x1080)", "(0,0,0x0)", "1920x1080", "3840x2160", "60", "30", "(20,10,30)"}));
+
+    CFGDeviceMap map;
+    QCOMPARE(map.findChild<QPushButton *>("Input-0_1")->text(), QString("HDMI"));
+    map.findChild<QPushButton *>("Input-0_1")->click();
+    QCOMPARE(map.findChild<QTableWidget *>("SpliceSource")->item(0, 10)->text(), QString("1920x1080"));
 }
 
 void tst_ReplyDispatch::previewFlagClearedByPanel()
