@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>CBDModules</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -1573,6 +1580,105 @@
     </message>
 </context>
 <context>
+    <name>CFGcbdConfig</name>
+    <message>
+        <source>CBD Card Configuration</source>
+        <translation>CBD Card Configuration</translation>
+    </message>
+    <message>
+        <source>Four Window Area Configuration</source>
+        <translation>Four Window Area Configuration</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>Initialize Configuration</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Card Setting</source>
+        <translation>Card Setting</translation>
+    </message>
+    <message>
+        <source>Card ID:</source>
+        <translation>Card ID:</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>Input Port1:</source>
+        <translation>Input Port1:</translation>
+    </message>
+    <message>
+        <source>Input Port2:</source>
+        <translation>Input Port2:</translation>
+    </message>
+    <message>
+        <source>Input Port3:</source>
+        <translation>Input Port3:</translation>
+    </message>
+    <message>
+        <source>Input Port4:</source>
+        <translation>Input Port4:</translation>
+    </message>
+    <message>
+        <source>Output Port:</source>
+        <translation>Output Port:</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3th</source>
+        <translation>3th</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Loop In Configuration</source>
+        <translation>Loop In Configuration</translation>
+    </message>
+    <message>
+        <source>Loop In Port1:</source>
+        <translation>Loop In Port1:</translation>
+    </message>
+    <message>
+        <source>Loop In Machine:</source>
+        <translation>Loop In Machine:</translation>
+    </message>
+    <message>
+        <source>Loop In Port2:</source>
+        <translation>Loop In Port2:</translation>
+    </message>
+    <message>
+        <source>Loop In Port3:</source>
+        <translation>Loop In Port3:</translation>
+    </message>
+    <message>
+        <source>Loop In Port4:</source>
+        <translation>Loop In Port4:</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
@@ -2135,6 +2241,53 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>cbdWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation>Maxsize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation> Location:</translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation> Size:</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>CBDModules</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -1573,6 +1580,105 @@
     </message>
 </context>
 <context>
+    <name>CFGcbdConfig</name>
+    <message>
+        <source>CBD Card Configuration</source>
+        <translation>CBD卡配置</translation>
+    </message>
+    <message>
+        <source>Four Window Area Configuration</source>
+        <translation>四畫面區域配置</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>初始化配置</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>數量:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Card Setting</source>
+        <translation>板卡設置</translation>
+    </message>
+    <message>
+        <source>Card ID:</source>
+        <translation>板卡ID:</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>機器ID:</translation>
+    </message>
+    <message>
+        <source>Input Port1:</source>
+        <translation>輸入端口1:</translation>
+    </message>
+    <message>
+        <source>Input Port2:</source>
+        <translation>輸入端口2:</translation>
+    </message>
+    <message>
+        <source>Input Port3:</source>
+        <translation>輸入端口3:</translation>
+    </message>
+    <message>
+        <source>Input Port4:</source>
+        <translation>輸入端口4:</translation>
+    </message>
+    <message>
+        <source>Output Port:</source>
+        <translation>輸出端口:</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>第1路</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>第2路</translation>
+    </message>
+    <message>
+        <source>3th</source>
+        <translation>第3路</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>第4路</translation>
+    </message>
+    <message>
+        <source>Loop In Configuration</source>
+        <translation>環入配置</translation>
+    </message>
+    <message>
+        <source>Loop In Port1:</source>
+        <translation>環入端口1:</translation>
+    </message>
+    <message>
+        <source>Loop In Machine:</source>
+        <translation>環入機器:</translation>
+    </message>
+    <message>
+        <source>Loop In Port2:</source>
+        <translation>環入端口2:</translation>
+    </message>
+    <message>
+        <source>Loop In Port3:</source>
+        <translation>環入端口3:</translation>
+    </message>
+    <message>
+        <source>Loop In Port4:</source>
+        <translation>環入端口4:</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
@@ -2135,6 +2241,53 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>cbdWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation> 位置:</translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation> 大小:</translation>
     </message>
 </context>
 <context>
