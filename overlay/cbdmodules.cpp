@@ -39,12 +39,13 @@ void CBDModules::setCBDWindowInit(int window, int area, int wall)
 {
     wallIndex = wall;
     parentWindowId = window;
-    if (area < 0 || area >= Globals::getCBDInfoCount(wall)) {
+    // A stored window may name an area the table no longer has: it keeps the default four.
+    int count = CBDInfo::kPorts;
+    if (area >= 0 && area < Globals::getCBDInfoCount(wall))
+        count = qBound(0, Globals::getCBDInfo(wall, area).levelCount, int(CBDInfo::kPorts));
+    else
         qWarning() << "CBDModules::setCBDWindowInit" << __LINE__ << "->" << "no CBD area" << area << "on wall"
-                   << wall;
-        return;
-    }
-    const int count = qBound(0, Globals::getCBDInfo(wall, area).levelCount, int(CBDInfo::kPorts));
+                   << wall << ", four sub-windows";
     for (int i = 0; i < count; ++i) {
         auto *sub = new cbdWidget(this);
         sub->setObjectName(QString::number(i));

@@ -1119,6 +1119,217 @@
     </message>
 </context>
 <context>
+    <name>CFGScnCharSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen Display Settings</source>
+        <translation>Screen Display Settings</translation>
+    </message>
+    <message>
+        <source>Screen-1</source>
+        <translation>Screen-1</translation>
+    </message>
+    <message>
+        <source>Signal mark -1</source>
+        <translation>Signal mark -1</translation>
+    </message>
+    <message>
+        <source>Signal mark -2</source>
+        <translation>Signal mark -2</translation>
+    </message>
+    <message>
+        <source>Signal mark -3</source>
+        <translation>Signal mark -3</translation>
+    </message>
+    <message>
+        <source>Signal mark -4</source>
+        <translation>Signal mark -4</translation>
+    </message>
+    <message>
+        <source>Signal mark -5</source>
+        <translation>Signal mark -5</translation>
+    </message>
+    <message>
+        <source>Signal mark -6</source>
+        <translation>Signal mark -6</translation>
+    </message>
+    <message>
+        <source>Signal mark -7</source>
+        <translation>Signal mark -7</translation>
+    </message>
+    <message>
+        <source>Signal mark -8</source>
+        <translation>Signal mark -8</translation>
+    </message>
+    <message>
+        <source>Signal mark -9</source>
+        <translation>Signal mark -9</translation>
+    </message>
+    <message>
+        <source>Signal mark -10</source>
+        <translation>Signal mark -10</translation>
+    </message>
+    <message>
+        <source>Signal mark -11</source>
+        <translation>Signal mark -11</translation>
+    </message>
+    <message>
+        <source>Signal mark -12</source>
+        <translation>Signal mark -12</translation>
+    </message>
+    <message>
+        <source>Signal mark -13</source>
+        <translation>Signal mark -13</translation>
+    </message>
+    <message>
+        <source>Signal mark -14</source>
+        <translation>Signal mark -14</translation>
+    </message>
+    <message>
+        <source>Signal mark -15</source>
+        <translation>Signal mark -15</translation>
+    </message>
+    <message>
+        <source>Signal mark -16</source>
+        <translation>Signal mark -16</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>Control screen selection</source>
+        <translation>Control screen selection</translation>
+    </message>
+    <message>
+        <source>Output1</source>
+        <translation>Output1</translation>
+    </message>
+    <message>
+        <source>Output2</source>
+        <translation>Output2</translation>
+    </message>
+    <message>
+        <source>Output3</source>
+        <translation>Output3</translation>
+    </message>
+    <message>
+        <source>Output4</source>
+        <translation>Output4</translation>
+    </message>
+    <message>
+        <source>Text marker</source>
+        <translation>Text marker</translation>
+    </message>
+    <message>
+        <source>Label name:</source>
+        <translation>Label name:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>Text Position</source>
+        <translation>Text Position</translation>
+    </message>
+    <message>
+        <source>Interception X Start:</source>
+        <translation>Interception X Start:</translation>
+    </message>
+    <message>
+        <source>Interception Y Start:</source>
+        <translation>Interception Y Start:</translation>
+    </message>
+    <message>
+        <source>Display X Start:</source>
+        <translation>Display X Start:</translation>
+    </message>
+    <message>
+        <source>Display Y Start:</source>
+        <translation>Display Y Start:</translation>
+    </message>
+    <message>
+        <source>Screen painting line</source>
+        <translation>Screen painting line</translation>
+    </message>
+    <message>
+        <source>Line Name:</source>
+        <translation>Line Name:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>X Start:</source>
+        <translation>X Start:</translation>
+    </message>
+    <message>
+        <source>Y Start:</source>
+        <translation>Y Start:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Empty lines</source>
+        <translation>Empty lines</translation>
+    </message>
+    <message>
+        <source>Empty marker</source>
+        <translation>Empty marker</translation>
+    </message>
+    <message>
+        <source>Line-</source>
+        <translation>Line-</translation>
+    </message>
+    <message>
+        <source>Character-</source>
+        <translation>Character-</translation>
+    </message>
+    <message>
+        <source>Screen-</source>
+        <translation>Screen-</translation>
+    </message>
+</context>
+<context>
     <name>CFGShield</name>
     <message>
         <source>Horizontal</source>
@@ -1288,6 +1499,101 @@
     <message>
         <source>Content bottom</source>
         <translation>Content bottom</translation>
+    </message>
+</context>
+<context>
+    <name>CFGSwitchStation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Switching effects</source>
+        <translation>Switching effects</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>Initialize Configuration</translation>
+    </message>
+    <message>
+        <source>The number of window effects:</source>
+        <translation>The number of window effects:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Loopback input channels:</source>
+        <translation>Loopback input channels:</translation>
+    </message>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Trigger inputs:</translation>
+    </message>
+    <message>
+        <source>Trigger output channels:</source>
+        <translation>Trigger output channels:</translation>
+    </message>
+    <message>
+        <source>Prepare output channels:</source>
+        <translation>Prepare output channels:</translation>
+    </message>
+    <message>
+        <source>Display output channels:</source>
+        <translation>Display output channels:</translation>
+    </message>
+    <message>
+        <source>Switcher boards ID:</source>
+        <translation>Switcher boards ID:</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Level Curtain</source>
+        <translation>Level Curtain</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>right2</source>
+        <translation>right2</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>circle2</source>
+        <translation>circle2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>left2</source>
+        <translation>left2</translation>
     </message>
 </context>
 <context>

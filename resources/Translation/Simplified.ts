@@ -1119,6 +1119,217 @@
     </message>
 </context>
 <context>
+    <name>CFGScnCharSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen Display Settings</source>
+        <translation>屏幕显示设置</translation>
+    </message>
+    <message>
+        <source>Screen-1</source>
+        <translation>屏幕-1</translation>
+    </message>
+    <message>
+        <source>Signal mark -1</source>
+        <translation>信号标记 -1</translation>
+    </message>
+    <message>
+        <source>Signal mark -2</source>
+        <translation>信号标记 -2</translation>
+    </message>
+    <message>
+        <source>Signal mark -3</source>
+        <translation>信号标记 -3</translation>
+    </message>
+    <message>
+        <source>Signal mark -4</source>
+        <translation>信号标记 -4</translation>
+    </message>
+    <message>
+        <source>Signal mark -5</source>
+        <translation>信号标记 -5</translation>
+    </message>
+    <message>
+        <source>Signal mark -6</source>
+        <translation>信号标记 -6</translation>
+    </message>
+    <message>
+        <source>Signal mark -7</source>
+        <translation>信号标记 -7</translation>
+    </message>
+    <message>
+        <source>Signal mark -8</source>
+        <translation>信号标记 -8</translation>
+    </message>
+    <message>
+        <source>Signal mark -9</source>
+        <translation>信号标记 -9</translation>
+    </message>
+    <message>
+        <source>Signal mark -10</source>
+        <translation>信号标记 -10</translation>
+    </message>
+    <message>
+        <source>Signal mark -11</source>
+        <translation>信号标记 -11</translation>
+    </message>
+    <message>
+        <source>Signal mark -12</source>
+        <translation>信号标记 -12</translation>
+    </message>
+    <message>
+        <source>Signal mark -13</source>
+        <translation>信号标记 -13</translation>
+    </message>
+    <message>
+        <source>Signal mark -14</source>
+        <translation>信号标记 -14</translation>
+    </message>
+    <message>
+        <source>Signal mark -15</source>
+        <translation>信号标记 -15</translation>
+    </message>
+    <message>
+        <source>Signal mark -16</source>
+        <translation>信号标记 -16</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>拼接墙</translation>
+    </message>
+    <message>
+        <source>Control screen selection</source>
+        <translation>控制屏幕选择</translation>
+    </message>
+    <message>
+        <source>Output1</source>
+        <translation>输出1</translation>
+    </message>
+    <message>
+        <source>Output2</source>
+        <translation>输出2</translation>
+    </message>
+    <message>
+        <source>Output3</source>
+        <translation>输出3</translation>
+    </message>
+    <message>
+        <source>Output4</source>
+        <translation>输出4</translation>
+    </message>
+    <message>
+        <source>Text marker</source>
+        <translation>字符标记</translation>
+    </message>
+    <message>
+        <source>Label name:</source>
+        <translation>标记名称:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Text Position</source>
+        <translation>字符位置</translation>
+    </message>
+    <message>
+        <source>Interception X Start:</source>
+        <translation>截取X起点:</translation>
+    </message>
+    <message>
+        <source>Interception Y Start:</source>
+        <translation>截取Y起点:</translation>
+    </message>
+    <message>
+        <source>Display X Start:</source>
+        <translation>显示X起点:</translation>
+    </message>
+    <message>
+        <source>Display Y Start:</source>
+        <translation>显示Y起点:</translation>
+    </message>
+    <message>
+        <source>Screen painting line</source>
+        <translation>屏幕画线</translation>
+    </message>
+    <message>
+        <source>Line Name:</source>
+        <translation>线条名称:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向:</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>X Start:</source>
+        <translation>X起点:</translation>
+    </message>
+    <message>
+        <source>Y Start:</source>
+        <translation>Y起点:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Empty lines</source>
+        <translation>清空线条</translation>
+    </message>
+    <message>
+        <source>Empty marker</source>
+        <translation>清空标记</translation>
+    </message>
+    <message>
+        <source>Line-</source>
+        <translation>线条-</translation>
+    </message>
+    <message>
+        <source>Character-</source>
+        <translation>字符-</translation>
+    </message>
+    <message>
+        <source>Screen-</source>
+        <translation>屏幕-</translation>
+    </message>
+</context>
+<context>
     <name>CFGShield</name>
     <message>
         <source>Horizontal</source>
@@ -1288,6 +1499,101 @@
     <message>
         <source>Content bottom</source>
         <translation>内容下</translation>
+    </message>
+</context>
+<context>
+    <name>CFGSwitchStation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Switching effects</source>
+        <translation>切换特效</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>初始化配置</translation>
+    </message>
+    <message>
+        <source>The number of window effects:</source>
+        <translation>特效窗口数量:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Loopback input channels:</source>
+        <translation>回环输入通道:</translation>
+    </message>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>触发输入:</translation>
+    </message>
+    <message>
+        <source>Trigger output channels:</source>
+        <translation>触发输出通道:</translation>
+    </message>
+    <message>
+        <source>Prepare output channels:</source>
+        <translation>预备输出通道:</translation>
+    </message>
+    <message>
+        <source>Display output channels:</source>
+        <translation>显示输出通道:</translation>
+    </message>
+    <message>
+        <source>Switcher boards ID:</source>
+        <translation>切换板ID:</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Level Curtain</source>
+        <translation>水平拉幕</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>垂直拉幕</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左百叶窗</translation>
+    </message>
+    <message>
+        <source>right2</source>
+        <translation>右百叶窗</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下百叶窗</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>中心弹出</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>圆心弹出</translation>
+    </message>
+    <message>
+        <source>circle2</source>
+        <translation>圆心收缩</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右下拉幕</translation>
+    </message>
+    <message>
+        <source>left2</source>
+        <translation>左上拉幕</translation>
     </message>
 </context>
 <context>
@@ -2251,7 +2557,7 @@
     </message>
     <message>
         <source>Primit</source>
-        <translation>提示</translation>
+        <translation>权限</translation>
     </message>
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>

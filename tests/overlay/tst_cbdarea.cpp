@@ -196,9 +196,9 @@ void TestCbdArea::areaHoldsAtMostItsWindowCount()
     area->hide();
     QCOMPARE(other->subWindows().size(), windows);
 
-    const QRect slots[5] = {{0, 0, 200, 100}, {300, 0, 200, 100}, {0, 200, 200, 100}, {300, 200, 200, 100},
+    const QRect bands[5] = {{0, 0, 200, 100}, {300, 0, 200, 100}, {0, 200, 200, 100}, {300, 200, 200, 100},
                             {600, 300, 200, 100}};
-    for (const QRect &r : slots)
+    for (const QRect &r : bands)
         other->setAddCBDWindow(r);
     QCOMPARE(startingWith(takeSent(), "<openchild,8,").size(), windows);
     int visible = 0;
@@ -263,7 +263,9 @@ void TestCbdArea::dragStaysInsideAndSendsOnRelease()
     QCOMPARE(sub->getSubWindowInfo().childRect, QRect(1520, 880, 400, 200));
     mouse(sub, QEvent::MouseButtonRelease, QPoint(50, 50), g0 + QPoint(2000, 2000), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(takeSent(), QStringList{"<TorBchild,7,1,1>"});
-    QTRY_COMPARE(takeSent(), QStringList{"<movechild,7,1,3,0,1520,880,1919,1079>"});
+    QVERIFY(sub->isMoveCommandPending());
+    QTRY_VERIFY(!sub->isMoveCommandPending());
+    QCOMPARE(takeSent(), QStringList{"<movechild,7,1,3,0,1520,880,1919,1079>"});
 }
 
 void TestCbdArea::borderDragResizesToTheMinimum()
@@ -410,7 +412,8 @@ void TestCbdArea::narrowSubWindowsHideButtons_data()
     QTest::newRow("90 wide") << QSize(90, 100) << false << true << true << true;
     QTest::newRow("60 wide") << QSize(60, 100) << false << false << true << true;
     QTest::newRow("60 high") << QSize(200, 60) << true << true << false << true;
-    QTest::newRow("35 high") << QSize(200, 35) << true << true << false << false;
+    // Without the title bar its buttons go with it.
+    QTest::newRow("35 high") << QSize(200, 35) << false << false << false << false;
 }
 
 void TestCbdArea::narrowSubWindowsHideButtons()

@@ -4,61 +4,15 @@
 #include "overlay/cbdmodules.h"
 #include "overlay/cbdwidget.h"
 #include "overlay/cfgcbdconfig.h"
+#include "tests/overlay/looks/shots.h"
 #include "tests/wall/walltestkit.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace WallTestKit;
 
-namespace {
-
-// The program's catalogue and Qt's for `language` ("en" or "zh") installed while it lives.
-class Language
-{
-public:
-    explicit Language(const QString &language)
-    {
-        const QString dir = QStringLiteral(":/Translation/Translation/");
-        const bool zh = language == QLatin1String("zh");
-        ok = program.load(dir + (zh ? "Simplified.qm" : "English.qm"))
-             && qt.load(dir + (zh ? "qt_zh_CN.qm" : "qt_uk.qm"));
-        QCoreApplication::installTranslator(&program);
-        QCoreApplication::installTranslator(&qt);
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&program);
-        QCoreApplication::removeTranslator(&qt);
-    }
-    bool ok = false;
-
-private:
-    QTranslator program;
-    QTranslator qt;
-};
-
-QString shotsDir()
-{
-    const QString dir = qEnvironmentVariable("OVERLAY_SHOTS", QDir::tempPath() + "/overlay-shots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-bool shoot(const QString &name)
-{
-    QTest::qWait(300);
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    const QString path = shotsDir() + QLatin1Char('/') + name + QStringLiteral(".png");
-    qInfo() << "screenshot" << path;
-    return !screen.isNull() && screen.save(path);
-}
-
-} // namespace
 
 class TestCbdLooks : public QObject
 {
@@ -100,7 +54,7 @@ void TestCbdLooks::cbdWindow_data()
 void TestCbdLooks::cbdWindow()
 {
     QFETCH(QString, language);
-    Language lang(language);
+    Shots::Language lang(language);
     QVERIFY(lang.ok);
 
     QWidget host;
@@ -134,7 +88,7 @@ void TestCbdLooks::cbdWindow()
     QCOMPARE(subs.at(1)->findChild<QLabel *>("InputName")->text(), Globals::getInputInfo(0, 5).name);
     const QString location = subs.at(0)->findChild<QLabel *>("winLocation")->text();
     QVERIFY2(location.endsWith(QStringLiteral("[0,0]")), qPrintable(location));
-    QVERIFY(shoot(QStringLiteral("cbd-window-") + language));
+    QVERIFY(Shots::shoot(QStringLiteral("cbd-window-") + language));
 }
 
 void TestCbdLooks::cardConfiguration_data()
@@ -145,7 +99,7 @@ void TestCbdLooks::cardConfiguration_data()
 void TestCbdLooks::cardConfiguration()
 {
     QFETCH(QString, language);
-    Language lang(language);
+    Shots::Language lang(language);
     QVERIFY(lang.ok);
     CFGcbdConfig dialog;
     dialog.setStyleSheet(Globals::getStyleSheet());
@@ -154,7 +108,7 @@ void TestCbdLooks::cardConfiguration()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.findChild<QTableWidget *>("tabCBDlist")->selectRow(1);
-    QVERIFY(shoot(QStringLiteral("cbd-config-") + language));
+    QVERIFY(Shots::shoot(QStringLiteral("cbd-config-") + language));
 }
 
 QTEST_MAIN(TestCbdLooks)
