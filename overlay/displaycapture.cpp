@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QtDebug>
 
 DisplayCapture::DisplayCapture(QObject *parent)
@@ -55,7 +56,11 @@ bool DisplayCapture::start(const QImage &picture, const QList<QRect> &regions, s
     delete m_viewer;
     m_viewer = new ShowPicture;
     m_viewer->setModal(true);
+    // Full screen on the second display, wherever the desktop puts it.
     QScreen *second = QGuiApplication::screens().at(1);
+    m_viewer->winId();
+    if (QWindow *window = m_viewer->windowHandle())
+        window->setScreen(second);
     m_viewer->setGeometry(second->geometry());
     m_viewer->showFullScreen();
     stepTimer.start();

@@ -663,6 +663,244 @@
     </message>
 </context>
 <context>
+    <name>CFGBackPicture</name>
+    <message>
+        <source>Background Picture Upload</source>
+        <translation>Background Picture Upload</translation>
+    </message>
+    <message>
+        <source>VideoWall No. :</source>
+        <translation>VideoWall No. :</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Machinie:</source>
+        <translation>Machinie:</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Write Back Picture success!</source>
+        <translation>Write Back Picture success!</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Load Picture</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>The picture cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>The picture is shown on a second display, and this computer has only one.</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>Only Support Splice 1&amp;2!!!</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>Please connect by Network</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>The picture is empty: nothing to upload.</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>Please restart the device!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>Write error!Please write again!</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>The device did not answer. The upload has stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>CFGBannerConfig</name>
+    <message>
+        <source>Text Overlap</source>
+        <translation>Text Overlap</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text Parameter</source>
+        <translation>Text Parameter</translation>
+    </message>
+    <message>
+        <source>Horizontal Start</source>
+        <translation>Horizontal Start</translation>
+    </message>
+    <message>
+        <source>Verical Start</source>
+        <translation>Verical Start</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>Scroll Speed</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Text Setting</source>
+        <translation>Text Setting</translation>
+    </message>
+    <message>
+        <source>Position X:</source>
+        <translation>Position X:</translation>
+    </message>
+    <message>
+        <source>Position Y:</source>
+        <translation>Position Y:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Text Color:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Background Color:</translation>
+    </message>
+    <message>
+        <source>Transperent Background</source>
+        <translation>Transperent Background</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Center Horizontal</source>
+        <translation>Center Horizontal</translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation>Center Vertically</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>Change Color</translation>
+    </message>
+    <message>
+        <source>VideoWall No.:</source>
+        <translation>VideoWall No.:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Text On</source>
+        <translation>Text On</translation>
+    </message>
+    <message>
+        <source>Text Off</source>
+        <translation>Text Off</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Write Banner success!</source>
+        <translation>Write Banner success!</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>Please restart the device!</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>The picture is shown on a second display, and this computer has only one.</translation>
+    </message>
+    <message>
+        <source>Display area width or height cannot be 0</source>
+        <translation>Display area width or height cannot be 0</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>Only Support Splice 1&amp;2!!!</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>Please connect by Network</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>The picture is empty: nothing to upload.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>Write error!Please write again!</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>The device did not answer. The upload has stopped.</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -2237,6 +2475,13 @@
     <message>
         <source>Please enter the correct serial numbers</source>
         <translation>Please enter the correct serial numbers</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPicture</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

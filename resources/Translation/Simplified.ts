@@ -663,6 +663,244 @@
     </message>
 </context>
 <context>
+    <name>CFGBackPicture</name>
+    <message>
+        <source>Background Picture Upload</source>
+        <translation>背景图片上传</translation>
+    </message>
+    <message>
+        <source>VideoWall No. :</source>
+        <translation>拼接墙号:</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Machinie:</source>
+        <translation>机器:</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>加载图片</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Write Back Picture success!</source>
+        <translation>背景图片写入成功！</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>加载图片</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>无法读取图片：%1</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>图片需要显示在第二个显示器上，本机只有一个显示器。</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>仅支持拼接墙1和2！！！</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>请使用网络连接</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>图片为空，没有可上传的内容。</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>请重启设备！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>写入错误！请重新写入！</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>设备无应答，上传已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>CFGBannerConfig</name>
+    <message>
+        <source>Text Overlap</source>
+        <translation>字幕叠加</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Text Parameter</source>
+        <translation>字幕参数</translation>
+    </message>
+    <message>
+        <source>Horizontal Start</source>
+        <translation>水平起点</translation>
+    </message>
+    <message>
+        <source>Verical Start</source>
+        <translation>垂直起点</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>滚动速度</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Text Setting</source>
+        <translation>字幕设置</translation>
+    </message>
+    <message>
+        <source>Position X:</source>
+        <translation>位置X:</translation>
+    </message>
+    <message>
+        <source>Position Y:</source>
+        <translation>位置Y:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>文字颜色:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景颜色:</translation>
+    </message>
+    <message>
+        <source>Transperent Background</source>
+        <translation>透明背景</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Center Horizontal</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>VideoWall No.:</source>
+        <translation>拼接墙号:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Text On</source>
+        <translation>字幕开</translation>
+    </message>
+    <message>
+        <source>Text Off</source>
+        <translation>字幕关</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Write Banner success!</source>
+        <translation>字幕写入成功！</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>请重启设备！</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>图片需要显示在第二个显示器上，本机只有一个显示器。</translation>
+    </message>
+    <message>
+        <source>Display area width or height cannot be 0</source>
+        <translation>显示区域的宽或高不能为0</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>仅支持拼接墙1和2！！！</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>请使用网络连接</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>图片为空，没有可上传的内容。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>写入错误！请重新写入！</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>设备无应答，上传已停止。</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -2237,6 +2475,13 @@
     <message>
         <source>Please enter the correct serial numbers</source>
         <translation>请输入正确的序号</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPicture</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

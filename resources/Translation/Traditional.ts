@@ -663,6 +663,244 @@
     </message>
 </context>
 <context>
+    <name>CFGBackPicture</name>
+    <message>
+        <source>Background Picture Upload</source>
+        <translation>背景圖片上傳</translation>
+    </message>
+    <message>
+        <source>VideoWall No. :</source>
+        <translation>拼接牆號:</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>Machinie:</source>
+        <translation>機器:</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>加載圖片</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加載</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Write Back Picture success!</source>
+        <translation>背景圖片寫入成功！</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>加載圖片</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>無法讀取圖片：%1</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>圖片需要顯示在第二個顯示器上，本機只有一個顯示器。</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>僅支持拼接牆1和2！！！</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>請使用網絡連接</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>圖片為空，沒有可上傳的內容。</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>請重啟設備！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>寫入錯誤！請重新寫入！</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>設備無應答，上傳已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>CFGBannerConfig</name>
+    <message>
+        <source>Text Overlap</source>
+        <translation>字幕疊加</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Text Parameter</source>
+        <translation>字幕參數</translation>
+    </message>
+    <message>
+        <source>Horizontal Start</source>
+        <translation>水平起點</translation>
+    </message>
+    <message>
+        <source>Verical Start</source>
+        <translation>垂直起點</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>滾動速度</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機型</translation>
+    </message>
+    <message>
+        <source>Text Setting</source>
+        <translation>字幕設置</translation>
+    </message>
+    <message>
+        <source>Position X:</source>
+        <translation>位置X:</translation>
+    </message>
+    <message>
+        <source>Position Y:</source>
+        <translation>位置Y:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>文字顏色:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景顏色:</translation>
+    </message>
+    <message>
+        <source>Transperent Background</source>
+        <translation>透明背景</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字體</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Center Horizontal</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>更改顏色</translation>
+    </message>
+    <message>
+        <source>VideoWall No.:</source>
+        <translation>拼接牆號:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>Text On</source>
+        <translation>字幕開</translation>
+    </message>
+    <message>
+        <source>Text Off</source>
+        <translation>字幕關</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Write Banner success!</source>
+        <translation>字幕寫入成功！</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>請重啟設備！</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>圖片需要顯示在第二個顯示器上，本機只有一個顯示器。</translation>
+    </message>
+    <message>
+        <source>Display area width or height cannot be 0</source>
+        <translation>顯示區域的寬或高不能為0</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>僅支持拼接牆1和2！！！</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>請使用網絡連接</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>圖片為空，沒有可上傳的內容。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>寫入錯誤！請重新寫入！</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>設備無應答，上傳已停止。</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -2237,6 +2475,13 @@
     <message>
         <source>Please enter the correct serial numbers</source>
         <translation>請輸入正確的序號</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPicture</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
