@@ -69,6 +69,12 @@ bool DisplayCapture::start(const QImage &picture, const QList<QRect> &regions, s
 
 void DisplayCapture::step()
 {
+    // A busy moment may let the next step come before the last capture command: it goes first.
+    if (delayTimer.isActive()) {
+        delayTimer.stop();
+        if (m_capture)
+            m_capture(captureStep - 1);
+    }
     if (captureStep < m_regions.size()) {
         const QRect region = m_regions.at(captureStep);
         // The viewer may have been closed with Escape: the regions still go to the processor.

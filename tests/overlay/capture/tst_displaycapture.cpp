@@ -65,21 +65,25 @@ void TestDisplayCapture::backgroundPictureRegionByRegion()
     QVERIFY(dialog.loadPicture(path));
     QCOMPARE(dialog.picture().size(), QSize(3840, 2160));
     DisplayCapture *capture = dialog.capture();
-    capture->setIntervals(400, 150);
+    capture->setIntervals(600, 150);
     QList<QColor> shown;
+    QList<QImage> screens;
     connect(capture, &DisplayCapture::regionShown, this, [&](int region) {
         QTest::qWait(100);
         QScreen *second = QGuiApplication::screens().at(1);
         QCOMPARE(capture->viewer()->windowHandle()->screen(), second);
         const QImage grabbed = second->grabWindow(0).toImage();
         shown << grabbed.pixelColor(grabbed.width() / 2, grabbed.height() / 2);
-        grabbed.save(Shots::shotsDir() + QStringLiteral("/capture-region-%1.png").arg(region));
+        screens << grabbed;
+        Q_UNUSED(region);
     });
     QSignalSpy finished(capture, &DisplayCapture::finished);
     namedChild<QPushButton>(&dialog, "btnBackpicFreeze")->click();
     QVERIFY(!namedChild<QPushButton>(&dialog, "btnBackpicFlash")->isEnabled());
     QVERIFY(finished.wait(10000));
     QCOMPARE(shown.size(), 4);
+    for (int i = 0; i < screens.size(); ++i)
+        screens.at(i).save(Shots::shotsDir() + QStringLiteral("/capture-region-%1.png").arg(i));
     for (int q = 0; q < 4; ++q)
         QCOMPARE(shown.at(q), colours[q]);
     QCOMPARE(takeSent(), (QStringList{"<config,board,output,backpic,frozen,0,0>", "<config,board,output,backpic,frozen,0,1>",

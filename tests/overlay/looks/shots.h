@@ -14,7 +14,6 @@
 
 namespace Shots {
 
-
 // The program's catalogue and Qt's for `language` ("en" or "zh") installed while it lives.
 class Language
 {
@@ -56,6 +55,5 @@ inline bool shoot(const QString &name)
     qInfo() << "screenshot" << path;
     return !screen.isNull() && screen.save(path);
 }
-
 
 } // namespace Shots
