@@ -231,6 +231,7 @@ void CFGBackPicture::on_btnBackpicRestart_clicked()
 
 void CFGBackPicture::slotBackPicPacketReturn(QByteArray frame)
 {
+    qDebug() << "CFGBackPicture::slotBackPicPacketReturn ->" << frame.toHex(' ');
     m_upload->takeAck(frame);
 }
 

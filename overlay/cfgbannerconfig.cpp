@@ -116,8 +116,12 @@ void CFGBannerConfig::resizeEvent(QResizeEvent *event)
 void CFGBannerConfig::loadForm()
 {
     colourFill = true;
-    ScreenMarks::fillColorList(ui->cmbCharColor);
-    ScreenMarks::fillColorList(ui->cmbBackColor);
+    for (QComboBox *box : {ui->cmbCharColor, ui->cmbBackColor}) {
+        const int width = box->width();
+        ScreenMarks::fillColorList(box);
+        // The form places the boxes; the list must not widen them past the panel.
+        box->setFixedWidth(width);
+    }
     colourFill = false;
     if (!wallIsValid())
         return;
@@ -450,6 +454,7 @@ void CFGBannerConfig::on_btnWrite_clicked()
 
 void CFGBannerConfig::slotBannerPacketReturn(QByteArray frame)
 {
+    qDebug() << "CFGBannerConfig::slotBannerPacketReturn ->" << frame.toHex(' ');
     m_upload->takeAck(frame);
 }
 
