@@ -1,11 +1,74 @@
 #include "overlay/cbdwidget.h"
 
+#include "app/common/dragformats.h"
+#include "app/common/mouselocation.h"
+#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
+#include "model/constants.h"
+#include "model/globals.h"
+#include "model/rights.h"
+#include "overlay/cbdgeometry.h"
+
+#include "ui_cbdwidget.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kNoSubChannel = -1;
+constexpr int kLastSubChannel = 4; // an IP-stream input has five numbers: 5000 + 5 x input + 0..4
+
+} // namespace
 
 cbdWidget::cbdWidget(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui::cbdWidget)
 {
-    setStyleSheet(QStringLiteral("border:1px solid #222;"));
+    ui->setupUi(this);
+    setMouseTracking(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->widget, ui->winTitle, ui->winLocation, ui->winSize, ui->InputName})
+        w->setMouseTracking(true);
+    ui->windowIndex->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->InputName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAcceptDrops(true);
+
+    for (BUTTON *b : {ui->winReturn, ui->winMaximum, ui->winTop, ui->winBottom, ui->winClose})
+        connect(b, &BUTTON::setMouseState, this, &cbdWidget::setMouseCursor);
+    connect(ui->winReturn, &QPushButton::clicked, this, &cbdWidget::setMaxsizeChange);
+    connect(ui->winTop, &QPushButton::clicked, this, &cbdWidget::setTopChange);
+    connect(ui->winBottom, &QPushButton::clicked, this, &cbdWidget::setBottomChange);
+
+    rightMenuTimer.setSingleShot(true);
+    rightMenuTimer.setInterval(kLongPressMs);
+    connect(&rightMenuTimer, &QTimer::timeout, this, &cbdWidget::showRightMenu);
+    clickTimer.setSingleShot(true);
+    clickTimer.setInterval(kClickDelayMs);
+    connect(&clickTimer, &QTimer::timeout, this, &cbdWidget::handleSingleClick);
+}
+
+cbdWidget::~cbdWidget()
+{
+    delete ui;
+}
+
+void cbdWidget::setHost(int wall, PositionAsker asker)
+{
+    wallIndex = wall;
+    positionAsker = std::move(asker);
+}
+
+void cbdWidget::setTimerIntervals(int clickMs, int longPressMs)
+{
+    clickTimer.setInterval(clickMs);
+    rightMenuTimer.setInterval(longPressMs);
 }
 
 void cbdWidget::setSubWindowInfo(const SubWindowInfo &info)
@@ -13,5 +76,374 @@ void cbdWidget::setSubWindowInfo(const SubWindowInfo &info)
     show();
     setGeometry(info.requestRect);
     subWindowInfo = info;
+    refreshLabels();
     Commandlayer::sendOpenChildWindow(subWindowInfo);
+}
+
+bool cbdWidget::hasRight(bool WallPermission::*right) const
+{
+    return Rights::hasWall(Globals::getCurrentUser(), wallIndex, right);
+}
+
+QRect cbdWidget::areaRect() const
+{
+    return parentWidget() ? parentWidget()->rect() : QRect();
+}
+
+MouseLocationStyle cbdWidget::GetLocationStyle(QPoint point)
+{
+    return CbdGeometry::zoneAt(point, size(), borderWidth);
+}
+
+QCursor cbdWidget::GetCursorByMouseLocationStyle(MouseLocationStyle style)
+{
+    return ::GetCursorByMouseLocationStyle(style);
+}
+
+QRect cbdWidget::setRealityToVirtual(QRect rect)
+{
+    return CbdGeometry::areaToCard(rect, areaRect().size());
+}
+
+QRect cbdWidget::setVirtualToReality(QRect rect)
+{
+    return CbdGeometry::cardToArea(rect, areaRect().size());
+}
+
+void cbdWidget::changeSize(QPoint point, MouseLocationStyle style)
+{
+    setGeometry(CbdGeometry::resized(geometry(), point, style, areaRect()));
+    subWindowInfo.requestRect = geometry();
+    subWindowInfo.childRect = setRealityToVirtual(geometry());
+    refreshLabels();
+}
+
+// Places the sub-window at a card rectangle; the area rectangle is left to the caller.
+void cbdWidget::placeOnCard(const QRect &cardRect)
+{
+    subWindowInfo.childRect = cardRect;
+    setGeometry(setVirtualToReality(cardRect));
+}
+
+void cbdWidget::mousePressEvent(QMouseEvent *event)
+{
+    qDebug() << "cbdWidget::mousePressEvent" << __LINE__ << "->" << "mousePressEventtttttttttttttttttttt";
+    if (!hasRight(&WallPermission::MoveWin)) {
+        qDebug() << "cbdWidget::mousePressEvent" << __LINE__ << "->" << "no move right on wall" << wallIndex;
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        pressOffset = event->globalPos() - pos();
+        dragging = true;
+        rightMenuTimer.start();
+        event->accept();
+    }
+    raise();
+    Commandlayer::sendTopChildWindow(subWindowInfo);
+}
+
+void cbdWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    rightMenuTimer.stop();
+    if (!dragging) {
+        locationStyle = GetLocationStyle(event->pos());
+        setCursor(GetCursorByMouseLocationStyle(locationStyle));
+        return;
+    }
+    subWindowInfo.subFlagB = false;
+    if (locationStyle != LocationInside) {
+        changeSize(event->pos() + pos(), locationStyle);
+        return;
+    }
+    move(CbdGeometry::draggedTo(event->globalPos() - pressOffset, size(), areaRect()));
+    subWindowInfo.requestRect = geometry();
+    subWindowInfo.childRect = setRealityToVirtual(geometry());
+    refreshLabels();
+}
+
+void cbdWidget::mouseReleaseEvent(QMouseEvent *)
+{
+    setCursor(Qt::ArrowCursor);
+    rightMenuTimer.stop();
+    // A press refused for want of the move right started nothing, so nothing goes out.
+    if (!dragging)
+        return;
+    dragging = false;
+    seeingSingleClick();
+}
+
+void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
+{
+    const QRect quarter = CbdGeometry::quadrant(subWindowInfo.childIndex);
+    if (quarter.isNull() || !hasRight(&WallPermission::MoveWin))
+        return;
+    const QRect area = setVirtualToReality(quarter);
+    setGeometry(area);
+    subWindowInfo.subFlagB = true;
+    subWindowInfo.requestRect = area;
+    subWindowInfo.subRectC = subWindowInfo.childRect;
+    subWindowInfo.childRect = quarter;
+    handleDoubleClick();
+    // The release that follows starts the single-click timer: the move goes out after it.
+    dragging = true;
+}
+
+void cbdWidget::contextMenuEvent(QContextMenuEvent *)
+{
+    showRightMenu();
+}
+
+void cbdWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput))) {
+        event->ignore();
+        return;
+    }
+    if (event->source() == this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+void cbdWidget::dropEvent(QDropEvent *event)
+{
+    // Only this program's own drag sources: a drag from another program has no source here.
+    if (!event->source()) {
+        qWarning() << "cbdWidget::dropEvent" << __LINE__ << "->" << "drop from another program refused";
+        event->ignore();
+        return;
+    }
+    if (!event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput)))
+        return;
+    event->acceptProposedAction();
+    takeInputDrop(event->mimeData()->text());
+}
+
+bool cbdWidget::takeInputDrop(const QString &text)
+{
+    if (!hasRight(&WallPermission::SwitchSource)) {
+        YZK_MsgBox box;
+        box.setMsgBoxInfo(tr("Primit"), tr("I'm sorry you do not have the function of operating authority!"),
+                          QMessageBox::Yes, QMessageBox::Yes);
+        box.exec();
+        return false;
+    }
+    const QStringList fields = text.split(QLatin1Char('_'));
+    bool inputOk = false;
+    bool channelOk = false;
+    const int input = fields.value(0).toInt(&inputOk);
+    const int channel = fields.value(1).toInt(&channelOk);
+    const int inputs = Globals::getInputInfoLenght(wallIndex);
+    if (!inputOk || !channelOk || input < 0 || input >= inputs || channel < kNoSubChannel
+        || channel > kLastSubChannel) {
+        qWarning() << "cbdWidget::takeInputDrop" << __LINE__ << "->" << "drop" << text << "refused: wall"
+                   << wallIndex << "has" << inputs << "inputs";
+        return false;
+    }
+    subWindowInfo.sourceInput = input;
+    subWindowInfo.subChannel = channel;
+    refreshLabels();
+    Commandlayer::sendMoveChildWindow(subWindowInfo);
+    raise();
+    Commandlayer::sendTopChildWindow(subWindowInfo);
+    return true;
+}
+
+void cbdWidget::setTopChange()
+{
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    raise();
+    Commandlayer::sendTopChildWindow(subWindowInfo);
+}
+
+void cbdWidget::setBottomChange()
+{
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    lower();
+    Commandlayer::sendBottomChildWindow(subWindowInfo);
+}
+
+void cbdWidget::setCloseChange()
+{
+    if (!hasRight(&WallPermission::CloseWin)) {
+        qDebug() << "cbdWidget::setCloseChange" << __LINE__ << "->" << "no close right on wall" << wallIndex;
+        return;
+    }
+    clickTimer.stop();
+    hide();
+    subWindowInfo.subFlagB = false;
+    Commandlayer::sendShutChildWindow(subWindowInfo);
+}
+
+void cbdWidget::on_winClose_clicked()
+{
+    setCloseChange();
+}
+
+void cbdWidget::setPositionChange()
+{
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    if (!positionAsker) {
+        qWarning() << "cbdWidget::setPositionChange" << __LINE__ << "->" << "no position dialog";
+        return;
+    }
+    const std::optional<QRect> typed = positionAsker(subWindowInfo.childRect);
+    if (!typed)
+        return;
+    const QRect card = CbdGeometry::clampedToCard(*typed);
+    if (!CbdGeometry::isSubWindowSize(card)) {
+        qWarning() << "cbdWidget::setPositionChange" << __LINE__ << "->" << "rectangle" << *typed
+                   << "outside the card refused";
+        return;
+    }
+    placeOnCard(card);
+    refreshLabels();
+    Commandlayer::sendMoveChildWindow(subWindowInfo);
+}
+
+void cbdWidget::setMaxsizeChange()
+{
+    if (!hasRight(&WallPermission::MoveWin))
+        return;
+    if (subWindowInfo.subFlagC) {
+        const QRect back = subWindowInfo.subRectD;
+        placeOnCard(back);
+        subWindowInfo.requestRect = geometry();
+        subWindowInfo.subFlagC = false;
+    } else {
+        subWindowInfo.subRectD = subWindowInfo.childRect;
+        placeOnCard(CbdGeometry::cardRect());
+        subWindowInfo.requestRect = geometry();
+        subWindowInfo.subFlagC = true;
+    }
+    refreshLabels();
+    Commandlayer::sendMoveChildWindow(subWindowInfo);
+}
+
+void cbdWidget::on_winMaximum_clicked()
+{
+    setMaxsizeChange();
+    setTopChange();
+}
+
+QMenu *cbdWidget::buildMenu()
+{
+    auto *menu = new QMenu;
+    menu->setObjectName(QStringLiteral("TrayIconMenu"));
+    menu->addAction(tr("Top"), this, &cbdWidget::setTopChange);
+    menu->addAction(tr("Bottom"), this, &cbdWidget::setBottomChange);
+    menu->addAction(tr("Position"), this, &cbdWidget::setPositionChange);
+    menu->addAction(subWindowInfo.subFlagC ? tr("Return") : tr("Maxsize"), this, &cbdWidget::setMaxsizeChange);
+    menu->addAction(tr("Close"), this, &cbdWidget::setCloseChange);
+    return menu;
+}
+
+void cbdWidget::showRightMenu()
+{
+    // The press that opened the menu by holding ends inside the menu's own loop.
+    dragging = false;
+    QMenu *menu = buildMenu();
+    menu->setStyleSheet(Globals::getStyleSheet());
+    menu->exec(QCursor::pos());
+    delete menu;
+    rightMenuTimer.stop();
+}
+
+void cbdWidget::seeingSingleClick()
+{
+    clickTimer.start();
+}
+
+void cbdWidget::handleSingleClick()
+{
+    refreshLabels();
+    Commandlayer::sendMoveChildWindow(subWindowInfo);
+    clickTimer.stop();
+}
+
+void cbdWidget::handleDoubleClick()
+{
+    clickTimer.stop();
+}
+
+void cbdWidget::mouseLeftUpDispose()
+{
+    refreshLabels();
+    Commandlayer::sendMoveChildWindow(subWindowInfo);
+}
+
+void cbdWidget::setMouseCursor()
+{
+    dragging = false;
+    setCursor(Qt::ArrowCursor);
+    locationStyle = LocationInside;
+}
+
+QString cbdWidget::inputName() const
+{
+    const int input = subWindowInfo.sourceInput;
+    if (input < 0 || input >= Globals::getInputInfoLenght(wallIndex))
+        return QString();
+    const InputInfo info = Globals::getInputInfo(wallIndex, input);
+    const int channel = subWindowInfo.subChannel;
+    if (channel == kNoSubChannel || channel == 0)
+        return info.name;
+    if (channel >= 1 && channel <= InputInfo::SubWindowCount)
+        return info.subWinNames[size_t(channel - 1)];
+    return QString();
+}
+
+int cbdWidget::getInputNameFontSize()
+{
+    const QString name = ui->InputName->text();
+    QFont font = ui->InputName->font();
+    for (int size = 20; size >= 7; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(name) < width() - 20 && metrics.height() < ui->InputName->height())
+            return size;
+    }
+    return 6;
+}
+
+void cbdWidget::refreshLabels()
+{
+    const SubWindowInfo &s = subWindowInfo;
+    ui->windowIndex->setText(QStringLiteral(" No.") + QString::number(s.childIndex));
+    ui->InputName->setText(inputName());
+    const QRect &r = s.childRect;
+    ui->winLocation->setText(tr(" Location:") + QStringLiteral("[%1,%2]").arg(r.x()).arg(r.y()));
+    ui->winSize->setText(tr(" Size:") + QStringLiteral("[%1,%2]").arg(r.width()).arg(r.height()));
+    QFont font = ui->InputName->font();
+    font.setPixelSize(getInputNameFontSize());
+    ui->InputName->setFont(font);
+
+    ui->winReturn->hide();
+    ui->winTop->hide();
+    ui->winBottom->hide();
+    ui->winMaximum->setVisible(width() >= 93);
+    ui->winClose->setVisible(width() >= 69);
+    ui->winLocation->setVisible(height() >= 70);
+    ui->winSize->setVisible(height() >= 54);
+    ui->winTitle->setVisible(height() >= 40);
+
+    // A source without an entry in the colour list (none, or beyond it) takes the neutral colour.
+    const int colour = s.sourceInput >= 0 && s.sourceInput < Constants::kWindowColorCount ? s.sourceInput
+                                                                               : Constants::kNeutralWindowColor;
+    ui->widget->setStyleSheet(QStringLiteral("background-color:") + Constants::windowColorAlpha(colour)
+                              + QStringLiteral(";border:1px solid #222;"));
+
+    const bool fillsArea = geometry() == areaRect() && !areaRect().isEmpty();
+    if (fillsArea) {
+        subWindowInfo.subFlagB = true;
+        subWindowInfo.subFlagC = true;
+    } else {
+        subWindowInfo.subFlagC = false;
+    }
+    ui->winMaximum->setChecked(fillsArea);
 }

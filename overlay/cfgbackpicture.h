@@ -1,23 +1,71 @@
 #pragma once
 
+#include "app/common/framelessdrag.h"
+#include "model/wallinfo.h"
+
 #include <QByteArray>
 #include <QDialog>
+#include <QImage>
+#include <QString>
 
-// The background-picture dialog of one wall: edits the wall's picture settings and uploads the
-// picture; the main window forwards the processor's upload acknowledgements while it runs.
-class CFGBackPicture : public QDialog
+namespace Ui {
+class CFGBackPicture;
+}
+class DisplayCapture;
+class PictureUpload;
+
+// "Background Picture Upload": a picture file loaded, laid over a scaled picture of the wall and
+// handed to the processor as 24-bit pixels in acknowledged packets (board generation 2) or shown
+// region by region on the second display (generation 1). The main window forwards the
+// processor's upload acknowledgements while it runs.
+class CFGBackPicture : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
 public:
     explicit CFGBackPicture(QWidget *parent = nullptr);
+    ~CFGBackPicture() override;
 
-    void setScreenWall(int wallIndex);
+    void setScreenWall(int wallIndex) { m_wall = wallIndex; }
     int screenWall() const { return m_wall; }
+
+    // Loads a picture file as "Load Image" does after its file dialog; false when it cannot be read.
+    bool loadPicture(const QString &path);
+    // The picture to transfer, at its final size.
+    QImage picture() const { return m_picture; }
+    const WallInfo &record() const { return wallRecord; }
+    PictureUpload *upload() const { return m_upload; }
+    DisplayCapture *capture() const { return m_capture; }
+
+    // The size a file picture of `file` pixels takes on a wall of `wall` pixels: the wall's size,
+    // on generation 2 never larger than the picture itself.
+    static QSize transferSize(const QSize &file, const QSize &wall, int generation);
 
 public slots:
     // One acknowledgement: the 15 board-frame bytes, length byte first.
     void slotBackPicPacketReturn(QByteArray frame);
+    void setPictureBoxSize();
+    void drawPictureBoxPic();
+    void setCmbScreenWallInit();
+    void on_btnExit_clicked();
+    void on_cmbScreenWall_currentIndexChanged(int index);
+    void on_btnLoadPixture_clicked();
+    void on_btnBackpicFreeze_clicked();
+    void on_btnBackpicFlash_clicked();
+    void on_btnBackpicRestart_clicked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    int m_wall = -1;
+    bool wallIsValid() const;
+    void tip(const QString &text);
+
+    Ui::CFGBackPicture *ui;
+    WallInfo wallRecord;
+    QImage m_picture;
+    QImage filePicture;
+    QString pictureFile;
+    DisplayCapture *m_capture = nullptr;
+    PictureUpload *m_upload = nullptr;
+    int m_wall = 0;
 };

@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "overlay/cbdmodules.h"
+#include "wall/cfgwinlocation.h"
 
 #include "ui_workwin.h"
 
@@ -102,6 +103,7 @@ void WorkWinFrame::setCBDModulesInit(int area)
     cbdLayout->setContentsMargins(0, 0, 0, 0);
     cbdModules = new CBDModules(ui->CBDModules);
     cbdModules->setObjectName(QStringLiteral("cbdmodules"));
+    cbdModules->setPositionAsker(&CFGWinLocation::ask);
     cbdModules->setCBDWindowInit(windowInfo.winId, area, workInfo.workIndex);
     cbdLayout->addWidget(cbdModules, 0, 0, 1, 1);
     // Here rather than in the binding, so that a window rebuilt from a stored record ends a

@@ -692,6 +692,251 @@
     </message>
 </context>
 <context>
+    <name>CBDModules</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CFGBackPicture</name>
+    <message>
+        <source>Background Picture Upload</source>
+        <translation>Background Picture Upload</translation>
+    </message>
+    <message>
+        <source>VideoWall No. :</source>
+        <translation>VideoWall No. :</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Machinie:</source>
+        <translation>Machinie:</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>Load Image</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Write Back Picture success!</source>
+        <translation>Write Back Picture success!</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Load Picture</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>The picture cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>The picture is shown on a second display, and this computer has only one.</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>Only Support Splice 1&amp;2!!!</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>Please connect by Network</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>The picture is empty: nothing to upload.</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>Please restart the device!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>Write error!Please write again!</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>The device did not answer. The upload has stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>CFGBannerConfig</name>
+    <message>
+        <source>Text Overlap</source>
+        <translation>Text Overlap</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text Parameter</source>
+        <translation>Text Parameter</translation>
+    </message>
+    <message>
+        <source>Horizontal Start</source>
+        <translation>Horizontal Start</translation>
+    </message>
+    <message>
+        <source>Verical Start</source>
+        <translation>Verical Start</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>Scroll Speed</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Text Setting</source>
+        <translation>Text Setting</translation>
+    </message>
+    <message>
+        <source>Position X:</source>
+        <translation>Position X:</translation>
+    </message>
+    <message>
+        <source>Position Y:</source>
+        <translation>Position Y:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Text Color:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Background Color:</translation>
+    </message>
+    <message>
+        <source>Transperent Background</source>
+        <translation>Transperent Background</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Center Horizontal</source>
+        <translation>Center Horizontal</translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation>Center Vertically</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>Change Color</translation>
+    </message>
+    <message>
+        <source>VideoWall No.:</source>
+        <translation>VideoWall No.:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Text On</source>
+        <translation>Text On</translation>
+    </message>
+    <message>
+        <source>Text Off</source>
+        <translation>Text Off</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Write Banner success!</source>
+        <translation>Write Banner success!</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>Please restart the device!</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>The picture is shown on a second display, and this computer has only one.</translation>
+    </message>
+    <message>
+        <source>Display area width or height cannot be 0</source>
+        <translation>Display area width or height cannot be 0</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>Only Support Splice 1&amp;2!!!</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>Please connect by Network</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>The picture is empty: nothing to upload.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>Write error!Please write again!</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>The device did not answer. The upload has stopped.</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -1499,6 +1744,217 @@
     </message>
 </context>
 <context>
+    <name>CFGScnCharSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen Display Settings</source>
+        <translation>Screen Display Settings</translation>
+    </message>
+    <message>
+        <source>Screen-1</source>
+        <translation>Screen-1</translation>
+    </message>
+    <message>
+        <source>Signal mark -1</source>
+        <translation>Signal mark -1</translation>
+    </message>
+    <message>
+        <source>Signal mark -2</source>
+        <translation>Signal mark -2</translation>
+    </message>
+    <message>
+        <source>Signal mark -3</source>
+        <translation>Signal mark -3</translation>
+    </message>
+    <message>
+        <source>Signal mark -4</source>
+        <translation>Signal mark -4</translation>
+    </message>
+    <message>
+        <source>Signal mark -5</source>
+        <translation>Signal mark -5</translation>
+    </message>
+    <message>
+        <source>Signal mark -6</source>
+        <translation>Signal mark -6</translation>
+    </message>
+    <message>
+        <source>Signal mark -7</source>
+        <translation>Signal mark -7</translation>
+    </message>
+    <message>
+        <source>Signal mark -8</source>
+        <translation>Signal mark -8</translation>
+    </message>
+    <message>
+        <source>Signal mark -9</source>
+        <translation>Signal mark -9</translation>
+    </message>
+    <message>
+        <source>Signal mark -10</source>
+        <translation>Signal mark -10</translation>
+    </message>
+    <message>
+        <source>Signal mark -11</source>
+        <translation>Signal mark -11</translation>
+    </message>
+    <message>
+        <source>Signal mark -12</source>
+        <translation>Signal mark -12</translation>
+    </message>
+    <message>
+        <source>Signal mark -13</source>
+        <translation>Signal mark -13</translation>
+    </message>
+    <message>
+        <source>Signal mark -14</source>
+        <translation>Signal mark -14</translation>
+    </message>
+    <message>
+        <source>Signal mark -15</source>
+        <translation>Signal mark -15</translation>
+    </message>
+    <message>
+        <source>Signal mark -16</source>
+        <translation>Signal mark -16</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>Control screen selection</source>
+        <translation>Control screen selection</translation>
+    </message>
+    <message>
+        <source>Output1</source>
+        <translation>Output1</translation>
+    </message>
+    <message>
+        <source>Output2</source>
+        <translation>Output2</translation>
+    </message>
+    <message>
+        <source>Output3</source>
+        <translation>Output3</translation>
+    </message>
+    <message>
+        <source>Output4</source>
+        <translation>Output4</translation>
+    </message>
+    <message>
+        <source>Text marker</source>
+        <translation>Text marker</translation>
+    </message>
+    <message>
+        <source>Label name:</source>
+        <translation>Label name:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>Text Position</source>
+        <translation>Text Position</translation>
+    </message>
+    <message>
+        <source>Interception X Start:</source>
+        <translation>Interception X Start:</translation>
+    </message>
+    <message>
+        <source>Interception Y Start:</source>
+        <translation>Interception Y Start:</translation>
+    </message>
+    <message>
+        <source>Display X Start:</source>
+        <translation>Display X Start:</translation>
+    </message>
+    <message>
+        <source>Display Y Start:</source>
+        <translation>Display Y Start:</translation>
+    </message>
+    <message>
+        <source>Screen painting line</source>
+        <translation>Screen painting line</translation>
+    </message>
+    <message>
+        <source>Line Name:</source>
+        <translation>Line Name:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>X Start:</source>
+        <translation>X Start:</translation>
+    </message>
+    <message>
+        <source>Y Start:</source>
+        <translation>Y Start:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Empty lines</source>
+        <translation>Empty lines</translation>
+    </message>
+    <message>
+        <source>Empty marker</source>
+        <translation>Empty marker</translation>
+    </message>
+    <message>
+        <source>Line-</source>
+        <translation>Line-</translation>
+    </message>
+    <message>
+        <source>Character-</source>
+        <translation>Character-</translation>
+    </message>
+    <message>
+        <source>Screen-</source>
+        <translation>Screen-</translation>
+    </message>
+</context>
+<context>
     <name>CFGShield</name>
     <message>
         <source>Horizontal</source>
@@ -1794,6 +2250,101 @@
     </message>
 </context>
 <context>
+    <name>CFGSwitchStation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Switching effects</source>
+        <translation>Switching effects</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>Initialize Configuration</translation>
+    </message>
+    <message>
+        <source>The number of window effects:</source>
+        <translation>The number of window effects:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Loopback input channels:</source>
+        <translation>Loopback input channels:</translation>
+    </message>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Trigger inputs:</translation>
+    </message>
+    <message>
+        <source>Trigger output channels:</source>
+        <translation>Trigger output channels:</translation>
+    </message>
+    <message>
+        <source>Prepare output channels:</source>
+        <translation>Prepare output channels:</translation>
+    </message>
+    <message>
+        <source>Display output channels:</source>
+        <translation>Display output channels:</translation>
+    </message>
+    <message>
+        <source>Switcher boards ID:</source>
+        <translation>Switcher boards ID:</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Level Curtain</source>
+        <translation>Level Curtain</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>right2</source>
+        <translation>right2</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>circle2</source>
+        <translation>circle2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>left2</source>
+        <translation>left2</translation>
+    </message>
+</context>
+<context>
     <name>CFGUserManagement</name>
     <message>
         <source>Form</source>
@@ -2080,6 +2631,105 @@
     <message>
         <source>y1：</source>
         <translation>y1：</translation>
+    </message>
+</context>
+<context>
+    <name>CFGcbdConfig</name>
+    <message>
+        <source>CBD Card Configuration</source>
+        <translation>CBD Card Configuration</translation>
+    </message>
+    <message>
+        <source>Four Window Area Configuration</source>
+        <translation>Four Window Area Configuration</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>Initialize Configuration</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Card Setting</source>
+        <translation>Card Setting</translation>
+    </message>
+    <message>
+        <source>Card ID:</source>
+        <translation>Card ID:</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>Input Port1:</source>
+        <translation>Input Port1:</translation>
+    </message>
+    <message>
+        <source>Input Port2:</source>
+        <translation>Input Port2:</translation>
+    </message>
+    <message>
+        <source>Input Port3:</source>
+        <translation>Input Port3:</translation>
+    </message>
+    <message>
+        <source>Input Port4:</source>
+        <translation>Input Port4:</translation>
+    </message>
+    <message>
+        <source>Output Port:</source>
+        <translation>Output Port:</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3th</source>
+        <translation>3th</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Loop In Configuration</source>
+        <translation>Loop In Configuration</translation>
+    </message>
+    <message>
+        <source>Loop In Port1:</source>
+        <translation>Loop In Port1:</translation>
+    </message>
+    <message>
+        <source>Loop In Machine:</source>
+        <translation>Loop In Machine:</translation>
+    </message>
+    <message>
+        <source>Loop In Port2:</source>
+        <translation>Loop In Port2:</translation>
+    </message>
+    <message>
+        <source>Loop In Port3:</source>
+        <translation>Loop In Port3:</translation>
+    </message>
+    <message>
+        <source>Loop In Port4:</source>
+        <translation>Loop In Port4:</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +3103,13 @@
     </message>
 </context>
 <context>
+    <name>ShowPicture</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>WorkArea</name>
     <message>
         <source>Form</source>
@@ -2760,6 +3417,53 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>cbdWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation>Maxsize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation> Location:</translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation> Size:</translation>
     </message>
 </context>
 <context>

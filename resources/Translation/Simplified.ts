@@ -692,6 +692,251 @@
     </message>
 </context>
 <context>
+    <name>CBDModules</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CFGBackPicture</name>
+    <message>
+        <source>Background Picture Upload</source>
+        <translation>背景图片上传</translation>
+    </message>
+    <message>
+        <source>VideoWall No. :</source>
+        <translation>拼接墙号:</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Machinie:</source>
+        <translation>机器:</translation>
+    </message>
+    <message>
+        <source>Load Image</source>
+        <translation>加载图片</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Write Back Picture success!</source>
+        <translation>背景图片写入成功！</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>加载图片</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>无法读取图片：%1</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>图片需要显示在第二个显示器上，本机只有一个显示器。</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>仅支持拼接墙1和2！！！</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>请使用网络连接</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>图片为空，没有可上传的内容。</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>请重启设备！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>写入错误！请重新写入！</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>设备无应答，上传已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>CFGBannerConfig</name>
+    <message>
+        <source>Text Overlap</source>
+        <translation>字幕叠加</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Text Parameter</source>
+        <translation>字幕参数</translation>
+    </message>
+    <message>
+        <source>Horizontal Start</source>
+        <translation>水平起点</translation>
+    </message>
+    <message>
+        <source>Verical Start</source>
+        <translation>垂直起点</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>滚动速度</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Text Setting</source>
+        <translation>字幕设置</translation>
+    </message>
+    <message>
+        <source>Position X:</source>
+        <translation>位置X:</translation>
+    </message>
+    <message>
+        <source>Position Y:</source>
+        <translation>位置Y:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>文字颜色:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景颜色:</translation>
+    </message>
+    <message>
+        <source>Transperent Background</source>
+        <translation>透明背景</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Center Horizontal</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>VideoWall No.:</source>
+        <translation>拼接墙号:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Text On</source>
+        <translation>字幕开</translation>
+    </message>
+    <message>
+        <source>Text Off</source>
+        <translation>字幕关</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Write Banner success!</source>
+        <translation>字幕写入成功！</translation>
+    </message>
+    <message>
+        <source>Please restart the device!</source>
+        <translation>请重启设备！</translation>
+    </message>
+    <message>
+        <source>The picture is shown on a second display, and this computer has only one.</source>
+        <translation>图片需要显示在第二个显示器上，本机只有一个显示器。</translation>
+    </message>
+    <message>
+        <source>Display area width or height cannot be 0</source>
+        <translation>显示区域的宽或高不能为0</translation>
+    </message>
+    <message>
+        <source>Only Support Splice 1&amp;2!!!</source>
+        <translation>仅支持拼接墙1和2！！！</translation>
+    </message>
+    <message>
+        <source>Please connect by Network</source>
+        <translation>请使用网络连接</translation>
+    </message>
+    <message>
+        <source>The picture is empty: nothing to upload.</source>
+        <translation>图片为空，没有可上传的内容。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Write error!Please write again!</source>
+        <translation>写入错误！请重新写入！</translation>
+    </message>
+    <message>
+        <source>The device did not answer. The upload has stopped.</source>
+        <translation>设备无应答，上传已停止。</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -1499,6 +1744,217 @@
     </message>
 </context>
 <context>
+    <name>CFGScnCharSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen Display Settings</source>
+        <translation>屏幕显示设置</translation>
+    </message>
+    <message>
+        <source>Screen-1</source>
+        <translation>屏幕-1</translation>
+    </message>
+    <message>
+        <source>Signal mark -1</source>
+        <translation>信号标记 -1</translation>
+    </message>
+    <message>
+        <source>Signal mark -2</source>
+        <translation>信号标记 -2</translation>
+    </message>
+    <message>
+        <source>Signal mark -3</source>
+        <translation>信号标记 -3</translation>
+    </message>
+    <message>
+        <source>Signal mark -4</source>
+        <translation>信号标记 -4</translation>
+    </message>
+    <message>
+        <source>Signal mark -5</source>
+        <translation>信号标记 -5</translation>
+    </message>
+    <message>
+        <source>Signal mark -6</source>
+        <translation>信号标记 -6</translation>
+    </message>
+    <message>
+        <source>Signal mark -7</source>
+        <translation>信号标记 -7</translation>
+    </message>
+    <message>
+        <source>Signal mark -8</source>
+        <translation>信号标记 -8</translation>
+    </message>
+    <message>
+        <source>Signal mark -9</source>
+        <translation>信号标记 -9</translation>
+    </message>
+    <message>
+        <source>Signal mark -10</source>
+        <translation>信号标记 -10</translation>
+    </message>
+    <message>
+        <source>Signal mark -11</source>
+        <translation>信号标记 -11</translation>
+    </message>
+    <message>
+        <source>Signal mark -12</source>
+        <translation>信号标记 -12</translation>
+    </message>
+    <message>
+        <source>Signal mark -13</source>
+        <translation>信号标记 -13</translation>
+    </message>
+    <message>
+        <source>Signal mark -14</source>
+        <translation>信号标记 -14</translation>
+    </message>
+    <message>
+        <source>Signal mark -15</source>
+        <translation>信号标记 -15</translation>
+    </message>
+    <message>
+        <source>Signal mark -16</source>
+        <translation>信号标记 -16</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>拼接墙</translation>
+    </message>
+    <message>
+        <source>Control screen selection</source>
+        <translation>控制屏幕选择</translation>
+    </message>
+    <message>
+        <source>Output1</source>
+        <translation>输出1</translation>
+    </message>
+    <message>
+        <source>Output2</source>
+        <translation>输出2</translation>
+    </message>
+    <message>
+        <source>Output3</source>
+        <translation>输出3</translation>
+    </message>
+    <message>
+        <source>Output4</source>
+        <translation>输出4</translation>
+    </message>
+    <message>
+        <source>Text marker</source>
+        <translation>字符标记</translation>
+    </message>
+    <message>
+        <source>Label name:</source>
+        <translation>标记名称:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Text Position</source>
+        <translation>字符位置</translation>
+    </message>
+    <message>
+        <source>Interception X Start:</source>
+        <translation>截取X起点:</translation>
+    </message>
+    <message>
+        <source>Interception Y Start:</source>
+        <translation>截取Y起点:</translation>
+    </message>
+    <message>
+        <source>Display X Start:</source>
+        <translation>显示X起点:</translation>
+    </message>
+    <message>
+        <source>Display Y Start:</source>
+        <translation>显示Y起点:</translation>
+    </message>
+    <message>
+        <source>Screen painting line</source>
+        <translation>屏幕画线</translation>
+    </message>
+    <message>
+        <source>Line Name:</source>
+        <translation>线条名称:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向:</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>X Start:</source>
+        <translation>X起点:</translation>
+    </message>
+    <message>
+        <source>Y Start:</source>
+        <translation>Y起点:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Empty lines</source>
+        <translation>清空线条</translation>
+    </message>
+    <message>
+        <source>Empty marker</source>
+        <translation>清空标记</translation>
+    </message>
+    <message>
+        <source>Line-</source>
+        <translation>线条-</translation>
+    </message>
+    <message>
+        <source>Character-</source>
+        <translation>字符-</translation>
+    </message>
+    <message>
+        <source>Screen-</source>
+        <translation>屏幕-</translation>
+    </message>
+</context>
+<context>
     <name>CFGShield</name>
     <message>
         <source>Horizontal</source>
@@ -1794,6 +2250,101 @@
     </message>
 </context>
 <context>
+    <name>CFGSwitchStation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Switching effects</source>
+        <translation>切换特效</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>初始化配置</translation>
+    </message>
+    <message>
+        <source>The number of window effects:</source>
+        <translation>特效窗口数量:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Loopback input channels:</source>
+        <translation>回环输入通道:</translation>
+    </message>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>触发输入:</translation>
+    </message>
+    <message>
+        <source>Trigger output channels:</source>
+        <translation>触发输出通道:</translation>
+    </message>
+    <message>
+        <source>Prepare output channels:</source>
+        <translation>预备输出通道:</translation>
+    </message>
+    <message>
+        <source>Display output channels:</source>
+        <translation>显示输出通道:</translation>
+    </message>
+    <message>
+        <source>Switcher boards ID:</source>
+        <translation>切换板ID:</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Level Curtain</source>
+        <translation>水平拉幕</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>垂直拉幕</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左百叶窗</translation>
+    </message>
+    <message>
+        <source>right2</source>
+        <translation>右百叶窗</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下百叶窗</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>中心弹出</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>圆心弹出</translation>
+    </message>
+    <message>
+        <source>circle2</source>
+        <translation>圆心收缩</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右下拉幕</translation>
+    </message>
+    <message>
+        <source>left2</source>
+        <translation>左上拉幕</translation>
+    </message>
+</context>
+<context>
     <name>CFGUserManagement</name>
     <message>
         <source>Form</source>
@@ -2080,6 +2631,105 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFGcbdConfig</name>
+    <message>
+        <source>CBD Card Configuration</source>
+        <translation>CBD卡配置</translation>
+    </message>
+    <message>
+        <source>Four Window Area Configuration</source>
+        <translation>四画面区域配置</translation>
+    </message>
+    <message>
+        <source>Initialize Configuration</source>
+        <translation>初始化配置</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>数量:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Card Setting</source>
+        <translation>板卡设置</translation>
+    </message>
+    <message>
+        <source>Card ID:</source>
+        <translation>板卡ID:</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>机器ID:</translation>
+    </message>
+    <message>
+        <source>Input Port1:</source>
+        <translation>输入端口1:</translation>
+    </message>
+    <message>
+        <source>Input Port2:</source>
+        <translation>输入端口2:</translation>
+    </message>
+    <message>
+        <source>Input Port3:</source>
+        <translation>输入端口3:</translation>
+    </message>
+    <message>
+        <source>Input Port4:</source>
+        <translation>输入端口4:</translation>
+    </message>
+    <message>
+        <source>Output Port:</source>
+        <translation>输出端口:</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>第1路</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>第2路</translation>
+    </message>
+    <message>
+        <source>3th</source>
+        <translation>第3路</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>第4路</translation>
+    </message>
+    <message>
+        <source>Loop In Configuration</source>
+        <translation>环入配置</translation>
+    </message>
+    <message>
+        <source>Loop In Port1:</source>
+        <translation>环入端口1:</translation>
+    </message>
+    <message>
+        <source>Loop In Machine:</source>
+        <translation>环入机器:</translation>
+    </message>
+    <message>
+        <source>Loop In Port2:</source>
+        <translation>环入端口2:</translation>
+    </message>
+    <message>
+        <source>Loop In Port3:</source>
+        <translation>环入端口3:</translation>
+    </message>
+    <message>
+        <source>Loop In Port4:</source>
+        <translation>环入端口4:</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +3103,13 @@
     </message>
 </context>
 <context>
+    <name>ShowPicture</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>WorkArea</name>
     <message>
         <source>Form</source>
@@ -2760,6 +3417,53 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>cbdWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>对不起，您没有该功能的操作权限！</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Maxsize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source> Location:</source>
+        <translation> 位置:</translation>
+    </message>
+    <message>
+        <source> Size:</source>
+        <translation> 大小:</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,20 @@ qint64 FakeProcessor::nowNs()
     return clock.nsecsElapsed();
 }
 
+QStringList FakeProcessor::commandTexts() const
+{
+    QStringList out;
+    for (const Datagram &d : m_datagrams) {
+        if (!d.headerOk || d.type != 0x0004)
+            continue;
+        int end = d.payload.size();
+        while (end > 0 && d.payload.at(end - 1) == '\0')
+            --end;
+        out << QString::fromUtf8(d.payload.left(end));
+    }
+    return out;
+}
+
 QList<QByteArray> FakeProcessor::payloads() const
 {
     QList<QByteArray> out;

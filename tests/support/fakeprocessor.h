@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QUdpSocket>
 
@@ -37,6 +38,9 @@ public:
 
     const QList<Datagram> &datagrams() const { return m_datagrams; }
     QList<QByteArray> payloads() const;        // payloads of the datagrams with a good header
+    // The payloads of the commands (type 00 04) with a good header, as texts without the link's
+    // zero padding.
+    QStringList commandTexts() const;
     int badHeaderCount() const;
     void clear();
 

@@ -1,0 +1,161 @@
+#include "overlay/pictureupload.h"
+
+#include "link/commandlayer.h"
+
+#include <QtDebug>
+
+namespace PictureFormat {
+
+int bannerStride(int width)
+{
+    const int groups = (width + 6) / 7;
+    return (groups + 2) / 3 * 3;
+}
+
+QByteArray encodeBanner(const QImage &source, QRgb textColour)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int stride = bannerStride(image.width());
+    QByteArray out(stride * image.height(), '\0');
+    const QRgb key = textColour & RGB_MASK;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        char *dst = out.data() + y * stride;
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & RGB_MASK) == key)
+                dst[x / 7] = char(quint8(dst[x / 7]) | (0x40 >> (x % 7)));
+        }
+    }
+    return out;
+}
+
+QByteArray encodeBackground(const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QByteArray out;
+    out.reserve(image.width() * image.height() * 3);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            out.append(char(qRed(row[x])));
+            out.append(char(qGreen(row[x])));
+            out.append(char(qBlue(row[x])));
+        }
+    }
+    return out;
+}
+
+int packetCount(int size)
+{
+    return size <= 0 ? 0 : (size + kPacketData - 1) / kPacketData;
+}
+
+QByteArray packet(const QByteArray &data, int index)
+{
+    QByteArray p(kPacketSize, '\0');
+    const int count = packetCount(data.size());
+    if (index < 0 || index >= count)
+        return QByteArray();
+    const int offset = index * kPacketData;
+    const int carried = qMin(kPacketData, data.size() - offset);
+    const int head = carried | (index + 1 == count ? 0x8000 : 0);
+    p[0] = char(head >> 8);
+    p[1] = char(head & 0xFF);
+    p[2] = char((index >> 8) & 0xFF);
+    p[3] = char(index & 0xFF);
+    p.replace(4, carried, data.constData() + offset, carried);
+    return p;
+}
+
+Ack parseAck(const QByteArray &frame)
+{
+    Ack a;
+    if (frame.size() < 8 || quint8(frame.at(5)) != kAckCommand)
+        return a;
+    a.kind = quint8(frame.at(6)) & 0x0F;
+    a.status = quint8(frame.at(7));
+    a.valid = a.kind == kAckErased || a.kind == kAckPacket;
+    return a;
+}
+
+} // namespace PictureFormat
+
+PictureUpload::PictureUpload(QObject *parent)
+    : QObject(parent)
+{
+    timer.setSingleShot(true);
+    timer.setInterval(kDefaultTimeoutMs);
+    connect(&timer, &QTimer::timeout, this, [this] {
+        if (m_state != Erasing && m_state != Sending)
+            return;
+        qWarning() << "PictureUpload" << "->" << "no acknowledgement for packet" << m_index << "of" << m_count;
+        m_state = Failed;
+        emit timedOut();
+    });
+}
+
+int PictureUpload::progress() const
+{
+    if (m_state == Done)
+        return 100;
+    return m_count > 0 ? m_index * 100 / m_count : 0;
+}
+
+bool PictureUpload::start(const QByteArray &data, const Commands &commands)
+{
+    timer.stop();
+    if (PictureFormat::packetCount(data.size()) == 0) {
+        qWarning() << "PictureUpload::start" << "->" << "an empty picture is not uploaded";
+        m_state = Idle;
+        return false;
+    }
+    m_data = data;
+    m_commands = commands;
+    m_index = 0;
+    m_count = PictureFormat::packetCount(data.size());
+    m_state = Erasing;
+    if (m_commands.start)
+        m_commands.start();
+    timer.start();
+    emit progressChanged(progress());
+    return true;
+}
+
+void PictureUpload::takeAck(const QByteArray &frame)
+{
+    const PictureFormat::Ack ack = PictureFormat::parseAck(frame);
+    if (!ack.valid)
+        return;
+    if (m_state != Erasing && m_state != Sending) {
+        qDebug() << "PictureUpload::takeAck" << "->" << "acknowledgement without an upload ignored";
+        return;
+    }
+    if (ack.kind == PictureFormat::kAckErased)
+        emit erased();
+    timer.stop();
+    if (ack.status == 0) {
+        m_state = Failed;
+        emit failed();
+        return;
+    }
+    if (m_index < m_count) {
+        sendNext();
+        return;
+    }
+    m_state = Done;
+    emit progressChanged(100);
+    emit finished();
+}
+
+void PictureUpload::sendNext()
+{
+    m_state = Sending;
+    const QByteArray p = PictureFormat::packet(m_data, m_index);
+    Commandlayer::sendBuffDirect(p.constData(), p.size());
+    if (m_commands.afterPacket)
+        m_commands.afterPacket(m_index);
+    emit packetSent(m_index);
+    ++m_index;
+    timer.start();
+    emit progressChanged(progress());
+}

@@ -1,0 +1,86 @@
+#include "overlay/uploadkit.h"
+
+#include "app/common/yzk_msgbox.h"
+#include "model/globals.h"
+#include "overlay/pictureupload.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProgressBar>
+
+namespace UploadKit {
+
+namespace {
+
+[[maybe_unused]] const char *const kTexts[] = {
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "Tips"),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "Write error!Please write again!"),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "The device did not answer. The upload has stopped."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "Tips"),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "Write error!Please write again!"),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "The device did not answer. The upload has stopped."),
+};
+
+} // namespace
+
+QRect previewGeometry(const QSize &frame, const QSize &wall)
+{
+    if (wall.width() <= 0 || wall.height() <= 0)
+        return QRect(5, 5, qMax(0, frame.width() - 10), qMax(0, frame.height() - 10));
+    const double sx = double(frame.width() - 10) / wall.width();
+    const double sy = double(frame.height() - 10) / wall.height();
+    if (sx > sy) {
+        const int w = int(wall.width() * sy);
+        return QRect(int((frame.width() - wall.width() * sy) / 2), 5, w, frame.height() - 10);
+    }
+    const int h = int(wall.height() * sx);
+    return QRect(5, int((frame.height() - wall.height() * sx) / 2), frame.width() - 10, h);
+}
+
+void fillWallSelector(QComboBox *box, int wall)
+{
+    const bool was = box->blockSignals(true);
+    box->clear();
+    for (int i = 0; i < Globals::spliceNumber; ++i) {
+        const WallInfo w = Globals::getWallInfo(i);
+        if (w.active)
+            box->addItem(w.name + QLatin1Char('-') + QString::number(i + 1), i);
+    }
+    box->blockSignals(was);
+    box->setCurrentIndex(box->findData(wall));
+}
+
+QList<QRect> screenRects(const WallInfo &wall)
+{
+    QList<QRect> rects;
+    for (const ScreenInfo &s : wall.screenList)
+        rects << s.gridRect;
+    return rects;
+}
+
+void showTip(const char *context, const QString &text)
+{
+    YZK_MsgBox box;
+    box.setMsgBoxInfo(QCoreApplication::translate(context, "Tips"), text, QMessageBox::Yes, QMessageBox::Yes);
+    box.exec();
+}
+
+void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText,
+            std::function<void()> success)
+{
+    QObject::connect(upload, &PictureUpload::progressChanged, bar, &QProgressBar::setValue);
+    QObject::connect(upload, &PictureUpload::failed, bar, [context] {
+        showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));
+    });
+    QObject::connect(upload, &PictureUpload::timedOut, bar, [context] {
+        showTip(context, QCoreApplication::translate(context, "The device did not answer. The upload has stopped."));
+    });
+    QObject::connect(upload, &PictureUpload::finished, bar, [context, successText, success] {
+        showTip(context, successText);
+        if (success)
+            success();
+    });
+}
+
+} // namespace UploadKit

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QComboBox;
+class QProgressBar;
+class PictureUpload;
+struct WallInfo;
+
+// What the banner and background-picture dialogs share around a picture transfer.
+namespace UploadKit {
+
+// Where the preview of a wall of `wall` pixels sits in a frame of `frame` pixels: centred,
+// 5 pixels from the frame, scaled by the smaller of the two ratios.
+QRect previewGeometry(const QSize &frame, const QSize &wall);
+
+// One entry per enabled splice wall ("name-N", the wall's index as data); selects `wall`.
+void fillWallSelector(QComboBox *box, int wall);
+
+// The rectangles of the wall's screens in wall pixels.
+QList<QRect> screenRects(const WallInfo &wall);
+
+// The program's message box titled "Tips" with one confirm button; `context` translates both.
+void showTip(const char *context, const QString &text);
+
+// Progress, failure, time-out and success of an upload reported on `bar` and in tips; `success`
+// runs after the success tip.
+void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText,
+            std::function<void()> success = {});
+
+} // namespace UploadKit

@@ -1,0 +1,393 @@
+// The banner and background-picture dialogs: what they draw, what they refuse, and their uploads
+// through the real link to the fake processor, which acknowledges the packets.
+#include "overlay/cfgbackpicture.h"
+#include "overlay/cfgbannerconfig.h"
+#include "overlay/displaycapture.h"
+#include "overlay/pictureupload.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/linkharness.h"
+#include "tests/support/uploadresponder.h"
+#include "tests/wall/walltestkit.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace WallTestKit;
+
+class TestOverlayUpload : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void bannerGrowsToTheLineHeight();
+    void scrollingBannerIsAtMost512High_data();
+    void scrollingBannerIsAtMost512High();
+    void bannerHeightIsClampedToTheWall();
+    void bannerRefusals_data();
+    void bannerRefusals();
+    void horizontalCentringIsUndone();
+    void backgroundPictureSize_data();
+    void backgroundPictureSize();
+    void unreadablePictureIsRefused();
+    void captureNeedsASecondDisplay();
+
+    void backgroundUploadThroughTheLink();
+    void failureStatusStopsTheUpload();
+    void silentProcessorTimesOut();
+    void bannerUploadThroughTheLink();
+
+private:
+    std::unique_ptr<TempProgramRoot> root;
+    QTemporaryDir files;
+
+    QString pictureFile(QSize size, const char *name);
+    void setBanner(int wall, const BannerInfo &banner);
+    std::unique_ptr<CFGBannerConfig> openBanner(int wall);
+    std::unique_ptr<CFGBackPicture> openBackPicture(int wall);
+};
+
+namespace {
+
+template <class T>
+T *widget(QWidget *dialog, const char *name)
+{
+    return namedChild<T>(dialog, name);
+}
+
+QStringList boxTexts(const ModalDriver &driver)
+{
+    QStringList out;
+    for (const ModalDriver::Box &b : driver.boxes)
+        out << b.text;
+    return out;
+}
+
+} // namespace
+
+void TestOverlayUpload::init()
+{
+    root.reset(new TempProgramRoot);
+    setUpStore();
+    // Walls 0 and 1: 2 x 2 screens (3840 x 2160); wall 2 the same, for the refusal.
+    Globals::spliceNumber = 3;
+    Globals::setWallInfoInit();
+    Globals::setInputInfoInit(8);
+    for (int w = 0; w < 3; ++w)
+        Globals::setWallInfo(makeWall(w, 2, 2), w);
+    setOperatorWithAllRights();
+    Commandlayer::setLinkState(LinkNetwork);
+    takeSent();
+}
+
+void TestOverlayUpload::cleanup()
+{
+    Commandlayer::setLinkState(LinkDisconnected);
+    takeSent();
+    root.reset();
+}
+
+QString TestOverlayUpload::pictureFile(QSize size, const char *name)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    const QString path = files.filePath(QLatin1String(name));
+    image.save(path);
+    return path;
+}
+
+void TestOverlayUpload::setBanner(int wall, const BannerInfo &banner)
+{
+    WallInfo w = Globals::getWallInfo(wall);
+    w.bannerInfo = banner;
+    Globals::setWallInfo(w, wall);
+}
+
+std::unique_ptr<CFGBannerConfig> TestOverlayUpload::openBanner(int wall)
+{
+    std::unique_ptr<CFGBannerConfig> d(new CFGBannerConfig);
+    d->setScreenWall(wall);
+    d->show();
+    if (!QTest::qWaitForWindowExposed(d.get()))
+        qWarning() << "the banner dialog was not exposed";
+    return d;
+}
+
+std::unique_ptr<CFGBackPicture> TestOverlayUpload::openBackPicture(int wall)
+{
+    std::unique_ptr<CFGBackPicture> d(new CFGBackPicture);
+    d->setScreenWall(wall);
+    d->show();
+    if (!QTest::qWaitForWindowExposed(d.get()))
+        qWarning() << "the background dialog was not exposed";
+    return d;
+}
+
+void TestOverlayUpload::bannerGrowsToTheLineHeight()
+{
+    BannerInfo b = BannerInfo::makeDefault();
+    b.font = QFont(QStringLiteral("Times"), 12);
+    b.showSize = QRect(0, 0, 1920, 50);
+    setBanner(0, b);
+    auto dialog = openBanner(0);
+    QFont drawn = b.font;
+    drawn.setPointSize(120);
+    const int lineHeight = QFontMetrics(drawn).height();
+    QVERIFY(lineHeight - 20 > 50);
+    QCOMPARE(dialog->record().bannerInfo.showSize.height(), lineHeight);
+    QCOMPARE(dialog->transferPicture().size(), QSize(1920, lineHeight));
+}
+
+void TestOverlayUpload::scrollingBannerIsAtMost512High_data()
+{
+    QTest::addColumn<bool>("scroll");
+    QTest::addColumn<int>("height");
+    QTest::newRow("scrolling") << true << 512;
+    QTest::newRow("still") << false << 600;
+}
+
+void TestOverlayUpload::scrollingBannerIsAtMost512High()
+{
+    QFETCH(bool, scroll);
+    QFETCH(int, height);
+    BannerInfo b = BannerInfo::makeDefault();
+    b.showSize = QRect(0, 0, 1920, 600);
+    b.rollEnable = scroll;
+    setBanner(0, b);
+    auto dialog = openBanner(0);
+    QCOMPARE(dialog->transferPicture().size(), QSize(1920, height));
+}
+
+void TestOverlayUpload::bannerHeightIsClampedToTheWall()
+{
+    auto dialog = openBanner(0);
+    widget<QSpinBox>(dialog.get(), "spFontShowHeight")->setValue(5000);
+    QCOMPARE(dialog->record().bannerInfo.showSize.height(), 2160);
+    ModalDriver driver;
+    widget<QPushButton>(dialog.get(), "btnWrite")->click();
+    QCOMPARE(boxTexts(driver), QStringList{});
+    const QStringList flash = startingWith(takeSent(), "<config,board,output,banner,flash,");
+    QCOMPARE(flash.size(), 1);
+    const QStringList values = flash.first().chopped(1).split(QLatin1Char(',')).mid(5);
+    QCOMPARE(values.at(5), QStringLiteral("2160"));   // picture height
+    QCOMPARE(values.at(9), QStringLiteral("2160"));   // display area height
+}
+
+void TestOverlayUpload::bannerRefusals_data()
+{
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("third wall") << 2 << 1920 << true << "Only Support Splice 1&2!!!";
+    QTest::newRow("no network") << 0 << 1920 << false << "Please connect by Network";
+    QTest::newRow("no width") << 0 << 0 << true << "Display area width or height cannot be 0";
+}
+
+void TestOverlayUpload::bannerRefusals()
+{
+    QFETCH(int, wall);
+    QFETCH(int, width);
+    QFETCH(bool, network);
+    QFETCH(QString, message);
+    auto dialog = openBanner(wall);
+    widget<QSpinBox>(dialog.get(), "spFontShowWidth")->setValue(width);
+    Commandlayer::setLinkState(network ? LinkNetwork : LinkDisconnected);
+    takeSent();
+    ModalDriver driver;
+    widget<QPushButton>(dialog.get(), "btnWrite")->click();
+    QCOMPARE(boxTexts(driver), QStringList{message});
+    QCOMPARE(driver.boxes.first().title, QStringLiteral("Tips"));
+    QCOMPARE(takeSent(), QStringList{});
+    QCOMPARE(dialog->upload()->state(), PictureUpload::Idle);
+}
+
+void TestOverlayUpload::horizontalCentringIsUndone()
+{
+    BannerInfo b = BannerInfo::makeDefault();
+    b.location = QPoint(37, 0);
+    setBanner(0, b);
+    auto dialog = openBanner(0);
+    widget<QPushButton>(dialog.get(), "btnCharsHCenter")->click();
+    QVERIFY(dialog->record().bannerInfo.location.x() != 37);
+    QCOMPARE(widget<QSpinBox>(dialog.get(), "spLocationX")->value(), dialog->record().bannerInfo.location.x());
+    widget<QPushButton>(dialog.get(), "btnCharsHCenter")->click();
+    QCOMPARE(dialog->record().bannerInfo.location.x(), 37);
+}
+
+void TestOverlayUpload::backgroundPictureSize_data()
+{
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("720p stays on generation 2") << QSize(1280, 720) << 2 << QSize(1280, 720);
+    QTest::newRow("720p stretched on generation 1") << QSize(1280, 720) << 1 << QSize(3840, 2160);
+    QTest::newRow("4000 x 3000 scaled down") << QSize(4000, 3000) << 2 << QSize(3840, 2160);
+}
+
+void TestOverlayUpload::backgroundPictureSize()
+{
+    QFETCH(QSize, file);
+    QFETCH(int, generation);
+    QFETCH(QSize, picture);
+    WallInfo w = Globals::getWallInfo(0);
+    w.boardGeneration = generation;
+    Globals::setWallInfo(w, 0);
+    auto dialog = openBackPicture(0);
+    QVERIFY(dialog->loadPicture(pictureFile(file, "picture.png")));
+    QCOMPARE(dialog->picture().size(), picture);
+    QCOMPARE(widget<QPushButton>(dialog.get(), "btnBackpicFlash")->isEnabled(), generation == 2);
+    QCOMPARE(widget<QPushButton>(dialog.get(), "btnBackpicFreeze")->isEnabled(), generation == 1);
+    if (file == QSize(1280, 720) && generation == 2) {
+        widget<QPushButton>(dialog.get(), "btnBackpicFlash")->click();
+        QCOMPARE(dialog->upload()->packetCount(), 728);
+        QCOMPARE(startingWith(takeSent(), "<config,board,output,backpic,flash,").size(), 1);
+        QCOMPARE(dialog->record().backpicInfo.backpicSize, QRect(0, 0, 1280, 720));
+    }
+}
+
+void TestOverlayUpload::unreadablePictureIsRefused()
+{
+    QFile bad(files.filePath(QStringLiteral("bad.png")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    auto dialog = openBackPicture(0);
+    ModalDriver driver;
+    QVERIFY(!dialog->loadPicture(bad.fileName()));
+    QCOMPARE(driver.boxes.size(), 1);
+    QVERIFY(!widget<QPushButton>(dialog.get(), "btnBackpicFlash")->isEnabled());
+    QVERIFY(dialog->picture().isNull());
+}
+
+void TestOverlayUpload::captureNeedsASecondDisplay()
+{
+    if (QGuiApplication::screens().size() > 1)
+        QSKIP("this desktop has a second display");
+    WallInfo w = Globals::getWallInfo(0);
+    w.boardGeneration = 1;
+    Globals::setWallInfo(w, 0);
+    auto dialog = openBackPicture(0);
+    QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
+    {
+        ModalDriver driver;
+        widget<QPushButton>(dialog.get(), "btnBackpicFreeze")->click();
+        QCOMPARE(boxTexts(driver),
+                 QStringList{"The picture is shown on a second display, and this computer has only one."});
+    }
+    QVERIFY(!dialog->capture()->isRunning());
+    QCOMPARE(takeSent(), QStringList{});
+
+    auto banner = openBanner(0);
+    ModalDriver driver;
+    widget<QPushButton>(banner.get(), "btnWrite")->click();
+    QCOMPARE(boxTexts(driver),
+             QStringList{"The picture is shown on a second display, and this computer has only one."});
+    QCOMPARE(takeSent(), QStringList{});
+}
+
+// The link to the fake processor, which acknowledges every upload packet.
+struct UploadBench
+{
+    FakeProcessor processor;
+    std::unique_ptr<LinkHarness> link;
+    std::unique_ptr<UploadResponder> responder;
+
+    bool setUp()
+    {
+        if (!processor.start())
+            return false;
+        link.reset(new LinkHarness);
+        responder.reset(new UploadResponder(processor));
+        return link->connectNetwork(processor);
+    }
+};
+
+void TestOverlayUpload::backgroundUploadThroughTheLink()
+{
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    auto dialog = openBackPicture(0);
+    QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
+                     &CFGBackPicture::slotBackPicPacketReturn);
+    QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
+    ModalDriver driver;
+    widget<QPushButton>(dialog.get(), "btnBackpicFlash")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{"Write Back Picture success!"});
+    QCOMPARE(widget<QProgressBar>(dialog.get(), "prgBackpicBar")->value(), 100);
+    QVERIFY(widget<QPushButton>(dialog.get(), "btnBackpicRestart")->isEnabled());
+    // 64 x 64 x 3 bytes: four packets, each 3804 bytes on the wire.
+    QCOMPARE(bench.responder->erases, 1);
+    QCOMPARE(bench.responder->packets, 4);
+    QCOMPARE(bench.responder->bulkBytes, 4 * 3804);
+    const QStringList texts = bench.processor.commandTexts();
+    QVERIFY(texts.contains(QStringLiteral("<config,board,output,backpic,flash,0,%1,64,64>")
+                               .arg(dialog->record().backpicInfo.matrixCh)));
+}
+
+void TestOverlayUpload::failureStatusStopsTheUpload()
+{
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    bench.responder->failAtPacket = 1;
+    auto dialog = openBackPicture(0);
+    QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
+                     &CFGBackPicture::slotBackPicPacketReturn);
+    QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
+    ModalDriver driver;
+    widget<QPushButton>(dialog.get(), "btnBackpicFlash")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{"Write error!Please write again!"});
+    QTest::qWait(100);
+    QCOMPARE(bench.responder->packets, 2);
+    QCOMPARE(widget<QProgressBar>(dialog.get(), "prgBackpicBar")->value(), 50);
+    QVERIFY(!widget<QPushButton>(dialog.get(), "btnBackpicRestart")->isEnabled());
+}
+
+void TestOverlayUpload::silentProcessorTimesOut()
+{
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    bench.responder->silent = true;
+    auto dialog = openBackPicture(0);
+    dialog->upload()->setTimeout(200);
+    QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
+    ModalDriver driver;
+    widget<QPushButton>(dialog.get(), "btnBackpicFlash")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{"The device did not answer. The upload has stopped."});
+    QCOMPARE(bench.responder->erases, 1);
+    QCOMPARE(bench.responder->packets, 0);
+}
+
+void TestOverlayUpload::bannerUploadThroughTheLink()
+{
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    BannerInfo b = BannerInfo::makeDefault();
+    b.font = QFont(QStringLiteral("Times"), 4);
+    b.showSize = QRect(0, 0, 700, 300);
+    setBanner(0, b);
+    auto dialog = openBanner(0);
+    QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
+                     &CFGBannerConfig::slotBannerPacketReturn);
+    const QSize size = dialog->transferPicture().size();
+    const int count = PictureFormat::packetCount(PictureFormat::bannerStride(size.width()) * size.height());
+    QVERIFY(count > 1);
+    ModalDriver driver;
+    widget<QPushButton>(dialog.get(), "btnWrite")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{"Write Banner success!"});
+    QCOMPARE(bench.responder->packets, count);
+    QCOMPARE(widget<QProgressBar>(dialog.get(), "prgFontBar")->value(), 100);
+}
+
+QTEST_MAIN(TestOverlayUpload)
+#include "tst_overlayupload.moc"

@@ -1,0 +1,61 @@
+#pragma once
+
+// The processor's side of a picture upload for the fake processor: it answers a start command
+// ("...,flash,") with an erase acknowledgement (kind 2) and each packet command ("...,packet,")
+// with a packet acknowledgement (kind 3), as 17-byte frames with command 0x5A. It can fail one
+// packet (status 0) or stay silent.
+
+#include "tests/support/fakeprocessor.h"
+
+#include <QObject>
+
+class UploadResponder
+{
+public:
+    static constexpr quint8 kAck = 0x5A;
+
+    explicit UploadResponder(FakeProcessor &processor) : processor(processor)
+    {
+        QObject::connect(&processor, &FakeProcessor::datagramArrived, &context,
+                         [this](const FakeProcessor::Datagram &d) { answer(d); });
+    }
+
+    int failAtPacket = -1;  // this packet's acknowledgement carries status 0
+    bool silent = false;    // nothing is answered
+    int erases = 0;
+    int packets = 0;        // packet commands seen
+    int bulkBytes = 0;      // raw picture bytes seen (type 00 08)
+
+    static QByteArray ack(int kind, int status)
+    {
+        QByteArray data(8, '\0');
+        data[0] = char(kind);
+        data[1] = char(status);
+        return FakeProcessor::ackFrame(kAck, data);
+    }
+
+private:
+    void answer(const FakeProcessor::Datagram &d)
+    {
+        if (!d.headerOk)
+            return;
+        if (d.type == 0x0008) {
+            bulkBytes += d.payload.size();
+            return;
+        }
+        const QByteArray text = d.payload;
+        if (text.startsWith("<config,board,output,banner,flash,") || text.startsWith("<config,board,output,backpic,flash,")) {
+            ++erases;
+            if (!silent)
+                processor.reply(ack(2, 1));
+        } else if (text.startsWith("<config,board,output,banner,packet,")
+                   || text.startsWith("<config,board,output,backpic,packet,")) {
+            const int index = packets++;
+            if (!silent)
+                processor.reply(ack(3, index == failAtPacket ? 0 : 1));
+        }
+    }
+
+    FakeProcessor &processor;
+    QObject context;
+};
