@@ -18,6 +18,8 @@ namespace {
 
 const char *const kBauds[] = {"9600", "14400", "19200", "38400", "56000", "57600", "115200"};
 constexpr int kCustomProtocol = 17; // the first protocol after the seventeen presets
+constexpr int kShortHeight = 260;
+constexpr int kTallHeight = 680;
 const QString kShortPanel = QStringLiteral("QWidget#BGScreenConfig{min-height:260px;max-height:260px;}");
 const QString kTallPanel = QStringLiteral("QWidget#BGScreenConfig{min-height:680px;max-height:680px;}");
 
@@ -96,16 +98,16 @@ void CFGAdvancedSettings::setShowInit(bool visible)
     if (visible)
         return;
     ui->BGScreenConfig->setStyleSheet(kShortPanel);
+    const int panelWidth = qMax(ui->BGScreenConfig->width(), width());
+    setFixedSize(panelWidth, kShortHeight);
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
     const QRect desk = s->geometry();
-    const int panelHeight = ui->BGScreenConfig->minimumHeight() > 0 ? ui->BGScreenConfig->minimumHeight() : 260;
     const int lift = Globals::getDPIScaleSize(1) < 1 ? 50 : 200;
-    const QRect r(desk.x() + (desk.width() - ui->BGScreenConfig->width()) / 2,
-                  desk.y() + desk.height() / 2 - panelHeight / 2 - lift, ui->BGScreenConfig->width(), panelHeight);
-    qDebug() << "CFGAdvancedSettings::setShowInit ->" << "deskRect:" << desk << r;
-    setGeometry(r);
+    const QPoint at(desk.x() + (desk.width() - panelWidth) / 2, desk.y() + desk.height() / 2 - kShortHeight / 2 - lift);
+    qDebug() << "CFGAdvancedSettings::setShowInit ->" << "deskRect:" << desk << at;
+    move(at);
 }
 
 void CFGAdvancedSettings::setSoftFunctionInit()
@@ -295,9 +297,10 @@ void CFGAdvancedSettings::on_btnShowProtocol_clicked()
         qDebug() << "this->setGeometry(this->x(),this->y(),this->width(),300)";
         ui->BGScreenConfig->setStyleSheet(kShortPanel);
     }
-    ui->BGScreenConfig->adjustSize();
-    const QSize panel = ui->BGScreenConfig->sizeHint().expandedTo(ui->BGScreenConfig->minimumSize());
-    setGeometry(x(), y(), panel.width() + 20, panel.height() + 20);
+    // The dialog keeps its place and is 20 pixels wider and taller than the panel.
+    const int panelHeight = ui->groupSeftScrctrlSet->isHidden() ? kShortHeight : kTallHeight;
+    const int panelWidth = qMax(ui->BGScreenConfig->sizeHint().width(), ui->BGScreenConfig->width());
+    setFixedSize(panelWidth + 20, panelHeight + 20);
 }
 
 void CFGAdvancedSettings::on_btnExpandCmdAdd_clicked()

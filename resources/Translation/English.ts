@@ -639,6 +639,10 @@
         <comment>left dock page</comment>
         <translation>External Matrix</translation>
     </message>
+    <message>
+        <source>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</source>
+        <translation>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -653,6 +657,117 @@
     <message>
         <source>Output %1</source>
         <translation>Output %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFGAdvancedSettings</name>
+    <message>
+        <source>Screen Control Setting</source>
+        <translation>Screen Control Setting</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>COM Setting</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Sceen Protocol:</source>
+        <translation>Screen Protocol:</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Background Fill</source>
+        <translation>Background Fill</translation>
+    </message>
+    <message>
+        <source>Buzzer On</source>
+        <translation>Buzzer On</translation>
+    </message>
+    <message>
+        <source>Buzzer Off</source>
+        <translation>Buzzer Off</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>Send Text</translation>
+    </message>
+    <message>
+        <source>Send HEX Code</source>
+        <translation>Send HEX Code</translation>
+    </message>
+    <message>
+        <source>Command Interval(ms):</source>
+        <translation>Command Interval(ms):</translation>
+    </message>
+    <message>
+        <source>Custom Command</source>
+        <translation>Custom Command</translation>
+    </message>
+    <message>
+        <source>Screen Power On Command:</source>
+        <translation>Screen Power On Command:</translation>
+    </message>
+    <message>
+        <source>Screen Power Off Command:</source>
+        <translation>Screen Power Off Command:</translation>
+    </message>
+    <message>
+        <source>扩展1</source>
+        <translation>Spare 1</translation>
+    </message>
+    <message>
+        <source>扩展2</source>
+        <translation>Spare 2</translation>
+    </message>
+    <message>
+        <source>扩展3</source>
+        <translation>Spare 3</translation>
+    </message>
+    <message>
+        <source>扩展4</source>
+        <translation>Spare 4</translation>
+    </message>
+    <message>
+        <source>Protocol Add</source>
+        <translation>Protocol Add</translation>
+    </message>
+    <message>
+        <source>Protocol Name:</source>
+        <translation>Protocol Name:</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>A hexadecimal command may hold only the digits 0-9, a-f and blanks:
+%1</source>
+        <translation>A hexadecimal command may hold only the digits 0-9, a-f and blanks:
+%1</translation>
+    </message>
+    <message>
+        <source>A text command may not hold &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;,&quot; or control characters:
+%1</source>
+        <translation>A text command may not hold &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;,&quot; or control characters:
+%1</translation>
     </message>
 </context>
 <context>
@@ -703,6 +818,161 @@
     <message>
         <source>Screen</source>
         <translation>Screen</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCommonFunction</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>Common Functions</translation>
+    </message>
+    <message>
+        <source>Brightness+</source>
+        <translation>Brightness+</translation>
+    </message>
+    <message>
+        <source>Brightness-</source>
+        <translation>Brightness-</translation>
+    </message>
+    <message>
+        <source>Contrast+</source>
+        <translation>Contrast+</translation>
+    </message>
+    <message>
+        <source>Contrast-</source>
+        <translation>Contrast-</translation>
+    </message>
+    <message>
+        <source>Position automatic adjustment</source>
+        <translation>Position automatic adjustment</translation>
+    </message>
+    <message>
+        <source>White balance adjustment</source>
+        <translation>White balance adjustment</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>RGain+</source>
+        <translation>RGain+</translation>
+    </message>
+    <message>
+        <source>GGain+</source>
+        <translation>GGain+</translation>
+    </message>
+    <message>
+        <source>BGain+</source>
+        <translation>BGain+</translation>
+    </message>
+    <message>
+        <source>RGain-</source>
+        <translation>RGain-</translation>
+    </message>
+    <message>
+        <source>GGain-</source>
+        <translation>GGain-</translation>
+    </message>
+    <message>
+        <source>BGain-</source>
+        <translation>BGain-</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>ROffset+</source>
+        <translation>ROffset+</translation>
+    </message>
+    <message>
+        <source>GOffset+</source>
+        <translation>GOffset+</translation>
+    </message>
+    <message>
+        <source>BOffset+</source>
+        <translation>BOffset+</translation>
+    </message>
+    <message>
+        <source>ROffset-</source>
+        <translation>ROffset-</translation>
+    </message>
+    <message>
+        <source>GOffset-</source>
+        <translation>GOffset-</translation>
+    </message>
+    <message>
+        <source>BOffset-</source>
+        <translation>BOffset-</translation>
+    </message>
+    <message>
+        <source>Automatic white balance adjustment</source>
+        <translation>Automatic white balance adjustment</translation>
+    </message>
+    <message>
+        <source>Motion compensation</source>
+        <translation>Motion compensation</translation>
+    </message>
+    <message>
+        <source>Motion compensation mode</source>
+        <translation>Motion compensation mode</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Demo right</source>
+        <translation>Demo right</translation>
+    </message>
+    <message>
+        <source>Demo Middle</source>
+        <translation>Demo Middle</translation>
+    </message>
+    <message>
+        <source>Dome Left</source>
+        <translation>Demo Left</translation>
+    </message>
+    <message>
+        <source>Motion compensation intensity</source>
+        <translation>Motion compensation intensity</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>Throughfog</translation>
+    </message>
+    <message>
+        <source>Demo mode switch</source>
+        <translation>Demo mode switch</translation>
+    </message>
+    <message>
+        <source>Automatic intensity switch</source>
+        <translation>Automatic intensity switch</translation>
+    </message>
+    <message>
+        <source>Strength through fog：</source>
+        <translation>Strength through fog：</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1382,53 @@
     </message>
 </context>
 <context>
+    <name>CFGScreenControl</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen control</source>
+        <translation>Screen control</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancel All</translation>
+    </message>
+    <message>
+        <source>Spare Use 1</source>
+        <translation>Spare Use 1</translation>
+    </message>
+    <message>
+        <source>Spare Use 2</source>
+        <translation>Spare Use 2</translation>
+    </message>
+    <message>
+        <source>Spare Use 3</source>
+        <translation>Spare Use 3</translation>
+    </message>
+    <message>
+        <source>Spare Use 4</source>
+        <translation>Spare Use 4</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <translation>screen</translation>
+    </message>
+</context>
+<context>
     <name>CFGShield</name>
     <message>
         <source>Horizontal</source>
@@ -1281,6 +1598,141 @@
     <message>
         <source>Content bottom</source>
         <translation>Content bottom</translation>
+    </message>
+</context>
+<context>
+    <name>CFGThroughFog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>Throughfog</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Select stitching unit</source>
+        <translation>Select stitching unit</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancel All</translation>
+    </message>
+    <message>
+        <source>Close screen</source>
+        <translation>Close screen</translation>
+    </message>
+    <message>
+        <source>Open screen</source>
+        <translation>Open screen</translation>
+    </message>
+    <message>
+        <source>Throughfog switch</source>
+        <translation>Throughfog switch</translation>
+    </message>
+    <message>
+        <source>Illumination switch</source>
+        <translation>Illumination switch</translation>
+    </message>
+    <message>
+        <source>Function control through the fog</source>
+        <translation>Function control through the fog</translation>
+    </message>
+    <message>
+        <source>Thermostat open</source>
+        <translation>Thermostat open</translation>
+    </message>
+    <message>
+        <source>Thermostat Close</source>
+        <translation>Thermostat Close</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>Common Functions</translation>
+    </message>
+    <message>
+        <source>Temperature real-time display On/Off</source>
+        <translation>Temperature real-time display On/Off</translation>
+    </message>
+    <message>
+        <source>Signal source</source>
+        <translation>Signal source</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Srceen_ID</source>
+        <translation>Srceen_ID</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>  Serial ports Busy!!!    </source>
+        <translation>  Serial ports Busy!!!    </translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened: %2</source>
+        <translation>The serial port %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Primit</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
     </message>
 </context>
 <context>
