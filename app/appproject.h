@@ -407,6 +407,12 @@ private:
     void createTimers();
     void initToolButtons();
 
+    // After splice scene `number` of the current wall was recalled: the external matrix's scene
+    // of the same number when its scenes are bound to this wall.
+    void recallBoundMatrixScene(int number);
+    // Tells the operator that a page's scene file cannot be read and is kept as it is.
+    void showSceneFileUnreadable(const QString &path);
+
     // Clears the stored wall's recalled-scene flag before its windows change.
     void clearSceneFlag();
     // Gives the canvas a new geometry and shows where it then lies.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the display-unit dialogs (screen control, screen control settings with and without
-# the custom area, the serial remote and its keypad) in English and Simplified Chinese on a
-# 1920 x 1080 virtual screen:
+# the custom area, the serial remote and its keypad), the external matrix and monitor wall pages,
+# the matrix settings and the rename dialog, in English and Simplified Chinese on a 1920 x 1080
+# virtual screen:
 #
 #   bash tools/shoot-display.sh OUTDIR
 #

@@ -643,6 +643,10 @@
         <source>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</source>
         <translation>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</translation>
     </message>
+    <message>
+        <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
+        <translation>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -1268,6 +1272,165 @@
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CFGMatrixConfig</name>
+    <message>
+        <source>Matrix settings</source>
+        <translation>Matrix settings</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>COM Setting</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Customer Matrix</source>
+        <translation>Customer Matrix</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>VGA Agreement</source>
+        <translation>VGA Agreement</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>Delay：</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI matrix</translation>
+    </message>
+    <message>
+        <source>Video Agreement</source>
+        <translation>Video Agreement</translation>
+    </message>
+    <message>
+        <source>Scene deposit transfer bindings</source>
+        <translation>Scene deposit transfer bindings</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>DET matrix</source>
+        <translation>DET matrix</translation>
+    </message>
+    <message>
+        <source>ISISO </source>
+        <translation>ISISO </translation>
+    </message>
+    <message>
+        <source>VASN matrix</source>
+        <translation>VASN matrix</translation>
+    </message>
+    <message>
+        <source>TMX Agreement</source>
+        <translation>TMX Agreement</translation>
+    </message>
+    <message>
+        <source>CREATOR_VGA Agreement</source>
+        <translation>CREATOR_VGA Agreement</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT Agreement</source>
+        <translation>CROSSPOINT Agreement</translation>
+    </message>
+    <message>
+        <source>BR Agreement</source>
+        <translation>BR Agreement</translation>
+    </message>
+    <message>
+        <source>HHC Agreement</source>
+        <translation>HHC Agreement</translation>
+    </message>
+    <message>
+        <source>JC Agreement</source>
+        <translation>JC Agreement</translation>
+    </message>
+    <message>
+        <source>ITAV Agreement</source>
+        <translation>ITAV Agreement</translation>
+    </message>
+    <message>
+        <source>HKV Agreement</source>
+        <translation>HKV Agreement</translation>
+    </message>
+    <message>
+        <source>Velmorin Agreement</source>
+        <translation>Velmorin Agreement</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Vinet matrix</source>
+        <translation>Vinet matrix</translation>
+    </message>
+    <message>
+        <source>TMX matrix</source>
+        <translation>TMX matrix</translation>
+    </message>
+    <message>
+        <source>CREATOR_AV matrix</source>
+        <translation>CREATOR_AV matrix</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT matrix</source>
+        <translation>CROSSPOINT matrix</translation>
+    </message>
+    <message>
+        <source>BR matrix</source>
+        <translation>BR matrix</translation>
+    </message>
+    <message>
+        <source>TC8800 matrix</source>
+        <translation>TC8800 matrix</translation>
+    </message>
+    <message>
+        <source>HHC matrix</source>
+        <translation>HHC matrix</translation>
+    </message>
+    <message>
+        <source>JC matrix</source>
+        <translation>JC matrix</translation>
+    </message>
+    <message>
+        <source>ITAV matrix</source>
+        <translation>ITAV matrix</translation>
+    </message>
+    <message>
+        <source>HKV matrix</source>
+        <translation>HKV matrix</translation>
+    </message>
+    <message>
+        <source>Eric matrix</source>
+        <translation>Eric matrix</translation>
     </message>
 </context>
 <context>
@@ -2025,10 +2188,94 @@
     </message>
 </context>
 <context>
+    <name>ExternTile</name>
+    <message>
+        <source>ModifyName</source>
+        <translation>ModifyName</translation>
+    </message>
+    <message>
+        <source>Source Type</source>
+        <translation>Source Type</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>Ypbpr</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>S-Video</source>
+        <translation>S-Video</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
         <translation>null</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>Modifyname</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Modify name</source>
+        <translation>Modify name</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>Name：</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Context Setting</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,10 @@
         <source>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</source>
         <translation>无法读取屏控协议文件。原文件已保存为 %1，并已用出厂协议创建新文件。</translation>
     </message>
+    <message>
+        <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
+        <translation>无法读取场景文件 %1。文件保持原样，在修复或移除之前不会保存这些场景。</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -1268,6 +1272,165 @@
     <message>
         <source>Exit</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>CFGMatrixConfig</name>
+    <message>
+        <source>Matrix settings</source>
+        <translation>矩阵设置</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Customer Matrix</source>
+        <translation>客户矩阵</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>VGA Agreement</source>
+        <translation>VGA协议</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>机器号:</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI矩阵</translation>
+    </message>
+    <message>
+        <source>Video Agreement</source>
+        <translation>视频协议</translation>
+    </message>
+    <message>
+        <source>Scene deposit transfer bindings</source>
+        <translation>场景存调绑定</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>DET matrix</source>
+        <translation>DET矩阵</translation>
+    </message>
+    <message>
+        <source>ISISO </source>
+        <translation>ISISO </translation>
+    </message>
+    <message>
+        <source>VASN matrix</source>
+        <translation>VASN矩阵</translation>
+    </message>
+    <message>
+        <source>TMX Agreement</source>
+        <translation>TMX协议</translation>
+    </message>
+    <message>
+        <source>CREATOR_VGA Agreement</source>
+        <translation>CREATOR_VGA协议</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT Agreement</source>
+        <translation>CROSSPOINT协议</translation>
+    </message>
+    <message>
+        <source>BR Agreement</source>
+        <translation>BR协议</translation>
+    </message>
+    <message>
+        <source>HHC Agreement</source>
+        <translation>HHC协议</translation>
+    </message>
+    <message>
+        <source>JC Agreement</source>
+        <translation>JC协议</translation>
+    </message>
+    <message>
+        <source>ITAV Agreement</source>
+        <translation>ITAV协议</translation>
+    </message>
+    <message>
+        <source>HKV Agreement</source>
+        <translation>HKV协议</translation>
+    </message>
+    <message>
+        <source>Velmorin Agreement</source>
+        <translation>Velmorin协议</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Vinet matrix</source>
+        <translation>Vinet矩阵</translation>
+    </message>
+    <message>
+        <source>TMX matrix</source>
+        <translation>TMX矩阵</translation>
+    </message>
+    <message>
+        <source>CREATOR_AV matrix</source>
+        <translation>CREATOR_AV矩阵</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT matrix</source>
+        <translation>CROSSPOINT矩阵</translation>
+    </message>
+    <message>
+        <source>BR matrix</source>
+        <translation>BR矩阵</translation>
+    </message>
+    <message>
+        <source>TC8800 matrix</source>
+        <translation>TC8800矩阵</translation>
+    </message>
+    <message>
+        <source>HHC matrix</source>
+        <translation>HHC矩阵</translation>
+    </message>
+    <message>
+        <source>JC matrix</source>
+        <translation>JC矩阵</translation>
+    </message>
+    <message>
+        <source>ITAV matrix</source>
+        <translation>ITAV矩阵</translation>
+    </message>
+    <message>
+        <source>HKV matrix</source>
+        <translation>HKV矩阵</translation>
+    </message>
+    <message>
+        <source>Eric matrix</source>
+        <translation>Eric矩阵</translation>
     </message>
 </context>
 <context>
@@ -2025,10 +2188,94 @@
     </message>
 </context>
 <context>
+    <name>ExternTile</name>
+    <message>
+        <source>ModifyName</source>
+        <translation>修改名称</translation>
+    </message>
+    <message>
+        <source>Source Type</source>
+        <translation>信号类型</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>Ypbpr</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>S-Video</source>
+        <translation>S端子</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
         <translation>null</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>Modifyname</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Modify name</source>
+        <translation>修改名称</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>采集区域</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,10 @@
         <source>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</source>
         <translation>無法讀取屏控協議文件。原文件已保存為 %1，並已用出廠協議創建新文件。</translation>
     </message>
+    <message>
+        <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
+        <translation>無法讀取場景文件 %1。文件保持原樣，在修復或移除之前不會保存這些場景。</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -1268,6 +1272,165 @@
     <message>
         <source>Exit</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>CFGMatrixConfig</name>
+    <message>
+        <source>Matrix settings</source>
+        <translation>矩陣設置</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>串口設置</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Customer Matrix</source>
+        <translation>客戶矩陣</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音頻</translation>
+    </message>
+    <message>
+        <source>VGA Agreement</source>
+        <translation>VGA協議</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>延時：</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>機器號:</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI矩陣</translation>
+    </message>
+    <message>
+        <source>Video Agreement</source>
+        <translation>視頻協議</translation>
+    </message>
+    <message>
+        <source>Scene deposit transfer bindings</source>
+        <translation>場景存調綁定</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>DET matrix</source>
+        <translation>DET矩陣</translation>
+    </message>
+    <message>
+        <source>ISISO </source>
+        <translation>ISISO </translation>
+    </message>
+    <message>
+        <source>VASN matrix</source>
+        <translation>VASN矩陣</translation>
+    </message>
+    <message>
+        <source>TMX Agreement</source>
+        <translation>TMX協議</translation>
+    </message>
+    <message>
+        <source>CREATOR_VGA Agreement</source>
+        <translation>CREATOR_VGA協議</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT Agreement</source>
+        <translation>CROSSPOINT協議</translation>
+    </message>
+    <message>
+        <source>BR Agreement</source>
+        <translation>BR協議</translation>
+    </message>
+    <message>
+        <source>HHC Agreement</source>
+        <translation>HHC協議</translation>
+    </message>
+    <message>
+        <source>JC Agreement</source>
+        <translation>JC協議</translation>
+    </message>
+    <message>
+        <source>ITAV Agreement</source>
+        <translation>ITAV協議</translation>
+    </message>
+    <message>
+        <source>HKV Agreement</source>
+        <translation>HKV協議</translation>
+    </message>
+    <message>
+        <source>Velmorin Agreement</source>
+        <translation>Velmorin協議</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Vinet matrix</source>
+        <translation>Vinet矩陣</translation>
+    </message>
+    <message>
+        <source>TMX matrix</source>
+        <translation>TMX矩陣</translation>
+    </message>
+    <message>
+        <source>CREATOR_AV matrix</source>
+        <translation>CREATOR_AV矩陣</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT matrix</source>
+        <translation>CROSSPOINT矩陣</translation>
+    </message>
+    <message>
+        <source>BR matrix</source>
+        <translation>BR矩陣</translation>
+    </message>
+    <message>
+        <source>TC8800 matrix</source>
+        <translation>TC8800矩陣</translation>
+    </message>
+    <message>
+        <source>HHC matrix</source>
+        <translation>HHC矩陣</translation>
+    </message>
+    <message>
+        <source>JC matrix</source>
+        <translation>JC矩陣</translation>
+    </message>
+    <message>
+        <source>ITAV matrix</source>
+        <translation>ITAV矩陣</translation>
+    </message>
+    <message>
+        <source>HKV matrix</source>
+        <translation>HKV矩陣</translation>
+    </message>
+    <message>
+        <source>Eric matrix</source>
+        <translation>Eric矩陣</translation>
     </message>
 </context>
 <context>
@@ -2025,10 +2188,94 @@
     </message>
 </context>
 <context>
+    <name>ExternTile</name>
+    <message>
+        <source>ModifyName</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>Source Type</source>
+        <translation>信號類型</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>Ypbpr</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>S-Video</source>
+        <translation>S端子</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
         <translation>null</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>Modifyname</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Modify name</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>採集區域</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
-// Shows the display-unit dialogs one after another, in the program's skin and language, on a
-// 2 x 2 wall with named spare commands, and saves a picture of each:
+// Shows the display-unit dialogs, the external matrix and monitor wall pages and their dialogs
+// one after another, in the program's skin and language, on 2 x 2 walls, and saves a picture of
+// each:
 //   shootdisplay OUTDIR LANG      (LANG: en or zh)
 // The program folder is a fresh temporary one; nothing is sent anywhere.
 #include "app/appsettings.h"
@@ -7,6 +8,11 @@
 #include "display/cfgcommonfunction.h"
 #include "display/cfgscreencontrol.h"
 #include "display/cfgthroughfog.h"
+#include "matrix/cfgmatrixconfig.h"
+#include "matrix/matrixmodel.h"
+#include "matrix/matrixwidget.h"
+#include "matrix/modifyname.h"
+#include "matrix/monitormodel.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "resources/resources.h"
@@ -102,6 +108,42 @@ int main(int argc, char *argv[])
     {
         CFGCommonFunction d;
         ok = shoot(&d, out + "/commonfunction-" + lang + ".png") && ok;
+    }
+    // The matrix (the record after the splice wall) and the monitor wall, 2 x 2 each.
+    for (int wall : {Globals::spliceNumber, Globals::spliceNumber + 1}) {
+        WallInfo r = Globals::getWallInfo(wall);
+        r.columns = 2;
+        r.rows = 2;
+        Globals::setWallInfo(r, wall);
+    }
+    for (int i = 0; i < Globals::getMatrixOutputCount(); ++i) {
+        ExternInfo out = Globals::getMatrixOutputInfo(i);
+        out.inputs[0] = 3 * i;
+        Globals::setMatrixOutputInfo(i, out);
+    }
+    for (int i = 0; i < Globals::getMonitorCount(); ++i) {
+        ExternInfo m = Globals::getMonitorInfo(i);
+        m.inputs[0] = i;
+        Globals::setMonitorInfo(i, m);
+    }
+    {
+        MatrixModel page;
+        page.resize(899, 521);
+        ok = shoot(&page, out + "/matrixpage-" + lang + ".png") && ok;
+    }
+    {
+        MonitorModel page;
+        page.resize(715, 418);
+        ok = shoot(&page, out + "/monitorpage-" + lang + ".png") && ok;
+    }
+    {
+        CFGMatrixConfig d;
+        ok = shoot(&d, out + "/matrixconfig-" + lang + ".png") && ok;
+    }
+    {
+        Modifyname d;
+        d.setName(Globals::getMatrixOutputInfo(0).name);
+        ok = shoot(&d, out + "/modifyname-" + lang + ".png") && ok;
     }
     return ok ? 0 : 1;
 }
