@@ -7,7 +7,7 @@
 #include "link/queuebytes.h"
 #include "link/rscreatethread.h"
 #include "link/rsmachinethread.h"
-#include "link/serialport.h"
+#include "display/screenpower.h"
 #include "model/globals.h"
 #include "users/qlogin.h"
 #include "video/yzksignalpreview.h"
@@ -114,6 +114,7 @@ Appproject::Appproject(QWidget *parent)
 
     setAutoFillBackground(true);
     // The data folders were made before the stored state was loaded.
+    createScreenCtrlFile();
     setGroupBoxScreenWallInit();
     createTimers();
 
@@ -238,12 +239,7 @@ void Appproject::createTimers()
     syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
     modePreviewTimer = timer(&Appproject::slogSetModePreview);
     canLModeTimer = timer(&Appproject::slogSetCanLMode);
-    screenSerialPort = new SerialPort(this);
-    powerSendTimer = timer(&Appproject::sendIntervalTimer);
-    powerStep = 0;
-    checkSerialStateTimer = timer(&Appproject::checkSerialState);
-    powerPortOpened = false;
-    powerPortIdleTicks = 0;
+    screenPower = new ScreenPower(this);
 }
 
 void Appproject::showEvent(QShowEvent *event)

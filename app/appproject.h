@@ -31,7 +31,7 @@ class QTreeWidgetItem;
 class Qlogin;
 class RsCreateThread;
 class RsMachineThread;
-class SerialPort;
+class ScreenPower;
 class WorkArea;
 class YZKSignalPreview;
 
@@ -64,6 +64,7 @@ struct Effects;
 //   appproject_launchers.cpp  the toolbar's dialog launchers and the picture and banner switches
 //   appproject_rights.cpp     the tool area fitted to the user's rights
 //   appproject_panels.cpp     the data folders and small pieces still to come
+//   appproject_screenpower.cpp the display units' power buttons and the protocol file
 //   appproject_backup.cpp     backup export and import, the upload, the restart
 class Appproject : public QWidget
 {
@@ -296,6 +297,15 @@ public slots:
     void sendIntervalTimer();
     void checkSerialState();
 
+    // Display-unit power (appproject_screenpower.cpp).
+    void on_btnSpliceOpen_clicked();
+    void on_btnSpliceClose_clicked();
+    void on_btnScnOpenClose_clicked();
+    void sendSingleScnCmd(int screen, bool on);
+    void sendSingleScnExpandCmd(int screen, int spare);
+    void setScreenControlCMD(QString command);
+    void setScreenSerialInit();
+
 signals:
     void WorkAreaSizeInit();
     void readOneFrame(QImage image, int index);
@@ -397,6 +407,12 @@ private:
     void createTimers();
     void initToolButtons();
 
+    // After splice scene `number` of the current wall was recalled: the external matrix's scene
+    // of the same number when its scenes are bound to this wall.
+    void recallBoundMatrixScene(int number);
+    // Tells the operator that a page's scene file cannot be read and is kept as it is.
+    void showSceneFileUnreadable(const QString &path);
+
     // Clears the stored wall's recalled-scene flag before its windows change.
     void clearSceneFlag();
     // Gives the canvas a new geometry and shows where it then lies.
@@ -434,15 +450,11 @@ private:
     bool spliceInputFilling = false;
     bool matrixInputFilling = false;
 
-    // Display-unit power sequence.
-    SerialPort *screenSerialPort = nullptr;
-    ScreenCtrlInfo screenCtrlInfo;
-    QTimer *powerSendTimer = nullptr;
-    int powerStep = 0;
-    bool powerOpen = false;
-    bool powerPortOpened = false;
-    QTimer *checkSerialStateTimer = nullptr;
-    int powerPortIdleTicks = 0;
+    // Display-unit power: the sequence, its timers and the screen-control port.
+    ScreenPower *screenPower = nullptr;
+    // Writes the default protocol file when needed; tells the operator when an unreadable one
+    // was kept aside.
+    void createScreenCtrlFile();
 
     int curPlayerMID = 0;
 

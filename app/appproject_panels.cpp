@@ -40,6 +40,4 @@ void Appproject::CreateModePreviewFile()
 void Appproject::getOneFrame(QImage, int) {}
 void Appproject::signalPreScrollValue(int) {}
 
-void Appproject::sendIntervalTimer() {}
-void Appproject::checkSerialState() {}
 void Appproject::slot_setOpenGLOrCLose() {}

@@ -153,6 +153,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList 
         setSpliceInputInit();
     if (e.checkOsdClose)
         ui->btnOsdClose->setChecked(true);
+    if (e.reloadScreenCtrlFile)
+        Globals::loadScreenCtrlInfoFile();
     if (e.updateIPCameraPage && !wallHasIpStream(workState))
         ui->SpliceIPCamera->hide();
     if (e.recreatePreview)

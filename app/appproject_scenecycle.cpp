@@ -35,6 +35,7 @@ void Appproject::slotCirculatingMode(int number)
 {
     // The canvas recalls the scene on the wall it shows (the cycle runs the current wall only).
     workArea->loadMode(number);
+    recallBoundMatrixScene(number);
 }
 
 void Appproject::on_btnModifyMode_clicked()

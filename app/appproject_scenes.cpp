@@ -220,17 +220,21 @@ void Appproject::showSplicePreview()
     modePreviewTimer->stop();
     workArea->loadMode(number);
 
-    const int matrixWall = Globals::spliceNumber + 1;
-    if (matrixModel && matrixWall < Globals::workinfo.size()) {
-        const WallInfo matrix = Globals::getWallInfo(matrixWall);
-        // The binding of the matrix's scenes to a splice wall.
-        if (matrix.matrixCtrlInfo.wallIndex == workState && matrix.active
-            && matrix.matrixCtrlInfo.independentCtrl)
-            matrixModel->loadMatrixMode(number);
-    }
+    recallBoundMatrixScene(number);
     modePreviewTimer->start(600);
     ui->SpliceMode->setEnabled(false);
     canLModeTimer->start(2000);
+}
+
+void Appproject::recallBoundMatrixScene(int number)
+{
+    // The matrix settings dialog keeps the binding in the matrix page's record.
+    const int matrixWall = Globals::spliceNumber;
+    if (!matrixModel || matrixWall >= Globals::workinfo.size())
+        return;
+    const WallInfo matrix = Globals::getWallInfo(matrixWall);
+    if (matrix.active && matrix.matrixCtrlInfo.independentCtrl && matrix.matrixCtrlInfo.wallIndex == workState)
+        matrixModel->loadMatrixMode(number);
 }
 
 void Appproject::slogSetModePreview()

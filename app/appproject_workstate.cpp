@@ -1,5 +1,7 @@
 #include "app/appproject.h"
 
+#include "app/common/yzk_msgbox.h"
+
 #include "app/inputpanels.h"
 #include "app/rightsgate.h"
 #include "link/commandlayer.h"
@@ -14,6 +16,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QtDebug>
 
@@ -77,6 +80,7 @@ void Appproject::setMonitorSpaceInit()
     monitorModel = new MonitorModel;
     monitorModel->setObjectName(tr("monitor"));
     gridOf(ui->monitorSpace)->addWidget(monitorModel, 0, 0, 1, 1);
+    connect(monitorModel, &ExternScenePage::sceneFileUnreadable, this, &Appproject::showSceneFileUnreadable);
 }
 
 void Appproject::setMatrixSpaceInit()
@@ -84,6 +88,16 @@ void Appproject::setMatrixSpaceInit()
     matrixModel = new MatrixModel(ui->matrixSpace);
     matrixModel->setObjectName(tr("matrix"));
     gridOf(ui->matrixSpace)->addWidget(matrixModel, 0, 0, 1, 1);
+    connect(matrixModel, &ExternScenePage::sceneFileUnreadable, this, &Appproject::showSceneFileUnreadable);
+}
+
+void Appproject::showSceneFileUnreadable(const QString &path)
+{
+    YZK_MsgBox::ask(tr("Tips"),
+                    tr("The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved "
+                       "until it is repaired or removed.")
+                        .arg(path),
+                    QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void Appproject::setCurWorkState(int state, bool click)

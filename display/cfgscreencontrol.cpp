@@ -1,6 +1,200 @@
 #include "display/cfgscreencontrol.h"
 
+#include "app/common/qpushbuttonedit.h"
+#include "model/globals.h"
+
+#include "ui_cfgscreencontrol.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtDebug>
+
 CFGScreenControl::CFGScreenControl(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGScreenControl)
 {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    if (ui->BGScnCtrl->width() < width() || ui->BGScnCtrl->height() < height())
+        ui->BGScnCtrl->setMinimumSize(width(), height());
+
+    const int n = screenCount();
+    QTableWidget *t = ui->tviewScreen;
+    t->setColumnCount(4);
+    t->setRowCount((n + 1) / 2);
+    const int widths[] = {25, 160, 25, 160};
+    for (int c = 0; c < 4; ++c)
+        t->setColumnWidth(c, widths[c]);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setDragEnabled(false);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setContentsMargins(1, 1, 1, 1);
+    for (int i = 0; i < n; ++i) {
+        auto *tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        tick->setCheckState(Qt::Unchecked);
+        t->setItem(i / 2, (i % 2) * 2, tick);
+        auto *name = new QTableWidgetItem(tr("screen") + QString::number(i + 1));
+        name->setFlags(Qt::ItemIsEnabled);
+        t->setItem(i / 2, (i % 2) * 2 + 1, name);
+    }
+    connect(t, &QTableWidget::cellClicked, this, &CFGScreenControl::on_setCell_click);
+
+    // The spare names come from the first wall, whatever the current wall is.
+    const ScreenCtrlInfo ctrl = Globals::getScreenCtrlInfo(0);
+    const QList<QPushButtonEdit *> spares = spareButtons();
+    for (int s = 0; s < ScreenCtrlInfo::kExpand; ++s) {
+        if (ctrl.expandName[s].isEmpty() || ctrl.expandCmd[s].isEmpty())
+            spares[s]->hide();
+        spares[s]->setText(ctrl.expandName[s]);
+    }
+}
+
+CFGScreenControl::~CFGScreenControl()
+{
+    delete ui;
+}
+
+QList<QPushButtonEdit *> CFGScreenControl::spareButtons() const
+{
+    return {ui->pbtnScnExpandOpen1, ui->pbtnScnExpandClose1, ui->pbtnScnExpandOpen2, ui->pbtnScnExpandClose2};
+}
+
+int CFGScreenControl::screenCount() const
+{
+    return Globals::getScreenInfoCount(Globals::currSWallIndex);
+}
+
+QTableWidgetItem *CFGScreenControl::tickItem(int screen) const
+{
+    if (screen < 0 || screen >= screenCount())
+        return nullptr;
+    return ui->tviewScreen->item(screen / 2, (screen % 2) * 2);
+}
+
+QList<int> CFGScreenControl::tickedScreens() const
+{
+    QList<int> ticked;
+    for (int i = 0; i < screenCount(); ++i) {
+        const QTableWidgetItem *item = tickItem(i);
+        if (item && item->checkState() != Qt::Unchecked)
+            ticked << i;
+    }
+    return ticked;
+}
+
+void CFGScreenControl::setAllTicks(bool ticked)
+{
+    for (int i = 0; i < screenCount(); ++i) {
+        if (QTableWidgetItem *item = tickItem(i))
+            item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void CFGScreenControl::on_btnExit_clicked()
+{
+    close();
+}
+
+void CFGScreenControl::on_setCell_click(int row, int column)
+{
+    // A name cell flips its screen's tick; a tick cell flips itself.
+    if (column % 2 == 0)
+        return;
+    QTableWidgetItem *item = tickItem(row * 2 + column / 2);
+    if (!item)
+        return;
+    item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CFGScreenControl::on_pbtnAllSelect_clicked() { setAllTicks(true); }
+void CFGScreenControl::on_pbtnAllNoSelect_clicked() { setAllTicks(false); }
+
+void CFGScreenControl::on_pbtnScnOpen_clicked()
+{
+    for (int i : tickedScreens())
+        emit sendScreenOCCmd(i, true);
+}
+
+void CFGScreenControl::on_pbtnScnClose_clicked()
+{
+    for (int i : tickedScreens())
+        emit sendScreenOCCmd(i, false);
+}
+
+void CFGScreenControl::on_pbtnScnExpandOpen1_clicked()
+{
+    for (int i : tickedScreens())
+        emit sendScreenOCExpandCmd(i, 0);
+}
+
+void CFGScreenControl::on_pbtnScnExpandClose1_clicked()
+{
+    for (int i : tickedScreens())
+        emit sendScreenOCExpandCmd(i, 1);
+}
+
+void CFGScreenControl::on_pbtnScnExpandOpen2_clicked()
+{
+    for (int i : tickedScreens())
+        emit sendScreenOCExpandCmd(i, 2);
+}
+
+void CFGScreenControl::on_pbtnScnExpandClose2_clicked()
+{
+    for (int i : tickedScreens())
+        emit sendScreenOCExpandCmd(i, 3);
+}
+
+void CFGScreenControl::mouseReleaseEvent(QMouseEvent *)
+{
+    drag.release();
+    bool anyEditState = false;
+    for (QPushButtonEdit *b : spareButtons())
+        anyEditState = anyEditState || b->curExpandEditState();
+    if (anyEditState) {
+        if (editing)
+            changePushbuttonText();
+        else
+            startEdit();
+    } else if (editing) {
+        changePushbuttonText();
+    }
+}
+
+void CFGScreenControl::startEdit()
+{
+    editing = true;
+    editor = new QLineEdit(ui->expandComWidget);
+    for (QPushButtonEdit *b : {ui->pbtnScnExpandOpen1, ui->pbtnScnExpandOpen2, ui->pbtnScnExpandClose1,
+                               ui->pbtnScnExpandClose2}) {
+        if (b->curExpandEditState()) {
+            b->setExpandEditState(false);
+            editedButton = b;
+        }
+    }
+    connect(editor, &QLineEdit::returnPressed, this, &CFGScreenControl::changePushbuttonText);
+    qDebug() << "CFGScreenControl::startEdit ->" << ui->expandComWidget->pos() << editedButton->pos();
+    editor->setText(editedButton->text());
+    editedButton->setText(QString());
+    const QRect r = editedButton->geometry();
+    editor->setGeometry(r.x() - 1, r.y() - 2, r.width() + 2, r.height() + 3);
+    editor->setStyleSheet(QStringLiteral("QLineEdit{background-color:rgba(255,255,255,0);color:#fff;border:none;}"));
+    editor->show();
+    editor->setFocus();
+}
+
+void CFGScreenControl::changePushbuttonText()
+{
+    if (!editing || !editor || !editedButton)
+        return;
+    editing = false;
+    qDebug() << "CFGScreenControl::changePushbuttonText ->" << editedButton->text() << editor->text();
+    editedButton->setText(editor->text());
+    editor->hide();
+    editor->deleteLater();
+    editor = nullptr;
 }

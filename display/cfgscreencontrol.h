@@ -1,15 +1,62 @@
 #pragma once
 
+#include "app/common/framelessdrag.h"
+
 #include <QDialog>
 
-// The display units' power dialog; the main window sends the commands it asks for.
-class CFGScreenControl : public QDialog
+class QLineEdit;
+class QTableWidgetItem;
+class QPushButtonEdit;
+
+namespace Ui {
+class CFGScreenControl;
+}
+
+// Ticks screens of the current wall and asks for them to be switched on or off, or to be sent
+// one of the four spare commands; the main window sends the commands. The spare buttons carry
+// the names kept in wall 0's settings; a right double click on one edits its name for as long
+// as the dialog is open.
+class CFGScreenControl : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
 public:
     explicit CFGScreenControl(QWidget *parent = nullptr);
+    ~CFGScreenControl() override;
+
+    // The spare buttons, in spare-command order 0 to 3.
+    QList<QPushButtonEdit *> spareButtons() const;
+    bool isEditing() const { return editing; }
 
 signals:
     void sendScreenOCCmd(int index, bool on);
     void sendScreenOCExpandCmd(int index, int command);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private slots:
+    void on_btnExit_clicked();
+    void on_setCell_click(int row, int column);
+    void on_pbtnAllSelect_clicked();
+    void on_pbtnAllNoSelect_clicked();
+    void on_pbtnScnOpen_clicked();
+    void on_pbtnScnClose_clicked();
+    void on_pbtnScnExpandOpen1_clicked();
+    void on_pbtnScnExpandClose1_clicked();
+    void on_pbtnScnExpandOpen2_clicked();
+    void on_pbtnScnExpandClose2_clicked();
+    void changePushbuttonText();
+
+private:
+    int screenCount() const;
+    // The tick cell of screen i, null past the wall's screens.
+    QTableWidgetItem *tickItem(int screen) const;
+    QList<int> tickedScreens() const;
+    void setAllTicks(bool ticked);
+    void startEdit();
+
+    Ui::CFGScreenControl *ui;
+    bool editing = false;
+    QLineEdit *editor = nullptr;
+    QPushButtonEdit *editedButton = nullptr;
 };

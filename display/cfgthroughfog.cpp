@@ -1,6 +1,240 @@
 #include "display/cfgthroughfog.h"
 
+#include "app/common/yzk_msgbox.h"
+#include "display/cfgcommonfunction.h"
+#include "display/screencommand.h"
+#include "link/serialline.h"
+#include "link/serialportlist.h"
+#include "model/globals.h"
+#include "model/programroot.h"
+#include "model/rights.h"
+
+#include "ui_cfgthroughfog.h"
+
+#include <QHeaderView>
+#include <QListView>
+#include <QMessageBox>
+#include <QSerialPort>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtDebug>
+
+const char *const CFGThroughFog::kPortKey = "/ThroughFog/COM";
+const char *const CFGThroughFog::kBaudKey = "/ThroughFog/BaudRate";
+
+namespace {
+
+const char *const kBauds[] = {"9600", "14400", "19200", "38400", "56000", "57600", "115200"};
+
+} // namespace
+
 CFGThroughFog::CFGThroughFog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGThroughFog)
 {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->cmbSerialPort->setView(new QListView(ui->cmbSerialPort));
+    ui->cmbSerialBaud->setView(new QListView(ui->cmbSerialBaud));
+    setFunctionsEnabled(false);
+    styleSheetText = Globals::getStyleSheet();
+    port = new QSerialPort(this);
+    showConnected(false);
+
+    ui->cmbSerialPort->addItems(SerialPortList::names());
+    for (const char *b : kBauds)
+        ui->cmbSerialBaud->addItem(QLatin1String(b));
+    ui->cmbSerialBaud->setCurrentText(QStringLiteral("9600"));
+    // The line of the last connect, when there was one.
+    const QSettings s(ProgramRoot::filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+    const QString savedPort = s.value(QLatin1String(kPortKey)).toString();
+    if (!savedPort.isEmpty())
+        ui->cmbSerialPort->setCurrentText(savedPort);
+    const QString savedBaud = s.value(QLatin1String(kBaudKey)).toString();
+    if (ui->cmbSerialBaud->findText(savedBaud) >= 0)
+        ui->cmbSerialBaud->setCurrentText(savedBaud);
+
+    const int n = unitCount();
+    QTableWidget *t = ui->twScreenList;
+    t->setColumnCount(4);
+    t->setRowCount((n + 1) / 2);
+    const int widths[] = {21, 91, 21, 91};
+    for (int c = 0; c < 4; ++c)
+        t->setColumnWidth(c, widths[c]);
+    t->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Srceen_ID"), QStringLiteral(" "), tr("Srceen_ID")});
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setDragEnabled(false);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setContentsMargins(1, 1, 1, 1);
+    for (int unit = 1; unit <= n; ++unit) {
+        const int row = (unit - 1) / 2;
+        const int col = unit % 2 ? 0 : 2;
+        auto *tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        tick->setCheckState(Qt::Unchecked);
+        t->setItem(row, col, tick);
+        auto *name = new QTableWidgetItem(QStringLiteral("Srceen_") + QString::number(unit));
+        name->setFlags(Qt::ItemIsEnabled);
+        t->setItem(row, col + 1, name);
+    }
+    connect(t, &QTableWidget::cellClicked, this, &CFGThroughFog::changeTest);
+}
+
+CFGThroughFog::~CFGThroughFog()
+{
+    delete ui;
+}
+
+bool CFGThroughFog::portOpen() const
+{
+    return port->isOpen();
+}
+
+QList<QPushButton *> CFGThroughFog::functionButtons() const
+{
+    return {ui->pushScrennOff,    ui->pushSceeenOn,      ui->pushThroughFogPower, ui->pushLowLightPower,
+            ui->pushThermostatOn, ui->pushThermostatOff, ui->pushFun,             ui->pushTemDisPower,
+            ui->pushSS,           ui->pushMenu,          ui->pushOk,              ui->pushQuit,
+            ui->pushUp,           ui->pushDown,          ui->pushLift,            ui->pushRight};
+}
+
+int CFGThroughFog::unitCount() const
+{
+    return Globals::getScreenInfoCount(Globals::currSWallIndex);
+}
+
+QTableWidgetItem *CFGThroughFog::tickItem(int unit) const
+{
+    if (unit < 1 || unit > unitCount())
+        return nullptr;
+    return ui->twScreenList->item((unit - 1) / 2, unit % 2 ? 0 : 2);
+}
+
+void CFGThroughFog::setFunctionsEnabled(bool on)
+{
+    for (QPushButton *b : functionButtons())
+        b->setEnabled(on);
+}
+
+void CFGThroughFog::showConnected(bool connected)
+{
+    ui->pushPower->setText(connected ? tr("Disconnect") : tr("Connection"));
+    ui->pushPower->setStyleSheet(connected ? QStringLiteral("QPushButton{color: #24B200;}")
+                                           : QStringLiteral("QPushButton{color: #FF0000;}"));
+}
+
+void CFGThroughFog::acceptedcmd(QByteArray cmd)
+{
+    // A closed port refuses the write; the frame is dropped.
+    if (port->isOpen()) {
+        port->write(cmd);
+        port->flush();
+    }
+}
+
+void CFGThroughFog::changeTest(int row, int column)
+{
+    qDebug() << "row,col=>" << row << column;
+    const int unit = row * 2 + column / 2 + 1;
+    QTableWidgetItem *tick = tickItem(unit);
+    if (!tick)
+        return;
+    if (column % 2)
+        tick->setCheckState(tick->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+    if (tick->checkState() == Qt::Checked) {
+        setFunctionsEnabled(true);
+        acceptedcmd(UnitFrame::function(UnitFrame::SelectUnit, quint8(unit)));
+        return;
+    }
+    bool any = false;
+    for (int u = 1; u <= unitCount(); ++u)
+        any = any || tickItem(u)->checkState() == Qt::Checked;
+    if (!any)
+        setFunctionsEnabled(false);
+    acceptedcmd(UnitFrame::function(UnitFrame::DeselectUnit, quint8(unit)));
+}
+
+void CFGThroughFog::on_btnExit_clicked()
+{
+    qDebug() << "CFGThroughFog::on_btnExit_clicked";
+    if (port->isOpen())
+        port->close();
+    accept();
+}
+
+void CFGThroughFog::on_pushAllChoose_clicked()
+{
+    for (int u = 1; u <= unitCount(); ++u)
+        tickItem(u)->setCheckState(Qt::Checked);
+    setFunctionsEnabled(true);
+    acceptedcmd(UnitFrame::function(UnitFrame::SelectAll));
+}
+
+void CFGThroughFog::on_pushAllCancel_clicked()
+{
+    for (int u = 1; u <= unitCount(); ++u)
+        tickItem(u)->setCheckState(Qt::Unchecked);
+    setFunctionsEnabled(false);
+    acceptedcmd(UnitFrame::function(UnitFrame::DeselectAll));
+}
+
+void CFGThroughFog::on_pushPower_clicked(bool)
+{
+    if (port->isOpen()) {
+        port->close();
+        showConnected(false);
+        return;
+    }
+    portName = ui->cmbSerialPort->currentText();
+    baudRate = ui->cmbSerialBaud->currentText().toInt();
+    if (SerialLine::open(*port, portName, baudRate)) {
+        showConnected(true);
+        QSettings s(ProgramRoot::filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        s.setValue(QLatin1String(kPortKey), portName);
+        s.setValue(QLatin1String(kBaudKey), QString::number(baudRate));
+        return;
+    }
+    // Shown as it is: the button says "Connection" until a port really opened.
+    const bool busy = port->error() == QSerialPort::PermissionError;
+    const QString text = busy ? tr("  Serial ports Busy!!!    ")
+                              : tr("The serial port %1 cannot be opened: %2").arg(portName, port->errorString());
+    auto *box = new YZK_MsgBox;
+    box->setMsgBoxInfo(tr("Warning"), text, QMessageBox::Cancel, QMessageBox::Cancel);
+    box->setStyleSheet(styleSheetText);
+    box->exec();
+    delete box;
+}
+
+void CFGThroughFog::on_pushScrennOff_clicked() { acceptedcmd(UnitFrame::function(UnitFrame::ScreenOff)); }
+void CFGThroughFog::on_pushSceeenOn_clicked() { acceptedcmd(UnitFrame::function(UnitFrame::ScreenOn)); }
+void CFGThroughFog::on_pushThroughFogPower_clicked() { acceptedcmd(UnitFrame::function(UnitFrame::ThroughFog)); }
+void CFGThroughFog::on_pushLowLightPower_clicked() { acceptedcmd(UnitFrame::function(UnitFrame::LowLight)); }
+void CFGThroughFog::on_pushThermostatOn_clicked() { acceptedcmd(UnitFrame::function(UnitFrame::ThermostatOn)); }
+void CFGThroughFog::on_pushThermostatOff_clicked() { acceptedcmd(UnitFrame::function(UnitFrame::ThermostatOff)); }
+void CFGThroughFog::on_pushTemDisPower_clicked() { acceptedcmd(UnitFrame::function(UnitFrame::TemperatureDisplay)); }
+void CFGThroughFog::on_pushSS_clicked() { acceptedcmd(UnitFrame::key(0x75, 0x21)); }
+void CFGThroughFog::on_pushMenu_clicked() { acceptedcmd(UnitFrame::key(0x73, 0x23)); }
+void CFGThroughFog::on_pushOk_clicked() { acceptedcmd(UnitFrame::key(0x96, 0x33)); }
+void CFGThroughFog::on_pushQuit_clicked() { acceptedcmd(UnitFrame::key(0xB8, 0x33)); }
+void CFGThroughFog::on_pushUp_clicked() { acceptedcmd(UnitFrame::key(0x63, 0x33)); }
+void CFGThroughFog::on_pushDown_clicked() { acceptedcmd(UnitFrame::key(0x83, 0x13)); }
+void CFGThroughFog::on_pushLift_clicked() { acceptedcmd(UnitFrame::key(0x72, 0x24)); }
+void CFGThroughFog::on_pushRight_clicked() { acceptedcmd(UnitFrame::key(0x74, 0x22)); }
+
+void CFGThroughFog::on_pushFun_clicked()
+{
+    if (!Rights::has(Globals::getCurrentUser(), &SoftwarePermission::SoftFunction)) {
+        QMessageBox::information(nullptr, tr("Primit"),
+                                 tr("I'm sorry you do not have the function of operating authority!"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    auto *keypad = new CFGCommonFunction;
+    connect(keypad, &CFGCommonFunction::sendcmd, this, &CFGThroughFog::acceptedcmd);
+    keypad->setStyleSheet(styleSheetText);
+    keypad->setModal(true);
+    if (keypad->exec() == QDialog::Accepted)
+        qDebug() << "CFGThroughFog::on_pushFun_clicked ->" << "keypad accepted";
+    delete keypad;
 }

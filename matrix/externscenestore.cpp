@@ -16,16 +16,22 @@ ExternSceneStore::ExternSceneStore(const QString &file, int wall)
 {
 }
 
+QString ExternSceneStore::filePath() const
+{
+    return ProgramRoot::filePath(file);
+}
+
 bool ExternSceneStore::loadModeFile()
 {
     QList<ExternModeInfo> tmp;
     const auto result = SafeFile::readStream(
-        ProgramRoot::filePath(file),
+        filePath(),
         [&tmp](QDataStream &in) {
             in.setVersion(QDataStream::Qt_5_2);
             StreamUtil::readList(in, tmp);
         },
-        "ExternSceneStore::loadModeFile", QString());
+        "ExternSceneStore::loadModeFile", QStringLiteral("Cannot open file for reading: "));
+    damaged = result == SafeFile::ReadResult::Bad;
     if (result != SafeFile::ReadResult::Ok)
         return false;
     for (ExternModeInfo &m : tmp) {
@@ -38,12 +44,17 @@ bool ExternSceneStore::loadModeFile()
     return true;
 }
 
-void ExternSceneStore::saveModeFile() const
+bool ExternSceneStore::saveModeFile() const
 {
-    const QString path = ProgramRoot::filePath(file);
+    const QString path = filePath();
+    if (damaged) {
+        qWarning().noquote() << "ExternSceneStore::saveModeFile ->" << "the scene file could not be read; it is kept"
+                             << "and not written over:" << path;
+        return false;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QList<ExternModeInfo> list = modes;
-    SafeFile::writeStream(
+    return SafeFile::writeStream(
         path,
         [&list](QDataStream &out) {
             out.setVersion(QDataStream::Qt_5_2);
@@ -77,17 +88,17 @@ int ExternSceneStore::findModeIndex(int start) const
     return number;
 }
 
-void ExternSceneStore::setModelListName(int index, const QString &name)
+bool ExternSceneStore::setModelListName(int index, const QString &name)
 {
     if (index < 0 || index >= modes.size()) {
         qWarning() << "ExternSceneStore::setModelListName ->" << "no scene" << index;
-        return;
+        return false;
     }
     modes[index].name = name;
-    saveModeFile();
+    return saveModeFile();
 }
 
-void ExternSceneStore::deleteMode(int number)
+bool ExternSceneStore::deleteMode(int number)
 {
     for (int i = 0; i < modes.size(); ++i) {
         if (modes.at(i).number == number) {
@@ -95,7 +106,7 @@ void ExternSceneStore::deleteMode(int number)
             break;
         }
     }
-    saveModeFile();
+    return saveModeFile();
 }
 
 QString ExternSceneStore::getModelPreview(int number)
@@ -109,21 +120,32 @@ QString ExternSceneStore::getModelPreview(int number)
     return QLatin1String("");
 }
 
-void ExternSceneStore::addMode(int number, const QString &name, const QList<ExternInfo> &outputs,
-                               QWidget *page)
+QString ExternSceneStore::savePicture(int number, QWidget *page) const
 {
-    ExternModeInfo mode;
-    mode.number = number;
-    mode.name = name;
-    mode.outputs = outputs;
     const QString relative = QStringLiteral("AppInfo/Snapshoot/%1_%2.png").arg(wall).arg(number);
     const QString path = ProgramRoot::filePath(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QPixmap picture = page ? page->grab() : QPixmap();
     if (!picture.isNull() && picture.save(path, "PNG"))
-        mode.picPath = QLatin1Char('/') + relative;
-    else
-        qWarning() << "ExternSceneStore::addMode ->" << "picture not saved:" << path;
-    modes.append(mode);
-    saveModeFile();
+        return path;
+    qWarning() << "ExternSceneStore::savePicture ->" << "picture not saved:" << path;
+    return QString();
+}
+
+bool ExternSceneStore::insertMode(int position, int number, const QString &name, const QList<ExternInfo> &outputs,
+                                  QWidget *page)
+{
+    ExternModeInfo mode;
+    mode.number = number;
+    mode.name = name;
+    mode.outputs = outputs;
+    if (!savePicture(number, page).isEmpty())
+        mode.picPath = QStringLiteral("/AppInfo/Snapshoot/%1_%2.png").arg(wall).arg(number);
+    modes.insert(qBound(0, position, modes.size()), mode);
+    return saveModeFile();
+}
+
+bool ExternSceneStore::addMode(int number, const QString &name, const QList<ExternInfo> &outputs, QWidget *page)
+{
+    return insertMode(modes.size(), number, name, outputs, page);
 }

@@ -1,33 +1,194 @@
 #include "matrix/matrixmodel.h"
 
 #include "link/commandlayer.h"
+#include "link/serialport.h"
+#include "matrix/matrixwidget.h"
 #include "model/globals.h"
 
-MatrixModel::MatrixModel(QWidget *parent)
-    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), Globals::spliceNumber + 1, parent)
+#include <QtDebug>
+
+namespace {
+
+// The matrix page works on the record right after the splice walls.
+int matrixWallIndex()
 {
+    return Globals::spliceNumber;
+}
+
+bool customerMatrix()
+{
+    return Globals::getMatrixCtrlInfo(matrixWallIndex()).customerMatrix;
+}
+
+} // namespace
+
+MatrixModel::MatrixModel(QWidget *parent)
+    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), Globals::spliceNumber, QStringLiteral("Matrix"),
+                      parent),
+      serialPort(new SerialPort(this))
+{
+    setObjectName(QStringLiteral("MatrixModel"));
+    resize(899, 521);
+    matrixWall = Globals::getWallInfo(matrixWallIndex());
+    channelTable.clear();
+    setMatrixWindowInit();
+    setMatrixWorkSizeInit();
+    setMatrixWinSizeInit();
+    loadModeFile();
+}
+
+QList<MatrixWidget *> MatrixModel::tiles() const
+{
+    return container()->findChildren<MatrixWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void MatrixModel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    setMatrixWorkSizeInit();
+    setMatrixWinSizeInit();
 }
 
 void MatrixModel::setMatrixModelInit()
 {
+    matrixWall = Globals::getWallInfo(matrixWallIndex());
+    channelTable.clear();
+    setMatrixWindowInit();
+    setMatrixWorkSizeInit();
+    setMatrixWinSizeInit();
 }
 
-bool MatrixModel::customerMatrix()
+void MatrixModel::setMatrixOutputAdressInit()
 {
-    const int wall = Globals::spliceNumber + 1;
-    return wall < Globals::workinfo.size() && Globals::workinfo.at(wall).matrixCtrlInfo.customerMatrix;
+    channelTable.clear();
+}
+
+void MatrixModel::setMatrixWorkSizeInit()
+{
+    placeArea(matrixWall.columns, matrixWall.rows);
+}
+
+void MatrixModel::setMatrixWindowInit()
+{
+    const QObjectList children = container()->children();
+    for (int i = children.size() - 1; i >= 0; --i)
+        delete children.at(i);
+    currentTile = nullptr;
+    const int outputs = Globals::getMatrixOutputCount();
+    for (int row = 0; row < matrixWall.rows; ++row) {
+        for (int column = 0; column < matrixWall.columns; ++column) {
+            const int record = row * matrixWall.columns + column;
+            // Cells past the output list have no output to stand for.
+            if (record >= outputs) {
+                qWarning() << "MatrixModel::setMatrixWindowInit ->" << "no matrix output" << record << "for its cell";
+                continue;
+            }
+            auto *tile = new MatrixWidget(container());
+            tile->setObjectName(QStringLiteral("Matrix_%1_%2").arg(row).arg(column));
+            tile->setMatrixInfoInit(Globals::getMatrixOutputInfo(record));
+            connect(tile, &MatrixWidget::sendMatrixChannel, this, &MatrixModel::sendMatrixChannel);
+            connect(tile, &MatrixWidget::SendmatrixSerial, this, &MatrixModel::matrixSerialSend);
+            currentTile = tile;
+        }
+    }
+}
+
+void MatrixModel::setMatrixWinSizeInit()
+{
+    for (MatrixWidget *tile : tiles()) {
+        const QRect cell = cellOf(tile, matrixWall.columns, matrixWall.rows);
+        tile->show();
+        tile->setBaseSize(cell.size());
+        tile->setMatrixGeometry(cell);
+    }
+}
+
+void MatrixModel::sendMatrixChannel(int output, int input, int channel)
+{
+    const MatrixCtrlInfo ctrl = matrixWall.matrixCtrlInfo;
+    qDebug() << "MatrixModel::sendMatrixChannel ->" << "matrix Model:" << output << " inputIndex:" << input
+             << "customer" << ctrl.customerMatrix;
+    const QList<ExternInfo> outputs = Globals::matrixOutputList;
+    const int channels = qMin(ExternFrames::channelCount(outputs), int(ChannelTable::kCapacity));
+    if (output < 0 || output >= outputs.size() || input < 0 || input >= Globals::getMatrixInputCount()
+        || channel < 0 || channel >= channels) {
+        qWarning() << "MatrixModel::sendMatrixChannel ->" << "output" << output << "input" << input << "channel"
+                   << channel << "outside the matrix (" << outputs.size() << "outputs," << Globals::getMatrixInputCount()
+                   << "inputs," << channels << "channels ), refused";
+        return;
+    }
+    const ExternInfo record = outputs.at(output);
+    if (ctrl.customerMatrix) {
+        ScreenMatrixSendBuf(input + 1, channel, 0);
+        customerMachine = record.machineNo;
+        const QByteArray frame = SendMatrixCommand();
+        if (frame.isEmpty())
+            return;
+        if (ctrl.useSerialPort)
+            matrixSerialSend(frame);
+        else
+            Commandlayer::sendExtenedBoardCmd(0, 0, QString::fromLatin1(frame.toHex()));
+        return;
+    }
+    if (ctrl.useSerialPort) {
+        ScreenMatrixSendBuf(input + 1, channel, 0);
+        qDebug() << "MatrixModel::sendMatrixChannel ->" << "inputIndex" << input << "winIndex" << output;
+        for (const QByteArray &frame : channelTable.takeFrames(record.machineNo))
+            matrixSerialSend(frame);
+        return;
+    }
+    Commandlayer::sendMatrixChannel(channel, input, record.machineNo);
+}
+
+void MatrixModel::ScreenMatrixSendBuf(int value, int channel, int group)
+{
+    channelTable.store(group, channel, value);
+}
+
+QByteArray MatrixModel::SendMatrixCommand()
+{
+    QByteArray frames;
+    for (const QByteArray &frame : channelTable.takeFrames(customerMachine))
+        frames += frame;
+    return frames;
+}
+
+void MatrixModel::matrixSerialSend(QByteArray frame)
+{
+    const MatrixCtrlInfo ctrl = matrixWall.matrixCtrlInfo;
+    serialPort->open(ctrl.COM, ctrl.BaudRate);
+    serialPort->setHexMode(ctrl.matrixFlagA);
+    serialPort->send(ctrl.matrixFlagA ? QString::fromLatin1(frame.toHex()) : QString::fromLatin1(frame));
 }
 
 void MatrixModel::saveMatrixMode(const QString &name)
 {
     const int number = scenes.findModeIndex(1);
-    scenes.addMode(number, name, Globals::matrixOutputList, this);
+    QList<ExternInfo> outputs;
+    for (MatrixWidget *tile : tiles())
+        outputs << tile->record();
+    reportFile(scenes.addMode(number, name, outputs, this));
     if (!customerMatrix())
         Commandlayer::sendMatrixSaveMode(number);
 }
 
 void MatrixModel::loadMatrixMode(int number)
 {
+    loadModeFile();
+    for (const ExternModeInfo &scene : scenes.modes) {
+        if (scene.number != number)
+            continue;
+        const QList<MatrixWidget *> shown = tiles();
+        for (const ExternInfo &record : scene.outputs) {
+            for (MatrixWidget *tile : shown) {
+                if (tile->record().extIndex == record.extIndex) {
+                    tile->setMatrixInfoInit(record);
+                    break;
+                }
+            }
+        }
+        break;
+    }
     if (!customerMatrix())
         Commandlayer::sendMatrixLoadMode(number);
 }

@@ -1,24 +1,56 @@
 #pragma once
 
+#include "matrix/externframes.h"
 #include "matrix/externscenepage.h"
 
-// The external-matrix page that the main window shows in place of the wall canvas.
+#include <QByteArray>
+#include <QList>
+
+class MatrixWidget;
+class SerialPort;
+
+// The external matrix page: one tile per matrix output in the grid of the matrix wall record.
+// A switch goes out as a 14-byte frame on the matrix's serial port, or as a matrix channel
+// command to the processor; a customer matrix takes its own frame. Scenes are snapshots of all
+// tiles in "AppInfo/AppMatrixMode.mode", each with a picture of the page.
 class MatrixModel : public ExternScenePage
 {
     Q_OBJECT
 public:
     explicit MatrixModel(QWidget *parent = nullptr);
 
-    // Scenes of the external matrix ("AppInfo/AppMatrixMode.mode").
-    // Saves the outputs under the first free number.
+    // Saves the tiles under the first free number.
     void saveMatrixMode(const QString &name);
+    // Shows the scene's outputs on the tiles and asks the processor for its own recall.
     void loadMatrixMode(int number);
 
+    QList<MatrixWidget *> tiles() const;
+    SerialPort *port() const { return serialPort; }
+    const ChannelTable &table() const { return channelTable; }
+
 public slots:
-    // Rebuilds the page from the matrix pseudo-wall and the matrix output list of the store.
+    // Rebuilds the grid from the matrix wall record and the output list; the scenes stay.
     void setMatrixModelInit();
+    void setMatrixOutputAdressInit();
+    void setMatrixWorkSizeInit();
+    void setMatrixWindowInit();
+    void setMatrixWinSizeInit();
+    // Switches input (matrix input list index) onto channel (0-based) of output record.
+    void sendMatrixChannel(int output, int input, int channel);
+    void ScreenMatrixSendBuf(int value, int channel, int group);
+    // The customer matrix's frames: the switching frames of the table's rows, one after the
+    // other; the table is zero afterwards.
+    QByteArray SendMatrixCommand();
+    // Writes a frame to the matrix's serial port.
+    void matrixSerialSend(QByteArray frame);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // A customer matrix has commands of its own: the processor's scene commands are not sent.
-    static bool customerMatrix();
+    WallInfo matrixWall;
+    MatrixWidget *currentTile = nullptr;
+    SerialPort *serialPort = nullptr;
+    ChannelTable channelTable;
+    int customerMachine = 0; // machine byte of the customer matrix's next frames
 };

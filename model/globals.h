@@ -6,6 +6,7 @@
 #include "model/permission.h"
 #include "model/screeninfo.h"
 #include "model/typenames.h"
+#include "model/screenctrlfile.h"
 #include "model/wallinfo.h"
 
 #include <QByteArray>
@@ -276,6 +277,17 @@ public:
     static bool loadStreamDecInfo();
     static QStringList loadExitedIPCList();
     static void loadMachineBackboard();
+
+    // ---- The display-unit protocol file "Document/ScreenCtrlInfo.xml" (screenctrlfile.cpp).
+    // Writes the default file when there is none; an unreadable or foreign one is first kept
+    // beside itself (the result names where) so that the caller can tell the operator.
+    static ScreenCtrlFile::CreateResult createScreenCtrlInfoFile();
+    // Reads the file into wall 0's record and protocolNameList; false (logged) changes nothing.
+    static bool loadScreenCtrlInfoFile();
+    static void parseScreenCtrlInfo(const QDomElement &root);
+    // Stores `info` and `name` as the file's custom protocol; false leaves the file as it was.
+    static bool updateScreenCtrlInfoFile(const ScreenCtrlInfo &info, const QString &name);
+    static bool writeCustomProtocol(QDomDocument doc, const ScreenCtrlInfo &info, const QString &name);
 
 private:
     static QString netCard;

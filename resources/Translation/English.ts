@@ -643,6 +643,14 @@
         <source>Source Color</source>
         <translation>Source Color</translation>
     </message>
+    <message>
+        <source>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</source>
+        <translation>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</translation>
+    </message>
+    <message>
+        <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
+        <translation>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -696,6 +704,117 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CFGAdvancedSettings</name>
+    <message>
+        <source>Screen Control Setting</source>
+        <translation>Screen Control Setting</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>COM Setting</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Sceen Protocol:</source>
+        <translation>Screen Protocol:</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Background Fill</source>
+        <translation>Background Fill</translation>
+    </message>
+    <message>
+        <source>Buzzer On</source>
+        <translation>Buzzer On</translation>
+    </message>
+    <message>
+        <source>Buzzer Off</source>
+        <translation>Buzzer Off</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>Send Text</translation>
+    </message>
+    <message>
+        <source>Send HEX Code</source>
+        <translation>Send HEX Code</translation>
+    </message>
+    <message>
+        <source>Command Interval(ms):</source>
+        <translation>Command Interval(ms):</translation>
+    </message>
+    <message>
+        <source>Custom Command</source>
+        <translation>Custom Command</translation>
+    </message>
+    <message>
+        <source>Screen Power On Command:</source>
+        <translation>Screen Power On Command:</translation>
+    </message>
+    <message>
+        <source>Screen Power Off Command:</source>
+        <translation>Screen Power Off Command:</translation>
+    </message>
+    <message>
+        <source>扩展1</source>
+        <translation>Spare 1</translation>
+    </message>
+    <message>
+        <source>扩展2</source>
+        <translation>Spare 2</translation>
+    </message>
+    <message>
+        <source>扩展3</source>
+        <translation>Spare 3</translation>
+    </message>
+    <message>
+        <source>扩展4</source>
+        <translation>Spare 4</translation>
+    </message>
+    <message>
+        <source>Protocol Add</source>
+        <translation>Protocol Add</translation>
+    </message>
+    <message>
+        <source>Protocol Name:</source>
+        <translation>Protocol Name:</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>A hexadecimal command may hold only the digits 0-9, a-f and blanks:
+%1</source>
+        <translation>A hexadecimal command may hold only the digits 0-9, a-f and blanks:
+%1</translation>
+    </message>
+    <message>
+        <source>A text command may not hold &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;,&quot; or control characters:
+%1</source>
+        <translation>A text command may not hold &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;,&quot; or control characters:
+%1</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1103,161 @@
     <message>
         <source>Screen</source>
         <translation>Screen</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCommonFunction</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>Common Functions</translation>
+    </message>
+    <message>
+        <source>Brightness+</source>
+        <translation>Brightness+</translation>
+    </message>
+    <message>
+        <source>Brightness-</source>
+        <translation>Brightness-</translation>
+    </message>
+    <message>
+        <source>Contrast+</source>
+        <translation>Contrast+</translation>
+    </message>
+    <message>
+        <source>Contrast-</source>
+        <translation>Contrast-</translation>
+    </message>
+    <message>
+        <source>Position automatic adjustment</source>
+        <translation>Position automatic adjustment</translation>
+    </message>
+    <message>
+        <source>White balance adjustment</source>
+        <translation>White balance adjustment</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>RGain+</source>
+        <translation>RGain+</translation>
+    </message>
+    <message>
+        <source>GGain+</source>
+        <translation>GGain+</translation>
+    </message>
+    <message>
+        <source>BGain+</source>
+        <translation>BGain+</translation>
+    </message>
+    <message>
+        <source>RGain-</source>
+        <translation>RGain-</translation>
+    </message>
+    <message>
+        <source>GGain-</source>
+        <translation>GGain-</translation>
+    </message>
+    <message>
+        <source>BGain-</source>
+        <translation>BGain-</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>ROffset+</source>
+        <translation>ROffset+</translation>
+    </message>
+    <message>
+        <source>GOffset+</source>
+        <translation>GOffset+</translation>
+    </message>
+    <message>
+        <source>BOffset+</source>
+        <translation>BOffset+</translation>
+    </message>
+    <message>
+        <source>ROffset-</source>
+        <translation>ROffset-</translation>
+    </message>
+    <message>
+        <source>GOffset-</source>
+        <translation>GOffset-</translation>
+    </message>
+    <message>
+        <source>BOffset-</source>
+        <translation>BOffset-</translation>
+    </message>
+    <message>
+        <source>Automatic white balance adjustment</source>
+        <translation>Automatic white balance adjustment</translation>
+    </message>
+    <message>
+        <source>Motion compensation</source>
+        <translation>Motion compensation</translation>
+    </message>
+    <message>
+        <source>Motion compensation mode</source>
+        <translation>Motion compensation mode</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Demo right</source>
+        <translation>Demo right</translation>
+    </message>
+    <message>
+        <source>Demo Middle</source>
+        <translation>Demo Middle</translation>
+    </message>
+    <message>
+        <source>Dome Left</source>
+        <translation>Demo Left</translation>
+    </message>
+    <message>
+        <source>Motion compensation intensity</source>
+        <translation>Motion compensation intensity</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>Throughfog</translation>
+    </message>
+    <message>
+        <source>Demo mode switch</source>
+        <translation>Demo mode switch</translation>
+    </message>
+    <message>
+        <source>Automatic intensity switch</source>
+        <translation>Automatic intensity switch</translation>
+    </message>
+    <message>
+        <source>Strength through fog：</source>
+        <translation>Strength through fog：</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1899,165 @@
     </message>
 </context>
 <context>
+    <name>CFGMatrixConfig</name>
+    <message>
+        <source>Matrix settings</source>
+        <translation>Matrix settings</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>COM Setting</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Customer Matrix</source>
+        <translation>Customer Matrix</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>VGA Agreement</source>
+        <translation>VGA Agreement</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>Delay：</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI matrix</translation>
+    </message>
+    <message>
+        <source>Video Agreement</source>
+        <translation>Video Agreement</translation>
+    </message>
+    <message>
+        <source>Scene deposit transfer bindings</source>
+        <translation>Scene deposit transfer bindings</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>DET matrix</source>
+        <translation>DET matrix</translation>
+    </message>
+    <message>
+        <source>ISISO </source>
+        <translation>ISISO </translation>
+    </message>
+    <message>
+        <source>VASN matrix</source>
+        <translation>VASN matrix</translation>
+    </message>
+    <message>
+        <source>TMX Agreement</source>
+        <translation>TMX Agreement</translation>
+    </message>
+    <message>
+        <source>CREATOR_VGA Agreement</source>
+        <translation>CREATOR_VGA Agreement</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT Agreement</source>
+        <translation>CROSSPOINT Agreement</translation>
+    </message>
+    <message>
+        <source>BR Agreement</source>
+        <translation>BR Agreement</translation>
+    </message>
+    <message>
+        <source>HHC Agreement</source>
+        <translation>HHC Agreement</translation>
+    </message>
+    <message>
+        <source>JC Agreement</source>
+        <translation>JC Agreement</translation>
+    </message>
+    <message>
+        <source>ITAV Agreement</source>
+        <translation>ITAV Agreement</translation>
+    </message>
+    <message>
+        <source>HKV Agreement</source>
+        <translation>HKV Agreement</translation>
+    </message>
+    <message>
+        <source>Velmorin Agreement</source>
+        <translation>Velmorin Agreement</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Vinet matrix</source>
+        <translation>Vinet matrix</translation>
+    </message>
+    <message>
+        <source>TMX matrix</source>
+        <translation>TMX matrix</translation>
+    </message>
+    <message>
+        <source>CREATOR_AV matrix</source>
+        <translation>CREATOR_AV matrix</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT matrix</source>
+        <translation>CROSSPOINT matrix</translation>
+    </message>
+    <message>
+        <source>BR matrix</source>
+        <translation>BR matrix</translation>
+    </message>
+    <message>
+        <source>TC8800 matrix</source>
+        <translation>TC8800 matrix</translation>
+    </message>
+    <message>
+        <source>HHC matrix</source>
+        <translation>HHC matrix</translation>
+    </message>
+    <message>
+        <source>JC matrix</source>
+        <translation>JC matrix</translation>
+    </message>
+    <message>
+        <source>ITAV matrix</source>
+        <translation>ITAV matrix</translation>
+    </message>
+    <message>
+        <source>HKV matrix</source>
+        <translation>HKV matrix</translation>
+    </message>
+    <message>
+        <source>Eric matrix</source>
+        <translation>Eric matrix</translation>
+    </message>
+</context>
+<context>
     <name>CFGModifyMode</name>
     <message>
         <source>场景管理</source>
@@ -1952,6 +2385,53 @@
     <message>
         <source>Screen-</source>
         <translation>Screen-</translation>
+    </message>
+</context>
+<context>
+    <name>CFGScreenControl</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen control</source>
+        <translation>Screen control</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancel All</translation>
+    </message>
+    <message>
+        <source>Spare Use 1</source>
+        <translation>Spare Use 1</translation>
+    </message>
+    <message>
+        <source>Spare Use 2</source>
+        <translation>Spare Use 2</translation>
+    </message>
+    <message>
+        <source>Spare Use 3</source>
+        <translation>Spare Use 3</translation>
+    </message>
+    <message>
+        <source>Spare Use 4</source>
+        <translation>Spare Use 4</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <translation>screen</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2822,141 @@
     <message>
         <source>left2</source>
         <translation>left2</translation>
+    </message>
+</context>
+<context>
+    <name>CFGThroughFog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>Throughfog</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>COM Port:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baud Rate:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Select stitching unit</source>
+        <translation>Select stitching unit</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancel All</translation>
+    </message>
+    <message>
+        <source>Close screen</source>
+        <translation>Close screen</translation>
+    </message>
+    <message>
+        <source>Open screen</source>
+        <translation>Open screen</translation>
+    </message>
+    <message>
+        <source>Throughfog switch</source>
+        <translation>Throughfog switch</translation>
+    </message>
+    <message>
+        <source>Illumination switch</source>
+        <translation>Illumination switch</translation>
+    </message>
+    <message>
+        <source>Function control through the fog</source>
+        <translation>Function control through the fog</translation>
+    </message>
+    <message>
+        <source>Thermostat open</source>
+        <translation>Thermostat open</translation>
+    </message>
+    <message>
+        <source>Thermostat Close</source>
+        <translation>Thermostat Close</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>Common Functions</translation>
+    </message>
+    <message>
+        <source>Temperature real-time display On/Off</source>
+        <translation>Temperature real-time display On/Off</translation>
+    </message>
+    <message>
+        <source>Signal source</source>
+        <translation>Signal source</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Srceen_ID</source>
+        <translation>Srceen_ID</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>  Serial ports Busy!!!    </source>
+        <translation>  Serial ports Busy!!!    </translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened: %2</source>
+        <translation>The serial port %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Primit</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
     </message>
 </context>
 <context>
@@ -2848,10 +3463,94 @@
     </message>
 </context>
 <context>
+    <name>ExternTile</name>
+    <message>
+        <source>ModifyName</source>
+        <translation>ModifyName</translation>
+    </message>
+    <message>
+        <source>Source Type</source>
+        <translation>Source Type</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>Ypbpr</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>S-Video</source>
+        <translation>S-Video</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
         <translation>null</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>Modifyname</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Modify name</source>
+        <translation>Modify name</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>Name：</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Context Setting</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,14 @@
         <source>Source Color</source>
         <translation>信源颜色</translation>
     </message>
+    <message>
+        <source>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</source>
+        <translation>无法读取屏控协议文件。原文件已保存为 %1，并已用出厂协议创建新文件。</translation>
+    </message>
+    <message>
+        <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
+        <translation>无法读取场景文件 %1。文件保持原样，在修复或移除之前不会保存这些场景。</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -696,6 +704,117 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CFGAdvancedSettings</name>
+    <message>
+        <source>Screen Control Setting</source>
+        <translation>屏控设置</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>拼接墙</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Sceen Protocol:</source>
+        <translation>屏幕协议:</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Background Fill</source>
+        <translation>背景填充</translation>
+    </message>
+    <message>
+        <source>Buzzer On</source>
+        <translation>蜂鸣器开</translation>
+    </message>
+    <message>
+        <source>Buzzer Off</source>
+        <translation>蜂鸣器关</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>发送文本</translation>
+    </message>
+    <message>
+        <source>Send HEX Code</source>
+        <translation>发送十六进制</translation>
+    </message>
+    <message>
+        <source>Command Interval(ms):</source>
+        <translation>命令间隔(毫秒):</translation>
+    </message>
+    <message>
+        <source>Custom Command</source>
+        <translation>自定义命令</translation>
+    </message>
+    <message>
+        <source>Screen Power On Command:</source>
+        <translation>开屏命令:</translation>
+    </message>
+    <message>
+        <source>Screen Power Off Command:</source>
+        <translation>关屏命令:</translation>
+    </message>
+    <message>
+        <source>扩展1</source>
+        <translation>扩展1</translation>
+    </message>
+    <message>
+        <source>扩展2</source>
+        <translation>扩展2</translation>
+    </message>
+    <message>
+        <source>扩展3</source>
+        <translation>扩展3</translation>
+    </message>
+    <message>
+        <source>扩展4</source>
+        <translation>扩展4</translation>
+    </message>
+    <message>
+        <source>Protocol Add</source>
+        <translation>添加扩展</translation>
+    </message>
+    <message>
+        <source>Protocol Name:</source>
+        <translation>协议名称:</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>A hexadecimal command may hold only the digits 0-9, a-f and blanks:
+%1</source>
+        <translation>十六进制命令只能包含数字 0-9、a-f 和空格:
+%1</translation>
+    </message>
+    <message>
+        <source>A text command may not hold &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;,&quot; or control characters:
+%1</source>
+        <translation>文本命令不能包含 &quot;&lt;&quot;、&quot;&gt;&quot;、&quot;,&quot; 或控制字符:
+%1</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1103,161 @@
     <message>
         <source>Screen</source>
         <translation>屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCommonFunction</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>常用功能</translation>
+    </message>
+    <message>
+        <source>Brightness+</source>
+        <translation>亮度+</translation>
+    </message>
+    <message>
+        <source>Brightness-</source>
+        <translation>亮度-</translation>
+    </message>
+    <message>
+        <source>Contrast+</source>
+        <translation>对比度+</translation>
+    </message>
+    <message>
+        <source>Contrast-</source>
+        <translation>对比度-</translation>
+    </message>
+    <message>
+        <source>Position automatic adjustment</source>
+        <translation>位置自动调整</translation>
+    </message>
+    <message>
+        <source>White balance adjustment</source>
+        <translation>白平衡调整</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>RGain+</source>
+        <translation>红增益+</translation>
+    </message>
+    <message>
+        <source>GGain+</source>
+        <translation>绿增益+</translation>
+    </message>
+    <message>
+        <source>BGain+</source>
+        <translation>蓝增益+</translation>
+    </message>
+    <message>
+        <source>RGain-</source>
+        <translation>红增益-</translation>
+    </message>
+    <message>
+        <source>GGain-</source>
+        <translation>绿增益-</translation>
+    </message>
+    <message>
+        <source>BGain-</source>
+        <translation>蓝增益-</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>ROffset+</source>
+        <translation>红偏移+</translation>
+    </message>
+    <message>
+        <source>GOffset+</source>
+        <translation>绿偏移+</translation>
+    </message>
+    <message>
+        <source>BOffset+</source>
+        <translation>蓝偏移+</translation>
+    </message>
+    <message>
+        <source>ROffset-</source>
+        <translation>红偏移-</translation>
+    </message>
+    <message>
+        <source>GOffset-</source>
+        <translation>绿偏移-</translation>
+    </message>
+    <message>
+        <source>BOffset-</source>
+        <translation>蓝偏移-</translation>
+    </message>
+    <message>
+        <source>Automatic white balance adjustment</source>
+        <translation>自动白平衡调整</translation>
+    </message>
+    <message>
+        <source>Motion compensation</source>
+        <translation>运动补偿</translation>
+    </message>
+    <message>
+        <source>Motion compensation mode</source>
+        <translation>运动补偿模式</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Demo right</source>
+        <translation>演示右</translation>
+    </message>
+    <message>
+        <source>Demo Middle</source>
+        <translation>演示中</translation>
+    </message>
+    <message>
+        <source>Dome Left</source>
+        <translation>演示左</translation>
+    </message>
+    <message>
+        <source>Motion compensation intensity</source>
+        <translation>运动补偿强度</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>强</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>透雾功能</translation>
+    </message>
+    <message>
+        <source>Demo mode switch</source>
+        <translation>演示模式开关</translation>
+    </message>
+    <message>
+        <source>Automatic intensity switch</source>
+        <translation>自动强度开关</translation>
+    </message>
+    <message>
+        <source>Strength through fog：</source>
+        <translation>透雾强度：</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1899,165 @@
     </message>
 </context>
 <context>
+    <name>CFGMatrixConfig</name>
+    <message>
+        <source>Matrix settings</source>
+        <translation>矩阵设置</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Customer Matrix</source>
+        <translation>客户矩阵</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>VGA Agreement</source>
+        <translation>VGA协议</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>机器号:</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI矩阵</translation>
+    </message>
+    <message>
+        <source>Video Agreement</source>
+        <translation>视频协议</translation>
+    </message>
+    <message>
+        <source>Scene deposit transfer bindings</source>
+        <translation>场景存调绑定</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>DET matrix</source>
+        <translation>DET矩阵</translation>
+    </message>
+    <message>
+        <source>ISISO </source>
+        <translation>ISISO </translation>
+    </message>
+    <message>
+        <source>VASN matrix</source>
+        <translation>VASN矩阵</translation>
+    </message>
+    <message>
+        <source>TMX Agreement</source>
+        <translation>TMX协议</translation>
+    </message>
+    <message>
+        <source>CREATOR_VGA Agreement</source>
+        <translation>CREATOR_VGA协议</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT Agreement</source>
+        <translation>CROSSPOINT协议</translation>
+    </message>
+    <message>
+        <source>BR Agreement</source>
+        <translation>BR协议</translation>
+    </message>
+    <message>
+        <source>HHC Agreement</source>
+        <translation>HHC协议</translation>
+    </message>
+    <message>
+        <source>JC Agreement</source>
+        <translation>JC协议</translation>
+    </message>
+    <message>
+        <source>ITAV Agreement</source>
+        <translation>ITAV协议</translation>
+    </message>
+    <message>
+        <source>HKV Agreement</source>
+        <translation>HKV协议</translation>
+    </message>
+    <message>
+        <source>Velmorin Agreement</source>
+        <translation>Velmorin协议</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Vinet matrix</source>
+        <translation>Vinet矩阵</translation>
+    </message>
+    <message>
+        <source>TMX matrix</source>
+        <translation>TMX矩阵</translation>
+    </message>
+    <message>
+        <source>CREATOR_AV matrix</source>
+        <translation>CREATOR_AV矩阵</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT matrix</source>
+        <translation>CROSSPOINT矩阵</translation>
+    </message>
+    <message>
+        <source>BR matrix</source>
+        <translation>BR矩阵</translation>
+    </message>
+    <message>
+        <source>TC8800 matrix</source>
+        <translation>TC8800矩阵</translation>
+    </message>
+    <message>
+        <source>HHC matrix</source>
+        <translation>HHC矩阵</translation>
+    </message>
+    <message>
+        <source>JC matrix</source>
+        <translation>JC矩阵</translation>
+    </message>
+    <message>
+        <source>ITAV matrix</source>
+        <translation>ITAV矩阵</translation>
+    </message>
+    <message>
+        <source>HKV matrix</source>
+        <translation>HKV矩阵</translation>
+    </message>
+    <message>
+        <source>Eric matrix</source>
+        <translation>Eric矩阵</translation>
+    </message>
+</context>
+<context>
     <name>CFGModifyMode</name>
     <message>
         <source>Dialog</source>
@@ -1952,6 +2385,53 @@
     <message>
         <source>Screen-</source>
         <translation>屏幕-</translation>
+    </message>
+</context>
+<context>
+    <name>CFGScreenControl</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen control</source>
+        <translation>屏幕开关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <source>Spare Use 1</source>
+        <translation>备用1</translation>
+    </message>
+    <message>
+        <source>Spare Use 2</source>
+        <translation>备用2</translation>
+    </message>
+    <message>
+        <source>Spare Use 3</source>
+        <translation>备用3</translation>
+    </message>
+    <message>
+        <source>Spare Use 4</source>
+        <translation>备用4</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <translation>屏幕</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2822,141 @@
     <message>
         <source>left2</source>
         <translation>左上拉幕</translation>
+    </message>
+</context>
+<context>
+    <name>CFGThroughFog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>透雾功能</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Select stitching unit</source>
+        <translation>选择拼接单元</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <source>Close screen</source>
+        <translation>关闭屏幕</translation>
+    </message>
+    <message>
+        <source>Open screen</source>
+        <translation>打开屏幕</translation>
+    </message>
+    <message>
+        <source>Throughfog switch</source>
+        <translation>透雾开关</translation>
+    </message>
+    <message>
+        <source>Illumination switch</source>
+        <translation>低照度开关</translation>
+    </message>
+    <message>
+        <source>Function control through the fog</source>
+        <translation>透雾功能控制</translation>
+    </message>
+    <message>
+        <source>Thermostat open</source>
+        <translation>恒温开</translation>
+    </message>
+    <message>
+        <source>Thermostat Close</source>
+        <translation>恒温关</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>常用功能</translation>
+    </message>
+    <message>
+        <source>Temperature real-time display On/Off</source>
+        <translation>温度实时显示开/关</translation>
+    </message>
+    <message>
+        <source>Signal source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Srceen_ID</source>
+        <translation>屏幕编号</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>  Serial ports Busy!!!    </source>
+        <translation>  串口被占用!!!    </translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened: %2</source>
+        <translation>无法打开串口 %1: %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>对不起，您没有该功能的操作权限！</translation>
     </message>
 </context>
 <context>
@@ -2848,10 +3463,94 @@
     </message>
 </context>
 <context>
+    <name>ExternTile</name>
+    <message>
+        <source>ModifyName</source>
+        <translation>修改名称</translation>
+    </message>
+    <message>
+        <source>Source Type</source>
+        <translation>信号类型</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>Ypbpr</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>S-Video</source>
+        <translation>S端子</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
         <translation>null</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>Modifyname</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Modify name</source>
+        <translation>修改名称</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>采集区域</translation>
     </message>
 </context>
 <context>

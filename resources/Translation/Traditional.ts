@@ -643,6 +643,14 @@
         <source>Source Color</source>
         <translation>訊號源色彩</translation>
     </message>
+    <message>
+        <source>The display-unit protocol file could not be read. It was kept as %1 and a new file with the factory protocols took its place.</source>
+        <translation>無法讀取屏控協議文件。原文件已保存為 %1，並已用出廠協議創建新文件。</translation>
+    </message>
+    <message>
+        <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
+        <translation>無法讀取場景文件 %1。文件保持原樣，在修復或移除之前不會保存這些場景。</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>
@@ -696,6 +704,117 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CFGAdvancedSettings</name>
+    <message>
+        <source>Screen Control Setting</source>
+        <translation>屏控設置</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>拼接牆</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>串口設置</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Sceen Protocol:</source>
+        <translation>屏幕協議:</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Background Fill</source>
+        <translation>背景填充</translation>
+    </message>
+    <message>
+        <source>Buzzer On</source>
+        <translation>蜂鳴器開</translation>
+    </message>
+    <message>
+        <source>Buzzer Off</source>
+        <translation>蜂鳴器關</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>發送文本</translation>
+    </message>
+    <message>
+        <source>Send HEX Code</source>
+        <translation>發送十六進制</translation>
+    </message>
+    <message>
+        <source>Command Interval(ms):</source>
+        <translation>命令間隔(毫秒):</translation>
+    </message>
+    <message>
+        <source>Custom Command</source>
+        <translation>自定義命令</translation>
+    </message>
+    <message>
+        <source>Screen Power On Command:</source>
+        <translation>開屏命令:</translation>
+    </message>
+    <message>
+        <source>Screen Power Off Command:</source>
+        <translation>關屏命令:</translation>
+    </message>
+    <message>
+        <source>扩展1</source>
+        <translation>擴展1</translation>
+    </message>
+    <message>
+        <source>扩展2</source>
+        <translation>擴展2</translation>
+    </message>
+    <message>
+        <source>扩展3</source>
+        <translation>擴展3</translation>
+    </message>
+    <message>
+        <source>扩展4</source>
+        <translation>擴展4</translation>
+    </message>
+    <message>
+        <source>Protocol Add</source>
+        <translation>添加擴展</translation>
+    </message>
+    <message>
+        <source>Protocol Name:</source>
+        <translation>協議名稱:</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>A hexadecimal command may hold only the digits 0-9, a-f and blanks:
+%1</source>
+        <translation>十六進制命令只能包含數字 0-9、a-f 和空格:
+%1</translation>
+    </message>
+    <message>
+        <source>A text command may not hold &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;,&quot; or control characters:
+%1</source>
+        <translation>文本命令不能包含 &quot;&lt;&quot;、&quot;&gt;&quot;、&quot;,&quot; 或控制字符:
+%1</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1103,161 @@
     <message>
         <source>Screen</source>
         <translation>螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>CFGCommonFunction</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>常用功能</translation>
+    </message>
+    <message>
+        <source>Brightness+</source>
+        <translation>亮度+</translation>
+    </message>
+    <message>
+        <source>Brightness-</source>
+        <translation>亮度-</translation>
+    </message>
+    <message>
+        <source>Contrast+</source>
+        <translation>對比度+</translation>
+    </message>
+    <message>
+        <source>Contrast-</source>
+        <translation>對比度-</translation>
+    </message>
+    <message>
+        <source>Position automatic adjustment</source>
+        <translation>位置自動調整</translation>
+    </message>
+    <message>
+        <source>White balance adjustment</source>
+        <translation>白平衡調整</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>RGain+</source>
+        <translation>紅增益+</translation>
+    </message>
+    <message>
+        <source>GGain+</source>
+        <translation>綠增益+</translation>
+    </message>
+    <message>
+        <source>BGain+</source>
+        <translation>藍增益+</translation>
+    </message>
+    <message>
+        <source>RGain-</source>
+        <translation>紅增益-</translation>
+    </message>
+    <message>
+        <source>GGain-</source>
+        <translation>綠增益-</translation>
+    </message>
+    <message>
+        <source>BGain-</source>
+        <translation>藍增益-</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>ROffset+</source>
+        <translation>紅偏移+</translation>
+    </message>
+    <message>
+        <source>GOffset+</source>
+        <translation>綠偏移+</translation>
+    </message>
+    <message>
+        <source>BOffset+</source>
+        <translation>藍偏移+</translation>
+    </message>
+    <message>
+        <source>ROffset-</source>
+        <translation>紅偏移-</translation>
+    </message>
+    <message>
+        <source>GOffset-</source>
+        <translation>綠偏移-</translation>
+    </message>
+    <message>
+        <source>BOffset-</source>
+        <translation>藍偏移-</translation>
+    </message>
+    <message>
+        <source>Automatic white balance adjustment</source>
+        <translation>自動白平衡調整</translation>
+    </message>
+    <message>
+        <source>Motion compensation</source>
+        <translation>運動補償</translation>
+    </message>
+    <message>
+        <source>Motion compensation mode</source>
+        <translation>運動補償模式</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Demo right</source>
+        <translation>演示右</translation>
+    </message>
+    <message>
+        <source>Demo Middle</source>
+        <translation>演示中</translation>
+    </message>
+    <message>
+        <source>Dome Left</source>
+        <translation>演示左</translation>
+    </message>
+    <message>
+        <source>Motion compensation intensity</source>
+        <translation>運動補償強度</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>透霧功能</translation>
+    </message>
+    <message>
+        <source>Demo mode switch</source>
+        <translation>演示模式開關</translation>
+    </message>
+    <message>
+        <source>Automatic intensity switch</source>
+        <translation>自動強度開關</translation>
+    </message>
+    <message>
+        <source>Strength through fog：</source>
+        <translation>透霧強度：</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1899,165 @@
     </message>
 </context>
 <context>
+    <name>CFGMatrixConfig</name>
+    <message>
+        <source>Matrix settings</source>
+        <translation>矩陣設置</translation>
+    </message>
+    <message>
+        <source>COM Setting</source>
+        <translation>串口設置</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Customer Matrix</source>
+        <translation>客戶矩陣</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音頻</translation>
+    </message>
+    <message>
+        <source>VGA Agreement</source>
+        <translation>VGA協議</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>延時：</translation>
+    </message>
+    <message>
+        <source>Machine ID:</source>
+        <translation>機器號:</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI矩陣</translation>
+    </message>
+    <message>
+        <source>Video Agreement</source>
+        <translation>視頻協議</translation>
+    </message>
+    <message>
+        <source>Scene deposit transfer bindings</source>
+        <translation>場景存調綁定</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>DET matrix</source>
+        <translation>DET矩陣</translation>
+    </message>
+    <message>
+        <source>ISISO </source>
+        <translation>ISISO </translation>
+    </message>
+    <message>
+        <source>VASN matrix</source>
+        <translation>VASN矩陣</translation>
+    </message>
+    <message>
+        <source>TMX Agreement</source>
+        <translation>TMX協議</translation>
+    </message>
+    <message>
+        <source>CREATOR_VGA Agreement</source>
+        <translation>CREATOR_VGA協議</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT Agreement</source>
+        <translation>CROSSPOINT協議</translation>
+    </message>
+    <message>
+        <source>BR Agreement</source>
+        <translation>BR協議</translation>
+    </message>
+    <message>
+        <source>HHC Agreement</source>
+        <translation>HHC協議</translation>
+    </message>
+    <message>
+        <source>JC Agreement</source>
+        <translation>JC協議</translation>
+    </message>
+    <message>
+        <source>ITAV Agreement</source>
+        <translation>ITAV協議</translation>
+    </message>
+    <message>
+        <source>HKV Agreement</source>
+        <translation>HKV協議</translation>
+    </message>
+    <message>
+        <source>Velmorin Agreement</source>
+        <translation>Velmorin協議</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Vinet matrix</source>
+        <translation>Vinet矩陣</translation>
+    </message>
+    <message>
+        <source>TMX matrix</source>
+        <translation>TMX矩陣</translation>
+    </message>
+    <message>
+        <source>CREATOR_AV matrix</source>
+        <translation>CREATOR_AV矩陣</translation>
+    </message>
+    <message>
+        <source>CROSSPOINT matrix</source>
+        <translation>CROSSPOINT矩陣</translation>
+    </message>
+    <message>
+        <source>BR matrix</source>
+        <translation>BR矩陣</translation>
+    </message>
+    <message>
+        <source>TC8800 matrix</source>
+        <translation>TC8800矩陣</translation>
+    </message>
+    <message>
+        <source>HHC matrix</source>
+        <translation>HHC矩陣</translation>
+    </message>
+    <message>
+        <source>JC matrix</source>
+        <translation>JC矩陣</translation>
+    </message>
+    <message>
+        <source>ITAV matrix</source>
+        <translation>ITAV矩陣</translation>
+    </message>
+    <message>
+        <source>HKV matrix</source>
+        <translation>HKV矩陣</translation>
+    </message>
+    <message>
+        <source>Eric matrix</source>
+        <translation>Eric矩陣</translation>
+    </message>
+</context>
+<context>
     <name>CFGModifyMode</name>
     <message>
         <source>Dialog</source>
@@ -1952,6 +2385,53 @@
     <message>
         <source>Screen-</source>
         <translation>屏幕-</translation>
+    </message>
+</context>
+<context>
+    <name>CFGScreenControl</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Screen control</source>
+        <translation>屏幕開關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全不選</translation>
+    </message>
+    <message>
+        <source>Spare Use 1</source>
+        <translation>備用1</translation>
+    </message>
+    <message>
+        <source>Spare Use 2</source>
+        <translation>備用2</translation>
+    </message>
+    <message>
+        <source>Spare Use 3</source>
+        <translation>備用3</translation>
+    </message>
+    <message>
+        <source>Spare Use 4</source>
+        <translation>備用4</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <translation>屏幕</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2822,141 @@
     <message>
         <source>left2</source>
         <translation>左上拉幕</translation>
+    </message>
+</context>
+<context>
+    <name>CFGThroughFog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Throughfog</source>
+        <translation>透霧功能</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>串口連接</translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>連接</translation>
+    </message>
+    <message>
+        <source>Select stitching unit</source>
+        <translation>選擇拼接單元</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全不選</translation>
+    </message>
+    <message>
+        <source>Close screen</source>
+        <translation>關閉屏幕</translation>
+    </message>
+    <message>
+        <source>Open screen</source>
+        <translation>打開屏幕</translation>
+    </message>
+    <message>
+        <source>Throughfog switch</source>
+        <translation>透霧開關</translation>
+    </message>
+    <message>
+        <source>Illumination switch</source>
+        <translation>低照度開關</translation>
+    </message>
+    <message>
+        <source>Function control through the fog</source>
+        <translation>透霧功能控制</translation>
+    </message>
+    <message>
+        <source>Thermostat open</source>
+        <translation>恆溫開</translation>
+    </message>
+    <message>
+        <source>Thermostat Close</source>
+        <translation>恆溫關</translation>
+    </message>
+    <message>
+        <source>Common Functions</source>
+        <translation>常用功能</translation>
+    </message>
+    <message>
+        <source>Temperature real-time display On/Off</source>
+        <translation>溫度實時顯示開/關</translation>
+    </message>
+    <message>
+        <source>Signal source</source>
+        <translation>信號源</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜單</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Srceen_ID</source>
+        <translation>屏幕編號</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>斷開</translation>
+    </message>
+    <message>
+        <source>  Serial ports Busy!!!    </source>
+        <translation>  串口被佔用!!!    </translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened: %2</source>
+        <translation>無法打開串口 %1: %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>I&apos;m sorry you do not have the function of operating authority!</source>
+        <translation>對不起，您沒有該功能的操作權限！</translation>
     </message>
 </context>
 <context>
@@ -2848,10 +3463,94 @@
     </message>
 </context>
 <context>
+    <name>ExternTile</name>
+    <message>
+        <source>ModifyName</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>Source Type</source>
+        <translation>信號類型</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>Ypbpr</source>
+        <translation>YPbPr</translation>
+    </message>
+    <message>
+        <source>S-Video</source>
+        <translation>S端子</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>null</source>
         <translation>null</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>Modifyname</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Modify name</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>採集區域</translation>
     </message>
 </context>
 <context>

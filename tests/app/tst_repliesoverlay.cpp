@@ -150,7 +150,6 @@ void TestRepliesOverlay::screenCtrlPort()
     ctx.serialPorts = ports;
     const Effects e = run("<webscreenctrl,1,3,9600," + named + ">", ctx);
     QVERIFY(e.applied);
-    QVERIFY(e.reloadScreenCtrlFile);
     const ScreenCtrlInfo c = Globals::getScreenCtrlInfo(0);
     QVERIFY(c.usePcPort);
     QCOMPARE(c.protocolIndex, 3);

@@ -124,6 +124,9 @@ void tst_ReplyDispatch::samples_data()
     QTest::newRow("webscreenctrl") << "<webscreenctrl,1,2,9600,NOSUCHPORT>" << Check([] {
         QCOMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 9600);
         QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QString("COM1"));
+        // The protocol file written at start-up was read again: protocol 2's commands.
+        QCOMPARE(Globals::getScreenCtrlInfo(0).openCmdB, QStringList{"d5eeb01001a8"});
+        QVERIFY(Globals::getScreenCtrlInfo(0).ctrlFlagA);
     });
     QTest::newRow("webpreviewcfg") << "<webpreviewcfg,1,0,2,1,7,1,1,4,2,10.1.7.20>" << Check([] {
         QCOMPARE(Globals::getPrevEchoCount(), 2);

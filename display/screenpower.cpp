@@ -1,0 +1,149 @@
+#include "display/screenpower.h"
+
+#include "display/screencommand.h"
+#include "link/commandlayer.h"
+#include "link/serialport.h"
+
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+
+bool refused(const QString &command, bool hex, const char *where)
+{
+    if (ScreenCommand::acceptable(command, hex))
+        return false;
+    qWarning().noquote() << where << "->" << "command refused:"
+                         << (hex ? "not hexadecimal digits and blanks" : "holds \"<\", \">\", \",\" or a control character")
+                         << command.toUtf8().toPercentEncoding(" ");
+    return true;
+}
+
+} // namespace
+
+ScreenPower::ScreenPower(QObject *parent)
+    : QObject(parent), serial(new SerialPort(this)), sendTimer(new QTimer(this)), checkTimer(new QTimer(this))
+{
+    connect(sendTimer, &QTimer::timeout, this, &ScreenPower::sendIntervalTimer);
+    connect(checkTimer, &QTimer::timeout, this, &ScreenPower::checkSerialState);
+}
+
+ScreenPower::~ScreenPower() = default;
+
+void ScreenPower::startWall(const ScreenCtrlInfo &info, bool on)
+{
+    ctrl = info;
+    sendOn = on;
+    sendIndex = 0;
+    sendTimer->start(qMax(1, ctrl.ctrlDelay));
+}
+
+bool ScreenPower::usesLocalPort() const
+{
+    // The link's own serial port is never taken over: its commands go through the processor.
+    return ctrl.usePcPort && ctrl.COM != Commandlayer::getSerialInfo().portName;
+}
+
+void ScreenPower::openLocalPort()
+{
+    if (!serial->isOpen()) {
+        serial->open(ctrl.COM, ctrl.BaudRate);
+        serial->setHexMode(ctrl.ctrlFlagB);
+    }
+    serial->setHexMode(ctrl.ctrlFlagB);
+    ticks = 0;
+    // An open port is watched until it has been idle for a second.
+    if (serial->isOpen() && !checkTimer->isActive())
+        checkTimer->start(kIdleTickMs);
+}
+
+void ScreenPower::sendLocal(const QString &command)
+{
+    if (refused(command, ctrl.ctrlFlagB, "ScreenPower::sendLocal"))
+        return;
+    serial->send(command);
+}
+
+void ScreenPower::sendIntervalTimer()
+{
+    const bool local = usesLocalPort();
+    if (local)
+        openLocalPort();
+    ticks = 0;
+    const QStringList &list = sendOn ? ctrl.openCmdB : ctrl.closeCmdB;
+    if (sendIndex < list.size()) {
+        const QString command = list.at(sendIndex);
+        if (local)
+            sendLocal(command);
+        else
+            setScreenControlCMD(command);
+        ++sendIndex;
+    }
+    if (sendIndex >= list.size()) {
+        sendIndex = 0;
+        sendTimer->stop();
+    }
+}
+
+void ScreenPower::checkSerialState()
+{
+    if (!serial->isOpen()) {
+        checkTimer->stop();
+        return;
+    }
+    if (++ticks >= kIdleTicks) {
+        serial->close();
+        checkTimer->stop();
+        qDebug() << "ScreenPower::checkSerialState ->" << "screen-control port closed after" << ticks << "idle ticks";
+    }
+}
+
+void ScreenPower::sendScreen(const QStringList &list, int screen)
+{
+    const bool local = usesLocalPort();
+    if (local)
+        openLocalPort();
+    serial->setHexMode(ctrl.ctrlFlagB);
+    ticks = 0;
+    QString command;
+    if (screen >= 0 && screen < list.size())
+        command = list.at(screen);
+    else if (!ctrl.ctrlFlagA)
+        return; // a custom protocol has no command for this screen
+    if (local) {
+        if (serial->isOpen())
+            sendLocal(command);
+    } else {
+        setScreenControlCMD(command);
+    }
+}
+
+void ScreenPower::sendSingleScnCmd(int screen, bool on)
+{
+    sendScreen(on ? ctrl.openCmd : ctrl.closeCmd, screen);
+}
+
+void ScreenPower::sendSingleScnExpandCmd(int screen, int spare)
+{
+    if (spare < 0 || spare >= ScreenCtrlInfo::kExpand) {
+        qWarning() << "ScreenPower::sendSingleScnExpandCmd ->" << "spare command" << spare << "outside 0-3";
+        return;
+    }
+    sendScreen(ctrl.expandCmd[spare], screen);
+}
+
+void ScreenPower::setScreenControlCMD(QString command)
+{
+    command.remove(QLatin1Char(' '));
+    qDebug() << "ScreenPower::setScreenControlCMD" << "->" << command;
+    if (refused(command, ctrl.ctrlFlagB, "ScreenPower::setScreenControlCMD"))
+        return;
+    Commandlayer::sendScrCtrlCmd(ctrl.ctrlFlagB ? 1 : 0, command);
+}
+
+void ScreenPower::setScreenSerialInit()
+{
+    serial->close();
+    serial->open(ctrl.COM, ctrl.BaudRate);
+    serial->setHexMode(ctrl.ctrlFlagB);
+}

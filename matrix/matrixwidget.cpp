@@ -1,0 +1,143 @@
+#include "matrix/matrixwidget.h"
+
+#include "link/commandlayer.h"
+#include "matrix/externframes.h"
+#include "matrix/modifyname.h"
+#include "model/globals.h"
+
+#include "ui_matrixwidget.h"
+
+#include <QDropEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QtDebug>
+
+namespace {
+
+MatrixCtrlInfo matrixSettings()
+{
+    return Globals::getMatrixCtrlInfo(Globals::spliceNumber);
+}
+
+} // namespace
+
+MatrixWidget::MatrixWidget(QWidget *parent)
+    : ExternTile(parent), ui(new Ui::MatrixWidget)
+{
+    ui->setupUi(this);
+    setLabels(ui->OutputName, ui->InputName);
+}
+
+MatrixWidget::~MatrixWidget()
+{
+    delete ui;
+}
+
+void MatrixWidget::writeBack()
+{
+    Globals::setMatrixOutputInfo(info.extIndex, info);
+}
+
+void MatrixWidget::setMatrixInfoInit(ExternInfo record)
+{
+    info = record;
+    ui->OutputName->setText(info.name);
+    ui->InputName->setText(Globals::getMatrixInputInfo(info.inputs[0]).name);
+    if (matrixSettings().customerMatrix)
+        emit sendMatrixChannel(info.extIndex, info.inputs[0], ExternFrames::outputChannel(info) - 1);
+}
+
+void MatrixWidget::setMatrixGeometry(QRect rect)
+{
+    setGeometry(rect);
+    fitLabels(ui->OutputName, 20, ui->InputName, rect.size());
+}
+
+void MatrixWidget::setMatrixOutputName(QString name)
+{
+    ui->OutputName->setText(name);
+}
+
+void MatrixWidget::setMatrixInputIndex(int input)
+{
+    if (input < 0 || input >= Globals::getMatrixInputCount()) {
+        qWarning() << "MatrixWidget::setMatrixInputIndex ->" << "input" << input << "outside the"
+                   << Globals::getMatrixInputCount() << "matrix inputs, refused";
+        return;
+    }
+    ui->InputName->setText(Globals::getMatrixInputInfo(input).name);
+    info.inputs[0] = input;
+    writeBack();
+    emit sendMatrixChannel(info.extIndex, input, ExternFrames::outputChannel(info) - 1);
+}
+
+void MatrixWidget::sendBoardFrame(const QList<int> &values, const char *where)
+{
+    const QString text = ExternFrames::hexText(values);
+    qDebug() << where << "->" << text;
+    if (matrixSettings().useSerialPort)
+        emit SendmatrixSerial(ExternFrames::toBytes(values));
+    else
+        Commandlayer::sendExtenedBoardCmd(0, 0, text);
+}
+
+void MatrixWidget::setMatrixResolution()
+{
+    const int n = senderResolution();
+    if (n < 0)
+        return;
+    info.resolutionIndex = n;
+    writeBack();
+    sendBoardFrame(ExternFrames::resolutionFrame(info, ExternFrames::boardMaskByte(info), n),
+                   "MatrixWidget::setMatrixResolution");
+}
+
+void MatrixWidget::setMatrixSource()
+{
+    const int code = senderSource();
+    if (code < 0)
+        return;
+    info.sourceType = code;
+    writeBack();
+    sendBoardFrame(ExternFrames::sourceFrame(info, code, 0), "MatrixWidget::setMatrixSource");
+}
+
+void MatrixWidget::modifyname()
+{
+    QString name;
+    if (!Modifyname::ask(ui->OutputName->text(), &name))
+        return;
+    ui->OutputName->setText(name);
+    info.name = name;
+    writeBack();
+}
+
+QMenu *MatrixWidget::makeMenu()
+{
+    switch (info.boardType) {
+    case 130:
+        return baseMenu(true, true, SLOT(setMatrixSource()), SLOT(setMatrixResolution()));
+    case 129:
+    case 131:
+    case 132:
+    case 133:
+    case 134:
+    case 135:
+        return baseMenu(false, false, nullptr, nullptr);
+    default:
+        return nullptr;
+    }
+}
+
+void MatrixWidget::dropEvent(QDropEvent *event)
+{
+    const QStringList fields = dropFields(event);
+    if (fields.isEmpty())
+        return;
+    bool ok = false;
+    const int input = fields.first().toInt(&ok);
+    qDebug() << "MatrixWidget::dropEvent ->" << "input:" << input;
+    if (ok)
+        setMatrixInputIndex(input);
+    event->acceptProposedAction();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "matrix/externtile.h"
+
+#include <QByteArray>
+#include <QRect>
+
+namespace Ui {
+class MatrixWidget;
+}
+
+// One output of the external matrix on its page: the output's name and the name of the input
+// switched onto it. A dropped input asks the page to switch; on MOUT boards the menu sets the
+// output's source type and resolution with a board frame on the matrix's serial port (or
+// forwarded through the processor). Every change is written back into the output's record.
+class MatrixWidget : public ExternTile
+{
+    Q_OBJECT
+public:
+    explicit MatrixWidget(QWidget *parent = nullptr);
+    ~MatrixWidget() override;
+
+    QMenu *makeMenu() override;
+
+signals:
+    // Switch input (index in the matrix input list) onto channel (0-based) of output record.
+    void sendMatrixChannel(int output, int input, int channel);
+    void SendmatrixSerial(QByteArray frame);
+
+public slots:
+    void setMatrixInfoInit(ExternInfo record);
+    void setMatrixGeometry(QRect rect);
+    void setMatrixOutputName(QString name);
+    void setMatrixInputIndex(int input);
+    void setMatrixResolution();
+    void setMatrixSource();
+    void modifyname();
+
+protected:
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void writeBack();
+    void sendBoardFrame(const QList<int> &values, const char *where);
+
+    Ui::MatrixWidget *ui;
+};

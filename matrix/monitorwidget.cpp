@@ -1,0 +1,184 @@
+#include "matrix/monitorwidget.h"
+
+#include "link/commandlayer.h"
+#include "matrix/cfgmonitorcontext.h"
+#include "matrix/externframes.h"
+#include "matrix/modifyname.h"
+#include "model/globals.h"
+
+#include "ui_monitorwidget.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kPjBoard = 135;
+
+} // namespace
+
+MonitorWidget::MonitorWidget(QWidget *parent)
+    : ExternTile(parent), ui(new Ui::MonitorWidget)
+{
+    ui->setupUi(this);
+    setLabels(ui->OutputName, ui->InputName);
+}
+
+MonitorWidget::~MonitorWidget()
+{
+    delete ui;
+}
+
+void MonitorWidget::writeBack()
+{
+    Globals::setMonitorInfo(info.extIndex, info);
+}
+
+void MonitorWidget::setMonitorInfoInif(ExternInfo record)
+{
+    info = record;
+    ui->OutputName->setText(info.name);
+    ui->InputName->setText(Globals::getInputInfo(0, info.inputs[0]).name);
+}
+
+void MonitorWidget::setMonitorGeometry(QRect rect)
+{
+    setGeometry(rect);
+    fitLabels(ui->OutputName, 5, ui->InputName, rect.size());
+}
+
+void MonitorWidget::setMonitorOutputName(QString name)
+{
+    ui->OutputName->setText(name);
+}
+
+void MonitorWidget::setMonitorInputIndex(int input, int sub)
+{
+    qDebug() << "MonitorWidget::setMonitorInputIndex ->" << "input:" << input << " inputSub:" << sub;
+    if (input < 0 || input >= Globals::getInputInfoLenght(0)) {
+        qWarning() << "MonitorWidget::setMonitorInputIndex ->" << "input" << input << "outside the"
+                   << Globals::getInputInfoLenght(0) << "inputs of the first wall, refused";
+        return;
+    }
+    const InputInfo in = Globals::getInputInfo(0, input);
+    // Sub-windows past the four named ones show the input's name.
+    ui->InputName->setText(sub >= 1 && sub <= InputInfo::SubWindowCount ? in.subWinNames[size_t(sub - 1)] : in.name);
+    info.inputs[0] = input;
+    writeBack();
+    emit sendMonitorChannel(info.extIndex, 0, ExternFrames::sourceNumber(input, sub));
+}
+
+void MonitorWidget::setMonitorResolution()
+{
+    const int n = senderResolution();
+    if (n < 0)
+        return;
+    info.resolutionIndex = n;
+    // The PJ monitors of one board share its resolution.
+    for (int i = 0; i < Globals::getMonitorCount(); ++i) {
+        ExternInfo other = Globals::getMonitorInfo(i);
+        if (other.boardNo == info.boardNo && other.boardType == kPjBoard) {
+            other.resolutionIndex = n;
+            Globals::setMonitorInfo(i, other);
+        }
+    }
+    writeBack();
+    emit setResolution();
+    const int mask = info.boardType == kPjBoard ? 0xFF : ExternFrames::boardMaskByte(info);
+    const QString text = ExternFrames::hexText(ExternFrames::resolutionFrame(info, mask, n));
+    qDebug() << "MonitorWidget::setMonitorResolution ->" << text;
+    Commandlayer::sendExtenedBoardCmd(0, 0, text);
+}
+
+void MonitorWidget::setMonitorSource()
+{
+    const int code = senderSource();
+    if (code < 0)
+        return;
+    info.sourceType = code;
+    writeBack();
+    Commandlayer::sendExtenedBoardCmd(0, 0, ExternFrames::hexText(ExternFrames::sourceFrame(info, code, info.wallNo)));
+}
+
+void MonitorWidget::setMonitorSize()
+{
+    auto *dialog = new CFGMonitorContext;
+    connect(dialog, &CFGMonitorContext::setMonitorContext, this, &MonitorWidget::setMonitorContext);
+    dialog->setStyleSheet(Globals::getStyleSheet());
+    dialog->setContextInit(info.rect.left(), info.rect.top(), info.rect.right(), info.rect.bottom());
+    dialog->setModal(true);
+    dialog->exec();
+    delete dialog;
+}
+
+void MonitorWidget::setMonitorContext(int left, int top, int right, int bottom)
+{
+    info.rect.setCoords(left, top, right, bottom);
+    writeBack();
+    qDebug() << "MonitorWidget::setMonitorContext ->" << "level:" << ExternFrames::levelByte(info);
+    const QString text = ExternFrames::hexText(ExternFrames::captureFrame(info, info.rect));
+    qDebug() << "MonitorWidget::setMonitorContext ->" << text;
+    Commandlayer::sendExtenedBoardCmd(0, 0, text);
+}
+
+void MonitorWidget::modifyname()
+{
+    QString name;
+    if (!Modifyname::ask(ui->OutputName->text(), &name))
+        return;
+    ui->OutputName->setText(name);
+    info.name = name;
+    writeBack();
+    fitLabels(ui->OutputName, 5, ui->InputName, size());
+}
+
+QMenu *MonitorWidget::makeMenu()
+{
+    QMenu *menu = nullptr;
+    switch (info.boardType) {
+    case 130:
+        menu = baseMenu(true, true, SLOT(setMonitorSource()), SLOT(setMonitorResolution()));
+        break;
+    case kPjBoard:
+        menu = baseMenu(false, true, nullptr, SLOT(setMonitorResolution()));
+        break;
+    case 129:
+    case 131:
+    case 132:
+    case 133:
+    case 134:
+        return baseMenu(false, false, nullptr, nullptr);
+    default:
+        return nullptr;
+    }
+    QAction *size = menu->addAction(tr("Window Size"));
+    size->setObjectName(QStringLiteral("WindowSize"));
+    connect(size, &QAction::triggered, this, &MonitorWidget::setMonitorSize);
+    return menu;
+}
+
+void MonitorWidget::dropEvent(QDropEvent *event)
+{
+    const QStringList fields = dropFields(event);
+    if (fields.size() < 2) {
+        if (!fields.isEmpty())
+            qWarning() << "MonitorWidget::dropEvent ->" << "drop text without a sub-window field ignored";
+        return;
+    }
+    bool okInput = false;
+    bool okSub = false;
+    const int input = fields.at(0).toInt(&okInput);
+    const int sub = fields.at(1).toInt(&okSub);
+    if (!okInput || !okSub)
+        return;
+    qDebug() << "MonitorWidget::dropEvent ->" << "Moniotor drop Event: input:" << input << " inputSub:" << sub;
+    setMonitorInputIndex(input, sub);
+    event->acceptProposedAction();
+    const WallInfo wall = Globals::getWallInfo(Globals::spliceNumber + 1);
+    qDebug() << "MonitorWidget::dropEvent ->" << "autoSaveMod" << wall.autoSaveMode;
+    if (wall.autoSaveMode)
+        emit saveModel(wall.autoSaveIndex);
+}

@@ -1,0 +1,101 @@
+// The external matrix's scenes bound to a splice wall: each recall of the wall's scene by the
+// scene cycle recalls the matrix scene of the same number, whose frames reach the matrix's
+// serial line (the far end of a pty pair).
+#include "app/appproject.h"
+#include "link/serialline.h"
+#include "matrix/matrixmodel.h"
+#include "matrix/matrixwidget.h"
+#include "model/globals.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/ptypair.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QSerialPort>
+#include <QtTest>
+
+class TestMatrixBinding : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void cycleRecallsTheBoundMatrixScene_data();
+    void cycleRecallsTheBoundMatrixScene();
+
+private:
+    QScopedPointer<TempProgramRoot> root;
+    QScopedPointer<DrivenWindow> driven;
+};
+
+void TestMatrixBinding::init()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    root.reset(new TempProgramRoot);
+}
+
+void TestMatrixBinding::cleanup()
+{
+    if (driven)
+        driven->window->close();
+    driven.reset();
+    root.reset();
+}
+
+void TestMatrixBinding::cycleRecallsTheBoundMatrixScene_data()
+{
+    QTest::addColumn<int>("boundWall");
+    QTest::addColumn<bool>("recalled");
+    QTest::newRow("bound to the current wall") << 0 << true;
+    QTest::newRow("bound to another wall") << 1 << false;
+}
+
+void TestMatrixBinding::cycleRecallsTheBoundMatrixScene()
+{
+    QFETCH(int, boundWall);
+    QFETCH(bool, recalled);
+    PtyPair pty;
+    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
+    QSerialPort far;
+    QVERIFY(SerialLine::open(far, pty.endB(), 9600));
+    driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
+    Appproject *w = driven->window.get();
+    auto *page = w->findChild<MatrixModel *>();
+    QVERIFY(page);
+
+    // A customer matrix on the pty, one row of two outputs, scenes bound to wall `boundWall`.
+    const int matrixWall = Globals::spliceNumber;
+    WallInfo m = Globals::getWallInfo(matrixWall);
+    m.active = true;
+    m.columns = 2;
+    m.rows = 1;
+    m.matrixCtrlInfo.customerMatrix = true;
+    m.matrixCtrlInfo.useSerialPort = true;
+    m.matrixCtrlInfo.COM = pty.endA();
+    m.matrixCtrlInfo.BaudRate = 9600;
+    m.matrixCtrlInfo.independentCtrl = true;
+    m.matrixCtrlInfo.wallIndex = boundWall;
+    Globals::setWallInfo(m, matrixWall);
+    ExternInfo out = Globals::getMatrixOutputInfo(0);
+    out.inputs[0] = 5;
+    Globals::setMatrixOutputInfo(0, out);
+    page->setMatrixModelInit();
+    // The tiles are connected after they took their records: building them switches nothing.
+    QCOMPARE(PtyPair::read(far, 1, 200), QByteArray());
+    page->saveMatrixMode("Bound");
+    QCOMPARE(page->getModeList(0).number, 1);
+
+    w->slotCirculatingMode(1);
+    w->slotCirculatingMode(1);
+    if (recalled) {
+        const QByteArray frames = PtyPair::read(far, 56);
+        // Output 1 (channel 0) carries input 5, output 2 (channel 1) input 0, each plus 1.
+        QCOMPARE(frames.left(28).toHex(),
+                 QByteArray("f00f030902800600000000000000f00f030902800001000000000000"));
+        QCOMPARE(frames.mid(28), frames.left(28));
+    } else {
+        QCOMPARE(PtyPair::read(far, 1, 300), QByteArray());
+    }
+}
+
+QTEST_MAIN(TestMatrixBinding)
+#include "tst_matrixbinding.moc"

@@ -1,0 +1,313 @@
+// The screen control settings dialog against a real protocol file and the fake processor.
+#include "display/cfgadvancedsettings.h"
+#include "link/commandlayer.h"
+#include "link/linkstate.h"
+#include "link/serialportlist.h"
+#include "model/globals.h"
+#include "tests/app/msgboxanswer.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/linkharness.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+template <typename T>
+T *child(QWidget &d, const char *name)
+{
+    T *w = d.findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+void choose(CFGAdvancedSettings &d, int protocol)
+{
+    auto *c = child<QComboBox>(d, "cmbExProtocol");
+    c->setCurrentIndex(protocol);
+    emit c->activated(protocol);
+}
+
+} // namespace
+
+class TestAdvancedSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void openingSelectsTheCustomProtocol();
+    void presetStoresItsLists_data();
+    void presetStoresItsLists();
+    void englishShowsTheListDisabled();
+    void listsHoldEachEntryOnce();
+    void customLinesStored();
+    void spareSlotsAddedAndStored();
+    void settingSendsInOrder_data();
+    void settingSendsInOrder();
+    void refusedCommandsAreNotStored_data();
+    void refusedCommandsAreNotStored();
+    void buzzerAndBackground();
+
+private:
+    QStringList received();
+
+    QScopedPointer<TempProgramRoot> root;
+    FakeProcessor *processor = nullptr;
+    LinkHarness *link = nullptr;
+};
+
+void TestAdvancedSettings::init()
+{
+    root.reset();
+    root.reset(new TempProgramRoot);
+    QDir().mkpath(root->filePath("Document"));
+    QDir().mkpath(root->filePath("AppInfo"));
+    Globals::spliceNumber = 2;
+    Globals::languageIndex = 0;
+    Globals::setGlobalsInfoInit(true, false);
+    Globals::createScreenCtrlInfoFile();
+    Globals::loadScreenCtrlInfoFile();
+    SerialPortList::setLister([] { return QStringList{"ttyS0", "ttyUSB0"}; });
+    Globals::appCtrlType = true;
+    sendEnabled = true;
+    processor = new FakeProcessor;
+    QVERIFY(processor->start());
+    link = new LinkHarness;
+    QVERIFY(link->connectNetwork(*processor));
+    processor->clear();
+}
+
+void TestAdvancedSettings::cleanup()
+{
+    SerialPortList::setLister({});
+    delete link;
+    link = nullptr;
+    delete processor;
+    processor = nullptr;
+}
+
+QStringList TestAdvancedSettings::received()
+{
+    const QByteArray marker = "<get,linkstate>";
+    Commandlayer::UI_SendCmdToService(QString::fromLatin1(marker));
+    QStringList texts;
+    const bool seen = QTest::qWaitFor([&] {
+        const QList<QByteArray> p = processor->payloads();
+        return !p.isEmpty() && p.last().startsWith(marker);
+    }, 5000);
+    if (!seen)
+        return {"no marker"};
+    for (QByteArray p : processor->payloads()) {
+        while (p.endsWith('\0'))
+            p.chop(1);
+        if (p != marker)
+            texts << QString::fromLatin1(p);
+    }
+    processor->clear();
+    return texts;
+}
+
+void TestAdvancedSettings::openingSelectsTheCustomProtocol()
+{
+    CFGAdvancedSettings d;
+    d.show();
+    QCOMPARE(child<QComboBox>(d, "cmbExProtocol")->currentIndex(), 17);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).protocolIndex, 17);
+    QVERIFY(child<QWidget>(d, "groupSeftScrctrlSet")->isEnabled());
+    QVERIFY(child<QWidget>(d, "groupSeftScrctrlSet")->isHidden());
+    QVERIFY(child<QPushButton>(d, "btnShowProtocol")->isEnabled());
+    QCOMPARE(child<QTextEdit>(d, "txtScreenOpenCmd")->toPlainText(), QString("ff ff"));
+    child<QPushButton>(d, "btnShowProtocol")->click();
+    QVERIFY(!child<QWidget>(d, "groupSeftScrctrlSet")->isHidden());
+}
+
+void TestAdvancedSettings::presetStoresItsLists_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QStringList>("wallOpen");
+    QTest::addColumn<QStringList>("wallClose");
+    QTest::newRow("preset 3") << 3 << QStringList{"aa11fe010110"} << QStringList{"aa11fe010111"};
+    QTest::newRow("preset 8, text with a carriage return")
+        << 8 << QStringList{"4a203939203939393920323138343520323138343520323138343520353534333820300d"}
+        << QStringList{"4a203939203939393920343336393020343336393020343336393020353534333820310d"};
+    QTest::newRow("preset 9, no commands") << 9 << QStringList{""} << QStringList{""};
+}
+
+void TestAdvancedSettings::presetStoresItsLists()
+{
+    QFETCH(int, protocol);
+    CFGAdvancedSettings d;
+    d.show();
+    choose(d, protocol);
+    QVERIFY(!child<QWidget>(d, "groupSeftScrctrlSet")->isEnabled());
+    QVERIFY(!child<QPushButton>(d, "btnShowProtocol")->isEnabled());
+    child<QRadioButton>(d, "charSend")->setChecked(true);
+    child<QPushButton>(d, "btnExit")->click();
+    const ScreenCtrlInfo s = Globals::getScreenCtrlInfo(0);
+    QCOMPARE(s.protocolIndex, protocol);
+    QTEST(s.openCmdB, "wallOpen");
+    QTEST(s.closeCmdB, "wallClose");
+    QVERIFY(s.ctrlFlagB);
+    QVERIFY(s.ctrlFlagA);
+}
+
+void TestAdvancedSettings::englishShowsTheListDisabled()
+{
+    Globals::languageIndex = 2;
+    CFGAdvancedSettings d;
+    d.show();
+    auto *list = child<QComboBox>(d, "cmbExProtocol");
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(list->count(), 18);
+    QCOMPARE(list->currentIndex(), 17);
+}
+
+void TestAdvancedSettings::listsHoldEachEntryOnce()
+{
+    CFGAdvancedSettings d;
+    d.show();
+    d.hide();
+    d.show();
+    choose(d, 2);
+    choose(d, 17);
+    QCOMPARE(child<QComboBox>(d, "cmbSerialPort")->count(), 2);
+    QCOMPARE(child<QComboBox>(d, "cmbSerialBaud")->count(), 7);
+    QCOMPARE(child<QComboBox>(d, "cmbExProtocol")->count(), 18);
+}
+
+void TestAdvancedSettings::customLinesStored()
+{
+    CFGAdvancedSettings d;
+    d.show();
+    child<QTextEdit>(d, "txtScreenOpenCmd")->setPlainText("01 02\n\n03 04");
+    child<QTextEdit>(d, "txtScreenCloseCmd")->setPlainText("0a");
+    child<QPushButton>(d, "btnExit")->click();
+    const ScreenCtrlInfo s = Globals::getScreenCtrlInfo(0);
+    QCOMPARE(s.openCmd, (QStringList{"01 02", "03 04"}));
+    QCOMPARE(s.openCmdB, (QStringList{"01 02", "03 04"}));
+    QCOMPARE(s.closeCmdB, QStringList{"0a"});
+    QVERIFY(!s.ctrlFlagA);
+}
+
+void TestAdvancedSettings::spareSlotsAddedAndStored()
+{
+    CFGAdvancedSettings d;
+    d.show();
+    child<QPushButton>(d, "btnShowProtocol")->click();
+    auto *add = child<QPushButton>(d, "btnExpandCmdAdd");
+    const char *names[] = {"labelExpandCmd1", "labelExpandCmd2", "labelExpandCmd3", "labelExpandCmd4"};
+    for (const char *n : names)
+        QVERIFY(child<QLineEdit>(d, n)->isHidden());
+    for (int i = 0; i < 4; ++i) {
+        add->click();
+        QVERIFY(!child<QLineEdit>(d, names[i])->isHidden());
+    }
+    QVERIFY(add->isHidden());
+    child<QLineEdit>(d, "labelExpandCmd1")->setText("A");
+    child<QLineEdit>(d, "labelExpandCmd2")->setText("");
+    child<QLineEdit>(d, "labelExpandCmd3")->setText("C");
+    child<QLineEdit>(d, "labelExpandCmd4")->setText("");
+    child<QTextEdit>(d, "txtExpandCmd1")->setPlainText("aa");
+    child<QTextEdit>(d, "txtExpandCmd2")->setPlainText("bb");
+    child<QTextEdit>(d, "txtExpandCmd3")->setPlainText("cc\ndd");
+    child<QLineEdit>(d, "newProtocolName")->setText("Mine");
+    child<QPushButton>(d, "addNewProtocol")->click();
+
+    QDomDocument doc;
+    QVERIFY(doc.setContent(root->read("Document/ScreenCtrlInfo.xml")));
+    QStringList indexes;
+    const QDomNodeList spares = doc.elementsByTagName("expandcmd");
+    for (int i = 0; i < spares.size(); ++i)
+        indexes << spares.at(i).firstChildElement("index").text();
+    QCOMPARE(indexes, (QStringList{"0", "2"}));
+    const ScreenCtrlInfo s = Globals::getScreenCtrlInfo(0);
+    QCOMPARE(s.expandName[0], QString("A"));
+    QCOMPARE(s.expandCmd[2], (QStringList{"cc", "dd"}));
+    QVERIFY(s.expandCmd[1].isEmpty());
+    QCOMPARE(Globals::protocolNameList.last(), QString("Mine"));
+    // The slots follow the stored names again.
+    QVERIFY(!child<QLineEdit>(d, "labelExpandCmd3")->isHidden());
+    QVERIFY(child<QLineEdit>(d, "labelExpandCmd2")->isHidden());
+}
+
+void TestAdvancedSettings::settingSendsInOrder_data()
+{
+    QTest::addColumn<bool>("usePc");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("through the processor's controller")
+        << false << QStringList{"<config,board,controlsys,255,255,5,255,targetcom,2,19200>",
+                                "<extend,config,screen,0,17,19200,COM1>"};
+    QTest::newRow("through this computer's port") << true << QStringList{"<extend,config,screen,1,17,19200,COM1>"};
+}
+
+void TestAdvancedSettings::settingSendsInOrder()
+{
+    QFETCH(bool, usePc);
+    ScreenCtrlInfo s = Globals::getScreenCtrlInfo(0);
+    s.usePcPort = usePc;
+    s.BaudRate = 19200;
+    Globals::setScreenCtrlInfo(s, 0);
+    CFGAdvancedSettings d;
+    d.show();
+    QCOMPARE(received(), QStringList());
+    child<QPushButton>(d, "pbtn_SendConfig")->click();
+    QTEST(received(), "expected");
+}
+
+void TestAdvancedSettings::refusedCommandsAreNotStored_data()
+{
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("text with >") << false << "PWR>ON";
+    QTest::newRow("text with a comma") << false << "PWR,ON";
+    QTest::newRow("hex with a letter past f") << true << "ff zz";
+}
+
+void TestAdvancedSettings::refusedCommandsAreNotStored()
+{
+    QFETCH(bool, hex);
+    QFETCH(QString, command);
+    const QByteArray fileBefore = root->read("Document/ScreenCtrlInfo.xml");
+    CFGAdvancedSettings d;
+    d.show();
+    const ScreenCtrlInfo before = Globals::getScreenCtrlInfo(0);
+    (hex ? child<QRadioButton>(d, "hexSend") : child<QRadioButton>(d, "charSend"))->setChecked(true);
+    child<QTextEdit>(d, "txtScreenOpenCmd")->setPlainText("01\n" + command);
+
+    MsgBoxAnswerer answer;
+    child<QPushButton>(d, "addNewProtocol")->click();
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY(answer.texts.first().contains(command));
+    QCOMPARE(root->read("Document/ScreenCtrlInfo.xml"), fileBefore);
+
+    child<QPushButton>(d, "btnExit")->click();
+    QCOMPARE(answer.texts.size(), 2);
+    QVERIFY(d.isVisible());
+    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmd, before.openCmd);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmdB, before.openCmdB);
+    QCOMPARE(received(), QStringList());
+}
+
+void TestAdvancedSettings::buzzerAndBackground()
+{
+    CFGAdvancedSettings d;
+    d.show();
+    QSignalSpy background(&d, &CFGAdvancedSettings::backColorRequested);
+    child<QPushButton>(d, "btnBuzzerOn")->click();
+    child<QPushButton>(d, "btnBuzzerOff")->click();
+    child<QPushButton>(d, "btnBackColorSet")->click();
+    QCOMPARE(received(), (QStringList{"/:BellOn;", "/:BellOff;"}));
+    QCOMPARE(background.count(), 1);
+}
+
+QTEST_MAIN(TestAdvancedSettings)
+#include "tst_advancedsettings.moc"

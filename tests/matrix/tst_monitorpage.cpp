@@ -1,0 +1,249 @@
+// The monitor wall page and its tiles against the fake processor: switching by drops, the
+// board frames of the menu, the capture margins, and the scenes with their automatic re-save.
+#include "matrix/cfgmonitorcontext.h"
+#include "matrix/monitormodel.h"
+#include "matrix/monitorwidget.h"
+#include "model/globals.h"
+#include "tests/matrix/matrixfixture.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/linkharness.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+int monitorWall()
+{
+    return Globals::spliceNumber + 1;
+}
+
+MonitorWidget *tileOf(MonitorModel &page, int record)
+{
+    for (MonitorWidget *t : page.tiles())
+        if (t->record().extIndex == record)
+            return t;
+    return nullptr;
+}
+
+} // namespace
+
+class TestMonitorPage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void dropSendsSizeAndChannel();
+    void wholeInputShowsItsName();
+    void resolutionSpreadsOverThePjBoard();
+    void sourceFrameCarriesTheWall();
+    void captureSendsEachSetting();
+    void menusByBoardClass_data();
+    void menusByBoardClass();
+    void savesUnderNumbers();
+    void recallShowsTheSceneAndDropReSaves();
+    void noReSaveWithoutARecall();
+
+private:
+    QScopedPointer<TempProgramRoot> root;
+    FakeProcessor *processor = nullptr;
+    LinkHarness *link = nullptr;
+};
+
+void TestMonitorPage::init()
+{
+    root.reset();
+    root.reset(new TempProgramRoot);
+    Globals::spliceNumber = 1;
+    Globals::setGlobalsInfoInit(true, false);
+    WallInfo w = Globals::getWallInfo(monitorWall());
+    w.columns = 2;
+    w.rows = 2;
+    Globals::setWallInfo(w, monitorWall());
+    InputInfo in = Globals::getInputInfo(0, 2);
+    in.name = "Camera";
+    in.subWinNames = {"Cam A", "Cam B", "Cam C", "Cam D"};
+    Globals::setInputInfoItem(0, 2, in);
+    Globals::appCtrlType = true;
+    sendEnabled = true;
+    processor = new FakeProcessor;
+    QVERIFY(processor->start());
+    link = new LinkHarness;
+    QVERIFY(link->connectNetwork(*processor));
+    processor->clear();
+}
+
+void TestMonitorPage::cleanup()
+{
+    delete link;
+    link = nullptr;
+    delete processor;
+    processor = nullptr;
+}
+
+void TestMonitorPage::dropSendsSizeAndChannel()
+{
+    MonitorModel page;
+    QCOMPARE(page.objectName(), QString("MonitorModel"));
+    QCOMPARE(page.tiles().size(), 4);
+    MonitorWidget *tile = tileOf(page, 3);
+    dropInput(tile, QStringLiteral("2_1_"));
+    QCOMPARE(tile->inputName(), QString("Cam A"));
+    QCOMPARE(Globals::getMonitorInfo(3).inputs[0], 2);
+    QCOMPARE(receivedTexts(*processor),
+             (QStringList{"<set,monitor,winsize,3,0,0,0,1919,1079>", "<set,monitor,channel,3,0,5011>"}));
+}
+
+void TestMonitorPage::wholeInputShowsItsName()
+{
+    MonitorModel page;
+    MonitorWidget *tile = tileOf(page, 0);
+    dropInput(tile, QStringLiteral("2_-1_"));
+    dropInput(tile, QStringLiteral("2"));  // no sub-window field
+    QCOMPARE(tile->inputName(), QString("Camera"));
+    QCOMPARE(receivedTexts(*processor),
+             (QStringList{"<set,monitor,winsize,0,0,0,0,1919,1079>", "<set,monitor,channel,0,0,2>"}));
+}
+
+void TestMonitorPage::resolutionSpreadsOverThePjBoard()
+{
+    // Monitors 0 to 2 on board 0 (PJ), monitor 3 on board 1.
+    for (int i = 0; i < 4; ++i) {
+        ExternInfo m = Globals::getMonitorInfo(i);
+        m.boardType = 135;
+        m.boardNo = i < 3 ? 0 : 1;
+        Globals::setMonitorInfo(i, m);
+    }
+    MonitorModel page;
+    QScopedPointer<QMenu> menu(tileOf(page, 1)->makeMenu());
+    menuAction(menu.data(), "Resolution_2")->trigger();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Globals::getMonitorInfo(i).resolutionIndex, 2);
+    QCOMPARE(Globals::getMonitorInfo(3).resolutionIndex, 0);
+    QCOMPARE(tileOf(page, 2)->record().resolutionIndex, 2);
+    QCOMPARE(receivedTexts(*processor), QStringList{"<send,extend,0,0,faaf020bff02000000000000010000>"});
+}
+
+void TestMonitorPage::sourceFrameCarriesTheWall()
+{
+    ExternInfo m = Globals::getMonitorInfo(0);
+    m.boardType = 130;
+    Globals::setMonitorInfo(0, m);
+    MonitorModel page;
+    QScopedPointer<QMenu> menu(tileOf(page, 0)->makeMenu());
+    menu->findChild<QMenu *>("SourceMenu")->actions().at(3)->trigger(); // YPbPr
+    QCOMPARE(Globals::getMonitorInfo(0).sourceType, 3);
+    // Monitor 0: board channel 1, machine 1, board 0, wall spliceNumber + 2 = 3.
+    QCOMPARE(receivedTexts(*processor), QStringList{"<send,extend,0,0,faaf020a0103000000000000010003>"});
+}
+
+void TestMonitorPage::captureSendsEachSetting()
+{
+    MonitorModel page;
+    MonitorWidget *tile = tileOf(page, 0);
+    QTimer::singleShot(0, [] {
+        auto *d = qobject_cast<CFGMonitorContext *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->findChild<QSpinBox *>("sbxRight")->value(), 1920);
+        d->setContextInit(100, 50, 1820, 1030);
+        d->findChild<QPushButton *>("pushButton")->click();
+        d->setContextInit(0, 0, 960, 540);
+        d->findChild<QPushButton *>("pushButton")->click();
+        d->findChild<QPushButton *>("btnExit")->click();
+    });
+    tile->setMonitorSize();
+    QRect expected;
+    expected.setCoords(0, 0, 960, 540);
+    QCOMPARE(Globals::getMonitorInfo(0).rect, expected);
+    QCOMPARE(receivedTexts(*processor), (QStringList{"<send,extend,0,0,faaf021810640032071c0406010000>",
+                                                     "<send,extend,0,0,faaf02181000000003c0021c010000>"}));
+}
+
+void TestMonitorPage::menusByBoardClass_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("MOUT") << 130 << QStringList{"ModifyName", "Source Type", "Resolution", "Context Setting"};
+    QTest::newRow("PJ") << 135 << QStringList{"ModifyName", "Resolution", "Context Setting"};
+    QTest::newRow("SDI") << 131 << QStringList{"ModifyName"};
+    QTest::newRow("unknown") << 12 << QStringList();
+}
+
+void TestMonitorPage::menusByBoardClass()
+{
+    QFETCH(int, board);
+    QFETCH(QStringList, entries);
+    ExternInfo m = Globals::getMonitorInfo(0);
+    m.boardType = board;
+    Globals::setMonitorInfo(0, m);
+    MonitorModel page;
+    QScopedPointer<QMenu> menu(tileOf(page, 0)->makeMenu());
+    QStringList texts = menu ? menuTexts(menu.data()) : QStringList();
+    // The English catalogue names "Window Size" "Context Setting"; without it the source shows.
+    texts.replaceInStrings("Window Size", "Context Setting");
+    QCOMPARE(texts, entries);
+}
+
+void TestMonitorPage::savesUnderNumbers()
+{
+    MonitorModel page;
+    page.saveMonitorMode(1, "One");
+    page.saveMonitorMode(3, "Three");
+    page.saveMonitorMode(3, "Again");
+    page.saveMonitorMode(7, "Seven");
+    page.saveMonitorMode("Next");
+    QCOMPARE(page.getModeListCount(), 4);
+    QCOMPARE(page.getModeList(1).name, QString("Three"));
+    QCOMPARE(page.getModeList(2).number, 7);
+    QCOMPARE(page.getModeList(3).number, 2);
+    QCOMPARE(page.getModeList(0).outputs.size(), Globals::getMonitorCount());
+    QCOMPARE(receivedTexts(*processor).size(), 4);
+    MonitorModel again;
+    QCOMPARE(again.getModeListCount(), 4);
+    QCOMPARE(again.getModeList(2).name, QString("Seven"));
+}
+
+void TestMonitorPage::recallShowsTheSceneAndDropReSaves()
+{
+    WallInfo w = Globals::getWallInfo(monitorWall());
+    w.autoSaveMode = true;
+    Globals::setWallInfo(w, monitorWall());
+    MonitorModel page;
+    page.saveMonitorMode(2, "Two");
+    dropInput(tileOf(page, 1), QStringLiteral("2_-1_"));
+    QCOMPARE(page.getModeList(0).outputs.at(1).inputs[0], 0); // not recalled yet: no re-save
+    receivedTexts(*processor);
+
+    page.loadMonitorMode(5);
+    page.loadMonitorMode(2);
+    QCOMPARE(page.lastRecalledScene(), 2);
+    QVERIFY(page.sceneRecalled());
+    QCOMPARE(tileOf(page, 1)->inputName(), Globals::getInputInfo(0, 0).name);
+    dropInput(tileOf(page, 1), QStringLiteral("2_2_"));
+    QCOMPARE(page.getModeListCount(), 1);
+    QCOMPARE(page.getModeList(0).name, QString("Two"));
+    QCOMPARE(page.getModeList(0).outputs.at(1).inputs[0], 2);
+    const QStringList sent = receivedTexts(*processor);
+    QCOMPARE(sent.mid(0, 2), (QStringList{"<load,mode,2,4>", "<load,mode,2,1>"}));
+    QCOMPARE(sent.last().left(13), QString("<save,mode,2,"));
+}
+
+void TestMonitorPage::noReSaveWithoutARecall()
+{
+    WallInfo w = Globals::getWallInfo(monitorWall());
+    w.autoSaveMode = true;
+    Globals::setWallInfo(w, monitorWall());
+    MonitorModel page;
+    page.saveMonitorMode(2, "Two");
+    receivedTexts(*processor);
+    dropInput(tileOf(page, 1), QStringLiteral("2_-1_"));
+    QCOMPARE(receivedTexts(*processor).size(), 2);
+    QCOMPARE(page.getModeList(0).outputs.at(1).inputs[0], 0);
+}
+
+QTEST_MAIN(TestMonitorPage)
+#include "tst_monitorpage.moc"
