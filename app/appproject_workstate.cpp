@@ -1,7 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/inputpanels.h"
-#include "app/rightsgate.h"
+#include "app/common/rightsgate.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "matrix/matrixmodel.h"

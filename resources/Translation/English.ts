@@ -1089,7 +1089,283 @@
     <name>CFGOutputConfig</name>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation type="vanished">Exit</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Controller Setting</translation>
+    </message>
+    <message>
+        <source>控制器配置</source>
+        <translation>Video Wall Setting</translation>
+    </message>
+    <message>
+        <source>拼接</source>
+        <translation>VideoWall</translation>
+    </message>
+    <message>
+        <source>机器型号</source>
+        <translation>Machine Type</translation>
+    </message>
+    <message>
+        <source>拼接数目</source>
+        <translation>Video Number</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>拼接类型</source>
+        <translation>Vedio Wall Type</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Feature Selection</translation>
+    </message>
+    <message>
+        <source>自动保存模式</source>
+        <translation>Auto Save Mode</translation>
+    </message>
+    <message>
+        <source>屏幕分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>分辨率：</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>拼接组合方式</source>
+        <translation>Protocol Type</translation>
+    </message>
+    <message>
+        <source>横幅</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>起始通道：</source>
+        <translation>Start Channel:</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>单屏显示：</source>
+        <translation>Single Display :</translation>
+    </message>
+    <message>
+        <source>最多叠加两个窗口</source>
+        <translation>Max 2 Windows</translation>
+    </message>
+    <message>
+        <source>最多叠加四个窗口</source>
+        <translation>Max 4 Windows</translation>
+    </message>
+    <message>
+        <source>底图：</source>
+        <translation>BackPic</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>四窗口区域配置</source>
+        <translation>Four Window Area Configuration</translation>
+    </message>
+    <message>
+        <source>修改MCU</source>
+        <translation>Modify MCU</translation>
+    </message>
+    <message>
+        <source>板卡配置</source>
+        <translation>Card Setting</translation>
+    </message>
+    <message>
+        <source>拖动配置</source>
+        <translation>Drag configuration</translation>
+    </message>
+    <message>
+        <source>自动配置</source>
+        <translation>Auto Configuration</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>Basic Setting</translation>
+    </message>
+    <message>
+        <source>板卡ID：</source>
+        <translation>Card ID:</translation>
+    </message>
+    <message>
+        <source>机器码：</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>窗口层次</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>输入口一</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>输出口四</source>
+        <translation>Output 4</translation>
+    </message>
+    <message>
+        <source>输入口二</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>输出口三</source>
+        <translation>Output 3</translation>
+    </message>
+    <message>
+        <source>输入口三</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>输出口二</source>
+        <translation>Output 2</translation>
+    </message>
+    <message>
+        <source>输入口四</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>输出口一</source>
+        <translation>Output 1</translation>
+    </message>
+    <message>
+        <source>信号通道配置</source>
+        <translation>Signal Channel Setting</translation>
+    </message>
+    <message>
+        <source>输入通道一：</source>
+        <translation>Input 1:</translation>
+    </message>
+    <message>
+        <source>输入通道二：</source>
+        <translation>Input 2:</translation>
+    </message>
+    <message>
+        <source>输入通道三：</source>
+        <translation>Input 3:</translation>
+    </message>
+    <message>
+        <source>输入通道四：</source>
+        <translation>Input 4:</translation>
+    </message>
+    <message>
+        <source>屏幕坐标设置</source>
+        <translation>Screen Coordinate Setting</translation>
+    </message>
+    <message>
+        <source>自动计算：</source>
+        <translation>Auto Calculate：</translation>
+    </message>
+    <message>
+        <source>水平起始：</source>
+        <translation>Horizontal Start:</translation>
+    </message>
+    <message>
+        <source>垂直起始：</source>
+        <translation>Vertical Start:</translation>
+    </message>
+    <message>
+        <source>屏幕宽度：</source>
+        <translation>Screen Width:</translation>
+    </message>
+    <message>
+        <source>屏幕高度：</source>
+        <translation>Screen Height:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;返回</source>
+        <translation>&lt;&lt;Return</translation>
+    </message>
+    <message>
+        <source>值机</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>外置矩阵</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>VideoWall</source>
+        <translation>VideoWall</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the configuration of the machine? After modification the machine&apos;s configuration will be lost!!!</source>
+        <translation>Are you sure to change the configuration of the machine? If you continue, the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>The initial number of channels should correspond to the maximum number of windows!!!</source>
+        <translation>The initial number of channels should correspond to the maximum number of windows!!!</translation>
+    </message>
+    <message>
+        <source>Please select resolution!!!</source>
+        <translation>Please select resolution!!!</translation>
+    </message>
+    <message>
+        <source>A video wall has at most 144 screens!!!</source>
+        <translation>A video wall has at most 144 screens!!!</translation>
+    </message>
+    <message>
+        <source>The screens would need output boards beyond the last board (144)!!!</source>
+        <translation>The screens would need output boards beyond the last board (144)!!!</translation>
+    </message>
+    <message>
+        <source>The machine type has no background picture or banner channel for this video wall!!!</source>
+        <translation>The machine type has no background picture or banner channel for this video wall!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the big screen configuration? Created the original configuration will be lost!!!</source>
+        <translation>Are you sure to recreate VideoWall configuration? If you continue, the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</source>
+        <translation>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</translation>
     </message>
 </context>
 <context>
