@@ -56,11 +56,17 @@ CFGOutputConfig::CFGOutputConfig(QWidget *parent)
 
     setMachineBackboardInit();
     setResolutionInit();
+    initBoardTypeCombo();
+    initSourceTypeCombo();
+    initSplitModelCombo();
+    connectExternFields();
 
     ui->rbFusion_1->setVisible(m_buffer.spliceType == 1);
     ui->BoardGeneration->hide();
     ui->groupBoxFunction->hide();
     ui->screenCoordinate->setEnabled(false);
+    ui->cmbMonitorResIndex->setEnabled(false);
+    ui->groupBoxFunction_2->hide();
     on_checkBoxAuto_clicked(false);
     ui->checkBoxAuto->setChecked(false);
     ui->spinBox_WallNum->setValue(Globals::spliceNumber);
@@ -105,6 +111,8 @@ void CFGOutputConfig::showEvent(QShowEvent *event)
 {
     FramelessDraggable<QDialog>::showEvent(event);
     setSpliceInfoUIinit();
+    setMonitorConfigInit();
+    setMatrixConfigInit();
 
     const int n = Globals::spliceNumber;
     setWdgtEditPanel(ui->WdgtSpliceEditPanel, m_wall);
@@ -226,7 +234,7 @@ void CFGOutputConfig::setResolutionInit()
     QStringList names;
     for (int i = 0; i < Globals::getPixelInfoCount(); ++i)
         names << Globals::getPixelInfo(i).name;
-    for (QComboBox *box : {ui->cmbResolution}) {
+    for (QComboBox *box : {ui->cmbResolution, ui->cmbMonitorResIndex, ui->cmbMatrixResIndex}) {
         box->clear();
         box->addItems(names);
         box->setCompleter(new QCompleter(names, box));

@@ -27,6 +27,7 @@ class CFGOutputConfig;
 //   cfgoutputconfig_panel.cpp  the panel editor: tiles, card page, auto configuration
 //   cfgoutputconfig_build.cpp  Create, the grid limits, the number of walls, the CBD areas
 //   cfgoutputconfig_apply.cpp  Confirm and the refresh after the device sync
+//   cfgoutputconfig_extern.cpp the monitor wall and external-matrix tabs
 class CFGOutputConfig : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -46,12 +47,15 @@ public:
 
 public slots:
     void slot_scnSyncComplete();
+    void setMonitorInfoUIinit();
 
 signals:
     void setModelListInit(int wall);
     void setCleanAllWin();
     void setScnWallSync();
     void sgn_setOpenGLOrCLose();
+    // The matrix tab asks for the external-matrix settings dialog.
+    void sgn_openMatrixConfig();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,6 +91,19 @@ private slots:
     void on_Confirm_clicked();
     void slotSaveMainConfigEnd();
 
+    // Monitor wall and external matrix (cfgoutputconfig_extern.cpp).
+    void on_btnCreateInput_clicked();
+    void on_btnMatixCreate_clicked();
+    void on_btnMonitorChange_clicked();
+    void on_btnMatrixChange_clicked();
+    void on_btnMatrixConfig_clicked();
+    void on_spMonitorColumn_valueChanged(int value);
+    void on_spMonitorLine_valueChanged(int value);
+    void on_spMatixColumns_valueChanged(int value);
+    void on_spMatixLines_valueChanged(int value);
+    void monitorInfoChanged();
+    void matrixInfoChanged();
+
 private:
     void setSpliceInfoUIinit();
     void setMachineBackboardInit();
@@ -100,6 +117,14 @@ private:
     void saveScreenPanelInfo();
     void alignScreenPanels();
     void setScreenDragEnable(bool on);
+
+    void setMatrixInfoUIinit();
+    void setMonitorConfigInit();
+    void setMatrixConfigInit();
+    void initBoardTypeCombo();
+    void initSourceTypeCombo();
+    void initSplitModelCombo();
+    void connectExternFields();
 
     void showError(const QString &text);
     bool ask(const QString &text);

@@ -142,8 +142,10 @@ void CFGOutputConfig::screenPanelClicked()
         m_fieldWrite = true;
     } else if (panel == QLatin1String("WdgtMonitorEditPanel")) {
         m_selectedMonitor = n - 1;
+        setMonitorInfoUIinit();
     } else if (panel == QLatin1String("WdgtMatixEditPanel")) {
         m_selectedMatrix = n - 1;
+        setMatrixInfoUIinit();
     }
 }
 

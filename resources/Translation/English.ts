@@ -656,6 +656,81 @@
     </message>
 </context>
 <context>
+    <name>CFGAddResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>Custom Resolution</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>活动像素:</source>
+        <translation>Pixel:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>同步宽度:</source>
+        <translation>Synchronize:</translation>
+    </message>
+    <message>
+        <source>总像素:</source>
+        <translation>TotalPixel:</translation>
+    </message>
+    <message>
+        <source>极性:</source>
+        <translation>Polarity:</translation>
+    </message>
+    <message>
+        <source>行频:</source>
+        <translation>LineFreq:</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>场频:</source>
+        <translation>FieldFreq:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>When the vertical active pixel is greater than 1361, the maximum field frequency is 50!</source>
+        <translation>When the vertical active pixel is greater than 1361, the maximum field frequency is 50!</translation>
+    </message>
+    <message>
+        <source>Exceeded maximum pixel clock supported!</source>
+        <translation>Exceeded maximum pixel clock supported!</translation>
+    </message>
+    <message>
+        <source>The field frequency must be above 0!</source>
+        <translation>The field frequency must be above 0!</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -1367,6 +1442,126 @@
         <source>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</source>
         <translation>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</translation>
     </message>
+    <message>
+        <source>    行数：</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>    列数：</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter Setting</translation>
+    </message>
+    <message>
+        <source>值机名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>值机名称</source>
+        <translation>Monitoring Name</translation>
+    </message>
+    <message>
+        <source>板卡类型：</source>
+        <translation>Card Type:</translation>
+    </message>
+    <message>
+        <source>输出信源：</source>
+        <translation>Output Source:</translation>
+    </message>
+    <message>
+        <source>窗口一：</source>
+        <translation>Window1:</translation>
+    </message>
+    <message>
+        <source>in 1</source>
+        <translation>in 1</translation>
+    </message>
+    <message>
+        <source>窗口二：</source>
+        <translation>Window2:</translation>
+    </message>
+    <message>
+        <source>in 2</source>
+        <translation>in 2</translation>
+    </message>
+    <message>
+        <source>窗口三：</source>
+        <translation>Window3:</translation>
+    </message>
+    <message>
+        <source>in 3</source>
+        <translation>in 3</translation>
+    </message>
+    <message>
+        <source>窗口四：</source>
+        <translation>Window4:</translation>
+    </message>
+    <message>
+        <source>in 4</source>
+        <translation>in 4</translation>
+    </message>
+    <message>
+        <source>输出口：</source>
+        <translation>Output Port:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>分割模式：</source>
+        <translation>Split Mode:</translation>
+    </message>
+    <message>
+        <source>输入通道：</source>
+        <translation>Input Channel:</translation>
+    </message>
+    <message>
+        <source>矩阵配置</source>
+        <translation>Config Matrix</translation>
+    </message>
+    <message>
+        <source>输出名称：</source>
+        <translation>Output Name:</translation>
+    </message>
+    <message>
+        <source>输出名称</source>
+        <translation>Output Name</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the Monitor configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>Are you sure change monitoring configuration? If you continue, the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the matrix configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>Are you sure to recreate the matrix configuration? If you continue,the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the Monitor of the configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>Are you sure you to change monitoring configuration? If you continue, the configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the matrix configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>Are you sure change matrix configuration? If you continue, the original configuration will be lost!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>
@@ -1385,6 +1580,53 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CFGResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>Custom Resolution</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>ADD</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>PixelType</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>PixelRef</source>
+        <translation>Refresh Rate</translation>
+    </message>
+    <message>
+        <source>PixelCMD</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>A video wall or an output uses this resolution; choose another one for it first!</source>
+        <translation>A video wall or an output uses this resolution; choose another one for it first!</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,81 @@
     </message>
 </context>
 <context>
+    <name>CFGAddResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>自定义分辨率</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>分辨率设置</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>活动像素:</source>
+        <translation>活动像素:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>起始:</translation>
+    </message>
+    <message>
+        <source>同步宽度:</source>
+        <translation>同步宽度:</translation>
+    </message>
+    <message>
+        <source>总像素:</source>
+        <translation>总像素:</translation>
+    </message>
+    <message>
+        <source>极性:</source>
+        <translation>极性:</translation>
+    </message>
+    <message>
+        <source>行频:</source>
+        <translation>行频:</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>场频:</source>
+        <translation>场频:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>When the vertical active pixel is greater than 1361, the maximum field frequency is 50!</source>
+        <translation>垂直活动像素大于1361时，场频最大为50！</translation>
+    </message>
+    <message>
+        <source>Exceeded maximum pixel clock supported!</source>
+        <translation>超出了支持的最大像素时钟！</translation>
+    </message>
+    <message>
+        <source>The field frequency must be above 0!</source>
+        <translation>场频必须大于0！</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -1367,6 +1442,126 @@
         <source>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</source>
         <translation>修改拼接数目将以默认设置重建所有拼接墙、输入和输出。是否继续？</translation>
     </message>
+    <message>
+        <source>    行数：</source>
+        <translation>    行数：</translation>
+    </message>
+    <message>
+        <source>    列数：</source>
+        <translation>    列数：</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>值机名称：</source>
+        <translation>值机名称：</translation>
+    </message>
+    <message>
+        <source>值机名称</source>
+        <translation>值机名称</translation>
+    </message>
+    <message>
+        <source>板卡类型：</source>
+        <translation>板卡类型：</translation>
+    </message>
+    <message>
+        <source>输出信源：</source>
+        <translation>输出信源：</translation>
+    </message>
+    <message>
+        <source>窗口一：</source>
+        <translation>窗口一：</translation>
+    </message>
+    <message>
+        <source>in 1</source>
+        <translation>in 1</translation>
+    </message>
+    <message>
+        <source>窗口二：</source>
+        <translation>窗口二：</translation>
+    </message>
+    <message>
+        <source>in 2</source>
+        <translation>in 2</translation>
+    </message>
+    <message>
+        <source>窗口三：</source>
+        <translation>窗口三：</translation>
+    </message>
+    <message>
+        <source>in 3</source>
+        <translation>in 3</translation>
+    </message>
+    <message>
+        <source>窗口四：</source>
+        <translation>窗口四：</translation>
+    </message>
+    <message>
+        <source>in 4</source>
+        <translation>in 4</translation>
+    </message>
+    <message>
+        <source>输出口：</source>
+        <translation>输出口：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>分割模式：</source>
+        <translation>分割模式：</translation>
+    </message>
+    <message>
+        <source>输入通道：</source>
+        <translation>输入通道：</translation>
+    </message>
+    <message>
+        <source>矩阵配置</source>
+        <translation>矩阵配置</translation>
+    </message>
+    <message>
+        <source>输出名称：</source>
+        <translation>输出名称：</translation>
+    </message>
+    <message>
+        <source>输出名称</source>
+        <translation>输出名称</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the Monitor configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>确定要重新创建值机配置吗？创建后原有配置信息将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the matrix configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>确定要重新创建矩阵配置吗？创建后原有配置信息将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the Monitor of the configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>确定要修改值机配置吗？修改后原有配置信息将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the matrix configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>确定要修改矩阵配置吗？修改后原有配置信息将丢失！！！</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>
@@ -1385,6 +1580,53 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFGResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>自定义分辨率</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>分辨率设置</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>PixelType</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>PixelRef</source>
+        <translation>刷新率</translation>
+    </message>
+    <message>
+        <source>PixelCMD</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>A video wall or an output uses this resolution; choose another one for it first!</source>
+        <translation>有拼接墙或输出正在使用此分辨率，请先为其选择其他分辨率！</translation>
     </message>
 </context>
 <context>

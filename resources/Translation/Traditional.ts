@@ -656,6 +656,81 @@
     </message>
 </context>
 <context>
+    <name>CFGAddResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>自定義分辨率</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>分辨率設置</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>活动像素:</source>
+        <translation>活動像素:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>起始:</translation>
+    </message>
+    <message>
+        <source>同步宽度:</source>
+        <translation>同步寬度:</translation>
+    </message>
+    <message>
+        <source>总像素:</source>
+        <translation>總像素:</translation>
+    </message>
+    <message>
+        <source>极性:</source>
+        <translation>極性:</translation>
+    </message>
+    <message>
+        <source>行频:</source>
+        <translation>行頻:</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>场频:</source>
+        <translation>場頻:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>When the vertical active pixel is greater than 1361, the maximum field frequency is 50!</source>
+        <translation>垂直活動像素大於1361時，場頻最大為50！</translation>
+    </message>
+    <message>
+        <source>Exceeded maximum pixel clock supported!</source>
+        <translation>超出了支持的最大像素時鐘！</translation>
+    </message>
+    <message>
+        <source>The field frequency must be above 0!</source>
+        <translation>場頻必須大於0！</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>CFGCirculatingModel</name>
     <message>
         <source>Form</source>
@@ -1367,6 +1442,126 @@
         <source>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</source>
         <translation>修改拼接數目將以默認設置重建所有拼接牆、輸入和輸出。是否繼續？</translation>
     </message>
+    <message>
+        <source>    行数：</source>
+        <translation>    行數：</translation>
+    </message>
+    <message>
+        <source>    列数：</source>
+        <translation>    列數：</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>參數設置</translation>
+    </message>
+    <message>
+        <source>值机名称：</source>
+        <translation>值機名稱：</translation>
+    </message>
+    <message>
+        <source>值机名称</source>
+        <translation>值機名稱</translation>
+    </message>
+    <message>
+        <source>板卡类型：</source>
+        <translation>板卡類型：</translation>
+    </message>
+    <message>
+        <source>输出信源：</source>
+        <translation>輸出信源：</translation>
+    </message>
+    <message>
+        <source>窗口一：</source>
+        <translation>窗口一：</translation>
+    </message>
+    <message>
+        <source>in 1</source>
+        <translation>in 1</translation>
+    </message>
+    <message>
+        <source>窗口二：</source>
+        <translation>窗口二：</translation>
+    </message>
+    <message>
+        <source>in 2</source>
+        <translation>in 2</translation>
+    </message>
+    <message>
+        <source>窗口三：</source>
+        <translation>窗口三：</translation>
+    </message>
+    <message>
+        <source>in 3</source>
+        <translation>in 3</translation>
+    </message>
+    <message>
+        <source>窗口四：</source>
+        <translation>窗口四：</translation>
+    </message>
+    <message>
+        <source>in 4</source>
+        <translation>in 4</translation>
+    </message>
+    <message>
+        <source>输出口：</source>
+        <translation>輸出口：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>分割模式：</source>
+        <translation>分割模式：</translation>
+    </message>
+    <message>
+        <source>输入通道：</source>
+        <translation>輸入通道：</translation>
+    </message>
+    <message>
+        <source>矩阵配置</source>
+        <translation>矩陣配置</translation>
+    </message>
+    <message>
+        <source>输出名称：</source>
+        <translation>輸出名稱：</translation>
+    </message>
+    <message>
+        <source>输出名称</source>
+        <translation>輸出名稱</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the Monitor configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>確定要重新創建值機配置嗎？創建後原有配置信息將丟失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the matrix configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>確定要重新創建矩陣配置嗎？創建後原有配置信息將丟失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the Monitor of the configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>確定要修改值機配置嗎？修改後原有配置信息將丟失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the matrix configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>確定要修改矩陣配置嗎？修改後原有配置信息將丟失！！！</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>
@@ -1385,6 +1580,53 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFGResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>自定義分辨率</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>分辨率設置</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>PixelType</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>PixelRef</source>
+        <translation>刷新率</translation>
+    </message>
+    <message>
+        <source>PixelCMD</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>A video wall or an output uses this resolution; choose another one for it first!</source>
+        <translation>有拼接牆或輸出正在使用此分辨率，請先為其選擇其他分辨率！</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // Confirm in the wall configuration: the wall's whole configuration reaches the fake processor on
 // loopback in its fixed order, the store is saved and the buttons come back after the pause.
+#include "config/output/cfgaddresolution.h"
 #include "config/output/cfgoutputconfig.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
@@ -37,6 +38,7 @@ private slots:
     void confirmSendsTheStoredRecord();
     void cancelSendsNothing();
     void previewChangeRecreatesPreviews();
+    void customTimingGoesWithConfirm();
 
 private:
     QStringList received() const;
@@ -269,6 +271,43 @@ void TestOutputApply::previewChangeRecreatesPreviews()
     confirm();
     QCOMPARE(previews.count(), 2);
     QCOMPARE(m_boxes->titles.size(), 7);
+}
+
+// A custom timing of 1920 x 1080 at 60 Hz, entered in the timing dialog and chosen in the wall
+// configuration, goes out with Confirm as its seven timing texts: totals 2080 x 1105 and 60 Hz in
+// hundredths, syncs 44 and 5, starts 132 and 9, polarities +, active 1920 x 1080.
+void TestOutputApply::customTimingGoesWithConfirm()
+{
+    {
+        CFGAddResolution timing;
+        timing.findChild<QSpinBox *>("spWidth")->setValue(1920);
+        timing.findChild<QSpinBox *>("spHeight")->setValue(1080);
+        timing.findChild<QSpinBox *>("spRefresh")->setValue(60);
+        timing.findChild<QPushButton *>("btnAddPixelToList")->click();
+    }
+    const int row = Globals::getPixelInfoCount() - 1;
+    QCOMPARE(row, 20);
+    open();
+    child<QComboBox>("cmbResolution")->setCurrentIndex(row);
+    QCOMPARE(child<QComboBox>("cmbResolution")->currentText(), QStringLiteral("1920x1080 60.00Hz"));
+    child<QPushButton>("Confirm")->click();
+    QVERIFY(waitForTexts(17));
+    QTest::qWait(100);
+    const QStringList texts = received();
+    const QStringList expected{
+        "<config,board,output,resoluconfig,0,2080,1105,6000>",
+        "<config,board,output,resoluconfig,1,44,5,0>",
+        "<config,board,output,resoluconfig,2,132,9,0>",
+        "<config,board,output,resoluconfig,3,0,0,0>",
+        "<config,board,output,resoluconfig,4,1920,1080,0>",
+        "<config,board,output,resoluconfig,5,132,9,0>",
+        "<config,board,output,resoluconfig,6,1920,1080,0>",
+    };
+    const int first = texts.indexOf(expected.first());
+    QVERIFY(first > 0);
+    QCOMPARE(texts.mid(first, 7), expected);
+    QVERIFY(texts.at(first - 1).startsWith(QStringLiteral("<config,board,output,resolution,")));
+    QVERIFY(texts.at(first + 7).startsWith(QStringLiteral("<config,cbd,size,")));
 }
 
 QTEST_MAIN(TestOutputApply)
