@@ -43,8 +43,8 @@ void CFGResolution::setTabPixelListInit()
     t->setColumnCount(4);
     t->setHorizontalHeaderLabels({tr("Pixel"), tr("PixelType"), tr("PixelRef"), tr("PixelCMD")});
     t->setColumnWidth(0, 42);
-    t->setColumnWidth(1, 120);
-    t->setColumnWidth(2, 56);
+    t->setColumnWidth(1, 150);
+    t->setColumnWidth(2, 80);
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
