@@ -430,6 +430,8 @@ private:
     void refreshAfterOverlayDialog();
     void reloadWallAfterDialog();
     void restoreAfterOutputConfig();
+    // The number of splice walls when the wall configuration opened: it may change them.
+    int wallsBeforeOutputConfig = 0;
 
     Ui::Appproject *ui;
 

@@ -5,7 +5,7 @@
 #include "app/cfgsoftabout.h"
 #include "app/cfgsoftfunction.h"
 #include "app/dialogrunner.h"
-#include "app/rightsgate.h"
+#include "app/common/rightsgate.h"
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfginputchannel.h"
@@ -160,6 +160,7 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              connect(&w, &Appproject::sgn_scnSyncComplete, dialog, &CFGOutputConfig::slot_scnSyncComplete);
              connect(dialog, &CFGOutputConfig::sgn_setOpenGLOrCLose, &w,
                      &Appproject::slot_setOpenGLOrCLose);
+             w.wallsBeforeOutputConfig = Globals::spliceNumber;
              Commandlayer::sendSaveCurrent(w.workState);
          },
          Launcher::Always, [](Appproject &w, QDialog *) { w.restoreAfterOutputConfig(); }},
@@ -277,6 +278,15 @@ void Appproject::reloadWallAfterDialog()
 // again, and its confirmation reads everything back.
 void Appproject::restoreAfterOutputConfig()
 {
+    if (Globals::spliceNumber != wallsBeforeOutputConfig) {
+        // The walls were rebuilt for a new count: the wall buttons follow, and the work state
+        // is the splice wall the dialog left current.
+        const QObjectList buttons = ui->widgetScreenWall->children();
+        qDeleteAll(buttons);
+        workState = Globals::currSWallIndex;
+        setGroupBoxScreenWallInit();
+        setSpliceInputInit();
+    }
     setCurWorkState(workState, false);
     setLeftWidgetState(leftWidgetState, false);
     slot_setScnWallSync();

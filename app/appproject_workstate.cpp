@@ -3,7 +3,7 @@
 #include "app/common/yzk_msgbox.h"
 
 #include "app/inputpanels.h"
-#include "app/rightsgate.h"
+#include "app/common/rightsgate.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "matrix/matrixmodel.h"

@@ -1,7 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/outputresolution.h"
-#include "app/rightsgate.h"
+#include "app/common/rightsgate.h"
 #include "app/windowchrome.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"

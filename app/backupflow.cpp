@@ -1,7 +1,7 @@
 #include "app/backupflow.h"
 
 #include "app/common/yzk_msgbox.h"
-#include "app/rightsgate.h"
+#include "app/common/rightsgate.h"
 #include "model/rights.h"
 #include "model/backupfile.h"
 #include "model/globals.h"

@@ -9,32 +9,36 @@ using CommandText::number;
 
 namespace {
 
-// The monitor text, or an empty text when the record cannot be sent: a monitor uses one to
-// four channel pairs, and each local number names a pair from 1 to 4.
+// The monitor text, or an empty text when the record cannot be sent: a monitor uses up to four
+// windows, each naming its channel pair from 1 to 4. The window numbers are the first non-zero
+// entries of the pairs, as many as the window count: packed from the first pair when edited, in
+// the pair of their channel when the monitor list was built.
 QString monitorPropertyText(int i, const ExternInfo &e)
 {
     const char *caller = "Commandlayer::sendMonitorProperty";
     const int kPairs = int(e.channels.size());
-    if (e.winCount < 1 || e.winCount > kPairs) {
-        CommandCheck::refuse(caller, QStringLiteral("monitor %1 uses %2 channel pairs")
+    QList<int> windows;
+    for (const ExternChannel &pair : e.channels) {
+        if (pair.local == 0)
+            continue;
+        if (pair.local < 1 || pair.local > kPairs) {
+            CommandCheck::refuse(caller, QStringLiteral("monitor %1 names channel pair %2").arg(i).arg(pair.local));
+            return QString();
+        }
+        windows << pair.local;
+    }
+    if (e.winCount < 0 || e.winCount > kPairs || windows.size() < e.winCount) {
+        CommandCheck::refuse(caller, QStringLiteral("monitor %1 uses %2 channel pairs but names %3")
                                          .arg(i)
-                                         .arg(e.winCount));
+                                         .arg(e.winCount)
+                                         .arg(windows.size()));
         return QString();
     }
     QStringList fields{number(e.extIndex),        number(e.boardType), number(e.sourceType),
                        number(e.resolutionIndex), number(e.extParamB), number(e.outputBit),
                        number(e.winCount)};
-    for (int k = 0; k < e.winCount; ++k) {
-        const int local = e.channels[size_t(k)].local;
-        if (local < 1 || local > kPairs) {
-            CommandCheck::refuse(caller, QStringLiteral("monitor %1 has channel %2 in pair %3")
-                                             .arg(i)
-                                             .arg(local)
-                                             .arg(k));
-            return QString();
-        }
-        fields << number(local) << number(e.channels[size_t(local - 1)].global);
-    }
+    for (int k = 0; k < e.winCount; ++k)
+        fields << number(windows.at(k)) << number(e.channels[size_t(windows.at(k) - 1)].global);
     fields << number(e.machineNo) << number(e.boardNo) << number(e.wallNo);
     return build("<config,monitor,property,", fields);
 }

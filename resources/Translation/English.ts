@@ -707,6 +707,81 @@
     </message>
 </context>
 <context>
+    <name>CFGAddResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>Custom Resolution</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>活动像素:</source>
+        <translation>Pixel:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>同步宽度:</source>
+        <translation>Synchronize:</translation>
+    </message>
+    <message>
+        <source>总像素:</source>
+        <translation>TotalPixel:</translation>
+    </message>
+    <message>
+        <source>极性:</source>
+        <translation>Polarity:</translation>
+    </message>
+    <message>
+        <source>行频:</source>
+        <translation>LineFreq:</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>场频:</source>
+        <translation>FieldFreq:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>When the vertical active pixel is greater than 1361, the maximum field frequency is 50!</source>
+        <translation>When the vertical active pixel is greater than 1361, the maximum field frequency is 50!</translation>
+    </message>
+    <message>
+        <source>Exceeded maximum pixel clock supported!</source>
+        <translation>Exceeded maximum pixel clock supported!</translation>
+    </message>
+    <message>
+        <source>The field frequency must be above 0!</source>
+        <translation>The field frequency must be above 0!</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+</context>
+<context>
     <name>CFGAdvancedSettings</name>
     <message>
         <source>Screen Control Setting</source>
@@ -2156,6 +2231,402 @@
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Controller Setting</translation>
+    </message>
+    <message>
+        <source>控制器配置</source>
+        <translation>Video Wall Setting</translation>
+    </message>
+    <message>
+        <source>拼接</source>
+        <translation>VideoWall</translation>
+    </message>
+    <message>
+        <source>机器型号</source>
+        <translation>Machine Type</translation>
+    </message>
+    <message>
+        <source>拼接数目</source>
+        <translation>Video Number</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>拼接墙</source>
+        <translation>Video Wall</translation>
+    </message>
+    <message>
+        <source>拼接类型</source>
+        <translation>Vedio Wall Type</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Feature Selection</translation>
+    </message>
+    <message>
+        <source>自动保存模式</source>
+        <translation>Auto Save Mode</translation>
+    </message>
+    <message>
+        <source>屏幕分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>分辨率：</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>拼接组合方式</source>
+        <translation>Protocol Type</translation>
+    </message>
+    <message>
+        <source>横幅</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>起始通道：</source>
+        <translation>Start Channel:</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>单屏显示：</source>
+        <translation>Single Display :</translation>
+    </message>
+    <message>
+        <source>最多叠加两个窗口</source>
+        <translation>Max 2 Windows</translation>
+    </message>
+    <message>
+        <source>最多叠加四个窗口</source>
+        <translation>Max 4 Windows</translation>
+    </message>
+    <message>
+        <source>底图：</source>
+        <translation>BackPic</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>四窗口区域配置</source>
+        <translation>Four Window Area Configuration</translation>
+    </message>
+    <message>
+        <source>修改MCU</source>
+        <translation>Modify MCU</translation>
+    </message>
+    <message>
+        <source>板卡配置</source>
+        <translation>Card Setting</translation>
+    </message>
+    <message>
+        <source>拖动配置</source>
+        <translation>Drag configuration</translation>
+    </message>
+    <message>
+        <source>自动配置</source>
+        <translation>Auto Configuration</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>Basic Setting</translation>
+    </message>
+    <message>
+        <source>板卡ID：</source>
+        <translation>Card ID:</translation>
+    </message>
+    <message>
+        <source>机器码：</source>
+        <translation>Machine ID:</translation>
+    </message>
+    <message>
+        <source>窗口层次</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>输入口一</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>输出口四</source>
+        <translation>Output 4</translation>
+    </message>
+    <message>
+        <source>输入口二</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>输出口三</source>
+        <translation>Output 3</translation>
+    </message>
+    <message>
+        <source>输入口三</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>输出口二</source>
+        <translation>Output 2</translation>
+    </message>
+    <message>
+        <source>输入口四</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>输出口一</source>
+        <translation>Output 1</translation>
+    </message>
+    <message>
+        <source>信号通道配置</source>
+        <translation>Signal Channel Setting</translation>
+    </message>
+    <message>
+        <source>输入通道一：</source>
+        <translation>Input 1:</translation>
+    </message>
+    <message>
+        <source>输入通道二：</source>
+        <translation>Input 2:</translation>
+    </message>
+    <message>
+        <source>输入通道三：</source>
+        <translation>Input 3:</translation>
+    </message>
+    <message>
+        <source>输入通道四：</source>
+        <translation>Input 4:</translation>
+    </message>
+    <message>
+        <source>屏幕坐标设置</source>
+        <translation>Screen Coordinate Setting</translation>
+    </message>
+    <message>
+        <source>自动计算：</source>
+        <translation>Auto Calculate：</translation>
+    </message>
+    <message>
+        <source>水平起始：</source>
+        <translation>Horizontal Start:</translation>
+    </message>
+    <message>
+        <source>垂直起始：</source>
+        <translation>Vertical Start:</translation>
+    </message>
+    <message>
+        <source>屏幕宽度：</source>
+        <translation>Screen Width:</translation>
+    </message>
+    <message>
+        <source>屏幕高度：</source>
+        <translation>Screen Height:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;返回</source>
+        <translation>&lt;&lt;Return</translation>
+    </message>
+    <message>
+        <source>值机</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>外置矩阵</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>VideoWall</source>
+        <translation>VideoWall</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the configuration of the machine? After modification the machine&apos;s configuration will be lost!!!</source>
+        <translation>Are you sure to change the configuration of the machine? If you continue, the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>The initial number of channels should correspond to the maximum number of windows!!!</source>
+        <translation>The initial number of channels should correspond to the maximum number of windows!!!</translation>
+    </message>
+    <message>
+        <source>Please select resolution!!!</source>
+        <translation>Please select resolution!!!</translation>
+    </message>
+    <message>
+        <source>A video wall has at most 144 screens!!!</source>
+        <translation>A video wall has at most 144 screens!!!</translation>
+    </message>
+    <message>
+        <source>The screens would need output boards beyond the last board (144)!!!</source>
+        <translation>The screens would need output boards beyond the last board (144)!!!</translation>
+    </message>
+    <message>
+        <source>The machine type has no background picture or banner channel for this video wall!!!</source>
+        <translation>The machine type has no background picture or banner channel for this video wall!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the big screen configuration? Created the original configuration will be lost!!!</source>
+        <translation>Are you sure to recreate VideoWall configuration? If you continue, the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</source>
+        <translation>Changing the number of video walls rebuilds every wall, input and output with its default settings. Continue?</translation>
+    </message>
+    <message>
+        <source>    行数：</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>    列数：</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter Setting</translation>
+    </message>
+    <message>
+        <source>值机名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>值机名称</source>
+        <translation>Monitoring Name</translation>
+    </message>
+    <message>
+        <source>板卡类型：</source>
+        <translation>Card Type:</translation>
+    </message>
+    <message>
+        <source>输出信源：</source>
+        <translation>Output Source:</translation>
+    </message>
+    <message>
+        <source>窗口一：</source>
+        <translation>Window1:</translation>
+    </message>
+    <message>
+        <source>in 1</source>
+        <translation>in 1</translation>
+    </message>
+    <message>
+        <source>窗口二：</source>
+        <translation>Window2:</translation>
+    </message>
+    <message>
+        <source>in 2</source>
+        <translation>in 2</translation>
+    </message>
+    <message>
+        <source>窗口三：</source>
+        <translation>Window3:</translation>
+    </message>
+    <message>
+        <source>in 3</source>
+        <translation>in 3</translation>
+    </message>
+    <message>
+        <source>窗口四：</source>
+        <translation>Window4:</translation>
+    </message>
+    <message>
+        <source>in 4</source>
+        <translation>in 4</translation>
+    </message>
+    <message>
+        <source>输出口：</source>
+        <translation>Output Port:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>分割模式：</source>
+        <translation>Split Mode:</translation>
+    </message>
+    <message>
+        <source>输入通道：</source>
+        <translation>Input Channel:</translation>
+    </message>
+    <message>
+        <source>矩阵配置</source>
+        <translation>Config Matrix</translation>
+    </message>
+    <message>
+        <source>输出名称：</source>
+        <translation>Output Name:</translation>
+    </message>
+    <message>
+        <source>输出名称</source>
+        <translation>Output Name</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the Monitor configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>Are you sure change monitoring configuration? If you continue, the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to re create the matrix configuration? After the completion of the original creation of configuration information will be lost!!!</source>
+        <translation>Are you sure to recreate the matrix configuration? If you continue,the original configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the Monitor of the configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>Are you sure you to change monitoring configuration? If you continue, the configuration will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the matrix configuration? After editing the original configuration information will be lost!!!</source>
+        <translation>Are you sure change matrix configuration? If you continue, the original configuration will be lost!!!</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>
@@ -2174,6 +2645,53 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CFGResolution</name>
+    <message>
+        <source>Form</source>
+        <translation>Custom Resolution</translation>
+    </message>
+    <message>
+        <source>分辨率设置</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>ADD</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>PixelType</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>PixelRef</source>
+        <translation>Refresh Rate</translation>
+    </message>
+    <message>
+        <source>PixelCMD</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>A video wall or an output uses this resolution; choose another one for it first!</source>
+        <translation>A video wall or an output uses this resolution; choose another one for it first!</translation>
     </message>
 </context>
 <context>

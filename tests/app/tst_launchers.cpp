@@ -202,6 +202,7 @@ private slots:
     void rightsPass();
     void neverOfferedWhateverTheRights();
     void builtInCommonUserLosesTwoPages();
+    void wallCountChangedByTheWallConfiguration();
 
 private:
     Ui::Appproject *form() const { return window->ui; }
@@ -684,6 +685,44 @@ void tst_Launchers::builtInCommonUserLosesTwoPages()
     QCOMPARE(ui->tabWidget->widget(0), ui->tab_2);
     QCOMPARE(ui->tabWidget->widget(1), ui->tab_3);
     d.window->close();
+}
+
+// The wall configuration may change the number of walls: afterwards the wall buttons follow the
+// new count and the work state is the wall the dialog left current.
+void tst_Launchers::wallCountChangedByTheWallConfiguration()
+{
+    // Two walls, the second one shown (a window of another test may have read other settings).
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, true);
+    Globals::setCurrentUser(userFor(QStringLiteral("SpliceConfig"), true));
+    window->setCurWorkState(1, false);
+    QCOMPARE(window->workState, 1);
+    window->launcherRun = [](QDialog *) {
+        Globals::spliceNumber = 1;
+        Globals::setGlobalsInfoInit(true, true);
+        Globals::fitUserWallRights();
+        Globals::currSWallIndex = 0;
+        return int(QDialog::Accepted);
+    };
+    button(QStringLiteral("btnSpliceConfig"))->click();
+    window->launcherRun = nullptr;
+    QCOMPARE(window->workState, 0);
+    QStringList wallButtons;
+    for (const QToolButton *b : form()->widgetScreenWall->findChildren<QToolButton *>()) {
+        if (b->objectName().startsWith(QLatin1String("splice_")))
+            wallButtons << b->objectName();
+    }
+    wallButtons.sort();
+    QCOMPARE(wallButtons, QStringList{"splice_0"});
+    QCOMPARE(canvasWall().name, Globals::getWallInfo(0).name);
+
+    // Back to two walls for the other tests.
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, true);
+    Globals::fitUserWallRights();
+    const QObjectList old = form()->widgetScreenWall->children();
+    qDeleteAll(old);
+    window->setGroupBoxScreenWallInit();
 }
 
 QTEST_MAIN(tst_Launchers)

@@ -144,12 +144,12 @@ private Q_SLOTS:
     void refuses() { BuilderTable::runRefusal(); }
     void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
 
-    // A monitor uses one to four channel pairs, each naming a pair from 1 to 4. One record that
-    // cannot be sent stops the whole monitor list.
+    // A monitor uses up to four channel pairs, each naming a pair from 1 to 4, as many as its
+    // window count. One record that cannot be sent stops the whole monitor list.
     void monitorRecordRefused_data()
     {
         QTest::addColumn<ExternInfo>("bad");
-        QTest::newRow("no pairs") << monitor(2, 0, 1, 0, {}, 1, 3, 5);
+        QTest::newRow("count above the pairs named") << monitor(2, 0, 1, 2, {{1, 1}}, 1, 3, 5);
         QTest::newRow("five pairs") << monitor(2, 0, 1, 5, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, 1, 3, 5);
         QTest::newRow("negative count") << monitor(2, 0, 1, -1, {{1, 1}}, 1, 3, 5);
         QTest::newRow("pair naming 0") << monitor(2, 0, 1, 2, {{1, 1}, {0, 0}}, 1, 3, 5);
@@ -163,6 +163,16 @@ private Q_SLOTS:
         Commandlayer::sendMonitorProperty();
         QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
         QVERIFY(!log.linesStartingWith(QStringLiteral("Commandlayer::sendMonitorProperty ->")).isEmpty());
+    }
+    // Without a window the monitor goes out with count 0 and no pairs; a monitor of a freshly
+    // built list names its window in the pair of its channel.
+    void windowsOutsideTheFirstPairs()
+    {
+        Globals::monitorList = {monitor(0, 8, 1, 0, {}, 1, 0, 6),
+                                monitor(2, 2, 1, 1, {{0, 0}, {0, 0}, {3, 3}}, 1, 0, 6)};
+        Commandlayer::sendMonitorProperty();
+        QCOMPARE(BuilderTable::takeOutgoing(), texts({"<config,monitor,property,0,135,4,8,0,1,0,1,0,6>",
+                                                      "<config,monitor,property,2,135,4,2,0,1,1,3,3,1,0,6>"}));
     }
     void fourPairs()
     {

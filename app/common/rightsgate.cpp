@@ -1,4 +1,4 @@
-#include "app/rightsgate.h"
+#include "app/common/rightsgate.h"
 
 #include "app/common/yzk_msgbox.h"
 #include "model/globals.h"

@@ -1,0 +1,74 @@
+// Applying a wall: Confirm sends the stored wall to the processor, and the splice tab follows
+// the device sync that the main window runs afterwards.
+#include "config/output/cfgoutputconfig.h"
+
+#include "link/commandlayer.h"
+#include "model/globals.h"
+
+#include "ui_cfgoutputconfig.h"
+
+#include <QtDebug>
+
+void CFGOutputConfig::on_Confirm_clicked()
+{
+    const int w = m_wall;
+    if (w < 0 || w >= Globals::spliceNumber || w >= Globals::workinfo.size()) {
+        qWarning() << "CFGOutputConfig::on_Confirm_clicked" << "->" << "no splice wall" << w;
+        return;
+    }
+    if (!ask(tr("Are you sure you want to modify the configuration of the machine? After modification the "
+                "machine's configuration will be lost!!!")))
+        return;
+
+    // The processor digests the sequence meanwhile.
+    ui->btnExit->setEnabled(false);
+    ui->wdgtMainPanel->setEnabled(false);
+    ui->wdgtBoardConfig->setEnabled(false);
+    m_reenableTimer.start();
+
+    reloadBuffer();
+    const QRect &banner = m_buffer.bannerInfo.showSize;
+    Commandlayer::sendBackPicClose(w, m_backpicCloseChannel);
+    Commandlayer::sendBannerClose(m_bannerCloseChannel, banner.x(), banner.y(), banner.width(),
+                                  banner.height(), 0);
+    Commandlayer::sendScreenInfo(w);
+    Commandlayer::sendScreenProperty(w);
+    Commandlayer::sendOutputGrouping(w);
+    Commandlayer::sendOutputResolution(w);
+    // The combo box, not the stored index: a custom timing chosen here goes out with its values.
+    Commandlayer::sendResolutionProperty(ui->cmbResolution->currentIndex());
+    Commandlayer::sendCBDcardInfo(w);
+    Commandlayer::sendCBDcardProperty(w);
+    Commandlayer::sendSaveCurrent(w);
+
+    Globals::setWallSize(w);
+    Globals::setScreenFusionRect(w);
+    Globals::saveWorkInfo();
+
+    Commandlayer::setSplitParam(1, w, m_buffer.name, ui->spScreenLines->value(),
+                                ui->spScreenColumns->value(), 1920, 1080, 0);
+    const int width = m_buffer.columns * m_buffer.outputWidth;
+    const int height = m_buffer.outputHeight;
+    Commandlayer::sendBannerFlash(w, m_buffer.bannerInfo.matrixCh, m_buffer.bannerInfo.rollEnable ? 1 : 0,
+                                  m_buffer.bannerInfo.rollSpeed, width, height / 2, 0, 0, width, height);
+    emit setModelListInit(w);
+    if (m_previewAtOpen != m_buffer.screenParam)
+        emit sgn_setOpenGLOrCLose();
+}
+
+void CFGOutputConfig::slotSaveMainConfigEnd()
+{
+    ui->btnExit->setEnabled(true);
+    ui->wdgtMainPanel->setEnabled(true);
+    ui->wdgtBoardConfig->setEnabled(true);
+    m_reenableTimer.stop();
+}
+
+void CFGOutputConfig::slot_scnSyncComplete()
+{
+    qDebug() << "CFGOutputConfig::slot_scnSyncComplete";
+    setSpliceInfoUIinit();
+    setWdgtEditPanel(ui->WdgtSpliceEditPanel, m_wall);
+    reloadBuffer();
+    ui->spInitChannel->setValue(m_buffer.startChannel);
+}

@@ -1,0 +1,147 @@
+#include "config/output/screenpanelbutton.h"
+
+#include "app/common/dragformats.h"
+#include "config/output/outputpanel.h"
+#include "model/globals.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QtDebug>
+
+namespace {
+
+const char kStyle[] =
+    "QPushButton{background-color:rgba(160,160,160,120);border:1px solid rgb(40,40,40);"
+    "color:rgb(20,20,20);}"
+    "QPushButton:hover{background-color:rgba(200,200,200,150);}"
+    "QPushButton:pressed,QPushButton:checked{background-color:rgb(240,200,40);}";
+
+} // namespace
+
+ScreenPanelButton::ScreenPanelButton(QWidget *parent) : QPushButton(parent)
+{
+    setAcceptDrops(true);
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(20);
+    setFont(f);
+    setStyleSheet(QLatin1String(kStyle));
+}
+
+void ScreenPanelButton::setScreenIndex(int screenIndex, int order)
+{
+    m_screenIndex = screenIndex;
+    m_panelOrder = order;
+    const int screen = screenIndex - 1;
+    if (m_wall < 0 || m_wall >= Globals::workinfo.size() || screen < 0
+        || screen >= Globals::getScreenInfoCount(m_wall)) {
+        qWarning() << "ScreenPanelButton::setScreenIndex" << "->" << "wall" << m_wall << "has no screen"
+                   << screen << ", tile keeps" << order;
+    } else {
+        const int windows = Globals::getWallInfo(m_wall).windowsPerScreen;
+        m_panelOrder = OutputPanel::panelOrder(Globals::getScreenInfo(m_wall, screen), windows);
+        qDebug() << "ScreenPanelButton::setScreenIndex" << "->" << "wall" << m_wall << "screenIndex"
+                 << screenIndex << "windows" << windows << "panelOrder" << m_panelOrder;
+    }
+    const QWidget *owner = parentWidget();
+    setObjectName((owner ? owner->objectName() : QString()) + QLatin1Char('_')
+                  + QString::number(screenIndex));
+    setText(QString::number(m_panelOrder));
+}
+
+void ScreenPanelButton::setPanelOrder(int order)
+{
+    m_panelOrder = order;
+    setText(QString::number(order));
+}
+
+QString ScreenPanelButton::dragText() const
+{
+    return QStringLiteral("ScreenIndex_%1_%2").arg(m_screenIndex).arg(m_panelOrder);
+}
+
+void ScreenPanelButton::mousePressEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event)
+    m_pressed = true;
+    m_pressTime.start();
+    setChecked(true);
+    emit panelPressEvent();
+}
+
+void ScreenPanelButton::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event)
+    if (!m_pressed || !m_dragEnabled || !m_pressTime.isValid()
+        || m_pressTime.elapsed() < kDragDelayMs)
+        return;
+    m_pressed = false;
+    auto *mime = new QMimeData;
+    mime->setText(dragText());
+    mime->setData(QLatin1String(DragFormat::kScreenPanel), QByteArray(" "));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction);
+}
+
+void ScreenPanelButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event)
+    m_pressed = false;
+    m_pressTime.invalidate();
+}
+
+void ScreenPanelButton::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(QLatin1String(DragFormat::kScreenPanel))
+        && qobject_cast<ScreenPanelButton *>(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ScreenPanelButton::dropEvent(QDropEvent *event)
+{
+    const auto *source = qobject_cast<const ScreenPanelButton *>(event->source());
+    if (event->mimeData()->hasFormat(QLatin1String(DragFormat::kScreenPanel))
+        && takeDrop(source, event->mimeData()->text()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+bool ScreenPanelButton::takeDrop(const ScreenPanelButton *source, const QString &text)
+{
+    // A tile dropped on itself, or one of another panel, changes nothing.
+    if (!source || source == this || source->parent() != parent() || source->wall() != m_wall)
+        return false;
+    const QStringList parts = text.split(QLatin1Char('_'));
+    bool okS = false;
+    bool okP = false;
+    const int s = parts.value(1).toInt(&okS);
+    const int p = parts.value(2).toInt(&okP);
+    const int count = Globals::getScreenInfoCount(m_wall);
+    const int a = m_screenIndex - 1;
+    const int b = s - 1;
+    if (parts.size() != 3 || !okS || !okP || a < 0 || a >= count || b < 0 || b >= count || a == b) {
+        qWarning() << "ScreenPanelButton::takeDrop" << "->" << "refused" << text << "on screen"
+                   << m_screenIndex << "of wall" << m_wall << "with" << count << "screens";
+        return false;
+    }
+    setChecked(true);
+    ScreenInfo mine = Globals::getScreenInfo(m_wall, a);
+    ScreenInfo theirs = Globals::getScreenInfo(m_wall, b);
+    const int q = m_panelOrder;
+    setPanelOrder(p);
+    OutputPanel::swapOutputs(mine, theirs);
+    Globals::setScreenInfoItem(m_wall, a, mine);
+    Globals::setScreenInfoItem(m_wall, b, theirs);
+    emit panelPressEvent();
+    emit sigSetDragPanelInfo(s, q);
+    return true;
+}
