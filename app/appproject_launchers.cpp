@@ -19,6 +19,7 @@
 #include "display/cfgthroughfog.h"
 #include "link/commandlayer.h"
 #include "link/rsmachinethread.h"
+#include "matrix/cfgmatrixconfig.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
@@ -160,6 +161,7 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              connect(&w, &Appproject::sgn_scnSyncComplete, dialog, &CFGOutputConfig::slot_scnSyncComplete);
              connect(dialog, &CFGOutputConfig::sgn_setOpenGLOrCLose, &w,
                      &Appproject::slot_setOpenGLOrCLose);
+             connect(dialog, &CFGOutputConfig::sgn_openMatrixConfig, dialog, &CFGMatrixConfig::run);
              w.wallsBeforeOutputConfig = Globals::spliceNumber;
              Commandlayer::sendSaveCurrent(w.workState);
          },
