@@ -10,3 +10,10 @@ constexpr char kPreview[] = "Input/preview";
 constexpr char kCamera[] = "IPStream/rtsp";
 
 } // namespace DragFormat
+
+namespace DragFormat {
+
+// A camera row of the camera dialog ("PE"), also taken by the preview boards' sub-channel cells.
+constexpr char kPrevEcho[] = "Prev/Echo";
+
+} // namespace DragFormat
