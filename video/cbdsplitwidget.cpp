@@ -10,6 +10,7 @@
 
 #include <QDragEnterEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMimeData>
 
 namespace {
@@ -49,18 +50,25 @@ void cbdSplitWidget::showEvent(QShowEvent *event)
 
 QString cbdSplitWidget::spacedAddress(const QString &address, const QFontMetrics &metrics, const QSize &cell)
 {
+    // A blank after "rtsp://" and wherever the next character would pass the cell's width, so
+    // the word-wrapping label breaks there.
+    const int room = qMax(8, cell.width() - 4);
+    QString spaced;
+    QString line;
+    for (int i = 0; i < address.size(); ++i) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + address.at(i)) > room) {
+            spaced += line + QLatin1Char(' ');
+            line.clear();
+        }
+        line += address.at(i);
+        if (i == 6 && address.startsWith(QLatin1String("rtsp://"))) {
+            spaced += line + QLatin1Char(' ');
+            line.clear();
+        }
+    }
+    spaced += line;
     const int textWidth = metrics.horizontalAdvance(address);
     const int lineHeight = metrics.height() + 2;
-    const int charWidth = qMax(1, metrics.horizontalAdvance(address.left(1)));
-    const double perLine = qMax(8.0, double(cell.width()) / charWidth);
-    QString spaced = address;
-    spaced.insert(qMin(7, spaced.size()), QLatin1Char(' '));
-    for (int k = 1; k <= int(textWidth / perLine); ++k) {
-        const int at = int(k * perLine) + 7;
-        if (at > spaced.size())
-            spaced += QString(at - spaced.size(), QLatin1Char(' '));
-        spaced.insert(at, QLatin1Char(' '));
-    }
     if (cell.width() * cell.height() / lineHeight < textWidth)
         return metrics.elidedText(spaced, Qt::ElideRight, 3 * cell.width());
     return spaced;
@@ -78,7 +86,10 @@ void cbdSplitWidget::showAddress(const QString &address)
     const QString shown = CommandText::redactCredentials(address);
     ui->rtspStream->setWordWrap(true);
     ui->rtspStream->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui->rtspStream->setText(spacedAddress(shown, fontMetrics(), size()));
+    // Measured in the label's own font (the skin's) within the room the layout leaves it.
+    const QMargins margins = layout()->contentsMargins();
+    const QSize room(width() - margins.left() - margins.right(), height() - margins.top() - margins.bottom());
+    ui->rtspStream->setText(spacedAddress(shown, ui->rtspStream->fontMetrics(), room));
     setToolTip(shown);
 }
 
@@ -145,7 +156,7 @@ bool cbdSplitWidget::dropCamera(const QMimeData *data, const QObject *source)
         entry.streamName = name;
         entry.url = address;
         showAddress(address);
-        qCDebug(lcCamera) << "ui->rtspStream->text()::width::" << fontMetrics().horizontalAdvance(shownText());
+        qCDebug(lcCamera) << "ui->rtspStream->text()::width::" << ui->rtspStream->fontMetrics().horizontalAdvance(shownText());
     }
     Globals::setIPCStreamInfo(inputIndex, ipcIndex, entry);
     setIPCInputMatching();

@@ -58,9 +58,16 @@ private:
     bool password;
 };
 
-QString trConfig(const char *text)
+// The check boxes of a column: 1 checks, 0 unchecks, -1 inverts (a partly checked box stays).
+void setChecks(QStandardItemModel *model, int column, int how)
 {
-    return QCoreApplication::translate("CFGOnvifConfig", text);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem *check = model->item(row, column);
+        if (how >= 0)
+            check->setCheckState(how ? Qt::Checked : Qt::Unchecked);
+        else if (check->checkState() != Qt::PartiallyChecked)
+            check->setCheckState(check->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
 }
 
 } // namespace
@@ -200,7 +207,7 @@ void CFGOnvifConfig::showEvent(QShowEvent *event)
     cameraView->setColumnWidth(CameraTable::Check, 40);
     cameraView->setColumnWidth(CameraTable::Url, qMax(120, cameraView->width() - 460));
     for (int c = CameraTable::User; c < CameraTable::ColumnCount; ++c)
-        cameraView->setColumnWidth(c, 60);
+        cameraView->setColumnWidth(c, c >= CameraTable::Preview ? 70 : 60);
 }
 
 void CFGOnvifConfig::runModal(QDialog *box)
@@ -426,28 +433,16 @@ void CFGOnvifConfig::on_pbtnBulkAddIPC_clicked()
     }
 }
 
-// ---- Check actions: 1 check, 0 uncheck, -1 invert ----
+// ---- Check actions ----
 
 void CFGOnvifConfig::setSearchChecks(int how)
 {
-    for (int row = 0; row < searchModelIPC->rowCount(); ++row) {
-        QStandardItem *check = searchModelIPC->item(row, SearchCheck);
-        if (how >= 0)
-            check->setCheckState(how ? Qt::Checked : Qt::Unchecked);
-        else if (check->checkState() != Qt::PartiallyChecked)
-            check->setCheckState(check->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    setChecks(searchModelIPC, SearchCheck, how);
 }
 
 void CFGOnvifConfig::setCameraChecks(int how)
 {
-    for (int row = 0; row < tableModelExisted->rowCount(); ++row) {
-        QStandardItem *check = tableModelExisted->item(row, CameraTable::Check);
-        if (how >= 0)
-            check->setCheckState(how ? Qt::Checked : Qt::Unchecked);
-        else if (check->checkState() != Qt::PartiallyChecked)
-            check->setCheckState(check->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    setChecks(tableModelExisted, CameraTable::Check, how);
 }
 
 void CFGOnvifConfig::on_pushButton_2_clicked() { setSearchChecks(1); }

@@ -48,8 +48,9 @@ void TestVideoPlayer::playsOverTcp()
     plugin.resize(320, 240);
     QSignalSpy frames(plugin.player(), &VideoPlayer::sig_GetOneFrame);
     plugin.play(rtsp.url(path));
-    QVERIFY(waitForSignals(frames, 1, 20000));
-    const QImage image = frames.at(0).at(0).value<QImage>();
+    // The first pictures of a fresh stream may still be black: the colours are read later.
+    QVERIFY(waitForSignals(frames, 5, 20000));
+    const QImage image = frames.last().at(0).value<QImage>();
     QCOMPARE(image.size(), size);
     QCOMPARE(image.format(), QImage::Format_RGB32);
     // The top-left quadrant has the stream's first colour.
@@ -72,7 +73,7 @@ void TestVideoPlayer::restartTakesTheNewAddress()
     plugin.play(rtsp.url("/mjpg1"));
     QCOMPARE(plugin.player()->url(), rtsp.url("/mjpg1"));
     frames.clear();
-    QVERIFY(waitForSignals(frames, 1, 20000));
+    QVERIFY(waitForSignals(frames, 5, 20000));
     // Channel 1's top-left quadrant is channel 0's second colour.
     const QRgb expected = RtspPeer::quadrantColours(1).at(0);
     QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 10000);
