@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "app/cameralist.h"
+#include "model/cameralist.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 

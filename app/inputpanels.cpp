@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <QTreeWidget>
 
-#include "app/cameralist.h"
+#include "model/cameralist.h"
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"

@@ -77,6 +77,9 @@ SearchEndpoints SearchEndpoints::fromEnvironment(const QProcessEnvironment &env)
     const char *listen = "WALLCLIENT_SEARCH_LISTEN";
     if (env.contains(listen) && !parsePort(env.value(listen), &e.listenPort))
         refuseVariable(listen, env.value(listen));
+    const char *onvif = "WALLCLIENT_SEARCH_ONVIF";
+    if (env.contains(onvif) && !parseEndpoint(env.value(onvif), &e.onvifAddress, &e.onvifPort))
+        refuseVariable(onvif, env.value(onvif));
     const char *join = "WALLCLIENT_SEARCH_JOIN";
     if (env.contains(join)) {
         const QString value = env.value(join);

@@ -16,6 +16,10 @@ struct SearchEndpoints
     quint16 multicastPort = 57000;
     quint16 listenPort = 57000; // answers arrive here; 0 lets the system choose
     bool joinGroup = true;      // join multicastGroup on the search sockets
+    // Where the ONVIF camera search sends its WS-Discovery Probe (no group is joined; the
+    // answers come back to the sending socket).
+    QHostAddress onvifAddress{QStringLiteral("239.255.255.250")};
+    quint16 onvifPort = 3702;
 
     // The endpoints in force: the built-in ones with the environment's overrides (below), or
     // the last ones set.
@@ -27,6 +31,7 @@ struct SearchEndpoints
     //   WALLCLIENT_SEARCH_MULTICAST  address or address:port
     //   WALLCLIENT_SEARCH_LISTEN     port
     //   WALLCLIENT_SEARCH_JOIN       0 or 1
+    //   WALLCLIENT_SEARCH_ONVIF      address or address:port
     // A value that does not parse is logged and left at its built-in default.
     static SearchEndpoints fromEnvironment(const QProcessEnvironment &env);
 

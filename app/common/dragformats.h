@@ -12,3 +12,10 @@ constexpr char kCamera[] = "IPStream/rtsp";
 constexpr char kScreenPanel[] = "Screen/Panel";
 
 } // namespace DragFormat
+
+namespace DragFormat {
+
+// A camera row of the camera dialog ("PE"), also taken by the preview boards' sub-channel cells.
+constexpr char kPrevEcho[] = "Prev/Echo";
+
+} // namespace DragFormat

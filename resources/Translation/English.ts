@@ -2211,6 +2211,180 @@
     </message>
 </context>
 <context>
+    <name>CFGOnvifConfig</name>
+    <message>
+        <source>IP Streaming Setting</source>
+        <translation>IP Streaming Setting</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>1*1</source>
+        <translation>1*1</translation>
+    </message>
+    <message>
+        <source>1*2</source>
+        <translation>1*2</translation>
+    </message>
+    <message>
+        <source>2*1</source>
+        <translation>2*1</translation>
+    </message>
+    <message>
+        <source>2*2</source>
+        <translation>2*2</translation>
+    </message>
+    <message>
+        <source>3*3</source>
+        <translation>3*3</translation>
+    </message>
+    <message>
+        <source>4*4</source>
+        <translation>4*4</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>Update All</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation>SelectAll</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Select None</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Search IP</source>
+        <translation>Search IP</translation>
+    </message>
+    <message>
+        <source>Clear IP</source>
+        <translation>Clear IP</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>Batch Add</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>Start IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>End IP</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation>MainStream</translation>
+    </message>
+    <message>
+        <source>SubStream</source>
+        <translation>SubStream</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>NO.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>IP Streaming URL</source>
+        <translation>IP Streaming URL</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Video acquisition failed.Please confirm that your username and password are correct!</source>
+        <translation>Video acquisition failed.Please confirm that your username and password are correct!</translation>
+    </message>
+    <message>
+        <source>IP Streaming Inputs</source>
+        <translation>IP Streaming Inputs</translation>
+    </message>
+    <message>
+        <source>IP Streaming Address</source>
+        <translation>IP Streaming Address</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Group-1</source>
+        <translation>Group-1</translation>
+    </message>
+    <message>
+        <source>Camera-</source>
+        <translation>Camera-</translation>
+    </message>
+</context>
+<context>
+    <name>CFGOnvifWait</name>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Searching for devices,Plase wait</source>
+        <translation>Searching for devices,Plase wait</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verifying...</translation>
+    </message>
+</context>
+<context>
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
@@ -3732,6 +3906,17 @@
     </message>
 </context>
 <context>
+    <name>CFGVedeoPlayer</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>IPC Player</source>
+        <translation>IPC Player</translation>
+    </message>
+</context>
+<context>
     <name>CFGWinLocation</name>
     <message>
         <source>Form</source>
@@ -4634,6 +4819,17 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>cbdSplitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
     </message>
 </context>
 <context>

@@ -2211,6 +2211,180 @@
     </message>
 </context>
 <context>
+    <name>CFGOnvifConfig</name>
+    <message>
+        <source>IP Streaming Setting</source>
+        <translation>网络流设置</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>1*1</source>
+        <translation>1*1</translation>
+    </message>
+    <message>
+        <source>1*2</source>
+        <translation>1*2</translation>
+    </message>
+    <message>
+        <source>2*1</source>
+        <translation>2*1</translation>
+    </message>
+    <message>
+        <source>2*2</source>
+        <translation>2*2</translation>
+    </message>
+    <message>
+        <source>3*3</source>
+        <translation>3*3</translation>
+    </message>
+    <message>
+        <source>4*4</source>
+        <translation>4*4</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>反选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Search IP</source>
+        <translation>搜索IP</translation>
+    </message>
+    <message>
+        <source>Clear IP</source>
+        <translation>清空IP</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>后缀</translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>SubStream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>IP Streaming URL</source>
+        <translation>网络流地址</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>警告：</translation>
+    </message>
+    <message>
+        <source>Video acquisition failed.Please confirm that your username and password are correct!</source>
+        <translation>视频获取失败，请确认用户名和密码是否正确！</translation>
+    </message>
+    <message>
+        <source>IP Streaming Inputs</source>
+        <translation>网络流输入</translation>
+    </message>
+    <message>
+        <source>IP Streaming Address</source>
+        <translation>网络流地址</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Group-1</source>
+        <translation>分组-1</translation>
+    </message>
+    <message>
+        <source>Camera-</source>
+        <translation>摄像机-</translation>
+    </message>
+</context>
+<context>
+    <name>CFGOnvifWait</name>
+    <message>
+        <source>Wait</source>
+        <translation>稍等</translation>
+    </message>
+    <message>
+        <source>Searching for devices,Plase wait</source>
+        <translation>正在搜索设备，请稍候</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>正在搜索...</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>正在验证...</translation>
+    </message>
+</context>
+<context>
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
@@ -3732,6 +3906,17 @@
     </message>
 </context>
 <context>
+    <name>CFGVedeoPlayer</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>IPC Player</source>
+        <translation>网络摄像机播放</translation>
+    </message>
+</context>
+<context>
     <name>CFGWinLocation</name>
     <message>
         <source>Form</source>
@@ -4634,6 +4819,17 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>cbdSplitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
     </message>
 </context>
 <context>

@@ -2211,6 +2211,180 @@
     </message>
 </context>
 <context>
+    <name>CFGOnvifConfig</name>
+    <message>
+        <source>IP Streaming Setting</source>
+        <translation>網絡流設置</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>1*1</source>
+        <translation>1*1</translation>
+    </message>
+    <message>
+        <source>1*2</source>
+        <translation>1*2</translation>
+    </message>
+    <message>
+        <source>2*1</source>
+        <translation>2*1</translation>
+    </message>
+    <message>
+        <source>2*2</source>
+        <translation>2*2</translation>
+    </message>
+    <message>
+        <source>3*3</source>
+        <translation>3*3</translation>
+    </message>
+    <message>
+        <source>4*4</source>
+        <translation>4*4</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>全不選</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>反選</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Search IP</source>
+        <translation>搜索IP</translation>
+    </message>
+    <message>
+        <source>Clear IP</source>
+        <translation>清空IP</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>結束IP</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用戶名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>後綴</translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation>主碼流</translation>
+    </message>
+    <message>
+        <source>SubStream</source>
+        <translation>子碼流</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分組</translation>
+    </message>
+    <message>
+        <source>IP Streaming URL</source>
+        <translation>網絡流地址</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>警告：</translation>
+    </message>
+    <message>
+        <source>Video acquisition failed.Please confirm that your username and password are correct!</source>
+        <translation>視頻獲取失敗，請確認用戶名和密碼是否正確！</translation>
+    </message>
+    <message>
+        <source>IP Streaming Inputs</source>
+        <translation>網絡流輸入</translation>
+    </message>
+    <message>
+        <source>IP Streaming Address</source>
+        <translation>網絡流地址</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Group-1</source>
+        <translation>分組-1</translation>
+    </message>
+    <message>
+        <source>Camera-</source>
+        <translation>攝像機-</translation>
+    </message>
+</context>
+<context>
+    <name>CFGOnvifWait</name>
+    <message>
+        <source>Wait</source>
+        <translation>稍等</translation>
+    </message>
+    <message>
+        <source>Searching for devices,Plase wait</source>
+        <translation>正在搜索設備，請稍候</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>正在搜索...</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>正在驗證...</translation>
+    </message>
+</context>
+<context>
     <name>CFGOutputChannel</name>
     <message>
         <source>Create</source>
@@ -3732,6 +3906,17 @@
     </message>
 </context>
 <context>
+    <name>CFGVedeoPlayer</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>IPC Player</source>
+        <translation>網絡攝像機播放</translation>
+    </message>
+</context>
+<context>
     <name>CFGWinLocation</name>
     <message>
         <source>Form</source>
@@ -4634,6 +4819,17 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>cbdSplitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
     </message>
 </context>
 <context>

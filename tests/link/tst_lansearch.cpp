@@ -223,18 +223,20 @@ void TestLanSearch::endpointsFromEnvironment_data()
     QTest::addColumn<QString>("multicast");
     QTest::addColumn<int>("listen");
     QTest::addColumn<bool>("join");
+    QTest::addColumn<QString>("onvif");
 
     QTest::newRow("none") << QStringList() << "255.255.255.255:58000" << "239.250.250.250:57000"
-                          << 57000 << true;
+                          << 57000 << true << "239.255.255.250:3702";
     QTest::newRow("loopback")
         << QStringList({"WALLCLIENT_SEARCH_BROADCAST=127.0.0.1:48000",
                         "WALLCLIENT_SEARCH_MULTICAST=127.0.0.1", "WALLCLIENT_SEARCH_LISTEN=47000",
-                        "WALLCLIENT_SEARCH_JOIN=0"})
-        << "127.0.0.1:48000" << "127.0.0.1:57000" << 47000 << false;
+                        "WALLCLIENT_SEARCH_JOIN=0", "WALLCLIENT_SEARCH_ONVIF=127.0.0.1:43702"})
+        << "127.0.0.1:48000" << "127.0.0.1:57000" << 47000 << false << "127.0.0.1:43702";
     QTest::newRow("unreadable values keep the built-in ones")
         << QStringList({"WALLCLIENT_SEARCH_BROADCAST=localhost:1", "WALLCLIENT_SEARCH_MULTICAST=1.2.3.4:70000",
-                        "WALLCLIENT_SEARCH_LISTEN=-1", "WALLCLIENT_SEARCH_JOIN=no"})
-        << "255.255.255.255:58000" << "239.250.250.250:57000" << 57000 << true;
+                        "WALLCLIENT_SEARCH_LISTEN=-1", "WALLCLIENT_SEARCH_JOIN=no",
+                        "WALLCLIENT_SEARCH_ONVIF=camera.lan"})
+        << "255.255.255.255:58000" << "239.250.250.250:57000" << 57000 << true << "239.255.255.250:3702";
 }
 
 void TestLanSearch::endpointsFromEnvironment()
@@ -244,6 +246,7 @@ void TestLanSearch::endpointsFromEnvironment()
     QFETCH(QString, multicast);
     QFETCH(int, listen);
     QFETCH(bool, join);
+    QFETCH(QString, onvif);
     QProcessEnvironment env;
     for (const QString &v : variables)
         env.insert(v.section('=', 0, 0), v.section('=', 1));
@@ -252,6 +255,7 @@ void TestLanSearch::endpointsFromEnvironment()
     QCOMPARE(QStringLiteral("%1:%2").arg(e.multicastGroup.toString()).arg(e.multicastPort), multicast);
     QCOMPARE(int(e.listenPort), listen);
     QCOMPARE(e.joinGroup, join);
+    QCOMPARE(QStringLiteral("%1:%2").arg(e.onvifAddress.toString()).arg(e.onvifPort), onvif);
 }
 
 QTEST_GUILESS_MAIN(TestLanSearch)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
-#include "app/cameralist.h"
+#include "model/cameralist.h"
+#include "tests/support/tempprogramroot.h"
 
 // Lines of the saved camera list and the addresses built from them.
 class TestCameraList : public QObject
@@ -16,6 +17,9 @@ private Q_SLOTS:
     void credentialsCannotMoveTheHost();
     void displayAddressHidesCredentials_data();
     void displayAddressHidesCredentials();
+    void fileRoundTrip();
+    void fileSkipsShortLinesAndKeepsThem();
+    void legacyFileLoads();
 };
 
 void TestCameraList::parseLine_data()
@@ -156,6 +160,72 @@ void TestCameraList::displayAddressHidesCredentials()
     QFETCH(QString, address);
     QFETCH(QString, shown);
     QCOMPARE(CameraList::displayAddress(address), shown);
+}
+
+void TestCameraList::fileRoundTrip()
+{
+    TempProgramRoot root;
+    const QString path = root.filePath("Document/exitedIPC.txt");
+    QDir().mkpath(QFileInfo(path).path());
+    CameraList::Record a{"Camera-1", "rtsp://192.168.0.10", "guest", "", "rtsp://guest:tulip@192.168.0.10",
+                         "", "", "Group-1"};
+    CameraList::Record b{"Lobby", "rtsp://127.0.0.1:8554/cam?channel=1&subtype=0", "admin", "p=w@1",
+                         "rtsp://127.0.0.1:8554/cam", "rtsp://admin:p=w@1@127.0.0.1:8554/main",
+                         "rtsp://127.0.0.1:8554/sub", "Hall"};
+    QVERIFY(CameraList::save(path, {a, b}));
+    const QByteArray bytes = root.read("Document/exitedIPC.txt");
+    QVERIFY(bytes.startsWith("describe=Camera-1\t\turl=rtsp://192.168.0.10\t\tuser=guest\t\tkey=\t\t"
+                             "rtspurl=rtsp://192.168.0.10\t\tmainStream=\t\tsubStream=\t\tgroupName=Group-1\t\t\n"));
+    // The stored addresses carry no credentials; the key field keeps the password.
+    QVERIFY(!bytes.contains("guest:tulip@"));
+    QVERIFY(!bytes.contains("admin:p=w@1@"));
+    // Mode 0600.
+    QVERIFY(QFile::permissions(path).testFlag(QFile::ReadOwner) && QFile::permissions(path).testFlag(QFile::WriteOwner));
+    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+
+    a.rtspUrl = "rtsp://192.168.0.10";
+    b.mainStream = "rtsp://127.0.0.1:8554/main";
+    const QList<CameraList::Record> loaded = CameraList::load(path, "Group-1");
+    QCOMPARE(loaded.size(), 2);
+    QVERIFY(loaded.at(0) == a);
+    QVERIFY(loaded.at(1) == b);
+
+    // No cameras: an empty file, and nothing comes back.
+    QVERIFY(CameraList::save(path, {}));
+    QCOMPARE(root.read("Document/exitedIPC.txt"), QByteArray());
+    QVERIFY(CameraList::load(path, "Group-1").isEmpty());
+}
+
+void TestCameraList::fileSkipsShortLinesAndKeepsThem()
+{
+    TempProgramRoot root;
+    const QByteArray content = "describe=A\t\turl=rtsp://10.0.0.1\t\tuser=u\t\tkey=k\t\trtspurl=r\t\tmainStream=\t\t\n"
+                               "\n"
+                               "describe=B\t\turl=rtsp://10.0.0.2\t\tuser=u\t\tkey=k\t\trtspurl=r\t\tmainStream=m\t\t"
+                               "subStream=s\t\tgroupName=G\t\t\r\n";
+    QVERIFY(root.write("Document/exitedIPC.txt", content));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line 1 has too few fields, skipped"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*exitedIPC.txt.damaged"));
+    const QList<CameraList::Record> loaded = CameraList::load(root.filePath("Document/exitedIPC.txt"), "Group-1");
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.at(0).name, QStringLiteral("B"));
+    QCOMPARE(loaded.at(0).group, QStringLiteral("G"));
+    QCOMPARE(root.read("Document/exitedIPC.txt.damaged"), content);
+}
+
+void TestCameraList::legacyFileLoads()
+{
+    // Seven fields, credentials in the stored addresses, no group: the default group.
+    TempProgramRoot root;
+    QVERIFY(root.write("Document/exitedIPC.txt",
+                       "describe=Old url=rtsp://10.0.0.5 user=admin key=12345 rtspurl=rtsp://admin:12345@10.0.0.5 "
+                       "mainStream=rtsp://admin:12345@10.0.0.5/main subStream=rtsp://10.0.0.5/sub\n"));
+    const QList<CameraList::Record> loaded = CameraList::load(root.filePath("Document/exitedIPC.txt"), "Group-1");
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.at(0).group, QStringLiteral("Group-1"));
+    QCOMPARE(loaded.at(0).mainStream, QStringLiteral("rtsp://admin:12345@10.0.0.5/main"));
+    QCOMPARE(CameraList::withoutCredentials(loaded.at(0).mainStream), QStringLiteral("rtsp://10.0.0.5/main"));
 }
 
 QTEST_GUILESS_MAIN(TestCameraList)

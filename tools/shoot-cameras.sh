@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Screenshots of the IP camera dialog, opened from the main window after a data sync with the
+# fake processor's canvas configuration (one enabled IP-stream input with a 4 x 4 split), with a
+# camera list of three cameras in two groups, in English and in Simplified Chinese, on a
+# 1920 x 1080 virtual screen.
+#
+#   bash tools/shoot-cameras.sh OUTDIR [en] [zh]
+#
+# Per language it writes OUTDIR/cameras-LANG.png (the main window after the sync),
+# cameras-LANG-tab.png (its management tab) and cameras-LANG-dialog.png (the dialog), and keeps the logs beside them. Everything stays
+# on loopback. BUILD_DIR chooses the build folder (build), SHOOT_PORT the fake's UDP port (5734),
+# ONVIF_BUTTON the "x y" of the main window's ONVIF button.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+
+if [ -z "${SHOOT_INNER:-}" ]; then
+    [ $# -ge 1 ] || { echo "usage: $0 OUTDIR [en] [zh]" >&2; exit 2; }
+    exec env SHOOT_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash "$0" "$@"
+fi
+
+out=$(mkdir -p "$1" && cd "$1" && pwd)
+shift
+langs=("$@")
+[ ${#langs[@]} -gt 0 ] || langs=(en zh)
+port=${SHOOT_PORT:-5734}
+button=${ONVIF_BUTTON:-"328 99"}
+client=$build/app/wallclient
+fake=$build/tools/fakeprocessor/fakeprocessor
+[ -x "$client" ] && [ -x "$fake" ] || { echo "build the client and the fake first" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export WALLCLIENT_SEARCH_BROADCAST=127.0.0.1:58000
+export WALLCLIENT_SEARCH_MULTICAST=127.0.0.1:57001
+export WALLCLIENT_SEARCH_LISTEN=57000
+export WALLCLIENT_SEARCH_JOIN=0
+export WALLCLIENT_SEARCH_ONVIF=127.0.0.1:53702
+
+wait_for() {
+    for _ in $(seq "$2"); do
+        grep -q -- "$1" "$3" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "timed out waiting for '$1' in $3" >&2
+    return 1
+}
+
+shoot() {
+    sleep 1
+    import -window root "$out/$1.png"
+    echo "wrote $out/$1.png"
+}
+
+for lang in "${langs[@]}"; do
+    case "$lang" in
+    en) language=2 ;;
+    zh) language=0 ;;
+    *) echo "unknown language $lang (en or zh)" >&2; exit 2 ;;
+    esac
+    program=$work/$lang
+    mkdir -p "$program/Document"
+    cat >"$program/Document/config.ini" <<EOF
+[config]
+Language=$language
+WindowMaximized=false
+Left=0
+Top=0
+Width=1920
+Height=1080
+EOF
+    t=$'\t\t'
+    {
+        echo "describe=Lobby${t}url=rtsp://127.0.0.1:8554/main${t}user=admin${t}key=Secret1${t}rtspurl=rtsp://127.0.0.1:8554/main${t}mainStream=rtsp://127.0.0.1:8554/main${t}subStream=rtsp://127.0.0.1:8554/sub${t}groupName=Hall${t}"
+        echo "describe=Gate${t}url=rtsp://127.0.0.2${t}user=admin${t}key=${t}rtspurl=rtsp://127.0.0.2${t}mainStream=${t}subStream=${t}groupName=Hall${t}"
+        echo "describe=Yard${t}url=rtsp://127.0.0.3:554/live${t}user=guest${t}key=guest1${t}rtspurl=rtsp://127.0.0.3:554/live${t}mainStream=${t}subStream=${t}groupName=Outside${t}"
+    } >"$program/Document/exitedIPC.txt"
+    chmod 600 "$program/Document/exitedIPC.txt"
+
+    "$fake" --port "$port" --program-root "$program" --config canvas >"$out/fake-cameras-$lang.log" 2>&1 &
+    fake_pid=$!
+    pids+=("$fake_pid")
+    wait_for "ready on" 50 "$out/fake-cameras-$lang.log"
+
+    # Its own temporary folder: the single-instance socket of another client does not meet it.
+    TMPDIR=$program WALLCLIENT_ROOT=$program WALLCLIENT_TEST_DRIVE="login=admin:tulip" "$client" >"$out/client-cameras-$lang.log" 2>&1 &
+    client_pid=$!
+    pids+=("$client_pid")
+    wait_for "drive: main window shown" 100 "$out/client-cameras-$lang.log"
+    sleep 1
+    # The operation tab (second for an administrator), then its network link button; the sync
+    # ends with the window list.
+    # A loaded machine may miss the one-second link check: the link button is pressed again.
+    xdotool mousemove 152 46 click 1
+    synced=0
+    for _ in 1 2 3; do
+        sleep 0.5
+        xdotool mousemove 105 95 click 1
+        if wait_for "<- <webget,windata," 100 "$out/fake-cameras-$lang.log" 2>/dev/null; then
+            synced=1
+            break
+        fi
+    done
+    [ "$synced" = 1 ] || { echo "no data sync with the fake processor" >&2; exit 1; }
+    sleep 1
+    shoot "cameras-$lang"
+
+    # The settings tab, then its ONVIF button.
+    xdotool mousemove 53 46 click 1
+    sleep 0.5
+    shoot "cameras-$lang-tab"
+    # shellcheck disable=SC2086
+    xdotool mousemove $button click 1
+    sleep 2
+    shoot "cameras-$lang-dialog"
+
+    kill "$client_pid" "$fake_pid"
+    wait "$client_pid" "$fake_pid" 2>/dev/null || true
+done

@@ -1,0 +1,296 @@
+#include "video/convifsearch.h"
+
+#include "link/commandlayer.h"
+#include "link/searchendpoints.h"
+#include "video/ipclog.h"
+#include "video/onvif/onvifsession.h"
+#include "video/onvif/onviftext.h"
+
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QSet>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kMaxPending = 16;
+
+QString redact(const QString &address)
+{
+    return CommandText::redactCredentials(address);
+}
+
+} // namespace
+
+COnvifSearch::COnvifSearch(QObject *parent)
+    : QThread(parent)
+    , nonceSource(&OnvifText::freshNonce)
+    , clockSource(&QDateTime::currentDateTimeUtc)
+{
+}
+
+COnvifSearch::~COnvifSearch()
+{
+    stopThread();
+}
+
+void COnvifSearch::startThread()
+{
+    if (isRunning())
+        return;
+    {
+        QMutexLocker locker(&lock);
+        stopping = false;
+    }
+    start(QThread::InheritPriority);
+}
+
+void COnvifSearch::stopThread()
+{
+    {
+        QMutexLocker locker(&lock);
+        stopping = true;
+        pending.clear();
+        wake.wakeAll();
+    }
+    wait();
+}
+
+void COnvifSearch::setCommand(int command)
+{
+    if (command != Discover) {
+        qCDebug(lcOnvif) << "COnvifSearch::setCommand" << __LINE__ << "->" << "ignored:" << command;
+        return;
+    }
+    enqueue({Discover, QString()});
+}
+
+void COnvifSearch::slot_getMediaAddr(const QString &argument)
+{
+    if (argument.isEmpty())
+        return;
+    enqueue({MediaQuery, argument});
+}
+
+void COnvifSearch::enqueue(const Request &request)
+{
+    QMutexLocker locker(&lock);
+    if (pending.size() >= kMaxPending) {
+        qCWarning(lcOnvif) << "COnvifSearch::enqueue" << __LINE__ << "->" << "request queue full, request dropped";
+        return;
+    }
+    pending.enqueue(request);
+    wake.wakeOne();
+}
+
+void COnvifSearch::setDiscoveryEndpoint(const QString &address)
+{
+    QMutexLocker locker(&lock);
+    endpoint = address;
+}
+
+QString COnvifSearch::discoveryEndpoint() const
+{
+    QMutexLocker locker(&lock);
+    if (!endpoint.isEmpty())
+        return endpoint;
+    const SearchEndpoints e = SearchEndpoints::current();
+    return QStringLiteral("soap.udp://%1:%2").arg(e.onvifAddress.toString()).arg(e.onvifPort);
+}
+
+void COnvifSearch::setTimeoutSeconds(int seconds)
+{
+    QMutexLocker locker(&lock);
+    timeoutSeconds = qMax(1, seconds);
+}
+
+void COnvifSearch::setTokenSource(std::function<QByteArray()> nonce, std::function<QDateTime()> clock)
+{
+    QMutexLocker locker(&lock);
+    nonceSource = std::move(nonce);
+    clockSource = std::move(clock);
+}
+
+void COnvifSearch::run()
+{
+    for (;;) {
+        Request request;
+        {
+            QMutexLocker locker(&lock);
+            while (!stopping && pending.isEmpty())
+                wake.wait(&lock);
+            if (stopping)
+                return;
+            request = pending.dequeue();
+        }
+        if (request.command == Discover)
+            Onvif_DetectDevice();
+        else if (request.command == MediaQuery)
+            Onvif_getMediaAddr(request.argument);
+    }
+}
+
+void COnvifSearch::Onvif_DetectDevice()
+{
+    qCDebug(lcOnvif) << "COnvifSearch::Onvif_DetectDevice";
+    int seconds;
+    {
+        QMutexLocker locker(&lock);
+        seconds = timeoutSeconds;
+    }
+    const QString target = discoveryEndpoint();
+    const QUrl targetUrl(target);
+    int counter = 0;
+    if (!SearchEndpoints::allowed(QHostAddress(targetUrl.host()), quint16(targetUrl.port()))) {
+        qCWarning(lcOnvif) << "COnvifSearch::Onvif_DetectDevice" << __LINE__ << "->" << "Probe refused:" << target;
+    } else {
+        OnvifSession session(seconds);
+        const QString id = OnvifText::messageId();
+        qCDebug(lcOnvif) << "messageID uuid:" << id;
+        if (!session.sendProbe(target, id)) {
+            qCWarning(lcOnvif) << "COnvifSearch::Onvif_DetectDevice" << __LINE__ << "->" << "Probe not sent:"
+                               << session.errorCode() << session.faultText();
+        } else {
+            QSet<QString> seen;
+            for (;;) {
+                QStringList xaddrs;
+                const OnvifSession::Receive got = session.receiveMatches(&xaddrs);
+                qCDebug(lcOnvif) << "result:" << session.errorCode();
+                if (got == OnvifSession::Receive::Ended)
+                    break;
+                if (got == OnvifSession::Receive::Fault) {
+                    qCDebug(lcOnvif) << "ProbeMatches:" << session.errorCode() << session.faultText();
+                } else {
+                    counter += xaddrs.size();
+                    for (const QString &x : qAsConst(xaddrs)) {
+                        const QString host = OnvifText::hostOfTransportAddress(x);
+                        qCDebug(lcOnvif) << "XAddrs: " << redact(x) << host;
+                        if (host.isEmpty() || seen.contains(host))
+                            continue;
+                        seen.insert(host);
+                        emit sgn_sendIPC_IP(host);
+                    }
+                }
+                qCDebug(lcOnvif) << "COnvifSearch::Onvif_DetectDevice" << " ----------------";
+                {
+                    QMutexLocker locker(&lock);
+                    if (stopping)
+                        break;
+                }
+            }
+        }
+    }
+    qCDebug(lcOnvif).noquote() << "Detect End! Dectect device " + QString::number(counter) + " devices!";
+    emit sgn_stopSearchIPC();
+}
+
+void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
+{
+    const OnvifText::MediaTarget t = OnvifText::parseMediaArgument(argument);
+    qCDebug(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << "Start" << redact(t.address) << t.tag;
+    const QString failure = OnvifText::failureText(t.tag);
+    if (!t.valid) {
+        qCWarning(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << __LINE__ << "->" << "no usable host in"
+                           << redact(t.address);
+        emit sgn_sendMediaStreamURI(failure);
+        return;
+    }
+    int seconds;
+    std::function<QByteArray()> nonce;
+    std::function<QDateTime()> clock;
+    {
+        QMutexLocker locker(&lock);
+        seconds = timeoutSeconds;
+        nonce = nonceSource;
+        clock = clockSource;
+    }
+    OnvifSession session(seconds);
+    const QString device = OnvifText::deviceServiceAddress(t.host);
+    qCDebug(lcOnvif) << "split Addr" << device;
+
+    QString media;
+    if (!session.getCapabilities(device, &media)) {
+        qCDebug(lcOnvif) << "Error ************capa Get:" << session.errorCode();
+        qCDebug(lcOnvif) << "Error*************capa Get:" << session.faultText();
+        emit sgn_sendMediaStreamURI(failure);
+        return;
+    }
+    qCDebug(lcOnvif) << "capa_resp.Capabilities->Media->XAddr" << media;
+    // Requests with the camera's credentials go to the camera that was asked, nowhere else.
+    const QString cameraHost = OnvifText::hostName(device);
+    if (media.isEmpty() || !OnvifText::isServiceAddress(media) || OnvifText::hostName(media) != cameraHost) {
+        qCWarning(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << __LINE__ << "->"
+                           << "media service missing or on another host:" << redact(media);
+        emit sgn_sendMediaStreamURI(failure);
+        return;
+    }
+
+    const bool secure = !t.user.isEmpty() && !t.password.isEmpty();
+    // Every request of the authenticated branch carries its own fresh token.
+    auto sign = [&] {
+        if (secure) {
+            const QString created = OnvifText::createdText(clock());
+            qCDebug(lcOnvif) << "COnvifSearch::ONVIF_sopa_init_Token" << "created:" << created;
+            session.setUsernameToken(t.user, t.password, nonce(), created);
+        }
+    };
+    const char *profileError = secure ? "Error *************1:" : "Error ************profile:";
+
+    QStringList profiles;
+    sign();
+    if (!session.getProfiles(media, &profiles) || profiles.isEmpty()) {
+        qCDebug(lcOnvif) << profileError << session.errorCode();
+        qCDebug(lcOnvif) << profileError << session.faultText();
+        emit sgn_sendMediaStreamURI(failure);
+        return;
+    }
+    qCDebug(lcOnvif) << "pro_resp.__sizeProfiles:" << profiles.size();
+
+    // A stream address on another host would take the credentials elsewhere.
+    auto streamFor = [&](int profile, QString *dump) {
+        QString uri;
+        sign();
+        if (!session.getStreamUri(media, profiles.at(profile), &uri, dump))
+            return QString();
+        if (!uri.isEmpty() && OnvifText::hostName(uri) != cameraHost) {
+            qCWarning(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << __LINE__ << "->"
+                               << "stream address on another host:" << redact(uri);
+            return QString();
+        }
+        return uri;
+    };
+
+    QString dump;
+    QString main = streamFor(0, &dump);
+    std::printf("\n================= + %s + >>>\n%s   |- Uri:                 %s\n================= - %s - <<<\n",
+                "dump_trt__GetStreamUriResponse", qPrintable(dump),
+                main.isEmpty() ? "(null)" : qPrintable(redact(main)), "dump_trt__GetStreamUriResponse");
+    std::fflush(stdout);
+    if (main.isEmpty()) {
+        qCDebug(lcOnvif) << profileError << session.errorCode();
+        qCDebug(lcOnvif) << profileError << session.faultText();
+        emit sgn_sendMediaStreamURI(failure);
+        return;
+    }
+    if (secure)
+        main = OnvifText::insertCredentials(main, t.user, t.password);
+    qCDebug(lcOnvif) << "URI *************1:" << redact(main);
+    emit sgn_sendMediaStreamURI(OnvifText::resultText(main, t.tag));
+
+    if (profiles.size() < 2) {
+        qCDebug(lcOnvif) << "Error ************Video:" << "the camera has one profile";
+        emit sgn_sendVideoStreamURI(failure);
+        return;
+    }
+    const QString sub = streamFor(1, nullptr);
+    if (sub.isEmpty()) {
+        qCDebug(lcOnvif) << "Error ************Video:" << session.errorCode();
+        qCDebug(lcOnvif) << "Error*************Video:" << session.faultText();
+        emit sgn_sendVideoStreamURI(failure);
+        return;
+    }
+    qCDebug(lcOnvif) << "Video  URI *************:" << redact(sub);
+    emit sgn_sendVideoStreamURI(OnvifText::resultText(sub, t.tag));
+}
