@@ -90,7 +90,8 @@ void WorkArea::setMy_ChWinPar(int channel, int, QRect canvasRect, bool)
                    << Globals::getInputInfoLenght(currSWallIndex) << "inputs of wall" << currSWallIndex << "refused";
         return;
     }
-    openWindow(getWinSize(canvasRect), findFreeWinIndex(1), channel, 0, false, true);
+    openWindow(getWinSize(canvasRect), findFreeWinIndex(1), channel, 0, false, true, nullptr,
+               OpenedBy::Operator);
 }
 
 void WorkArea::setMy_ScreenWinPar()
@@ -209,7 +210,7 @@ WorkWinFrame *WorkArea::openWindowNumbered(int winId) const
 }
 
 void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send,
-                          WorkWinFrame *reuse)
+                          WorkWinFrame *reuse, OpenedBy by)
 {
     WindowInfo info;
     info.inputINdex = input;
@@ -218,8 +219,11 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
     info.winRect = wallRect;
     info.splitMode = group;
 
-    const InputInfo record = Globals::getInputInfo(currSWallIndex, input);
-    QString name = subWindowName(record, 1);
+    // An operator's window reads the loopback state of the wall's first input and starts
+    // without a name; a window of the processor's list or of a group reads its own input.
+    const bool byOperator = by == OpenedBy::Operator;
+    const InputInfo record = Globals::getInputInfo(currSWallIndex, byOperator ? 0 : input);
+    QString name = byOperator ? QString() : subWindowName(record, 1);
     // An input in IP-stream loopback mode shows the sub-channel its other windows show.
     if (record.switchState) {
         info.subChannel = 1;
@@ -240,6 +244,10 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
     }
 
     WorkWinFrame *win = reuse ? reuse : freeWindowFor(winId);
+    // The new record replaces the old one: what the old one held goes back to the wall first,
+    // or a later close would find nothing to free.
+    if (reuse)
+        reuse->releaseHeldLocally();
     if (!win) {
         qWarning() << "WorkArea::openWindow" << __LINE__ << "->" << "no free window for window" << winId;
         return;

@@ -118,6 +118,9 @@ public slots:
     void clearCBDModules();
     // Slot of the "Join Output Group" actions; reads the group code from the action's name.
     void setOutputWindowGroup();
+    // Gives the CBD area and the switcher of the current record back to the wall without a
+    // command: the processor's window list is about to replace the record.
+    void releaseHeldLocally();
 
 protected:
     // Deletes the area's widget and layout whatever the rights.

@@ -176,6 +176,21 @@ void WorkWinFrame::releaseSwitcher(int id)
     Commandlayer::sendShutWindowSwitcher(id);
 }
 
+void WorkWinFrame::releaseHeldLocally()
+{
+    const int wall = workInfo.workIndex;
+    if (windowInfo.cbdState) {
+        windowInfo.cbdState = false;
+        Globals::setCBDInfoUsed(wall, windowInfo.cbdIndex, false);
+        removeCBDArea();
+    }
+    if (windowInfo.switcherState) {
+        windowInfo.switcherState = false;
+        Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
+        Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
+    }
+}
+
 // The CBD area and the switcher of window `id` go back to the wall's free lists.
 void WorkWinFrame::releaseCBDAndSwitcher(int id)
 {
