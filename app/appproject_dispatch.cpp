@@ -192,7 +192,8 @@ void Appproject::replyWebMode(const QStringList &fields)
         return;
     if (v.at(1) != 0) {
         const int scene = v.at(0);
-        if (scene < 0) {
+        // Counted from 0: the wall's scenes 1 to kMaxScenes.
+        if (scene < 0 || scene >= WorkArea::kMaxScenes) {
             qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "webmode scene" << scene
                        << "is out of range - dropped";
             return;

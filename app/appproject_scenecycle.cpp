@@ -47,7 +47,10 @@ void Appproject::on_btnModifyMode_clicked()
     dialog->setStyleSheet(Globals::getStyleSheet());
     dialog->setModal(true);
     dialog->wallIndex = workState;
-    if (dialog->exec() == QDialog::Accepted)
+    if (dialog->exec() == QDialog::Accepted) {
+        // The dialog rewrote the scene file; the canvas's lists follow it.
+        workArea->loadModeFile();
         setSpliceModeInit();
+    }
     dialog->deleteLater();
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kMaxScenes = 32;
+constexpr int kMaxScenes = WorkArea::kMaxScenes;
 
 const char kButtonStyle[] = "QPushButton{background-color:transparent;color:rgb(102,153,204);border:none;"
                             "border-radius:0px;}"
