@@ -1,6 +1,7 @@
 #include "link/commandlayer.h"
 
 #include "model/programroot.h"
+#include "model/safefile.h"
 #include "model/streamutil.h"
 
 #include <QFile>
@@ -51,32 +52,21 @@ NetworkInfo Commandlayer::getNetworkInfo()
 
 bool Commandlayer::loadCommandInfo()
 {
-    QFile file(ProgramRoot::filePath(QLatin1String(kLinkFile)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Commandlayer::loadCommandInfo" << __LINE__ << "->" << "Cannot open file for writing: ";
-        qDebug() << "Commandlayer::loadCommandInfo" << file.errorString();
-        return false;
-    }
-    QDataStream in(&file);
-    StreamUtil::prepare(in);
-
     // Within each group the delay is stored before the interval.
     LinkFile f;
-    in >> f.serial.portName >> f.serial.baudRate >> f.serial.delay >> f.serial.interval;
-    in >> f.network.ip >> f.network.port >> f.network.delay >> f.network.interval;
-    in >> f.linkState;
-
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Commandlayer::loadCommandInfo ->" << file.fileName()
-                   << "is short or unreadable, link settings unchanged";
+    const auto reader = [&f](QDataStream &in) {
+        in >> f.serial.portName >> f.serial.baudRate >> f.serial.delay >> f.serial.interval;
+        in >> f.network.ip >> f.network.port >> f.network.delay >> f.network.interval;
+        in >> f.linkState;
+        if (in.status() == QDataStream::Ok
+            && (f.linkState < LinkDisconnected || f.linkState > LinkSerialPort || f.network.port < 0
+                || f.network.port > 65535))
+            in.setStatus(QDataStream::ReadCorruptData);
+    };
+    if (SafeFile::readStream(ProgramRoot::filePath(QLatin1String(kLinkFile)), reader,
+                             "Commandlayer::loadCommandInfo", QStringLiteral("Cannot open file for reading: "))
+        != SafeFile::ReadResult::Ok)
         return false;
-    }
-    if (!in.atEnd() || f.linkState < LinkDisconnected || f.linkState > LinkSerialPort
-        || f.network.port < 0 || f.network.port > 65535) {
-        qWarning() << "Commandlayer::loadCommandInfo ->" << file.fileName()
-                   << "is not a link settings file, link settings unchanged";
-        return false;
-    }
 
     {
         std::lock_guard<std::mutex> guard(settingsLock);

@@ -118,7 +118,8 @@ ReadResult readFile(const QString &path, BackupData &d)
             s.setStatus(QDataStream::ReadCorruptData);
         }
     };
-    switch (SafeFile::readStream(path, reader, where, kOpenFail, SafeFile::Trailing::Ignore)) {
+    switch (SafeFile::readStream(path, reader, where, kOpenFail, SafeFile::Trailing::Ignore,
+                                 SafeFile::OnDamage::Leave)) {
     case SafeFile::ReadResult::NoFile:
         return ReadResult::NoFile;
     case SafeFile::ReadResult::Bad:

@@ -109,8 +109,8 @@ QDataStream &operator>>(QDataStream &s, InputInfo &in)
     s >> tmp.type >> tmp.name >> tmp.ipsSplitModel >> tmp.state >> tmp.winSize >> tmp.conSize
         >> tmp.inputParam;
     InputOsdInfo &osd = tmp.osdInfo;
-    s >> osd.text >> osd.location >> osd.backColor >> osd.transparency >> osd.fontSize
-        >> osd.fontColor;
+    s >> osd.text >> osd.location >> osd.backColor >> osd.transparency >> osd.fontSize;
+    StreamUtil::readColor(s, osd.fontColor);
     for (QString &n : tmp.subWinNames)
         s >> n;
     s >> tmp.boardInfo.basic;

@@ -98,6 +98,7 @@ using namespace StateFiles;
 
 namespace {
 const QString kOpenFail = QStringLiteral("Cannot open file for writing: ");
+const QString kReadFail = QStringLiteral("Cannot open file for reading: ");
 const QString kPrevEchoFail = QStringLiteral("Cannot open file AppPrevEcho for writing: ");
 const QString kStreamDecFail = QStringLiteral("Cannot open file AppSreamDec for writing: ");
 
@@ -141,7 +142,7 @@ bool Globals::loadWorkInfo(bool skip)
     const QString path = workInfoPath();
     WorkInfoData data;
     if (SafeFile::readStream(path, [&](QDataStream &s) { readWorkInfo(s, data); },
-                             "Globals::loadWorkInfo", kOpenFail)
+                             "Globals::loadWorkInfo", kReadFail)
         != SafeFile::ReadResult::Ok)
         return false;
     data.toStore();
@@ -169,7 +170,7 @@ void Globals::savePermissionsInfo()
 bool Globals::loadPermissionsInfo()
 {
     const QString path = permissionsPath();
-    if (!loadList(path, userList, kMaxUsers, "Globals::loadPermissionsInfo", kOpenFail))
+    if (!loadList(path, userList, kMaxUsers, "Globals::loadPermissionsInfo", kReadFail))
         return false;
     qDebug().noquote() << "Globals::loadPermissionsInfo" << __LINE__ << "->"
                        << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee605" + path;
@@ -187,7 +188,7 @@ void Globals::savePrevEchoInfo()
 bool Globals::loadPrevEchoInfo()
 {
     const QString path = prevEchoPath();
-    if (!loadList(path, prevEchoList, kMaxPrevEchoBoards, "Globals::loadPrevEchoInfo", kPrevEchoFail))
+    if (!loadList(path, prevEchoList, kMaxPrevEchoBoards, "Globals::loadPrevEchoInfo", kReadFail))
         return false;
     qDebug().noquote() << "Globals::loadPrevEchoInfo" << __LINE__ << "->"
                        << "File loadPrevEchoInfo:" + path;
