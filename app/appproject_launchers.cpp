@@ -206,6 +206,8 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          [](Appproject &w, QDialog *d) {
              disconnect(static_cast<CFGConnection *>(d), &CFGConnection::sigSendNetCard, w.linkLoop,
                         &RsMachineThread::slotSendNetCard);
+             // "Set up" may have taken the link down or changed it unconfirmed.
+             w.followLinkState();
          }},
     };
     return table;

@@ -67,6 +67,19 @@ void Appproject::showLinkIndicators(LinkState kind)
     ui->labelstate->setStyleSheet(QLatin1String(look.textStyle));
 }
 
+bool Appproject::linkSocketReady()
+{
+    bool bound = false;
+    QMetaObject::invokeMethod(linkLoop, &RsMachineThread::ensureBound, Qt::BlockingQueuedConnection, &bound);
+    if (bound)
+        return true;
+    ui->btnDisconnect->setChecked(true);
+    showLinkIndicators(LinkDisconnected);
+    showNotice(tr("Primit"), tr("The local port %1 is in use by another program: the network link cannot be opened.")
+                                 .arg(linkLoop->localPort()));
+    return false;
+}
+
 void Appproject::on_btnNetwork_clicked()
 {
     const QString card = Globals::getNetCard();
@@ -86,6 +99,8 @@ void Appproject::on_btnNetwork_clicked()
             break;
         }
     }
+    if (!linkSocketReady())
+        return;
     Commandlayer::setLinkState(LinkNetwork);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);
@@ -113,6 +128,16 @@ void Appproject::on_btnDisconnect_clicked()
     linkConfirmPending = false;
     if (syncRunning)
         endDataSync(" finist error");
+}
+
+void Appproject::followLinkState()
+{
+    if (Commandlayer::getLinkState() == LinkState(confirmedLinkState))
+        return;
+    // Until the processor confirms a link again, the window shows none.
+    confirmedLinkState = LinkDisconnected;
+    ui->btnDisconnect->setChecked(true);
+    showLinkIndicators(LinkDisconnected);
 }
 
 void Appproject::slot_setScnWallSync()

@@ -49,12 +49,21 @@ void RsMachineThread::Initialise()
 void RsMachineThread::makeSocket(const QHostAddress &address)
 {
     delete udpSocket;
+    bindAddress = address;
     udpSocket = new QUdpSocket(this);
-    if (!udpSocket->bind(address, m_localPort,
-                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint))
+    // Exclusive: two clients sharing the port would split the processor's replies.
+    if (!udpSocket->bind(address, m_localPort, QAbstractSocket::DontShareAddress))
         qWarning() << "RsMachineThread::makeSocket ->" << "bind" << address << m_localPort
                    << "failed:" << udpSocket->errorString();
     connect(udpSocket, &QUdpSocket::readyRead, this, &RsMachineThread::recvMsg);
+}
+
+bool RsMachineThread::ensureBound()
+{
+    if (udpSocket && udpSocket->state() == QAbstractSocket::BoundState)
+        return true;
+    makeSocket(bindAddress);
+    return udpSocket->state() == QAbstractSocket::BoundState;
 }
 
 void RsMachineThread::slotSendNetCard(QString netCardAddr)
