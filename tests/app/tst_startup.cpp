@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -24,6 +25,8 @@ private slots:
     void cancelledLoginEndsWithZeroAndWritesNothing();
     void fullStartAndCloseWritesTheStateFiles();
     void secondStartIsToldAndEnds();
+    void secondStartSpeaksTheSettingsLanguage_data();
+    void secondStartSpeaksTheSettingsLanguage();
     void socketIsPerUserAndOwnerOnly();
     void staleSocketAfterKillIsRemoved();
     void restartStartsExactlyOneCopy();
@@ -175,6 +178,41 @@ void tst_Startup::secondStartIsToldAndEnds()
     QCOMPARE(third->exitCode(), 0);
     QVERIFY(waitForText(first, firstLog, "The value is: \n"));
     QVERIFY(first->state() == QProcess::Running);
+}
+
+void tst_Startup::secondStartSpeaksTheSettingsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("English") << 2 << "The program is running!" << "[buttons: OK]";
+    QTest::newRow("Simplified Chinese") << 0 << QString::fromUtf8("程序正在运行！")
+                                        << QString::fromUtf8("[buttons: 确定]");
+}
+
+void tst_Startup::secondStartSpeaksTheSettingsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Document")));
+    {
+        QSettings s(QDir(root->path()).filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("/config/Language"), language);
+    }
+    QProcess *first = start(QStringLiteral("login=user:"));
+    QByteArray firstLog;
+    QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
+
+    QProcess *second = start(QStringLiteral("login=cancel"));
+    QVERIFY(second->waitForFinished(20000));
+    const QString log = QString::fromUtf8(second->readAllStandardError());
+    const int at = log.indexOf(QStringLiteral("drive: message: "));
+    QVERIFY2(at >= 0, qPrintable(log));
+    const QString line = log.mid(at).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(line.contains(text), qPrintable(line));
+    QVERIFY2(line.contains(button), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("[skin: yes]")), qPrintable(line));
 }
 
 void tst_Startup::socketIsPerUserAndOwnerOnly()
