@@ -41,6 +41,12 @@ BackupFlow *Appproject::backupFlow()
             workArea->setCleanAllWin(true);
     });
     connect(upload, &BackupUpload::finished, this, &Appproject::sgn_finishSyncDevInfo);
+    connect(upload, &BackupUpload::finished, this, [this, upload] {
+        const QStringList skipped = upload->skippedWalls();
+        if (!skipped.isEmpty())
+            showNotice(tr("Tips"), tr("Not imported to the machine, as they hold no data read from a "
+                                      "processor: %1").arg(skipped.join(QStringLiteral(", "))));
+    });
     return backup;
 }
 

@@ -50,15 +50,22 @@ int BackupFlow::ask(const QString &title, const QString &text, int buttons)
     return YZK_MsgBox::ask(title, text, buttons, QMessageBox::Yes);
 }
 
+QString BackupFlow::withBackupExtension(const QString &name)
+{
+    const QString extension = QStringLiteral(".datbak");
+    return name.endsWith(extension) ? name : name + extension;
+}
+
 void BackupFlow::exportBackup()
 {
     if (!RightsGate::allow(&SoftwarePermission::FileExport))
         return;
-    const QString name
+    const QString chosen
         = hooks.saveFileName(window, QCoreApplication::translate("Appproject", "Export backup"),
             ProgramRoot::filePath(QStringLiteral("AppInfo")), fileFilter());
-    if (name.isEmpty())
+    if (chosen.isEmpty())
         return;
+    const QString name = withBackupExtension(chosen);
     const QList<QList<ModeInfo>> scenes = hooks.sceneLists ? hooks.sceneLists() : QList<QList<ModeInfo>>();
     if (Globals::exportBackupToFile(name, scenes))
         ask(QCoreApplication::translate("Appproject", "Point"),

@@ -50,6 +50,7 @@ void BackupUpload::run()
         return;
     }
     running = true;
+    skipped.clear();
     QPointer<BackupUpload> self(this);
     if (clearCanvas)
         clearCanvas();
@@ -57,6 +58,12 @@ void BackupUpload::run()
         if (wall >= Globals::workinfo.size()) {
             qWarning() << "BackupUpload::run" << "->" << "wall" << wall << "missing from the wall list";
             break;
+        }
+        if (Globals::wallInputsBuiltIn(wall)) {
+            qWarning() << "BackupUpload::run" << "->" << "wall" << wall
+                       << "holds only built-in inputs: not sent";
+            skipped << Globals::getWallInfo(wall).name;
+            continue;
         }
         Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
         Commandlayer::sendInputProperty(wall);

@@ -80,9 +80,10 @@ QList<InputInfo> channelList(int wall, int count)
 
 } // namespace
 
-InputInfo Globals::defaultChannelInfo(int wall, int n)
+namespace {
+
+InputInfo channelInfoNamed(int wall, int n, const QString &word)
 {
-    const QString word = channelWord();
     InputInfo in;
     in.source = 5;
     in.channel = n + 1;
@@ -115,6 +116,30 @@ InputInfo Globals::defaultChannelInfo(int wall, int n)
     in.gateway = QStringLiteral("192.168.3.1");
     in.resolution = InputResolutionInfo{};
     return in;
+}
+
+} // namespace
+
+InputInfo Globals::defaultChannelInfo(int wall, int n)
+{
+    return channelInfoNamed(wall, n, channelWord());
+}
+
+bool Globals::wallInputsBuiltIn(int wall)
+{
+    if (wall < 0 || wall >= wallInputList.size() || wallInputList.at(wall).inputs.isEmpty())
+        return false;
+    // The built-in names in any of the program's languages.
+    const QStringList words = {channelWord(), QStringLiteral("Channel "), QString::fromUtf8("通道 ")};
+    const QList<InputInfo> &inputs = wallInputList.at(wall).inputs;
+    for (int n = 0; n < inputs.size(); ++n) {
+        bool builtIn = false;
+        for (const QString &word : words)
+            builtIn = builtIn || inputs.at(n) == channelInfoNamed(wall, n, word);
+        if (!builtIn)
+            return false;
+    }
+    return true;
 }
 
 bool Globals::setGlobalsInfoInit(bool skipLoad, bool keepPresets)
