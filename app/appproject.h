@@ -128,6 +128,8 @@ public slots:
 
     // Data folders.
     void CreateModePreviewFile();
+    // Tells the operator, once, which state files could not be read and where their copies are.
+    void tellDamagedFiles();
 
     // Window chrome.
     MouseLocationStyle GetLocationStyle(QPoint point);
@@ -189,6 +191,8 @@ public slots:
     void setSpliceInputInit();
     void setMatrixInputInit();
     void setSpliceIPCameraInit();
+    // Shows the camera tree where it belongs: on the input page of a wall with IP-stream inputs.
+    void placeCameraTree();
     int getInputTypeCount(int kind);
     void setTreeWidgetItem(QString groupName, int kind);
     QString getPreviewInputIndex(int input);
@@ -380,6 +384,12 @@ private:
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);
     void showNotice(const QString &title, const QString &text);
+    // Whether the link socket holds its local port; when another program holds it, the
+    // operator is told at once and the link shows as down.
+    bool linkSocketReady();
+    // After a dialog changed the link outside the window: the buttons and the status bar show
+    // the link as down unless it is still the confirmed one.
+    void followLinkState();
     void startDataSync();
     void endDataSync(const char *line);
     // What the configuration replies ask of the sync queue: the matrix and then the wall query

@@ -27,6 +27,7 @@ void Appproject::setSpliceInputInit()
     spliceInputFilling = true;
     InputPanels::fillSpliceInput(ui->SpliceInput, workState);
     spliceInputFilling = false;
+    placeCameraTree();
 }
 
 void Appproject::setMatrixInputInit()
@@ -40,6 +41,17 @@ void Appproject::setSpliceIPCameraInit()
 {
     const bool hasIPStreamInputs = InputPanels::getInputTypeCount(InputPanels::kIPStreamKind) != 0;
     InputPanels::fillIPCamera(ui->SpliceIPCamera, Globals::loadExitedIPCList(), hasIPStreamInputs);
+    placeCameraTree();
+}
+
+void Appproject::placeCameraTree()
+{
+    // Under the input tree only, and only while the wall has IP-stream inputs and there are
+    // saved cameras to list.
+    const QTreeWidgetItem *root = ui->SpliceIPCamera->topLevelItem(0);
+    const bool cameras = root && root->childCount() > 0;
+    ui->SpliceIPCamera->setVisible(leftWidgetState == SystemChannel && cameras
+                                   && getInputTypeCount(InputPanels::kIPStreamKind) != 0);
 }
 
 int Appproject::getInputTypeCount(int kind)

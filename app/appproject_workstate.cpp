@@ -305,12 +305,7 @@ void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)
         if (pageButtons[i])
             pageButtons[i]->setChecked(i == style);
     }
-    if (style == SystemChannel) {
-        if (getInputTypeCount(InputPanels::kIPStreamKind) != 0)
-            ui->SpliceIPCamera->show();
-    } else {
-        ui->SpliceIPCamera->hide();
-    }
+    placeCameraTree();
 
     ui->LeftTreeMenu->setWindowTitle(tr(kLeftPageNames[style].source, kLeftPageNames[style].comment));
     ui->LeftTreeMenu->setWindowTitle(QString());

@@ -413,6 +413,16 @@ void CFGUserManagement::setUserManagementDelUser()
         Globals::setUserInfoDel(index);
     }
     setUserListInit();
+    // The deleted account is gone from view: the logged-in account is the one shown and named.
+    QTreeWidget *tree = ui->treeUserList;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (item->text(0) == loginUser.userName) {
+            tree->setCurrentItem(item);
+            item->setSelected(true);
+            break;
+        }
+    }
 }
 
 void CFGUserManagement::on_btnExit_clicked()
