@@ -26,8 +26,9 @@ namespace {
 
 constexpr int kMaxScenes = WorkArea::kMaxScenes;
 
+// No minimum width of the skin's: a button never reaches beyond its own column.
 const char kButtonStyle[] = "QPushButton{background-color:transparent;color:rgb(102,153,204);border:none;"
-                            "border-radius:0px;}"
+                            "border-radius:0px;min-width:0px;padding:0px 2px;}"
                             "QPushButton:hover{color:rgb(0,153,255);}"
                             "QPushButton:pressed{color:rgb(255,180,0);}";
 
@@ -53,7 +54,8 @@ void Appproject::fillSceneTable(const QList<SceneRow> &rows, int count, bool spl
     if (splice)
         table->setStyleSheet(QStringLiteral("QTableWidget::item{border:1px solid gray;}"));
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setHorizontalHeaderLabels({tr("System Mode"), tr("Load"), tr("Del")});
+    // Each label over the column of its buttons; the number column has none.
+    table->setHorizontalHeaderLabels({QString(), tr("System Mode"), tr("Load"), tr("Del")});
     table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section{background:rgb(144, 143, 160);border:1px solid #222;}"));
     table->horizontalHeader()->setFixedHeight(25);
