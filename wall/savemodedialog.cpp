@@ -4,6 +4,7 @@
 #include "app/common/yzkspinbox.h"
 
 #include "wall/dialogtitle.h"
+#include "wall/logcategory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,6 +63,11 @@ SaveModeDialog::SaveModeDialog(QWidget *parent)
 
     if (bgSaveMode->width() < width() || bgSaveMode->height() < height())
         bgSaveMode->setMinimumSize(width(), height());
+    // The dialog is as large as its frame, whatever size the skin gives the frame: nothing of
+    // the title bar or the fields is cut off.
+    auto *host = new QVBoxLayout(this);
+    host->setContentsMargins(0, 0, 0, 0);
+    host->addWidget(bgSaveMode);
     btnConfrim->setShortcut(Qt::Key_Return);
     QMetaObject::connectSlotsByName(this);
 }
@@ -85,15 +91,15 @@ void SaveModeDialog::setModeName(const QString &name)
 void SaveModeDialog::on_btnConfrim_clicked()
 {
     const int number = spinBoxIndex->text().toInt(nullptr, 10);
-    qDebug() << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "editModeName" << number;
+    qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "editModeName" << number;
     if (number >= 1 && number <= 32) {
-        qDebug() << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "iffffffffffffffffffffff";
+        qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "iffffffffffffffffffffff";
         modeName = editModeName->text();
         modeNumber = number;
         accept();
         return;
     }
-    qDebug() << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "elsssssssssssssssssssssssssse";
+    qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "elsssssssssssssssssssssssssse";
     YZK_MsgBox::ask(tr("Error"), tr("Please enter the correct serial numbers"), QMessageBox::Yes,
                     QMessageBox::Yes);
 }
