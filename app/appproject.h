@@ -108,6 +108,12 @@ public:
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
+    // Named like form slots but bound by hand (the wall buttons are made at run time, the form
+    // has no slider of that name): plain functions, so the form's automatic binding does not
+    // look for objects that are not there.
+    void on_btnScnWall_Clicked();
+    void on_vScrolLeftMenu_sliderMoved(int value);
+
 public slots:
     void thisSoftwareClose();
     int getWorkState();
@@ -141,7 +147,6 @@ public slots:
     void on_btnMinimize_clicked();
     void on_btnFullScreen_clicked();
     void on_btnExFullScreen_clicked();
-    void on_vScrolLeftMenu_sliderMoved(int value);
 
     // Backups and the restart (appproject_backup.cpp).
     void on_btnExportFile_clicked();
@@ -163,7 +168,6 @@ public slots:
     void setMatrixSpaceInit();
     void setGroupBoxScreenWallInit();
     void setNewWorkSpace(int unused);
-    void on_btnScnWall_Clicked();
     void on_btnSpliceInput_clicked();
     void on_btnSpliceMode_clicked();
     void on_btnLoadMode_clicked();

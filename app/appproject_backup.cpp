@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
+#include "app/common/logcategory.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -85,7 +86,7 @@ void Appproject::showImportedWall(bool imported)
 
 void Appproject::restartProgram()
 {
-    qDebug() << "Appproject::restartProgram" << __LINE__ << "->" << "restart";
+    qCDebug(lcApp) << "Appproject::restartProgram" << __LINE__ << "->" << "restart";
     thisSoftwareClose();
     QCoreApplication::exit(kRestartCode);
 }

@@ -13,6 +13,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QCursor>
 #include <QTreeWidgetItem>
@@ -22,7 +23,7 @@
 
 void Appproject::setSpliceInputInit()
 {
-    qDebug() << "Appproject::setSpliceInputInit" << __LINE__ << "->"
+    qCDebug(lcApp) << "Appproject::setSpliceInputInit" << __LINE__ << "->"
              << "SpliceInputInittttttttttttttttttttttttttttttt   1";
     spliceInputFilling = true;
     InputPanels::fillSpliceInput(ui->SpliceInput, workState);
@@ -102,7 +103,7 @@ void Appproject::on_MatrixInput_currentItemChanged(QTreeWidgetItem *current, QTr
 void Appproject::on_SpliceInput_itemClicked(QTreeWidgetItem *, int)
 {
     const QPoint global = QCursor::pos();
-    qDebug() << "Appproject::on_SpliceInput_itemClicked" << __LINE__ << "->" << "Mpos"
+    qCDebug(lcApp) << "Appproject::on_SpliceInput_itemClicked" << __LINE__ << "->" << "Mpos"
              << ui->SpliceInput->mapFromGlobal(global) << "pos" << global;
 }
 
@@ -181,7 +182,7 @@ void Appproject::on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column)
 {
     if (!item->parent() || spliceInputFilling)
         return;
-    qDebug() << "Appproject::on_SpliceInput_itemChanged" << __LINE__ << "->" << item->text(1) << item->text(2)
+    qCDebug(lcApp) << "Appproject::on_SpliceInput_itemChanged" << __LINE__ << "->" << item->text(1) << item->text(2)
              << column;
     if (InputChanges::renameInput(Globals::currSWallIndex, workState, item->text(1).toInt(), item->text(0)))
         workArea->setAllWinLayout();

@@ -34,6 +34,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QDialog>
 #include <QtDebug>
@@ -228,7 +229,7 @@ void Appproject::runLauncher(const char *button)
         return qstrcmp(l.button, button) == 0;
     });
     if (row == table.end()) {
-        qWarning() << "Appproject::runLauncher ->" << "no launcher for" << button;
+        qCWarning(lcApp) << "Appproject::runLauncher ->" << "no launcher for" << button;
         return;
     }
     if (!RightsGate::allow(row->right) || !row->create)
@@ -241,9 +242,9 @@ void Appproject::runLauncher(const char *button)
         row->before(*this, dialog);
     // Released later: the steps after the run still read the dialog.
     const int result = runLaunchedDialog(dialog, launcherRun);
-    qDebug() << "Appproject::runLauncher ->" << button << "result" << result;
+    qCDebug(lcApp) << "Appproject::runLauncher ->" << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
-        qDebug() << "Appproject::runLauncher ->" << button << "after";
+        qCDebug(lcApp) << "Appproject::runLauncher ->" << button << "after";
         row->after(*this, dialog);
     }
 }
@@ -335,7 +336,7 @@ void Appproject::on_btnBackpicOpen_clicked()
     Commandlayer::sendBackPicOpen(workState, info.backpicInfo.matrixCh,
                                   info.backpicInfo.backpicSize.width(),
                                   info.backpicInfo.backpicSize.height());
-    qDebug() << "backpic test:::::" << "workstate:" << workState
+    qCDebug(lcApp) << "backpic test:::::" << "workstate:" << workState
              << "info.backpicInfo.matrixCh:" << info.backpicInfo.matrixCh
              << "info.backpicInfo.backpicSize.width()" << info.backpicInfo.backpicSize.width()
              << "info.backpicInfo.backpicSize.height()" << info.backpicInfo.backpicSize.height();

@@ -9,6 +9,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -92,7 +93,7 @@ void Appproject::on_btnNetwork_clicked()
             return;
         case NetSegment::Unknown:
             // Nothing to compare; the link check reports a device that cannot be reached.
-            qDebug() << "Appproject::on_btnNetwork_clicked ->" << "segment not compared, device" << device
+            qCDebug(lcApp) << "Appproject::on_btnNetwork_clicked ->" << "segment not compared, device" << device
                      << "card" << card;
             break;
         case NetSegment::Same:
@@ -168,18 +169,18 @@ void Appproject::setConnState()
 void Appproject::replyLinkState(const QStringList &fields)
 {
     const QString kind = fields.at(0);
-    qDebug().noquote() << "linkstate  " + kind;
+    qCDebug(lcApp).noquote() << "linkstate  " + kind;
     LinkState confirmed;
     if (kind == QLatin1String("serialport")) {
-        qDebug() << "................serial port;";
+        qCDebug(lcApp) << "................serial port;";
         ui->btnSerialport->setChecked(true);
         confirmed = LinkSerialPort;
     } else if (kind == QLatin1String("network")) {
-        qDebug() << "................net work;";
+        qCDebug(lcApp) << "................net work;";
         ui->btnNetwork->setChecked(true);
         confirmed = LinkNetwork;
     } else if (kind == QLatin1String("disconnect")) {
-        qDebug() << "................disconnect;";
+        qCDebug(lcApp) << "................disconnect;";
         ui->btnDisconnect->setChecked(true);
         confirmed = LinkDisconnected;
     } else {
@@ -262,7 +263,7 @@ void Appproject::timer_queryDevInfo()
         Commandlayer::querySplitModeInfo(kMachine, workState);
         Commandlayer::querySplitWinInfo(kMachine, workState);
         syncState = 0;
-        qDebug() << "Appproject::timer_queryDevInfo" << " finist ok";
+        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
         endDataSync(" finist error");
         return;
     }
@@ -272,7 +273,7 @@ void Appproject::timer_queryDevInfo()
             syncWaitCount = 0;
             syncState = 1;
             Commandlayer::UI_SendCmdToService(syncQueue.takeFirst().command);
-            qDebug() << "Appproject::timer_queryDevInfo" << " finist ing";
+            qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
         }
         if (syncQueue.isEmpty() || syncQueue.first().delay <= 0)
             return;
@@ -291,7 +292,7 @@ void Appproject::timer_queryDevInfo()
             showNotice(tr("Primit"), tr("Sync Data Failed!!!"));
             return;
         }
-        qDebug() << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
+        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
         ++syncWaitCount;
         if (syncDelayArmed && syncWaitCount > kDelayReleaseTicks)
             timer_queryInputMainInfo();
@@ -312,7 +313,7 @@ void Appproject::endDataSync(const char *line)
     syncTimer->stop();
     syncQueue.clear();
     syncRunning = false;
-    qDebug() << "Appproject::timer_queryDevInfo" << line;
+    qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
     emit sgn_finishSyncDevInfo();
 }
 

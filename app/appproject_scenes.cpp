@@ -14,6 +14,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -156,7 +157,7 @@ int Appproject::senderRowPart(int part) const
     bool ok = false;
     const int value = parts.size() == 2 ? parts.at(part).toInt(&ok) : -1;
     if (!ok) {
-        qWarning() << "Appproject::senderRowPart ->" << "not a scene row:" << (from ? from->objectName() : QString());
+        qCWarning(lcApp) << "Appproject::senderRowPart ->" << "not a scene row:" << (from ? from->objectName() : QString());
         return -1;
     }
     return value;
@@ -237,7 +238,7 @@ void Appproject::showSplicePreview()
 
 void Appproject::slogSetModePreview()
 {
-    qDebug() << "Appproject::slogSetModePreview ->" << previewModeIndex;
+    qCDebug(lcApp) << "Appproject::slogSetModePreview ->" << previewModeIndex;
     if (workArea) {
         QString path = workArea->getModelPreview(previewModeIndex);
         if (path.isEmpty() && previewModeIndex != -1) {
@@ -262,7 +263,7 @@ void Appproject::showMonitorPreview()
     CFGPreviewModel dialog;
     dialog.setStyleSheet(Globals::getStyleSheet());
     const QString path = monitorModel->getModelPreview(number);
-    qDebug() << "000000000000000000 " << path;
+    qCDebug(lcApp) << "000000000000000000 " << path;
     dialog.setPreviewPic(path);
     dialog.setModal(true);
     if (dialog.exec() == QDialog::Accepted)

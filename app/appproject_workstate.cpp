@@ -10,6 +10,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -88,7 +89,7 @@ void Appproject::setMatrixSpaceInit()
 
 void Appproject::setCurWorkState(int state, bool click)
 {
-    qDebug() << "set work state..........................................";
+    qCDebug(lcApp) << "set work state..........................................";
     setSpliceBtnBorder(state);
 
     const int spliceCount = Globals::spliceNumber;
@@ -171,7 +172,7 @@ void Appproject::setCurWorkState(int state, bool click)
 
 void Appproject::setSpliceBtnBorder(int state)
 {
-    qDebug() << "Boooooooooooooooooooooooooooooorder";
+    qCDebug(lcApp) << "Boooooooooooooooooooooooooooooorder";
     ui->btnLarge->hide();
     ui->btnSmall->hide();
     for (QToolButton *button : ui->widgetScreenWall->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -266,7 +267,7 @@ void Appproject::on_btnScnWall_Clicked()
         return;
     if (n < Globals::spliceNumber) {
         const Permission user = Globals::getCurrentUser();
-        qDebug() << "Tag:" << n << "Count:" << user.wallRights.size();
+        qCDebug(lcApp) << "Tag:" << n << "Count:" << user.wallRights.size();
         if (!RightsGate::allowWall(n, &WallPermission::Enable)) {
             // The click has moved the checked mark; it goes back to the wall still shown.
             setSpliceBtnBorder(workState);
@@ -347,7 +348,7 @@ void Appproject::on_btnSplicePreview_clicked()
 
 void Appproject::on_btnShowMonitSpace_clicked()
 {
-    qDebug() << "cleck" << monitorSpaceShown;
+    qCDebug(lcApp) << "cleck" << monitorSpaceShown;
     if (!monitorSpaceShown) {
         ui->btnShowMonitSpace->setStyleSheet(
             QStringLiteral("QPushButton#btnShowMonitSpace{image: url(:/image/image/left.png);}"));

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "wall/yzkimportprev.h"
+#include "app/common/logcategory.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -82,7 +83,7 @@ bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)
         return true;
     // Accounts decide who may do what: only the super user lets a file replace them.
     if (Globals::getCurrentUser().level != Permission::SuperUser) {
-        qDebug() << "BackupFlow::chooseAccounts" << __LINE__ << "->"
+        qCDebug(lcApp) << "BackupFlow::chooseAccounts" << __LINE__ << "->"
                  << "accounts kept: not the super user";
         ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject",
@@ -144,7 +145,7 @@ void BackupFlow::importBackup()
             hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
         return;
     }
-    qDebug() << "BackupFlow::importBackup" << __LINE__ << "->"
+    qCDebug(lcApp) << "BackupFlow::importBackup" << __LINE__ << "->"
              << "import turned down, store restored";
     before.restore();
     if (hooks.refreshView)

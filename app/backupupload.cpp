@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "app/common/logcategory.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -46,7 +47,7 @@ void BackupUpload::run()
 {
     // The pauses run events, and a second import could be started from them.
     if (running) {
-        qWarning() << "BackupUpload::run" << "->" << "an upload is already running";
+        qCWarning(lcApp) << "BackupUpload::run" << "->" << "an upload is already running";
         return;
     }
     running = true;
@@ -56,11 +57,11 @@ void BackupUpload::run()
         clearCanvas();
     for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
         if (wall >= Globals::workinfo.size()) {
-            qWarning() << "BackupUpload::run" << "->" << "wall" << wall << "missing from the wall list";
+            qCWarning(lcApp) << "BackupUpload::run" << "->" << "wall" << wall << "missing from the wall list";
             break;
         }
         if (Globals::wallInputsBuiltIn(wall)) {
-            qWarning() << "BackupUpload::run" << "->" << "wall" << wall
+            qCWarning(lcApp) << "BackupUpload::run" << "->" << "wall" << wall
                        << "holds only built-in inputs: not sent";
             skipped << Globals::getWallInfo(wall).name;
             continue;

@@ -1,4 +1,5 @@
 #include "app/cameralist.h"
+#include "app/common/logcategory.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -45,7 +46,7 @@ QString streamAddress(const Entry &entry)
 {
     QUrl url(entry.url, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty()) {
-        qWarning() << "CameraList::streamAddress" << __LINE__ << "->"
+        qCWarning(lcApp) << "CameraList::streamAddress" << __LINE__ << "->"
                    << "address without a host, kept without credentials:"
                    << displayAddress(entry.url);
         return entry.url;

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "resources/resources.h"
+#include "app/common/logcategory.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
 #endif
 
     AppSettings::clearLanguageChanged();
-    qDebug() << "main" << "longuage index:" << Globals::languageIndex;
+    qCDebug(lcApp) << "main" << "longuage index:" << Globals::languageIndex;
 
     Commandlayer::setCommandLayerInit();
 

@@ -3,6 +3,7 @@
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
+#include "link/logcategory.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -85,8 +86,8 @@ bool Commandlayer::saveCommandInfo()
     // The folder is made at start-up, not here.
     QSaveFile file(ProgramRoot::filePath(QLatin1String(kLinkFile)));
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Commandlayer::saveCommandInfo" << __LINE__ << "->" << "Cannot open file for writing: ";
-        qDebug() << "Commandlayer::saveCommandInfo" << file.errorString();
+        qCDebug(lcLink) << "Commandlayer::saveCommandInfo" << __LINE__ << "->" << "Cannot open file for writing: ";
+        qCDebug(lcLink) << "Commandlayer::saveCommandInfo" << file.errorString();
         return false;
     }
     QDataStream out(&file);
@@ -95,7 +96,7 @@ bool Commandlayer::saveCommandInfo()
     out << network.ip << qint32(network.port) << qint32(network.delay) << qint32(network.interval);
     out << qint32(linkState.load());
     if (out.status() != QDataStream::Ok || !file.commit()) {
-        qWarning() << "Commandlayer::saveCommandInfo ->" << "writing" << file.fileName() << "failed:"
+        qCWarning(lcLink) << "Commandlayer::saveCommandInfo ->" << "writing" << file.fileName() << "failed:"
                    << file.errorString();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "model/safefile.h"
 
 #include "model/streamutil.h"
+#include "model/logcategory.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -23,18 +24,18 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | textMode)) {
-        qWarning().noquote() << where << "->" << openFailText + file.errorString();
+        qCWarning(lcModel).noquote() << where << "->" << openFailText + file.errorString();
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path
+        qCWarning(lcModel).noquote() << where << "->" << "write failed, previous file kept:" << path
                              << file.errorString();
         file.cancelWriting();
         file.commit();
         return false;
     }
     if (!file.commit()) {
-        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path
+        qCWarning(lcModel).noquote() << where << "->" << "write failed, previous file kept:" << path
                              << file.errorString();
         return false;
     }
@@ -79,7 +80,7 @@ QString keepDamaged(const QString &path, const char *where)
     bool ok = false;
     const QByteArray bytes = readAllOf(path, &ok);
     if (!ok) {
-        qWarning().noquote() << where << "->" << "damaged file could not be read for a copy:" << path;
+        qCWarning(lcModel).noquote() << where << "->" << "damaged file could not be read for a copy:" << path;
         return QString();
     }
     // A copy with the same bytes from an earlier read or start stands for this one.
@@ -97,11 +98,11 @@ QString keepDamaged(const QString &path, const char *where)
     for (int n = 2; QFileInfo::exists(copyPath); ++n)
         copyPath = info.dir().filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
     if (!QFile::copy(path, copyPath)) {
-        qWarning().noquote() << where << "->" << "could not keep a copy of the damaged file" << path
+        qCWarning(lcModel).noquote() << where << "->" << "could not keep a copy of the damaged file" << path
                              << "as" << copyPath;
         return QString();
     }
-    qWarning().noquote() << where << "->" << "damaged file kept as" << copyPath;
+    qCWarning(lcModel).noquote() << where << "->" << "damaged file kept as" << copyPath;
     noteDamaged({info.filePath(), copyPath});
     return copyPath;
 }
@@ -126,11 +127,11 @@ bool keepDamagedIni(const QString &path, const char *where)
     }
     if (status != QSettings::FormatError)
         return false;
-    qWarning().noquote() << where << "->" << "settings file cannot be parsed:" << path;
+    qCWarning(lcModel).noquote() << where << "->" << "settings file cannot be parsed:" << path;
     if (keepDamaged(path, where).isEmpty())
         return true; // no copy: the file stays as it is
     if (!QFile::remove(path))
-        qWarning().noquote() << where << "->" << "damaged settings file could not be removed:" << path;
+        qCWarning(lcModel).noquote() << where << "->" << "damaged settings file could not be removed:" << path;
     return true;
 }
 
@@ -145,7 +146,7 @@ bool writeStream(const QString &path, const std::function<void(QDataStream &)> &
         StreamUtil::prepare(out);
         writer(out);
         if (out.status() != QDataStream::Ok) {
-            qWarning().noquote() << where << "->" << "data not written, previous file kept:" << path;
+            qCWarning(lcModel).noquote() << where << "->" << "data not written, previous file kept:" << path;
             return false;
         }
     }
@@ -163,16 +164,16 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
     };
     QFile file(path);
     if (!file.exists()) {
-        qDebug().noquote() << where << "->" << "no file:" << path;
+        qCDebug(lcModel).noquote() << where << "->" << "no file:" << path;
         return ReadResult::NoFile;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (!openFailText.isEmpty())
-            qWarning().noquote() << where << "->" << openFailText + file.errorString();
+            qCWarning(lcModel).noquote() << where << "->" << openFailText + file.errorString();
         return ReadResult::NoFile;
     }
     if (file.size() > kMaxFileSize) {
-        qWarning().noquote() << where << "->" << "file too large, not read:" << path << file.size();
+        qCWarning(lcModel).noquote() << where << "->" << "file too large, not read:" << path << file.size();
         return bad();
     }
     QByteArray bytes = file.readAll();
@@ -184,14 +185,14 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
     StreamUtil::prepare(in);
     reader(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning().noquote() << where << "->" << "file is short or damaged, nothing loaded:" << path;
+        qCWarning(lcModel).noquote() << where << "->" << "file is short or damaged, nothing loaded:" << path;
         return bad();
     }
     if (!in.atEnd() && trailing == Trailing::Ignore) {
-        qDebug().noquote() << where << "->" << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
+        qCDebug(lcModel).noquote() << where << "->" << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
                            << path;
     } else if (!in.atEnd()) {
-        qWarning().noquote() << where << "->" << "file has unexpected trailing data, nothing loaded:"
+        qCWarning(lcModel).noquote() << where << "->" << "file has unexpected trailing data, nothing loaded:"
                              << path << (bytes.size() - buffer.pos()) << "bytes left";
         return bad();
     }

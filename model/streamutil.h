@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QtDebug>
+#include "model/logcategory.h"
 
 // Helpers for the binary state files and backups: QDataStream version 15, big-endian, no header.
 namespace StreamUtil {
@@ -42,7 +43,7 @@ bool readList(QDataStream &s, QList<T> &list, quint32 maxCount = kMaxListCount)
     if (s.status() != QDataStream::Ok)
         return false;
     if (n > maxCount) {
-        qWarning() << "StreamUtil::readList ->" << "count" << n << "above limit" << maxCount;
+        qCWarning(lcModel) << "StreamUtil::readList ->" << "count" << n << "above limit" << maxCount;
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -81,7 +82,7 @@ inline void readColor(QDataStream &s, QColor &colour)
     if (s.status() != QDataStream::Ok)
         return;
     if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
-        qWarning() << "StreamUtil::readColor ->" << "colour of unknown kind" << spec;
+        qCWarning(lcModel) << "StreamUtil::readColor ->" << "colour of unknown kind" << spec;
         s.setStatus(QDataStream::ReadCorruptData);
         return;
     }

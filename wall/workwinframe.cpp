@@ -8,6 +8,7 @@
 #include "wall/workarea.h"
 
 #include "ui_workwin.h"
+#include "wall/logcategory.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -140,13 +141,13 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         workInfo = c->getWallInfo();
     if (workInfo.workIndex >= 0)
         winWallIndex = workInfo.workIndex;
-    qDebug().noquote() << where("workWinLoad") << __LINE__ << "->"
+    qCDebug(lcWall).noquote() << where("workWinLoad") << __LINE__ << "->"
                        << "workInfo.workIndexxxxxxxxxxxxxxxxxx" << workInfo.workIndex;
 
     borderWidth = 6;
     if (workInfo.isLedWall()) {
         adjustDistance = 0;
-        qDebug().noquote() << where("workWinLoad") << __LINE__ << "->" << "ADJCOORDINATE:" << adjustDistance;
+        qCDebug(lcWall).noquote() << where("workWinLoad") << __LINE__ << "->" << "ADJCOORDINATE:" << adjustDistance;
     } else {
         adjustDistance = 6;
     }

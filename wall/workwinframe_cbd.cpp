@@ -5,6 +5,7 @@
 #include "overlay/cbdmodules.h"
 
 #include "ui_workwin.h"
+#include "wall/logcategory.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -79,7 +80,7 @@ void WorkWinFrame::setWindowCBDState(bool state)
     const int wall = workInfo.workIndex;
     const int area = getCBDcardRestIndex();
     if (area < 0) {
-        qWarning().noquote() << where("setWindowCBDState") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << where("setWindowCBDState") << __LINE__ << "->"
                              << "no free CBD area on wall" << wall << "for window" << windowInfo.winId;
         return;
     }
@@ -112,7 +113,7 @@ void WorkWinFrame::setCBDModulesInit(int area)
 void WorkWinFrame::clearCBDModules()
 {
     if (!hasRight(&WallPermission::MoveWin)) {
-        qDebug().noquote() << where("clearCBDModules") << __LINE__ << "->"
+        qCDebug(lcWall).noquote() << where("clearCBDModules") << __LINE__ << "->"
                            << "no move right on wall" << winWallIndex << ", the CBD area stays";
         return;
     }
@@ -156,7 +157,7 @@ void WorkWinFrame::setSwitcherState(bool state)
     const int wall = workInfo.workIndex;
     const int switcher = getSwitcherRestIndex();
     if (switcher < 0) {
-        qWarning().noquote() << where("setSwitcherState") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << where("setSwitcherState") << __LINE__ << "->"
                              << "no free switcher on wall" << wall << "for window" << windowInfo.winId;
         return;
     }
@@ -208,7 +209,7 @@ void WorkWinFrame::setOutputWindowGroup()
     bool ok = false;
     const int code = name.split(QLatin1Char('_')).value(1).toInt(&ok);
     if (!ok) {
-        qWarning().noquote() << where("setOutputWindowGroup") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << where("setOutputWindowGroup") << __LINE__ << "->"
                              << "no group code in" << name;
         return;
     }

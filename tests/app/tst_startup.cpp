@@ -30,6 +30,8 @@ private slots:
     void socketIsPerUserAndOwnerOnly();
     void staleSocketAfterKillIsRemoved();
     void restartStartsExactlyOneCopy();
+    void debugLinesOnlyWhenSwitchedOn_data();
+    void debugLinesOnlyWhenSwitchedOn();
 
 private:
     QProcessEnvironment environment(const QString &plan) const;
@@ -70,6 +72,34 @@ void tst_Startup::cleanup()
     strays.clear();
     delete root;
     delete tmp;
+}
+
+void tst_Startup::debugLinesOnlyWhenSwitchedOn_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("debugShown");
+    QTest::newRow("no rules") << QString() << false;
+    QTest::newRow("link debug on") << "wall.link.debug=true" << true;
+    QTest::newRow("all debug on") << "wall.*.debug=true" << true;
+}
+
+void tst_Startup::debugLinesOnlyWhenSwitchedOn()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, debugShown);
+    auto *p = new QProcess;
+    processes.append(p);
+    QProcessEnvironment env = environment(QStringLiteral("login=user:;exit=0"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!rules.isEmpty())
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(WALLCLIENT_EXE));
+    QVERIFY(p->waitForFinished(20000));
+    const QByteArray log = p->readAllStandardError();
+    QVERIFY(log.contains("drive: ending with 0"));
+    // A debug line of the link layer, written at close.
+    QCOMPARE(log.contains("StopThread......"), debugShown);
 }
 
 QProcessEnvironment tst_Startup::environment(const QString &plan) const
@@ -145,6 +175,8 @@ void tst_Startup::fullStartAndCloseWritesTheStateFiles()
     const QByteArray log = p->readAllStandardError();
     QVERIFY(log.contains("drive: ending with 0"));
     QVERIFY(log.contains("StopThread......"));
+    // The form's automatic binding finds every slot it looks at.
+    QVERIFY2(!log.contains("connectSlotsByName"), log.constData());
     const QStringList files = filesBelow(root->path());
     for (const char *expected : {"Document/config.ini", "AppInfo/AppLinkInfo.data", "AppInfo/AppConfigInfo.data"})
         QVERIFY2(files.contains(QLatin1String(expected)), expected);

@@ -178,7 +178,7 @@ void TestCommandSettings::badFileKeepsDefaults()
     QCOMPARE(root.read("AppInfo/" + copies.first()), bytes);
     const QList<SafeFile::DamagedFile> told = SafeFile::takeDamagedFiles();
     QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().path, root.filePath(kFile));
+    QCOMPARE(QFileInfo(told.first().path).canonicalFilePath(), QFileInfo(root.filePath(kFile)).canonicalFilePath());
 }
 
 void TestCommandSettings::saveWithoutFolderFails()
