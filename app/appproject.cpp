@@ -237,10 +237,7 @@ void Appproject::tellDamagedFiles()
     for (const SafeFile::DamagedFile &f : damaged)
         lines << tr("The file %1 could not be read; it is kept as %2.")
                      .arg(QDir::toNativeSeparators(f.path), QDir::toNativeSeparators(f.copy));
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(tr("Tips"), lines.join(QLatin1Char('\n')), QMessageBox::Yes, QMessageBox::Yes);
-    box->exec();
-    delete box;
+    showNotice(tr("Tips"), lines.join(QLatin1Char('\n')));
 }
 
 void Appproject::createTimers()
