@@ -14,6 +14,8 @@
 #include "wall/workwinframe.h"
 
 #include <QElapsedTimer>
+#include <QSet>
+#include <QToolButton>
 #include <QTimer>
 
 #include <memory>
@@ -36,6 +38,7 @@ private slots:
     void deviceSilentAfterTheLinkFailsTheSync();
     void deviceWithoutWallsNeedsConfiguring();
     void setUpInTheConnectionDialogShowsTheLinkDown();
+    void canvasShowsTheReportedWallOnly();
     void takenLocalPortFailsTheConnectAtOnce_data();
     void takenLocalPortFailsTheConnectAtOnce();
 
@@ -290,6 +293,67 @@ void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
              (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
     QCOMPARE(Globals::spliceNumber, walls);
     QCOMPARE(watch->messages.size(), 1);
+}
+
+namespace {
+
+// The canvas draws exactly a columns x rows grid of screens, and its outline is that grid's.
+void verifyCanvasGrid(WorkArea *area, int columns, int rows)
+{
+    QCOMPARE(area->getWallInfo().columns, columns);
+    QCOMPARE(area->getWallInfo().rows, rows);
+    const QVector<QRect> screens = area->getScreenRects();
+    QCOMPARE(screens.size(), columns * rows);
+    QSet<int> lefts;
+    QSet<int> tops;
+    QRect bounds;
+    qint64 covered = 0;
+    for (const QRect &s : screens) {
+        lefts.insert(s.left());
+        tops.insert(s.top());
+        bounds = bounds.united(s);
+        covered += qint64(s.width()) * s.height();
+    }
+    QCOMPARE(lefts.size(), columns);
+    QCOMPARE(tops.size(), rows);
+    QCOMPARE(area->getWorkAreaRect(), bounds);
+    QCOMPARE(covered, qint64(bounds.width()) * bounds.height());
+}
+
+// Saves a picture of the canvas when WALL_TEST_SHOTS names a folder, to be looked at.
+void shoot(QWidget *w, const QString &name)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("WALL_TEST_SHOTS"));
+    if (!folder.isEmpty())
+        w->grab().save(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+void tst_SyncEndToEnd::canvasShowsTheReportedWallOnly()
+{
+    // The sample device: wall 0 is 2 x 2 screens, wall 1 one row of 3; the start-up wall differs.
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(w->workArea->getWallInfo().rows, 2);
+    QCoreApplication::processEvents();
+    verifyCanvasGrid(w->workArea, 2, 2);
+    shoot(w->workArea, QStringLiteral("canvas-2x2.png"));
+
+    // The operator switches to wall 1: the processor loads it and the client reads it.
+    QToolButton *wall1 = w->findChild<QToolButton *>(QStringLiteral("splice_1"));
+    QVERIFY(wall1);
+    finished = 0;
+    wall1->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(w->workArea->getWallInfo().columns, 3);
+    QCoreApplication::processEvents();
+    verifyCanvasGrid(w->workArea, 3, 1);
+    shoot(w->workArea, QStringLiteral("canvas-1x3.png"));
 }
 
 void tst_SyncEndToEnd::setUpInTheConnectionDialogShowsTheLinkDown()
