@@ -57,7 +57,7 @@ void tst_DamagedFiles::initTestCase()
         ModeInfo scene;
         scene.number = 1;
         scene.name = QStringLiteral("One");
-        w->workArea->setModelListAdd(scene);
+        w->findChild<WorkArea *>(QStringLiteral("workArea"))->setModelListAdd(scene);
         InputInfo in = Globals::getInputInfo(0, 0);
         in.osdInfo.fontColor = kMarkColour;
         Globals::setInputInfoItem(0, 0, in);
