@@ -88,8 +88,11 @@ void tst_DamagedFiles::damagedFileIsKeptAndTold_data()
         QTest::addRow("%s random bytes", name) << name << noise;
         QTest::addRow("%s empty", name) << name << QByteArray();
     }
-    // An INI file is damaged only where Qt cannot parse it; a cut or empty one is still INI.
-    QTest::newRow("config.ini random bytes") << "Document/config.ini" << noise;
+    // An INI file is damaged only where Qt cannot parse it, as when it is cut inside a section
+    // name; most cuts, random bytes or an empty file still read as INI.
+    const QByteArray ini = good.value(QStringLiteral("Document/config.ini"));
+    QTest::newRow("config.ini cut inside a section name") << "Document/config.ini"
+                                                          << ini.left(ini.lastIndexOf('[') + 3);
 
     // One byte changed: the marked colour's kind becomes -1, which QColor does not define.
     QByteArray colour = good.value(QStringLiteral("AppInfo/AppConfigInfo.data"));
