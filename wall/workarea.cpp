@@ -138,6 +138,9 @@ void WorkArea::setWallInfoInit(WallInfo wall)
     // ones at the new scale first would change nothing that stays.
     setWorkAreaRect();
     setScreenRectInit();
+    // The outline and screens are drawn by this widget alone: without a repaint the old wall's
+    // stay on screen wherever no window covers them.
+    update();
     setWorkWinInit(true);
     loadModeFile();
 }

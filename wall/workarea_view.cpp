@@ -37,6 +37,7 @@ void WorkArea::runGeometryPasses()
 void WorkArea::setWorkAreaSizeInit()
 {
     runGeometryPasses();
+    update();
 }
 
 void WorkArea::resizeEvent(QResizeEvent *)
