@@ -276,6 +276,21 @@ void WorkWinFrame::setWorkWinLayout()
         showIdleLiveView(ui->widget->palette().color(QPalette::Window));
 }
 
+int WorkWinFrame::nameLinesHeight() const
+{
+    // The location and size lines stand at the top of the name label: 2 pixels down, at most
+    // 20 high each, 6 apart.
+    int height = 0;
+    int lines = 0;
+    for (const QLabel *line : {ui->winLocation, ui->winSize}) {
+        if (line->isHidden())
+            continue;
+        height += qMin(20, line->sizeHint().height());
+        ++lines;
+    }
+    return lines == 0 ? 0 : 2 + height + 6 * (lines - 1);
+}
+
 void WorkWinFrame::fitInputNameFont()
 {
     if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
@@ -284,6 +299,12 @@ void WorkWinFrame::fitInputNameFont()
     font.setPointSize(getInputNameFontSize());
     if (font != ui->InputName->font())
         ui->InputName->setFont(font);
+    // Centred while the name clears the lines above it; below them in a low window.
+    const int free = ui->InputName->height() - QFontMetrics(font).height();
+    const Qt::Alignment alignment = free / 2 >= nameLinesHeight() ? Qt::Alignment(Qt::AlignCenter)
+                                                                   : Qt::AlignHCenter | Qt::AlignBottom;
+    if (ui->InputName->alignment() != alignment)
+        ui->InputName->setAlignment(alignment);
 }
 
 void WorkWinFrame::setWinLocationSize()
@@ -321,7 +342,8 @@ int WorkWinFrame::getInputNameFontSize()
     for (int size = 20; size >= 7; --size) {
         font.setPointSize(size);
         const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text) < width() - 20 && metrics.height() < ui->InputName->height())
+        if (metrics.horizontalAdvance(text) < width() - 20
+            && metrics.height() < ui->InputName->height() - nameLinesHeight())
             return size;
     }
     return 6;

@@ -196,6 +196,8 @@ protected:
     bool hasRight(bool WallPermission::*right) const;
     void applyGeometryFromWall();
     void fitInputNameFont();
+    // The height the location and size lines take at the top of the name label, as shown.
+    int nameLinesHeight() const;
     void raiseAndSendTop();
     void placeOnTopAndSend();
     void menuAction(WindowMenu::Item item, bool checked);
