@@ -58,7 +58,10 @@ SaveModeDialog::SaveModeDialog(QWidget *parent)
     grid->addWidget(spinBoxIndex, 1, 1);
     grid->addWidget(label, 2, 0);
     grid->addWidget(editModeName, 2, 1);
-    grid->addWidget(splitter, 3, 0, 1, 2);
+    // The buttons keep their own height below the fields; the rest of the frame stays free.
+    splitter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->setRowStretch(3, 1);
+    grid->addWidget(splitter, 4, 0, 1, 2);
     outer->addWidget(work, 1);
 
     if (bgSaveMode->width() < width() || bgSaveMode->height() < height())

@@ -318,7 +318,7 @@ private slots:
         WallTestKit::shoot(&save, QStringLiteral("savemode-%1-%2.png").arg(catalogue.section('.', 0, 0)).arg(factor));
 
         // The form's own size at 96 dpi, scaled above it; the frame fills the dialog.
-        QCOMPARE(save.size(), QSize(qRound(370 * factor), qRound(207 * factor)));
+        QCOMPARE(save.size(), QSize(int(370 * factor), int(207 * factor)));
         const QRect inside = save.rect();
         QCOMPARE(save.findChild<QWidget *>("BGSaveMode")->geometry(), inside);
         // Every part of the form lies inside the dialog: the close button, fields and buttons.
