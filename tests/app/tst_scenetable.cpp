@@ -181,6 +181,10 @@ private slots:
         QTRY_VERIFY(t->isVisible());
         QCoreApplication::processEvents();
 
+        const QString shots = QString::fromLocal8Bit(qgetenv("WALL_TEST_SHOTS"));
+        if (!shots.isEmpty())
+            w.ui->LeftTreeMenu->grab().save(shots + QStringLiteral("/scenetable-%1-%2.png")
+                                                        .arg(catalogue.section('.', 0, 0)).arg(windowWidth));
         QHeaderView *header = t->horizontalHeader();
         // Each column's label names the buttons under it.
         for (int column : {2, 3})
