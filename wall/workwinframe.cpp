@@ -225,7 +225,12 @@ void WorkWinFrame::setWorkWinLayout()
     // Each part's visibility is decided first and set once: showing and hiding a part of a
     // visible window costs a relayout and a repaint, and this runs on every mouse move.
     const bool title = locked ? false : h > kTitleMinHeight; // shown for a group too, but empty
-    const bool location = !locked && h > kLocationMinHeight && windowInfo.winParam == -1;
+    // The location line only where the name still fits below both lines at its smallest size.
+    QFont smallest = ui->InputName->font();
+    smallest.setPointSize(6);
+    const int titleHeight = title ? ui->winTitle->sizeHint().height() : 0;
+    const bool roomForName = h - titleHeight - (2 + 20 + 6 + 20) >= QFontMetrics(smallest).height();
+    const bool location = !locked && h > kLocationMinHeight && windowInfo.winParam == -1 && roomForName;
     const bool sizeLine = !locked && h > kSizeMinHeight && windowInfo.winParam == -1;
     const bool unlocked = !locked;
     const struct

@@ -6,6 +6,7 @@
 
 #include "tests/users/linkdialogfixture.h"
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "users/qlinksetting.h"
 
 namespace {
@@ -126,6 +127,7 @@ void TestQLinkSetting::noSearchUntilAsked()
 void TestQLinkSetting::searchButtonShowsItsIcon()
 {
     LinkDialogFixture f;
+    initResources();
     QLinkSetting dialog;
     dialog.setStyleSheet(Globals::getStyleSheet());
     dialog.show();

@@ -263,9 +263,9 @@ void TestOpening::loopbackStateOfANewWindow_data()
     // The operator's window reads the wall's first input; a listed window its own.
     QTest::newRow("operator, own input in loopback") << 3 << true << QStringList{"<open,1,"} << -1 << "";
     QTest::newRow("operator, first input in loopback")
-        << 0 << true << QStringList{"<loopback,44,1,2>", "<open,1,"} << 1 << "";
+        << 0 << true << QStringList{"<loopback,44,1,2>", "<open,1,"} << 1 << "sub of 1";
     QTest::newRow("window list, own input in loopback")
-        << 3 << false << QStringList{"<loopback,44,1,2>"} << 1 << "sub one";
+        << 3 << false << QStringList{"<loopback,44,1,2>"} << 1 << "sub of 4";
     QTest::newRow("window list, first input in loopback") << 0 << false << QStringList{} << -1 << "";
 }
 
@@ -282,7 +282,7 @@ void TestOpening::loopbackStateOfANewWindow()
         in.machineID = 2;
         in.switchChannel = 44;
         in.switchState = i == loopbackInput;
-        in.subWinNames[0] = QStringLiteral("sub one");
+        in.subWinNames[0] = QStringLiteral("sub of %1").arg(i + 1);
         Globals::setInputInfoItem(0, i, in);
     }
     if (byOperator)
@@ -298,7 +298,7 @@ void TestOpening::loopbackStateOfANewWindow()
     QVERIFY(w);
     QCOMPARE(w->getWindowInfo().inputINdex, 3);
     QCOMPARE(w->getWindowInfo().subChannel, subChannel);
-    // Where the loopback applies, the window shows the name it started with.
+    // Where the loopback applies, the window shows sub-window name 1 of the record it read.
     if (subChannel == 1)
         QCOMPARE(w->findChild<QLabel *>("InputName")->text(), name);
 }

@@ -438,12 +438,12 @@ void TestWorkWin::titleBarShrinksWithTheWindow_data()
     QTest::addColumn<QSize>("size"); // width() - 1 and height() - 1
     QTest::addColumn<QString>("hidden");
 
-    QTest::newRow("189 x 71: everything") << QSize(189, 71) << QString();
-    QTest::newRow("188: no return") << QSize(188, 71) << "winReturn";
-    QTest::newRow("168: no maximum") << QSize(168, 71) << "winReturn winMaximum";
-    QTest::newRow("131: no top") << QSize(131, 71) << "winReturn winMaximum winTop";
-    QTest::newRow("104: no bottom") << QSize(104, 71) << "winReturn winMaximum winTop winBottom";
-    QTest::newRow("69: no close") << QSize(69, 71) << "winReturn winMaximum winTop winBottom winClose";
+    QTest::newRow("189 x 100: everything") << QSize(189, 100) << QString();
+    QTest::newRow("188: no return") << QSize(188, 100) << "winReturn";
+    QTest::newRow("168: no maximum") << QSize(168, 100) << "winReturn winMaximum";
+    QTest::newRow("131: no top") << QSize(131, 100) << "winReturn winMaximum winTop";
+    QTest::newRow("104: no bottom") << QSize(104, 100) << "winReturn winMaximum winTop winBottom";
+    QTest::newRow("69: no close") << QSize(69, 100) << "winReturn winMaximum winTop winBottom winClose";
     QTest::newRow("height 70: no location") << QSize(189, 70) << "winLocation";
     QTest::newRow("height 54: no size") << QSize(189, 54) << "winLocation winSize";
     QTest::newRow("height 40: no title") << QSize(189, 40) << "winLocation winSize winTitle";
