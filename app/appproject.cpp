@@ -9,6 +9,7 @@
 #include "link/rsmachinethread.h"
 #include "display/screenpower.h"
 #include "model/globals.h"
+#include "model/safefile.h"
 #include "users/qlogin.h"
 #include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
@@ -17,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QListView>
 #include <QScrollBar>
 #include <QTimer>
@@ -227,6 +229,18 @@ void Appproject::loadStoredState()
         Globals::initStreamDecInfo(Globals::getInputInfoLenght(Globals::currSWallIndex));
 }
 
+void Appproject::tellDamagedFiles()
+{
+    const QList<SafeFile::DamagedFile> damaged = SafeFile::takeDamagedFiles();
+    if (damaged.isEmpty())
+        return;
+    QStringList lines;
+    for (const SafeFile::DamagedFile &f : damaged)
+        lines << tr("The file %1 could not be read; it is kept as %2.")
+                     .arg(QDir::toNativeSeparators(f.path), QDir::toNativeSeparators(f.copy));
+    showNotice(tr("Tips"), lines.join(QLatin1Char('\n')));
+}
+
 void Appproject::createTimers()
 {
     auto timer = [this](void (Appproject::*slot)()) {
@@ -254,6 +268,8 @@ void Appproject::showEvent(QShowEvent *event)
     if (!firstShow)
         return;
     firstShow = false;
+    // After the window is up, so the notice stands over it.
+    QTimer::singleShot(0, this, &Appproject::tellDamagedFiles);
     // The link type chosen at login (0 also for demo mode).
     switch (confirmedLinkState) {
     case LinkNetwork:

@@ -109,6 +109,12 @@ public:
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
+    // Named like form slots but bound by hand (the wall buttons are made at run time, the form
+    // has no slider of that name): plain functions, so the form's automatic binding does not
+    // look for objects that are not there.
+    void on_btnScnWall_Clicked();
+    void on_vScrolLeftMenu_sliderMoved(int value);
+
 public slots:
     void thisSoftwareClose();
     int getWorkState();
@@ -129,6 +135,8 @@ public slots:
 
     // Data folders.
     void CreateModePreviewFile();
+    // Tells the operator, once, which state files could not be read and where their copies are.
+    void tellDamagedFiles();
 
     // Window chrome.
     MouseLocationStyle GetLocationStyle(QPoint point);
@@ -140,7 +148,6 @@ public slots:
     void on_btnMinimize_clicked();
     void on_btnFullScreen_clicked();
     void on_btnExFullScreen_clicked();
-    void on_vScrolLeftMenu_sliderMoved(int value);
 
     // Backups and the restart (appproject_backup.cpp).
     void on_btnExportFile_clicked();
@@ -162,7 +169,6 @@ public slots:
     void setMatrixSpaceInit();
     void setGroupBoxScreenWallInit();
     void setNewWorkSpace(int unused);
-    void on_btnScnWall_Clicked();
     void on_btnSpliceInput_clicked();
     void on_btnSpliceMode_clicked();
     void on_btnLoadMode_clicked();
@@ -190,6 +196,8 @@ public slots:
     void setSpliceInputInit();
     void setMatrixInputInit();
     void setSpliceIPCameraInit();
+    // Shows the camera tree where it belongs: on the input page of a wall with IP-stream inputs.
+    void placeCameraTree();
     int getInputTypeCount(int kind);
     void setTreeWidgetItem(QString groupName, int kind);
     QString getPreviewInputIndex(int input);
@@ -390,6 +398,12 @@ private:
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);
     void showNotice(const QString &title, const QString &text);
+    // Whether the link socket holds its local port; when another program holds it, the
+    // operator is told at once and the link shows as down.
+    bool linkSocketReady();
+    // After a dialog changed the link outside the window: the buttons and the status bar show
+    // the link as down unless it is still the confirmed one.
+    void followLinkState();
     void startDataSync();
     void endDataSync(const char *line);
     // What the configuration replies ask of the sync queue: the matrix and then the wall query

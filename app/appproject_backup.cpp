@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
+#include "app/common/logcategory.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -41,6 +42,12 @@ BackupFlow *Appproject::backupFlow()
             workArea->setCleanAllWin(true);
     });
     connect(upload, &BackupUpload::finished, this, &Appproject::sgn_finishSyncDevInfo);
+    connect(upload, &BackupUpload::finished, this, [this, upload] {
+        const QStringList skipped = upload->skippedWalls();
+        if (!skipped.isEmpty())
+            showNotice(tr("Tips"), tr("Not imported to the machine, as they hold no data read from a "
+                                      "processor: %1").arg(skipped.join(QStringLiteral(", "))));
+    });
     return backup;
 }
 
@@ -79,7 +86,7 @@ void Appproject::showImportedWall(bool imported)
 
 void Appproject::restartProgram()
 {
-    qDebug() << "Appproject::restartProgram" << __LINE__ << "->" << "restart";
+    qCDebug(lcApp) << "Appproject::restartProgram" << __LINE__ << "->" << "restart";
     thisSoftwareClose();
     QCoreApplication::exit(kRestartCode);
 }

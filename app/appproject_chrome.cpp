@@ -7,6 +7,7 @@
 #include "model/programroot.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ void Appproject::initToolButtons()
     for (const auto &entry : kToolIcons) {
         auto *button = findChild<QToolButton *>(QLatin1String(entry.button));
         if (!button) {
-            qWarning() << "Appproject::initToolButtons" << "->" << "no button" << entry.button;
+            qCWarning(lcApp) << "Appproject::initToolButtons" << "->" << "no button" << entry.button;
             continue;
         }
         button->setIcon(QIcon(QLatin1String(entry.icon)));
@@ -130,7 +131,7 @@ void Appproject::mousePressEvent(QMouseEvent *event)
         mousePressed = true;
         event->accept();
     } else if (event->button() == Qt::RightButton) {
-        qDebug() << "Appproject::mousePressEvent" << "->" << "RightButtoooooooooooooon";
+        qCDebug(lcApp) << "Appproject::mousePressEvent" << "->" << "RightButtoooooooooooooon";
     }
 }
 
@@ -181,7 +182,7 @@ void Appproject::setMouseCursor()
 
 void Appproject::resizeEvent(QResizeEvent *event)
 {
-    qDebug() << "Appproject::resizeEvent" << "->" << "width:" << event->size().width() << "height:"
+    qCDebug(lcApp) << "Appproject::resizeEvent" << "->" << "width:" << event->size().width() << "height:"
              << event->size().height();
 }
 
@@ -243,9 +244,9 @@ void Appproject::showMainWindowInit()
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int screenWidth = screen ? screen->geometry().width() : 0;
         if (screenWidth < 900)
-            qDebug() << "Appproject::showMainWindowInit" << "->" << "<900";
+            qCDebug(lcApp) << "Appproject::showMainWindowInit" << "->" << "<900";
         else if (screenWidth > 1024 && screenWidth <= 1280)
-            qDebug() << "Appproject::showMainWindowInit" << "->" << "<1280";
+            qCDebug(lcApp) << "Appproject::showMainWindowInit" << "->" << "<1280";
         const QPixmap scaled = picture.scaled(WindowChrome::logoWidth(screenWidth), WindowChrome::kLogoHeight,
                                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
         for (QLabel *label : {ui->logo_1, ui->logo_2, ui->logo_3, ui->logo_4})

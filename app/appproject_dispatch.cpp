@@ -6,6 +6,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QHash>
 #include <QVector>
@@ -51,7 +52,7 @@ bool readNumbers(const char *key, const QStringList &fields, const QVector<int> 
         bool ok = false;
         const int v = fields.value(pos).toInt(&ok);
         if (!ok) {
-            qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "reply" << key << "field" << pos
+            qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "reply" << key << "field" << pos
                        << "is not a number:" << fields.value(pos) << "- dropped";
             return false;
         }
@@ -80,7 +81,7 @@ QStringList Appproject::replyKeys()
 void Appproject::slotsRecvFromAppServiceData(QString info)
 {
     if (!info.contains(QLatin1String("temperature")))
-        qDebug() << "Appproject::slotsRecvFromAppServiceData" << info;
+        qCDebug(lcApp) << "Appproject::slotsRecvFromAppServiceData" << info;
     slotsCcsmRecvStrMsg(info);
 }
 
@@ -94,10 +95,10 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
             dispatchFrame(QStringLiteral("temperature"), fields);
         return;
     }
-    qDebug() << "1-[Recv]" << strHex;
+    qCDebug(lcApp) << "1-[Recv]" << strHex;
     const QList<ReplyText::Frame> frames = ReplyText::splitFrames(strHex);
     for (const ReplyText::Frame &frame : frames) {
-        qDebug() << "Appproject::slotsCcsmRecvStrMsg" << "->"
+        qCDebug(lcApp) << "Appproject::slotsCcsmRecvStrMsg" << "->"
                  << QString(QStringLiteral("<<<<<<<strEnd>>>>>>>") + frame.text);
         dispatchFrame(frame.key, frame.fields);
     }
@@ -115,7 +116,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     if (!entry)
         return;
     if (fields.size() < entry->minFields) {
-        qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "reply" << key << "has" << fields.size()
+        qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "reply" << key << "has" << fields.size()
                    << "fields, needs" << entry->minFields << "- dropped";
         return;
     }
@@ -139,18 +140,18 @@ void Appproject::replyWinState(const QStringList &fields)
     if (!readNumbers("winstate", fields, allPositions(fields), v))
         return;
     for (int n : qAsConst(v))
-        qDebug() << "----" << n;
+        qCDebug(lcApp) << "----" << n;
     workArea->setWinStateInfo(fields);
 }
 
 void Appproject::replyWinId(const QStringList &)
 {
-    qDebug() << "GetTZ4mWinID:" << "winid";
+    qCDebug(lcApp) << "GetTZ4mWinID:" << "winid";
 }
 
 void Appproject::replyWinInfo(const QStringList &)
 {
-    qDebug() << "GetTZ4mWinInfo:" << "wininfo";
+    qCDebug(lcApp) << "GetTZ4mWinInfo:" << "wininfo";
 }
 
 void Appproject::replyBoard(const QStringList &fields)
@@ -166,7 +167,7 @@ void Appproject::replyInputState(const QStringList &fields)
     const int channel = v.at(0);
     if (workState < 0 || workState >= Globals::spliceNumber || channel < 0
         || channel >= Globals::getInputInfoLenght(workState)) {
-        qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "inputstate for channel" << channel
+        qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "inputstate for channel" << channel
                    << "of wall" << workState << "is out of range - dropped";
         return;
     }
@@ -176,7 +177,7 @@ void Appproject::replyInputState(const QStringList &fields)
 
 void Appproject::replyWebCurrenSplit(const QStringList &fields)
 {
-    qDebug() << "web cur split..................|" << fields.at(0) << fields.at(1);
+    qCDebug(lcApp) << "web cur split..................|" << fields.at(0) << fields.at(1);
     QVector<int> v;
     if (!readNumbers("webcurrensplit", fields, {1}, v))
         return;
@@ -192,8 +193,9 @@ void Appproject::replyWebMode(const QStringList &fields)
         return;
     if (v.at(1) != 0) {
         const int scene = v.at(0);
-        if (scene < 0) {
-            qWarning() << "Appproject::slotsCcsmRecvStrMsg ->" << "webmode scene" << scene
+        // Counted from 0: the wall's scenes 1 to kMaxScenes.
+        if (scene < 0 || scene >= WorkArea::kMaxScenes) {
+            qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "webmode scene" << scene
                        << "is out of range - dropped";
             return;
         }
@@ -211,7 +213,7 @@ void Appproject::replyWebMode(const QStringList &fields)
 
 void Appproject::replyWinData(const QStringList &fields)
 {
-    qDebug() << "Split win Info.......|count:" << fields.size() << fields.mid(0, 14);
+    qCDebug(lcApp) << "Split win Info.......|count:" << fields.size() << fields.mid(0, 14);
     QVector<int> v;
     if (!readNumbers("windata", fields, {0, 1, 4, 5, 6, 7, 12}, v))
         return;

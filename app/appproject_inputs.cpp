@@ -13,6 +13,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QCursor>
 #include <QTreeWidgetItem>
@@ -22,11 +23,12 @@
 
 void Appproject::setSpliceInputInit()
 {
-    qDebug() << "Appproject::setSpliceInputInit" << __LINE__ << "->"
+    qCDebug(lcApp) << "Appproject::setSpliceInputInit" << __LINE__ << "->"
              << "SpliceInputInittttttttttttttttttttttttttttttt   1";
     spliceInputFilling = true;
     InputPanels::fillSpliceInput(ui->SpliceInput, workState);
     spliceInputFilling = false;
+    placeCameraTree();
 }
 
 void Appproject::setMatrixInputInit()
@@ -40,6 +42,17 @@ void Appproject::setSpliceIPCameraInit()
 {
     const bool hasIPStreamInputs = InputPanels::getInputTypeCount(InputPanels::kIPStreamKind) != 0;
     InputPanels::fillIPCamera(ui->SpliceIPCamera, Globals::loadExitedIPCList(), hasIPStreamInputs);
+    placeCameraTree();
+}
+
+void Appproject::placeCameraTree()
+{
+    // Under the input tree only, and only while the wall has IP-stream inputs and there are
+    // saved cameras to list.
+    const QTreeWidgetItem *root = ui->SpliceIPCamera->topLevelItem(0);
+    const bool cameras = root && root->childCount() > 0;
+    ui->SpliceIPCamera->setVisible(leftWidgetState == SystemChannel && cameras
+                                   && getInputTypeCount(InputPanels::kIPStreamKind) != 0);
 }
 
 int Appproject::getInputTypeCount(int kind)
@@ -90,7 +103,7 @@ void Appproject::on_MatrixInput_currentItemChanged(QTreeWidgetItem *current, QTr
 void Appproject::on_SpliceInput_itemClicked(QTreeWidgetItem *, int)
 {
     const QPoint global = QCursor::pos();
-    qDebug() << "Appproject::on_SpliceInput_itemClicked" << __LINE__ << "->" << "Mpos"
+    qCDebug(lcApp) << "Appproject::on_SpliceInput_itemClicked" << __LINE__ << "->" << "Mpos"
              << ui->SpliceInput->mapFromGlobal(global) << "pos" << global;
 }
 
@@ -169,7 +182,7 @@ void Appproject::on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column)
 {
     if (!item->parent() || spliceInputFilling)
         return;
-    qDebug() << "Appproject::on_SpliceInput_itemChanged" << __LINE__ << "->" << item->text(1) << item->text(2)
+    qCDebug(lcApp) << "Appproject::on_SpliceInput_itemChanged" << __LINE__ << "->" << item->text(1) << item->text(2)
              << column;
     if (InputChanges::renameInput(Globals::currSWallIndex, workState, item->text(1).toInt(), item->text(0)))
         workArea->setAllWinLayout();

@@ -35,6 +35,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QDialog>
 #include <QtDebug>
@@ -209,6 +210,8 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          [](Appproject &w, QDialog *d) {
              disconnect(static_cast<CFGConnection *>(d), &CFGConnection::sigSendNetCard, w.linkLoop,
                         &RsMachineThread::slotSendNetCard);
+             // "Set up" may have taken the link down or changed it unconfirmed.
+             w.followLinkState();
          }},
     };
     return table;
@@ -229,7 +232,7 @@ void Appproject::runLauncher(const char *button)
         return qstrcmp(l.button, button) == 0;
     });
     if (row == table.end()) {
-        qWarning() << "Appproject::runLauncher ->" << "no launcher for" << button;
+        qCWarning(lcApp) << "Appproject::runLauncher ->" << "no launcher for" << button;
         return;
     }
     if (!RightsGate::allow(row->right) || !row->create)
@@ -242,9 +245,9 @@ void Appproject::runLauncher(const char *button)
         row->before(*this, dialog);
     // Released later: the steps after the run still read the dialog.
     const int result = runLaunchedDialog(dialog, launcherRun);
-    qDebug() << "Appproject::runLauncher ->" << button << "result" << result;
+    qCDebug(lcApp) << "Appproject::runLauncher ->" << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
-        qDebug() << "Appproject::runLauncher ->" << button << "after";
+        qCDebug(lcApp) << "Appproject::runLauncher ->" << button << "after";
         row->after(*this, dialog);
     }
 }
@@ -345,7 +348,7 @@ void Appproject::on_btnBackpicOpen_clicked()
     Commandlayer::sendBackPicOpen(workState, info.backpicInfo.matrixCh,
                                   info.backpicInfo.backpicSize.width(),
                                   info.backpicInfo.backpicSize.height());
-    qDebug() << "backpic test:::::" << "workstate:" << workState
+    qCDebug(lcApp) << "backpic test:::::" << "workstate:" << workState
              << "info.backpicInfo.matrixCh:" << info.backpicInfo.matrixCh
              << "info.backpicInfo.backpicSize.width()" << info.backpicInfo.backpicSize.width()
              << "info.backpicInfo.backpicSize.height()" << info.backpicInfo.backpicSize.height();

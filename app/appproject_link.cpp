@@ -9,6 +9,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -67,6 +68,19 @@ void Appproject::showLinkIndicators(LinkState kind)
     ui->labelstate->setStyleSheet(QLatin1String(look.textStyle));
 }
 
+bool Appproject::linkSocketReady()
+{
+    bool bound = false;
+    QMetaObject::invokeMethod(linkLoop, &RsMachineThread::ensureBound, Qt::BlockingQueuedConnection, &bound);
+    if (bound)
+        return true;
+    ui->btnDisconnect->setChecked(true);
+    showLinkIndicators(LinkDisconnected);
+    showNotice(tr("Primit"), tr("The local port %1 is in use by another program: the network link cannot be opened.")
+                                 .arg(linkLoop->localPort()));
+    return false;
+}
+
 void Appproject::on_btnNetwork_clicked()
 {
     const QString card = Globals::getNetCard();
@@ -79,13 +93,15 @@ void Appproject::on_btnNetwork_clicked()
             return;
         case NetSegment::Unknown:
             // Nothing to compare; the link check reports a device that cannot be reached.
-            qDebug() << "Appproject::on_btnNetwork_clicked ->" << "segment not compared, device" << device
+            qCDebug(lcApp) << "Appproject::on_btnNetwork_clicked ->" << "segment not compared, device" << device
                      << "card" << card;
             break;
         case NetSegment::Same:
             break;
         }
     }
+    if (!linkSocketReady())
+        return;
     Commandlayer::setLinkState(LinkNetwork);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);
@@ -113,6 +129,16 @@ void Appproject::on_btnDisconnect_clicked()
     linkConfirmPending = false;
     if (syncRunning)
         endDataSync(" finist error");
+}
+
+void Appproject::followLinkState()
+{
+    if (Commandlayer::getLinkState() == LinkState(confirmedLinkState))
+        return;
+    // Until the processor confirms a link again, the window shows none.
+    confirmedLinkState = LinkDisconnected;
+    ui->btnDisconnect->setChecked(true);
+    showLinkIndicators(LinkDisconnected);
 }
 
 void Appproject::slot_setScnWallSync()
@@ -143,18 +169,18 @@ void Appproject::setConnState()
 void Appproject::replyLinkState(const QStringList &fields)
 {
     const QString kind = fields.at(0);
-    qDebug().noquote() << "linkstate  " + kind;
+    qCDebug(lcApp).noquote() << "linkstate  " + kind;
     LinkState confirmed;
     if (kind == QLatin1String("serialport")) {
-        qDebug() << "................serial port;";
+        qCDebug(lcApp) << "................serial port;";
         ui->btnSerialport->setChecked(true);
         confirmed = LinkSerialPort;
     } else if (kind == QLatin1String("network")) {
-        qDebug() << "................net work;";
+        qCDebug(lcApp) << "................net work;";
         ui->btnNetwork->setChecked(true);
         confirmed = LinkNetwork;
     } else if (kind == QLatin1String("disconnect")) {
-        qDebug() << "................disconnect;";
+        qCDebug(lcApp) << "................disconnect;";
         ui->btnDisconnect->setChecked(true);
         confirmed = LinkDisconnected;
     } else {
@@ -237,7 +263,7 @@ void Appproject::timer_queryDevInfo()
         Commandlayer::querySplitModeInfo(kMachine, workState);
         Commandlayer::querySplitWinInfo(kMachine, workState);
         syncState = 0;
-        qDebug() << "Appproject::timer_queryDevInfo" << " finist ok";
+        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
         endDataSync(" finist error");
         return;
     }
@@ -247,7 +273,7 @@ void Appproject::timer_queryDevInfo()
             syncWaitCount = 0;
             syncState = 1;
             Commandlayer::UI_SendCmdToService(syncQueue.takeFirst().command);
-            qDebug() << "Appproject::timer_queryDevInfo" << " finist ing";
+            qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
         }
         if (syncQueue.isEmpty() || syncQueue.first().delay <= 0)
             return;
@@ -266,7 +292,7 @@ void Appproject::timer_queryDevInfo()
             showNotice(tr("Primit"), tr("Sync Data Failed!!!"));
             return;
         }
-        qDebug() << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
+        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
         ++syncWaitCount;
         if (syncDelayArmed && syncWaitCount > kDelayReleaseTicks)
             timer_queryInputMainInfo();
@@ -287,7 +313,7 @@ void Appproject::endDataSync(const char *line)
     syncTimer->stop();
     syncQueue.clear();
     syncRunning = false;
-    qDebug() << "Appproject::timer_queryDevInfo" << line;
+    qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
     emit sgn_finishSyncDevInfo();
 }
 

@@ -3,6 +3,7 @@
 #include "model/programroot.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QDir>
 #include <QTimer>
@@ -29,11 +30,11 @@ void Appproject::CreateModePreviewFile()
         if (!exists)
             QDir().mkpath(path);
         if (f.logged)
-            qDebug() << (exists ? tr("Folder already exists!") : tr("The folder was created successfully!"))
+            qCDebug(lcApp) << (exists ? tr("Folder already exists!") : tr("The folder was created successfully!"))
                      << path;
     }
     const QDir home = QDir::home();
-    qDebug() << "Appproject::CreateModePreviewFile ->" << "documents folder in home:"
+    qCDebug(lcApp) << "Appproject::CreateModePreviewFile ->" << "documents folder in home:"
              << (home.exists(QStringLiteral("documents")) || home.exists(QStringLiteral("Documents")));
 }
 

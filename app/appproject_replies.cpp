@@ -25,15 +25,6 @@ QStringList listedSerialPorts()
     return ports;
 }
 
-bool wallHasIpStream(int wall)
-{
-    for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i) {
-        if (Globals::getInputInfo(wall, i).isIpStream())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Replies::Context Appproject::replyContext() const
@@ -151,12 +142,14 @@ void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList 
         workArea->setWallInfoInit(Globals::getWallInfo(e.canvasWall));
     if (e.rebuildInputTree)
         setSpliceInputInit();
+    if (e.canvasWinUpdate && workArea)
+        workArea->setWorkAreaWinUpdate();
     if (e.checkOsdClose)
         ui->btnOsdClose->setChecked(true);
     if (e.reloadScreenCtrlFile)
         Globals::loadScreenCtrlInfoFile();
-    if (e.updateIPCameraPage && !wallHasIpStream(workState))
-        ui->SpliceIPCamera->hide();
+    if (e.updateIPCameraPage)
+        placeCameraTree();
     if (e.recreatePreview)
         previewFlagChanged = false;
     if (e.syncComplete)

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QtDebug>
 
@@ -11,7 +12,7 @@
 // start. The work state's own pass then re-decides the wall-dependent buttons.
 void Appproject::setAppVisible()
 {
-    qDebug() << "Appproject::setAppVisible" << "userIndex" << Globals::userIndex;
+    qCDebug(lcApp) << "Appproject::setAppVisible" << "userIndex" << Globals::userIndex;
     const Permission u = Globals::getUserInfo(Globals::userIndex);
     const SoftwarePermission &sw = u.software;
     const MachinePermission &m = u.machine;
@@ -59,7 +60,7 @@ void Appproject::setAppVisible()
 
     ui->groupBoxConfig->setVisible(sw.SoftFunction || m.SpliceConfig || m.ChannelConfig || m.LedSyncLock
                                    || m.SettingFusion);
-    qDebug() << "Appproject::setAppVisible" << "user.software.SoftFunction" << sw.SoftFunction
+    qCDebug(lcApp) << "Appproject::setAppVisible" << "user.software.SoftFunction" << sw.SoftFunction
              << "user.machine.SpliceConfig" << m.SpliceConfig << "user.machine.ChannelConfig"
              << m.ChannelConfig << "user.machine.LedSyncLock" << m.LedSyncLock
              << "user.machine.SettingFusion" << m.SettingFusion << "user.machine.SettingBandRH4"
@@ -70,7 +71,7 @@ void Appproject::setAppVisible()
                                        || (m.OSDConfig && wall.osdMode != 0) || m.AdjustColor
                                        || m.AdjustColor_2 || m.Shield || m.ReturnBoardInfo
                                        || m.SpliceCtrl);
-    qDebug() << "Appproject::setAppVisible" << "user.machine.BackgroundConfig" << m.BackgroundConfig
+    qCDebug(lcApp) << "Appproject::setAppVisible" << "user.machine.BackgroundConfig" << m.BackgroundConfig
              << "user.machine.OSDConfig" << m.OSDConfig << "user.machine.AdjustColor" << m.AdjustColor
              << "user.machine.AdjustColor_2" << m.AdjustColor_2 << "user.machine.Shield" << m.Shield
              << "user.machine.ReturnBoardInfo" << m.ReturnBoardInfo << "user.machine.SpliceCtrl"

@@ -8,13 +8,14 @@
 #include "wall/cfgmodifymode.h"
 #include "wall/wallrights.h"
 #include "wall/workarea.h"
+#include "app/common/logcategory.h"
 
 #include <QMessageBox>
 #include <QtDebug>
 
 void Appproject::on_btnModePolling_clicked()
 {
-    qDebug() << "on btn model polling clicked....1";
+    qCDebug(lcApp) << "on btn model polling clicked....1";
     if (!Rights::has(Globals::getCurrentUser(), &MachinePermission::CycleMode)) {
         QMessageBox::information(this, tr("Primit"),
                                  tr("I'm sorry you do not have the function of operating authority!"),
@@ -48,7 +49,10 @@ void Appproject::on_btnModifyMode_clicked()
     dialog->setStyleSheet(Globals::getStyleSheet());
     dialog->setModal(true);
     dialog->wallIndex = workState;
-    if (dialog->exec() == QDialog::Accepted)
+    if (dialog->exec() == QDialog::Accepted) {
+        // The dialog rewrote the scene file; the canvas's lists follow it.
+        workArea->loadModeFile();
         setSpliceModeInit();
+    }
     dialog->deleteLater();
 }

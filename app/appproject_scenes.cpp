@@ -14,6 +14,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -24,10 +25,11 @@
 
 namespace {
 
-constexpr int kMaxScenes = 32;
+constexpr int kMaxScenes = WorkArea::kMaxScenes;
 
+// No minimum width of the skin's: a button never reaches beyond its own column.
 const char kButtonStyle[] = "QPushButton{background-color:transparent;color:rgb(102,153,204);border:none;"
-                            "border-radius:0px;}"
+                            "border-radius:0px;min-width:0px;padding:0px 2px;}"
                             "QPushButton:hover{color:rgb(0,153,255);}"
                             "QPushButton:pressed{color:rgb(255,180,0);}";
 
@@ -53,7 +55,8 @@ void Appproject::fillSceneTable(const QList<SceneRow> &rows, int count, bool spl
     if (splice)
         table->setStyleSheet(QStringLiteral("QTableWidget::item{border:1px solid gray;}"));
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setHorizontalHeaderLabels({tr("System Mode"), tr("Load"), tr("Del")});
+    // Each label over the column of its buttons; the number column has none.
+    table->setHorizontalHeaderLabels({QString(), tr("System Mode"), tr("Load"), tr("Del")});
     table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section{background:rgb(144, 143, 160);border:1px solid #222;}"));
     table->horizontalHeader()->setFixedHeight(25);
@@ -154,7 +157,7 @@ int Appproject::senderRowPart(int part) const
     bool ok = false;
     const int value = parts.size() == 2 ? parts.at(part).toInt(&ok) : -1;
     if (!ok) {
-        qWarning() << "Appproject::senderRowPart ->" << "not a scene row:" << (from ? from->objectName() : QString());
+        qCWarning(lcApp) << "Appproject::senderRowPart ->" << "not a scene row:" << (from ? from->objectName() : QString());
         return -1;
     }
     return value;
@@ -239,7 +242,7 @@ void Appproject::recallBoundMatrixScene(int number)
 
 void Appproject::slogSetModePreview()
 {
-    qDebug() << "Appproject::slogSetModePreview ->" << previewModeIndex;
+    qCDebug(lcApp) << "Appproject::slogSetModePreview ->" << previewModeIndex;
     if (workArea) {
         QString path = workArea->getModelPreview(previewModeIndex);
         if (path.isEmpty() && previewModeIndex != -1) {
@@ -264,7 +267,7 @@ void Appproject::showMonitorPreview()
     CFGPreviewModel dialog;
     dialog.setStyleSheet(Globals::getStyleSheet());
     const QString path = monitorModel->getModelPreview(number);
-    qDebug() << "000000000000000000 " << path;
+    qCDebug(lcApp) << "000000000000000000 " << path;
     dialog.setPreviewPic(path);
     dialog.setModal(true);
     if (dialog.exec() == QDialog::Accepted)

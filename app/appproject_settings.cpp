@@ -5,6 +5,7 @@
 #include "model/globals.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ void Appproject::loadConfigInfo()
         rect = QRect((screen.width() - 1280) / 2, (screen.height() - 760) / 2, 1280, 760);
         setGeometry(rect);
         setWindowState(Qt::WindowMaximized);
-        qDebug() << "Qt::WindowMaximized";
+        qCDebug(lcApp) << "Qt::WindowMaximized";
     } else {
         rect = QRect(i("/config/Left", 0), i("/config/Top", 0), i("/config/Width", 1024),
                      i("/config/Height", 675));

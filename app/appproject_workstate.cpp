@@ -12,6 +12,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -102,7 +103,7 @@ void Appproject::showSceneFileUnreadable(const QString &path)
 
 void Appproject::setCurWorkState(int state, bool click)
 {
-    qDebug() << "set work state..........................................";
+    qCDebug(lcApp) << "set work state..........................................";
     setSpliceBtnBorder(state);
 
     const int spliceCount = Globals::spliceNumber;
@@ -185,7 +186,7 @@ void Appproject::setCurWorkState(int state, bool click)
 
 void Appproject::setSpliceBtnBorder(int state)
 {
-    qDebug() << "Boooooooooooooooooooooooooooooorder";
+    qCDebug(lcApp) << "Boooooooooooooooooooooooooooooorder";
     ui->btnLarge->hide();
     ui->btnSmall->hide();
     for (QToolButton *button : ui->widgetScreenWall->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -280,7 +281,7 @@ void Appproject::on_btnScnWall_Clicked()
         return;
     if (n < Globals::spliceNumber) {
         const Permission user = Globals::getCurrentUser();
-        qDebug() << "Tag:" << n << "Count:" << user.wallRights.size();
+        qCDebug(lcApp) << "Tag:" << n << "Count:" << user.wallRights.size();
         if (!RightsGate::allowWall(n, &WallPermission::Enable)) {
             // The click has moved the checked mark; it goes back to the wall still shown.
             setSpliceBtnBorder(workState);
@@ -319,12 +320,7 @@ void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)
         if (pageButtons[i])
             pageButtons[i]->setChecked(i == style);
     }
-    if (style == SystemChannel) {
-        if (getInputTypeCount(InputPanels::kIPStreamKind) != 0)
-            ui->SpliceIPCamera->show();
-    } else {
-        ui->SpliceIPCamera->hide();
-    }
+    placeCameraTree();
 
     ui->LeftTreeMenu->setWindowTitle(tr(kLeftPageNames[style].source, kLeftPageNames[style].comment));
     ui->LeftTreeMenu->setWindowTitle(QString());
@@ -366,7 +362,7 @@ void Appproject::on_btnSplicePreview_clicked()
 
 void Appproject::on_btnShowMonitSpace_clicked()
 {
-    qDebug() << "cleck" << monitorSpaceShown;
+    qCDebug(lcApp) << "cleck" << monitorSpaceShown;
     if (!monitorSpaceShown) {
         ui->btnShowMonitSpace->setStyleSheet(
             QStringLiteral("QPushButton#btnShowMonitSpace{image: url(:/image/image/left.png);}"));

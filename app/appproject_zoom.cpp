@@ -10,6 +10,7 @@
 #include "wall/workarea.h"
 
 #include "ui_appproject.h"
+#include "app/common/logcategory.h"
 
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -99,7 +100,7 @@ void Appproject::on_btnSmall_clicked()
 
 void Appproject::zoomWorkArea(const QRect &geometry)
 {
-    qDebug() << "Appproject::zoomWorkArea" << "->" << "width" << geometry.width() << "height" << geometry.height();
+    qCDebug(lcApp) << "Appproject::zoomWorkArea" << "->" << "width" << geometry.width() << "height" << geometry.height();
     workArea->setGeometry(geometry);
     const QRect now = workArea->geometry();
     setWorkAreaScroll(now.x(), now.y(), now.width(), now.height());
@@ -164,7 +165,7 @@ void Appproject::setResolutionInit()
     ui->cmbResolution->clear();
     ui->cmbResolution->addItems(names);
     const int index = Globals::getWallInfo(workState).resolutionIndex;
-    qDebug() << "Appproject::setResolutionInit" << "->" << "resolution index" << index;
+    qCDebug(lcApp) << "Appproject::setResolutionInit" << "->" << "resolution index" << index;
     ui->cmbResolution->setCurrentIndex(index);
 }
 
@@ -181,7 +182,7 @@ void Appproject::on_cmbResolution_activated(int)
     if (index < 0 || !OutputResolution::parseSize(name, &size)
         || !OutputResolution::apply(wall, index, Globals::getPixelIndex(index), size)) {
         // Nothing half-done reaches the processor.
-        qWarning() << "Appproject::on_cmbResolution_activated" << "->" << "resolution" << index << name
+        qCWarning(lcApp) << "Appproject::on_cmbResolution_activated" << "->" << "resolution" << index << name
                    << "cannot be laid out on wall" << workState << "with" << wall.columns << "columns";
         ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
         return;

@@ -2,8 +2,12 @@
 
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "model/safefile.h"
+#include "app/common/logcategory.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QTranslator>
 #include <QtDebug>
 
 namespace AppSettings {
@@ -37,6 +41,8 @@ QString readText(const QVariant &value, const QString &def)
 
 void loadStartupSettings()
 {
+    // A file Qt cannot parse is kept aside; the defaults stand in and the next save starts anew.
+    SafeFile::keepDamagedIni(filePath(), "AppSettings::loadStartupSettings");
     QSettings s(filePath(), QSettings::IniFormat);
     auto b = [&s](const char *key, bool def) { return readBool(s.value(QLatin1String(key)), def); };
     auto i = [&s](const char *key, int def) { return readInt(s.value(QLatin1String(key)), def); };
@@ -87,10 +93,23 @@ Catalogues cataloguesFor(int languageIndex)
     case 1:
         return {dir + QStringLiteral("Traditional.qm"), dir + QStringLiteral("qt_zh_TW.qm")};
     case 2:
-        return {dir + QStringLiteral("English.qm"), dir + QStringLiteral("qt_uk.qm")};
+        return {dir + QStringLiteral("English.qm"), QString()};
     default:
         return {dir + QStringLiteral("Simplified.qm"), dir + QStringLiteral("qt_zh_CN.qm")};
     }
+}
+
+void installCatalogues(int languageIndex, QTranslator &program, QTranslator &qt)
+{
+    const Catalogues catalogues = cataloguesFor(languageIndex);
+    if (!program.load(catalogues.program))
+        qCWarning(lcApp) << "AppSettings::installCatalogues ->" << "catalogue not loaded:" << catalogues.program;
+    QCoreApplication::installTranslator(&program);
+    if (catalogues.qt.isEmpty())
+        return;
+    if (!qt.load(catalogues.qt))
+        qCWarning(lcApp) << "AppSettings::installCatalogues ->" << "catalogue not loaded:" << catalogues.qt;
+    QCoreApplication::installTranslator(&qt);
 }
 
 } // namespace AppSettings

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QTranslator;
+
 // The application settings file "Document/config.ini": the values start-up reads into the
 // store, how its texts read as booleans and integers, and the catalogues of each language.
 // Every access opens the file and closes it again.
@@ -32,6 +34,11 @@ struct Catalogues
     QString qt;      // Qt's texts
 };
 // 0 Simplified Chinese, 1 Traditional Chinese, 2 English; any other value Simplified Chinese.
+// English has no Qt catalogue: Qt's own texts are English already.
 Catalogues cataloguesFor(int languageIndex);
+
+// Loads the catalogues of a language into the two translators and installs them in the
+// application, as the start-up does.
+void installCatalogues(int languageIndex, QTranslator &program, QTranslator &qt);
 
 } // namespace AppSettings

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "wall/yzkimportprev.h"
+#include "app/common/logcategory.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -50,15 +51,22 @@ int BackupFlow::ask(const QString &title, const QString &text, int buttons)
     return YZK_MsgBox::ask(title, text, buttons, QMessageBox::Yes);
 }
 
+QString BackupFlow::withBackupExtension(const QString &name)
+{
+    const QString extension = QStringLiteral(".datbak");
+    return name.endsWith(extension) ? name : name + extension;
+}
+
 void BackupFlow::exportBackup()
 {
     if (!RightsGate::allow(&SoftwarePermission::FileExport))
         return;
-    const QString name
+    const QString chosen
         = hooks.saveFileName(window, QCoreApplication::translate("Appproject", "Export backup"),
             ProgramRoot::filePath(QStringLiteral("AppInfo")), fileFilter());
-    if (name.isEmpty())
+    if (chosen.isEmpty())
         return;
+    const QString name = withBackupExtension(chosen);
     const QList<QList<ModeInfo>> scenes = hooks.sceneLists ? hooks.sceneLists() : QList<QList<ModeInfo>>();
     if (Globals::exportBackupToFile(name, scenes))
         ask(QCoreApplication::translate("Appproject", "Point"),
@@ -75,7 +83,7 @@ bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)
         return true;
     // Accounts decide who may do what: only the super user lets a file replace them.
     if (Globals::getCurrentUser().level != Permission::SuperUser) {
-        qDebug() << "BackupFlow::chooseAccounts" << __LINE__ << "->"
+        qCDebug(lcApp) << "BackupFlow::chooseAccounts" << __LINE__ << "->"
                  << "accounts kept: not the super user";
         ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject",
@@ -137,7 +145,7 @@ void BackupFlow::importBackup()
             hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
         return;
     }
-    qDebug() << "BackupFlow::importBackup" << __LINE__ << "->"
+    qCDebug(lcApp) << "BackupFlow::importBackup" << __LINE__ << "->"
              << "import turned down, store restored";
     before.restore();
     if (hooks.refreshView)

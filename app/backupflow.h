@@ -54,6 +54,8 @@ public:
     int uploadDelayMs = kUploadDelayMs;
 
     static QString fileFilter() { return QStringLiteral("bak(*.datbak)"); }
+    // The name a backup is written under: with ".datbak" at its end, as the import lists them.
+    static QString withBackupExtension(const QString &name);
 
 public slots:
     void exportBackup();

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "app/common/logcategory.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -46,17 +47,24 @@ void BackupUpload::run()
 {
     // The pauses run events, and a second import could be started from them.
     if (running) {
-        qWarning() << "BackupUpload::run" << "->" << "an upload is already running";
+        qCWarning(lcApp) << "BackupUpload::run" << "->" << "an upload is already running";
         return;
     }
     running = true;
+    skipped.clear();
     QPointer<BackupUpload> self(this);
     if (clearCanvas)
         clearCanvas();
     for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
         if (wall >= Globals::workinfo.size()) {
-            qWarning() << "BackupUpload::run" << "->" << "wall" << wall << "missing from the wall list";
+            qCWarning(lcApp) << "BackupUpload::run" << "->" << "wall" << wall << "missing from the wall list";
             break;
+        }
+        if (Globals::wallInputsBuiltIn(wall)) {
+            qCWarning(lcApp) << "BackupUpload::run" << "->" << "wall" << wall
+                       << "holds only built-in inputs: not sent";
+            skipped << Globals::getWallInfo(wall).name;
+            continue;
         }
         Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
         Commandlayer::sendInputProperty(wall);

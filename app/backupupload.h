@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
     void setResolutionRow(int row);
 
     bool isRunning() const { return running; }
+    // The names of the walls the last run left out: they hold only the built-in inputs, which
+    // would rename another wall's inputs on the processor (input commands name no wall).
+    QStringList skippedWalls() const { return skipped; }
 
     // The mode value of a preview board's parameter command.
     static int previewMode(int cardType, int showMode);
@@ -48,4 +52,5 @@ private:
     std::function<void()> clearCanvas;
     int resolutionRow = 0;
     bool running = false;
+    QStringList skipped;
 };

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "ui_cfgsoftfunction.h"
+#include "app/common/logcategory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -302,7 +303,7 @@ void CFGSoftFunction::on_ckbxSwitchEffect_clicked(bool checked)
 
 void CFGSoftFunction::setCheckBoxClick_Preview(bool checked)
 {
-    qDebug() << "CFGSoftFunction::setCheckBoxClick_Preview" << __LINE__ << "->" << "change" << checked;
+    qCDebug(lcApp) << "CFGSoftFunction::setCheckBoxClick_Preview" << __LINE__ << "->" << "change" << checked;
     ui->labelPreviewNum->setVisible(checked);
     ui->spinPreviewNum->setVisible(checked);
     Globals::setPreviewBox(checked);

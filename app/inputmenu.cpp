@@ -18,6 +18,7 @@
 #include "model/globals.h"
 #include "model/rights.h"
 #include "video/cfgipcaddress.h"
+#include "app/common/logcategory.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
     curInputIndex = channel;
     if (curInputIndex < 0)
         return;
-    qDebug() << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
+    qCDebug(lcApp) << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
              << "curInputIndex:" << curInputIndex;
     // An item left over from a longer list would show the menu of the wall's last channel.
     if (!InputChanges::isChannel(Globals::currSWallIndex, curInputIndex,
@@ -186,7 +187,7 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
     QMenu *menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("TrayIconMenu"));
     const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
-    qDebug() << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
+    qCDebug(lcApp) << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
              << "sourceInfo.BoardType:" << r.type;
     fillMenu(menu, r);
 
@@ -277,7 +278,7 @@ void InputContextMenu::setInputBoardSplitFrom(QObject *action)
 
 void InputContextMenu::setInputBoardNetwork()
 {
-    qDebug() << "Appproject::setInputBoardNetwork" << __LINE__ << "->" << curInputIndex;
+    qCDebug(lcApp) << "Appproject::setInputBoardNetwork" << __LINE__ << "->" << curInputIndex;
     auto *dialog = new cfgipcaddress(nullptr, curInputIndex);
     // Type 3 starts the decoder-card search at once.
     dialog->setBoardNetInfo(3, QString(), QString(), QString());

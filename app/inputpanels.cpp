@@ -11,6 +11,7 @@
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
+#include "app/common/logcategory.h"
 
 namespace InputPanels {
 
@@ -91,7 +92,7 @@ int offeredChannelCount(int wall)
     if (count > 0)
         Commandlayer::sendInputSource(count - 1, shared.source);
     else
-        qWarning() << "InputPanels::offeredChannelCount" << __LINE__ << "->"
+        qCWarning(lcApp) << "InputPanels::offeredChannelCount" << __LINE__ << "->"
                    << "wall" << wall << "has no channel to share with the CBD card";
     return qMax(0, shared.count);
 }
@@ -132,7 +133,7 @@ int listedWall(int workState)
 
 void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, int kind)
 {
-    qDebug() << "Appproject::setTreeWidgetItem" << __LINE__ << "->" << "currSWallIndex "
+    qCDebug(lcApp) << "Appproject::setTreeWidgetItem" << __LINE__ << "->" << "currSWallIndex "
              << Globals::currSWallIndex << "getInputInfoLenght " << Globals::getInputInfoLenght(wall)
              << "wall " << wall;
     if (!hasEnabledInput(wall, kind))
@@ -199,7 +200,7 @@ void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamI
         ++lineNumber;
         const CameraList::Entry entry = CameraList::parseLine(line);
         if (entry.fieldCount == 0) {
-            qDebug() << "Appproject::setSpliceIPCameraInit" << __LINE__ << "->" << "blank camera line"
+            qCDebug(lcApp) << "Appproject::setSpliceIPCameraInit" << __LINE__ << "->" << "blank camera line"
                      << lineNumber;
             continue;
         }
@@ -236,7 +237,7 @@ void setCameraTreeExpanded(QTreeWidget *tree, bool expanded)
     QTreeWidgetItem *current = tree->currentItem();
     if (!current || current->parent())
         return;
-    qDebug() << "Appproject::on_SpliceIPCamera_expanded" << __LINE__ << "->"
+    qCDebug(lcApp) << "Appproject::on_SpliceIPCamera_expanded" << __LINE__ << "->"
              << (expanded ? "Expandddddd" : "Collapsedddd");
     tree->setMaximumHeight(expanded ? kCameraTreeExpanded : kCameraTreeCollapsed);
 }

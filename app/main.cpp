@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "resources/resources.h"
+#include "app/common/logcategory.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -29,9 +30,20 @@ int main(int argc, char *argv[])
     TestDrive::installFromEnvironment();
     QApplication::setApplicationDisplayName(QString());
 
+    ProgramRoot::enter();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
+
+    // Read before the single-instance check, so that its notice speaks the settings' language
+    // in the program's skin.
+    AppSettings::loadStartupSettings();
+    QTranslator programTranslator;
+    QTranslator qtTranslator;
+    AppSettings::installCatalogues(Globals::languageIndex, programTranslator, qtTranslator);
+    const QString styleSheet = Globals::getStyleSheet();
+
     if (app.isRunning()) {
-        // No translator is installed yet: the notice shows as written.
         auto *box = new YZK_MsgBox;
+        box->setStyleSheet(styleSheet);
         box->setMsgBoxInfo(QObject::tr("Warning:"), QObject::tr("The program is running!"),
                            QMessageBox::Yes, -1);
         box->exec();
@@ -39,30 +51,16 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    ProgramRoot::enter();
-
     avformat_network_init();
 #if LIBAVFORMAT_VERSION_MAJOR < 58
     av_register_all();
 #endif
 
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
-
-    AppSettings::loadStartupSettings();
     AppSettings::clearLanguageChanged();
-    qDebug() << "main" << "longuage index:" << Globals::languageIndex;
-
-    QTranslator programTranslator;
-    QTranslator qtTranslator;
-    const AppSettings::Catalogues catalogues = AppSettings::cataloguesFor(Globals::languageIndex);
-    programTranslator.load(catalogues.program);
-    qtTranslator.load(catalogues.qt);
-    app.installTranslator(&programTranslator);
-    app.installTranslator(&qtTranslator);
+    qCDebug(lcApp) << "main" << "longuage index:" << Globals::languageIndex;
 
     Commandlayer::setCommandLayerInit();
 
-    const QString styleSheet = Globals::getStyleSheet();
     int exitCode = 0;
     {
         Appproject window;

@@ -1,4 +1,5 @@
 #include "app/qsingleapplication.h"
+#include "app/common/logcategory.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -32,7 +33,7 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
         QTextStream stream(&socket);
         stream << text;
         stream.flush();
-        qDebug() << "Have already connected to server.";
+        qCDebug(lcApp) << "Have already connected to server.";
         socket.waitForBytesWritten(30000);
         running = true;
         return;
@@ -50,7 +51,7 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
         }
     }
     if (!localServer->isListening())
-        qWarning() << "QSingleApplication::QSingleApplication ->" << "cannot listen on" << name << ":"
+        qCWarning(lcApp) << "QSingleApplication::QSingleApplication ->" << "cannot listen on" << name << ":"
                    << localServer->errorString();
 }
 
@@ -80,6 +81,6 @@ void QSingleApplication::newLocalConnection()
     QTextStream stream(socket);
     QString word;
     stream >> word;
-    qDebug().noquote() << QStringLiteral("The value is: %1").arg(word);
+    qCDebug(lcApp).noquote() << QStringLiteral("The value is: %1").arg(word);
     delete socket;
 }

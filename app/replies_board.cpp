@@ -4,6 +4,7 @@
 #include "app/replies_p.h"
 
 #include "model/globals.h"
+#include "app/common/logcategory.h"
 
 using Replies::Detail::Fields;
 
@@ -182,7 +183,7 @@ Effects board(const QStringList &fields, const Context &ctx)
     case kDdcFields:
         return ddcAnswer(f, ctx);
     default:
-        qWarning() << "Replies::board" << "->" << "answer with" << fields.size()
+        qCWarning(lcApp) << "Replies::board" << "->" << "answer with" << fields.size()
                    << "fields is none of 14, 20, 25 or 260, dropped";
         return Effects{};
     }

@@ -6,6 +6,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
+#include "app/common/logcategory.h"
 
 #include <QRect>
 
@@ -71,7 +72,7 @@ Effects webBannerCfg(const QStringList &fields, const Context &ctx)
     rec.bannerInfo.charRect = rectOf(f, 10);
     rec.bannerInfo.showSize = rectOf(f, 14);
     Globals::setWallInfo(rec, w);
-    qDebug() << "Replies::webBannerCfg" << __LINE__ << "->" << "workInfo.bannerInfo.showSize.width:"
+    qCDebug(lcApp) << "Replies::webBannerCfg" << __LINE__ << "->" << "workInfo.bannerInfo.showSize.width:"
              << Globals::getWallInfo(w).bannerInfo.showSize.width();
     e.applied = true;
     if (w == ctx.workState) {
@@ -106,7 +107,7 @@ Effects webScreenCtrl(const QStringList &fields, const Context &ctx)
     if (ctx.serialPorts.contains(port))
         ctrl.COM = port;
     else
-        qWarning().noquote() << "Replies::webScreenCtrl" << "->" << "serial port" << port
+        qCWarning(lcApp).noquote() << "Replies::webScreenCtrl" << "->" << "serial port" << port
                              << "not listed on this machine, keeping" << ctrl.COM;
     Globals::setScreenCtrlInfo(ctrl, 0);
     e.applied = true;
@@ -171,7 +172,7 @@ Effects webPreviewCfg(const QStringList &fields, const Context &ctx)
             }
         }
     }
-    qDebug() << "Replies::webPreviewCfg" << __LINE__ << "->" << "pre count:"
+    qCDebug(lcApp) << "Replies::webPreviewCfg" << __LINE__ << "->" << "pre count:"
              << Globals::getPrevEchoCount();
 
     e.applied = true;
@@ -183,7 +184,7 @@ Effects webPreviewCfg(const QStringList &fields, const Context &ctx)
     }
     const QString ip = f.text(k);
     if (!CommandText::isIPv4Address(ip)) {
-        qWarning().noquote() << "Replies::webPreviewCfg" << "->" << "board address" << ip
+        qCWarning(lcApp).noquote() << "Replies::webPreviewCfg" << "->" << "board address" << ip
                              << "is no IPv4 address, frame dropped";
         e.applied = false;
         return e;
@@ -197,9 +198,9 @@ Effects webPreviewCfg(const QStringList &fields, const Context &ctx)
 
     const int count = Globals::getPrevEchoCount();
     if (p == 0 && p + 1 >= count) {
-        qDebug() << "Replies::webPreviewCfg" << __LINE__ << "->" << "preSync--1" << ip;
+        qCDebug(lcApp) << "Replies::webPreviewCfg" << __LINE__ << "->" << "preSync--1" << ip;
     } else {
-        qDebug() << "Replies::webPreviewCfg" << __LINE__ << "->" << "countSyncPreBoard:"
+        qCDebug(lcApp) << "Replies::webPreviewCfg" << __LINE__ << "->" << "countSyncPreBoard:"
                  << "preSync--2" << p;
     }
     // An empty list has no board 0 to replace: the board is appended there too.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtDebug>
+#include "app/common/logcategory.h"
 
 namespace Replies {
 namespace Detail {
@@ -15,7 +16,7 @@ inline bool withinOk(const char *where, int value, int first, int last, const ch
 {
     if (value >= first && value <= last)
         return true;
-    qWarning().noquote() << where << "->" << what << value << "outside" << first << ".." << last
+    qCWarning(lcApp).noquote() << where << "->" << what << value << "outside" << first << ".." << last
                          << ", frame dropped";
     return false;
 }
@@ -25,7 +26,7 @@ inline bool indexOk(const char *where, int index, int count, const char *what)
 {
     if (index >= 0 && index < count)
         return true;
-    qWarning().noquote() << where << "->" << what << "index" << index << "outside 0 .." << count - 1
+    qCWarning(lcApp).noquote() << where << "->" << what << "index" << index << "outside 0 .." << count - 1
                          << ", frame dropped";
     return false;
 }
@@ -46,7 +47,7 @@ public:
     {
         if (m_fields.size() >= count)
             return true;
-        qWarning().noquote() << m_where << "->" << "frame with" << m_fields.size() << "fields,"
+        qCWarning(lcApp).noquote() << m_where << "->" << "frame with" << m_fields.size() << "fields,"
                              << count << "needed, dropped";
         return false;
     }

@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
+#include "app/common/logcategory.h"
 
 #include <QObject>
 #include <QSettings>
@@ -75,7 +76,7 @@ Effects webSplitNum(const QStringList &fields, const Context &ctx)
     Effects e;
     if (!f.has(3))
         return e;
-    qDebug() << "Replies::webSplitNum" << __LINE__ << "->" << "web get........................"
+    qCDebug(lcApp) << "Replies::webSplitNum" << __LINE__ << "->" << "web get........................"
              << f.text(0) << f.text(1) << f.text(2);
 
     const int n = f.num(1);
@@ -124,7 +125,7 @@ Effects webSplitNum(const QStringList &fields, const Context &ctx)
 
     e.wallQueries = cur;
     e.syncState = 2;
-    qDebug() << "Replies::webSplitNum" << __LINE__ << "->" << " ---------------------------- split count:" << n;
+    qCDebug(lcApp) << "Replies::webSplitNum" << __LINE__ << "->" << " ---------------------------- split count:" << n;
     return e;
 }
 
@@ -163,7 +164,7 @@ Effects webInputMain(const QStringList &fields, const Context &ctx)
 {
     const Fields f(fields, "Replies::webInputMain");
     Effects e;
-    qDebug() << "Replies::webInputMain" << __LINE__ << "->" << "input name param length:"
+    qCDebug(lcApp) << "Replies::webInputMain" << __LINE__ << "->" << "input name param length:"
              << fields.size() << fields;
     if (!f.has(9))
         return e;
@@ -179,7 +180,7 @@ Effects inputInfo(int inCh, int sub, const QString &hexName, bool state, int typ
     Q_UNUSED(sub);
     const char *where = "Replies::inputInfo";
     Effects e;
-    qDebug() << "Replies::inputInfo" << __LINE__ << "->" << "inCh:" << inCh << "Ch Name:" << hexName;
+    qCDebug(lcApp) << "Replies::inputInfo" << __LINE__ << "->" << "inCh:" << inCh << "Ch Name:" << hexName;
     const int wall = ctx.workState;
     if (!Detail::indexOk(where, wall, Globals::wallInputList.size(), "current wall"))
         return e;
@@ -190,7 +191,7 @@ Effects inputInfo(int inCh, int sub, const QString &hexName, bool state, int typ
     InputInfo r;
     if (ctx.savedInputList.size() == count) {
         r = ctx.savedInputList.at(inCh);
-        qDebug() << "Replies::inputInfo" << __LINE__ << "->" << "setInputInfo:" << inCh;
+        qCDebug(lcApp) << "Replies::inputInfo" << __LINE__ << "->" << "setInputInfo:" << inCh;
     } else {
         r = Globals::getInputInfo(wall, inCh);
     }
@@ -222,7 +223,7 @@ Effects webScreenNum(const QStringList &fields, const Context &ctx)
     const Fields f(fields, "Replies::webScreenNum");
     Effects e;
     {
-        QDebug d = qDebug();
+        QDebug d = QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).debug(lcApp());
         d << "Replies::webScreenNum" << __LINE__ << "->" << "web screen num..................|count:"
           << fields.size();
         for (int i = 0; i < 12 && i < fields.size(); ++i)
@@ -237,7 +238,7 @@ Effects webScreenNum(const QStringList &fields, const Context &ctx)
     const int startChannel = f.num(11);
     const bool hasCbd = fields.size() > 14;
     const int cbdCount = hasCbd ? f.num(14) : 0;
-    qDebug() << "Replies::webScreenNum" << __LINE__ << "->" << "wallIndex:" << w << "wallLine:"
+    qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << "wallIndex:" << w << "wallLine:"
              << rows << "wallColumn:" << columns << "pixelindex:" << res;
 
     if (!f.indexIn(w, Globals::workinfo.size(), "wall")
@@ -279,13 +280,13 @@ Effects webScreenNum(const QStringList &fields, const Context &ctx)
             rec.outputWidth = width;
             rec.outputHeight = height;
         } else {
-            qWarning().noquote() << "Replies::webScreenNum" << "->" << "preset" << res << "name"
+            qCWarning(lcApp).noquote() << "Replies::webScreenNum" << "->" << "preset" << res << "name"
                                  << preset.name << "holds no size, 1920x1080 kept";
         }
     }
     const int preview = f.num(10) > 0 ? 1 : 0;
     if (preview != rec.screenParam) {
-        qDebug() << "Replies::webScreenNum" << __LINE__ << "->" << "defffffffffpstate:" << preview;
+        qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << "defffffffffpstate:" << preview;
         e.previewFlagChanged = true;
     }
     rec.screenParam = preview;
@@ -312,15 +313,15 @@ Effects webScreenNum(const QStringList &fields, const Context &ctx)
     e.applied = true;
     if (res < kCustomResolutionRow) {
         e.selectResolution = res;
-        qDebug() << "Replies::webScreenNum" << __LINE__ << "->" << rec.outputWidth
+        qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << rec.outputWidth
                  << rec.outputHeight;
     }
     Globals::setWallInfo(rec, w);
-    qDebug() << "Replies::webScreenNum" << __LINE__ << "->"
+    qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->"
              << "....................................................1";
     if (res < kCustomResolutionRow)
         Globals::setSyncPanelScreenInit(w);
-    qDebug() << "Replies::webScreenNum" << __LINE__ << "->"
+    qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->"
              << "....................................................2";
     Globals::setWallSize(w);
     Globals::setFusionInfoInit(w);
@@ -401,7 +402,7 @@ Effects webUserPanel(const QStringList &fields, const Context &ctx)
     p.vFlag = f.num(8);
     p.refresh = float(f.num(2)) / 100.0f;
     p.name = QString::asprintf("%dx%d %.02fHz", p.hActive, p.vActive, double(p.refresh));
-    qDebug().noquote() << "Replies::webUserPanel" << __LINE__ << "->" << p.name;
+    qCDebug(lcApp).noquote() << "Replies::webUserPanel" << __LINE__ << "->" << p.name;
     e.applied = true;
 
     const int presets = Globals::getPixelInfoCount();
@@ -410,7 +411,7 @@ Effects webUserPanel(const QStringList &fields, const Context &ctx)
     else if (presets == kCustomResolutionRow)
         Globals::setPixelInfoAdd(p);
     else
-        qDebug() << "Replies::webUserPanel" << __LINE__ << "->" << "only" << presets
+        qCDebug(lcApp) << "Replies::webUserPanel" << __LINE__ << "->" << "only" << presets
                  << "presets, custom resolution not kept";
     e.refillResolutions = true;
 
@@ -427,7 +428,7 @@ Effects webUserPanel(const QStringList &fields, const Context &ctx)
             Globals::setSyncPanelScreenInit(wall);
         }
     } else {
-        qWarning() << "Replies::webUserPanel" << "->" << "current wall" << wall
+        qCWarning(lcApp) << "Replies::webUserPanel" << "->" << "current wall" << wall
                    << "not in the store, its size kept";
     }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -154,7 +155,16 @@ void TestDrive::closeMessageBox(QWidget *box)
         if (!label->text().isEmpty())
             texts.append(label->text());
     }
-    say(QStringLiteral("message: %1").arg(texts.join(QLatin1String(" | "))));
+    QStringList buttons;
+    for (const QPushButton *button : box->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(box) && !button->text().isEmpty())
+            buttons.append(button->text());
+    }
+    // What the box looks like: its buttons and whether it wears the program's skin.
+    const bool skinned = !box->styleSheet().isEmpty() || !qApp->styleSheet().isEmpty();
+    say(QStringLiteral("message: %1 [buttons: %2] [skin: %3]")
+            .arg(texts.join(QLatin1String(" | ")), buttons.join(QLatin1String(", ")),
+                 skinned ? QStringLiteral("yes") : QStringLiteral("no")));
     qobject_cast<QDialog *>(box)->reject();
 }
 

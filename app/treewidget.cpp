@@ -1,9 +1,11 @@
 #include "app/treewidget.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -11,6 +13,7 @@
 #include "model/constants.h"
 #include "model/globals.h"
 #include "model/typenames.h"
+#include "app/common/logcategory.h"
 
 namespace {
 
@@ -51,19 +54,54 @@ QString TreeWidget::strFormatJoin(QStringList list, QString separator)
     return InputDrag::strFormatJoin(list, separator);
 }
 
-void TreeWidget::mouseMoveEvent(QMouseEvent *)
+void TreeWidget::mousePressEvent(QMouseEvent *event)
 {
-    // No distance threshold: any move over the tree asks for a drag of the current item.
-    if (!currentDrag)
-        QTimer::singleShot(dragRequestDelay, this, &TreeWidget::startSignalTreeDrag);
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressedIndex = QPersistentModelIndex(indexAt(event->pos()));
+    pressPos = event->pos();
+}
+
+void TreeWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only a move with the left button held, from a press on an item, far enough to be meant.
+    if (!(event->buttons() & Qt::LeftButton) || !pressedIndex.isValid() || currentDrag || dragRequested)
+        return;
+    if ((event->pos() - pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragRequested = true;
+    QTimer::singleShot(dragRequestDelay, this, &TreeWidget::startPressedDrag);
+}
+
+void TreeWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    // A release before the drag came due ends the gesture: nothing is dragged.
+    if (event->button() == Qt::LeftButton)
+        pressedIndex = QPersistentModelIndex();
+}
+
+void TreeWidget::startPressedDrag()
+{
+    dragRequested = false;
+    if (!pressedIndex.isValid())
+        return;
+    QTreeWidgetItem *item = itemFromIndex(pressedIndex);
+    pressedIndex = QPersistentModelIndex();
+    dragItem(item);
 }
 
 void TreeWidget::startSignalTreeDrag()
 {
+    dragItem(currentItem());
+}
+
+void TreeWidget::dragItem(QTreeWidgetItem *item)
+{
     // Requests queued by the moves before the first drag ran find that drag still running.
     if (currentDrag)
         return;
-    QTreeWidgetItem *item = currentItem();
     if (!item || !item->parent())
         return;
 
@@ -75,7 +113,7 @@ void TreeWidget::startSignalTreeDrag()
     const QList<InputInfo> wallInputs =
         record.source == InputDrag::groupSourceKind ? currentWallInputs() : QList<InputInfo>();
     const QString text = InputDrag::dragText(columns, record, wallInputs);
-    qDebug() << "TreeWidget::startSignalTreeDrag" << __LINE__ << "->" << text;
+    qCDebug(lcApp) << "TreeWidget::startSignalTreeDrag" << __LINE__ << "->" << text;
 
     auto *mime = new QMimeData;
     mime->setText(text);

@@ -6,8 +6,9 @@
 
 class QDrag;
 
-// The input trees of the left dock (SpliceInput and MatrixInput). Moving the mouse over a tree starts
-// a drag of its current input; the drag carries the text of InputDrag with the format "Input/channel".
+// The input trees of the left dock (SpliceInput and MatrixInput). Moving the mouse with the left
+// button held, past the platform's drag distance, starts a drag of the input under the press; the
+// drag carries the text of InputDrag with the format "Input/channel".
 class TreeWidget : public QTreeWidget
 {
     Q_OBJECT
@@ -27,15 +28,25 @@ public:
     void setDragRequestDelay(int ms);
 
 public slots:
+    // Drags the current input.
     void startSignalTreeDrag();
     QString strFormatJoin(QStringList list, QString separator);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
 
 private:
+    // The drag a move asked for: of the item under the press, if the button is still held.
+    void startPressedDrag();
+    void dragItem(QTreeWidgetItem *item);
+
     QDrag *currentDrag = nullptr;
+    QPersistentModelIndex pressedIndex; // the item under the left press, while the button is held
+    QPoint pressPos;
+    bool dragRequested = false;
     DragRunner dragRunner;
     int dragRequestDelay = 50;
 };

@@ -1,6 +1,7 @@
 #include "link/commandlayer.h"
 
 #include "model/globals.h"
+#include "link/logcategory.h"
 
 #include <QRegularExpression>
 #include <QtDebug>
@@ -82,7 +83,7 @@ namespace CommandCheck {
 
 void refuse(const char *caller, const QString &why)
 {
-    qWarning().noquote() << QString::fromLatin1(caller) << "->" << why << "- nothing sent";
+    qCWarning(lcLink).noquote() << QString::fromLatin1(caller) << "->" << why << "- nothing sent";
 }
 
 bool wall(int wall, const char *caller)

@@ -1,6 +1,7 @@
 #include "link/commandlayer.h"
 
 #include "link/queuebytes.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -103,21 +104,21 @@ void Commandlayer::sendBuzzerSwitch(bool state)
 
 void Commandlayer::sendScrCtrlCmd(int IsHex, const QString &cmd)
 {
-    qDebug() << "....." << cmd;
+    qCDebug(lcLink) << "....." << cmd;
     if (!CommandText::checkPlainText(cmd, "Commandlayer::sendScrCtrlCmd"))
         return;
     const QString text = build("<extend,send,screen,control,", {number(IsHex), cmd});
-    qDebug() << "....." << text;
+    qCDebug(lcLink) << "....." << text;
     UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendExtenedBoardCmd(int bid, int port, const QString &cmd)
 {
-    qDebug() << "....." << cmd;
+    qCDebug(lcLink) << "....." << cmd;
     if (!CommandText::checkPlainText(cmd, "Commandlayer::sendExtenedBoardCmd"))
         return;
     QString text = build("<send,extend,", {number(bid), number(port), cmd});
-    qDebug() << "....." << text;
+    qCDebug(lcLink) << "....." << text;
     // The processor takes at most 1024 characters at once, so every piece is cut to that.
     while (text.size() > kPassThroughPiece) {
         UI_SendCmdToService(text.left(kPassThroughPiece));
@@ -168,7 +169,7 @@ void Commandlayer::sendCctrlBackColor(int r, int g, int b)
     QString dump;
     for (char byte : frame)
         dump += QString::asprintf("%02X ", unsigned(quint8(byte)));
-    qDebug().noquote() << dump;
+    qCDebug(lcLink).noquote() << dump;
     pushOutgoingQueue(frame);
 }
 

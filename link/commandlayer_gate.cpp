@@ -2,6 +2,7 @@
 
 #include "link/queuebytes.h"
 #include "model/globals.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -13,7 +14,7 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
     if (sendLocked)
         return;
     // Stream addresses may carry camera credentials: the log shows them without the password.
-    qDebug().noquote() << "ToARM:" + CommandText::redactCredentials(text);
+    qCDebug(lcLink).noquote() << "ToARM:" + CommandText::redactCredentials(text);
 
     bool forward = false;
     switch (linkState.load()) {
@@ -49,15 +50,15 @@ void Commandlayer::setLinkState(LinkState state)
     QByteArray linkCmd;
     switch (state) {
     case LinkDisconnected:
-        qDebug() << "commandlayer-----------------1";
+        qCDebug(lcLink) << "commandlayer-----------------1";
         linkCmd = "<get,controlsys,sysstate,disconnect>";
         break;
     case LinkNetwork:
-        qDebug() << "commandlayer-----------------2";
+        qCDebug(lcLink) << "commandlayer-----------------2";
         linkCmd = "<get,controlsys,sysstate,network>";
         break;
     case LinkSerialPort:
-        qDebug() << "commandlayer-----------------3";
+        qCDebug(lcLink) << "commandlayer-----------------3";
         linkCmd = "<get,controlsys,sysstate,serialport>";
         break;
     default:
@@ -65,7 +66,7 @@ void Commandlayer::setLinkState(LinkState state)
     }
     if (!linkCmd.isEmpty())
         pushControlQueue(linkCmd);
-    qDebug().noquote() << "linkCmd:" + QString::fromLatin1(linkCmd);
+    qCDebug(lcLink).noquote() << "linkCmd:" + QString::fromLatin1(linkCmd);
 }
 
 LinkState Commandlayer::getLinkState()
@@ -94,7 +95,7 @@ void Commandlayer::sendForwardCommand(const uint8_t *dirData, int dirLen)
 
 void Commandlayer::StopThread()
 {
-    qDebug() << "StopThread......";
+    qCDebug(lcLink) << "StopThread......";
 }
 
 void Commandlayer::sendGetMachineLinkInfo()

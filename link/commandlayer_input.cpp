@@ -1,6 +1,7 @@
 #include "link/commandlayer.h"
 
 #include "model/globals.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -133,7 +134,7 @@ void Commandlayer::sendInputProperty(int wallID)
     for (int i = 0; i < count; ++i) {
         const InputInfo r = Globals::getInputInfo(wallID, i);
         UI_SendCmdToService(propertyText(r, BothSizes));
-        qDebug() << "info input name:" << r.name;
+        qCDebug(lcLink) << "info input name:" << r.name;
         // The name is hex-encoded here, so a "," in it cannot split the name command.
         setInputNameInfo(r.machineID, i + 1, r.index, stringToUnicode(r.name));
     }

@@ -1,6 +1,7 @@
 #include "link/commandlayer.h"
 
 #include "model/globals.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -180,14 +181,14 @@ void Commandlayer::sendResolutionProperty(int pixelIndex)
         return;
     }
     const int code = Globals::getPixelIndex(pixelIndex);
-    qDebug() << "Commandlayer::sendResolutionProperty" << "pixel:" << pixelIndex << " cmd:" << code;
+    qCDebug(lcLink) << "Commandlayer::sendResolutionProperty" << "pixel:" << pixelIndex << " cmd:" << code;
     // Preset resolutions are chosen by code; only user-defined rows carry their timing.
     constexpr int kUserDefinedCode = 31;
     constexpr int kFirstUserRow = 17;
     if (code != kUserDefinedCode || pixelIndex < kFirstUserRow)
         return;
     const PanelInfo p = Globals::getPixelInfo(pixelIndex);
-    qDebug() << "resulotion::" << p.hActive << p.vActive;
+    qCDebug(lcLink) << "resulotion::" << p.hActive << p.vActive;
     // Hundredths of a hertz, rounded: 59.94 as a float is just below 59.94.
     const int refresh = qRound(double(p.refresh) * 100.0);
     sendOutputResluConfig(0, p.hTotal, p.vTotal, refresh);

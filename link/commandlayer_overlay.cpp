@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -125,10 +126,10 @@ void Commandlayer::sendBannerWriting()
 
 void Commandlayer::sendOsdDisplayStr(int ch, const QString &text)
 {
-    qDebug().noquote() << "------------" + QString::fromLatin1(text.toLocal8Bit().toHex(' '));
+    qCDebug(lcLink).noquote() << "------------" + QString::fromLatin1(text.toLocal8Bit().toHex(' '));
     // The UTF-16 units of the text itself: upper-case digits, so never a field separator.
     const QString encoded = CommandText::osdHex(text);
-    qDebug().noquote() << "===============" + encoded;
+    qCDebug(lcLink).noquote() << "===============" + encoded;
     UI_SendCmdToService(QLatin1String(kInputPrefix) + number(ch) + QLatin1String(",osd,string,")
                         + encoded + QLatin1Char('>'));
 }

@@ -1,7 +1,9 @@
 #include "link/commandlayer.h"
 
 #include "model/programroot.h"
+#include "model/safefile.h"
 #include "model/streamutil.h"
+#include "link/logcategory.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -51,32 +53,21 @@ NetworkInfo Commandlayer::getNetworkInfo()
 
 bool Commandlayer::loadCommandInfo()
 {
-    QFile file(ProgramRoot::filePath(QLatin1String(kLinkFile)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Commandlayer::loadCommandInfo" << __LINE__ << "->" << "Cannot open file for writing: ";
-        qDebug() << "Commandlayer::loadCommandInfo" << file.errorString();
-        return false;
-    }
-    QDataStream in(&file);
-    StreamUtil::prepare(in);
-
     // Within each group the delay is stored before the interval.
     LinkFile f;
-    in >> f.serial.portName >> f.serial.baudRate >> f.serial.delay >> f.serial.interval;
-    in >> f.network.ip >> f.network.port >> f.network.delay >> f.network.interval;
-    in >> f.linkState;
-
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Commandlayer::loadCommandInfo ->" << file.fileName()
-                   << "is short or unreadable, link settings unchanged";
+    const auto reader = [&f](QDataStream &in) {
+        in >> f.serial.portName >> f.serial.baudRate >> f.serial.delay >> f.serial.interval;
+        in >> f.network.ip >> f.network.port >> f.network.delay >> f.network.interval;
+        in >> f.linkState;
+        if (in.status() == QDataStream::Ok
+            && (f.linkState < LinkDisconnected || f.linkState > LinkSerialPort || f.network.port < 0
+                || f.network.port > 65535))
+            in.setStatus(QDataStream::ReadCorruptData);
+    };
+    if (SafeFile::readStream(ProgramRoot::filePath(QLatin1String(kLinkFile)), reader,
+                             "Commandlayer::loadCommandInfo", QStringLiteral("Cannot open file for reading: "))
+        != SafeFile::ReadResult::Ok)
         return false;
-    }
-    if (!in.atEnd() || f.linkState < LinkDisconnected || f.linkState > LinkSerialPort
-        || f.network.port < 0 || f.network.port > 65535) {
-        qWarning() << "Commandlayer::loadCommandInfo ->" << file.fileName()
-                   << "is not a link settings file, link settings unchanged";
-        return false;
-    }
 
     {
         std::lock_guard<std::mutex> guard(settingsLock);
@@ -95,8 +86,8 @@ bool Commandlayer::saveCommandInfo()
     // The folder is made at start-up, not here.
     QSaveFile file(ProgramRoot::filePath(QLatin1String(kLinkFile)));
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Commandlayer::saveCommandInfo" << __LINE__ << "->" << "Cannot open file for writing: ";
-        qDebug() << "Commandlayer::saveCommandInfo" << file.errorString();
+        qCDebug(lcLink) << "Commandlayer::saveCommandInfo" << __LINE__ << "->" << "Cannot open file for writing: ";
+        qCDebug(lcLink) << "Commandlayer::saveCommandInfo" << file.errorString();
         return false;
     }
     QDataStream out(&file);
@@ -105,7 +96,7 @@ bool Commandlayer::saveCommandInfo()
     out << network.ip << qint32(network.port) << qint32(network.delay) << qint32(network.interval);
     out << qint32(linkState.load());
     if (out.status() != QDataStream::Ok || !file.commit()) {
-        qWarning() << "Commandlayer::saveCommandInfo ->" << "writing" << file.fileName() << "failed:"
+        qCWarning(lcLink) << "Commandlayer::saveCommandInfo ->" << "writing" << file.fileName() << "failed:"
                    << file.errorString();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -57,7 +58,7 @@ bool checkPlainText(const QString &text, const char *caller)
 {
     if (isPlainText(text))
         return true;
-    qWarning().noquote() << QString::fromLatin1(caller) << "-> text refused, it holds \"<\", \">\", \",\" "
+    qCWarning(lcLink).noquote() << QString::fromLatin1(caller) << "-> text refused, it holds \"<\", \">\", \",\" "
                             "or a control character:" << text.toUtf8().toPercentEncoding(" ");
     return false;
 }
@@ -92,7 +93,7 @@ QString Commandlayer::unicodeToString(const QString &hex)
 {
     int units = hex.size() / 4;
     if (units > kMaxUnicodeUnits) {
-        qDebug() << "Commandlayer::unicodeToString ->" << units << "units, decoding the first"
+        qCDebug(lcLink) << "Commandlayer::unicodeToString ->" << units << "units, decoding the first"
                  << kMaxUnicodeUnits;
         units = kMaxUnicodeUnits;
     }

@@ -1,6 +1,7 @@
 #include "link/commandlayer.h"
 
 #include "model/globals.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -52,8 +53,8 @@ void Commandlayer::sendMoveWindow(const WindowInfo &info)
 {
     const bool switched = Globals::getInputInfo(currSWallIndex, info.inputINdex).switchState;
     const QString text = moveWindowText(info, windowSource(info.inputINdex, info.subChannel, switched));
-    qDebug() << "info.inputINdex:" << info.inputINdex;
-    qDebug().noquote() << "strCmd:" + text;
+    qCDebug(lcLink) << "info.inputINdex:" << info.inputINdex;
+    qCDebug(lcLink).noquote() << "strCmd:" + text;
     UI_SendCmdToService(text);
 }
 

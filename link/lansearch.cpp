@@ -1,6 +1,7 @@
 #include "link/lansearch.h"
 
 #include "link/searchendpoints.h"
+#include "link/logcategory.h"
 
 #include <QUdpSocket>
 #include <QtDebug>
@@ -74,7 +75,7 @@ void LanSearchSocket::open(const Binding &binding, const char *caller)
     const SearchEndpoints endpoints = SearchEndpoints::current();
     socket = new QUdpSocket(this);
     if (!socket->bind(binding.address, endpoints.listenPort, QUdpSocket::ShareAddress))
-        qWarning().noquote() << caller << "-> search socket not bound:" << socket->errorString();
+        qCWarning(lcLink).noquote() << caller << "-> search socket not bound:" << socket->errorString();
 
     if (binding.multicastInterface.isValid())
         socket->setMulticastInterface(binding.multicastInterface);
@@ -82,10 +83,10 @@ void LanSearchSocket::open(const Binding &binding, const char *caller)
     if (endpoints.joinGroup && SearchEndpoints::allowed(group, 0)) {
         if (binding.joinOnInterface && binding.multicastInterface.isValid()
             && !socket->joinMulticastGroup(group, binding.multicastInterface))
-            qWarning().noquote() << caller << "-> group not joined on"
+            qCWarning(lcLink).noquote() << caller << "-> group not joined on"
                                  << binding.multicastInterface.name() << socket->errorString();
         if (binding.joinOnDefault && !socket->joinMulticastGroup(group))
-            qWarning().noquote() << caller << "-> group not joined:" << socket->errorString();
+            qCWarning(lcLink).noquote() << caller << "-> group not joined:" << socket->errorString();
     }
     connect(socket, &QUdpSocket::readyRead, this, &LanSearchSocket::readyRead);
 }
@@ -134,7 +135,7 @@ qint64 LanSearchSocket::search(const QByteArray &request, const Policy &policy,
         ++made;
     }
     if (result == -1)
-        qWarning().noquote() << caller << "-> search request not sent after" << made
+        qCWarning(lcLink).noquote() << caller << "-> search request not sent after" << made
                              << "attempts";
     if (attempts)
         *attempts = made;

@@ -1,4 +1,5 @@
 #include "link/queuebytes.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -12,7 +13,7 @@ bool QueueBytes::push(const char *bytes, int length)
     if (length <= 0 || !bytes)
         return false;
     if (length > kMaxMessageBytes) {
-        qWarning() << "QueueBytes::push ->" << "message of" << length << "bytes refused, limit"
+        qCWarning(lcLink) << "QueueBytes::push ->" << "message of" << length << "bytes refused, limit"
                    << kMaxMessageBytes;
         return false;
     }
@@ -72,7 +73,7 @@ namespace {
 bool pushTo(QueueBytes *queue, const char *name, const char *bytes, int length)
 {
     if (!queue) {
-        qWarning() << name << "->" << "queues not created, message dropped";
+        qCWarning(lcLink) << name << "->" << "queues not created, message dropped";
         return false;
     }
     return queue->push(bytes, length);

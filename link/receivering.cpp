@@ -1,4 +1,5 @@
 #include "link/receivering.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -21,7 +22,7 @@ bool ReceiveRing::append(const char *data, int count)
     if (count > kCapacity - used) {
         if (m_gaps.isEmpty() || m_gaps.last() != write) {
             m_gaps.append(write);
-            qWarning() << "ReceiveRing::append ->" << "receive ring full:" << count
+            qCWarning(lcLink) << "ReceiveRing::append ->" << "receive ring full:" << count
                        << "bytes dropped," << used << "unread";
         }
         m_droppedBytes += count;

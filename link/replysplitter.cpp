@@ -1,4 +1,5 @@
 #include "link/replysplitter.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
@@ -29,11 +30,11 @@ void ReplySplitter::parse(ReplyFrames &out)
             leaveFrame();
         }
         m_binaryRead = gap;
-        qWarning() << "ReplySplitter::parse ->" << "bytes dropped by the receive ring; open frame"
+        qCWarning(lcLink) << "ReplySplitter::parse ->" << "bytes dropped by the receive ring; open frame"
                    << "discarded, reading on at the next frame";
     }
     if (dropped > 0)
-        qWarning() << "ReplySplitter::parse ->" << dropped << "bytes were dropped in all";
+        qCWarning(lcLink) << "ReplySplitter::parse ->" << dropped << "bytes were dropped in all";
     splitText(write, out);
     scanBinary(write, out);
     m_ring.release(qMin(m_textRead, m_binaryRead));
@@ -61,7 +62,7 @@ void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
                 // Keep reading to its ">" so that the tail is not taken for a frame of its own.
                 m_frameTooLong = true;
                 m_frame.clear();
-                qWarning() << "ReplySplitter::splitText ->" << "reply frame longer than"
+                qCWarning(lcLink) << "ReplySplitter::splitText ->" << "reply frame longer than"
                            << kMaxTextFrame << "bytes dropped";
             } else {
                 m_frame.append(char(c));
@@ -103,7 +104,7 @@ void ReplySplitter::scanBinary(ReceiveRing::Position end, ReplyFrames &out)
                 continue;
             }
             m_binaryRead += kAckFrameLength;
-            qDebug() << "get return data!!!!!!!!!!!!!!!!!!";
+            qCDebug(lcLink) << "get return data!!!!!!!!!!!!!!!!!!";
             if (static_cast<unsigned char>(frame[5]) == kAckCommand)
                 out.acks.append(frame);
             continue;

@@ -1,13 +1,14 @@
 #include "link/rscreatethread.h"
 
 #include "link/queuebytes.h"
+#include "link/logcategory.h"
 
 #include <QtDebug>
 
 RsCreateThread::RsCreateThread(QObject *parent)
     : QThread(parent), label(QStringLiteral("Approject......"))
 {
-    qDebug().noquote() << label + QStringLiteral(" Start...");
+    qCDebug(lcLink).noquote() << label + QStringLiteral(" Start...");
 }
 
 RsCreateThread::~RsCreateThread()

@@ -5,6 +5,7 @@
 #include "link/queuebytes.h"
 #include "link/serialline.h"
 #include "model/globals.h"
+#include "link/logcategory.h"
 
 #include <QNetworkDatagram>
 #include <QSerialPort>
@@ -16,7 +17,7 @@
 RsMachineThread::RsMachineThread(QObject *parent)
     : QThread(parent)
 {
-    qDebug() << "new thread: " << QThread::currentThreadId();
+    qCDebug(lcLink) << "new thread: " << QThread::currentThreadId();
 }
 
 RsMachineThread::~RsMachineThread()
@@ -41,7 +42,7 @@ void RsMachineThread::Initialise()
         delete udpSocket;
         udpSocket = nullptr;
     }, Qt::DirectConnection);
-    qDebug() << "move thread: " << QThread::currentThreadId();
+    qCDebug(lcLink) << "move thread: " << QThread::currentThreadId();
     if (!isRunning())
         start(QThread::InheritPriority);
 }
@@ -49,17 +50,26 @@ void RsMachineThread::Initialise()
 void RsMachineThread::makeSocket(const QHostAddress &address)
 {
     delete udpSocket;
+    bindAddress = address;
     udpSocket = new QUdpSocket(this);
-    if (!udpSocket->bind(address, m_localPort,
-                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint))
-        qWarning() << "RsMachineThread::makeSocket ->" << "bind" << address << m_localPort
+    // Exclusive: two clients sharing the port would split the processor's replies.
+    if (!udpSocket->bind(address, m_localPort, QAbstractSocket::DontShareAddress))
+        qCWarning(lcLink) << "RsMachineThread::makeSocket ->" << "bind" << address << m_localPort
                    << "failed:" << udpSocket->errorString();
     connect(udpSocket, &QUdpSocket::readyRead, this, &RsMachineThread::recvMsg);
 }
 
+bool RsMachineThread::ensureBound()
+{
+    if (udpSocket && udpSocket->state() == QAbstractSocket::BoundState)
+        return true;
+    makeSocket(bindAddress);
+    return udpSocket->state() == QAbstractSocket::BoundState;
+}
+
 void RsMachineThread::slotSendNetCard(QString netCardAddr)
 {
-    qDebug() << "bind:" << netCardAddr;
+    qCDebug(lcLink) << "bind:" << netCardAddr;
     makeSocket(QHostAddress(netCardAddr));
 }
 
@@ -71,7 +81,7 @@ QHostAddress RsMachineThread::defaultBindAddress()
 
 void RsMachineThread::slotReUDPSocket()
 {
-    qDebug() << "re...udpsocket";
+    qCDebug(lcLink) << "re...udpsocket";
     makeSocket(defaultBindAddress());
 }
 
@@ -170,19 +180,19 @@ void RsMachineThread::run()
                 networkInfo = Commandlayer::getNetworkInfo();
                 switch (linkState) {
                 case LinkDisconnected:
-                    qDebug() << "RsMachine-----------------1";
+                    qCDebug(lcLink) << "RsMachine-----------------1";
                     if (serialPort->isOpen())
                         serialPort->close();
                     break;
                 case LinkNetwork:
-                    qDebug() << "RsMachine-----------------2";
+                    qCDebug(lcLink) << "RsMachine-----------------2";
                     if (serialPort->isOpen())
                         serialPort->close();
                     countdown = kSwitchPasses;
                     pushOutgoingQueue(control);
                     break;
                 case LinkSerialPort:
-                    qDebug() << "RsMachine-----------------3";
+                    qCDebug(lcLink) << "RsMachine-----------------3";
                     SerialLine::open(*serialPort, serialInfo.portName, serialInfo.baudRate);
                     countdown = kSwitchPasses;
                     pushOutgoingQueue(control);
@@ -210,7 +220,7 @@ void RsMachineThread::run()
             QMetaObject::invokeMethod(this, [this, d, host, port] { sendDatagram(d, host, port); },
                                       Qt::QueuedConnection);
             if (message.size() < LinkFraming::kBulkThreshold) {
-                qDebug() << "RsMachineThread: " << "udpsocket...1";
+                qCDebug(lcLink) << "RsMachineThread: " << "udpsocket...1";
                 if (networkInfo.interval > 0)
                     countdown = networkInfo.interval;
                 message.clear();

@@ -35,6 +35,7 @@ public:
     void stopThread();
     // Local UDP port of the link socket, 5001 unless changed before Initialise (0: a free port).
     void setLocalPort(quint16 port) { m_localPort = port; }
+    quint16 localPort() const { return m_localPort; }
 
 public slots:
     void Initialise();
@@ -45,6 +46,9 @@ public slots:
     void slotReUDPSocket();
     void slotSetLinkState();
     void slotSendToMachine(char *data, int length);
+    // Socket thread: binds the link socket again when it is not bound; whether it is bound.
+    // The port is never shared, so no other program can take the processor's replies.
+    bool ensureBound();
 
 signals:
     // One upload acknowledgement: a copy of the 15 board-frame bytes (length byte first).
@@ -64,6 +68,7 @@ private:
     // The loop's own copy of the link state; recvMsg reads it from the socket thread.
     std::atomic<int> linkState{0};
     QUdpSocket *udpSocket = nullptr; // socket thread only
+    QHostAddress bindAddress;        // socket thread only: the address last asked for
     quint16 m_localPort = kLocalPort;
 
     ReceiveRing ring;

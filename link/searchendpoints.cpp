@@ -1,4 +1,5 @@
 #include "link/searchendpoints.h"
+#include "link/logcategory.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -40,7 +41,7 @@ bool parseEndpoint(const QString &text, QHostAddress *address, quint16 *port)
 
 void refuseVariable(const char *name, const QString &value)
 {
-    qWarning().noquote() << "SearchEndpoints::fromEnvironment ->" << name
+    qCWarning(lcLink).noquote() << "SearchEndpoints::fromEnvironment ->" << name
                          << "not understood, built-in value kept:" << value;
 }
 

@@ -1,4 +1,5 @@
 #include "link/serialline.h"
+#include "link/logcategory.h"
 
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -24,7 +25,7 @@ bool open(QSerialPort &port, const QString &portName, int baudRate)
         port.close();
     port.setPortName(deviceName(portName));
     if (!port.open(QIODevice::ReadWrite)) {
-        qWarning() << "SerialLine::open ->" << "cannot open" << port.portName()
+        qCWarning(lcLink) << "SerialLine::open ->" << "cannot open" << port.portName()
                    << port.errorString();
         return false;
     }

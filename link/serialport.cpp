@@ -2,6 +2,7 @@
 
 #include "link/serialline.h"
 #include "model/globals.h"
+#include "link/logcategory.h"
 
 #include <QSerialPort>
 #include <QtDebug>
@@ -25,7 +26,7 @@ SerialPort::~SerialPort()
 
 void SerialPort::open(const QString &portName, int baudRate)
 {
-    qDebug() << "Port Name:" << portName << " BaudRate:" << baudRate;
+    qCDebug(lcLink) << "Port Name:" << portName << " BaudRate:" << baudRate;
     if (m_port)
         SerialLine::open(*m_port, portName, baudRate);
 }
@@ -48,7 +49,7 @@ void SerialPort::setHexMode(bool hex)
 
 void SerialPort::send(const QString &text)
 {
-    qDebug() << "[SerialPort send]" << text;
+    qCDebug(lcLink) << "[SerialPort send]" << text;
     if (!isOpen())
         return;
     const QByteArray bytes = m_hexMode ? Globals::hexTextToBytes(text) : text.toLatin1();

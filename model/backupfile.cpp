@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
+#include "model/logcategory.h"
 
 #include <QtDebug>
 
@@ -87,7 +88,7 @@ int confinePicturePaths(QList<QList<ModeInfo>> &scenes)
         for (ModeInfo &scene : wall) {
             if (isPicturePathAllowed(scene.picPath))
                 continue;
-            qWarning().noquote() << "BackupFile::confinePicturePaths" << "->"
+            qCWarning(lcModel).noquote() << "BackupFile::confinePicturePaths" << "->"
                                  << "scene picture outside" << kSnapshotFolder << "dropped:" << scene.picPath;
             scene.picPath.clear();
             ++emptied;
@@ -101,7 +102,7 @@ bool writeFile(const QString &path, const BackupData &d)
     const bool ok = SafeFile::writeStream(path, [&d](QDataStream &s) { write(s, d); },
                                           "Globals::exportBackupToFile", kOpenFail);
     if (!ok)
-        qWarning().noquote() << "Globals::exportBackupToFile" << "->" << "backup not written:" << path;
+        qCWarning(lcModel).noquote() << "Globals::exportBackupToFile" << "->" << "backup not written:" << path;
     return ok;
 }
 
@@ -114,11 +115,13 @@ ReadResult readFile(const QString &path, BackupData &d)
             return;
         const QString problem = shapeProblem(tmp);
         if (!problem.isEmpty()) {
-            qWarning().noquote() << where << "->" << "not a backup of this program:" << problem;
+            qCWarning(lcModel).noquote() << where << "->" << "not a backup of this program:" << problem;
             s.setStatus(QDataStream::ReadCorruptData);
         }
     };
-    switch (SafeFile::readStream(path, reader, where, kOpenFail, SafeFile::Trailing::Ignore)) {
+    switch (SafeFile::readStream(path, reader, where, QStringLiteral("Cannot open file for reading: "),
+                                 SafeFile::Trailing::Ignore,
+                                 SafeFile::OnDamage::Leave)) {
     case SafeFile::ReadResult::NoFile:
         return ReadResult::NoFile;
     case SafeFile::ReadResult::Bad:

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/safefile.h"
 #include "model/statefiles.h"
+#include "model/logcategory.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ bool valueOf(const QString &part, QString *value)
 
 void skipped(const QString &line, const char *reason)
 {
-    qWarning().noquote() << "ChassisFile::parse" << "->" << "line skipped (" + QString(reason) + "):"
+    qCWarning(lcModel).noquote() << "ChassisFile::parse" << "->" << "line skipped (" + QString(reason) + "):"
                          << line;
 }
 } // namespace
@@ -94,13 +95,13 @@ void Globals::loadMachineBackboard()
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning().noquote() << "Globals::loadMachineBackboard" << "->"
-                             << "Cannot open file for writing: " + file.errorString();
+        qCWarning(lcModel).noquote() << "Globals::loadMachineBackboard" << "->"
+                             << "Cannot open file for reading: " + file.errorString();
         return;
     }
     constexpr qint64 kMaxSize = 1024 * 1024;
     if (file.size() > kMaxSize) {
-        qWarning() << "Globals::loadMachineBackboard" << "->" << "file too large, not read:" << path;
+        qCWarning(lcModel) << "Globals::loadMachineBackboard" << "->" << "file too large, not read:" << path;
         return;
     }
     QStringList lines;
@@ -114,7 +115,7 @@ void Globals::loadMachineBackboard()
     if (lines.isEmpty())
         return;
     backboardList = ChassisFile::parse(lines);
-    qDebug() << "Globals::loadMachineBackboard" << __LINE__ << "->" << "chassis types:"
+    qCDebug(lcModel) << "Globals::loadMachineBackboard" << __LINE__ << "->" << "chassis types:"
              << backboardList.size();
 }
 
@@ -129,7 +130,7 @@ int Globals::getBackboardChannel(int chassis, int slot)
         if (fileIndex >= 0 && fileIndex < backboardList.size())
             return backboardList.at(fileIndex).backboardCh[slot];
     }
-    qWarning() << "Globals::getBackboardChannel" << "->" << "chassis" << chassis << "slot" << slot
+    qCWarning(lcModel) << "Globals::getBackboardChannel" << "->" << "chassis" << chassis << "slot" << slot
                << "unknown, first built-in slot used";
     return builtin.isEmpty() ? 0 : builtin.at(0).backboardCh[0];
 }

@@ -236,6 +236,9 @@ public:
     static void setPermissionsInfoInit();
     // Default channel record n of splice wall `wall`.
     static InputInfo defaultChannelInfo(int wall, int n);
+    // Whether every input of splice wall `wall` is still the built-in one (in any of the
+    // program's languages): nothing was read for it from a processor.
+    static bool wallInputsBuiltIn(int wall);
 
     // ---- Board-class and source-kind names (model/typenames.h).
     static QString getInputTypeName(int code) { return TypeNames::getInputTypeName(code); }

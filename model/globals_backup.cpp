@@ -2,20 +2,21 @@
 #include "model/globals.h"
 
 #include "model/backupfile.h"
+#include "model/logcategory.h"
 
 #include <QtDebug>
 
 namespace {
 void logCounts(const char *where, int line, int walls, int users)
 {
-    qDebug() << where << line << "->" << "..............<<workinfo.length()" << walls;
-    qDebug() << where << line << "->" << "..............<<userList.length()" << users;
+    qCDebug(lcModel) << where << line << "->" << "..............<<workinfo.length()" << walls;
+    qCDebug(lcModel) << where << line << "->" << "..............<<userList.length()" << users;
 }
 } // namespace
 
 bool Globals::exportBackupToFile(const QString &path, const QList<QList<ModeInfo>> &scenes)
 {
-    qDebug().noquote() << "Globals::exportBackupToFile" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << "Globals::exportBackupToFile" << __LINE__ << "->"
                        << "File export datbak file:" + path;
     if (!BackupFile::writeFile(path, BackupFile::BackupData::fromStore(scenes)))
         return false;
@@ -43,7 +44,7 @@ void Globals::applyBackup(const BackupFile::BackupData &data, QList<QList<ModeIn
         reselectCurrentUser();
     } else {
         // The accounts stay; their wall records follow the backup's wall count.
-        qDebug() << "Globals::applyBackup" << __LINE__ << "->" << "accounts of the backup not taken";
+        qCDebug(lcModel) << "Globals::applyBackup" << __LINE__ << "->" << "accounts of the backup not taken";
         fitUserWallRights();
     }
     logCounts("Globals::importBackupFromFile", __LINE__, workinfo.length(), data.users.length());

@@ -5,6 +5,7 @@
 
 #include "model/constants.h"
 #include "model/statefiles.h"
+#include "model/logcategory.h"
 
 #include <QObject>
 
@@ -26,7 +27,7 @@ bool spliceNumberOk(const char *where)
     const int n = Globals::spliceNumber;
     if (n >= 0 && quint32(n) + 2 <= StateFiles::kMaxWalls)
         return true;
-    qWarning() << where << "->" << "wall count" << n << "outside 0 .." << StateFiles::kMaxWalls - 2
+    qCWarning(lcModel) << where << "->" << "wall count" << n << "outside 0 .." << StateFiles::kMaxWalls - 2
                << "refused";
     return false;
 }
@@ -80,9 +81,10 @@ QList<InputInfo> channelList(int wall, int count)
 
 } // namespace
 
-InputInfo Globals::defaultChannelInfo(int wall, int n)
+namespace {
+
+InputInfo channelInfoNamed(int wall, int n, const QString &word)
 {
-    const QString word = channelWord();
     InputInfo in;
     in.source = 5;
     in.channel = n + 1;
@@ -117,10 +119,34 @@ InputInfo Globals::defaultChannelInfo(int wall, int n)
     return in;
 }
 
+} // namespace
+
+InputInfo Globals::defaultChannelInfo(int wall, int n)
+{
+    return channelInfoNamed(wall, n, channelWord());
+}
+
+bool Globals::wallInputsBuiltIn(int wall)
+{
+    if (wall < 0 || wall >= wallInputList.size() || wallInputList.at(wall).inputs.isEmpty())
+        return false;
+    // The built-in names in any of the program's languages.
+    const QStringList words = {channelWord(), QStringLiteral("Channel "), QString::fromUtf8("通道 ")};
+    const QList<InputInfo> &inputs = wallInputList.at(wall).inputs;
+    for (int n = 0; n < inputs.size(); ++n) {
+        bool builtIn = false;
+        for (const QString &word : words)
+            builtIn = builtIn || inputs.at(n) == channelInfoNamed(wall, n, word);
+        if (!builtIn)
+            return false;
+    }
+    return true;
+}
+
 bool Globals::setGlobalsInfoInit(bool skipLoad, bool keepPresets)
 {
     if (loadWorkInfo(skipLoad)) {
-        qDebug() << "Globals::setGlobalsInfoInit" << __LINE__ << "->" << "Init Gloabal info data Success!!";
+        qCDebug(lcModel) << "Globals::setGlobalsInfoInit" << __LINE__ << "->" << "Init Gloabal info data Success!!";
         return true;
     }
     // Presets are rebuilt from empty so that a rebuild never doubles them; kept presets need
@@ -154,16 +180,16 @@ void Globals::setInputInfoInit(int count)
 {
     if (!countOk(count, "Globals::setInputInfoInit") || !spliceNumberOk("Globals::setInputInfoInit"))
         return;
-    qDebug() << "Globals::setInputInfoInit" << __LINE__ << "->" << "set input info init.........1";
+    qCDebug(lcModel) << "Globals::setInputInfoInit" << __LINE__ << "->" << "set input info init.........1";
     inputChannelCount = count;
     wallInputList.clear();
     for (int w = 0; w < spliceNumber; ++w) {
-        qDebug() << "Globals::setInputInfoInit" << __LINE__ << "->" << "set input info init.........2";
+        qCDebug(lcModel) << "Globals::setInputInfoInit" << __LINE__ << "->" << "set input info init.........2";
         WallInputInfo entry;
         entry.channelCount = count;
         entry.wallInputParam = 1;
         for (int n = 0; n < count; ++n) {
-            qDebug() << "Globals::setInputInfoInit" << __LINE__ << "->"
+            qCDebug(lcModel) << "Globals::setInputInfoInit" << __LINE__ << "->"
                      << "set input info init.........3";
             entry.inputs.append(defaultChannelInfo(w, n));
         }
@@ -226,7 +252,7 @@ void Globals::setMonitorInit(int count, int value)
         return;
     // The running output counter starts at value - 1 and picks a bit of a four-output card.
     if (value < 1) {
-        qWarning() << "Globals::setMonitorInit" << "->" << "first output" << value << "below 1 refused";
+        qCWarning(lcModel) << "Globals::setMonitorInit" << "->" << "first output" << value << "below 1 refused";
         return;
     }
     monitorList = externList(count, true, value);

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/globals_p.h"
 #include "model/wallgeometry.h"
+#include "model/logcategory.h"
 
 using GlobalsCheck::check;
 
@@ -22,7 +23,7 @@ bool rebuildScreens(int wall, const char *where)
     if (!check(Globals::workinfo, wall, where, "wall"))
         return false;
     WallInfo &w = Globals::workinfo[wall];
-    qDebug() << where << __LINE__ << "->" << "wallIndex..........................." << wall;
+    qCDebug(lcModel) << where << __LINE__ << "->" << "wallIndex..........................." << wall;
     if (!WallGeometry::canLayOut(w, where))
         return false;
     w.screenList = WallGeometry::screens(w, resolutionCodeOf(w.resolutionIndex, where));
@@ -47,7 +48,7 @@ void Globals::setScreenInfoInit(int wall)
     QRect &area = w.bannerInfo.showSize;
     area.setWidth(w.columns * w.outputWidth);
     area.setHeight(w.outputHeight);
-    qDebug() << "Globals::setScreenInfoInit" << __LINE__ << "->"
+    qCDebug(lcModel) << "Globals::setScreenInfoInit" << __LINE__ << "->"
              << "wallIndex..........................." << wall;
 }
 
@@ -55,7 +56,7 @@ void Globals::setSyncPanelScreenInit(int wall)
 {
     if (!rebuildScreens(wall, "Globals::setSyncPanelScreenInit"))
         return;
-    qDebug() << "Globals::setSyncPanelScreenInit" << __LINE__ << "->"
+    qCDebug(lcModel) << "Globals::setSyncPanelScreenInit" << __LINE__ << "->"
              << "wallIndex..........................." << wall;
 }
 
@@ -65,7 +66,7 @@ void Globals::setScreenFusionRect(int wall)
         return;
     WallInfo &w = workinfo[wall];
     if (w.columns < 1) {
-        qWarning() << "Globals::setScreenFusionRect" << "->" << "wall" << wall << "has no columns";
+        qCWarning(lcModel) << "Globals::setScreenFusionRect" << "->" << "wall" << wall << "has no columns";
         return;
     }
     WallGeometry::fusionRects(w.screenList, w.fusionList, w.columns, w.wallWidth, w.wallHeight);
@@ -79,7 +80,7 @@ void Globals::setWallSize(int wall)
     int width = 0;
     int height = 0;
     if (!WallGeometry::wallSize(w.screenList, &width, &height)) {
-        qWarning() << "Globals::setWallSize" << "->" << "wall" << wall << "has no screens, size kept";
+        qCWarning(lcModel) << "Globals::setWallSize" << "->" << "wall" << wall << "has no screens, size kept";
         return;
     }
     w.wallWidth = width;

@@ -2,6 +2,7 @@
 // boards, decoder assignments and chassis types.
 #include "model/globals.h"
 #include "model/globals_p.h"
+#include "model/logcategory.h"
 
 using GlobalsCheck::check;
 
@@ -240,7 +241,7 @@ void Globals::addPrevEchoInfo(const PrevEchoInfo &info)
 StreamDecInfo Globals::getStreamDecInfo(int input)
 {
     if (streamDecList.isEmpty())
-        qWarning() << "Globals::getStreamDecInfo" << "->" << "no decoder records, input" << input;
+        qCWarning(lcModel) << "Globals::getStreamDecInfo" << "->" << "no decoder records, input" << input;
     return StreamDec::findRecord(streamDecList, input);
 }
 
@@ -252,7 +253,7 @@ int Globals::getStreamDecInfoCount()
 IPCStreamInfo Globals::getIPCStreamInfo(int input, int slot)
 {
     if (streamDecList.isEmpty())
-        qWarning() << "Globals::getIPCStreamInfo" << "->" << "no decoder records, input" << input;
+        qCWarning(lcModel) << "Globals::getIPCStreamInfo" << "->" << "no decoder records, input" << input;
     return StreamDec::findSlot(streamDecList, input, slot);
 }
 
@@ -262,11 +263,11 @@ void Globals::initStreamDecInfo(int count)
     if (!inputs)
         return;
     if (count > inputs->size())
-        qWarning() << "Globals::initStreamDecInfo" << "->" << "count" << count << "cut to"
+        qCWarning(lcModel) << "Globals::initStreamDecInfo" << "->" << "count" << count << "cut to"
                    << inputs->size() << "channels";
     streamDecList = StreamDec::buildList(*inputs, count);
     for (int n = 0; n < streamDecList.size(); ++n)
-        qDebug() << "Globals::initStreamDecInfo" << __LINE__ << "->" << "initStreamDecInfo" << n
+        qCDebug(lcModel) << "Globals::initStreamDecInfo" << __LINE__ << "->" << "initStreamDecInfo" << n
                  << streamDecList.at(n).inputIndex;
     streamDecWall = currSWallIndex;
     saveStreamDecInfo();
@@ -275,7 +276,7 @@ void Globals::initStreamDecInfo(int count)
 void Globals::setStreamDecInfo(int input, const StreamDecInfo &info)
 {
     if (StreamDec::setRecord(streamDecList, input, info))
-        qDebug() << "Globals::setStreamDecInfo" << __LINE__ << "->" << "Stream Save:"
+        qCDebug(lcModel) << "Globals::setStreamDecInfo" << __LINE__ << "->" << "Stream Save:"
                  << info.inputIndex << info.splitMode;
     saveStreamDecInfo();
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QtDebug>
+#include "model/logcategory.h"
 
 namespace GlobalsCheck {
 
@@ -16,7 +17,7 @@ inline bool inRange(const QList<T> &list, int index)
 // Logs an index that lies outside its list; `where` is "Globals::method".
 inline void refused(const char *where, const char *what, int index, int count)
 {
-    qWarning().noquote() << where << "->" << what << "index" << index << "outside 0 .."
+    qCWarning(lcModel).noquote() << where << "->" << what << "index" << index << "outside 0 .."
                          << count - 1 << "refused";
 }
 
@@ -42,7 +43,7 @@ inline bool countOk(int count, const char *where)
 {
     if (count >= 0 && count <= kMaxBuildCount)
         return true;
-    qWarning().noquote() << where << "->" << "count" << count << "outside 0 .." << kMaxBuildCount
+    qCWarning(lcModel).noquote() << where << "->" << "count" << count << "outside 0 .." << kMaxBuildCount
                          << "refused";
     return false;
 }

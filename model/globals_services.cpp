@@ -2,6 +2,7 @@
 // re-translation of default names.
 #include "model/globals.h"
 #include "model/globals_p.h"
+#include "model/logcategory.h"
 
 #include <QObject>
 
@@ -98,17 +99,17 @@ void Globals::setDefaultNameTranslate()
     const QString wallWord = QObject::tr("VideoWall");
     for (int i = 0; i < workinfo.size(); ++i) {
         const QString name = workinfo.at(i).name;
-        qDebug() << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index0::" << i
+        qCDebug(lcModel) << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index0::" << i
                  << "strWallName0:" << name;
         int parts = 0;
         const QString first = firstWord(name, &parts);
         if (parts < 2)
             continue;
-        qDebug() << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index::" << i
+        qCDebug(lcModel) << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index::" << i
                  << "strWallName:" << first << wallWord;
         if (wallWords.contains(first) && first != wallWord) {
             workinfo[i].name = wallWord + " " + QString::number(i + 1);
-            qDebug() << "Globals::setDefaultNameTranslate" << __LINE__ << "->"
+            qCDebug(lcModel) << "Globals::setDefaultNameTranslate" << __LINE__ << "->"
                      << "after wall index::" << i << "strWallName:" << workinfo.at(i).name;
         }
     }

@@ -2,6 +2,7 @@
 #include "model/globals.h"
 #include "model/globals_p.h"
 #include "model/rights.h"
+#include "model/logcategory.h"
 
 Permission Globals::getUserInfo(int index)
 {
@@ -45,7 +46,7 @@ void Globals::setUserInfoEdit(const Permission &user, int index)
 void Globals::setUserPermissionInit()
 {
     userList = Permissions::builtinAccounts(appFullFunction, spliceNumber + 2);
-    qDebug() << "Globals::setUserPermissionInit" << __LINE__ << "->"
+    qCDebug(lcModel) << "Globals::setUserPermissionInit" << __LINE__ << "->"
              << "set user permission init .......8";
 }
 
@@ -53,7 +54,7 @@ bool Globals::reselectCurrentUser()
 {
     const int index = Permissions::indexForUser(userList, currentUser);
     if (index < 0) {
-        qWarning().noquote() << "Globals::reselectCurrentUser" << "->" << "no account for"
+        qCWarning(lcModel).noquote() << "Globals::reselectCurrentUser" << "->" << "no account for"
                              << currentUser.userName << "level" << currentUser.level;
         return false;
     }
@@ -66,6 +67,6 @@ void Globals::fitUserWallRights()
 {
     Rights::fitWallRights(userList, spliceNumber);
     Rights::fitWallRights(currentUser, spliceNumber);
-    qDebug() << "Globals::fitUserWallRights" << __LINE__ << "->" << userList.size()
+    qCDebug(lcModel) << "Globals::fitUserWallRights" << __LINE__ << "->" << userList.size()
              << "accounts kept," << spliceNumber + 2 << "wall records each";
 }

@@ -2,6 +2,7 @@
 // settings blocks.
 #include "model/globals.h"
 #include "model/globals_p.h"
+#include "model/logcategory.h"
 
 using GlobalsCheck::check;
 
@@ -94,7 +95,7 @@ int Globals::getScreenInfoCount(int wall)
 
 void Globals::setScreenInfoItem(int wall, int screen, const ScreenInfo &info)
 {
-    qDebug() << "Globals::setScreenInfoItem" << __LINE__ << "->" << "wall index:" << wall
+    qCDebug(lcModel) << "Globals::setScreenInfoItem" << __LINE__ << "->" << "wall index:" << wall
              << "screen index:" << screen;
     if (ScreenInfo *s = itemAt(wall, screen, &WallInfo::screenList, "Globals::setScreenInfoItem",
                                "screen"))

@@ -4,6 +4,7 @@
 #include <QtDebug>
 
 #include "model/streamutil.h"
+#include "model/logcategory.h"
 
 bool InputOsdInfo::operator==(const InputOsdInfo &o) const
 {
@@ -109,8 +110,8 @@ QDataStream &operator>>(QDataStream &s, InputInfo &in)
     s >> tmp.type >> tmp.name >> tmp.ipsSplitModel >> tmp.state >> tmp.winSize >> tmp.conSize
         >> tmp.inputParam;
     InputOsdInfo &osd = tmp.osdInfo;
-    s >> osd.text >> osd.location >> osd.backColor >> osd.transparency >> osd.fontSize
-        >> osd.fontColor;
+    s >> osd.text >> osd.location >> osd.backColor >> osd.transparency >> osd.fontSize;
+    StreamUtil::readColor(s, osd.fontColor);
     for (QString &n : tmp.subWinNames)
         s >> n;
     s >> tmp.boardInfo.basic;
@@ -219,7 +220,7 @@ namespace StreamDec {
 QList<StreamDecInfo> buildList(const QList<InputInfo> &inputs, int count)
 {
     if (count > inputs.size()) {
-        qWarning() << "StreamDec::buildList ->" << "count" << count << "beyond"
+        qCWarning(lcModel) << "StreamDec::buildList ->" << "count" << count << "beyond"
                    << inputs.size() << "channels; cut";
         count = inputs.size();
     }
@@ -231,7 +232,7 @@ QList<StreamDecInfo> buildList(const QList<InputInfo> &inputs, int count)
         rec.splitMode = inputs.at(n).ipsSplitModel;
         for (int i = 0; i < StreamDecInfo::SlotCount; ++i)
             rec.streams.append(empty);
-        qDebug() << "initStreamDecInfo" << n << rec.inputIndex;
+        qCDebug(lcModel) << "initStreamDecInfo" << n << rec.inputIndex;
         list.append(rec);
     }
     return list;
@@ -246,7 +247,7 @@ bool setRecord(QList<StreamDecInfo> &list, int input, const StreamDecInfo &recor
         rec.inputIndex = record.inputIndex;
         rec.splitMode = record.splitMode;
         rec.streams = record.streams;
-        qDebug() << "Stream Save:" << rec.inputIndex << rec.splitMode;
+        qCDebug(lcModel) << "Stream Save:" << rec.inputIndex << rec.splitMode;
         matched = true;
     }
     return matched;
@@ -271,7 +272,7 @@ StreamDecInfo findRecord(const QList<StreamDecInfo> &list, int input)
             return rec;
     }
     if (list.isEmpty()) {
-        qWarning() << "StreamDec::findRecord ->" << "empty decoder list, input" << input;
+        qCWarning(lcModel) << "StreamDec::findRecord ->" << "empty decoder list, input" << input;
         return StreamDecInfo();
     }
     return list.first();
@@ -280,7 +281,7 @@ StreamDecInfo findRecord(const QList<StreamDecInfo> &list, int input)
 IPCStreamInfo findSlot(const QList<StreamDecInfo> &list, int input, int slot)
 {
     if (slot < 0) {
-        qWarning() << "StreamDec::findSlot ->" << "slot out of range" << slot;
+        qCWarning(lcModel) << "StreamDec::findSlot ->" << "slot out of range" << slot;
         return IPCStreamInfo::emptySlot();
     }
     for (const StreamDecInfo &rec : list) {
@@ -289,7 +290,7 @@ IPCStreamInfo findSlot(const QList<StreamDecInfo> &list, int input, int slot)
     }
     if (!list.isEmpty() && slot < list.first().streams.size())
         return list.first().streams.at(slot);
-    qWarning() << "StreamDec::findSlot ->" << "no slot" << slot << "for input" << input;
+    qCWarning(lcModel) << "StreamDec::findSlot ->" << "no slot" << slot << "for input" << input;
     return IPCStreamInfo::emptySlot();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/recordread.h"
 #include "model/streamutil.h"
+#include "model/logcategory.h"
 
 using StreamUtil::readRecord;
 
@@ -57,7 +58,7 @@ bool readAllWalls(QDataStream &s, QList<QList<ModeInfo>> &walls)
     if (s.status() != QDataStream::Ok)
         return false;
     if (n > StreamUtil::kMaxListCount) {
-        qWarning() << "SceneLists::readAllWalls ->" << "wall count" << n << "above limit"
+        qCWarning(lcModel) << "SceneLists::readAllWalls ->" << "wall count" << n << "above limit"
                    << StreamUtil::kMaxListCount;
         s.setStatus(QDataStream::ReadCorruptData);
         return false;

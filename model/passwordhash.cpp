@@ -10,6 +10,7 @@
 #include <openssl/rand.h>
 
 #include "model/programroot.h"
+#include "model/logcategory.h"
 
 namespace PasswordHash {
 
@@ -76,12 +77,12 @@ QString hash(const QString &password, int iterations)
         iterations = kDefaultIterations;
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), salt.size()) != 1) {
-        qWarning() << "PasswordHash::hash ->" << "no random salt available";
+        qCWarning(lcModel) << "PasswordHash::hash ->" << "no random salt available";
         return QString();
     }
     const QByteArray h = derive(password, salt, iterations);
     if (h.isEmpty()) {
-        qWarning() << "PasswordHash::hash ->" << "key derivation failed";
+        qCWarning(lcModel) << "PasswordHash::hash ->" << "key derivation failed";
         return QString();
     }
     return kTag + QLatin1Char('$') + QString::number(iterations) + QLatin1Char('$')
@@ -100,7 +101,7 @@ bool verify(const QString &password, const QString &stored)
     if (stored.startsWith(kTag + QLatin1Char('$'))) {
         Parsed p;
         if (!parse(stored, p)) {
-            qWarning() << "PasswordHash::verify ->" << "malformed stored hash";
+            qCWarning(lcModel) << "PasswordHash::verify ->" << "malformed stored hash";
             return false;
         }
         const QByteArray h = derive(password, p.salt, p.iterations);

@@ -3,6 +3,7 @@
 #include <QtDebug>
 
 #include "model/streamutil.h"
+#include "model/logcategory.h"
 
 bool SoftwarePermission::operator==(const SoftwarePermission &o) const
 {
@@ -231,7 +232,7 @@ bool removeAt(QList<Permission> &list, int index)
 bool replaceAt(QList<Permission> &list, int index, const Permission &account)
 {
     if (index < 0 || index >= list.size()) {
-        qWarning() << "Permissions::replaceAt ->" << "no account at" << index << "of"
+        qCWarning(lcModel) << "Permissions::replaceAt ->" << "no account at" << index << "of"
                    << list.size();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "model/programroot.h"
+#include "model/logcategory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +30,7 @@ bool enter()
     const QString root = path();
     QDir().mkpath(root);
     if (!QDir::setCurrent(root)) {
-        qWarning() << "ProgramRoot::enter ->" << "cannot enter" << root;
+        qCWarning(lcModel) << "ProgramRoot::enter ->" << "cannot enter" << root;
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "model/rights.h"
+#include "model/logcategory.h"
 
 #include <QtDebug>
 
@@ -67,7 +68,7 @@ bool has(const Permission &user, MachineRight right)
 bool hasWall(const Permission &user, int wall, WallRight right)
 {
     if (wall < 0 || wall >= user.wallRights.size()) {
-        qDebug() << "Rights::hasWall ->" << "no rights record for wall" << wall << "of"
+        qCDebug(lcModel) << "Rights::hasWall ->" << "no rights record for wall" << wall << "of"
                  << user.wallRights.size() << "; denied";
         return false;
     }
@@ -170,7 +171,7 @@ Permission grantBounds(const QList<Permission> &list, const Permission &user)
 {
     const int i = creatorIndex(list, user);
     if (i < 0) {
-        qDebug() << "Rights::grantBounds ->" << "creator of" << user.userName
+        qCDebug(lcModel) << "Rights::grantBounds ->" << "creator of" << user.userName
                  << "is not in the list; nothing may be granted";
         Permission none;
         for (int w = 0; w < user.wallRights.size(); ++w)
@@ -249,7 +250,7 @@ PasswordChange checkPasswordChange(bool ownAccount, const QString &stored,
 void fitWallRights(Permission &user, int spliceCount)
 {
     if (spliceCount < 0) {
-        qWarning() << "Rights::fitWallRights ->" << "negative wall count" << spliceCount
+        qCWarning(lcModel) << "Rights::fitWallRights ->" << "negative wall count" << spliceCount
                    << "taken as 0";
         spliceCount = 0;
     }

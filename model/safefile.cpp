@@ -1,10 +1,16 @@
 #include "model/safefile.h"
 
 #include "model/streamutil.h"
+#include "model/logcategory.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSettings>
 #include <QtDebug>
 
 namespace SafeFile {
@@ -18,25 +24,116 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | textMode)) {
-        qWarning().noquote() << where << "->" << openFailText + file.errorString();
+        qCWarning(lcModel).noquote() << where << "->" << openFailText + file.errorString();
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path
+        qCWarning(lcModel).noquote() << where << "->" << "write failed, previous file kept:" << path
                              << file.errorString();
         file.cancelWriting();
         file.commit();
         return false;
     }
     if (!file.commit()) {
-        qWarning().noquote() << where << "->" << "write failed, previous file kept:" << path
+        qCWarning(lcModel).noquote() << where << "->" << "write failed, previous file kept:" << path
                              << file.errorString();
         return false;
     }
     return true;
 }
 
+// The damaged files noted and not yet told, in the order they were found.
+struct DamagedNotes
+{
+    QMutex lock;
+    QList<DamagedFile> pending;
+};
+
+DamagedNotes &damagedNotes()
+{
+    static DamagedNotes notes;
+    return notes;
+}
+
+void noteDamaged(const DamagedFile &file)
+{
+    DamagedNotes &notes = damagedNotes();
+    QMutexLocker guard(&notes.lock);
+    for (const DamagedFile &f : qAsConst(notes.pending))
+        if (f.path == file.path && f.copy == file.copy)
+            return;
+    notes.pending.append(file);
+}
+
+QByteArray readAllOf(const QString &path, bool *ok)
+{
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    return *ok ? f.readAll() : QByteArray();
+}
+
 } // namespace
+
+QString keepDamaged(const QString &path, const char *where)
+{
+    const QFileInfo info(path);
+    bool ok = false;
+    const QByteArray bytes = readAllOf(path, &ok);
+    if (!ok) {
+        qCWarning(lcModel).noquote() << where << "->" << "damaged file could not be read for a copy:" << path;
+        return QString();
+    }
+    // A copy with the same bytes from an earlier read or start stands for this one.
+    const QString prefix = info.fileName() + QStringLiteral(".damaged-");
+    const QFileInfoList earlier = info.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name);
+    for (const QFileInfo &copy : earlier) {
+        bool read = false;
+        if (copy.size() == bytes.size() && readAllOf(copy.filePath(), &read) == bytes && read) {
+            noteDamaged({info.filePath(), copy.filePath()});
+            return copy.filePath();
+        }
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copyPath = info.dir().filePath(prefix + stamp);
+    for (int n = 2; QFileInfo::exists(copyPath); ++n)
+        copyPath = info.dir().filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
+    if (!QFile::copy(path, copyPath)) {
+        qCWarning(lcModel).noquote() << where << "->" << "could not keep a copy of the damaged file" << path
+                             << "as" << copyPath;
+        return QString();
+    }
+    qCWarning(lcModel).noquote() << where << "->" << "damaged file kept as" << copyPath;
+    noteDamaged({info.filePath(), copyPath});
+    return copyPath;
+}
+
+QList<DamagedFile> takeDamagedFiles()
+{
+    DamagedNotes &notes = damagedNotes();
+    QMutexLocker guard(&notes.lock);
+    QList<DamagedFile> out;
+    out.swap(notes.pending);
+    return out;
+}
+
+bool keepDamagedIni(const QString &path, const char *where)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    QSettings::Status status = QSettings::NoError;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        status = settings.status();
+    }
+    if (status != QSettings::FormatError)
+        return false;
+    qCWarning(lcModel).noquote() << where << "->" << "settings file cannot be parsed:" << path;
+    if (keepDamaged(path, where).isEmpty())
+        return true; // no copy: the file stays as it is
+    if (!QFile::remove(path))
+        qCWarning(lcModel).noquote() << where << "->" << "damaged settings file could not be removed:" << path;
+    return true;
+}
 
 bool writeStream(const QString &path, const std::function<void(QDataStream &)> &writer,
                  const char *where, const QString &openFailText)
@@ -49,7 +146,7 @@ bool writeStream(const QString &path, const std::function<void(QDataStream &)> &
         StreamUtil::prepare(out);
         writer(out);
         if (out.status() != QDataStream::Ok) {
-            qWarning().noquote() << where << "->" << "data not written, previous file kept:" << path;
+            qCWarning(lcModel).noquote() << where << "->" << "data not written, previous file kept:" << path;
             return false;
         }
     }
@@ -57,17 +154,27 @@ bool writeStream(const QString &path, const std::function<void(QDataStream &)> &
 }
 
 ReadResult readStream(const QString &path, const std::function<void(QDataStream &)> &reader,
-                      const char *where, const QString &openFailText, Trailing trailing)
+                      const char *where, const QString &openFailText, Trailing trailing,
+                      OnDamage onDamage)
 {
+    const auto bad = [&] {
+        if (onDamage == OnDamage::Keep)
+            keepDamaged(path, where);
+        return ReadResult::Bad;
+    };
     QFile file(path);
+    if (!file.exists()) {
+        qCDebug(lcModel).noquote() << where << "->" << "no file:" << path;
+        return ReadResult::NoFile;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         if (!openFailText.isEmpty())
-            qWarning().noquote() << where << "->" << openFailText + file.errorString();
+            qCWarning(lcModel).noquote() << where << "->" << openFailText + file.errorString();
         return ReadResult::NoFile;
     }
     if (file.size() > kMaxFileSize) {
-        qWarning().noquote() << where << "->" << "file too large, not read:" << path << file.size();
-        return ReadResult::Bad;
+        qCWarning(lcModel).noquote() << where << "->" << "file too large, not read:" << path << file.size();
+        return bad();
     }
     QByteArray bytes = file.readAll();
     file.close();
@@ -78,16 +185,16 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
     StreamUtil::prepare(in);
     reader(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning().noquote() << where << "->" << "file is short or damaged, nothing loaded:" << path;
-        return ReadResult::Bad;
+        qCWarning(lcModel).noquote() << where << "->" << "file is short or damaged, nothing loaded:" << path;
+        return bad();
     }
     if (!in.atEnd() && trailing == Trailing::Ignore) {
-        qDebug().noquote() << where << "->" << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
+        qCDebug(lcModel).noquote() << where << "->" << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
                            << path;
     } else if (!in.atEnd()) {
-        qWarning().noquote() << where << "->" << "file has unexpected trailing data, nothing loaded:"
+        qCWarning(lcModel).noquote() << where << "->" << "file has unexpected trailing data, nothing loaded:"
                              << path << (bytes.size() - buffer.pos()) << "bytes left";
-        return ReadResult::Bad;
+        return bad();
     }
     return ReadResult::Ok;
 }

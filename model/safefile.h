@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDataStream>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -33,11 +34,37 @@ enum class Trailing {
     Ignore, // ... are left unread (formats whose writers once left old bytes behind)
 };
 
-// An empty `openFailText` keeps a missing file silent; a bad file is always logged. A reader
-// that finds the content foreign sets the stream status to ReadCorruptData.
+enum class OnDamage {
+    Keep,  // a state file: a bad one is kept beside itself before anything writes over it
+    Leave, // a file the operator chose (a backup): left where it is
+};
+
+// A missing file is silent (a debug line); a file that exists but cannot be opened is logged
+// with `openFailText` and the system's error text, unless that text is empty; a bad file is
+// always logged. A reader that finds the content foreign sets the stream status to
+// ReadCorruptData.
 ReadResult readStream(const QString &path, const std::function<void(QDataStream &)> &reader,
                       const char *where, const QString &openFailText,
-                      Trailing trailing = Trailing::Refuse);
+                      Trailing trailing = Trailing::Refuse, OnDamage onDamage = OnDamage::Keep);
+
+// A state file that is present but could not be read, and the copy kept of it.
+struct DamagedFile
+{
+    QString path;
+    QString copy;
+};
+
+// Copies a damaged file to "<path>.damaged-<yyyyMMdd-HHmmss>" beside it, unless a copy with the
+// same bytes is already there, and notes it for the operator. The copy's path; empty when no
+// copy could be made (logged).
+QString keepDamaged(const QString &path, const char *where);
+
+// The damaged files noted since the last call, each once; the main window tells the operator.
+QList<DamagedFile> takeDamagedFiles();
+
+// An INI settings file that Qt cannot parse is kept as damaged and then removed, so that the
+// next write starts a clean file. True when the file was damaged.
+bool keepDamagedIni(const QString &path, const char *where);
 
 // Text files: written whole through QSaveFile as UTF-8.
 bool writeText(const QString &path, const QString &text, const char *where);

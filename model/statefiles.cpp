@@ -9,6 +9,7 @@
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
+#include "model/logcategory.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -98,6 +99,7 @@ using namespace StateFiles;
 
 namespace {
 const QString kOpenFail = QStringLiteral("Cannot open file for writing: ");
+const QString kReadFail = QStringLiteral("Cannot open file for reading: ");
 const QString kPrevEchoFail = QStringLiteral("Cannot open file AppPrevEcho for writing: ");
 const QString kStreamDecFail = QStringLiteral("Cannot open file AppSreamDec for writing: ");
 
@@ -130,27 +132,27 @@ void Globals::saveWorkInfo()
     const WorkInfoData data = WorkInfoData::fromStore();
     if (SafeFile::writeStream(path, [&](QDataStream &s) { writeWorkInfo(s, data); },
                               "Globals::saveWorkInfo", kOpenFail))
-        qDebug().noquote() << "Globals::saveWorkInfo" << __LINE__ << "->" << "File" + path;
+        qCDebug(lcModel).noquote() << "Globals::saveWorkInfo" << __LINE__ << "->" << "File" + path;
 }
 
 bool Globals::loadWorkInfo(bool skip)
 {
-    qDebug() << "Globals::loadWorkInfo" << __LINE__ << "->" << "load work info :" << skip;
+    qCDebug(lcModel) << "Globals::loadWorkInfo" << __LINE__ << "->" << "load work info :" << skip;
     if (skip)
         return false;
     const QString path = workInfoPath();
     WorkInfoData data;
     if (SafeFile::readStream(path, [&](QDataStream &s) { readWorkInfo(s, data); },
-                             "Globals::loadWorkInfo", kOpenFail)
+                             "Globals::loadWorkInfo", kReadFail)
         != SafeFile::ReadResult::Ok)
         return false;
     data.toStore();
-    qDebug().noquote() << "Globals::loadWorkInfo" << __LINE__ << "->" << "File loadWorkInfo:" + path;
-    qDebug() << "Globals::loadWorkInfo" << __LINE__ << "->" << ".............." << workinfo.length();
+    qCDebug(lcModel).noquote() << "Globals::loadWorkInfo" << __LINE__ << "->" << "File loadWorkInfo:" + path;
+    qCDebug(lcModel) << "Globals::loadWorkInfo" << __LINE__ << "->" << ".............." << workinfo.length();
     // The file may come from a setup with another wall count; the accessors refuse the walls
     // it lacks, and this line tells why.
     if (workinfo.size() != spliceNumber + 2 || wallInputList.size() != spliceNumber)
-        qWarning() << "Globals::loadWorkInfo" << "->" << "file holds" << workinfo.size() << "walls and"
+        qCWarning(lcModel) << "Globals::loadWorkInfo" << "->" << "file holds" << workinfo.size() << "walls and"
                    << wallInputList.size() << "channel lists for" << spliceNumber << "splice walls";
     return true;
 }
@@ -162,16 +164,16 @@ void Globals::savePermissionsInfo()
     Permissions::hashLegacyPasswords(userList);
     const QString path = permissionsPath();
     if (saveList(path, userList, "Globals::savePermissionsInfo", kOpenFail))
-        qDebug().noquote() << "Globals::savePermissionsInfo" << __LINE__ << "->"
+        qCDebug(lcModel).noquote() << "Globals::savePermissionsInfo" << __LINE__ << "->"
                            << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee629" + path;
 }
 
 bool Globals::loadPermissionsInfo()
 {
     const QString path = permissionsPath();
-    if (!loadList(path, userList, kMaxUsers, "Globals::loadPermissionsInfo", kOpenFail))
+    if (!loadList(path, userList, kMaxUsers, "Globals::loadPermissionsInfo", kReadFail))
         return false;
-    qDebug().noquote() << "Globals::loadPermissionsInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << "Globals::loadPermissionsInfo" << __LINE__ << "->"
                        << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee605" + path;
     return true;
 }
@@ -179,7 +181,7 @@ bool Globals::loadPermissionsInfo()
 void Globals::savePrevEchoInfo()
 {
     const QString path = prevEchoPath();
-    qDebug().noquote() << "Globals::savePrevEchoInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << "Globals::savePrevEchoInfo" << __LINE__ << "->"
                        << "Open File AppPrevEcho Path:" + path;
     saveList(path, prevEchoList, "Globals::savePrevEchoInfo", kPrevEchoFail);
 }
@@ -187,9 +189,9 @@ void Globals::savePrevEchoInfo()
 bool Globals::loadPrevEchoInfo()
 {
     const QString path = prevEchoPath();
-    if (!loadList(path, prevEchoList, kMaxPrevEchoBoards, "Globals::loadPrevEchoInfo", kPrevEchoFail))
+    if (!loadList(path, prevEchoList, kMaxPrevEchoBoards, "Globals::loadPrevEchoInfo", kReadFail))
         return false;
-    qDebug().noquote() << "Globals::loadPrevEchoInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << "Globals::loadPrevEchoInfo" << __LINE__ << "->"
                        << "File loadPrevEchoInfo:" + path;
     return true;
 }
@@ -199,7 +201,7 @@ void Globals::saveStreamDecInfo()
     // The list goes to the file of the wall it was read or built for, whichever wall is
     // current now.
     const QString path = streamDecPath(streamDecWall);
-    qDebug().noquote() << "Globals::saveStreamDecInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << "Globals::saveStreamDecInfo" << __LINE__ << "->"
                        << "Open File AppSreamDec Path:" + path;
     saveList(path, streamDecList, "Globals::saveStreamDecInfo", kStreamDecFail);
 }
@@ -212,7 +214,7 @@ bool Globals::loadStreamDecInfo()
     if (!loadList(path, streamDecList, kMaxDecoders, "Globals::loadStreamDecInfo", QString()))
         return false;
     streamDecWall = wall;
-    qDebug().noquote() << "Globals::loadStreamDecInfo" << __LINE__ << "->" << "File AppSreamDec:" + path;
+    qCDebug(lcModel).noquote() << "Globals::loadStreamDecInfo" << __LINE__ << "->" << "File AppSreamDec:" + path;
     return true;
 }
 
@@ -229,7 +231,7 @@ QStringList Globals::loadExitedIPCList()
             lines.append(in.readLine());
     }
     if (lines.isEmpty()) {
-        qDebug() << "Globals::loadExitedIPCList" << __LINE__ << "->" << "NULLPATH";
+        qCDebug(lcModel) << "Globals::loadExitedIPCList" << __LINE__ << "->" << "NULLPATH";
         lines << QStringLiteral("null");
     }
     return lines;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QDataStream>
 #include <QList>
 #include <QStringList>
 #include <QtDebug>
+#include "model/logcategory.h"
 
 // Helpers for the binary state files and backups: QDataStream version 15, big-endian, no header.
 namespace StreamUtil {
@@ -41,7 +43,7 @@ bool readList(QDataStream &s, QList<T> &list, quint32 maxCount = kMaxListCount)
     if (s.status() != QDataStream::Ok)
         return false;
     if (n > maxCount) {
-        qWarning() << "StreamUtil::readList ->" << "count" << n << "above limit" << maxCount;
+        qCWarning(lcModel) << "StreamUtil::readList ->" << "count" << n << "above limit" << maxCount;
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -68,6 +70,31 @@ inline bool readStringList(QDataStream &s, QStringList &list, quint32 maxCount =
 inline void writeStringList(QDataStream &s, const QStringList &list)
 {
     writeList<QString>(s, list);
+}
+
+// Reads a colour as QDataStream writes it (spec byte, alpha, red, green, blue, padding), but
+// refuses a spec that QColor does not define: Qt would take it as it is, an undefined value.
+inline void readColor(QDataStream &s, QColor &colour)
+{
+    qint8 spec = 0;
+    quint16 alpha = 0, red = 0, green = 0, blue = 0, pad = 0;
+    s >> spec >> alpha >> red >> green >> blue >> pad;
+    if (s.status() != QDataStream::Ok)
+        return;
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+        qCWarning(lcModel) << "StreamUtil::readColor ->" << "colour of unknown kind" << spec;
+        s.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(s.version());
+        out << spec << alpha << red << green << blue << pad;
+    }
+    QDataStream in(bytes);
+    in.setVersion(s.version());
+    in >> colour;
 }
 
 } // namespace StreamUtil

@@ -14,6 +14,7 @@
 #include "ui_cfgusermanagement.h"
 #include "users/cfguserpermissionadd.h"
 #include "users/usermessage.h"
+#include "users/logcategory.h"
 
 namespace {
 
@@ -348,13 +349,13 @@ void CFGUserManagement::on_btnApply_clicked()
         const QString hashed = PasswordHash::hash(newPassword);
         if (hashed.isEmpty()) {
             // Never kept in clear: without a hash the old password stays.
-            qWarning() << "CFGUserManagement::on_btnApply_clicked ->"
+            qCWarning(lcUsers) << "CFGUserManagement::on_btnApply_clicked ->"
                        << "password of" << editUser.userName << "not changed: no hash";
             return;
         }
         editUser.password = hashed;
         Globals::setUserInfoEdit(editUser, editIndex);
-        qDebug() << "CFGUserManagement::on_btnApply_clicked ->" << "password of"
+        qCDebug(lcUsers) << "CFGUserManagement::on_btnApply_clicked ->" << "password of"
                  << editUser.userName << "changed";
         showUserMessage(tr("Modify Password"), tr("Password changed successfully!"));
         break;
@@ -391,13 +392,13 @@ void CFGUserManagement::setUserManagementAddUser()
         return;
     const QString hashed = PasswordHash::hash(dialog.password);
     if (hashed.isEmpty()) {
-        qWarning() << "CFGUserManagement::setUserManagementAddUser ->" << "user"
+        qCWarning(lcUsers) << "CFGUserManagement::setUserManagementAddUser ->" << "user"
                    << dialog.userName << "not added: no hash for its password";
         return;
     }
     Globals::setUserInfoAdd(
         Rights::newUser(editUser, dialog.userName, hashed, Globals::spliceNumber + 2));
-    qDebug() << "CFGUserManagement::setUserManagementAddUser ->" << "added" << dialog.userName
+    qCDebug(lcUsers) << "CFGUserManagement::setUserManagementAddUser ->" << "added" << dialog.userName
              << "under" << editUser.userName;
     setUserListInit();
 }
@@ -408,11 +409,21 @@ void CFGUserManagement::setUserManagementDelUser()
         return;
     // Highest position first, so that each removal leaves the others where they are.
     for (int index : Rights::removalOrder(Globals::userList, editIndex)) {
-        qDebug() << "CFGUserManagement::setUserManagementDelUser ->" << "removing"
+        qCDebug(lcUsers) << "CFGUserManagement::setUserManagementDelUser ->" << "removing"
                  << Globals::getUserInfo(index).userName;
         Globals::setUserInfoDel(index);
     }
     setUserListInit();
+    // The deleted account is gone from view: the logged-in account is the one shown and named.
+    QTreeWidget *tree = ui->treeUserList;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (item->text(0) == loginUser.userName) {
+            tree->setCurrentItem(item);
+            item->setSelected(true);
+            break;
+        }
+    }
 }
 
 void CFGUserManagement::on_btnExit_clicked()

@@ -5,6 +5,7 @@
 #include "model/boardinfo.h"
 #include "model/constants.h"
 #include "model/globals.h"
+#include "users/logcategory.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -42,7 +43,7 @@ void ProcessorSearch::setNetCardListInit(QComboBox *combo)
 
 QNetworkInterface ProcessorSearch::cardInterface(const QString &name, const QString &address) const
 {
-    qDebug().noquote() << caller("getNCardInterface") << "->" << name << address;
+    qCDebug(lcUsers).noquote() << caller("getNCardInterface") << "->" << name << address;
     return NetCards::interfaceOf(cardList, name, address);
 }
 
@@ -91,13 +92,13 @@ QStringList ProcessorSearch::takeProcessors(const char *recvLog, const char *add
         if (reply.address.isEmpty())
             continue; // not a processor's answer, such as our own request
         if (!reply.accepted) {
-            qWarning().noquote() << where << "-> answer dropped: sent by"
+            qCWarning(lcUsers).noquote() << where << "-> answer dropped: sent by"
                                  << datagram.senderAddress().toString() << "but names"
                                  << reply.address;
             continue;
         }
-        qDebug().noquote() << where << "->" << recvLog << reply.text;
-        qDebug().noquote() << where << "->" << addressLog << reply.address;
+        qCDebug(lcUsers).noquote() << where << "->" << recvLog << reply.text;
+        qCDebug(lcUsers).noquote() << where << "->" << addressLog << reply.address;
         found << reply.address;
     }
     return found;
@@ -106,13 +107,13 @@ QStringList ProcessorSearch::takeProcessors(const char *recvLog, const char *add
 bool ProcessorSearch::chooseCard(int index, QString *address)
 {
     if (index < 0 || index >= cardList.size()) {
-        qDebug().noquote() << caller("chooseCard") << "-> no network card to choose";
+        qCDebug(lcUsers).noquote() << caller("chooseCard") << "-> no network card to choose";
         return false;
     }
     // The entry's own address: an interface name may itself hold brackets, so the item text
     // is not cut apart for it.
     const NetCardInfo &card = cardList.at(index);
-    qDebug().noquote() << caller("chooseCard") << "->" << card.ip;
+    qCDebug(lcUsers).noquote() << caller("chooseCard") << "->" << card.ip;
     Globals::setNetCard(card.ip);
     Globals::setNICNameStr(card.name);
     rebindOnCard(index);

@@ -9,6 +9,7 @@
 #include <QtDebug>
 
 #include "ui_qlinksetting.h"
+#include "users/logcategory.h"
 
 QLinkSetting::QLinkSetting(QWidget *parent)
     : LinkSettingDialog(parent)
@@ -47,7 +48,7 @@ QLinkSetting::QLinkSetting(QWidget *parent)
 
 QLinkSetting::~QLinkSetting()
 {
-    qDebug() << "QLinkSetting::~QLinkSetting ->" << "exit QLinkSetting";
+    qCDebug(lcUsers) << "QLinkSetting::~QLinkSetting ->" << "exit QLinkSetting";
     delete ui;
 }
 
@@ -55,13 +56,13 @@ void QLinkSetting::on_btnSearchIP_clicked()
 {
     ui->lisvRecvIPaddress->clear();
     processorSearch.search(true, kSearchAttempts, false);
-    qDebug() << "QLinkSetting::on_btnSearchIP_clicked ->" << "Search Machine IP Address...........";
-    qDebug() << "QLinkSetting::on_btnSearchIP_clicked ->" << "port:" << processorSearch.localPort();
+    qCDebug(lcUsers) << "QLinkSetting::on_btnSearchIP_clicked ->" << "Search Machine IP Address...........";
+    qCDebug(lcUsers) << "QLinkSetting::on_btnSearchIP_clicked ->" << "port:" << processorSearch.localPort();
 }
 
 void QLinkSetting::recvMsg()
 {
-    qDebug() << "QLinkSetting::recvMsg ->";
+    qCDebug(lcUsers) << "QLinkSetting::recvMsg ->";
     const QStringList found = processorSearch.takeProcessors(
         "login CFGConnection recv data:", "login recv msg search machine ip address");
     for (const QString &address : found)
@@ -70,12 +71,12 @@ void QLinkSetting::recvMsg()
 
 void QLinkSetting::returnSearchIP(const QString &address)
 {
-    qDebug() << "QLinkSetting::returnSearchIP ->";
+    qCDebug(lcUsers) << "QLinkSetting::returnSearchIP ->";
     const int count = ui->lisvRecvIPaddress->count();
     int i = 0;
     while (i < count && ui->lisvRecvIPaddress->item(i)->text() != address)
         ++i;
-    qDebug() << "QLinkSetting::returnSearchIP ->" << "i:" << i << "listcount:" << count;
+    qCDebug(lcUsers) << "QLinkSetting::returnSearchIP ->" << "i:" << i << "listcount:" << count;
     if (i < count)
         return;
     auto *item = new QListWidgetItem(address, ui->lisvRecvIPaddress);
@@ -98,7 +99,7 @@ void QLinkSetting::on_btnBackNetwork_clicked()
     if (!text.isEmpty()) {
         const QString address = AddressField::canonical(text);
         if (address.isEmpty()) {
-            qWarning().noquote() << "QLinkSetting::on_btnBackNetwork_clicked -> not an IPv4 address:"
+            qCWarning(lcUsers).noquote() << "QLinkSetting::on_btnBackNetwork_clicked -> not an IPv4 address:"
                                  << text;
             showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
             return;
@@ -131,7 +132,7 @@ void QLinkSetting::recvFromAppServiceData(const QString &text)
     for (int i = 0; i < frames; ++i) {
         QString frame = text.section(QLatin1Char('>'), i, i);
         frame.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
-        qDebug().noquote() << "QLinkSetting::recvFromAppServiceData ->" << frame;
+        qCDebug(lcUsers).noquote() << "QLinkSetting::recvFromAppServiceData ->" << frame;
         const QStringList parts = frame.split(QLatin1Char(','));
         if (parts.size() > 1 && parts.at(0) == QLatin1String("linkstate")
             && parts.at(1) == QLatin1String("serialport"))
@@ -150,15 +151,15 @@ void QLinkSetting::on_btnBackSerial_clicked()
 bool QLinkSetting::sendProcessorValue(const QString &fieldText, const char *name, int port,
                                       const char *caller)
 {
-    qDebug() << caller << "->";
+    qCDebug(lcUsers) << caller << "->";
     const QString value = AddressField::canonical(fieldText);
     if (value.isEmpty()) {
-        qWarning().noquote() << caller << "-> not an IPv4 address:" << fieldText;
+        qCWarning(lcUsers).noquote() << caller << "-> not an IPv4 address:" << fieldText;
         showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
         return false;
     }
     if (!Commandlayer::isSendOpen()) {
-        qWarning().noquote() << caller << "-> no link to the processor, nothing sent";
+        qCWarning(lcUsers).noquote() << caller << "-> no link to the processor, nothing sent";
         showUserMessage(tr("Warning"),
                             tr("Connection failed, please check device status and network communication!"));
         return false;

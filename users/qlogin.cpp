@@ -14,6 +14,7 @@
 #include "users/linksettingdialog.h"
 #include "users/qlinksetting.h"
 #include "users/usermessage.h"
+#include "users/logcategory.h"
 
 Qlogin::Qlogin(QWidget *parent)
     : FramelessDraggable<QDialog>(parent)
@@ -84,7 +85,7 @@ void Qlogin::on_btnLogin_clicked()
     // Exact, case-sensitive name; the password is checked against its salted hash.
     const int match = Permissions::findLogin(Globals::userList, name, ui->password->text());
     if (match < 0) {
-        qDebug() << "Qlogin::on_btnLogin_clicked ->" << "login refused for" << name;
+        qCDebug(lcUsers) << "Qlogin::on_btnLogin_clicked ->" << "login refused for" << name;
         showUserMessage(tr("Warning:"), tr("user name or password error!"));
         ui->password->clear();
         return;
@@ -93,7 +94,7 @@ void Qlogin::on_btnLogin_clicked()
     // The position of the account that matched, whatever row the name came from.
     Globals::userIndex = match;
     Globals::setCurrentUser(Globals::getUserInfo(match));
-    qDebug() << "Qlogin::on_btnLogin_clicked ->" << "logged in as" << name << "at" << match;
+    qCDebug(lcUsers) << "Qlogin::on_btnLogin_clicked ->" << "logged in as" << name << "at" << match;
 
     if (ui->rdoSocketDemo->isChecked()) {
         confirmedLinkState = LinkDisconnected;
@@ -113,7 +114,7 @@ void Qlogin::on_btnSwichLinkSetting_clicked()
 {
     LinkSettingDialog *dialog = createLinkSetting();
     if (!dialog) {
-        qDebug() << "Qlogin::on_btnSwichLinkSetting_clicked ->" << "no link settings dialog";
+        qCDebug(lcUsers) << "Qlogin::on_btnSwichLinkSetting_clicked ->" << "no link settings dialog";
         return;
     }
     linkSetting = dialog;

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "ui_cfgcirculatingmodel.h"
+#include "wall/logcategory.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -56,7 +57,7 @@ void CFGCirculatingModel::loadCycleListFile()
 void CFGCirculatingModel::saveCycleListFile()
 {
     if (fileRefused && !edited) {
-        qWarning() << "CFGCirculatingModel::saveCycleListFile ->" << "keeping the unreadable file"
+        qCWarning(lcWall) << "CFGCirculatingModel::saveCycleListFile ->" << "keeping the unreadable file"
                    << CycleLists::filePath();
         return;
     }
@@ -198,7 +199,7 @@ void CFGCirculatingModel::on_btnStartCycle_clicked()
         || cycleWallList.at(wallIndex).cycleList.isEmpty())
         return;
     if (wallIndex != currentWall) {
-        qWarning() << "CFGCirculatingModel::on_btnStartCycle_clicked ->"
+        qCWarning(lcWall) << "CFGCirculatingModel::on_btnStartCycle_clicked ->"
                    << "the list of wall" << wallIndex << "runs only while it is the current wall"
                    << currentWall;
         return;

@@ -3,6 +3,7 @@
 #include "model/constants.h"
 #include "model/globals.h"
 #include "ui_cfgcreationmode.h"
+#include "wall/logcategory.h"
 
 #include <QListView>
 #include <QPainter>
@@ -34,7 +35,7 @@ CFGCreationMode::~CFGCreationMode()
 void CFGCreationMode::setScreenWall(int wall)
 {
     if (wall < 0 || wall >= Globals::spliceNumber) {
-        qWarning() << "CFGCreationMode::setScreenWall ->" << "no splice wall" << wall;
+        qCWarning(lcWall) << "CFGCreationMode::setScreenWall ->" << "no splice wall" << wall;
         return;
     }
     wallIndex = wall;

@@ -7,6 +7,7 @@
 #include "model/safefile.h"
 #include "ui_cfgmodifymode.h"
 #include "wall/wallrights.h"
+#include "wall/logcategory.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -38,7 +39,7 @@ QString CFGModifyMode::filePath()
 void CFGModifyMode::loadCycleModeFile()
 {
     const QString path = filePath();
-    qDebug() << "CFGModifyMode::loadCycleModeFile ->" << "fileinfooooooooooooooooooooooo"
+    qCDebug(lcWall) << "CFGModifyMode::loadCycleModeFile ->" << "fileinfooooooooooooooooooooooo"
              << QFileInfo::exists(path) << path;
     QList<QList<ModeInfo>> lists;
     const auto result = SafeFile::readStream(
@@ -57,11 +58,11 @@ void CFGModifyMode::loadCycleModeFile()
 void CFGModifyMode::saveCycleModeFile()
 {
     const QString path = filePath();
-    qDebug() << "CFGModifyMode::saveCycleModeFile ->" << "fileinfooooooooooooooooooooooo"
+    qCDebug(lcWall) << "CFGModifyMode::saveCycleModeFile ->" << "fileinfooooooooooooooooooooooo"
              << QFileInfo::exists(path) << path;
     if (fileRefused) {
         // Nothing of it could be shown or edited; writing now would only erase it.
-        qWarning() << "CFGModifyMode::saveCycleModeFile ->" << "keeping the unreadable file" << path;
+        qCWarning(lcWall) << "CFGModifyMode::saveCycleModeFile ->" << "keeping the unreadable file" << path;
         return;
     }
     const QList<QList<ModeInfo>> lists = wallModeList;
@@ -77,7 +78,7 @@ void CFGModifyMode::modifymodeinit()
         const WallInfo wall = Globals::getWallInfo(i);
         if (!wall.active)
             continue;
-        qDebug() << "CFGCirculatingModel....7";
+        qCDebug(lcWall) << "CFGCirculatingModel....7";
         ui->cmbScreenWall->addItem(wall.name, i);
     }
     ui->cmbScreenWall->setCurrentIndex(0);
@@ -160,7 +161,7 @@ void CFGModifyMode::on_ModeList_clicked(const QModelIndex &index)
     selectedRow = index.row();
     const QTableWidgetItem *item = ui->ModeList->item(selectedRow, 0);
     selectedNumber = item ? item->text().toInt() : 0;
-    qDebug() << "CFGModifyMode::on_ModeList_clicked ->" << "taaaaaaaaaaaaag" << selectedRow << "Index"
+    qCDebug(lcWall) << "CFGModifyMode::on_ModeList_clicked ->" << "taaaaaaaaaaaaag" << selectedRow << "Index"
              << selectedNumber;
     setPreviewChange();
 }
@@ -199,7 +200,7 @@ bool CFGModifyMode::confirmed(const QString &text)
 
 void CFGModifyMode::on_btnDelete_clicked()
 {
-    qDebug() << "CFGModifyMode::on_btnDelete_clicked ->" << "Deeeeeeeeeeeeeeeeeeeel";
+    qCDebug(lcWall) << "CFGModifyMode::on_btnDelete_clicked ->" << "Deeeeeeeeeeeeeeeeeeeel";
     QList<ModeInfo> *list = wallList();
     if (!hasFirstRow() || !list)
         return;
@@ -217,7 +218,7 @@ void CFGModifyMode::on_btnDelete_clicked()
 
 void CFGModifyMode::on_btnClear_clicked()
 {
-    qDebug() << "CFGModifyMode::on_btnClear_clicked ->" << "Cleeeeeeeeeeeeeeeeeeeee";
+    qCDebug(lcWall) << "CFGModifyMode::on_btnClear_clicked ->" << "Cleeeeeeeeeeeeeeeeeeeee";
     QList<ModeInfo> *list = wallList();
     if (!hasFirstRow() || !list)
         return;

@@ -3,6 +3,7 @@
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
+#include "wall/logcategory.h"
 
 #include <QtDebug>
 
@@ -125,7 +126,7 @@ int CycleRunner::tick(CycleWallInfo &wall)
         cycleIndex = 0;
     int recalled = -1;
     const CycleModeInfo &entry = list.at(cycleIndex);
-    qDebug() << "CycleRunner::tick ->" << wall.counter << entry.seconds << cycleIndex;
+    qCDebug(lcWall) << "CycleRunner::tick ->" << wall.counter << entry.seconds << cycleIndex;
     // Compared before counting up: the first entry comes on tick seconds + 1, each later one
     // exactly its own seconds after the recall before it.
     if (wall.counter == entry.seconds) {

@@ -9,6 +9,9 @@ QWidget *makeDialogTitle(QWidget *parent, const QString &text)
     auto *title = new QWidget(parent);
     title->setObjectName(QStringLiteral("Title"));
     auto *row = new QHBoxLayout(title);
+    // The bar is 30 pixels high: default margins would leave its close button no room.
+    row->setSpacing(4);
+    row->setContentsMargins(4, 0, 0, 0);
     auto *icon = new QLabel(title);
     icon->setObjectName(QStringLiteral("TitleIcon"));
     auto *name = new QLabel(text, title);

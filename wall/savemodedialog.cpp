@@ -4,6 +4,7 @@
 #include "app/common/yzkspinbox.h"
 
 #include "wall/dialogtitle.h"
+#include "wall/logcategory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,11 +58,19 @@ SaveModeDialog::SaveModeDialog(QWidget *parent)
     grid->addWidget(spinBoxIndex, 1, 1);
     grid->addWidget(label, 2, 0);
     grid->addWidget(editModeName, 2, 1);
-    grid->addWidget(splitter, 3, 0, 1, 2);
+    // The buttons keep their own height below the fields; the rest of the frame stays free.
+    splitter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->setRowStretch(3, 1);
+    grid->addWidget(splitter, 4, 0, 1, 2);
     outer->addWidget(work, 1);
 
     if (bgSaveMode->width() < width() || bgSaveMode->height() < height())
         bgSaveMode->setMinimumSize(width(), height());
+    // The dialog is as large as its frame, whatever size the skin gives the frame: nothing of
+    // the title bar or the fields is cut off.
+    auto *host = new QVBoxLayout(this);
+    host->setContentsMargins(0, 0, 0, 0);
+    host->addWidget(bgSaveMode);
     btnConfrim->setShortcut(Qt::Key_Return);
     QMetaObject::connectSlotsByName(this);
 }
@@ -85,15 +94,15 @@ void SaveModeDialog::setModeName(const QString &name)
 void SaveModeDialog::on_btnConfrim_clicked()
 {
     const int number = spinBoxIndex->text().toInt(nullptr, 10);
-    qDebug() << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "editModeName" << number;
+    qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "editModeName" << number;
     if (number >= 1 && number <= 32) {
-        qDebug() << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "iffffffffffffffffffffff";
+        qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "iffffffffffffffffffffff";
         modeName = editModeName->text();
         modeNumber = number;
         accept();
         return;
     }
-    qDebug() << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "elsssssssssssssssssssssssssse";
+    qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "elsssssssssssssssssssssssssse";
     YZK_MsgBox::ask(tr("Error"), tr("Please enter the correct serial numbers"), QMessageBox::Yes,
                     QMessageBox::Yes);
 }

@@ -6,6 +6,7 @@
 #include "wall/workwinstyle.h"
 
 #include "ui_workarea.h"
+#include "wall/logcategory.h"
 
 #include <QtDebug>
 
@@ -19,7 +20,7 @@ WorkArea::WorkArea(QWidget *parent)
     ratio = Globals::getWorkAreaRatio();
 
     workinfo = Globals::getWallInfo(0);
-    qDebug() << "WorkArea::WorkArea" << 37 << "->" << "workInfo.workIndeXXXXXXXXXXXXXXX" << workinfo.workIndex;
+    qCDebug(lcWall) << "WorkArea::WorkArea" << 37 << "->" << "workInfo.workIndeXXXXXXXXXXXXXXX" << workinfo.workIndex;
     setWorkAreaRect();
     setScreenRectInit();
 
@@ -80,8 +81,8 @@ void WorkArea::createGroupPool()
 
 void WorkArea::slotSetWorkWinRecreate()
 {
-    qDebug() << "recreat WorkWin...";
-    qDebug() << "WorkArea::slotSetWorkWinRecreate";
+    qCDebug(lcWall) << "recreat WorkWin...";
+    qCDebug(lcWall) << "WorkArea::slotSetWorkWinRecreate";
     // The old windows leave the canvas at once, so that no look-up of a free window meets one
     // that is about to be deleted.
     for (WorkWinFrame *win : windowList(false)) {
@@ -90,7 +91,7 @@ void WorkArea::slotSetWorkWinRecreate()
         win->deleteLater();
     }
     createWindowPool();
-    qDebug() << "recreat WorkWin... End";
+    qCDebug(lcWall) << "recreat WorkWin... End";
 }
 
 QList<WorkWinFrame *> WorkArea::windowList(bool visibleOnly) const
@@ -137,6 +138,9 @@ void WorkArea::setWallInfoInit(WallInfo wall)
     // ones at the new scale first would change nothing that stays.
     setWorkAreaRect();
     setScreenRectInit();
+    // The outline and screens are drawn by this widget alone: without a repaint the old wall's
+    // stay on screen wherever no window covers them.
+    update();
     setWorkWinInit(true);
     loadModeFile();
 }

@@ -40,6 +40,8 @@ public:
     static constexpr int kWindowCount = 144;
     static constexpr int kLiveWindowCount = 64; // live-preview windows when the wall has them
     static constexpr int kGroupCount = 72;
+    // Scenes of one wall are numbered 1 to this.
+    static constexpr int kMaxScenes = 32;
 
     explicit WorkArea(QWidget *parent = nullptr);
     ~WorkArea() override;
@@ -213,8 +215,9 @@ private:
     WorkWinFrame *freeWindowFor(int winId) const;
     // Fills a new window's record and shows it; shared by the window builders.
     // `reuse`, when given, is the open window that takes the record instead of a pool window.
+    enum class OpenedBy { Operator, ListOrGroup };
     void openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send,
-                    WorkWinFrame *reuse = nullptr);
+                    WorkWinFrame *reuse = nullptr, OpenedBy by = OpenedBy::ListOrGroup);
     // Whether a visible window covers a canvas point.
     bool isOverWindow(const QPoint &point) const;
     // A visible window carrying number `winId` (never 0), or null.

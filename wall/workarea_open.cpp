@@ -7,6 +7,7 @@
 #include "wall/wallrights.h"
 #include "wall/workwin.h"
 #include "wall/workwinstyle.h"
+#include "wall/logcategory.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -42,7 +43,7 @@ std::function<void(int)> WorkArea::fillPause = waitInEventLoop;
 
 void WorkArea::setMy_WinPar(QRect canvasRect, bool click)
 {
-    qDebug() << "WorkArea::setMy_WinPar";
+    qCDebug(lcWall) << "WorkArea::setMy_WinPar";
     emit sgn_WinPar(canvasRect, click);
 }
 
@@ -81,16 +82,17 @@ void WorkArea::setMy_ChWinPar(int channel, int, QRect canvasRect, bool)
     if (channel < 0)
         channel = getDefaultChIndex();
     if (channel < 0) {
-        qWarning() << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "wall" << currSWallIndex
+        qCWarning(lcWall) << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "wall" << currSWallIndex
                    << "has no input; no window opened";
         return;
     }
     if (channel >= Globals::getInputInfoLenght(currSWallIndex)) {
-        qWarning() << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "input" << channel << "outside the"
+        qCWarning(lcWall) << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "input" << channel << "outside the"
                    << Globals::getInputInfoLenght(currSWallIndex) << "inputs of wall" << currSWallIndex << "refused";
         return;
     }
-    openWindow(getWinSize(canvasRect), findFreeWinIndex(1), channel, 0, false, true);
+    openWindow(getWinSize(canvasRect), findFreeWinIndex(1), channel, 0, false, true, nullptr,
+               OpenedBy::Operator);
 }
 
 void WorkArea::setMy_ScreenWinPar()
@@ -112,7 +114,7 @@ void WorkArea::setMy_SplitWinPar()
         const int rows = workinfo.wallParamD;
         const int columns = workinfo.wallParamE;
         if (rows <= 0 || columns <= 0) {
-            qWarning() << "WorkArea::setMy_SplitWinPar" << __LINE__ << "->" << "custom split of" << rows << "x"
+            qCWarning(lcWall) << "WorkArea::setMy_SplitWinPar" << __LINE__ << "->" << "custom split of" << rows << "x"
                        << columns << "refused";
         }
         int count = 0;
@@ -209,7 +211,7 @@ WorkWinFrame *WorkArea::openWindowNumbered(int winId) const
 }
 
 void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send,
-                          WorkWinFrame *reuse)
+                          WorkWinFrame *reuse, OpenedBy by)
 {
     WindowInfo info;
     info.inputINdex = input;
@@ -218,8 +220,11 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
     info.winRect = wallRect;
     info.splitMode = group;
 
-    const InputInfo record = Globals::getInputInfo(currSWallIndex, input);
-    QString name = subWindowName(record, 1);
+    // An operator's window reads the loopback state of the wall's first input and starts
+    // without a name; a window of the processor's list or of a group reads its own input.
+    const bool byOperator = by == OpenedBy::Operator;
+    const InputInfo record = Globals::getInputInfo(currSWallIndex, byOperator ? 0 : input);
+    QString name = byOperator ? QString() : subWindowName(record, 1);
     // An input in IP-stream loopback mode shows the sub-channel its other windows show.
     if (record.switchState) {
         info.subChannel = 1;
@@ -240,8 +245,12 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
     }
 
     WorkWinFrame *win = reuse ? reuse : freeWindowFor(winId);
+    // The new record replaces the old one: what the old one held goes back to the wall first,
+    // or a later close would find nothing to free.
+    if (reuse)
+        reuse->releaseHeldLocally();
     if (!win) {
-        qWarning() << "WorkArea::openWindow" << __LINE__ << "->" << "no free window for window" << winId;
+        qCWarning(lcWall) << "WorkArea::openWindow" << __LINE__ << "->" << "no free window for window" << winId;
         return;
     }
     win->setWindowGroupState(inGroup);
@@ -266,11 +275,11 @@ void WorkArea::setMy_DataWinPar(QRect wallRect, int winId, int input, int, bool 
 void WorkArea::setSplitWinInfo(QStringList items, int send)
 {
     if (items.size() < kWindataFields) {
-        qWarning() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "window list line of"
+        qCWarning(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "window list line of"
                    << items.size() << "fields ignored";
         return;
     }
-    qDebug() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "......" << items.size() << " winIndex:"
+    qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "......" << items.size() << " winIndex:"
              << items.at(0) << " InputPort:" << items.at(1) << " Left:" << items.at(4) << " Top:" << items.at(5)
              << " Right:" << items.at(6) << " Bottom:" << items.at(7);
     const int winIndex = items.at(0).toInt();
@@ -289,9 +298,9 @@ void WorkArea::setSplitWinInfo(QStringList items, int send)
     // number never stands for two windows.
     WorkWinFrame *known = openWindowNumbered(winIndex);
     if (known)
-        qDebug() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "win Index:" << winIndex;
+        qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "win Index:" << winIndex;
     else
-        qDebug() << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "Win:" << winIndex << "does not exist";
+        qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "Win:" << winIndex << "does not exist";
     if (grouped)
         openWindow(rect, winIndex, input, group, true, true, known);
     else

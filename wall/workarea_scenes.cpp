@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
+#include "wall/logcategory.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ ModeInfo WorkArea::getModeList(int index) const
 {
     const QList<ModeInfo> *modes = wallModes();
     if (!modes || index < 0 || index >= modes->size()) {
-        qWarning() << "WorkArea::getModeList ->" << "no scene" << index << "on wall" << workinfo.workIndex;
+        qCWarning(lcWall) << "WorkArea::getModeList ->" << "no scene" << index << "on wall" << workinfo.workIndex;
         return ModeInfo();
     }
     return modes->at(index);
@@ -97,8 +98,8 @@ bool WorkArea::hasModeNumber(int number) const
 
 int WorkArea::findModeIndex(int start) const
 {
-    qDebug() << "WorkArea::findModeIndex ->" << "workinfo.workIndex" << workinfo.workIndex;
-    qDebug() << "WorkArea::findModeIndex ->" << "wallmodelist.count()" << wallmodelist.size();
+    qCDebug(lcWall) << "WorkArea::findModeIndex ->" << "workinfo.workIndex" << workinfo.workIndex;
+    qCDebug(lcWall) << "WorkArea::findModeIndex ->" << "wallmodelist.count()" << wallmodelist.size();
     if (!wallModes())
         return 1;
     int number = qMax(start, 1);
@@ -109,11 +110,11 @@ int WorkArea::findModeIndex(int start) const
 
 void WorkArea::setModelListAdd(const ModeInfo &mode)
 {
-    qDebug() << "modelist Name:" << mode.name << mode.number;
+    qCDebug(lcWall) << "modelist Name:" << mode.name << mode.number;
     padModeLists();
     QList<ModeInfo> *modes = wallModes();
     if (!modes) {
-        qWarning() << "WorkArea::setModelListAdd ->" << "no scene list for wall" << workinfo.workIndex;
+        qCWarning(lcWall) << "WorkArea::setModelListAdd ->" << "no scene list for wall" << workinfo.workIndex;
         return;
     }
     ModeInfo m = mode;
@@ -147,15 +148,15 @@ void WorkArea::setImportWallModeList(const QList<QList<ModeInfo>> &lists)
     BackupFile::confinePicturePaths(taken);
     wallmodelist = taken;
     padModeLists();
-    qDebug() << "WorkArea::setImportWallModeList ->" << "walls" << wallmodelist.size();
+    qCDebug(lcWall) << "WorkArea::setImportWallModeList ->" << "walls" << wallmodelist.size();
     saveModeFile();
 }
 
 bool WorkArea::loadModeFile()
 {
     const QString path = ProgramRoot::filePath(QLatin1String(kModeFile));
-    qDebug() << "WorkArea::loadModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
-    qDebug() << "WorkArea::loadModeFile ->" << path;
+    qCDebug(lcWall) << "WorkArea::loadModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
+    qCDebug(lcWall) << "WorkArea::loadModeFile ->" << path;
     QList<QList<ModeInfo>> lists;
     const auto result = SafeFile::readStream(
         path,
@@ -166,7 +167,7 @@ bool WorkArea::loadModeFile()
         "WorkArea::loadModeFile", QStringLiteral("workarea Cannot open file for reading: "));
     if (result != SafeFile::ReadResult::Ok) {
         if (result == SafeFile::ReadResult::Bad)
-            qWarning() << "WorkArea::loadModeFile ->" << "scene file not taken, lists unchanged:" << path;
+            qCWarning(lcWall) << "WorkArea::loadModeFile ->" << "scene file not taken, lists unchanged:" << path;
         return false;
     }
     // Pictures are read and shown from these paths: only the snapshot folder is allowed.
@@ -180,8 +181,8 @@ bool WorkArea::loadModeFile()
 void WorkArea::saveModeFile() const
 {
     const QString path = ProgramRoot::filePath(QLatin1String(kModeFile));
-    qDebug() << "WorkArea::saveModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
-    qDebug() << "WorkArea::saveModeFile ->" << path;
+    qCDebug(lcWall) << "WorkArea::saveModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
+    qCDebug(lcWall) << "WorkArea::saveModeFile ->" << path;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QList<QList<ModeInfo>> lists = wallmodelist;
     SafeFile::writeStream(
@@ -197,7 +198,7 @@ bool WorkArea::saveMode(int number, const QString &name)
 {
     padModeLists();
     if (!wallModes()) {
-        qWarning() << "WorkArea::saveMode ->" << "no scene list for wall" << workinfo.workIndex;
+        qCWarning(lcWall) << "WorkArea::saveMode ->" << "no scene list for wall" << workinfo.workIndex;
         return false;
     }
     if (hasModeNumber(number)) {
@@ -231,7 +232,7 @@ bool WorkArea::saveMode(int number, const QString &name)
 
 void WorkArea::loadMode(int number)
 {
-    qDebug() << "loadModeeeeeeeeeeeeeeeeeeee" << number;
+    qCDebug(lcWall) << "loadModeeeeeeeeeeeeeeeeeeee" << number;
     workinfo.wallFlagC = true;
     workinfo.autoSaveIndex = number;
     loadModeFile();
@@ -248,7 +249,7 @@ void WorkArea::loadMode(int number)
         ModeInfo &mode = (*modes)[p];
         if (mode.number != number)
             continue;
-        qDebug() << "fsafsafdsadfsa0" << number << p;
+        qCDebug(lcWall) << "fsafsafdsadfsa0" << number << p;
         if (mode.decList.isEmpty()) {
             Globals::initStreamDecInfo(Globals::getInputInfoLenght(wall));
             for (int i = 0; i < Globals::getStreamDecInfoCount(); ++i)
@@ -259,7 +260,7 @@ void WorkArea::loadMode(int number)
             const StreamDecInfo &dec = mode.decList.at(j);
             Globals::setStreamDecInfo(dec.inputIndex, dec);
             if (dec.inputIndex < 0 || dec.inputIndex >= Globals::getInputInfoLenght(Globals::currSWallIndex)) {
-                qWarning() << "WorkArea::loadMode ->" << "no input" << dec.inputIndex;
+                qCWarning(lcWall) << "WorkArea::loadMode ->" << "no input" << dec.inputIndex;
                 continue;
             }
             InputInfo input = Globals::getInputInfo(Globals::currSWallIndex, dec.inputIndex);
@@ -267,13 +268,13 @@ void WorkArea::loadMode(int number)
             Globals::setInputInfoItem(Globals::currSWallIndex, dec.inputIndex, input);
         }
     }
-    qDebug() << "loadModecbd" << 0;
+    qCDebug(lcWall) << "loadModecbd" << 0;
     Commandlayer::unlockSendCommand();
 }
 
 void WorkArea::needSaveMode(int number)
 {
-    qDebug() << "WorkArea::needSaveMode ->" << "need save mode" << number;
+    qCDebug(lcWall) << "WorkArea::needSaveMode ->" << "need save mode" << number;
     if (number < 1 || !workinfo.wallFlagC || !hasModeNumber(number))
         return;
     QString name;
@@ -305,7 +306,7 @@ void WorkArea::setModelListName(int index, const QString &name)
 {
     QList<ModeInfo> *modes = wallModes();
     if (!modes || index < 0 || index >= modes->size()) {
-        qWarning() << "WorkArea::setModelListName ->" << "no scene" << index << "on wall" << workinfo.workIndex;
+        qCWarning(lcWall) << "WorkArea::setModelListName ->" << "no scene" << index << "on wall" << workinfo.workIndex;
         return;
     }
     (*modes)[index].name = name;
@@ -341,15 +342,15 @@ void WorkArea::setModelPreview(int number, const QString &path)
 QString WorkArea::saveModelPreviewPic(int number)
 {
     const QString folder = ProgramRoot::filePath(QLatin1String(kSnapshotFolder).mid(1));
-    qDebug() << "WorkArea::saveModelPreviewPic ->" << "file info " << QDir(folder).exists();
-    qDebug() << "WorkArea::saveModelPreviewPic ->" << folder;
+    qCDebug(lcWall) << "WorkArea::saveModelPreviewPic ->" << "file info " << QDir(folder).exists();
+    qCDebug(lcWall) << "WorkArea::saveModelPreviewPic ->" << folder;
     QDir().mkpath(folder);
     const QString fileName = QStringLiteral("%1_%2.png").arg(workinfo.workIndex).arg(number);
     // The canvas draws itself, so windows lying over it on the desktop stay out of the picture.
     const QRect area = workAreaRect.adjusted(0, 0, 6, 6).intersected(rect());
     const QPixmap picture = grab(area.isValid() ? area : rect());
     if (picture.isNull() || !picture.save(folder + fileName, "PNG")) {
-        qWarning() << "WorkArea::saveModelPreviewPic ->" << "picture not saved:" << folder + fileName;
+        qCWarning(lcWall) << "WorkArea::saveModelPreviewPic ->" << "picture not saved:" << folder + fileName;
         return QString();
     }
     return QLatin1String(kSnapshotFolder) + fileName;

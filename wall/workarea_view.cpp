@@ -8,6 +8,7 @@
 #include "wall/workwingroup.h"
 
 #include "ui_workarea.h"
+#include "wall/logcategory.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +37,7 @@ void WorkArea::runGeometryPasses()
 void WorkArea::setWorkAreaSizeInit()
 {
     runGeometryPasses();
+    update();
 }
 
 void WorkArea::resizeEvent(QResizeEvent *)
@@ -67,7 +69,7 @@ void WorkArea::setWorkWinResize()
 void WorkArea::setWorkWinGroupResize()
 {
     for (WorkWinGroup *group : groupList(true)) {
-        qDebug() << "WorkArea::setWorkWinGroupResize" << __LINE__ << "->" << "setWorkWinGroupResize";
+        qCDebug(lcWall) << "WorkArea::setWorkWinGroupResize" << __LINE__ << "->" << "setWorkWinGroupResize";
         group->setThisGeometry(getWinGeometrySize(group->winGroupRect));
         group->AdjustCoordinate();
         group->sendWinGroupRect();
@@ -188,7 +190,7 @@ void WorkArea::bandPress(const QPoint &point, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    qDebug() << "WorkArea::mousePressEvent" << __LINE__ << "->" << "modepicsavess:";
+    qCDebug(lcWall) << "WorkArea::mousePressEvent" << __LINE__ << "->" << "modepicsavess:";
     const QRect &a = workAreaRect;
     if (point.x() < a.left() || point.x() > a.left() + a.width() || point.y() < a.top()
         || point.y() > a.top() + a.height())

@@ -6,6 +6,7 @@
 #include "overlay/cbdwidget.h"
 #include "wall/workwin.h"
 #include "wall/workwingroup.h"
+#include "wall/logcategory.h"
 
 #include <QtDebug>
 
@@ -27,7 +28,7 @@ QList<cbdWidget *> cbdChildren(WorkWinFrame *win)
 
 void WorkArea::setWorkWinInit(bool clean)
 {
-    qDebug() << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "WorkWinInittttttttttttttttttttttttt";
+    qCDebug(lcWall) << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "WorkWinInittttttttttttttttttttttttt";
     // The rebuilt windows are already open on the processor; nothing below may reach it.
     Commandlayer::lockSendCommand();
     if (clean)
@@ -43,7 +44,7 @@ void WorkArea::setWorkWinInit(bool clean)
         while (next < pool.size() && pool.at(next)->isVisibleTo(this))
             ++next;
         if (next >= pool.size()) {
-            qWarning() << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "no free window for window"
+            qCWarning(lcWall) << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "no free window for window"
                        << info.winId << ", dropped";
             continue;
         }
@@ -63,7 +64,7 @@ void WorkArea::setWorkWinInit(bool clean)
         }
     }
 
-    qDebug() << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "setWorkWinInitcbd" << cbdCount;
+    qCDebug(lcWall) << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "setWorkWinInitcbd" << cbdCount;
     if (cbdCount > 0)
         Globals::hasCBDWindow = true;
     emit sendCBDstate();
@@ -81,7 +82,7 @@ QList<StoreWinInfo> WorkArea::storedWindows() const
             for (int i = 0; i < subs.size(); ++i) {
                 if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
                     continue;
-                qDebug() << "WorkArea::storedWindows ->" << "cbd widgets" << subs.size() << "at" << i;
+                qCDebug(lcWall) << "WorkArea::storedWindows ->" << "cbd widgets" << subs.size() << "at" << i;
                 stored.subWinList.append(subs.at(i)->getSubWindowInfo());
             }
         }
@@ -137,7 +138,7 @@ void WorkArea::setAllWinLayout()
 
 void WorkArea::setWorkAreaWinUpdate()
 {
-    qDebug() << "WorkArea::setWorkAreaWinUpdate";
+    qCDebug(lcWall) << "WorkArea::setWorkAreaWinUpdate";
     for (WorkWinFrame *win : windowList(true))
         win->setWinSplitMode();
 }
@@ -185,7 +186,7 @@ void WorkArea::slotIModeInfoUpdate(int input)
     for (WorkWinFrame *win : windowList(true)) {
         if (win->getWindowInfo().inputINdex != input)
             continue;
-        qDebug() << "WorkArea::slotIModeInfoUpdate" << __LINE__ << "->" << "carve input index:" << input;
+        qCDebug(lcWall) << "WorkArea::slotIModeInfoUpdate" << __LINE__ << "->" << "carve input index:" << input;
         win->setWinCarveMode(true);
     }
 }
@@ -219,17 +220,17 @@ void WorkArea::clearSignalFrame()
 void WorkArea::setWinStateInfo(QStringList items)
 {
     if (items.isEmpty()) {
-        qWarning() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "empty window-state reply";
+        qCWarning(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "empty window-state reply";
         return;
     }
     const int n = items.takeFirst().toInt();
     if (n < 0 || items.size() != 2 * n) {
-        qWarning() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window count" << n
+        qCWarning(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window count" << n
                    << "does not match" << items.size() << "fields, reply ignored";
         return;
     }
     for (const QString &item : qAsConst(items))
-        qDebug() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << item;
+        qCDebug(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << item;
 
     const QList<WorkWinFrame *> pool = windowList(false);
     for (int i = 0; i < n; ++i) {
@@ -237,13 +238,13 @@ void WorkArea::setWinStateInfo(QStringList items)
         const int state = items.at(2 * i + 1).toInt();
         if (id < 1) {
             // Free pool windows carry number 0; a reply must not bring one of them up.
-            qWarning() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window id" << id << "skipped";
+            qCWarning(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window id" << id << "skipped";
             continue;
         }
         for (WorkWinFrame *win : pool) {
             if (win->getWindowInfo().winId != id)
                 continue;
-            qDebug() << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "win level......state:" << id
+            qCDebug(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "win level......state:" << id
                      << win->getWindowInfo().winId << state;
             win->setWindowInfoState(state > 0);
             break;

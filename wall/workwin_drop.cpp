@@ -8,6 +8,7 @@
 #include "wall/wallrights.h"
 
 #include "ui_workwin.h"
+#include "wall/logcategory.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -70,7 +71,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const QStringList fields = text.split(QLatin1Char('_'));
         const int inputIndex = fields.value(0).toInt();
         if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(currSWallIndex)) {
-            qWarning().noquote() << where("dropEvent") << "->" << "input" << inputIndex << "outside the"
+            qCWarning(lcWall).noquote() << where("dropEvent") << "->" << "input" << inputIndex << "outside the"
                        << Globals::getInputInfoLenght(currSWallIndex) << "inputs of the wall refused";
             return;
         }
@@ -104,7 +105,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const QString name = fields.value(0);
         const QString address = fields.value(1);
         if (!isCameraAddress(address)) {
-            qWarning().noquote() << where("dropEvent") << "->" << "camera address refused:" << CommandText::redactCredentials(address);
+            qCWarning(lcWall).noquote() << where("dropEvent") << "->" << "camera address refused:" << CommandText::redactCredentials(address);
             return;
         }
         const int sub = FillGeometry::ipStreamCellAt(size(), event->pos(), input.ipsSplitModel);

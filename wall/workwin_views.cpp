@@ -13,6 +13,7 @@
 #include "wall/ledframe.h"
 
 #include "ui_workwin.h"
+#include "wall/logcategory.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -127,7 +128,7 @@ void WorkWinFrame::setIPStreamFullWin()
     const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
     const int cell = CarveGrid::cellUnderPress(size(), rightPressPos, input.ipsSplitModel);
     if (cell < 0) {
-        qDebug().noquote() << where("setIPStreamFullWin") << __LINE__ << "->" << "no cell under" << rightPressPos
+        qCDebug(lcWall).noquote() << where("setIPStreamFullWin") << __LINE__ << "->" << "no cell under" << rightPressPos
                            << "in split model" << input.ipsSplitModel;
         return;
     }
@@ -144,7 +145,7 @@ bool hasOwnDecoderRecord(int input, int slot, const QString &where)
     if (Globals::getStreamDecInfoCount() > 0 && record.inputIndex == input && slot >= 0
         && slot < record.streams.size())
         return true;
-    qWarning().noquote() << where << "->" << "input" << input << "has no decoder record with slot" << slot
+    qCWarning(lcWall).noquote() << where << "->" << "input" << input << "has no decoder record with slot" << slot
                          << "; nothing swapped";
     return false;
 }

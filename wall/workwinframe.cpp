@@ -8,6 +8,7 @@
 #include "wall/workarea.h"
 
 #include "ui_workwin.h"
+#include "wall/logcategory.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -140,13 +141,13 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         workInfo = c->getWallInfo();
     if (workInfo.workIndex >= 0)
         winWallIndex = workInfo.workIndex;
-    qDebug().noquote() << where("workWinLoad") << __LINE__ << "->"
+    qCDebug(lcWall).noquote() << where("workWinLoad") << __LINE__ << "->"
                        << "workInfo.workIndexxxxxxxxxxxxxxxxxx" << workInfo.workIndex;
 
     borderWidth = 6;
     if (workInfo.isLedWall()) {
         adjustDistance = 0;
-        qDebug().noquote() << where("workWinLoad") << __LINE__ << "->" << "ADJCOORDINATE:" << adjustDistance;
+        qCDebug(lcWall).noquote() << where("workWinLoad") << __LINE__ << "->" << "ADJCOORDINATE:" << adjustDistance;
     } else {
         adjustDistance = 6;
     }
@@ -224,7 +225,12 @@ void WorkWinFrame::setWorkWinLayout()
     // Each part's visibility is decided first and set once: showing and hiding a part of a
     // visible window costs a relayout and a repaint, and this runs on every mouse move.
     const bool title = locked ? false : h > kTitleMinHeight; // shown for a group too, but empty
-    const bool location = !locked && h > kLocationMinHeight && windowInfo.winParam == -1;
+    // The location line only where the name still fits below both lines at its smallest size.
+    QFont smallest = ui->InputName->font();
+    smallest.setPointSize(6);
+    const int titleHeight = title ? ui->winTitle->sizeHint().height() : 0;
+    const bool roomForName = h - titleHeight - (2 + 20 + 6 + 20) >= QFontMetrics(smallest).height();
+    const bool location = !locked && h > kLocationMinHeight && windowInfo.winParam == -1 && roomForName;
     const bool sizeLine = !locked && h > kSizeMinHeight && windowInfo.winParam == -1;
     const bool unlocked = !locked;
     const struct
@@ -275,6 +281,21 @@ void WorkWinFrame::setWorkWinLayout()
         showIdleLiveView(ui->widget->palette().color(QPalette::Window));
 }
 
+int WorkWinFrame::nameLinesHeight() const
+{
+    // The location and size lines stand at the top of the name label: 2 pixels down, at most
+    // 20 high each, 6 apart.
+    int height = 0;
+    int lines = 0;
+    for (const QLabel *line : {ui->winLocation, ui->winSize}) {
+        if (line->isHidden())
+            continue;
+        height += qMin(20, line->sizeHint().height());
+        ++lines;
+    }
+    return lines == 0 ? 0 : 2 + height + 6 * (lines - 1);
+}
+
 void WorkWinFrame::fitInputNameFont()
 {
     if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
@@ -283,6 +304,12 @@ void WorkWinFrame::fitInputNameFont()
     font.setPointSize(getInputNameFontSize());
     if (font != ui->InputName->font())
         ui->InputName->setFont(font);
+    // Centred while the name clears the lines above it; below them in a low window.
+    const int free = ui->InputName->height() - QFontMetrics(font).height();
+    const Qt::Alignment alignment = free / 2 >= nameLinesHeight() ? Qt::Alignment(Qt::AlignCenter)
+                                                                   : Qt::AlignHCenter | Qt::AlignBottom;
+    if (ui->InputName->alignment() != alignment)
+        ui->InputName->setAlignment(alignment);
 }
 
 void WorkWinFrame::setWinLocationSize()
@@ -320,7 +347,8 @@ int WorkWinFrame::getInputNameFontSize()
     for (int size = 20; size >= 7; --size) {
         font.setPointSize(size);
         const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text) < width() - 20 && metrics.height() < ui->InputName->height())
+        if (metrics.horizontalAdvance(text) < width() - 20
+            && metrics.height() < ui->InputName->height() - nameLinesHeight())
             return size;
     }
     return 6;

@@ -118,6 +118,9 @@ public slots:
     void clearCBDModules();
     // Slot of the "Join Output Group" actions; reads the group code from the action's name.
     void setOutputWindowGroup();
+    // Gives the CBD area and the switcher of the current record back to the wall without a
+    // command: the processor's window list is about to replace the record.
+    void releaseHeldLocally();
 
 protected:
     // Deletes the area's widget and layout whatever the rights.
@@ -193,6 +196,8 @@ protected:
     bool hasRight(bool WallPermission::*right) const;
     void applyGeometryFromWall();
     void fitInputNameFont();
+    // The height the location and size lines take at the top of the name label, as shown.
+    int nameLinesHeight() const;
     void raiseAndSendTop();
     void placeOnTopAndSend();
     void menuAction(WindowMenu::Item item, bool checked);

@@ -6,6 +6,7 @@
 #include "wall/cfgwinlocation.h"
 
 #include "ui_workwin.h"
+#include "wall/logcategory.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -80,7 +81,7 @@ void WorkWinFrame::setWindowCBDState(bool state)
     const int wall = workInfo.workIndex;
     const int area = getCBDcardRestIndex();
     if (area < 0) {
-        qWarning().noquote() << where("setWindowCBDState") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << where("setWindowCBDState") << __LINE__ << "->"
                              << "no free CBD area on wall" << wall << "for window" << windowInfo.winId;
         return;
     }
@@ -114,7 +115,7 @@ void WorkWinFrame::setCBDModulesInit(int area)
 void WorkWinFrame::clearCBDModules()
 {
     if (!hasRight(&WallPermission::MoveWin)) {
-        qDebug().noquote() << where("clearCBDModules") << __LINE__ << "->"
+        qCDebug(lcWall).noquote() << where("clearCBDModules") << __LINE__ << "->"
                            << "no move right on wall" << winWallIndex << ", the CBD area stays";
         return;
     }
@@ -158,7 +159,7 @@ void WorkWinFrame::setSwitcherState(bool state)
     const int wall = workInfo.workIndex;
     const int switcher = getSwitcherRestIndex();
     if (switcher < 0) {
-        qWarning().noquote() << where("setSwitcherState") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << where("setSwitcherState") << __LINE__ << "->"
                              << "no free switcher on wall" << wall << "for window" << windowInfo.winId;
         return;
     }
@@ -178,6 +179,21 @@ void WorkWinFrame::releaseSwitcher(int id)
     Commandlayer::sendShutWindowSwitcher(id);
 }
 
+void WorkWinFrame::releaseHeldLocally()
+{
+    const int wall = workInfo.workIndex;
+    if (windowInfo.cbdState) {
+        windowInfo.cbdState = false;
+        Globals::setCBDInfoUsed(wall, windowInfo.cbdIndex, false);
+        removeCBDArea();
+    }
+    if (windowInfo.switcherState) {
+        windowInfo.switcherState = false;
+        Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
+        Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
+    }
+}
+
 // The CBD area and the switcher of window `id` go back to the wall's free lists.
 void WorkWinFrame::releaseCBDAndSwitcher(int id)
 {
@@ -195,7 +211,7 @@ void WorkWinFrame::setOutputWindowGroup()
     bool ok = false;
     const int code = name.split(QLatin1Char('_')).value(1).toInt(&ok);
     if (!ok) {
-        qWarning().noquote() << where("setOutputWindowGroup") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << where("setOutputWindowGroup") << __LINE__ << "->"
                              << "no group code in" << name;
         return;
     }

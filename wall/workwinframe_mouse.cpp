@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "wall/windowgeometry.h"
 #include "wall/workarea.h"
+#include "wall/logcategory.h"
 
 #include <QMouseEvent>
 #include <QtDebug>
@@ -26,7 +27,7 @@ void WorkWinFrame::setMouseCursor()
 
 void WorkWinFrame::mousePressEvent(QMouseEvent *event)
 {
-    qDebug().noquote() << where("mousePressEvent") << __LINE__ << "->" << "mousePressEvent";
+    qCDebug(lcWall).noquote() << where("mousePressEvent") << __LINE__ << "->" << "mousePressEvent";
     if (!hasRight(&WallPermission::MoveWin))
         return;
     if (event->button() == Qt::LeftButton) {

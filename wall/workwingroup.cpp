@@ -10,6 +10,7 @@
 #include "wall/workarea.h"
 
 #include "ui_workwingroup.h"
+#include "wall/logcategory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -66,7 +67,7 @@ bool WorkWinGroup::isLaidOut(const char *method) const
     const QSize wall = c ? c->wallSize() : QSize();
     if (drawn.width() > 0 && drawn.height() > 0 && wall.width() > 0 && wall.height() > 0)
         return true;
-    qDebug().noquote() << QStringLiteral("WorkWinGroup::%1").arg(QLatin1String(method)) << __LINE__ << "->"
+    qCDebug(lcWall).noquote() << QStringLiteral("WorkWinGroup::%1").arg(QLatin1String(method)) << __LINE__ << "->"
                        << "canvas not laid out, drawn wall" << drawn << "wall size" << wall
                        << ": group" << groupIndex << "left as it is";
     return false;
@@ -285,7 +286,7 @@ void WorkWinGroup::setPositionChange()
     // The dialog allows corners far beyond the wall; half-screen lines exist only on it.
     const QRect typed = asked->intersected(QRect(QPoint(0, 0), canvas()->wallSize()));
     if (typed.isEmpty()) {
-        qWarning().noquote() << "WorkWinGroup::setPositionChange" << __LINE__ << "->" << "rectangle"
+        qCWarning(lcWall).noquote() << "WorkWinGroup::setPositionChange" << __LINE__ << "->" << "rectangle"
                              << *asked << "lies off the wall, group" << groupIndex << "kept";
         return;
     }
@@ -339,14 +340,14 @@ void WorkWinGroup::dropEvent(QDropEvent *event)
     const QString text = data->text();
     const std::optional<QList<int>> inputs = GroupDropText::inputs(text, winIdList.size());
     if (!inputs) {
-        qWarning().noquote() << "WorkWinGroup::dropEvent" << __LINE__ << "->" << "group input" << text
+        qCWarning(lcWall).noquote() << "WorkWinGroup::dropEvent" << __LINE__ << "->" << "group input" << text
                              << "has too few fields for" << winIdList.size() << "windows, ignored";
         return;
     }
     const int count = Globals::getInputInfoLenght(currSWallIndex);
     for (int input : *inputs) {
         if (input < 0 || input >= count) {
-            qWarning().noquote() << "WorkWinGroup::dropEvent" << __LINE__ << "->" << "input" << input
+            qCWarning(lcWall).noquote() << "WorkWinGroup::dropEvent" << __LINE__ << "->" << "input" << input
                                  << "outside the" << count << "inputs of the wall refused";
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "ui_yzkimportprev.h"
+#include "wall/logcategory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,7 +127,7 @@ void yzkImportPrev::paintDashBoxLine()
     if (W <= 0 || H <= 0)
         return;
     if (C <= 0 || R <= 0) {
-        qWarning() << "yzkImportPrev::paintDashBoxLine" << "->" << "wall" << chosenWall << "has" << C
+        qCWarning(lcWall) << "yzkImportPrev::paintDashBoxLine" << "->" << "wall" << chosenWall << "has" << C
                    << "columns and" << R << "rows";
         return;
     }
@@ -174,7 +175,7 @@ void yzkImportPrev::drawPreviewByInfo(const QList<StoreWinInfo> &windows)
     for (QWidget *box : qAsConst(boxes))
         box->hide();
     if (wall.columns <= 0 || wall.rows <= 0) {
-        qWarning() << "yzkImportPrev::drawPreviewByInfo" << "->" << "wall" << chosenWall << "has"
+        qCWarning(lcWall) << "yzkImportPrev::drawPreviewByInfo" << "->" << "wall" << chosenWall << "has"
                    << wall.columns << "columns and" << wall.rows << "rows";
         return;
     }
@@ -216,7 +217,7 @@ void yzkImportPrev::setPreviewWinCreate()
 
 void yzkImportPrev::on_cbxSpliceWall_currentIndexChanged(int index)
 {
-    qDebug() << "yzkImportPrev::on_cbxSpliceWall_currentIndexChanged" << __LINE__ << "->" << index;
+    qCDebug(lcWall) << "yzkImportPrev::on_cbxSpliceWall_currentIndexChanged" << __LINE__ << "->" << index;
     chosenWall = index;
     fillModeView();
 }

@@ -1,4 +1,5 @@
 #include "app/common/scrollmodewidget.h"
+#include "app/common/logcategory.h"
 
 #include <QMouseEvent>
 #include <QtDebug>
@@ -20,7 +21,7 @@ void ScrollModeWidget::mousePressEvent(QMouseEvent *event)
 
 void ScrollModeWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    qDebug() << "ScrollModeWidget::mouseMoveEvent ->" << lastX << event->x();
+    qCDebug(lcApp) << "ScrollModeWidget::mouseMoveEvent ->" << lastX << event->x();
     // One step per event whatever the distance, so a fast drag scrolls less than a slow one.
     if (event->x() < lastX) {
         scroll(-step, 0);
@@ -34,7 +35,7 @@ void ScrollModeWidget::mouseMoveEvent(QMouseEvent *event)
 
 void ScrollModeWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    qDebug() << "ScrollModeWidget::mouseReleaseEvent ->" << "release:" << scrolled << width();
+    qCDebug(lcApp) << "ScrollModeWidget::mouseReleaseEvent ->" << "release:" << scrolled << width();
     if (scrolled > snapBackBeyond) {
         scroll(scrolled, 0);
         scrolled = 0;

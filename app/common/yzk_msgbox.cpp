@@ -6,6 +6,7 @@
 
 #include "model/globals.h"
 #include "ui_yzk_msgbox.h"
+#include "app/common/logcategory.h"
 
 namespace {
 constexpr int retryBit = QMessageBox::Retry;
@@ -28,7 +29,7 @@ YZK_MsgBox::YZK_MsgBox(QWidget *parent)
     ui->btnMsgComfirm->hide();
     ui->btnMsgCancel->hide();
     setStyleSheet(Globals::getStyleSheet());
-    qDebug() << "YZK_MsgBox::YZK_MsgBox ->" << "msgbox------";
+    qCDebug(lcApp) << "YZK_MsgBox::YZK_MsgBox ->" << "msgbox------";
     ui->lblMessage->setWordWrap(true);
 }
 
@@ -77,19 +78,19 @@ int YZK_MsgBox::ask(const QString &title, const QString &text, int buttons, int 
 
 void YZK_MsgBox::on_btnExit_clicked()
 {
-    qDebug() << "YZK_MsgBox::on_btnExit_clicked ->" << "msgbox exit click...";
+    qCDebug(lcApp) << "YZK_MsgBox::on_btnExit_clicked ->" << "msgbox exit click...";
     reject();
 }
 
 void YZK_MsgBox::on_btnMsgRetry_clicked()
 {
-    qDebug() << "YZK_MsgBox::on_btnMsgRetry_clicked ->" << "msgbox retry click...";
+    qCDebug(lcApp) << "YZK_MsgBox::on_btnMsgRetry_clicked ->" << "msgbox retry click...";
     accept();
 }
 
 void YZK_MsgBox::on_btnMsgComfirm_clicked()
 {
-    qDebug() << "YZK_MsgBox::on_btnMsgComfirm_clicked ->" << "msgbox comfirm click...";
+    qCDebug(lcApp) << "YZK_MsgBox::on_btnMsgComfirm_clicked ->" << "msgbox comfirm click...";
     accept();
 }
 

@@ -651,6 +651,18 @@
         <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
         <translation>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read; it is kept as %2.</source>
+        <translation>The file %1 could not be read; it is kept as %2.</translation>
+    </message>
+    <message>
+        <source>Not imported to the machine, as they hold no data read from a processor: %1</source>
+        <translation>Not imported to the machine, as they hold no data read from a processor: %1</translation>
+    </message>
+    <message>
+        <source>The local port %1 is in use by another program: the network link cannot be opened.</source>
+        <translation>The local port %1 is in use by another program: the network link cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>

@@ -651,6 +651,18 @@
         <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
         <translation>无法读取场景文件 %1。文件保持原样，在修复或移除之前不会保存这些场景。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read; it is kept as %2.</source>
+        <translation>无法读取文件 %1；已将其保留为 %2。</translation>
+    </message>
+    <message>
+        <source>Not imported to the machine, as they hold no data read from a processor: %1</source>
+        <translation>以下拼接墙未导入设备，因为它们没有从设备读取的数据：%1</translation>
+    </message>
+    <message>
+        <source>The local port %1 is in use by another program: the network link cannot be opened.</source>
+        <translation>本地端口 %1 已被其他程序占用：无法打开网络连接。</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>

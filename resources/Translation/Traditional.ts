@@ -651,6 +651,18 @@
         <source>The scene file %1 cannot be read. It is kept as it is, and these scenes are not saved until it is repaired or removed.</source>
         <translation>無法讀取場景文件 %1。文件保持原樣，在修復或移除之前不會保存這些場景。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read; it is kept as %2.</source>
+        <translation>無法讀取檔案 %1；已將其保留為 %2。</translation>
+    </message>
+    <message>
+        <source>Not imported to the machine, as they hold no data read from a processor: %1</source>
+        <translation>以下拼接牆未匯入設備，因為它們沒有從設備讀取的資料：%1</translation>
+    </message>
+    <message>
+        <source>The local port %1 is in use by another program: the network link cannot be opened.</source>
+        <translation>本地埠 %1 已被其他程式佔用：無法開啟網路連線。</translation>
+    </message>
 </context>
 <context>
     <name>BoardInfoDialog</name>

@@ -6,6 +6,8 @@
 #include "tests/support/tempprogramroot.h"
 
 #include <QSettings>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 
 // "Document/config.ini" as start-up reads it: defaults, how texts read, the language-changed
@@ -23,6 +25,8 @@ private slots:
     void languageChange();
     void catalogues_data();
     void catalogues();
+    void standardButtonsByLanguage_data();
+    void standardButtonsByLanguage();
 
 private:
     static void writeKey(const TempProgramRoot &root, const QString &key, const QString &text)
@@ -170,7 +174,8 @@ void tst_AppSettings::catalogues_data()
     const QString dir = QStringLiteral(":/Translation/Translation/");
     QTest::newRow("0") << 0 << dir + "Simplified.qm" << dir + "qt_zh_CN.qm";
     QTest::newRow("1") << 1 << dir + "Traditional.qm" << dir + "qt_zh_TW.qm";
-    QTest::newRow("2") << 2 << dir + "English.qm" << dir + "qt_uk.qm";
+    // Qt's own texts are English already: no Qt catalogue.
+    QTest::newRow("2") << 2 << dir + "English.qm" << QString();
     QTest::newRow("7") << 7 << dir + "Simplified.qm" << dir + "qt_zh_CN.qm";
     QTest::newRow("-1") << -1 << dir + "Simplified.qm" << dir + "qt_zh_CN.qm";
 }
@@ -184,11 +189,41 @@ void tst_AppSettings::catalogues()
     const AppSettings::Catalogues c = AppSettings::cataloguesFor(language);
     QCOMPARE(c.program, program);
     QCOMPARE(c.qt, qt);
-    // Both are compiled in; the program's own loads. (Qt's English catalogue only names others
-    // that are not carried, so it loads nothing, as intended.)
+    // Both are compiled in and load.
     QTranslator a;
     QVERIFY(a.load(c.program));
-    QVERIFY(QFile::exists(c.qt));
+    if (!c.qt.isEmpty()) {
+        QTranslator b;
+        QVERIFY(b.load(c.qt));
+    }
+}
+
+void tst_AppSettings::standardButtonsByLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("English") << 2 << "&Yes" << "Cancel";
+    QTest::newRow("Simplified") << 0 << QString::fromUtf8("是(&Y)") << QString::fromUtf8("取消");
+}
+
+void tst_AppSettings::standardButtonsByLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, cancel);
+    // The catalogues as the start-up installs them.
+    QTranslator program;
+    QTranslator qt;
+    AppSettings::installCatalogues(language, program, qt);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    const QString shownYes = box.button(QMessageBox::Yes)->text();
+    const QString shownCancel = box.button(QMessageBox::Cancel)->text();
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&qt);
+    QCOMPARE(shownYes, yes);
+    QCOMPARE(shownCancel, cancel);
 }
 
 QTEST_MAIN(tst_AppSettings)

@@ -40,6 +40,8 @@ private slots:
     void exportRefusedWithoutRight();
     void exportCancelledWritesNothing();
     void exportWritesAndSaysSo();
+    void exportAddsTheExtension_data();
+    void exportAddsTheExtension();
     void exportFailureIsReported();
 
     void importRefusedWithoutRight();
@@ -176,6 +178,27 @@ void TestBackupFlow::exportWritesAndSaysSo()
     QCOMPARE(BackupFile::readFile(chosenFile, data), BackupFile::ReadResult::Ok);
     QCOMPARE(data.spliceNumber, 2);
     QCOMPARE(data.scenes.at(0).at(0).name, QString("Morning"));
+}
+
+void TestBackupFlow::exportAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "site" << "site.datbak";
+    QTest::newRow("another extension") << "site.bak" << "site.bak.datbak";
+    QTest::newRow("already there") << "site.datbak" << "site.datbak";
+}
+
+void TestBackupFlow::exportAddsTheExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    chosenFile = root->filePath("AppInfo/" + chosen);
+    flow->exportBackup();
+    QCOMPARE(boxes->texts, QStringList{"The file is exported successfully!!!"});
+    QCOMPARE(QDir(root->filePath("AppInfo")).entryList(QDir::Files), QStringList{written});
+    // The import dialog's filter lists it.
+    QCOMPARE(QDir(root->filePath("AppInfo")).entryList({"*.datbak"}, QDir::Files), QStringList{written});
 }
 
 void TestBackupFlow::exportFailureIsReported()

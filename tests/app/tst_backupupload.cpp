@@ -64,6 +64,8 @@ private slots:
     void wallsInOrderThenPreviewBoards();
     void noPreviewWithoutLivePreview();
     void defaultPauseRunsEvents();
+    void wallOfBuiltInInputsIsSkipped_data();
+    void wallOfBuiltInInputsIsSkipped();
 
 private:
     // Runs the upload with a pause that records its length and marks the stream.
@@ -114,6 +116,10 @@ void TestBackupUpload::fillStore(int walls, bool livePreview)
         info.bannerInfo.rollSpeed = 7 + w;
         info.screenParam = livePreview ? 1 : 0;
         Globals::setWallInfo(info, w);
+        // Inputs as a processor named them: the wall is not the built-in one.
+        InputInfo in = Globals::getInputInfo(w, 0);
+        in.name = QStringLiteral("Camera %1").arg(w);
+        Globals::setInputInfoItem(w, 0, in);
     }
     Globals::setCBDInfoInit(1, 2);
 
@@ -241,6 +247,49 @@ void TestBackupUpload::wallsInOrderThenPreviewBoards()
                                        "<config,preview,input,0,5,0,1,1,2,3,4>",
                                        "<config,preview,input,0,5,2,1,9,10>",
                                        "<config,preview,param,1,2,6,3,1,127,0,0,2>"}));
+}
+
+void TestBackupUpload::wallOfBuiltInInputsIsSkipped_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("built in under English") << 2;
+    QTest::newRow("built in under Chinese names") << 0;
+}
+
+void TestBackupUpload::wallOfBuiltInInputsIsSkipped()
+{
+    QFETCH(int, language);
+    fillStore(3, false);
+    // Wall 1 holds the built-in inputs, named in either language.
+    Globals::setWallInputInit(1, Globals::getInputInfoLenght(1));
+    if (language == 0) {
+        for (int i = 0; i < Globals::getInputInfoLenght(1); ++i) {
+            InputInfo in = Globals::getInputInfo(1, i);
+            in.name = QString::fromUtf8("通道 ") + QString::number(i + 1);
+            for (int k = 0; k < InputInfo::SubWindowCount; ++k)
+                in.subWinNames[k] = QString::fromUtf8("5W通道 ") + QString::number(k + 1);
+            for (int k = 0; k < InputInfo::IpcNameCount; ++k)
+                in.ipcNames[k] = QString::fromUtf8("IPC通道 ") + QString::number(k + 1);
+            Globals::setInputInfoItem(1, i, in);
+        }
+    }
+    QVERIFY(Globals::wallInputsBuiltIn(1));
+    QVERIFY(!Globals::wallInputsBuiltIn(0));
+
+    BackupUpload upload;
+    upload.setPause([this](int) {
+        Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,0>"));
+    });
+    upload.run();
+    Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,end>"));
+    QTRY_VERIFY_WITH_TIMEOUT(received(*processor).contains("<mark,end>"), 20000);
+    texts = received(*processor);
+    // Walls 0 and 2 go out with their pauses; nothing of wall 1.
+    QCOMPARE(texts.filter("<webset,webinput,1,").size(), 2);
+    QVERIFY(texts.filter("<webset,webinput,1,1,").isEmpty());
+    QVERIFY(texts.filter("<save,current,1>").isEmpty());
+    QVERIFY(!texts.filter("<save,current,2>").isEmpty());
+    QCOMPARE(upload.skippedWalls(), QStringList{Globals::getWallInfo(1).name});
 }
 
 void TestBackupUpload::noPreviewWithoutLivePreview()

@@ -1,9 +1,14 @@
 #include <QtTest>
 
+#include <QLabel>
+#include <QPainter>
+#include <QPicture>
+
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
+#include "wall/carvegrid.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
@@ -27,6 +32,7 @@ private slots:
     void webmodeInUseFlagZeroOnlyRefreshes();
     void windataThenWinstate();
     void inputstateSetsTheChannel();
+    void inputReplyOutsideSyncRedrawsTheSplitGrids();
     void webcurrensplit();
     void severalFramesInOneText();
 
@@ -171,6 +177,8 @@ void tst_Dispatch::badFramesChangeNothing_data()
     QTest::newRow("webcurrensplit -1") << "<webcurrensplit,1,-1>";
     QTest::newRow("webcurrensplit past the walls") << "<webcurrensplit,1,99>";
     QTest::newRow("webmode negative scene") << "<webmode,1,0,-3,1,0041>";
+    QTest::newRow("webmode scene 33") << "<webmode,1,0,32,1,0041>";
+    QTest::newRow("webmode scene far out") << "<webmode,1,0,4000,1,0041>";
     QTest::newRow("windata negative left") << "<windata,5,1,0,0,-1,0,100,100,0,0,0,0,0,0>";
     QTest::newRow("windata empty rectangle") << "<windata,5,1,0,0,100,0,100,100,0,0,0,0,0,0>";
     QTest::newRow("unknown key") << "<nosuchkey,1,2,3>";
@@ -224,6 +232,50 @@ void tst_Dispatch::webmodeInUseFlagZeroOnlyRefreshes()
 {
     send(QStringLiteral("<webmode,1,0,4,0,0041>"));
     QCOMPARE(w->workArea->getModeListCount(), 0);
+}
+
+void tst_Dispatch::inputReplyOutsideSyncRedrawsTheSplitGrids()
+{
+    const int last = Globals::getInputInfoLenght(0) - 1;
+    QVERIFY(last >= 0);
+    InputInfo in = Globals::getInputInfo(0, last);
+    in.source = 7;
+    in.ipsSplitModel = 0;
+    Globals::setInputInfoItem(0, last, in);
+    Globals::initStreamDecInfo(last + 1);
+    StreamDecInfo dec = Globals::getStreamDecInfo(last);
+    dec.splitMode = 3;
+    Globals::setStreamDecInfo(last, dec);
+    send(QStringLiteral("<windata,1,%1,0,0,0,0,1919,1079,0,0,0,0,0,0>").arg(last));
+    WorkWinFrame *win = w->workArea->windowList(true).value(0);
+    QVERIFY(win);
+    const QLabel *grid = win->findChild<QLabel *>(QStringLiteral("InputName"));
+    QVERIFY(grid);
+
+    // Pixels the window's grid picture paints down column x.
+    const auto paintedDown = [win, grid](int x) {
+        QImage image(win->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (const QPicture *picture = grid->picture()) {
+            QPainter p(&image);
+            p.drawPicture(0, 0, *picture);
+        }
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        return n;
+    };
+    const CarveGrid::Lines lines = CarveGrid::lines(win->size(), 3);
+    QVERIFY(!lines.xs.isEmpty());
+    const int x = lines.xs.first();
+    QVERIFY(paintedDown(x) < win->height() / 4);
+
+    // The device reports the last input on its own: the windows take the split it now has.
+    QVERIFY(!w->syncRunning);
+    send(QStringLiteral("<webinputmain,1,0,%1,0,0,0041,1,3,7>").arg(last));
+    QCOMPARE(Globals::getInputInfo(0, last).ipsSplitModel, 3);
+    QVERIFY(paintedDown(x) >= win->height() / 4);
+    w->workArea->setCleanAllWin(false);
 }
 
 void tst_Dispatch::windataThenWinstate()

@@ -72,6 +72,7 @@ private slots:
     void cycleRecallsOnCurrentWall();
     void recallWithoutScenesSendsNothing();
     void managementOpensOnCurrentWall();
+    void managementAcceptedReloadsTheCanvasScenes();
 
 private:
     void setRights(bool cycle, bool deleteScenes);
@@ -192,6 +193,28 @@ void tst_SceneCycle::managementOpensOnCurrentWall()
     w->ui->btnModifyMode->click();
     QCOMPARE(wall, 0);
     QVERIFY(QFile::exists(CFGModifyMode::filePath()));
+}
+
+void tst_SceneCycle::managementAcceptedReloadsTheCanvasScenes()
+{
+    setRights(true, true);
+    // The canvas's scene file holds one scene that its lists in memory do not.
+    w->workArea->setModelListAdd(scene(QStringLiteral("Kept"), 3));
+    const QString path = root->path() + QStringLiteral("/Document/AppScreenWall.mode");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    w->workArea->setModelListClear();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(w->workArea->getModeListCount(), 0);
+
+    whenModal<CFGModifyMode>([](CFGModifyMode *d) { d->findChild<QPushButton *>("btnExit")->click(); });
+    w->ui->btnModifyMode->click();
+    QCOMPARE(w->workArea->getModeListCount(), 1);
+    QCOMPARE(w->workArea->getModeList(0).name, QStringLiteral("Kept"));
 }
 
 QTEST_MAIN(tst_SceneCycle)

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTranslator>
+#include <QHeaderView>
 #include <QtTest>
 
 namespace {
@@ -150,6 +152,62 @@ private slots:
         QCOMPARE(boxes.titles, QStringList("Title"));
         QCOMPARE(takeSent(), QStringList({"<webdel, webmode,0,0,1>", "<delete,mode,0,1,0020>"}));
         QCOMPARE(w.workArea->getModeListCount(), 2);
+    }
+
+    void buttonsSitInTheirColumns_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("narrow, English") << 0 << "English.qm";
+        QTest::newRow("wide, English") << 1800 << "English.qm";
+        QTest::newRow("narrow, Chinese") << 0 << "Simplified.qm";
+    }
+
+    void buttonsSitInTheirColumns()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QString, catalogue);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/") + catalogue));
+        QCoreApplication::installTranslator(&translator);
+        Appproject &w = *driven->window;
+        w.setStyleSheet(Globals::getStyleSheet());
+        w.resize(qMax(windowWidth, w.minimumWidth()), w.height());
+        w.workArea->setImportWallModeList({{scene(1, "a"), scene(2, "a long scene name")}});
+        w.setSpliceModeInit();
+        w.setLeftWidgetState(SystemMode, false);
+        QCoreApplication::removeTranslator(&translator);
+        QTableWidget *t = w.ui->SpliceMode;
+        QTRY_VERIFY(t->isVisible());
+        QCoreApplication::processEvents();
+
+        const QString shots = QString::fromLocal8Bit(qgetenv("WALL_TEST_SHOTS"));
+        if (!shots.isEmpty())
+            w.ui->LeftTreeMenu->grab().save(shots + QStringLiteral("/scenetable-%1-%2.png")
+                                                        .arg(catalogue.section('.', 0, 0)).arg(windowWidth));
+        QHeaderView *header = t->horizontalHeader();
+        // Each column's label names the buttons under it.
+        for (int column : {2, 3})
+            QCOMPARE(header->model()->headerData(column, Qt::Horizontal).toString(),
+                     qobject_cast<QPushButton *>(t->cellWidget(0, column))->text());
+        for (int row = 0; row < t->rowCount(); ++row) {
+            for (int column = 1; column <= 3; ++column) {
+                QWidget *cell = t->cellWidget(row, column);
+                const int left = header->sectionViewportPosition(column);
+                const int right = left + header->sectionSize(column);
+                // The button lies within its own column, under that column's label.
+                QVERIFY2(cell->x() >= left && cell->x() + cell->width() <= right,
+                         qPrintable(QStringLiteral("row %1 column %2: %3..%4 in %5..%6")
+                                        .arg(row).arg(column).arg(cell->x()).arg(cell->x() + cell->width())
+                                        .arg(left).arg(right)));
+            }
+            // A click anywhere on "Load" reaches "Load".
+            QWidget *load = t->cellWidget(row, 2);
+            for (int x : {1, load->width() / 2, load->width() - 2}) {
+                const QPoint at = load->mapTo(t->viewport(), QPoint(x, load->height() / 2));
+                QCOMPARE(t->viewport()->childAt(at), load);
+            }
+        }
     }
 
     void recallLocksTableAndNeedsRight()

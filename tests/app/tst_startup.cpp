@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -24,9 +25,13 @@ private slots:
     void cancelledLoginEndsWithZeroAndWritesNothing();
     void fullStartAndCloseWritesTheStateFiles();
     void secondStartIsToldAndEnds();
+    void secondStartSpeaksTheSettingsLanguage_data();
+    void secondStartSpeaksTheSettingsLanguage();
     void socketIsPerUserAndOwnerOnly();
     void staleSocketAfterKillIsRemoved();
     void restartStartsExactlyOneCopy();
+    void debugLinesOnlyWhenSwitchedOn_data();
+    void debugLinesOnlyWhenSwitchedOn();
 
 private:
     QProcessEnvironment environment(const QString &plan) const;
@@ -67,6 +72,34 @@ void tst_Startup::cleanup()
     strays.clear();
     delete root;
     delete tmp;
+}
+
+void tst_Startup::debugLinesOnlyWhenSwitchedOn_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("debugShown");
+    QTest::newRow("no rules") << QString() << false;
+    QTest::newRow("link debug on") << "wall.link.debug=true" << true;
+    QTest::newRow("all debug on") << "wall.*.debug=true" << true;
+}
+
+void tst_Startup::debugLinesOnlyWhenSwitchedOn()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, debugShown);
+    auto *p = new QProcess;
+    processes.append(p);
+    QProcessEnvironment env = environment(QStringLiteral("login=user:;exit=0"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!rules.isEmpty())
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(WALLCLIENT_EXE));
+    QVERIFY(p->waitForFinished(20000));
+    const QByteArray log = p->readAllStandardError();
+    QVERIFY(log.contains("drive: ending with 0"));
+    // A debug line of the link layer, written at close.
+    QCOMPARE(log.contains("StopThread......"), debugShown);
 }
 
 QProcessEnvironment tst_Startup::environment(const QString &plan) const
@@ -142,6 +175,8 @@ void tst_Startup::fullStartAndCloseWritesTheStateFiles()
     const QByteArray log = p->readAllStandardError();
     QVERIFY(log.contains("drive: ending with 0"));
     QVERIFY(log.contains("StopThread......"));
+    // The form's automatic binding finds every slot it looks at.
+    QVERIFY2(!log.contains("connectSlotsByName"), log.constData());
     const QStringList files = filesBelow(root->path());
     for (const char *expected : {"Document/config.ini", "AppInfo/AppLinkInfo.data", "AppInfo/AppConfigInfo.data"})
         QVERIFY2(files.contains(QLatin1String(expected)), expected);
@@ -175,6 +210,41 @@ void tst_Startup::secondStartIsToldAndEnds()
     QCOMPARE(third->exitCode(), 0);
     QVERIFY(waitForText(first, firstLog, "The value is: \n"));
     QVERIFY(first->state() == QProcess::Running);
+}
+
+void tst_Startup::secondStartSpeaksTheSettingsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("English") << 2 << "The program is running!" << "[buttons: OK]";
+    QTest::newRow("Simplified Chinese") << 0 << QString::fromUtf8("程序正在运行！")
+                                        << QString::fromUtf8("[buttons: 确定]");
+}
+
+void tst_Startup::secondStartSpeaksTheSettingsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Document")));
+    {
+        QSettings s(QDir(root->path()).filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("/config/Language"), language);
+    }
+    QProcess *first = start(QStringLiteral("login=user:"));
+    QByteArray firstLog;
+    QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
+
+    QProcess *second = start(QStringLiteral("login=cancel"));
+    QVERIFY(second->waitForFinished(20000));
+    const QString log = QString::fromUtf8(second->readAllStandardError());
+    const int at = log.indexOf(QStringLiteral("drive: message: "));
+    QVERIFY2(at >= 0, qPrintable(log));
+    const QString line = log.mid(at).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(line.contains(text), qPrintable(line));
+    QVERIFY2(line.contains(button), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("[skin: yes]")), qPrintable(line));
 }
 
 void tst_Startup::socketIsPerUserAndOwnerOnly()

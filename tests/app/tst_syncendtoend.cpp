@@ -6,12 +6,16 @@
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/ptypair.h"
+#include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
+#include "users/cfgconnection.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
 #include <QElapsedTimer>
+#include <QSet>
+#include <QToolButton>
 #include <QTimer>
 
 #include <memory>
@@ -33,6 +37,10 @@ private slots:
     void disconnectStopsTheCheck();
     void deviceSilentAfterTheLinkFailsTheSync();
     void deviceWithoutWallsNeedsConfiguring();
+    void setUpInTheConnectionDialogShowsTheLinkDown();
+    void canvasShowsTheReportedWallOnly();
+    void takenLocalPortFailsTheConnectAtOnce_data();
+    void takenLocalPortFailsTheConnectAtOnce();
 
 private:
     // A window whose link settings point at the fake processor (and at serialPort).
@@ -285,6 +293,147 @@ void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
              (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
     QCOMPARE(Globals::spliceNumber, walls);
     QCOMPARE(watch->messages.size(), 1);
+}
+
+namespace {
+
+// The canvas draws exactly a columns x rows grid of screens, and its outline is that grid's.
+void verifyCanvasGrid(WorkArea *area, int columns, int rows)
+{
+    QCOMPARE(area->getWallInfo().columns, columns);
+    QCOMPARE(area->getWallInfo().rows, rows);
+    const QVector<QRect> screens = area->getScreenRects();
+    QCOMPARE(screens.size(), columns * rows);
+    QSet<int> lefts;
+    QSet<int> tops;
+    QRect bounds;
+    qint64 covered = 0;
+    for (const QRect &s : screens) {
+        lefts.insert(s.left());
+        tops.insert(s.top());
+        bounds = bounds.united(s);
+        covered += qint64(s.width()) * s.height();
+    }
+    QCOMPARE(lefts.size(), columns);
+    QCOMPARE(tops.size(), rows);
+    QCOMPARE(area->getWorkAreaRect(), bounds);
+    QCOMPARE(covered, qint64(bounds.width()) * bounds.height());
+}
+
+// Saves a picture of the canvas when WALL_TEST_SHOTS names a folder, to be looked at.
+void shoot(QWidget *w, const QString &name)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("WALL_TEST_SHOTS"));
+    if (!folder.isEmpty())
+        w->grab().save(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+void tst_SyncEndToEnd::canvasShowsTheReportedWallOnly()
+{
+    // The sample device: wall 0 is 2 x 2 screens, wall 1 one row of 3; the start-up wall differs.
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(w->workArea->getWallInfo().rows, 2);
+    QCoreApplication::processEvents();
+    verifyCanvasGrid(w->workArea, 2, 2);
+    shoot(w->workArea, QStringLiteral("canvas-2x2.png"));
+
+    // The operator switches to wall 1: the processor loads it and the client reads it.
+    QToolButton *wall1 = w->findChild<QToolButton *>(QStringLiteral("splice_1"));
+    QVERIFY(wall1);
+    finished = 0;
+    wall1->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(w->workArea->getWallInfo().columns, 3);
+    QCoreApplication::processEvents();
+    verifyCanvasGrid(w->workArea, 3, 1);
+    shoot(w->workArea, QStringLiteral("canvas-1x3.png"));
+}
+
+void tst_SyncEndToEnd::setUpInTheConnectionDialogShowsTheLinkDown()
+{
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+
+    // The dialog's network "Set up" takes the link down, as its confirmation does. The dialog
+    // searches the LAN when it opens: aimed at loopback peers.
+    LoopbackSearchRig rig;
+    bool shown = false;
+    QTimer::singleShot(0, this, [&shown] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<CFGConnection *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            Commandlayer::setLinkState(LinkDisconnected);
+            dialog->accept();
+        }
+    });
+    const Permission loggedIn = Globals::getCurrentUser();
+    Permission admin = loggedIn;
+    admin.level = Permission::Administrator;
+    Globals::setCurrentUser(admin);
+    w->ui->btnCommunication->click();
+    Globals::setCurrentUser(loggedIn);
+    QVERIFY(shown);
+
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
+    QVERIFY(w->ui->btnDisconnect->isChecked());
+    QVERIFY(!w->ui->btnNetwork->isChecked());
+    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+    QVERIFY(rig.guard.violations.isEmpty());
+}
+
+void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce_data()
+{
+    QTest::addColumn<bool>("holderShares");
+    QTest::newRow("holder does not share") << false;
+    QTest::newRow("holder offers to share") << true;
+}
+
+void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce()
+{
+    QFETCH(bool, holderShares);
+    // Another program holds a port; the client is set to take the same one.
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0,
+                        holderShares ? QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint
+                                     : QAbstractSocket::DontShareAddress));
+    const quint16 port = holder.localPort();
+    Appproject::linkLocalPort = port;
+    Appproject::linkTimings.connCheckMs = 60000;
+    device->serveUdp(processor.get());
+    buildWindow();
+    Appproject::linkLocalPort = 0;
+
+    w->ui->btnNetwork->click();
+    // Told at once, with the port, and nothing went out.
+    QCOMPARE(watch->messages.size(), 1);
+    QVERIFY2(watch->messages.first().contains(QString::number(port)), qPrintable(watch->messages.first()));
+    QVERIFY(watch->messages.first().contains(QStringLiteral("in use")));
+    QVERIFY(!w->connStateTimer->isActive());
+    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(w->ui->btnDisconnect->isChecked());
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
+    QTest::qWait(200);
+    QVERIFY(processor->datagrams().isEmpty());
+    QCOMPARE(watch->messages.size(), 1);
+
+    // Once the port is free again, the same button connects.
+    holder.close();
+    Appproject::linkTimings.connCheckMs = 5000;
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(confirmedLinkState, int(LinkNetwork));
 }
 
 QTEST_MAIN(tst_SyncEndToEnd)

@@ -67,10 +67,33 @@ public:
         return items;
     }
 
+    // A move without a button.
     void move()
     {
         QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         mouseMoveEvent(&event);
+    }
+
+    // A press with `button` on the middle of `item`, then a move of `distance` pixels to the right
+    // with the button held, as a person starts a drag.
+    void pressAndMove(QTreeWidgetItem *item, int distance, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint at = visualItemRect(item).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport()->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &press);
+        const QPoint to = at + QPoint(distance, 0);
+        QMouseEvent moved(QEvent::MouseMove, to, viewport()->mapToGlobal(to), Qt::NoButton, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &moved);
+    }
+
+    void release(QTreeWidgetItem *item)
+    {
+        const QPoint at = visualItemRect(item).center();
+        QMouseEvent e(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &e);
     }
 
     bool dragMove(const QMimeData *mime)
@@ -105,6 +128,8 @@ private Q_SLOTS:
     void noDragFromGroupOrNothing();
     void oneDragAtATime();
     void moveStartsDragAfterDelay();
+    void dragCarriesThePressedItem_data();
+    void dragCarriesThePressedItem();
     void strFormatJoinSlot();
     void dpIndexGroupOfCurrentWall();
     void dragMove();
@@ -191,22 +216,27 @@ void TestTreeWidget::noDragFromGroupOrNothing()
 void TestTreeWidget::oneDragAtATime()
 {
     Tree tree(QStringLiteral("SpliceInput"));
-    tree.setCurrentItem(tree.fill({{"VGA 1", "0", "-1", ""}}).first());
+    QTreeWidgetItem *item = tree.fill({{"VGA 1", "0", "-1", ""}}).first();
+    tree.expandAll();
+    tree.resize(300, 200);
+    tree.show();
+    const int far = 2 * QApplication::startDragDistance();
 
     // A move during the drag asks for nothing, and a request that comes due during it does nothing.
-    tree.duringDrag = [&tree] {
-        tree.move();
+    tree.duringDrag = [&tree, item, far] {
+        tree.pressAndMove(item, far);
         tree.startSignalTreeDrag();
     };
-    tree.move();
+    tree.pressAndMove(item, far);
     QCoreApplication::processEvents();
     QCOMPARE(tree.drags.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(tree.drags.size(), 1);
+    tree.release(item);
 
-    // Once the drag has returned, the next move drags again.
+    // Once the drag has returned, the next pressed move drags again.
     tree.duringDrag = nullptr;
-    tree.move();
+    tree.pressAndMove(item, far);
     QCoreApplication::processEvents();
     QCOMPARE(tree.drags.size(), 2);
 }
@@ -215,11 +245,58 @@ void TestTreeWidget::moveStartsDragAfterDelay()
 {
     Tree tree(QStringLiteral("SpliceInput"));
     tree.setDragRequestDelay(50);
-    tree.setCurrentItem(tree.fill({{"VGA 1", "0", "-1", ""}}).first());
-    tree.move();
+    QTreeWidgetItem *item = tree.fill({{"VGA 1", "0", "-1", ""}}).first();
+    tree.expandAll();
+    tree.resize(300, 200);
+    tree.show();
+    tree.pressAndMove(item, 2 * QApplication::startDragDistance());
     QCoreApplication::processEvents();
     QCOMPARE(tree.drags.size(), 0);
     QTRY_COMPARE(tree.drags.size(), 1);
+}
+
+void TestTreeWidget::dragCarriesThePressedItem_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("distanceTimesDragDistance");
+    QTest::addColumn<bool>("releaseFirst");
+    QTest::addColumn<QStringList>("dragged");
+    QTest::newRow("left, far enough") << int(Qt::LeftButton) << 2 << false << QStringList{"2_-1_"};
+    QTest::newRow("left, too short") << int(Qt::LeftButton) << 0 << false << QStringList{};
+    QTest::newRow("right button") << int(Qt::RightButton) << 2 << false << QStringList{};
+    QTest::newRow("released before the drag came due") << int(Qt::LeftButton) << 2 << true << QStringList{};
+}
+
+void TestTreeWidget::dragCarriesThePressedItem()
+{
+    QFETCH(int, button);
+    QFETCH(int, distanceTimesDragDistance);
+    QFETCH(bool, releaseFirst);
+    QFETCH(QStringList, dragged);
+    Tree tree(QStringLiteral("SpliceInput"));
+    tree.setDragRequestDelay(releaseFirst ? 50 : 0);
+    const auto items = tree.fill({{"Channel 2", "1", "-1", ""}, {"Channel 3", "2", "-1", ""}});
+    tree.expandAll();
+    tree.resize(300, 200);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+    // Channel 2 is current; a bare move over the tree drags nothing.
+    tree.setCurrentItem(items.at(0));
+    tree.move();
+    QTest::qWait(20);
+    QVERIFY(tree.drags.isEmpty());
+
+    // The press on Channel 3 and a move drag Channel 3, not the item that was current.
+    tree.pressAndMove(items.at(1), distanceTimesDragDistance * QApplication::startDragDistance(),
+                      Qt::MouseButton(button));
+    if (releaseFirst)
+        tree.release(items.at(1));
+    QTest::qWait(releaseFirst ? 120 : 20);
+    QStringList texts;
+    for (const DragSeen &seen : qAsConst(tree.drags))
+        texts << seen.text;
+    QCOMPARE(texts, dragged);
 }
 
 void TestTreeWidget::strFormatJoinSlot()

@@ -380,18 +380,29 @@ void tst_WorkState::cameraTreeFollowsIPStreamInputs()
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
 
-    // No IP-stream input: the camera tree keeps its visibility on the input page.
+    // No IP-stream input: the camera tree never shows, whatever it showed before.
     ui->SpliceIPCamera->show();
-    w.setLeftWidgetState(SystemChannel, false);
-    QVERIFY(!ui->SpliceIPCamera->isHidden());
-    w.setLeftWidgetState(SystemMode, false);
-    QVERIFY(ui->SpliceIPCamera->isHidden());
     w.setLeftWidgetState(SystemChannel, false);
     QVERIFY(ui->SpliceIPCamera->isHidden());
 
+    // IP-stream inputs but no saved camera: no lone "Camera URL" line.
     InputInfo input = Globals::getInputInfo(0, 3);
     input.source = 7;
     Globals::setInputInfoItem(0, 3, input);
+    w.setSpliceIPCameraInit();
+    w.setLeftWidgetState(SystemChannel, false);
+    QVERIFY(ui->SpliceIPCamera->isHidden());
+
+    // With saved cameras it stands under the input tree, and on no other page.
+    QVERIFY(win.root.write(QStringLiteral("Document/exitedIPC.txt"),
+                           "describe=C1\t\turl=rtsp://127.0.0.1/a\t\tuser=u\t\tkey=k\t\tr=\t\tm=\t\ts=\n"));
+    w.setSpliceIPCameraInit();
+    QVERIFY(!ui->SpliceIPCamera->isHidden());
+    QCOMPARE(ui->SpliceIPCamera->topLevelItem(0)->text(0), QStringLiteral("Camera URL"));
+    w.setLeftWidgetState(SystemMode, false);
+    QVERIFY(ui->SpliceIPCamera->isHidden());
+    w.setSpliceIPCameraInit();
+    QVERIFY(ui->SpliceIPCamera->isHidden());
     w.setLeftWidgetState(SystemChannel, false);
     QVERIFY(!ui->SpliceIPCamera->isHidden());
 }

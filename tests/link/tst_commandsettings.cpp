@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "model/safefile.h"
+
 #include "link/commandlayer.h"
 #include "link/queuebytes.h"
 #include "tests/support/bytebuilder.h"
@@ -79,8 +81,9 @@ void TestCommandSettings::defaultsWithoutFile()
     LogCapture log;
     QVERIFY(!Commandlayer::setCommandLayerInit());
     expectDefaults();
-    QVERIFY(log.contains("Cannot open file for writing: "));
-    QVERIFY(log.linesStartingWith("Commandlayer::loadCommandInfo").size() == 2);
+    // A first start has no file: nothing about writing, no warning.
+    QVERIFY(!log.contains("Cannot open file for writing: "));
+    QVERIFY(!log.contains("damaged"));
 
     // The lock is cleared by the start-up.
     Commandlayer::UI_SendCmdToService("<shut,1>");
@@ -167,8 +170,15 @@ void TestCommandSettings::badFileKeepsDefaults()
     LogCapture log;
     QVERIFY(!Commandlayer::setCommandLayerInit());
     expectDefaults();
-    QCOMPARE(log.linesStartingWith("Commandlayer::loadCommandInfo ->").size(), 1);
+    QVERIFY(!log.linesStartingWith("Commandlayer::loadCommandInfo ->").isEmpty());
     QCOMPARE(root.read(kFile), bytes); // the bad file is left for inspection
+    // ... and kept beside itself before a save can replace it.
+    const QStringList copies = QDir(root.filePath("AppInfo")).entryList({"AppLinkInfo.data.damaged-*"});
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(root.read("AppInfo/" + copies.first()), bytes);
+    const QList<SafeFile::DamagedFile> told = SafeFile::takeDamagedFiles();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(QFileInfo(told.first().path).canonicalFilePath(), QFileInfo(root.filePath(kFile)).canonicalFilePath());
 }
 
 void TestCommandSettings::saveWithoutFolderFails()

@@ -32,8 +32,7 @@ void TestDefaults::init()
 
 void TestDefaults::builtInContent()
 {
-    // No configuration file: the loader reports it and the defaults stand in.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Globals::loadWorkInfo -> Cannot open file for writing: "));
+    // No configuration file: the defaults stand in, without a warning.
     QVERIFY(!Globals::setGlobalsInfoInit(false, false));
 
     QCOMPARE(Globals::workinfo.size(), 6);

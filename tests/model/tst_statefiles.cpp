@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "model/safefile.h"
+
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/statefiles.h"
@@ -151,7 +153,6 @@ void TestStateFiles::paths()
 
 void TestStateFiles::firstStartThenSaveAndLoad()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Globals::loadWorkInfo -> Cannot open file for writing: No such file"));
     QVERIFY(!Globals::setGlobalsInfoInit(false, false));
     QCOMPARE(Globals::workinfo.size(), 6);
 
@@ -232,7 +233,6 @@ void TestStateFiles::missingFolderWritesNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Globals::savePrevEchoInfo -> Cannot open file AppPrevEcho for writing: "));
     Globals::savePrevEchoInfo();
     QCOMPARE(m_root->read("AppInfo"), QByteArray("not a folder"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Globals::loadWorkInfo -> Cannot open file for writing: "));
     QVERIFY(!Globals::loadWorkInfo(false));
 }
 
@@ -289,6 +289,15 @@ void TestStateFiles::badFileLoadsNothing()
     const QStringList changed = StoreSnapshot::differences(before, StoreSnapshot::take());
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     QCOMPARE(m_root->read(relativePath(kind)), bad);
+    // A copy is kept beside it, once however often it is read, and noted for the operator.
+    QVERIFY(!load(kind));
+    const QFileInfo file(m_root->filePath(relativePath(kind)));
+    const QStringList copies = file.dir().entryList({file.fileName() + ".damaged-*"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(m_root->read(QFileInfo(relativePath(kind)).path() + "/" + copies.first()), bad);
+    const QList<SafeFile::DamagedFile> noted = SafeFile::takeDamagedFiles();
+    QCOMPARE(noted.size(), 1);
+    QCOMPARE(QFileInfo(noted.first().path).canonicalFilePath(), file.canonicalFilePath());
 }
 
 void TestStateFiles::countsAreBounded()
@@ -391,7 +400,6 @@ void TestStateFiles::passwordsHashedAtSave()
 void TestStateFiles::builtInAccountsWithoutFile()
 {
     Globals::spliceNumber = 3;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Globals::loadPermissionsInfo -> Cannot open file for writing: "));
     Globals::setPermissionsInfoInit();
     QCOMPARE(Globals::getUserCount(), 3);
     QCOMPARE(Globals::getUserInfo(0).userName, QString("super"));

@@ -162,6 +162,13 @@ void FakeDevice::handle(const QByteArray &command)
             send("<linkstate,disconnect>");
         return;
     }
+    // The processor shows the wall it is told to load; its next split count reports it.
+    if (command.startsWith("<load,current,") && command.endsWith('>')) {
+        bool ok = false;
+        const int wall = command.mid(14, command.size() - 15).toInt(&ok);
+        if (ok && wall >= 0 && wall < m_config.walls.size())
+            m_config.currentWall = wall;
+    }
     for (const QByteArray &f : answer(command))
         send(f);
 }

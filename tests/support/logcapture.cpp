@@ -9,17 +9,22 @@ QtMessageHandler g_previous = nullptr;
 
 void handler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
+    // The previous handler is read under the lock that guards its writes; it is called outside.
+    QtMessageHandler previous = nullptr;
     {
         QMutexLocker lock(&g_mutex);
         g_lines.append(msg);
+        previous = g_previous;
     }
-    if (g_previous)
-        g_previous(type, ctx, msg);
+    if (previous)
+        previous(type, ctx, msg);
 }
 } // namespace
 
 LogCapture::LogCapture()
 {
+    // Installed under the lock, so a line logged meanwhile on another thread waits for the
+    // previous handler to be known.
     QMutexLocker lock(&g_mutex);
     g_lines.clear();
     m_previous = qInstallMessageHandler(handler);
@@ -28,9 +33,10 @@ LogCapture::LogCapture()
 
 LogCapture::~LogCapture()
 {
-    qInstallMessageHandler(m_previous);
     QMutexLocker lock(&g_mutex);
-    g_previous = nullptr;
+    qInstallMessageHandler(m_previous);
+    // A line already inside the handler still reaches the previous handler.
+    g_previous = m_previous;
     g_lines.clear();
 }
 

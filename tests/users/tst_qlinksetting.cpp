@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "tests/users/linkdialogfixture.h"
+#include "model/globals.h"
+#include "resources/resources.h"
 #include "users/qlinksetting.h"
 
 namespace {
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void formStartsFromStoredSettings();
 
     void noSearchUntilAsked();
+    void searchButtonShowsItsIcon();
     void answersListedNewestTaken();
     void operatorChoiceKept();
     void searchEndsWhenSendsFail();
@@ -119,6 +122,21 @@ void TestQLinkSetting::noSearchUntilAsked()
     QCOMPARE(f.broadcast.received.first(), QByteArray("SEARCHMX;"));
     QCOMPARE(f.multicast.received.first(), QByteArray("SEARCHMX;"));
     QCOMPARE(f.guard.violations, QStringList());
+}
+
+void TestQLinkSetting::searchButtonShowsItsIcon()
+{
+    LinkDialogFixture f;
+    initResources();
+    QLinkSetting dialog;
+    dialog.setStyleSheet(Globals::getStyleSheet());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *search = child<QPushButton>(&dialog, "btnSearchIP");
+    // The form gives it no text: the skin gives it the search picture.
+    QVERIFY(search->text().isEmpty());
+    QVERIFY(!search->icon().isNull());
+    QVERIFY(search->width() >= 24);
 }
 
 void TestQLinkSetting::answersListedNewestTaken()

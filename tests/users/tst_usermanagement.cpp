@@ -436,6 +436,11 @@ void TestUserManagement::deleteRemovesCreatedUsers()
         left << p.userName;
     QCOMPARE(left, QStringList({"super", "admin", "user", "bob"}));
     QCOMPARE(treeText(tree(&dialog)), QStringLiteral("super(admin(user,bob))"));
+    // The label no longer names the deleted account: the logged-in one is shown.
+    QCOMPARE(child<QLabel>(&dialog, QStringLiteral("lblCurUserPrimit"))->text(),
+             QStringLiteral("Active User:super"));
+    QCOMPARE(tree(&dialog)->selectedItems().size(), 1);
+    QCOMPARE(tree(&dialog)->selectedItems().first()->text(0), QStringLiteral("super"));
 
     // A user the logged-in user may not delete stays, even when asked.
     f.loginAs(3);

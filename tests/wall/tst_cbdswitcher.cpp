@@ -33,6 +33,8 @@ private Q_SLOTS:
     void closingGivesBackTheAreaAndTheSwitcher_data();
     void closingGivesBackTheAreaAndTheSwitcher();
     void refusedClearIsReplacedByTheNextBinding();
+    void repeatedWindowListLineGivesBackTheOldRecord_data();
+    void repeatedWindowListLineGivesBackTheOldRecord();
     void outputGroupRequest_data();
     void outputGroupRequest();
 
@@ -408,6 +410,37 @@ void TestCbdSwitcher::outputGroupRequest()
     QCOMPARE(requests.first().first, record);
     QVERIFY(win->isWindowGroup());
     QVERIFY(takeSent().isEmpty());
+}
+
+void TestCbdSwitcher::repeatedWindowListLineGivesBackTheOldRecord_data()
+{
+    QTest::addColumn<bool>("cbd");
+    QTest::addColumn<QStringList>("freed");
+    QTest::newRow("share area") << true << QStringList{"c0:0,1", "c1:0,0", "s0:0,0", "s1:0,0"};
+    QTest::newRow("switcher") << false << QStringList{"c0:0,0", "c1:0,0", "s0:0,0", "s1:0,0"};
+}
+
+void TestCbdSwitcher::repeatedWindowListLineGivesBackTheOldRecord()
+{
+    QFETCH(bool, cbd);
+    QFETCH(QStringList, freed);
+    setRecords(0, {false, false});
+    cbd ? win->setWindowCBDState(true) : win->setSwitcherState(true);
+    takeSent();
+    QVERIFY(records(0) != freed);
+
+    // The processor lists window 1 again: its new record holds neither.
+    area->setSplitWinInfo(windata(1, 3, QRect(0, 0, 1920, 1080)));
+    QCOMPARE(windowWithId(area, 1), win);
+    QCOMPARE(records(0), freed);
+    QVERIFY(!win->getCBDModules());
+    // Nothing is shut on the processor, which has just reported the window.
+    QVERIFY(takeSent().isEmpty());
+
+    // Both are free for the next window, and a close frees nothing twice.
+    win->closeWindow();
+    QCOMPARE(takeSent(), QStringList{"<shut,1>"});
+    QCOMPARE(records(0), freed);
 }
 
 QTEST_MAIN(TestCbdSwitcher)

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <QTranslator>
+
 namespace {
 
 CycleModeInfo entry(const QString &name, int seconds, int number)
@@ -89,6 +91,8 @@ private slots:
     void dialogRecallsOnTicks();
     void dialogSkipsDisabledWalls();
     void dialogAddAndDelete();
+    void dialogButtonsFitBetweenTheLists_data();
+    void dialogButtonsFitBetweenTheLists();
     void startWithEmptyListChangesNothing();
     void otherWallCannotStart();
     void exitWritesEscapeDiscards();
@@ -294,6 +298,36 @@ void TestCycleMode::dialogSkipsDisabledWalls()
     QCOMPARE(dialog.chosenWall(), 1);
     QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->rowCount(), 1);
     QCOMPARE(WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->item(0, 1)->text(), QStringLiteral("3"));
+}
+
+void TestCycleMode::dialogButtonsFitBetweenTheLists_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << "English.qm";
+    QTest::newRow("Simplified Chinese") << "Simplified.qm";
+}
+
+void TestCycleMode::dialogButtonsFitBetweenTheLists()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/") + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    CFGCirculatingModel dialog;
+    QCoreApplication::removeTranslator(&translator);
+    dialog.setStyleSheet(Globals::getStyleSheet());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect modes = WallTestKit::namedChild<QTableWidget>(&dialog, "ModeList")->geometry();
+    const QRect cycle = WallTestKit::namedChild<QTableWidget>(&dialog, "CycleList")->geometry();
+    for (const char *name : {"btnAddItem", "btnDeleteItem"}) {
+        auto *button = WallTestKit::namedChild<QPushButton>(&dialog, name);
+        // Wholly between the two lists, and wide enough for its text.
+        QVERIFY2(!button->geometry().intersects(modes) && !button->geometry().intersects(cycle),
+                 name);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width(),
+                 qPrintable(button->text()));
+    }
 }
 
 void TestCycleMode::dialogAddAndDelete()

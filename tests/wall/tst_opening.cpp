@@ -82,6 +82,8 @@ private Q_SLOTS:
     void newWindowTakesTheSmallestFreeNumber();
     void requestBeyondThePoolIsRefusedQuietly();
     void wallWithoutInputsOpensNothing();
+    void loopbackStateOfANewWindow_data();
+    void loopbackStateOfANewWindow();
     void onePerScreenClosesTheOpenWindows();
     void fillOfFourSplitScreensIsBracketed();
     void fillPausesAfterEach64Windows_data();
@@ -248,6 +250,57 @@ void TestOpening::wallWithoutInputsOpensNothing()
     area->setMy_WinPar(inside(), true);
     QCOMPARE(area->windowList(true).size(), 0);
     QVERIFY(takeSent().isEmpty());
+}
+
+void TestOpening::loopbackStateOfANewWindow_data()
+{
+    QTest::addColumn<int>("loopbackInput");
+    QTest::addColumn<bool>("byOperator");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("subChannel");
+    QTest::addColumn<QString>("name");
+
+    // The operator's window reads the wall's first input; a listed window its own.
+    QTest::newRow("operator, own input in loopback") << 3 << true << QStringList{"<open,1,"} << -1 << "";
+    QTest::newRow("operator, first input in loopback")
+        << 0 << true << QStringList{"<loopback,44,1,2>", "<open,1,"} << 1 << "sub of 1";
+    QTest::newRow("window list, own input in loopback")
+        << 3 << false << QStringList{"<loopback,44,1,2>"} << 1 << "sub of 4";
+    QTest::newRow("window list, first input in loopback") << 0 << false << QStringList{} << -1 << "";
+}
+
+void TestOpening::loopbackStateOfANewWindow()
+{
+    QFETCH(int, loopbackInput);
+    QFETCH(bool, byOperator);
+    QFETCH(QStringList, sent);
+    QFETCH(int, subChannel);
+    QFETCH(QString, name);
+    for (int i : {0, 3}) {
+        InputInfo in = Globals::getInputInfo(0, i);
+        in.channel = i + 1;
+        in.machineID = 2;
+        in.switchChannel = 44;
+        in.switchState = i == loopbackInput;
+        in.subWinNames[0] = QStringLiteral("sub of %1").arg(i + 1);
+        Globals::setInputInfoItem(0, i, in);
+    }
+    if (byOperator)
+        area->setMy_ChWinPar(3, -1, inside(), true);
+    else
+        area->setSplitWinInfo(windata(1, 3, QRect(0, 0, 1920, 1080)));
+
+    const QStringList out = takeSent();
+    QCOMPARE(out.size(), sent.size());
+    for (int i = 0; i < sent.size(); ++i)
+        QVERIFY2(out.at(i).startsWith(sent.at(i)), qPrintable(out.join(' ')));
+    WorkWinFrame *w = windowWithId(*area, 1);
+    QVERIFY(w);
+    QCOMPARE(w->getWindowInfo().inputINdex, 3);
+    QCOMPARE(w->getWindowInfo().subChannel, subChannel);
+    // Where the loopback applies, the window shows sub-window name 1 of the record it read.
+    if (subChannel == 1)
+        QCOMPARE(w->findChild<QLabel *>("InputName")->text(), name);
 }
 
 void TestOpening::onePerScreenClosesTheOpenWindows()

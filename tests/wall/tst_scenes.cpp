@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTranslator>
 
 #include <memory>
 
@@ -288,6 +289,52 @@ private slots:
         QCOMPARE(rename.exec(), 1);
         QVERIFY(rename.findChild<QSpinBox *>("spinBoxIndex")->isHidden());
         QCOMPARE(rename.modeName, QStringLiteral("Lobby"));
+    }
+
+    void saveDialogShowsItsWholeForm_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("English") << "English.qm" << 1.0;
+        QTest::newRow("Simplified Chinese") << "Simplified.qm" << 1.0;
+        QTest::newRow("English, 120 dpi") << "English.qm" << 1.25;
+    }
+
+    void saveDialogShowsItsWholeForm()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(double, factor);
+        Globals::setDPIFactorOverride(factor);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/") + catalogue));
+        QCoreApplication::installTranslator(&translator);
+        SaveModeDialog save;
+        QCoreApplication::removeTranslator(&translator);
+        save.setModeIndex(4);
+        save.setStyleSheet(Globals::getStyleSheet());
+        save.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&save));
+        Globals::setDPIFactorOverride(0);
+        WallTestKit::shoot(&save, QStringLiteral("savemode-%1-%2.png").arg(catalogue.section('.', 0, 0)).arg(factor));
+
+        // The form's own size at 96 dpi, scaled above it; the frame fills the dialog.
+        QCOMPARE(save.size(), QSize(int(370 * factor), int(207 * factor)));
+        const QRect inside = save.rect();
+        QCOMPARE(save.findChild<QWidget *>("BGSaveMode")->geometry(), inside);
+        // Every part of the form lies inside the dialog: the close button, fields and buttons.
+        for (const char *name : {"btnExit", "TitleName", "spinBoxIndex", "editModeName", "btnConfrim", "btnCancel"}) {
+            auto *part = save.findChild<QWidget *>(name);
+            QVERIFY2(part && part->isVisible(), name);
+            const QRect at(part->mapTo(&save, QPoint(0, 0)), part->size());
+            QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(at.x()).arg(at.y())
+                                                         .arg(at.width()).arg(at.height())));
+        }
+        // OK and Cancel are ordinary buttons: no taller than two lines of text.
+        for (const char *name : {"btnConfrim", "btnCancel"}) {
+            auto *button = save.findChild<QPushButton *>(name);
+            QVERIFY2(button->height() <= 2 * button->fontMetrics().height() + 16, name);
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+        }
     }
 
     void saveDialogRefusesEmptyNumber()

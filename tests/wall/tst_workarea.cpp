@@ -9,6 +9,9 @@
 #include "wall/workwingroup.h"
 #include "wall/workwinstyle.h"
 
+#include <QPaintEvent>
+#include <QRegion>
+
 #include <memory>
 
 using namespace WallTestKit;
@@ -44,6 +47,7 @@ private Q_SLOTS:
 
     void geometryOfA4x2Wall();
     void fullFunctionOffFillsTheWidget();
+    void newWallRepaintsTheOldAndTheNewOutline();
     void poolClassesFollowTheLivePreviewFlag_data();
     void poolClassesFollowTheLivePreviewFlag();
     void rebuildSendsNothingAndPlacesTheWindows();
@@ -103,6 +107,40 @@ void TestWorkArea::geometryOfA4x2Wall()
     QCOMPARE(screens.last(), QRect(746, 304, 246, 184));
     QCOMPARE(area->getWinGeometrySize(QRect(1920, 1080, 1920, 1080)), QRect(254, 304, 246, 184));
     QCOMPARE(area->getWinSize(QRect(254, 304, 246, 184)), QRect(1920, 1080, 1920, 1080));
+}
+
+namespace {
+
+// The union of the regions a widget repaints while it lives.
+struct PaintedRegion : QObject
+{
+    explicit PaintedRegion(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+} // namespace
+
+void TestWorkArea::newWallRepaintsTheOldAndTheNewOutline()
+{
+    // The screen keeps what was painted until a region is repainted: the outline of the wall
+    // shown before must be painted over, and the new one drawn, even where no window changes.
+    const QRect before = area->getWorkAreaRect();
+    QCoreApplication::processEvents();
+    PaintedRegion painted(area);
+    area->setWallInfoInit(makeWall(0, 3, 1));
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QCoreApplication::processEvents();
+    const QRect after = area->getWorkAreaRect();
+    QVERIFY(after != before);
+    for (const QRect &r : {before, after})
+        QVERIFY2(painted.region.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4 not repainted")
+                                                             .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
 }
 
 void TestWorkArea::fullFunctionOffFillsTheWidget()

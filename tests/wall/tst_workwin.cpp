@@ -8,6 +8,7 @@
 #include "model/constants.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QTranslator>
 #include <memory>
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void titleBarShrinksWithTheWindow_data();
     void titleBarShrinksWithTheWindow();
     void backgroundFollowsTheActiveState();
+    void nameClearsTheSizeLine_data();
+    void nameClearsTheSizeLine();
 
 private:
     WindowBench bench;
@@ -435,12 +438,12 @@ void TestWorkWin::titleBarShrinksWithTheWindow_data()
     QTest::addColumn<QSize>("size"); // width() - 1 and height() - 1
     QTest::addColumn<QString>("hidden");
 
-    QTest::newRow("189 x 71: everything") << QSize(189, 71) << QString();
-    QTest::newRow("188: no return") << QSize(188, 71) << "winReturn";
-    QTest::newRow("168: no maximum") << QSize(168, 71) << "winReturn winMaximum";
-    QTest::newRow("131: no top") << QSize(131, 71) << "winReturn winMaximum winTop";
-    QTest::newRow("104: no bottom") << QSize(104, 71) << "winReturn winMaximum winTop winBottom";
-    QTest::newRow("69: no close") << QSize(69, 71) << "winReturn winMaximum winTop winBottom winClose";
+    QTest::newRow("189 x 100: everything") << QSize(189, 100) << QString();
+    QTest::newRow("188: no return") << QSize(188, 100) << "winReturn";
+    QTest::newRow("168: no maximum") << QSize(168, 100) << "winReturn winMaximum";
+    QTest::newRow("131: no top") << QSize(131, 100) << "winReturn winMaximum winTop";
+    QTest::newRow("104: no bottom") << QSize(104, 100) << "winReturn winMaximum winTop winBottom";
+    QTest::newRow("69: no close") << QSize(69, 100) << "winReturn winMaximum winTop winBottom winClose";
     QTest::newRow("height 70: no location") << QSize(189, 70) << "winLocation";
     QTest::newRow("height 54: no size") << QSize(189, 54) << "winLocation winSize";
     QTest::newRow("height 40: no title") << QSize(189, 40) << "winLocation winSize winTitle";
@@ -456,6 +459,52 @@ void TestWorkWin::titleBarShrinksWithTheWindow()
     for (const char *name : {"winReturn", "winMaximum", "winTop", "winBottom", "winClose", "winLocation",
                              "winSize", "winTitle"})
         QCOMPARE(part<QWidget>(name)->isHidden(), hiddenParts.contains(QLatin1String(name)));
+}
+
+void TestWorkWin::nameClearsTheSizeLine_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("small window") << QSize(160, 60) << false;
+    QTest::newRow("low window") << QSize(300, 80) << false;
+    QTest::newRow("medium window") << QSize(240, 120) << false;
+    QTest::newRow("group cell") << QSize(180, 75) << true;
+    QTest::newRow("large window") << QSize(480, 300) << false;
+}
+
+void TestWorkWin::nameClearsTheSizeLine()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, grouped);
+    InputInfo input = Globals::getInputInfo(0, 2);
+    input.name = QStringLiteral("Lobby camera");
+    Globals::setInputInfoItem(0, 2, input);
+    win->setWindowGroupState(grouped);
+    win->setThisGeometry(QRect(QPoint(20, 130), size));
+    win->setWorkWinLayout();
+    QCoreApplication::processEvents();
+    win->setWorkWinLayout();
+    QCoreApplication::processEvents();
+    WallTestKit::shoot(win, QStringLiteral("window-%1x%2%3.png").arg(size.width()).arg(size.height())
+                                .arg(grouped ? QStringLiteral("-group") : QString()));
+
+    auto *name = part<QLabel>("InputName");
+    QCOMPARE(name->text(), QStringLiteral("Lobby camera"));
+    const QFontMetrics metrics(name->font());
+    const QRect text = QStyle::alignedRect(Qt::LeftToRight, name->alignment(),
+                                           QSize(metrics.horizontalAdvance(name->text()), metrics.height()),
+                                           name->contentsRect());
+    const QRect drawn(name->mapTo(win, text.topLeft()), text.size());
+    for (const char *line : {"winLocation", "winSize"}) {
+        auto *label = part<QLabel>(line);
+        if (label->isHidden())
+            continue;
+        const QRect at(label->mapTo(win, QPoint(0, 0)), QSize(label->width(), qMin(label->height(), 20)));
+        // The name is drawn below the line, not across it.
+        QVERIFY2(!drawn.intersects(at),
+                 qPrintable(QStringLiteral("%1 at y %2..%3, name at y %4..%5").arg(line).arg(at.top())
+                                .arg(at.bottom()).arg(drawn.top()).arg(drawn.bottom())));
+    }
 }
 
 void TestWorkWin::backgroundFollowsTheActiveState()

@@ -153,6 +153,14 @@ T *namedChild(QWidget *parent, const char *name)
     return w;
 }
 
+// Saves a picture of a widget when WALL_TEST_SHOTS names a folder, to be looked at.
+inline void shoot(QWidget *w, const QString &name)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("WALL_TEST_SHOTS"));
+    if (!folder.isEmpty())
+        w->grab().save(folder + QLatin1Char('/') + name);
+}
+
 // Everything queued for the processor since the last call, one text per command.
 inline QStringList takeSent()
 {

@@ -809,6 +809,13 @@ QList<Icon> icons()
         p.setBrush(QColor(225, 225, 225));
         p.drawRoundedRect(QRectF(8, 8, 84, 84), 12, 12);
     });
+    add("qss/checkbox_checked_disabled.png", 20, 20, [](QPainter &p) {
+        p.setPen(stroke(grey, 8));
+        p.setBrush(QColor(225, 225, 225));
+        p.drawRoundedRect(QRectF(8, 8, 84, 84), 12, 12);
+        p.setPen(stroke(QColor(90, 90, 90), 12));
+        p.drawPolyline(QPolygonF({QPointF(26, 52), QPointF(44, 70), QPointF(76, 32)}));
+    });
     add("qss/title_close.png", 32, 32, [](QPainter &p) { glyphClose(p, ink); });
     add("qss/title_close_hover.png", 32, 32, [](QPainter &p) { glyphClose(p, Qt::white); });
     add("qss/title_max.png", 32, 32, [](QPainter &p) { glyphMax(p, ink); });

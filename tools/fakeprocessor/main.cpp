@@ -22,7 +22,7 @@ void say(const QString &line)
 }
 
 // The client's link settings in its program folder: network link to 127.0.0.1:port and, when
-// given, the serial line serialPort.
+// given, the serial line serialPort, with the link of that kind as the one to restore.
 bool writeClientLink(const QString &programRoot, quint16 port, const QString &serialPort)
 {
     qputenv("WALLCLIENT_ROOT", QDir(programRoot).absolutePath().toLocal8Bit());
@@ -37,6 +37,8 @@ bool writeClientLink(const QString &programRoot, quint16 port, const QString &se
         serial.portName = serialPort;
         Commandlayer::sendSerialInfo(serial);
     }
+    // Restored at the client's start: its login takes the link without asking for one.
+    Commandlayer::setLinkState(serialPort.isEmpty() ? LinkNetwork : LinkSerialPort);
     return Commandlayer::saveCommandInfo();
 }
 

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
@@ -7,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -75,6 +77,8 @@ private slots:
     void catalogues_data();
     void catalogues();
     void englishCatalogueRewordsTheBox();
+    void indicatorsShowBothStates_data();
+    void indicatorsShowBothStates();
 
 private:
     int savedLanguage = 0;
@@ -271,6 +275,12 @@ void TestLook::catalogues_data()
     QTest::newRow("English: Message") << "English.qm" << "YZK_MsgBox" << QString::fromUtf8("消息") << "Message";
     QTest::newRow("English: Retry") << "English.qm" << "YZK_MsgBox" << QString::fromUtf8("重试") << "Retry";
     QTest::newRow("English: Wait") << "English.qm" << "YZKWaiting" << QString::fromUtf8("稍等") << "Wait";
+    QTest::newRow("English: group frame") << "English.qm" << "WorkWinGroup" << "Output Group" << "Output Group";
+    QTest::newRow("English: delete title") << "English.qm" << "Appproject" << "Title" << "Delete Mode";
+    QTest::newRow("English: delete text") << "English.qm" << "Appproject" << "Content!"
+                                          << "Note: After deleting the scene mode, the mode will be lost!";
+    QTest::newRow("Simplified: delete title") << "Simplified.qm" << "Appproject" << "Title"
+                                              << QString::fromUtf8("删除模式");
     QTest::newRow("Simplified: OK stays") << "Simplified.qm" << "YZK_MsgBox" << QString::fromUtf8("确定")
                                           << QString::fromUtf8("确定");
     QTest::newRow("Simplified: Wait stays") << "Simplified.qm" << "YZKWaiting" << QString::fromUtf8("稍等")
@@ -281,7 +291,6 @@ void TestLook::catalogues_data()
                                      << QString::fromUtf8("確定");
     QTest::newRow("Qt, Simplified") << "qt_zh_CN.qm" << "QPlatformTheme" << "Cancel" << QString::fromUtf8("取消");
     QTest::newRow("Qt, Traditional") << "qt_zh_TW.qm" << "QPlatformTheme" << "OK" << QString::fromUtf8("確定");
-    QTest::newRow("Qt, English keeps Qt's own texts") << "qt_uk.qm" << "QPlatformTheme" << "Cancel" << "Cancel";
 }
 
 void TestLook::catalogues()
@@ -293,10 +302,7 @@ void TestLook::catalogues()
     const QString path = QStringLiteral(":/Translation/Translation/") + catalogue;
     QVERIFY(QFile::exists(path));
     QTranslator translator;
-    // Qt's English catalogue only names others that are not carried, so it may load empty.
-    const bool loaded = translator.load(path);
-    if (!catalogue.startsWith(QLatin1String("qt_uk")))
-        QVERIFY(loaded);
+    QVERIFY(translator.load(path));
     QCoreApplication::installTranslator(&translator);
     const QString text = QCoreApplication::translate(context.toUtf8(), source.toUtf8());
     QCoreApplication::removeTranslator(&translator);
@@ -314,6 +320,50 @@ void TestLook::englishCatalogueRewordsTheBox()
     QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("btnMsgCancel"))->text(), QStringLiteral("Cancel"));
     QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("btnMsgRetry"))->text(), QStringLiteral("Retry"));
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("TitleName"))->text(), QStringLiteral("Message"));
+}
+
+void TestLook::indicatorsShowBothStates_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("radio button") << true << true;
+    QTest::newRow("radio button, disabled") << true << false;
+    QTest::newRow("check box") << false << true;
+    QTest::newRow("check box, disabled") << false << false;
+}
+
+void TestLook::indicatorsShowBothStates()
+{
+    QFETCH(bool, radio);
+    QFETCH(bool, enabled);
+    // The indicator of each state, drawn with the skin: the two differ, and neither is blank.
+    QWidget top;
+    auto *layout = new QVBoxLayout(&top);
+    QAbstractButton *on = radio ? static_cast<QAbstractButton *>(new QRadioButton) : new QCheckBox;
+    QAbstractButton *off = radio ? static_cast<QAbstractButton *>(new QRadioButton) : new QCheckBox;
+    layout->addWidget(on);
+    layout->addWidget(off);
+    on->setAutoExclusive(false);
+    off->setAutoExclusive(false);
+    on->setChecked(true);
+    on->setEnabled(enabled);
+    off->setEnabled(enabled);
+    top.setStyleSheet(Globals::getStyleSheet() + QStringLiteral("QWidget{background-color:rgb(255,0,255);}"));
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    const QImage checked = on->grab().toImage();
+    const QImage unchecked = off->grab().toImage();
+    QCOMPARE(checked.size(), unchecked.size());
+    QVERIFY(checked != unchecked);
+    const auto painted = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < qMin(image.width(), 24); ++x)
+                n += image.pixelColor(x, y) != QColor(255, 0, 255) ? 1 : 0;
+        return n;
+    };
+    QVERIFY(painted(checked) > 20);
+    QVERIFY(painted(unchecked) > 20);
 }
 
 QTEST_MAIN(TestLook)

@@ -1,0 +1,3 @@
+#include "app/common/logcategory.h"
+
+Q_LOGGING_CATEGORY(lcApp, "wall.app", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "link/logcategory.h"
+
+Q_LOGGING_CATEGORY(lcLink, "wall.link", QtInfoMsg)

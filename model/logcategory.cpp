@@ -1,0 +1,3 @@
+#include "model/logcategory.h"
+
+Q_LOGGING_CATEGORY(lcModel, "wall.model", QtInfoMsg)

@@ -1,0 +1,167 @@
+// State files that are present but damaged: each is kept beside itself before anything can
+// write over it, the operator is told once which one and where its copy is, and the other
+// files are left as they were.
+#include <QtTest>
+
+#include "model/safefile.h"
+#include "tests/app/dialogwatch.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/tempprogramroot.h"
+#include "wall/workarea.h"
+
+#include <QDir>
+#include <QMap>
+#include <QRandomGenerator>
+
+#include <memory>
+
+namespace {
+
+// A colour no other record holds, to find its bytes in the configuration file.
+const QColor kMarkColour(0x12, 0x34, 0x56);
+
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    for (const QString &name : filesBelow(folder)) {
+        QFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(name, f.readAll());
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_DamagedFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void damagedFileIsKeptAndTold_data();
+    void damagedFileIsKeptAndTold();
+    void missingFilesStaySilent();
+
+private:
+    QMap<QString, QByteArray> good; // a whole program folder written by the program
+};
+
+void tst_DamagedFiles::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    TempProgramRoot root;
+    {
+        DrivenWindow driven(QStringLiteral("login=user:"));
+        Appproject *w = driven.window.get();
+        ModeInfo scene;
+        scene.number = 1;
+        scene.name = QStringLiteral("One");
+        w->findChild<WorkArea *>(QStringLiteral("workArea"))->setModelListAdd(scene);
+        InputInfo in = Globals::getInputInfo(0, 0);
+        in.osdInfo.fontColor = kMarkColour;
+        Globals::setInputInfoItem(0, 0, in);
+        Globals::savePermissionsInfo();
+        w->close();
+    }
+    SafeFile::takeDamagedFiles();
+    good = filesOf(root.path());
+    for (const char *name : {"AppInfo/AppConfigInfo.data", "AppInfo/AppPrimitInfo.data", "AppInfo/AppLinkInfo.data",
+                             "Document/AppScreenWall.mode", "Document/config.ini"})
+        QVERIFY2(good.contains(QLatin1String(name)), name);
+}
+
+void tst_DamagedFiles::damagedFileIsKeptAndTold_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QRandomGenerator random(26);
+    QByteArray noise(300, Qt::Uninitialized);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+
+    for (const char *name : {"AppInfo/AppConfigInfo.data", "AppInfo/AppPrimitInfo.data", "AppInfo/AppLinkInfo.data",
+                             "Document/AppScreenWall.mode"}) {
+        const QByteArray whole = good.value(QLatin1String(name));
+        QTest::addRow("%s truncated", name) << name << whole.left(whole.size() / 2);
+        QTest::addRow("%s random bytes", name) << name << noise;
+        QTest::addRow("%s empty", name) << name << QByteArray();
+    }
+    // An INI file is damaged only where Qt cannot parse it, as when it is cut inside a section
+    // name; most cuts, random bytes or an empty file still read as INI.
+    const QByteArray ini = good.value(QStringLiteral("Document/config.ini"));
+    QTest::newRow("config.ini cut inside a section name") << "Document/config.ini"
+                                                          << ini.left(ini.lastIndexOf('[') + 3);
+
+    // One byte changed: the marked colour's kind becomes -1, which QColor does not define.
+    QByteArray colour = good.value(QStringLiteral("AppInfo/AppConfigInfo.data"));
+    const QByteArray mark = QByteArray::fromHex("01ffff121234345656");
+    const int at = colour.indexOf(mark);
+    if (at >= 0)
+        colour[at] = char(0xff);
+    QTest::newRow("AppConfigInfo.data colour of kind -1") << "AppInfo/AppConfigInfo.data" << colour;
+}
+
+void tst_DamagedFiles::damagedFileIsKeptAndTold()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(bytes != good.value(file));
+
+    TempProgramRoot root;
+    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
+        QVERIFY(root.write(it.key(), it.value()));
+    QVERIFY(root.write(file, bytes));
+
+    DrivenWindow driven(QStringLiteral("login=user:"));
+    DialogWatch watch;
+    Appproject *w = driven.window.get();
+    w->show();
+    QTRY_COMPARE(watch.messages.size(), 1);
+
+    // The copy beside the file holds the damaged bytes.
+    const QFileInfo info(root.filePath(file));
+    const QStringList copies =
+        info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = info.dir().filePath(copies.first());
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+
+    // The operator is told which file and where its copy is, once.
+    const QString message = watch.messages.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(info.filePath())), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(copy)), qPrintable(message));
+
+    // Every other file is as it was.
+    const QMap<QString, QByteArray> now = filesOf(root.path());
+    for (auto it = good.constBegin(); it != good.constEnd(); ++it) {
+        if (it.key() != file)
+            QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // Closing writes the state files; the copy stays, and nothing is told again.
+    w->close();
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(watch.messages.size(), 1);
+    QVERIFY(SafeFile::takeDamagedFiles().isEmpty());
+}
+
+void tst_DamagedFiles::missingFilesStaySilent()
+{
+    TempProgramRoot root;
+    DrivenWindow driven(QStringLiteral("login=user:"));
+    DialogWatch watch;
+    Appproject *w = driven.window.get();
+    w->show();
+    QTest::qWait(50);
+    QCOMPARE(watch.messages, QStringList());
+    w->close();
+    for (const QString &name : filesBelow(root.path()))
+        QVERIFY2(!name.contains(QLatin1String(".damaged-")), qPrintable(name));
+}
+
+QTEST_MAIN(tst_DamagedFiles)
+#include "tst_damagedfiles.moc"

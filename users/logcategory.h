@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The log category of users/ ("wall.users"): debug lines are off unless QT_LOGGING_RULES switches them
+// on; warnings are always written.
+Q_DECLARE_LOGGING_CATEGORY(lcUsers)

@@ -1,0 +1,3 @@
+#include "wall/logcategory.h"
+
+Q_LOGGING_CATEGORY(lcWall, "wall.wall", QtInfoMsg)
