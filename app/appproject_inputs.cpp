@@ -27,6 +27,8 @@ void Appproject::setSpliceInputInit()
     spliceInputFilling = true;
     InputPanels::fillSpliceInput(ui->SpliceInput, workState);
     spliceInputFilling = false;
+    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1 && !previewTiles.isEmpty())
+        setSpliceInputPreviewInit();
 }
 
 void Appproject::setMatrixInputInit()

@@ -42,4 +42,3 @@ void Appproject::signalPreScrollValue(int) {}
 
 void Appproject::sendIntervalTimer() {}
 void Appproject::checkSerialState() {}
-void Appproject::slot_setOpenGLOrCLose() {}

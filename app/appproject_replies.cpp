@@ -74,6 +74,8 @@ void Appproject::replyWebScrProperty(const QStringList &fields)
 void Appproject::replyWebUserPanel(const QStringList &fields)
 {
     applyReplyEffects(Replies::webUserPanel(fields, replyContext()), fields);
+    // The device's configuration is complete: readers follow boards it changed.
+    followPreviewBoards();
 }
 
 void Appproject::replyWebPicCfg(const QStringList &fields)
@@ -155,8 +157,10 @@ void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList 
         ui->btnOsdClose->setChecked(true);
     if (e.updateIPCameraPage && !wallHasIpStream(workState))
         ui->SpliceIPCamera->hide();
-    if (e.recreatePreview)
+    if (e.recreatePreview) {
         previewFlagChanged = false;
+        slot_setOpenGLOrCLose();
+    }
     if (e.syncComplete)
         emit sgn_scnSyncComplete();
 

@@ -8,5 +8,6 @@ namespace DragFormat {
 constexpr char kInput[] = "Input/channel";
 constexpr char kPreview[] = "Input/preview";
 constexpr char kCamera[] = "IPStream/rtsp";
+constexpr char kPrevEcho[] = "Prev/Echo"; // inputs and cameras dropped on a preview board's cells
 
 } // namespace DragFormat
