@@ -5,6 +5,7 @@
 #include "video/echopreview.h"
 #include "video/previewlog.h"
 #include "video/previewtiles.h"
+#include "video/yzk_prevechoconfig.h"
 #include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
 
@@ -147,8 +148,12 @@ void Appproject::on_btnPrevEchoConfig_clicked()
     runPrevEchoConfig();
 }
 
-// The board dialog comes with the preview board configuration.
-void Appproject::runPrevEchoConfig() {}
+void Appproject::runPrevEchoConfig()
+{
+    runLaunchedDialog(new YZK_PrevEchoConfig, launcherRun);
+    // The readers were stopped and joined before the dialog; they now follow the saved boards.
+    followPreviewBoards();
+}
 
 void Appproject::followPreviewBoards()
 {
