@@ -311,6 +311,9 @@ void TestBoardDialogs::cellsApplyAndSettingSend()
     QCOMPARE(cells[2]->name(), Globals::getInputInfo(0, 5).name);
     QCOMPARE(cells[3]->name(), Globals::getInputInfo(0, 7).name);
     QCOMPARE(cells[3]->channel(), 7);
+    const QString shots = qEnvironmentVariable("WALL_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        dialog.grab().save(shots + QStringLiteral("/preview-boards.png"));
 
     button(&dialog, "btnApplySubCh")->click();
     button(&dialog, "pbtnCfgPreParam")->click();
