@@ -29,9 +29,6 @@ namespace {
 // Shown as V5.3.1.
 constexpr int kVersion = 5301;
 
-// Live-preview tiles made for a wall with preview.
-constexpr int kPreviewTiles = 144;
-
 } // namespace
 
 Appproject::Appproject(QWidget *parent)
@@ -64,17 +61,11 @@ Appproject::Appproject(QWidget *parent)
 
     loadStoredState();
 
-    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1) {
-        for (int i = 0; i < kPreviewTiles; ++i) {
-            auto *tile = new YZKSignalPreview(ui->scrollAreaContents);
-            tile->hide();
-            tile->setNoFrame();
-            tile->setObjectName(QStringLiteral("YZKSignalPreview"));
-            previewTiles.append(tile);
-        }
-    }
+    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1)
+        createPreviewTiles();
     ui->btnPreview->setCheckable(true);
     ui->btnEcho->setCheckable(true);
+    createEchoReaders();
 
     Commandlayer::sendGetMachineLinkInfo();
 
@@ -163,6 +154,7 @@ Appproject::~Appproject()
     // The close routine normally joined the link threads already; a window destroyed without
     // it must not leave a running QThread behind.
     stopLinkThreads();
+    stopEchoReaders();
     delete replyPump;
     delete linkLoop;
     delete ui;
@@ -318,6 +310,7 @@ void Appproject::thisSoftwareClose()
         Globals::saveWorkInfo();
     }
     stopLinkThreads();
+    stopEchoReaders();
     Commandlayer::StopThread();
 }
 

@@ -6,6 +6,7 @@
 #include "link/querysuitablecmd.h"
 #include "model/inputinfo.h"
 #include "model/wallinfo.h"
+#include "video/cellpicture.h"
 
 #include <QCursor>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <functional>
 
 class BackupFlow;
+class EchoPreview;
 class InputContextMenu;
 class MatrixModel;
 class MonitorModel;
@@ -34,6 +36,8 @@ class RsMachineThread;
 class ScreenPower;
 class WorkArea;
 class YZKSignalPreview;
+
+struct AVFrame;
 
 namespace Ui {
 class Appproject;
@@ -66,6 +70,7 @@ struct Effects;
 //   appproject_panels.cpp     the data folders and small pieces still to come
 //   appproject_screenpower.cpp the display units' power buttons and the protocol file
 //   appproject_backup.cpp     backup export and import, the upload, the restart
+//   appproject_preview.cpp    the live preview: echo readers, switches, picture routing, tiles
 class Appproject : public QWidget
 {
     Q_OBJECT
@@ -89,6 +94,10 @@ public:
 
     // Export and import as this window runs them; its hooks take the file dialogs' answers.
     BackupFlow *backupFlow();
+
+    // The live preview's readers and tiles (appproject_preview.cpp).
+    EchoPreview *echoReaders() const { return echoPreview; }
+    const QList<YZKSignalPreview *> &signalPreviewTiles() const { return previewTiles; }
 
     // One saved scene's IP-stream assignments, kept across a re-read of the scene list.
     struct SceneStreams
@@ -281,6 +290,14 @@ public slots:
     // What the launched dialogs are connected to (the work-state and canvas slots above too).
     void slot_setOpenGLOrCLose();
 
+    // Live preview (appproject_preview.cpp).
+    void on_btnEcho_clicked(bool checked);
+    void on_btnPreview_clicked(bool checked);
+    void on_btnPrevEchoConfig_clicked();
+    void startEchoPreview();
+    void slot_GetStreamImageFrame(CellPicture picture, int board, int subChannel, int input);
+    void setSpliceInputPreviewInit();
+
     // Connecting (appproject_link.cpp).
     void on_btnNetwork_clicked();
     void on_btnSerialport_clicked();
@@ -440,6 +457,13 @@ private:
     template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
     static Launcher uploadLauncher(const char *button, const Rights::Requirement &right);
     void runLauncher(const char *button);
+    // Live preview (appproject_preview.cpp).
+    void createPreviewTiles();
+    void createEchoReaders();
+    void showTileFrame(AVFrame *frame, int input, int capHStart, int capVStart, int capWidth, int capHeight);
+    void runPrevEchoConfig();
+    void followPreviewBoards();
+    void stopEchoReaders();
     // The steps after a dialog that changed the wall.
     void refreshAfterOverlayDialog();
     void reloadWallAfterDialog();
@@ -457,6 +481,7 @@ private:
     MonitorModel *monitorModel = nullptr;
     MatrixModel *matrixModel = nullptr;
     QList<YZKSignalPreview *> previewTiles;
+    EchoPreview *echoPreview = nullptr;
     WorkArea *workArea = nullptr;
 
     int workState = 0;

@@ -29,6 +29,8 @@ void Appproject::setSpliceInputInit()
     InputPanels::fillSpliceInput(ui->SpliceInput, workState);
     spliceInputFilling = false;
     placeCameraTree();
+    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1 && !previewTiles.isEmpty())
+        setSpliceInputPreviewInit();
 }
 
 void Appproject::setMatrixInputInit()

@@ -41,4 +41,3 @@ void Appproject::CreateModePreviewFile()
 void Appproject::getOneFrame(QImage, int) {}
 void Appproject::signalPreScrollValue(int) {}
 
-void Appproject::slot_setOpenGLOrCLose() {}

@@ -65,6 +65,8 @@ void Appproject::replyWebScrProperty(const QStringList &fields)
 void Appproject::replyWebUserPanel(const QStringList &fields)
 {
     applyReplyEffects(Replies::webUserPanel(fields, replyContext()), fields);
+    // The device's configuration is complete: readers follow boards it changed.
+    followPreviewBoards();
 }
 
 void Appproject::replyWebPicCfg(const QStringList &fields)
@@ -150,8 +152,10 @@ void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList 
         Globals::loadScreenCtrlInfoFile();
     if (e.updateIPCameraPage)
         placeCameraTree();
-    if (e.recreatePreview)
+    if (e.recreatePreview) {
         previewFlagChanged = false;
+        slot_setOpenGLOrCLose();
+    }
     if (e.syncComplete)
         emit sgn_scnSyncComplete();
 

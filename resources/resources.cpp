@@ -7,6 +7,7 @@ static void registerCollections()
 {
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(qss);
+    Q_INIT_RESOURCE(shaders);
     Q_INIT_RESOURCE(translations);
 }
 

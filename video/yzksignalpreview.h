@@ -2,16 +2,50 @@
 
 #include <QWidget>
 
-// One input preview tile of the signal-preview panel.
+struct AVFrame;
+class QDrag;
+class QMimeData;
+class YZKImagePlayer;
+
+namespace Ui {
+class YZKSignalPreview;
+}
+
+// The preview tile of one input: a grey frame with a live player and the input's name, and the
+// source of an "Input/channel" drag that puts the input onto the canvas.
 class YZKSignalPreview : public QWidget
 {
     Q_OBJECT
+
 public:
     explicit YZKSignalPreview(QWidget *parent = nullptr);
+    ~YZKSignalPreview() override;
 
     void setNoFrame();
-    bool hasFrame() const { return frameShown; }
+    bool hasFrame() const;
+    void setName(const QString &name);
+    QString name() const;
+    void setChannel(int channel);
+    int channel() const { return input; }
+    YZKImagePlayer *player() const;
+
+    // The drag's data: text "<input>_-1_" and "Input/channel" holding "Channel".
+    QMimeData *createDragData() const;
+
+public slots:
+    void setSignalFrame(AVFrame *frame, int capHStart, int capVStart, int capWidth, int capHeight);
+    void startSignalDrag();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
 
 private:
-    bool frameShown = true;
+    Ui::YZKSignalPreview *ui;
+    int input = 0;
+    QDrag *drag = nullptr;
+    bool dragScheduled = false;
 };

@@ -4800,6 +4800,13 @@
     </message>
 </context>
 <context>
+    <name>YZKSignalPreview</name>
+    <message>
+        <source>信号源通道名称</source>
+        <translation>Signal source channel name</translation>
+    </message>
+</context>
+<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>
@@ -4831,6 +4838,125 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>YZK_PrevEchoConfig</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Board IP</source>
+        <translation>Board IP</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Board ID</source>
+        <translation>Board ID</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>2*2</source>
+        <translation>2*2</translation>
+    </message>
+    <message>
+        <source>3*3</source>
+        <translation>3*3</translation>
+    </message>
+    <message>
+        <source>4*4</source>
+        <translation>4*4</translation>
+    </message>
+    <message>
+        <source>1*2</source>
+        <translation>1*2</translation>
+    </message>
+    <message>
+        <source>Board Type:</source>
+        <translation>Board Type:</translation>
+    </message>
+    <message>
+        <source>2 to 4</source>
+        <translation>2 to 4</translation>
+    </message>
+    <message>
+        <source>4 to 4</source>
+        <translation>4 to 4</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>Polling</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>IPSetting</source>
+        <translation>IPSetting</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>SubChannel-1</source>
+        <translation>SubChannel-1</translation>
+    </message>
+    <message>
+        <source>SubChannel-2</source>
+        <translation>SubChannel-2</translation>
+    </message>
+    <message>
+        <source>SubChannel-3</source>
+        <translation>SubChannel-3</translation>
+    </message>
+    <message>
+        <source>SubChannel-4</source>
+        <translation>SubChannel-4</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>NO.</translation>
+    </message>
+    <message>
+        <source>Boards IP</source>
+        <translation>Boards IP</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The search could not be sent: no network is available.</source>
+        <translation>The search could not be sent: no network is available.</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +5015,49 @@
     <message>
         <source> Size:</source>
         <translation> Size:</translation>
+    </message>
+</context>
+<context>
+    <name>cfgipcaddress</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Card ID:</source>
+        <translation>Card ID:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>Synchronous</translation>
+    </message>
+    <message>
+        <source>SubnetMask:</source>
+        <translation>SubnetMask:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid address!</source>
+        <translation>Please enter a valid address!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
     </message>
 </context>
 <context>

@@ -4800,6 +4800,13 @@
     </message>
 </context>
 <context>
+    <name>YZKSignalPreview</name>
+    <message>
+        <source>信号源通道名称</source>
+        <translation>信号源通道名称</translation>
+    </message>
+</context>
+<context>
     <name>YZKWaiting</name>
     <message>
         <source>Dialog</source>
@@ -4831,6 +4838,125 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>YZK_PrevEchoConfig</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Board IP</source>
+        <translation>板卡IP</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Board ID</source>
+        <translation>板卡ID</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>2*2</source>
+        <translation>2*2</translation>
+    </message>
+    <message>
+        <source>3*3</source>
+        <translation>3*3</translation>
+    </message>
+    <message>
+        <source>4*4</source>
+        <translation>4*4</translation>
+    </message>
+    <message>
+        <source>1*2</source>
+        <translation>1*2</translation>
+    </message>
+    <message>
+        <source>Board Type:</source>
+        <translation>板卡类型：</translation>
+    </message>
+    <message>
+        <source>2 to 4</source>
+        <translation>2转4</translation>
+    </message>
+    <message>
+        <source>4 to 4</source>
+        <translation>4转4</translation>
+    </message>
+    <message>
+        <source>Polling</source>
+        <translation>轮询</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>IPSetting</source>
+        <translation>IP设置</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>SubChannel-1</source>
+        <translation>子通道-1</translation>
+    </message>
+    <message>
+        <source>SubChannel-2</source>
+        <translation>子通道-2</translation>
+    </message>
+    <message>
+        <source>SubChannel-3</source>
+        <translation>子通道-3</translation>
+    </message>
+    <message>
+        <source>SubChannel-4</source>
+        <translation>子通道-4</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Boards IP</source>
+        <translation>板卡IP</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The search could not be sent: no network is available.</source>
+        <translation>无法发送搜索：没有可用的网络。</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +5015,49 @@
     <message>
         <source> Size:</source>
         <translation> 大小:</translation>
+    </message>
+</context>
+<context>
+    <name>cfgipcaddress</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>Card ID:</source>
+        <translation>卡号：</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>SubnetMask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>Please enter a valid address!</source>
+        <translation>请输入有效的地址！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

@@ -146,8 +146,11 @@ void tst_Appproject::previewTiles()
 
     DrivenWindow d(QStringLiteral("login=user:"));
     QCOMPARE(d.window->previewTiles.size(), tiles);
-    for (YZKSignalPreview *tile : qAsConst(d.window->previewTiles)) {
-        QVERIFY(tile->isHidden());
+    // The tiles of the wall's inputs in use are laid out; the others stay hidden.
+    const int inputs = Globals::getInputInfoLenght(0);
+    for (int i = 0; i < d.window->previewTiles.size(); ++i) {
+        YZKSignalPreview *tile = d.window->previewTiles.at(i);
+        QCOMPARE(tile->isHidden(), i >= inputs || !Globals::getInputInfo(0, i).state);
         QVERIFY(!tile->hasFrame());
         QCOMPARE(tile->objectName(), QStringLiteral("YZKSignalPreview"));
     }

@@ -19,6 +19,7 @@
 #include "tests/app/boxwatcher.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/inputwalls.h"
+#include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
 #include "video/cfgipcaddress.h"
 
@@ -521,6 +522,8 @@ void TestInputMenu::osdThroughTheDialog()
 
 void TestInputMenu::edidAndNetworkDialogs()
 {
+    // The network dialog searches for the decoder card: aimed at loopback.
+    LoopbackSearchRig rig;
     Panel panel;
     InputContextMenu controller(&window);
     QString path;
@@ -546,6 +549,8 @@ void TestInputMenu::edidAndNetworkDialogs()
     controller.requestMenu(&panel.tree, panel.posOf(2));
     QCOMPARE(netChannel, 2);
     QCOMPARE(netType, 3);
+    QTRY_COMPARE(rig.broadcast.received, QList<QByteArray>{"SEARCHYZKVDEC;"});
+    QVERIFY(rig.guard.violations.isEmpty());
     QVERIFY(sent().isEmpty());
 }
 

@@ -39,7 +39,7 @@ private Q_SLOTS:
     void gridIsDrawnIntoTheNameLabel();
     void paintRedrawsAfterTheSplitModelChanged();
     void liveImageOfAnotherInputIsIgnored();
-    void liveFrameShowsItsCaptureWindow();
+    void liveFrameOfItsInputIsShown();
     void clearSignalFrame_data();
     void clearSignalFrame();
     void previewItemSwitchesTheFlag();
@@ -363,24 +363,21 @@ void TestWorkWinViews::liveImageOfAnotherInputIsIgnored()
 
 using YuvFrames::colourOf;
 
-void TestWorkWinViews::liveFrameShowsItsCaptureWindow()
+void TestWorkWinViews::liveFrameOfItsInputIsShown()
 {
     auto *live = qobject_cast<WorkWin *>(win);
     auto frame = YuvFrames::redBlueFrame();
     QVERIFY(frame);
 
     live->setSignalFrame(frame.get(), kPlainInput, 16, 8, 32, 24);
-    QVERIFY(live->player()->image().isNull());
+    QVERIFY(!live->player()->hasPicture());
     QVERIFY(!live->hasLiveFrame());
 
+    // The player takes the whole picture; the capture window is not used.
     live->setSignalFrame(frame.get(), kIpInput, 16, 8, 32, 24);
     QVERIFY(live->hasLiveFrame());
-    const QImage shown = live->player()->image();
-    QCOMPARE(shown.size(), QSize(32, 24));
-    QCOMPARE(colourOf(shown.pixel(0, 0)), 'r');
-    QCOMPARE(colourOf(shown.pixel(14, 23)), 'r');
-    QCOMPARE(colourOf(shown.pixel(17, 0)), 'b');
-    QCOMPARE(colourOf(shown.pixel(31, 23)), 'b');
+    QVERIFY(live->player()->hasPicture());
+    QCOMPARE(live->player()->planeSize(), QSize(64, 48));
 }
 
 void TestWorkWinViews::clearSignalFrame_data()

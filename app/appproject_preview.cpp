@@ -1,0 +1,168 @@
+#include "app/appproject.h"
+
+#include "model/globals.h"
+#include "video/cellpicture.h"
+#include "video/echopreview.h"
+#include "video/previewlog.h"
+#include "video/previewtiles.h"
+#include "video/yzk_prevechoconfig.h"
+#include "video/yzksignalpreview.h"
+#include "wall/workarea.h"
+
+#include "ui_appproject.h"
+
+#include <QScrollBar>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+// The live preview: the echo readers of the preview boards, the Echo and Preview switches, the
+// routing of cell pictures to the canvas windows and the preview tiles, and the tiles' layout.
+
+void Appproject::createPreviewTiles()
+{
+    for (int i = 0; i < PreviewTiles::kTileCount; ++i) {
+        auto *tile = new YZKSignalPreview(ui->scrollAreaContents);
+        tile->hide();
+        tile->setNoFrame();
+        tile->setObjectName(QStringLiteral("YZKSignalPreview"));
+        previewTiles.append(tile);
+    }
+}
+
+void Appproject::createEchoReaders()
+{
+    echoPreview = new EchoPreview(this);
+    connect(echoPreview, &EchoPreview::cellPicture, this, &Appproject::slot_GetStreamImageFrame);
+    echoPreview->createReaders();
+}
+
+void Appproject::on_btnEcho_clicked(bool checked)
+{
+    echoSwitch = checked;
+    startEchoPreview();
+}
+
+void Appproject::on_btnPreview_clicked(bool checked)
+{
+    previewSwitch = checked;
+    echoSwitch = checked;
+    startEchoPreview();
+}
+
+void Appproject::startEchoPreview()
+{
+    qCDebug(lcPreview) << "Appproject::startEchoPreview" << " echo:" << echoSwitch << " preview:" << previewSwitch;
+    if (!echoPreview)
+        return;
+    if (!echoSwitch) {
+        // The readers are joined here, so no picture of theirs arrives after the blanking.
+        if (!previewSwitch)
+            echoPreview->apply(false, false);
+        if (workArea)
+            workArea->clearSignalFrame();
+    }
+    if (!previewSwitch) {
+        for (YZKSignalPreview *tile : qAsConst(previewTiles))
+            tile->setNoFrame();
+    }
+    if (echoSwitch || previewSwitch)
+        echoPreview->apply(echoSwitch, previewSwitch);
+}
+
+void Appproject::slot_GetStreamImageFrame(CellPicture picture, int board, int subChannel, int input)
+{
+    if (board >= Globals::getPrevEchoCount() || subChannel >= PrevEchoInfo::StreamCount || input < 0
+        || picture.isNull())
+        return;
+    AVFrame *frame = picture.frame();
+    if (echoSwitch && workArea)
+        workArea->setSignalFrame(frame, input, 0, 0, frame->width, frame->height);
+    if (previewSwitch)
+        showTileFrame(frame, input, 0, 0, frame->width, frame->height);
+}
+
+void Appproject::showTileFrame(AVFrame *frame, int input, int capHStart, int capVStart, int capWidth,
+                               int capHeight)
+{
+    if (input < 0 || input >= previewTiles.size())
+        return;
+    YZKSignalPreview *tile = previewTiles.at(input);
+    if (!PreviewTiles::inView(tile->y(), ui->signalPreview->verticalScrollBar()->value(),
+                              ui->signalPreview->height()))
+        return;
+    tile->setSignalFrame(frame, capHStart, capVStart, capWidth, capHeight);
+}
+
+void Appproject::setSpliceInputPreviewInit()
+{
+    ui->signalPreview->setWidgetResizable(true);
+    ui->scrollAreaContents->setContentsMargins(4, 4, 4, 4);
+    for (YZKSignalPreview *tile : qAsConst(previewTiles))
+        tile->hide();
+
+    const int wall = Globals::currSWallIndex;
+    QList<bool> states;
+    for (int i = 0; i < Globals::getInputInfoLenght(wall) && i < PreviewTiles::kTileCount; ++i)
+        states.append(Globals::getInputInfo(wall, i).state);
+    const PreviewTiles::Layout layout = PreviewTiles::layout(states);
+    for (int i = 0; i < layout.places.size() && i < previewTiles.size(); ++i) {
+        if (layout.places.at(i).isNull())
+            continue;
+        const InputInfo input = Globals::getInputInfo(wall, i);
+        YZKSignalPreview *tile = previewTiles.at(i);
+        tile->setGeometry(layout.places.at(i));
+        tile->setName(input.name);
+        tile->setChannel(input.index);
+        tile->show();
+    }
+    ui->scrollAreaContents->setMinimumHeight(layout.contentHeight);
+}
+
+void Appproject::slot_setOpenGLOrCLose()
+{
+    qCDebug(lcPreview) << "WorkWin recreate:" << "Appproject::slot_setOpenGLOrCLose";
+    for (YZKSignalPreview *tile : ui->scrollAreaContents->findChildren<YZKSignalPreview *>()) {
+        tile->hide();
+        tile->deleteLater();
+    }
+    previewTiles.clear();
+    qCDebug(lcPreview) << "reOpenGL" << ui->scrollAreaContents->children().size();
+    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam != 0) {
+        createPreviewTiles();
+        setSpliceInputPreviewInit();
+    }
+    if (workArea)
+        workArea->slotSetWorkWinRecreate();
+}
+
+void Appproject::on_btnPrevEchoConfig_clicked()
+{
+    qCDebug(lcPreview) << "Appproject::on_btnPrevEchoConfig_clicked";
+    echoSwitch = false;
+    previewSwitch = false;
+    ui->btnEcho->setChecked(false);
+    ui->btnPreview->setChecked(false);
+    startEchoPreview();
+    runPrevEchoConfig();
+}
+
+void Appproject::runPrevEchoConfig()
+{
+    runLaunchedDialog(new YZK_PrevEchoConfig, launcherRun);
+    // The readers were stopped and joined before the dialog; they now follow the saved boards.
+    followPreviewBoards();
+}
+
+void Appproject::followPreviewBoards()
+{
+    if (echoPreview)
+        echoPreview->followBoards();
+}
+
+void Appproject::stopEchoReaders()
+{
+    if (echoPreview)
+        echoPreview->shutdown();
+}

@@ -1,0 +1,216 @@
+#include "video/cffmpegvideorender.h"
+
+#include "video/previewlog.h"
+
+#include <QMutexLocker>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
+
+CFFmpegVideoRender::CFFmpegVideoRender(QObject *parent)
+    : QThread(parent)
+    , inFlight(std::make_shared<std::atomic<int>>(0))
+{
+    CellPicture::registerMetaType();
+    cellsGrid.cells = 0;
+}
+
+CFFmpegVideoRender::~CFFmpegVideoRender()
+{
+    stopRender();
+    for (AVFrame *&cell : cells)
+        av_frame_free(&cell);
+    sws_freeContext(sws);
+}
+
+void CFFmpegVideoRender::setMosaicSize(int width, int height)
+{
+    qCDebug(lcPreview) << "CFFmpegVideoRender::setMosaicSize" << width << height;
+    if (width <= 0 || height <= 0) {
+        qCWarning(lcPreview) << "CFFmpegVideoRender::setMosaicSize" << "->" << "refused size" << width << height;
+        return;
+    }
+    QMutexLocker lock(&mutex);
+    if (width == mosaicWidth && height == mosaicHeight)
+        return;
+    mosaicWidth = width;
+    mosaicHeight = height;
+    queue.clear();
+    spare.clear();
+}
+
+void CFFmpegVideoRender::setSplitMode(int mode)
+{
+    QMutexLocker lock(&mutex);
+    MosaicSplit::gridForMode(mode, &currentGrid);
+}
+
+void CFFmpegVideoRender::setChannelList(const QList<int> &list)
+{
+    QMutexLocker lock(&mutex);
+    channels = list;
+}
+
+void CFFmpegVideoRender::setSource(int boardIndex, int sub)
+{
+    QMutexLocker lock(&mutex);
+    board = boardIndex;
+    subChannel = sub;
+}
+
+MosaicSplit::Grid CFFmpegVideoRender::grid() const
+{
+    QMutexLocker lock(&mutex);
+    return currentGrid;
+}
+
+QList<int> CFFmpegVideoRender::channelList() const
+{
+    QMutexLocker lock(&mutex);
+    return channels;
+}
+
+bool CFFmpegVideoRender::pushFrame(const AVFrame *frame)
+{
+    QByteArray buffer;
+    int width = 0;
+    int height = 0;
+    {
+        QMutexLocker lock(&mutex);
+        if (queue.size() >= kMaxWaitingMosaics) {
+            spare += queue;
+            queue.clear();
+            return false;
+        }
+        width = mosaicWidth;
+        height = mosaicHeight;
+        buffer = spare.isEmpty() ? QByteArray() : spare.takeLast();
+    }
+    const int size = MosaicSplit::packedSize(width, height);
+    if (buffer.size() != size)
+        buffer = QByteArray(size, Qt::Uninitialized);
+    if (!MosaicSplit::packMosaic(frame, reinterpret_cast<uint8_t *>(buffer.data()), width, height, &sws)) {
+        qCWarning(lcPreview) << "CFFmpegVideoRender::pushFrame" << "->" << "picture of" << (frame ? frame->width : 0)
+                             << "x" << (frame ? frame->height : 0) << "format" << (frame ? frame->format : -1)
+                             << "cannot be taken";
+        return false;
+    }
+    QMutexLocker lock(&mutex);
+    if (width != mosaicWidth || height != mosaicHeight)
+        return false;
+    queue.append(buffer);
+    wake.wakeOne();
+    return true;
+}
+
+int CFFmpegVideoRender::waitingMosaics() const
+{
+    QMutexLocker lock(&mutex);
+    return queue.size();
+}
+
+void CFFmpegVideoRender::clearQueue()
+{
+    QMutexLocker lock(&mutex);
+    spare += queue;
+    queue.clear();
+}
+
+void CFFmpegVideoRender::startRender()
+{
+    QMutexLocker lock(&mutex);
+    if (isRunning())
+        return;
+    quit = false;
+    start(InheritPriority);
+}
+
+bool CFFmpegVideoRender::stopRender(unsigned long msecs)
+{
+    {
+        QMutexLocker lock(&mutex);
+        quit = true;
+        wake.wakeAll();
+    }
+    return wait(msecs);
+}
+
+void CFFmpegVideoRender::rebuildCells(const MosaicSplit::Grid &grid)
+{
+    for (AVFrame *&cell : cells)
+        av_frame_free(&cell);
+    cells.assign(size_t(grid.cells), nullptr);
+    cellsGrid = grid;
+}
+
+bool CFFmpegVideoRender::makeCellWritable(int i)
+{
+    AVFrame *&cell = cells[size_t(i)];
+    if (cell && av_frame_is_writable(cell))
+        return true;
+    // A receiver still holds the last picture: this cell gets fresh buffers.
+    av_frame_free(&cell);
+    cell = av_frame_alloc();
+    if (!cell)
+        return false;
+    cell->format = AV_PIX_FMT_YUVJ420P;
+    cell->width = cellsGrid.cellWidth;
+    cell->height = cellsGrid.cellHeight;
+    if (av_frame_get_buffer(cell, 0) < 0) {
+        av_frame_free(&cell);
+        return false;
+    }
+    return true;
+}
+
+void CFFmpegVideoRender::run()
+{
+    qCDebug(lcPreview) << "CFFmpegVideoRender::run";
+    for (;;) {
+        QByteArray mosaic;
+        MosaicSplit::Grid grid;
+        QList<int> list;
+        int width = 0;
+        int height = 0;
+        int boardIndex = 0;
+        int sub = 0;
+        {
+            QMutexLocker lock(&mutex);
+            while (queue.isEmpty() && !quit)
+                wake.wait(&mutex);
+            if (quit)
+                break;
+            mosaic = queue.takeFirst();
+            grid = currentGrid;
+            list = channels;
+            width = mosaicWidth;
+            height = mosaicHeight;
+            boardIndex = board;
+            sub = subChannel;
+        }
+        if (!(grid == cellsGrid))
+            rebuildCells(grid);
+        const auto *bytes = reinterpret_cast<const uint8_t *>(mosaic.constData());
+        for (int i = 0; i < grid.cells && i < list.size(); ++i) {
+            const int input = list.at(i);
+            if (input < 0)
+                continue;
+            if (inFlight->load() >= kMaxCellsInFlight || !makeCellWritable(i))
+                continue;
+            MosaicSplit::cutCell(bytes, width, height, grid, i, cells[size_t(i)]);
+            AVFrame *copy = av_frame_clone(cells[size_t(i)]);
+            if (!copy)
+                continue;
+            ++*inFlight;
+            std::shared_ptr<std::atomic<int>> counter = inFlight;
+            std::shared_ptr<void> ticket(nullptr, [counter](void *) { --*counter; });
+            emit sgn_GetOnePicToShow(CellPicture(copy, std::move(ticket)), boardIndex, sub, input);
+        }
+        QMutexLocker lock(&mutex);
+        if (mosaic.size() == MosaicSplit::packedSize(mosaicWidth, mosaicHeight))
+            spare.append(mosaic);
+    }
+    qCDebug(lcPreview) << "CFFmpegVideoRender::run" << "end";
+}
