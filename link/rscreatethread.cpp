@@ -19,6 +19,7 @@ RsCreateThread::~RsCreateThread()
 void RsCreateThread::stopThread()
 {
     stopFlag = true;
+    wake.raise();
 }
 
 void RsCreateThread::Initialise()
@@ -28,6 +29,8 @@ void RsCreateThread::Initialise()
 
 void RsCreateThread::run()
 {
+    if (replyQueue)
+        replyQueue->attachWakeEvent(&wake);
     QByteArray frame;
     while (!stopFlag) {
         frame.clear();
@@ -37,8 +40,11 @@ void RsCreateThread::run()
             if (zero >= 0)
                 frame.truncate(zero);
             emit StrFromServiceReturnToUI(QString::fromUtf8(frame));
+            continue;
         }
-        QThread::msleep(1);
+        wake.wait();
     }
+    if (replyQueue)
+        replyQueue->detachWakeEvent(&wake);
     stopFlag = true;
 }
