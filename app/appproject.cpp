@@ -35,30 +35,32 @@ constexpr int kPreviewTiles = 144;
 Appproject::Appproject(QWidget *parent)
     : QWidget(parent), ui(new Ui::Appproject)
 {
-    ui->setupUi(this);
-    inputMenu = new InputContextMenu(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
-    initToolButtons();
-    ui->cmbResolution->setView(new QListView);
-    ui->TitleName->setMouseTracking(true);
-    ui->mainTitle->setMouseTracking(true);
-    ui->MainMenuArea->setMouseTracking(true);
-
     const QString title = tr("Processor Controler Software V%1.%2.%3")
                               .arg(kVersion / 1000)
                               .arg((kVersion % 1000) / 100)
                               .arg((kVersion % 1000) % 100);
     Globals::appVersionTitle = title;
-    ui->TitleName->setText(title);
+
+    startLinkThreads();
+    // The form is built once someone has logged in: the login shows sooner, and a cancelled
+    // login never builds it.
+    if (!runLogin())
+        return;
+
+    ui->setupUi(this);
+    inputMenu = new InputContextMenu(this);
+    initToolButtons();
+    ui->cmbResolution->setView(new QListView);
+    ui->TitleName->setMouseTracking(true);
+    ui->mainTitle->setMouseTracking(true);
+    ui->MainMenuArea->setMouseTracking(true);
     setWindowTitle(title);
+    ui->TitleName->setText(title);
     ui->Background->setMouseTracking(true);
     if (!Globals::appTitle.isEmpty())
         ui->TitleName->setText(Globals::appTitle);
-
-    startLinkThreads();
-    if (!runLogin())
-        return;
 
     loadStoredState();
 
