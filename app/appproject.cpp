@@ -10,6 +10,7 @@
 #include "link/serialport.h"
 #include "model/globals.h"
 #include "users/qlogin.h"
+#include "video/videolibraries.h"
 #include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
 
@@ -63,6 +64,7 @@ Appproject::Appproject(QWidget *parent)
         ui->TitleName->setText(Globals::appTitle);
 
     loadStoredState();
+    VideoLibraries::initNetwork();
 
     if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1) {
         for (int i = 0; i < kPreviewTiles; ++i) {

@@ -16,10 +16,6 @@
 
 #include <memory>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 int main(int argc, char *argv[])
 {
     initResources();
@@ -41,11 +37,7 @@ int main(int argc, char *argv[])
 
     ProgramRoot::enter();
 
-    avformat_network_init();
-#if LIBAVFORMAT_VERSION_MAJOR < 58
-    av_register_all();
-#endif
-
+    // The video libraries are loaded by the main window once someone has logged in.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
 
     AppSettings::loadStartupSettings();
