@@ -59,6 +59,7 @@ private slots:
     void commandsQueuedTogetherKeepTheInterval_data();
     void commandsQueuedTogetherKeepTheInterval();
     void idleThreadsSleep();
+    void commandOnAnIdleLinkLeavesAtOnce();
     void bulkChunksGoOnePerPass();
     void linkSwitchWaitsTenPasses();
     void disconnectSendsNothing();
@@ -215,6 +216,27 @@ void TestLinkLoop::idleThreadsSleep()
              qPrintable(QString::number(switchesOf("RsMachineThread") - loopBefore)));
     QVERIFY2(switchesOf("RsCreateThread") - pumpBefore <= 3,
              qPrintable(QString::number(switchesOf("RsCreateThread") - pumpBefore)));
+}
+
+void TestLinkLoop::commandOnAnIdleLinkLeavesAtOnce()
+{
+    // The interval runs from the previous command, not from the new one: once it has passed,
+    // a command does not wait another interval.
+    const int interval = 1000;
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    QVERIFY(pushOutgoingQueue("<a,1>"));
+    QVERIFY(!rx.read().bytes.isEmpty());
+    QTest::qWait(interval + 100);
+    const qint64 pushed = StampedReceiver::nowNs();
+    QVERIFY(pushOutgoingQueue("<b,2>"));
+    const StampedReceiver::Datagram b = rx.read();
+    QVERIFY(b.bytes.mid(8).startsWith("<b,2>"));
+    QVERIFY2(b.arrivedNs - pushed < qint64(interval / 2) * 1000000,
+             qPrintable(QString::number((b.arrivedNs - pushed) / 1000000)));
 }
 
 void TestLinkLoop::bulkChunksGoOnePerPass()
