@@ -175,9 +175,8 @@ void Appproject::startLinkThreads()
     connect(this, &Appproject::sigReMachineUDPSocket, linkLoop, &RsMachineThread::slotReUDPSocket);
     linkLoop->moveToThread(&socketThread);
     connect(&socketThread, &QThread::started, linkLoop, &RsMachineThread::Initialise);
+    // No pause for the threads to come up: the queues exist and the loops wait on them.
     socketThread.start(QThread::InheritPriority);
-
-    QThread::msleep(10);
 }
 
 bool Appproject::runLogin()

@@ -17,10 +17,6 @@
 
 #include <memory>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 int main(int argc, char *argv[])
 {
     initResources();

@@ -1,6 +1,8 @@
 #include "link/queuebytes.h"
 #include "link/logcategory.h"
 
+#include "link/wakeevent.h"
+
 #include <QtDebug>
 
 QueueBytes *controlQueue = nullptr;
@@ -21,6 +23,8 @@ bool QueueBytes::push(const char *bytes, int length)
     QByteArray copy(bytes, length);
     std::lock_guard<std::mutex> guard(m_lock);
     m_items.push_back(std::move(copy));
+    if (m_wake)
+        m_wake->raise();
     return true;
 }
 
@@ -53,6 +57,19 @@ int QueueBytes::count() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return int(m_items.size());
+}
+
+void QueueBytes::attachWakeEvent(WakeEvent *event)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_wake = event;
+}
+
+void QueueBytes::detachWakeEvent(WakeEvent *event)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_wake == event)
+        m_wake = nullptr;
 }
 
 void setQueueBytesInit()

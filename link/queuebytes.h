@@ -5,9 +5,11 @@
 #include <deque>
 #include <mutex>
 
+class WakeEvent;
+
 // A first-in-first-out queue of whole byte messages between threads. Producers push from any
-// thread; one consumer polls. Each message is an opaque run of bytes; the queue neither parses
-// nor frames it.
+// thread; one consumer pops, and sleeps on its wake event, which every push raises. Each message
+// is an opaque run of bytes; the queue neither parses nor frames it.
 class QueueBytes
 {
 public:
@@ -30,9 +32,15 @@ public:
     bool isEmpty() const;
     int count() const;
 
+    // The consumer's wake event, raised by every push. After detachWakeEvent returns, no push
+    // touches that event any more; detaching an event that is not attached changes nothing.
+    void attachWakeEvent(WakeEvent *event);
+    void detachWakeEvent(WakeEvent *event);
+
 private:
     mutable std::mutex m_lock;
     std::deque<QByteArray> m_items;
+    WakeEvent *m_wake = nullptr;
 };
 
 // The four process-wide queues, created by setQueueBytesInit and kept until the process ends.

@@ -20,6 +20,7 @@ RsCreateThread::~RsCreateThread()
 void RsCreateThread::stopThread()
 {
     stopFlag = true;
+    wake.raise();
 }
 
 void RsCreateThread::Initialise()
@@ -29,6 +30,8 @@ void RsCreateThread::Initialise()
 
 void RsCreateThread::run()
 {
+    if (replyQueue)
+        replyQueue->attachWakeEvent(&wake);
     QByteArray frame;
     while (!stopFlag) {
         frame.clear();
@@ -38,8 +41,11 @@ void RsCreateThread::run()
             if (zero >= 0)
                 frame.truncate(zero);
             emit StrFromServiceReturnToUI(QString::fromUtf8(frame));
+            continue;
         }
-        QThread::msleep(1);
+        wake.wait();
     }
+    if (replyQueue)
+        replyQueue->detachWakeEvent(&wake);
     stopFlag = true;
 }

@@ -12,7 +12,8 @@
 #include <QUdpSocket>
 #include <QtDebug>
 
-#include <memory>
+#include <chrono>
+#include <utility>
 
 RsMachineThread::RsMachineThread(QObject *parent)
     : QThread(parent)
@@ -29,6 +30,7 @@ RsMachineThread::~RsMachineThread()
 void RsMachineThread::stopThread()
 {
     stopFlag = true;
+    wake.raise();
 }
 
 void RsMachineThread::Initialise()
@@ -37,10 +39,13 @@ void RsMachineThread::Initialise()
     networkInfo = NetworkInfo();
     serialInfo = SerialInfo();
     makeSocket(defaultBindAddress());
-    // The socket goes with its thread, before the thread's event dispatcher does.
+    // The socket and the port go with their thread, before the thread's event dispatcher does.
     connect(QThread::currentThread(), &QThread::finished, this, [this] {
         delete udpSocket;
         udpSocket = nullptr;
+        delete serialPort;
+        serialPort = nullptr;
+        serialState = SerialClosed;
     }, Qt::DirectConnection);
     qCDebug(lcLink) << "move thread: " << QThread::currentThreadId();
     if (!isRunning())
@@ -95,10 +100,18 @@ void RsMachineThread::slotSendToMachine(char *, int)
 
 void RsMachineThread::sendDatagram(const QByteArray &datagram, const QString &host, quint16 port)
 {
-    if (!udpSocket)
-        return;
-    udpSocket->writeDatagram(datagram, QHostAddress(host), port);
-    udpSocket->flush();
+    if (udpSocket) {
+        udpSocket->writeDatagram(datagram, QHostAddress(host), port);
+        udpSocket->flush();
+    }
+    handedOver();
+}
+
+void RsMachineThread::handedOver()
+{
+    lastHandOver = WakeEvent::Clock::now().time_since_epoch().count();
+    ++handedOverCount;
+    wake.raise();
 }
 
 void RsMachineThread::recvMsg()
@@ -124,48 +137,107 @@ void RsMachineThread::slotUdpRecvHexData(QByteArray data, int offset, int count)
 {
     if (offset < 0 || count <= 0 || offset > data.size() || count > data.size() - offset)
         return;
-    ring.append(data.constData() + offset, count);
+    appendReceived(data.constData() + offset, count);
 }
 
 void RsMachineThread::slotUartRecvHexData(QByteArray data, int count)
 {
-    ring.append(data.constData(), qBound(0, count, data.size()));
+    appendReceived(data.constData(), qBound(0, count, data.size()));
+}
+
+void RsMachineThread::appendReceived(const char *data, int count)
+{
+    if (count <= 0)
+        return;
+    ring.append(data, count);
+    wake.raise();
+}
+
+void RsMachineThread::openSerial(const QString &portName, int baudRate)
+{
+    if (!serialPort) {
+        serialPort = new QSerialPort(this);
+        connect(serialPort, &QSerialPort::readyRead, this, &RsMachineThread::readSerial);
+    }
+    serialState = SerialLine::open(*serialPort, portName, baudRate) ? SerialOpen : SerialClosed;
+}
+
+void RsMachineThread::closeSerial()
+{
+    if (serialPort && serialPort->isOpen())
+        serialPort->close();
+    serialState = SerialClosed;
+}
+
+void RsMachineThread::writeSerial(const QByteArray &bytes)
+{
+    // What the line does not take at once goes out as it drains, through this thread's events.
+    if (serialPort && serialPort->isOpen()) {
+        serialPort->write(bytes);
+        serialPort->flush();
+    }
+    handedOver();
+}
+
+void RsMachineThread::readSerial()
+{
+    if (!serialPort)
+        return;
+    const QByteArray bytes = serialPort->readAll();
+    if (linkState == LinkSerialPort && !bytes.isEmpty())
+        slotUartRecvHexData(bytes, bytes.size());
+}
+
+void RsMachineThread::deliverReplies(ReplyFrames &frames)
+{
+    frames.texts.clear();
+    frames.acks.clear();
+    splitter.parse(frames);
+    for (const QByteArray &text : qAsConst(frames.texts))
+        pushReplyQueue(text);
+    for (const QByteArray &ack : qAsConst(frames.acks))
+        emit sigFlashPacketReturn(ack);
 }
 
 void RsMachineThread::run()
 {
-    // Made here so that it belongs to this thread; it is polled, never waited on.
-    std::unique_ptr<QSerialPort> serialPort(new QSerialPort);
-    int countdown = 0;
+    using Clock = WakeEvent::Clock;
+    const auto passes = [](int n) { return std::chrono::milliseconds(n * kPassMs); };
+
+    // Pushes onto the two queues wake the loop, as do received bytes and stopThread().
+    for (QueueBytes *queue : {controlQueue, outgoingQueue}) {
+        if (queue)
+            queue->attachWakeEvent(&wake);
+    }
+    Clock::time_point holdUntil; // nothing leaves before this time
+    // Passes to hold once the socket thread has handed over what was posted (-1: none), so
+    // that two messages never leave closer together, however late the first one went.
+    int holdAfterHandOver = -1;
+    quint64 posted = 0;
+    auto post = [&](int holdPasses, auto &&work) {
+        QMetaObject::invokeMethod(this, std::forward<decltype(work)>(work), Qt::QueuedConnection);
+        ++posted;
+        holdAfterHandOver = holdPasses > 0 ? holdPasses : -1;
+    };
     QByteArray message; // the outgoing message in progress
     int chunkIndex = 0;
     int chunkCount = 0;
     ReplyFrames frames;
 
     while (!stopFlag) {
-        QThread::msleep(1);
+        deliverReplies(frames);
 
-        frames.texts.clear();
-        frames.acks.clear();
-        splitter.parse(frames);
-        for (const QByteArray &text : qAsConst(frames.texts))
-            pushReplyQueue(text);
-        for (const QByteArray &ack : qAsConst(frames.acks))
-            emit sigFlashPacketReturn(ack);
-
-        if (linkState == LinkSerialPort && serialPort->isOpen()) {
-            if (serialPort->waitForReadyRead(0)) {
-                const QByteArray bytes = serialPort->readAll();
-                if (!bytes.isEmpty())
-                    slotUartRecvHexData(bytes, bytes.size());
+        if (holdAfterHandOver >= 0) {
+            if (handedOverCount < posted) {
+                wake.wait(); // raised by the hand-over
+                continue;
             }
-            // No event loop runs here: what the line did not take at once goes on later passes.
-            if (serialPort->bytesToWrite() > 0)
-                serialPort->flush();
+            holdUntil = Clock::time_point(Clock::duration(lastHandOver.load()))
+                + passes(holdAfterHandOver);
+            holdAfterHandOver = -1;
         }
-
-        if (countdown > 0) {
-            --countdown;
+        if (Clock::now() < holdUntil) {
+            wake.waitUntil(holdUntil);
             continue;
         }
 
@@ -181,22 +253,27 @@ void RsMachineThread::run()
                 switch (linkState) {
                 case LinkDisconnected:
                     qCDebug(lcLink) << "RsMachine-----------------1";
-                    if (serialPort->isOpen())
-                        serialPort->close();
+                    serialState = SerialClosed;
+                    QMetaObject::invokeMethod(this, [this] { closeSerial(); }, Qt::QueuedConnection);
                     break;
                 case LinkNetwork:
                     qCDebug(lcLink) << "RsMachine-----------------2";
-                    if (serialPort->isOpen())
-                        serialPort->close();
-                    countdown = kSwitchPasses;
+                    serialState = SerialClosed;
+                    QMetaObject::invokeMethod(this, [this] { closeSerial(); }, Qt::QueuedConnection);
+                    holdUntil = Clock::now() + passes(kSwitchPasses);
                     pushOutgoingQueue(control);
                     break;
-                case LinkSerialPort:
+                case LinkSerialPort: {
                     qCDebug(lcLink) << "RsMachine-----------------3";
-                    SerialLine::open(*serialPort, serialInfo.portName, serialInfo.baudRate);
-                    countdown = kSwitchPasses;
+                    serialState = SerialOpening;
+                    const QString name = serialInfo.portName;
+                    const int baud = serialInfo.baudRate;
+                    QMetaObject::invokeMethod(this, [this, name, baud] { openSerial(name, baud); },
+                                              Qt::QueuedConnection);
+                    holdUntil = Clock::now() + passes(kSwitchPasses);
                     pushOutgoingQueue(control);
                     break;
+                }
                 default:
                     break;
                 }
@@ -209,20 +286,24 @@ void RsMachineThread::run()
             chunkIndex = 0;
             chunkCount = LinkFraming::datagramCount(message.size());
         }
-        if (message.isEmpty())
+        if (message.isEmpty()) {
+            // Nothing to send: sleep until something is pushed or received.
+            if (!controlQueue || controlQueue->isEmpty())
+                wake.wait();
             continue;
+        }
 
         switch (linkState) {
         case LinkNetwork: {
             const QByteArray d = LinkFraming::datagram(message, chunkIndex, networkInfo.ip);
             const QString host = networkInfo.ip;
             const quint16 port = quint16(networkInfo.port);
-            QMetaObject::invokeMethod(this, [this, d, host, port] { sendDatagram(d, host, port); },
-                                      Qt::QueuedConnection);
-            if (message.size() < LinkFraming::kBulkThreshold) {
+            const bool command = message.size() < LinkFraming::kBulkThreshold;
+            // One chunk a pass, and the message after the last chunk a pass later.
+            post(command ? networkInfo.interval : 1,
+                 [this, d, host, port] { sendDatagram(d, host, port); });
+            if (command) {
                 qCDebug(lcLink) << "RsMachineThread: " << "udpsocket...1";
-                if (networkInfo.interval > 0)
-                    countdown = networkInfo.interval;
                 message.clear();
             } else if (++chunkIndex >= chunkCount) {
                 message.clear();
@@ -230,11 +311,9 @@ void RsMachineThread::run()
             break;
         }
         case LinkSerialPort:
-            if (serialPort->isOpen()) {
-                serialPort->write(message);
-                serialPort->flush();
-                if (serialInfo.interval > 0)
-                    countdown = serialInfo.interval;
+            if (serialState != SerialClosed) {
+                const QByteArray bytes = message;
+                post(serialInfo.interval, [this, bytes] { writeSerial(bytes); });
             }
             message.clear();
             break;
@@ -242,6 +321,10 @@ void RsMachineThread::run()
             message.clear();
             break;
         }
+    }
+    for (QueueBytes *queue : {controlQueue, outgoingQueue}) {
+        if (queue)
+            queue->detachWakeEvent(&wake);
     }
     stopFlag = true;
 }

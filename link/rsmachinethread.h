@@ -2,6 +2,7 @@
 
 #include "link/receivering.h"
 #include "link/replysplitter.h"
+#include "link/wakeevent.h"
 #include "model/boardinfo.h"
 
 #include <QByteArray>
@@ -11,20 +12,27 @@
 
 #include <atomic>
 
+class QSerialPort;
 class QUdpSocket;
 
 // The link loop: the only code that talks to the processor.
 //
 // Two threads serve it. The object lives in a socket thread (an event-loop thread of its owner)
-// where Initialise() runs, the UDP socket is made, read, written and replaced; its own thread,
-// run(), takes bytes off the outgoing queue, paces them, drives the serial port and cuts the
-// receive ring into replies. Datagrams are handed from run() to the socket thread by queued
-// calls, so the socket is only ever touched by the thread it belongs to.
+// where Initialise() runs and the UDP socket and the serial port are made, read, written and
+// replaced; its own thread, run(), takes bytes off the outgoing queue, paces them and cuts the
+// receive ring into replies. Datagrams and serial writes are handed from run() to the socket
+// thread by queued calls, so each device is only ever touched by the thread it belongs to.
+//
+// Neither thread polls: run() sleeps on one wake event, raised by pushes onto the outgoing and
+// control queues, by received bytes and by stopThread(), with a deadline only while the send
+// pacing holds it back; the socket thread waits in its event loop.
 class RsMachineThread : public QThread
 {
     Q_OBJECT
 public:
     static constexpr quint16 kLocalPort = 5001;
+    // Pacing is counted in passes of one millisecond each.
+    static constexpr int kPassMs = 1;
     // Passes without sending after a link switch.
     static constexpr int kSwitchPasses = 10;
 
@@ -32,6 +40,7 @@ public:
     // Stops and joins the loop thread if it still runs.
     ~RsMachineThread() override;
 
+    // Ends run() soon: it is woken if it sleeps.
     void stopThread();
     // Local UDP port of the link socket, 5001 unless changed before Initialise (0: a free port).
     void setLocalPort(quint16 port) { m_localPort = port; }
@@ -63,13 +72,32 @@ private:
     static QHostAddress defaultBindAddress();
     void makeSocket(const QHostAddress &address);
     void sendDatagram(const QByteArray &datagram, const QString &host, quint16 port);
+    // Serial port work, in the socket thread.
+    void openSerial(const QString &portName, int baudRate);
+    void closeSerial();
+    void writeSerial(const QByteArray &bytes);
+    void readSerial();
+    // Takes what the ring holds now: text frames to the reply queue, acknowledgements signalled.
+    void deliverReplies(ReplyFrames &frames);
+    void appendReceived(const char *data, int count);
+    // In the socket thread, after each message or chunk went to the socket or port (or was
+    // dropped there): the loop's pacing counts from this moment.
+    void handedOver();
+
+    enum SerialState { SerialClosed, SerialOpening, SerialOpen };
 
     std::atomic<bool> stopFlag{false};
     // The loop's own copy of the link state; recvMsg reads it from the socket thread.
     std::atomic<int> linkState{0};
     QUdpSocket *udpSocket = nullptr; // socket thread only
     QHostAddress bindAddress;        // socket thread only: the address last asked for
+    QSerialPort *serialPort = nullptr; // socket thread only
+    // Set by the loop when it asks for the port, by the socket thread once it is (not) open.
+    std::atomic<int> serialState{SerialClosed};
     quint16 m_localPort = kLocalPort;
+    WakeEvent wake;
+    std::atomic<quint64> handedOverCount{0};
+    std::atomic<WakeEvent::Clock::rep> lastHandOver{0}; // steady clock, time since its epoch
 
     ReceiveRing ring;
     ReplySplitter splitter{ring};

@@ -19,6 +19,8 @@ BackupData BackupData::fromStore(const QList<QList<ModeInfo>> &scenes)
     d.work = StateFiles::WorkInfoData::fromStore();
     d.spliceNumber = Globals::spliceNumber;
     d.scenes = scenes;
+    // Backups carry hashes only; the store keeps them, so the next export is quick.
+    Permissions::hashLegacyPasswords(Globals::userList);
     d.users = Globals::userList;
     return d;
 }

@@ -110,6 +110,19 @@ bool verify(const QString &password, const QString &stored)
     return sameBytes(password.toUtf8(), stored.toUtf8());
 }
 
+bool verifyForLogin(const QString &password, QString &stored)
+{
+    if (stored.startsWith(kTag + QLatin1Char('$')))
+        return verify(password, stored);
+    // The stretching is paid before the comparison, so a plain value is no quicker to try.
+    const QString h = hash(password);
+    if (!sameBytes(password.toUtf8(), stored.toUtf8()))
+        return false;
+    if (!h.isEmpty())
+        stored = h;
+    return true;
+}
+
 QString ensureHashed(const QString &stored)
 {
     if (isHashed(stored))

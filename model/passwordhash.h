@@ -24,13 +24,19 @@ bool isHashed(const QString &stored);
 // (compared exactly). A value that carries the tag but is malformed matches nothing.
 bool verify(const QString &password, const QString &stored);
 
+// A login's check: the password against the stored value, at the full key-stretching cost
+// whatever the stored value is. A plain stored value that matches is replaced by a fresh hash
+// text of the password (left as it was should hashing fail).
+bool verifyForLogin(const QString &password, QString &stored);
+
 // The stored value as a hash text: hash texts are kept, anything else is hashed (and kept as
 // it was should hashing fail).
 QString ensureHashed(const QString &stored);
 
 // The passwords of the built-in accounts, from "Document/config.ini" under the program root
 // (group "config", keys "superPassword", "adminPassword", "userPassword"). Each may be a plain
-// password or a hash text; missing keys give the built-in defaults.
+// password or a hash text; missing keys give the built-in defaults. Reading them costs no key
+// stretching: a plain value is hashed when its account logs in or the accounts are saved.
 struct BuiltinPasswords
 {
     QString super;

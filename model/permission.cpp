@@ -206,7 +206,7 @@ QList<Permission> builtinAccounts(bool fullFunction, int wallCount,
         p.level = seed.level;
         p.creator = QString::fromLatin1(seed.creator);
         p.userName = QString::fromLatin1(seed.userName);
-        p.password = PasswordHash::ensureHashed(seed.password);
+        p.password = seed.password;
         p.software = builtinSoftware(seed.account, fullFunction);
         p.machine = builtinMachine(seed.account, fullFunction);
         for (int w = 0; w < wallCount; ++w)
@@ -240,11 +240,10 @@ bool replaceAt(QList<Permission> &list, int index, const Permission &account)
     return true;
 }
 
-int findLogin(const QList<Permission> &list, const QString &userName, const QString &password)
+int findLogin(QList<Permission> &list, const QString &userName, const QString &password)
 {
     for (int i = 0; i < list.size(); ++i) {
-        const Permission &p = list.at(i);
-        if (p.userName == userName && PasswordHash::verify(password, p.password))
+        if (list.at(i).userName == userName && PasswordHash::verifyForLogin(password, list[i].password))
             return i;
     }
     return -1;

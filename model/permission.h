@@ -110,7 +110,8 @@ SoftwarePermission builtinSoftware(BuiltinAccount account, bool fullFunction);
 MachinePermission builtinMachine(BuiltinAccount account, bool fullFunction);
 
 // The three built-in accounts (super, admin, user, in that order), each with wallCount wall
-// entries that grant everything, and its password from `passwords` stored as a hash text.
+// entries that grant everything, and its password from `passwords` as it is there (a plain value
+// is hashed by its first login or when the accounts are saved, never here).
 QList<Permission> builtinAccounts(bool fullFunction, int wallCount,
                                   const PasswordHash::BuiltinPasswords &passwords);
 // The same with the passwords from the settings file.
@@ -121,9 +122,10 @@ bool removeAt(QList<Permission> &list, int index);
 // Overwrites the account at index; an index outside the list changes nothing (false).
 bool replaceAt(QList<Permission> &list, int index, const Permission &account);
 
-// The first account whose user name equals userName exactly and whose password verifies;
-// -1 when none does.
-int findLogin(const QList<Permission> &list, const QString &userName, const QString &password);
+// The first account whose user name equals userName exactly and whose password verifies at the
+// full key-stretching cost (PasswordHash::verifyForLogin: a plain password of that account that
+// matches is replaced by its hash); -1 when none does.
+int findLogin(QList<Permission> &list, const QString &userName, const QString &password);
 
 // The account that stands for `user` in `list`: the first of the same user name and level, else
 // the first of the same level; -1 when the list has neither. A position alone says nothing once

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time: from the moment the program is executed to the first paint of the login
-# dialog, on an X server (Xvfb), each run in a fresh program folder with no state files.
-# The program's test drive writes the paint time on the real-time clock and leaves the login.
+# dialog, on an X server (Xvfb), beside a bare Qt window's start to its first paint, measured
+# pair by pair (bare window, then client) in one run. The client starts in a fresh program
+# folder (no state files) and in one that holds the files of an earlier session. The program's
+# test drive writes the paint time on the real-time clock and leaves the login.
 #
 #   bash tools/bench-startup.sh [runs] [build folder]
 set -euo pipefail
@@ -11,30 +13,60 @@ build=${2:-${BUILD_DIR:-$root/build}}
 exe=$build/app/wallclient
 [ -x "$exe" ] || { echo "no $exe: build first (bash scripts/build.sh)" >&2; exit 1; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/deps.sh)" >&2; exit 1; }
+cmake -S "$root/tools/barewindow" -B "$build/barewindow" -G Ninja >/dev/null
+cmake --build "$build/barewindow" >/dev/null
+bare=$build/barewindow/barewindow
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/runs.sh" <<'INNER'
 set -euo pipefail
-exe=$1; work=$2; runs=$3
+exe=$1; bare=$2; work=$3; runs=$4
+now() { date +%s%N; }
+shown() { sed -n "s/^$1 \([0-9]*\)$/\1/p" "$2" | head -n1; }
+
+# An earlier session: logged in, closed normally, so its state files are written.
+mkdir -p "$work/kept/root" "$work/kept/tmp"
+WALLCLIENT_ROOT=$work/kept/root TMPDIR=$work/kept/tmp WALLCLIENT_TEST_DRIVE='login=user:;exit=0' \
+    "$exe" >/dev/null 2>"$work/kept/log" || true
+ls "$work/kept/root/Document/config.ini" >/dev/null
+
 for i in $(seq 1 "$runs"); do
-    dir=$work/run$i
-    mkdir -p "$dir/root" "$dir/tmp"
-    start=$(date +%s%N)
-    WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb \
-        WALLCLIENT_TEST_DRIVE='login=cancel' "$exe" >/dev/null 2>"$dir/log" || true
-    shown=$(sed -n 's/^drive: login shown \([0-9]*\)$/\1/p' "$dir/log" | head -n1)
-    [ -n "$shown" ] || { echo "run $i: no login paint" >&2; cat "$dir/log" >&2; exit 1; }
-    echo $(( (shown - start) / 1000 ))
+    for kind in fresh kept; do
+        start=$(now)
+        "$bare" --exit 2>"$work/bare.log" >/dev/null || true
+        b=$(shown "bare shown" "$work/bare.log")
+        [ -n "$b" ] || { echo "run $i: no bare paint" >&2; exit 1; }
+
+        if [ "$kind" = fresh ]; then
+            dir=$work/run$i; mkdir -p "$dir/root"
+        else
+            dir=$work/kept
+        fi
+        mkdir -p "$dir/tmp"
+        cstart=$(now)
+        WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb \
+            WALLCLIENT_TEST_DRIVE='login=cancel' "$exe" >/dev/null 2>"$dir/log" || true
+        c=$(shown "drive: login shown" "$dir/log")
+        [ -n "$c" ] || { echo "run $i: no login paint" >&2; cat "$dir/log" >&2; exit 1; }
+        echo "$kind $(( (b - start) / 1000 )) $(( (c - cstart) / 1000 ))"
+    done
 done
 INNER
 
-xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash "$work/runs.sh" "$exe" "$work" "$runs" >"$work/us"
+xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash "$work/runs.sh" "$exe" "$bare" "$work" "$runs" >"$work/us"
 
-sort -n "$work/us" | awk -v runs="$runs" '
-    { v[NR] = $1 }
-    END {
-        med = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "runs %d: min %.1f ms, median %.1f ms, max %.1f ms\n", NR, v[1] / 1000, med / 1000, v[NR] / 1000
-    }'
+for kind in fresh kept; do
+    grep "^$kind " "$work/us" | awk -v kind="$kind" '
+        function median(a, n,   i, j, t) {
+            for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+            return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        { n++; b[n] = $2; c[n] = $3; r[n] = $3 / $2 }
+        END {
+            label = kind == "fresh" ? "no state files" : "with state files"
+            printf "%-16s runs %d: bare window median %.1f ms, client median %.1f ms, ratio per pair median %.2f\n",
+                label, n, median(b, n) / 1000, median(c, n) / 1000, median(r, n)
+        }'
+done

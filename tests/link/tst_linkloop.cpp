@@ -3,7 +3,10 @@
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkharness.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/stampedreceiver.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtTest>
@@ -19,6 +22,28 @@ QByteArray ack(quint8 sequence, bool badSum = false)
     return FakeProcessor::ackFrame(0x5A, QByteArray::fromHex("0301") + char(sequence), badSum);
 }
 
+// Context switches so far of this process's threads named `name` (Qt names a thread after its
+// class).
+qint64 switchesOf(const QByteArray &name)
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.contains("ctxt_switches:"))
+                continue;
+            total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
 } // namespace
 
 class TestLinkLoop : public QObject
@@ -31,6 +56,10 @@ private slots:
     void datagramShapes_data();
     void datagramShapes();
     void pacingHoldsTheSendInterval();
+    void commandsQueuedTogetherKeepTheInterval_data();
+    void commandsQueuedTogetherKeepTheInterval();
+    void idleThreadsSleep();
+    void commandOnAnIdleLinkLeavesAtOnce();
     void bulkChunksGoOnePerPass();
     void linkSwitchWaitsTenPasses();
     void disconnectSendsNothing();
@@ -127,6 +156,87 @@ void TestLinkLoop::pacingHoldsTheSendInterval()
         const qint64 gapMs = (d.at(i).arrivedNs - d.at(i - 1).arrivedNs) / 1000000;
         QVERIFY2(gapMs >= interval - 60, qPrintable(QString::number(gapMs)));
     }
+}
+
+void TestLinkLoop::commandsQueuedTogetherKeepTheInterval_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1 ms") << 1;
+    QTest::newRow("3 ms") << 3;
+    QTest::newRow("25 ms") << 25;
+}
+
+void TestLinkLoop::commandsQueuedTogetherKeepTheInterval()
+{
+    // The kernel stamps each datagram as it arrives, so the gaps are the link's own, whenever
+    // this thread reads them.
+    QFETCH(int, interval);
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+
+    const QByteArray bulk = FakeProcessor::pattern(1500);
+    const QList<QByteArray> sent{"<a,1>", "<b,2>", bulk, "<c,3>", "<d,4>"};
+    for (const QByteArray &m : sent)
+        QVERIFY(pushOutgoingQueue(m));
+    const QList<StampedReceiver::Datagram> got = rx.read(6, 5000);
+    QCOMPARE(got.size(), 6);
+    QVERIFY(got.at(0).bytes.mid(8).startsWith("<a,1>"));
+    QVERIFY(got.at(1).bytes.mid(8).startsWith("<b,2>"));
+    QCOMPARE(got.at(2).bytes.mid(8) + got.at(3).bytes.mid(8), bulk);
+    QVERIFY(got.at(4).bytes.mid(8).startsWith("<c,3>"));
+    QVERIFY(got.at(5).bytes.mid(8).startsWith("<d,4>"));
+    // After a command the interval; after a bulk chunk one pass.
+    const QList<int> leastMs{interval, interval, 1, 1, interval};
+    for (int i = 1; i < got.size(); ++i) {
+        const qint64 gapNs = got.at(i).arrivedNs - got.at(i - 1).arrivedNs;
+        QVERIFY2(gapNs >= qint64(leastMs.at(i - 1)) * 1000000,
+                 qPrintable(QStringLiteral("datagram %1 came %2 us after the one before")
+                                .arg(i).arg(gapNs / 1000)));
+    }
+}
+
+void TestLinkLoop::idleThreadsSleep()
+{
+    // A loop that polled would switch hundreds of times in half a second; a sleeping one not
+    // at all (a few switches allow for the machine).
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    QVERIFY(processor->reply("<linkstate,network>"));
+    QVERIFY(link.waitForReplies(1));
+    QTest::qWait(50);
+    const qint64 loopBefore = switchesOf("RsMachineThread");
+    const qint64 pumpBefore = switchesOf("RsCreateThread");
+    QVERIFY(loopBefore > 0);
+    QVERIFY(pumpBefore > 0);
+    QTest::qWait(500);
+    QVERIFY2(switchesOf("RsMachineThread") - loopBefore <= 3,
+             qPrintable(QString::number(switchesOf("RsMachineThread") - loopBefore)));
+    QVERIFY2(switchesOf("RsCreateThread") - pumpBefore <= 3,
+             qPrintable(QString::number(switchesOf("RsCreateThread") - pumpBefore)));
+}
+
+void TestLinkLoop::commandOnAnIdleLinkLeavesAtOnce()
+{
+    // The interval runs from the previous command, not from the new one: once it has passed,
+    // a command does not wait another interval.
+    const int interval = 1000;
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    QVERIFY(pushOutgoingQueue("<a,1>"));
+    QVERIFY(!rx.read().bytes.isEmpty());
+    QTest::qWait(interval + 100);
+    const qint64 pushed = StampedReceiver::nowNs();
+    QVERIFY(pushOutgoingQueue("<b,2>"));
+    const StampedReceiver::Datagram b = rx.read();
+    QVERIFY(b.bytes.mid(8).startsWith("<b,2>"));
+    QVERIFY2(b.arrivedNs - pushed < qint64(interval / 2) * 1000000,
+             qPrintable(QString::number((b.arrivedNs - pushed) / 1000000)));
 }
 
 void TestLinkLoop::bulkChunksGoOnePerPass()

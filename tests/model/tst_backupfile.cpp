@@ -89,6 +89,7 @@ private Q_SLOTS:
     void init();
     void exportThenImportGivesEqualStore();
     void importAppendsToCallerList();
+    void exportCarriesHashesOnly();
     void wallCountComesFromBackup();
     void exportOverLongerFileHasNewLength();
     void bytesAfterBackupAreIgnored();
@@ -134,6 +135,21 @@ void TestBackupFile::exportThenImportGivesEqualStore()
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(sceneBytes(imported), sceneBytes(scenes));
     QCOMPARE(imported.at(0).at(0).picPath, QString("/AppInfo/Snapshoot/0_1.png"));
+}
+
+void TestBackupFile::exportCarriesHashesOnly()
+{
+    // A built-in account not yet logged in or saved still holds its plain password.
+    fillStore(2);
+    Globals::userList[1].password = QStringLiteral("plain-admin");
+    QVERIFY(Globals::exportBackupToFile(backupPath(), someScenes()));
+    BackupFile::BackupData data;
+    QCOMPARE(BackupFile::readFile(backupPath(), data), BackupFile::ReadResult::Ok);
+    QCOMPARE(data.users.size(), 3);
+    for (const Permission &p : data.users)
+        QVERIFY(PasswordHash::isHashed(p.password));
+    QVERIFY(PasswordHash::verify(QStringLiteral("plain-admin"), data.users.at(1).password));
+    QCOMPARE(data.users, Globals::userList); // the store keeps the hashes
 }
 
 void TestBackupFile::importAppendsToCallerList()

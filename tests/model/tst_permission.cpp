@@ -267,6 +267,9 @@ void TestPermission::builtinPasswordsFromSettings()
     QCOMPARE(pw.admin, QStringLiteral("tulip"));
     QCOMPARE(pw.user, QString());
     const QList<Permission> defaults = Permissions::builtinAccounts(false, 2);
+    // Kept as they are: a start does no key stretching before the login.
+    for (const Permission &p : defaults)
+        QVERIFY(!PasswordHash::isHashed(p.password));
     QVERIFY(PasswordHash::verify(QStringLiteral("Kelpa472"), defaults[0].password));
     QVERIFY(PasswordHash::verify(QStringLiteral("tulip"), defaults[1].password));
     QVERIFY(PasswordHash::verify(QString(), defaults[2].password));
@@ -368,13 +371,20 @@ void TestPermission::findLogin()
     b.password = QStringLiteral("two"); // legacy plain
     Permission c = a;
     c.userName = QStringLiteral("other");
-    const QList<Permission> list{c, a, b, a};
+    QList<Permission> list{c, a, b, a};
     QCOMPARE(Permissions::findLogin(list, QStringLiteral("op"), QStringLiteral("one")), 1);
-    QCOMPARE(Permissions::findLogin(list, QStringLiteral("op"), QStringLiteral("two")), 2);
     QCOMPARE(Permissions::findLogin(list, QStringLiteral("other"), QStringLiteral("one")), 0);
     QCOMPARE(Permissions::findLogin(list, QStringLiteral("OP"), QStringLiteral("one")), -1);
     QCOMPARE(Permissions::findLogin(list, QStringLiteral("op"), QStringLiteral("three")), -1);
-    QCOMPARE(Permissions::findLogin({}, QString(), QString()), -1);
+    // A wrong password leaves a plain value as it is; the right one replaces it by its hash,
+    // made at the full cost.
+    QCOMPARE(list[2].password, QStringLiteral("two"));
+    QCOMPARE(Permissions::findLogin(list, QStringLiteral("op"), QStringLiteral("two")), 2);
+    QVERIFY(PasswordHash::isHashed(list[2].password));
+    QCOMPARE(list[2].password.section(QLatin1Char('$'), 1, 1).toInt(), PasswordHash::kDefaultIterations);
+    QCOMPARE(Permissions::findLogin(list, QStringLiteral("op"), QStringLiteral("two")), 2);
+    QList<Permission> none;
+    QCOMPARE(Permissions::findLogin(none, QString(), QString()), -1);
 }
 
 void TestPermission::listEditsOutsideRangeRefused()

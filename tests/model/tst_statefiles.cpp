@@ -406,8 +406,16 @@ void TestStateFiles::builtInAccountsWithoutFile()
     QCOMPARE(Globals::getUserInfo(2).userName, QString("user"));
     for (const Permission &p : Globals::userList) {
         QCOMPARE(p.wallRights.size(), 5);
-        QVERIFY(PasswordHash::isHashed(p.password));
+        // No key stretching before the login: hashed when first written.
+        QVERIFY(!PasswordHash::isHashed(p.password));
     }
+    Globals::savePermissionsInfo();
+    Globals::userList.clear();
+    QVERIFY(Globals::loadPermissionsInfo());
+    QCOMPARE(Globals::getUserCount(), 3);
+    for (const Permission &p : Globals::userList)
+        QVERIFY(PasswordHash::isHashed(p.password));
+    QVERIFY(PasswordHash::verify(QStringLiteral("tulip"), Globals::getUserInfo(1).password));
 }
 
 void TestStateFiles::cameraList()

@@ -81,18 +81,36 @@ public:
         return ok;
     }
 
+    // Points the link at ip:port and switches to the network link (the socket is bound to
+    // 127.0.0.1); the loop then sends its link-state text there.
+    static void switchToNetwork(const QString &ip, quint16 port, int interval = 1)
+    {
+        Globals::setNetCard(QStringLiteral("127.0.0.1"));
+        NetworkInfo net;
+        net.ip = ip;
+        net.port = port;
+        net.interval = interval;
+        Commandlayer::sendNetworkInfo(net);
+        Commandlayer::setLinkState(LinkNetwork);
+    }
+
+    // Switches to the serial link on the port at path.
+    static void switchToSerial(const QString &path, int interval = 1)
+    {
+        SerialInfo serial;
+        serial.portName = path;
+        serial.baudRate = 115200;
+        serial.interval = interval;
+        Commandlayer::sendSerialInfo(serial);
+        Commandlayer::setLinkState(LinkSerialPort);
+    }
+
     // Points the link at the fake processor and switches to the network link; true once the
     // processor has seen the loop's own link-state text.
     bool connectNetwork(FakeProcessor &processor, int interval = 1)
     {
-        Globals::setNetCard(QStringLiteral("127.0.0.1"));
-        NetworkInfo net;
-        net.ip = processor.address().toString();
-        net.port = processor.port();
-        net.interval = interval;
-        Commandlayer::sendNetworkInfo(net);
         const int before = processor.datagrams().size();
-        Commandlayer::setLinkState(LinkNetwork);
+        switchToNetwork(processor.address().toString(), processor.port(), interval);
         if (!processor.waitForDatagrams(before + 1))
             return false;
         return processor.datagrams().at(before).payload == "<get,controlsys,sysstate,network>";
