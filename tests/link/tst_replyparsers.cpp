@@ -229,29 +229,27 @@ void tst_ReplyParsers::noise_data()
 
 void tst_ReplyParsers::noise()
 {
-    // One field of 64 KiB and 32768 fields of one letter: only the acknowledgements, which read
-    // nothing, take them.
+    // One field of 64 KiB and 32768 fields of one letter: refused with one short log line, but
+    // by the acknowledgements, which read nothing, and the keys whose handlers read letters as 0.
     QFETCH(QString, key);
     const bool ack = key == QLatin1String("winid") || key == QLatin1String("wininfo");
     const QList<QStringList> frames = {QStringList{noiseField()}, repeated(QStringLiteral("x"), 32768)};
     for (const QStringList &fields : frames) {
         LogCapture log;
         const bool got = Reply::accepts(key, fields);
-        // Fields that are no number read as 0 where the handlers read them so: a frame of
-        // letters is then a "no walls" or an all-zero timing, as it is today.
+        QCOMPARE(log.linesStartingWith(QStringLiteral("Reply::")).size(), got ? 0 : 1);
+        // Fields that are no number read as 0 where the handlers read them so: many fields of
+        // letters are then a "no walls" answer, an all-zero timing or record, as they are today.
         const bool lenient = fields.size() > 1
             && (key == QLatin1String("websplitnum") || key == QLatin1String("webuserpanel")
                 || key == QLatin1String("webscreenctrl") || key == QLatin1String("webpiccfg")
                 || key == QLatin1String("webbannercfg") || key == QLatin1String("webinputmain")
-                || key == QLatin1String("webcbdproperty") || key == QLatin1String("webpreviewcfg"));
-        if (ack) {
+                || key == QLatin1String("webcbdproperty") || key == QLatin1String("webpreviewcfg")
+                || key == QLatin1String("matrix") || key == QLatin1String("webscrproperty"));
+        if (ack)
             QVERIFY(got);
-            continue;
-        }
-        if (lenient)
-            continue;
-        QVERIFY2(!got, qPrintable(key));
-        QCOMPARE(log.linesStartingWith(QStringLiteral("Reply::")).size(), 1);
+        else if (!lenient)
+            QVERIFY2(!got, qPrintable(key));
         for (const QString &line : log.lines())
             QVERIFY(line.size() < 400);
     }
