@@ -31,10 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList fields = text.split(QLatin1Char(','));
     g_lines = 0;
     const bool accepted = Reply::accepts(QStringLiteral(WALL_FUZZ_KEY), fields);
-    if (g_lines != (accepted ? 0 : 1)) {
-        // winid and wininfo read nothing and never refuse.
-        if (!(accepted && g_lines == 0))
-            abort();
-    }
+    if (g_lines != (accepted ? 0 : 1))
+        abort();
     return 0;
 }
