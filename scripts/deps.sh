@@ -18,6 +18,11 @@ packages=(
     fonts-noto-cjk fonts-liberation2
 )
 
+# The fuzz build (-DWALL_BUILD_FUZZ=ON) needs clang and its libFuzzer runtime: `deps.sh --fuzz`.
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

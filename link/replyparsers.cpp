@@ -1,0 +1,199 @@
+// Parsers of the main window's and the canvas's replies: temperature, link state, window state
+// and data, scene and current-wall answers, input state.
+#include "link/replyrecords.h"
+#include "link/replyparsers_p.h"
+#include "link/replytext.h"
+
+#include <functional>
+
+namespace Reply {
+
+using Detail::Frame;
+
+std::optional<Temperature> temperature(const QStringList &fields)
+{
+    const Frame f(fields, "Reply::temperature");
+    int raw = 0;
+    if (!f.has(kTemperatureFields) || !f.number(1, &raw))
+        return std::nullopt;
+    Temperature t;
+    t.raw = raw;
+    t.celsius = ReplyText::temperatureCelsius(raw);
+    return t;
+}
+
+std::optional<LinkStateRecord> linkState(const QStringList &fields)
+{
+    const Frame f(fields, "Reply::linkState");
+    if (!f.has(1))
+        return std::nullopt;
+    const QString kind = f.text(0);
+    LinkStateRecord r;
+    if (kind == QLatin1String("serialport"))
+        r.kind = LinkKind::SerialPort;
+    else if (kind == QLatin1String("network"))
+        r.kind = LinkKind::Network;
+    else if (kind == QLatin1String("disconnect"))
+        r.kind = LinkKind::Disconnected;
+    else {
+        f.refuse(QStringLiteral("unknown link state %1").arg(kind.left(32)));
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::optional<WinState> winState(const QStringList &fields)
+{
+    const Frame f(fields, "Reply::winState");
+    if (!f.has(1))
+        return std::nullopt;
+    QVector<int> v(fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        if (!f.number(i, &v[i]))
+            return std::nullopt;
+    }
+    const qint64 n = v.at(0);
+    if (n < 0 || qint64(fields.size() - 1) != 2 * n) {
+        f.refuse(QStringLiteral("window count %1 does not match %2 fields").arg(n).arg(fields.size() - 1));
+        return std::nullopt;
+    }
+    WinState r;
+    r.windows.reserve(int(n));
+    for (int i = 0; i < int(n); ++i)
+        r.windows.append(WinStateEntry{v.at(1 + 2 * i), v.at(2 + 2 * i)});
+    return r;
+}
+
+std::optional<WinId> winId(const QStringList &)
+{
+    return WinId{};
+}
+
+std::optional<WinInfo> winInfo(const QStringList &)
+{
+    return WinInfo{};
+}
+
+std::optional<InputState> inputState(const QStringList &fields)
+{
+    const Frame f(fields, "Reply::inputState");
+    InputState r;
+    if (!f.has(kInputStateFields) || !f.number(0, &r.channel) || !f.number(1, &r.state)
+        || !f.index(r.channel, "input"))
+        return std::nullopt;
+    return r;
+}
+
+std::optional<WebCurrenSplit> webCurrenSplit(const QStringList &fields)
+{
+    const Frame f(fields, "Reply::webCurrenSplit");
+    WebCurrenSplit r;
+    if (!f.has(kWebCurrenSplitFields) || !f.number(1, &r.wall) || !f.index(r.wall, "wall"))
+        return std::nullopt;
+    return r;
+}
+
+std::optional<WebMode> webMode(const QStringList &fields)
+{
+    const Frame f(fields, "Reply::webMode");
+    int scene = 0;
+    int present = 0;
+    if (!f.has(kWebModeFields) || !f.number(2, &scene) || !f.number(3, &present))
+        return std::nullopt;
+    WebMode r;
+    r.present = present != 0;
+    if (r.present) {
+        if (!f.index(scene, "scene"))
+            return std::nullopt;
+        r.scene = scene;
+        r.hexName = f.text(4);
+    }
+    return r;
+}
+
+std::optional<WinData> winData(const QStringList &fields)
+{
+    const Frame f(fields, "Reply::winData");
+    if (!f.has(kWinDataFields))
+        return std::nullopt;
+    int v[7] = {};
+    const int positions[7] = {0, 1, 4, 5, 6, 7, 12};
+    for (int i = 0; i < 7; ++i) {
+        if (!f.number(positions[i], &v[i]))
+            return std::nullopt;
+    }
+    const qint64 left = v[2], top = v[3], right = v[4], bottom = v[5];
+    if (left < 0 || top < 0 || right < 0 || bottom < 0 || right - left <= 0 || bottom - top <= 0) {
+        f.refuse(QStringLiteral("window %1,%2 .. %3,%4 is empty or negative")
+                     .arg(left).arg(top).arg(right).arg(bottom));
+        return std::nullopt;
+    }
+    // Width and height are right - left + 1: one past INT_MAX does not fit a QRect.
+    if (right - left + 1 > INT_MAX || bottom - top + 1 > INT_MAX) {
+        f.refuse(QStringLiteral("window %1,%2 .. %3,%4 is too large").arg(left).arg(top).arg(right).arg(bottom));
+        return std::nullopt;
+    }
+    WinData r;
+    r.winIndex = v[0];
+    r.input = v[1];
+    r.rect = QRect(int(left), int(top), int(right - left + 1), int(bottom - top + 1));
+    r.group = v[6];
+    return r;
+}
+
+namespace {
+
+template <typename T>
+std::function<bool(const QStringList &)> wrap(std::optional<T> (*parser)(const QStringList &))
+{
+    return [parser](const QStringList &fields) { return parser(fields).has_value(); };
+}
+
+const QVector<QPair<QString, std::function<bool(const QStringList &)>>> &table()
+{
+    static const QVector<QPair<QString, std::function<bool(const QStringList &)>>> t = {
+        {QStringLiteral("temperature"), wrap(&temperature)},
+        {QStringLiteral("linkstate"), wrap(&linkState)},
+        {QStringLiteral("winstate"), wrap(&winState)},
+        {QStringLiteral("winid"), wrap(&winId)},
+        {QStringLiteral("wininfo"), wrap(&winInfo)},
+        {QStringLiteral("board"), wrap(&board)},
+        {QStringLiteral("inputstate"), wrap(&inputState)},
+        {QStringLiteral("websplitnum"), wrap(&webSplitNum)},
+        {QStringLiteral("matrix"), wrap(&matrix)},
+        {QStringLiteral("webinputmain"), wrap(&webInputMain)},
+        {QStringLiteral("webscreennum"), wrap(&webScreenNum)},
+        {QStringLiteral("webscrproperty"), wrap(&webScrProperty)},
+        {QStringLiteral("webuserpanel"), wrap(&webUserPanel)},
+        {QStringLiteral("webpiccfg"), wrap(&webPicCfg)},
+        {QStringLiteral("webbannercfg"), wrap(&webBannerCfg)},
+        {QStringLiteral("webscreenctrl"), wrap(&webScreenCtrl)},
+        {QStringLiteral("webpreviewcfg"), wrap(&webPreviewCfg)},
+        {QStringLiteral("webcbdproperty"), wrap(&webCbdProperty)},
+        {QStringLiteral("webcurrensplit"), wrap(&webCurrenSplit)},
+        {QStringLiteral("webmode"), wrap(&webMode)},
+        {QStringLiteral("windata"), wrap(&winData)},
+    };
+    return t;
+}
+
+} // namespace
+
+bool accepts(const QString &key, const QStringList &fields)
+{
+    for (const auto &entry : table()) {
+        if (entry.first == key)
+            return entry.second(fields);
+    }
+    return false;
+}
+
+QStringList keys()
+{
+    QStringList k;
+    for (const auto &entry : table())
+        k.append(entry.first);
+    return k;
+}
+
+} // namespace Reply

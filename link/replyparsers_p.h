@@ -1,0 +1,68 @@
+#pragma once
+
+// Shared checks of the reply parsers (replyparsers*.cpp). Each refusal is one log line.
+
+#include <QString>
+#include <QStringList>
+#include <QtDebug>
+
+namespace Reply {
+namespace Detail {
+
+// The fields of one frame as one parser reads them, refusals logged under `where`.
+class Frame
+{
+public:
+    Frame(const QStringList &fields, const char *where) : m_fields(fields), m_where(where) {}
+
+    int size() const { return m_fields.size(); }
+    QString text(int i) const { return m_fields.at(i); }
+    // A field read as a decimal number; anything else reads as 0 (the handlers' reading).
+    int num(int i) const { return m_fields.at(i).toInt(); }
+
+    bool has(int count) const
+    {
+        if (m_fields.size() >= count)
+            return true;
+        return refuse(QStringLiteral("frame with %1 fields, %2 needed").arg(m_fields.size()).arg(count));
+    }
+
+    // Field `i` as a strict decimal number.
+    bool number(int i, int *value) const
+    {
+        bool ok = false;
+        *value = m_fields.at(i).toInt(&ok);
+        if (ok)
+            return true;
+        return refuse(QStringLiteral("field %1 is not a number: %2").arg(i).arg(m_fields.at(i).left(32)));
+    }
+
+    bool within(qint64 value, qint64 first, qint64 last, const char *what) const
+    {
+        if (value >= first && value <= last)
+            return true;
+        return refuse(QStringLiteral("%1 %2 outside %3 .. %4")
+                          .arg(QLatin1String(what)).arg(value).arg(first).arg(last));
+    }
+
+    // An index into a list of the store: only its sign is known here.
+    bool index(int value, const char *what) const
+    {
+        if (value >= 0)
+            return true;
+        return refuse(QStringLiteral("%1 index %2 is negative").arg(QLatin1String(what)).arg(value));
+    }
+
+    bool refuse(const QString &why) const
+    {
+        qWarning().noquote() << m_where << "->" << why << ", frame dropped";
+        return false;
+    }
+
+private:
+    const QStringList &m_fields;
+    const char *m_where;
+};
+
+} // namespace Detail
+} // namespace Reply
