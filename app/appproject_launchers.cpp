@@ -9,6 +9,7 @@
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfginputchannel.h"
+#include "config/output/backcolorrgb.h"
 #include "config/output/cfgcoloradjust.h"
 #include "config/output/cfgfusion.h"
 #include "config/output/cfgledsynclock.h"
@@ -167,7 +168,14 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              Commandlayer::sendSaveCurrent(w.workState);
          },
          Launcher::Always, [](Appproject &w, QDialog *) { w.restoreAfterOutputConfig(); }},
-        {"btnSpliceSetting", R(&M::SpliceCtrl), false, make<CFGAdvancedSettings>, nullptr,
+        {"btnSpliceSetting", R(&M::SpliceCtrl), false, make<CFGAdvancedSettings>,
+         [](Appproject &w, QDialog *d) {
+             // The background fill asks for the right of the screen colour.
+             connect(static_cast<CFGAdvancedSettings *>(d), &CFGAdvancedSettings::backColorRequested, d, [&w] {
+                 if (RightsGate::allow(R(&M::AdjustColor)))
+                     runLaunchedDialog(new BackColorRGB, w.launcherRun);
+             });
+         },
          Launcher::Always,
          [](Appproject &w, QDialog *) {
              w.workArea->setScreenCtrlInfo(Globals::getScreenCtrlInfo(w.workState));

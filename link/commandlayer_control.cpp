@@ -2,6 +2,7 @@
 
 #include "link/queuebytes.h"
 #include "link/logcategory.h"
+#include "model/globals.h"
 
 #include <QtDebug>
 
@@ -156,6 +157,11 @@ void Commandlayer::sendForwardCommand(int format, const QStringList &items)
 
 void Commandlayer::sendCctrlBackColor(int r, int g, int b)
 {
+    // Raw bytes, yet held back like every command by the send lock and the control mode.
+    if (sendLocked || !Globals::appCtrlType) {
+        qDebug() << "Commandlayer::sendCctrlBackColor" << "->" << "sending is locked or off, frame dropped";
+        return;
+    }
     for (int v : {r, g, b}) {
         if (v < 0 || v > 255) {
             CommandCheck::refuse("Commandlayer::sendCctrlBackColor",

@@ -1,37 +1,185 @@
 #include "config/output/cfgcoloradjust.h"
 
+#include "app/common/yzk_msgbox.h"
+#include "link/commandlayer.h"
 #include "model/globals.h"
 
-#include <QComboBox>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_cfgcoloradjust.h"
+
+#include <QListView>
+#include <QSpinBox>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kAskButtons = 0x4000 | 0x400000; // OK and Cancel
+constexpr int kConfirmButton = 0x4000;
+
+// Spin boxes by NEWColorAdjust item.
+const char *const kBoxNames[ScreenInfo::kColorValues] = {
+    "spLight_Red", "spLight_Green", "spLight_Blue", "spDark_Red", "spDark_Green",
+    "spDark_Blue", "spBrightness",  "spContrast",   "spSaturation"};
+
+} // namespace
 
 CFGColorAdjust::CFGColorAdjust(QWidget *parent)
-    : QDialog(parent), m_screens(new QComboBox(this))
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGColorAdjust)
 {
-    setObjectName(QStringLiteral("CFGColorAdjust"));
-    m_screens->setObjectName(QStringLiteral("cmbScreen"));
-    auto *btnExit = new QPushButton(tr("Exit"), this);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_screens);
-    layout->addWidget(btnExit);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::accept);
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->cmbScreenWall->setView(new QListView(ui->cmbScreenWall));
+    ui->cmbScreen->setView(new QListView(ui->cmbScreen));
+    for (int item = 0; item < ScreenInfo::kColorValues; ++item)
+        connect(box(item), QOverload<int>::of(&QSpinBox::valueChanged), this, &CFGColorAdjust::setColorAdjust);
+    ui->label_8->hide();
+    ui->cmbScreenWall->hide();
+    sendEnabled = true;
 }
 
-void CFGColorAdjust::setScreenWallInit(int wallIndex)
+CFGColorAdjust::~CFGColorAdjust()
 {
-    m_wall = wallIndex;
-    m_screens->clear();
-    const QList<ScreenInfo> screens = Globals::getWallInfo(wallIndex).screenList;
-    for (int i = 0; i < screens.size(); ++i) {
-        if (screens.at(i).screenEnabled)
-            m_screens->addItem(tr("Screen") + QString::number(i + 1));
+    delete ui;
+}
+
+QSpinBox *CFGColorAdjust::box(int item) const
+{
+    return findChild<QSpinBox *>(QLatin1String(kBoxNames[item]));
+}
+
+bool CFGColorAdjust::screenValid() const
+{
+    return wallIndex >= 0 && wallIndex < Globals::workinfo.size() && screenIndex >= 0
+        && screenIndex < Globals::getScreenInfoCount(wallIndex);
+}
+
+void CFGColorAdjust::setScreenWallInit(int wall)
+{
+    wallIndex = wall;
+    screenIndex = -1;
+    ui->cmbScreen->clear();
+    if (wall < 0 || wall >= Globals::workinfo.size()) {
+        qWarning() << metaObject()->className() << "::setScreenWallInit ->" << "no wall" << wall;
+        wallIndex = -1;
+        return;
     }
+    const int count = Globals::getScreenInfoCount(wall);
+    for (int i = 0; i < count; ++i) {
+        // The item keeps its screen, so a skipped screen does not shift the ones after it.
+        if (Globals::getScreenInfo(wall, i).screenEnabled)
+            ui->cmbScreen->addItem(tr("Screen ") + QString::number(i + 1), i);
+    }
+    if (ui->cmbScreen->count() > 0)
+        ui->cmbScreen->setCurrentIndex(0);
+}
+
+void CFGColorAdjust::showEvent(QShowEvent *event)
+{
+    ui->cmbScreenWall->clear();
+    for (int i = 0; i < Globals::spliceNumber && i < Globals::workinfo.size(); ++i) {
+        if (Globals::getWallInfo(i).active)
+            ui->cmbScreenWall->addItem(tr("Screen Wall ") + QString::number(i + 1));
+    }
+    FramelessDraggable<QDialog>::showEvent(event);
+}
+
+void CFGColorAdjust::on_btnExit_clicked()
+{
+    accept();
+}
+
+void CFGColorAdjust::on_cmbScreenWall_currentIndexChanged(int)
+{
+    // The wall is the one the dialog was opened for.
+}
+
+void CFGColorAdjust::on_cmbScreen_currentIndexChanged(int index)
+{
+    qDebug().noquote() << QStringLiteral("%1::on_cmbScreen_currentIndexChanged %2 -> on_cmbScreen_currentIndexChanged")
+                              .arg(QLatin1String(metaObject()->className()))
+                              .arg(__LINE__);
+    if (index < 0) {
+        screenIndex = -1;
+        return;
+    }
+    screenIndex = ui->cmbScreen->itemData(index).toInt();
+    if (!screenValid()) {
+        qWarning() << metaObject()->className() << "::on_cmbScreen_currentIndexChanged ->" << "no screen"
+                   << screenIndex << "on wall" << wallIndex;
+        screenIndex = -1;
+        return;
+    }
+    screenInfo = Globals::getScreenInfo(wallIndex, screenIndex);
+    sendEnabled = false;
+    for (int item = 0; item < ScreenInfo::kColorValues; ++item)
+        box(item)->setValue(screenInfo.colorValues[item]);
+    sendEnabled = true;
+}
+
+void CFGColorAdjust::readBoxes()
+{
+    for (int item = 0; item < ScreenInfo::kColorValues; ++item)
+        screenInfo.colorValues[item] = box(item)->value();
+}
+
+void CFGColorAdjust::setColorAdjust(int)
+{
+    if (!sendEnabled)
+        return;
+    if (!screenValid()) {
+        qWarning() << metaObject()->className() << "::setColorAdjust ->" << "no screen chosen, nothing stored or sent";
+        return;
+    }
+    readBoxes();
+    Globals::setScreenInfoItem(wallIndex, screenIndex, screenInfo);
+    const QString name = sender() ? sender()->objectName() : QString();
+    for (int item = 0; item < ScreenInfo::kColorValues; ++item) {
+        if (name == QLatin1String(kBoxNames[item])) {
+            Commandlayer::sendColorAdjust(wallIndex, screenIndex, NEWColorAdjust(item), box(item)->value());
+            return;
+        }
+    }
+}
+
+// Sends the group with the values in force, then with the defaults, and stores the defaults.
+void CFGColorAdjust::restore(int first, int last, const QString &question)
+{
+    if (YZK_MsgBox::ask(tr("Warning"), question, kAskButtons, kConfirmButton) != 1)
+        return;
+    if (!screenValid()) {
+        qWarning() << metaObject()->className() << "::restore ->" << "no screen chosen, nothing sent";
+        return;
+    }
+    sendEnabled = false;
+    for (int item = first; item <= last; ++item)
+        box(item)->setValue(kDefaultValue);
+    for (int item = first; item <= last; ++item)
+        Commandlayer::sendColorAdjust(wallIndex, screenIndex, NEWColorAdjust(item), screenInfo.colorValues[item]);
+    readBoxes();
+    for (int item = first; item <= last; ++item)
+        Commandlayer::sendColorAdjust(wallIndex, screenIndex, NEWColorAdjust(item), screenInfo.colorValues[item]);
+    Globals::setScreenInfoItem(wallIndex, screenIndex, screenInfo);
+    sendEnabled = true;
+}
+
+void CFGColorAdjust::on_btnGrayBalance_clicked()
+{
+    restore(ColorBrightRed, ColorDarkBlue,
+            tr("Are you sure you want to restore the balance of light and dark? Recovery of bright and dark "
+               "balance, the original settings will be lost!!!"));
+}
+
+void CFGColorAdjust::on_btnContrastBalance_clicked()
+{
+    restore(ColorBrightness, ColorSaturation,
+            tr("Are you sure you want to restore the brightness and contrast? Luminance contrast on the "
+               "recovered, the original data will be lost!!!"));
 }
 
 CFGColorAdjust_Seq::CFGColorAdjust_Seq(QWidget *parent)
     : CFGColorAdjust(parent)
 {
     setObjectName(QStringLiteral("CFGColorAdjust_Seq"));
+    ui->TitleName->setText(tr("颜色调整"));
+    ui->groupBox_2->setMinimumWidth(121);
+    resize(418, 251);
 }

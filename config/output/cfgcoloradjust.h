@@ -1,27 +1,63 @@
 #pragma once
 
+#include "app/common/framelessdrag.h"
+#include "model/coloradjust.h"
+#include "model/screeninfo.h"
+
 #include <QDialog>
 
-class QComboBox;
+class QShowEvent;
+class QSpinBox;
 
-// Colour adjustment of a wall's screens: the screen box lists "Screen" + number for every
-// enabled screen of the wall. The exit button accepts the dialog.
-class CFGColorAdjust : public QDialog
+namespace Ui {
+class CFGColorAdjust;
+}
+
+// The colour of one screen of a splice wall: bright and dark balance, brightness, contrast and
+// saturation. Every change is stored in the screen's record and sent at once; the two restore
+// buttons set a group back to 50 after a warning. The exit button accepts the dialog.
+class CFGColorAdjust : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
 public:
-    explicit CFGColorAdjust(QWidget *parent = nullptr);
+    static constexpr int kDefaultValue = 50;
 
+    explicit CFGColorAdjust(QWidget *parent = nullptr);
+    ~CFGColorAdjust() override;
+
+    // Lists the wall's adjustable screens (each item carries its screen index) and loads the first.
     void setScreenWallInit(int wallIndex);
-    int screenWall() const { return m_wall; }
-    QComboBox *screenBox() const { return m_screens; }
+    int screenWall() const { return wallIndex; }
+    // The screen shown, -1 when none is.
+    int selectedScreen() const { return screenIndex; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void on_btnExit_clicked();
+    void on_cmbScreenWall_currentIndexChanged(int index);
+    void on_cmbScreen_currentIndexChanged(int index);
+    void setColorAdjust(int value);
+    void on_btnGrayBalance_clicked();
+    void on_btnContrastBalance_clicked();
+
+protected:
+    Ui::CFGColorAdjust *ui;
 
 private:
-    int m_wall = -1;
-    QComboBox *m_screens;
+    QSpinBox *box(int item) const;
+    bool screenValid() const;
+    void readBoxes();
+    void restore(int first, int last, const QString &question);
+
+    ScreenInfo screenInfo;
+    int wallIndex = -1;
+    int screenIndex = -1;
+    bool sendEnabled = true;
 };
 
-// The sequence form of the colour adjustment, with the same wall set-up.
+// The same dialog opened from the sequence button, under its own title.
 class CFGColorAdjust_Seq : public CFGColorAdjust
 {
     Q_OBJECT

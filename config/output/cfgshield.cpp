@@ -1,41 +1,69 @@
 #include "config/output/cfgshield.h"
 
+#include "link/commandlayer.h"
 #include "model/globals.h"
 
-#include <QFormLayout>
-#include <QSpinBox>
+#include "ui_cfgshield.h"
+
+#include <QButtonGroup>
+#include <QtDebug>
 
 CFGShield::CFGShield(QWidget *parent)
-    : QDialog(parent), m_hWidth(new QSpinBox(this)), m_vWidth(new QSpinBox(this))
+    : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGShield), switchGroup(new QButtonGroup(this))
 {
-    setObjectName(QStringLiteral("CFGShield"));
-    m_hWidth->setObjectName(QStringLiteral("spinHWidth"));
-    m_vWidth->setObjectName(QStringLiteral("spinVWidth"));
-    for (QSpinBox *box : {m_hWidth, m_vWidth}) {
-        box->setRange(0, 9999);
-        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &CFGShield::store);
-    }
-    auto *form = new QFormLayout(this);
-    form->addRow(tr("Horizontal"), m_hWidth);
-    form->addRow(tr("Vertical"), m_vWidth);
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    if (ui->BGShield->width() < width() || ui->BGShield->height() < height())
+        ui->BGShield->setMinimumSize(size());
+    switchGroup->setExclusive(true);
+    switchGroup->addButton(ui->btnShieldOpen);
+    switchGroup->addButton(ui->btnShieldClose);
 }
 
-void CFGShield::setScreenWall(int wallIndex)
+CFGShield::~CFGShield()
 {
-    m_wall = wallIndex;
-    const WallInfo wall = Globals::getWallInfo(wallIndex);
-    m_filling = true;
-    m_hWidth->setValue(wall.shieldHWidth);
-    m_vWidth->setValue(wall.shieldVWidth);
-    m_filling = false;
+    delete ui;
 }
 
-void CFGShield::store()
+void CFGShield::setScreenWall(int wall)
 {
-    if (m_filling || m_wall < 0)
+    if (wall < 0 || wall >= Globals::workinfo.size()) {
+        qWarning() << "CFGShield::setScreenWall" << "->" << "no wall" << wall;
+        wallIndex = -1;
         return;
-    WallInfo wall = Globals::getWallInfo(m_wall);
-    wall.shieldHWidth = m_hWidth->value();
-    wall.shieldVWidth = m_vWidth->value();
-    Globals::setWallInfo(wall, m_wall);
+    }
+    wallIndex = wall;
+    const WallInfo info = Globals::getWallInfo(wall);
+    ui->spShieldHWidth->setValue(info.shieldHWidth);
+    ui->spShieldVWidth->setValue(info.shieldVWidth);
+}
+
+void CFGShield::on_btnScreenShieldOK_clicked()
+{
+    if (wallIndex < 0 || wallIndex >= Globals::workinfo.size()) {
+        qWarning() << "CFGShield::on_btnScreenShieldOK_clicked" << "->" << "no wall chosen, nothing stored";
+        return;
+    }
+    WallInfo info = Globals::getWallInfo(wallIndex);
+    info.shieldHWidth = ui->spShieldHWidth->value();
+    info.shieldVWidth = ui->spShieldVWidth->value();
+    Globals::setWallInfo(info, wallIndex);
+    ui->btnShieldOpen->setChecked(true);
+    Commandlayer::sendShieldProperty(wallIndex, true);
+}
+
+void CFGShield::on_btnShieldOpen_clicked()
+{
+    // The stored widths, not the boxes: Confirm is what stores them.
+    Commandlayer::sendShieldProperty(wallIndex, true);
+}
+
+void CFGShield::on_btnShieldClose_clicked()
+{
+    Commandlayer::sendShieldProperty(wallIndex, false);
+}
+
+void CFGShield::on_btnExit_clicked()
+{
+    close();
 }

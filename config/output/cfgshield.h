@@ -1,24 +1,36 @@
 #pragma once
 
+#include "app/common/framelessdrag.h"
+
 #include <QDialog>
 
-class QSpinBox;
+class QButtonGroup;
 
-// Screen masking of a wall: the horizontal and vertical mask widths of its record.
-class CFGShield : public QDialog
+namespace Ui {
+class CFGShield;
+}
+
+// The edge shield of one wall: the horizontal and vertical widths kept in the wall's record,
+// and the buttons that switch the shield on (with the stored widths) and off.
+class CFGShield : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
 public:
     explicit CFGShield(QWidget *parent = nullptr);
+    ~CFGShield() override;
 
+    // Loads the widths of wall `wallIndex` (an index of the wall list).
     void setScreenWall(int wallIndex);
-    int screenWall() const { return m_wall; }
+    int screenWall() const { return wallIndex; }
+
+private slots:
+    void on_btnScreenShieldOK_clicked();
+    void on_btnShieldOpen_clicked();
+    void on_btnShieldClose_clicked();
+    void on_btnExit_clicked();
 
 private:
-    void store();
-
-    int m_wall = -1;
-    bool m_filling = false;
-    QSpinBox *m_hWidth;
-    QSpinBox *m_vWidth;
+    Ui::CFGShield *ui;
+    QButtonGroup *switchGroup;
+    int wallIndex = -1;
 };

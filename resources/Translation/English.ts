@@ -665,6 +665,21 @@
     </message>
 </context>
 <context>
+    <name>BackColorRGB</name>
+    <message>
+        <source>Form</source>
+        <translation>Background Fill</translation>
+    </message>
+    <message>
+        <source>底色设置</source>
+        <translation>Background Fill</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+</context>
+<context>
     <name>BoardInfoDialog</name>
     <message>
         <source>Query</source>
@@ -1185,11 +1200,106 @@
     <name>CFGColorAdjust</name>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation type="vanished">Exit</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation>Screen</translation>
+        <translation type="vanished">Screen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Color Adjust</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>Color Adjust</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>VideoWall No. :</translation>
+    </message>
+    <message>
+        <source>屏幕序号：</source>
+        <translation>Screen No. :</translation>
+    </message>
+    <message>
+        <source>亮暗平衡</source>
+        <translation>The Balance Of Bright And Dark</translation>
+    </message>
+    <message>
+        <source>亮平衡-红：</source>
+        <translation>Bright - Red:</translation>
+    </message>
+    <message>
+        <source>暗平衡-红：</source>
+        <translation>Dark - Red:</translation>
+    </message>
+    <message>
+        <source>亮平衡-绿：</source>
+        <translation>Bright - Green:</translation>
+    </message>
+    <message>
+        <source>暗平衡-绿：</source>
+        <translation>Dark - Green:</translation>
+    </message>
+    <message>
+        <source>亮平衡-蓝：</source>
+        <translation>Bright - Blue:</translation>
+    </message>
+    <message>
+        <source>暗平衡-蓝：</source>
+        <translation>Dark - Blue:</translation>
+    </message>
+    <message>
+        <source>亮暗平衡恢复</source>
+        <translation>Recover Light/Dark Balance </translation>
+    </message>
+    <message>
+        <source>亮度对比度</source>
+        <translation>Luminance Contrast</translation>
+    </message>
+    <message>
+        <source>亮度：</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>对比度：</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>饱和度：</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>亮度对比度恢复</source>
+        <translation>Recover Brightness/Contrast</translation>
+    </message>
+    <message>
+        <source>Screen </source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>Screen Wall </source>
+        <translation>VideoWall-</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the balance of light and dark? Recovery of bright and dark balance, the original settings will be lost!!!</source>
+        <translation>Are you sure to restore light and dark balance? Once you restore bright and dark balance, the original settings will be lost!!!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
+        <translation>Are you sure to restore Brightness/Contrast? Once you restore Brightness/Contrast, the original settings will be lost!!!</translation>
+    </message>
+</context>
+<context>
+    <name>CFGColorAdjust_Seq</name>
+    <message>
+        <source>颜色调整</source>
+        <translation>Color Setting</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2096,77 @@
     </message>
 </context>
 <context>
+    <name>CFGLEDSyncLock</name>
+    <message>
+        <source>Form</source>
+        <translation>Sync Lock</translation>
+    </message>
+    <message>
+        <source>同步锁定</source>
+        <translation>Sync Lock</translation>
+    </message>
+    <message>
+        <source>锁定设置</source>
+        <translation>Lock Settings</translation>
+    </message>
+    <message>
+        <source>锁定行</source>
+        <translation>Lock Line</translation>
+    </message>
+    <message>
+        <source>单次式触发</source>
+        <translation>Single Trigger</translation>
+    </message>
+    <message>
+        <source>窗口模式</source>
+        <translation>Window Mode</translation>
+    </message>
+    <message>
+        <source>外部同步</source>
+        <translation>External Sync</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay：</translation>
+    </message>
+    <message>
+        <source>不锁定</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>同步微调</source>
+        <translation>Synchronous Fine-tuning</translation>
+    </message>
+    <message>
+        <source>模式1</source>
+        <translation>Model description 1</translation>
+    </message>
+    <message>
+        <source>模式2</source>
+        <translation>Model description 2</translation>
+    </message>
+    <message>
+        <source>行微调：</source>
+        <translation>Line Trim:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>场微调：</source>
+        <translation>Field Trim:</translation>
+    </message>
+    <message>
+        <source>刷新率：</source>
+        <translation>Refresh:</translation>
+    </message>
+</context>
+<context>
     <name>CFGMatrixConfig</name>
     <message>
         <source>Matrix settings</source>
@@ -2415,7 +2596,7 @@
     <name>CFGOutputConfig</name>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation type="vanished">Exit</translation>
     </message>
     <message>
         <source>Form</source>
@@ -3142,11 +3323,39 @@
     <name>CFGShield</name>
     <message>
         <source>Horizontal</source>
-        <translation>Horizontal</translation>
+        <translation type="vanished">Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation>Vertical</translation>
+        <translation type="vanished">Vertical</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Edge Shield</translation>
+    </message>
+    <message>
+        <source>边缘屏蔽</source>
+        <translation>Bezel Compensation</translation>
+    </message>
+    <message>
+        <source>水平方向：</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>垂直方向：</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>

@@ -665,6 +665,21 @@
     </message>
 </context>
 <context>
+    <name>BackColorRGB</name>
+    <message>
+        <source>Form</source>
+        <translation>底色设置</translation>
+    </message>
+    <message>
+        <source>底色设置</source>
+        <translation>底色设置</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>BoardInfoDialog</name>
     <message>
         <source>Query</source>
@@ -1185,11 +1200,106 @@
     <name>CFGColorAdjust</name>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation type="vanished">退出</translation>
     </message>
     <message>
         <source>Screen</source>
+        <translation type="vanished">屏幕</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>颜色调整</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>拼接墙序号：</source>
+        <translation>拼接墙序号：</translation>
+    </message>
+    <message>
+        <source>屏幕序号：</source>
+        <translation>屏幕序号：</translation>
+    </message>
+    <message>
+        <source>亮暗平衡</source>
+        <translation>亮暗平衡</translation>
+    </message>
+    <message>
+        <source>亮平衡-红：</source>
+        <translation>亮平衡-红：</translation>
+    </message>
+    <message>
+        <source>暗平衡-红：</source>
+        <translation>暗平衡-红：</translation>
+    </message>
+    <message>
+        <source>亮平衡-绿：</source>
+        <translation>亮平衡-绿：</translation>
+    </message>
+    <message>
+        <source>暗平衡-绿：</source>
+        <translation>暗平衡-绿：</translation>
+    </message>
+    <message>
+        <source>亮平衡-蓝：</source>
+        <translation>亮平衡-蓝：</translation>
+    </message>
+    <message>
+        <source>暗平衡-蓝：</source>
+        <translation>暗平衡-蓝：</translation>
+    </message>
+    <message>
+        <source>亮暗平衡恢复</source>
+        <translation>亮暗平衡恢复</translation>
+    </message>
+    <message>
+        <source>亮度对比度</source>
+        <translation>亮度对比度</translation>
+    </message>
+    <message>
+        <source>亮度：</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>对比度：</source>
+        <translation>对比度：</translation>
+    </message>
+    <message>
+        <source>饱和度：</source>
+        <translation>饱和度：</translation>
+    </message>
+    <message>
+        <source>亮度对比度恢复</source>
+        <translation>亮度对比度恢复</translation>
+    </message>
+    <message>
+        <source>Screen </source>
         <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Screen Wall </source>
+        <translation>拼接墙</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the balance of light and dark? Recovery of bright and dark balance, the original settings will be lost!!!</source>
+        <translation>确定要恢复亮暗平衡吗？恢复后原有设置将丢失！！！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
+        <translation>确定要恢复亮度对比度吗？恢复后原有数据将丢失！！！</translation>
+    </message>
+</context>
+<context>
+    <name>CFGColorAdjust_Seq</name>
+    <message>
+        <source>颜色调整</source>
+        <translation>颜色调整</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2096,77 @@
     </message>
 </context>
 <context>
+    <name>CFGLEDSyncLock</name>
+    <message>
+        <source>Form</source>
+        <translation>同步锁定</translation>
+    </message>
+    <message>
+        <source>同步锁定</source>
+        <translation>同步锁定</translation>
+    </message>
+    <message>
+        <source>锁定设置</source>
+        <translation>锁定设置</translation>
+    </message>
+    <message>
+        <source>锁定行</source>
+        <translation>锁定行</translation>
+    </message>
+    <message>
+        <source>单次式触发</source>
+        <translation>单次式触发</translation>
+    </message>
+    <message>
+        <source>窗口模式</source>
+        <translation>窗口模式</translation>
+    </message>
+    <message>
+        <source>外部同步</source>
+        <translation>外部同步</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>不锁定</source>
+        <translation>不锁定</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>同步微调</source>
+        <translation>同步微调</translation>
+    </message>
+    <message>
+        <source>模式1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>模式2</source>
+        <translation>模式2</translation>
+    </message>
+    <message>
+        <source>行微调：</source>
+        <translation>行微调：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>场微调：</source>
+        <translation>场微调：</translation>
+    </message>
+    <message>
+        <source>刷新率：</source>
+        <translation>刷新率：</translation>
+    </message>
+</context>
+<context>
     <name>CFGMatrixConfig</name>
     <message>
         <source>Matrix settings</source>
@@ -2415,7 +2596,7 @@
     <name>CFGOutputConfig</name>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation type="vanished">退出</translation>
     </message>
     <message>
         <source>Form</source>
@@ -3142,11 +3323,39 @@
     <name>CFGShield</name>
     <message>
         <source>Horizontal</source>
-        <translation>水平</translation>
+        <translation type="vanished">水平</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation>垂直</translation>
+        <translation type="vanished">垂直</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>边缘屏蔽</translation>
+    </message>
+    <message>
+        <source>边缘屏蔽</source>
+        <translation>边缘屏蔽</translation>
+    </message>
+    <message>
+        <source>水平方向：</source>
+        <translation>水平方向：</translation>
+    </message>
+    <message>
+        <source>垂直方向：</source>
+        <translation>垂直方向：</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,8 @@ private slots:
     void refusedLauncherOpensNothing_data();
     void refusedLauncherOpensNothing();
     void connectionsLastWhileTheDialogRuns();
+    void backgroundFillFromDisplaySettings_data();
+    void backgroundFillFromDisplaySettings();
     void switches_data();
     void switches();
     void refusedSwitchKeepsThePair_data();
@@ -444,6 +446,40 @@ void tst_Launchers::refusedLauncherOpensNothing()
     QCOMPARE(linkAsserted.count(), 0);
     QCOMPARE(Globals::getWallInfo(1).name, storedName);
     QCOMPARE(canvasWall().name, QStringLiteral("as the canvas shows it"));
+}
+
+void tst_Launchers::backgroundFillFromDisplaySettings_data()
+{
+    QTest::addColumn<bool>("granted");
+    QTest::newRow("with the colour right") << true;
+    QTest::newRow("without it") << false;
+}
+
+// The display settings' "Background Fill" opens the background colour, guarded by the right of
+// the screen colour.
+void tst_Launchers::backgroundFillFromDisplaySettings()
+{
+    QFETCH(bool, granted);
+    Globals::setCurrentUser(userFor(QStringLiteral("AdjustColor"), granted));
+    QStringList ran;
+    window->launcherRun = [&](QDialog *d) {
+        ran << QLatin1String(d->metaObject()->className());
+        if (ran.size() == 1)
+            d->findChild<QAbstractButton *>(QStringLiteral("btnBackColorSet"))->click();
+        return int(QDialog::Accepted);
+    };
+    BoxLog boxes;
+    LogCapture log;
+    button("btnSpliceSetting")->click();
+    window->launcherRun = nullptr;
+    if (granted) {
+        QCOMPARE(ran, QStringList({"CFGAdvancedSettings", "BackColorRGB"}));
+        QCOMPARE(boxes.boxes, QStringList());
+    } else {
+        QCOMPARE(ran, QStringList({"CFGAdvancedSettings"}));
+        QCOMPARE(boxes.boxes, QStringList{refusal()});
+    }
+    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
 }
 
 // The upload acknowledgements and the board answers reach a dialog exactly while it runs.

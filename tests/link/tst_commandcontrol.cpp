@@ -175,8 +175,7 @@ private Q_SLOTS:
     void refuses() { BuilderTable::runRefusal(); }
     void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
 
-    // The background-colour frame sums to 0 modulo 256 whatever the colour, and is raw bytes
-    // that do not pass the gate: the send lock does not hold it back.
+    // The background-colour frame sums to 0 modulo 256 whatever the colour.
     void backgroundFrame_data()
     {
         QTest::addColumn<int>("r");
@@ -192,7 +191,6 @@ private Q_SLOTS:
         QFETCH(int, r);
         QFETCH(int, g);
         QFETCH(int, b);
-        Commandlayer::lockSendCommand();
         Commandlayer::sendCctrlBackColor(r, g, b);
         const QList<QByteArray> out = BuilderTable::takeOutgoing();
         QCOMPARE(out.size(), 1);
@@ -207,6 +205,21 @@ private Q_SLOTS:
         for (char c : frame)
             sum += quint8(c);
         QCOMPARE(sum % 256, 0u);
+    }
+
+    // Raw frame or not, the send lock and the control mode hold it back like every command.
+    void backgroundFrameHeldBack()
+    {
+        Commandlayer::lockSendCommand();
+        Commandlayer::sendCctrlBackColor(1, 2, 3);
+        QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+        Commandlayer::unlockSendCommand();
+        Globals::appCtrlType = false;
+        Commandlayer::sendCctrlBackColor(1, 2, 3);
+        QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+        Globals::appCtrlType = true;
+        Commandlayer::sendCctrlBackColor(1, 2, 3);
+        QCOMPARE(BuilderTable::takeOutgoing().size(), 1);
     }
 
     // The board frame builder that the EDID dialog shares.

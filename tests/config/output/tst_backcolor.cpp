@@ -1,0 +1,74 @@
+// The background colour: one raw board frame per press, byte for byte, and none while sending
+// is locked.
+#include "config/output/backcolorrgb.h"
+#include "link/commandlayer.h"
+#include "tests/support/buildertable.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+class TestBackColor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { BuilderTable::openGate(); }
+    void cleanup()
+    {
+        Commandlayer::unlockSendCommand();
+        BuilderTable::takeOutgoing();
+    }
+
+    void backColorFrame_data();
+    void backColorFrame();
+    void backColorHeldByTheLock();
+
+private:
+    static QSpinBox *box(QWidget *w, const char *name) { return w->findChild<QSpinBox *>(name); }
+    static void click(QWidget *w, const char *name) { w->findChild<QPushButton *>(name)->click(); }
+};
+
+// The frames written out from the board frame layout, checksum included.
+void TestBackColor::backColorFrame_data()
+{
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("black") << 0 << 0 << 0 << QByteArray::fromHex("0FFF0400FF53FF0E0000000000008F");
+    QTest::newRow("red") << 255 << 0 << 0 << QByteArray::fromHex("0FFF0400FF53FF0E00FF0000000090");
+    QTest::newRow("white") << 255 << 255 << 255 << QByteArray::fromHex("0FFF0400FF53FF0E00FFFFFF000092");
+    // 0x0F+0xFF+0x04+0xFF+0x53+0xFF+0x0E + 0x10+0x20+0x30 = 0x3D1: the sum byte is 0x100 - 0xD1.
+    QTest::newRow("mixed") << 0x10 << 0x20 << 0x30 << QByteArray::fromHex("0FFF0400FF53FF0E0010203000002F");
+}
+
+void TestBackColor::backColorFrame()
+{
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(QByteArray, frame);
+    BackColorRGB d;
+    QCOMPARE(box(&d, "spxColorR")->value(), 0);
+    box(&d, "spxColorR")->setValue(r);
+    box(&d, "spxColorG")->setValue(g);
+    box(&d, "spxColorB")->setValue(b);
+    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+    click(&d, "btnSendBackColor");
+    click(&d, "btnSendBackColor");
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>({frame, frame}));
+    // Closing sends nothing.
+    click(&d, "btnExit");
+    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+}
+
+void TestBackColor::backColorHeldByTheLock()
+{
+    BackColorRGB d;
+    Commandlayer::lockSendCommand();
+    click(&d, "btnSendBackColor");
+    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+}
+
+QTEST_MAIN(TestBackColor)
+#include "tst_backcolor.moc"
