@@ -17,6 +17,10 @@
 
 #include <memory>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 int main(int argc, char *argv[])
 {
     initResources();
