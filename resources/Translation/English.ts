@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Del</source>
-        <translation>Del</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>Title</source>
-        <translation>Title</translation>
+        <translation>Delete Mode</translation>
     </message>
     <message>
         <source>Content!</source>
-        <translation>Content!</translation>
+        <translation>Note: After deleting the scene mode, the mode will be lost!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the software?</source>
@@ -4898,7 +4898,7 @@
     </message>
     <message>
         <source>Output Group</source>
-        <translation>输出组</translation>
+        <translation>Output Group</translation>
     </message>
     <message>
         <source>Primit</source>

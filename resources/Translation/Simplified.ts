@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>Title</source>
-        <translation>标题</translation>
+        <translation>删除模式</translation>
     </message>
     <message>
         <source>Content!</source>
-        <translation>内容！</translation>
+        <translation>注意：删除场景模式后，该模式将丢失！</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the software?</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>Title</source>
-        <translation>标题</translation>
+        <translation>删除模式</translation>
     </message>
     <message>
         <source>Note: After deleting the scene mode, the mode will be lost!</source>

@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>Title</source>
-        <translation>標題</translation>
+        <translation>刪除模式</translation>
     </message>
     <message>
         <source>Content!</source>
-        <translation>內容！</translation>
+        <translation>注意：刪除場景模式後，該模式將遺失！</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the software?</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>Title</source>
-        <translation>標題</translation>
+        <translation>刪除模式</translation>
     </message>
     <message>
         <source>Note: After deleting the scene mode, the mode will be lost!</source>
