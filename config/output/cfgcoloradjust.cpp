@@ -7,6 +7,7 @@
 #include "ui_cfgcoloradjust.h"
 
 #include <QListView>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QtDebug>
 
@@ -79,7 +80,11 @@ void CFGColorAdjust::showEvent(QShowEvent *event)
         if (Globals::getWallInfo(i).active)
             ui->cmbScreenWall->addItem(tr("Screen Wall ") + QString::number(i + 1));
     }
+    // Long translations widen the dialog instead of being cut off.
+    for (QPushButton *button : {ui->btnGrayBalance, ui->btnContrastBalance})
+        button->setMinimumWidth(button->sizeHint().width());
     FramelessDraggable<QDialog>::showEvent(event);
+    adjustSize();
 }
 
 void CFGColorAdjust::on_btnExit_clicked()

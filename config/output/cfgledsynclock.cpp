@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
+#include <QLayout>
 #include <QtDebug>
 
 #include <algorithm>
@@ -107,6 +108,16 @@ CFGLEDSyncLock::CFGLEDSyncLock(QWidget *parent)
 CFGLEDSyncLock::~CFGLEDSyncLock()
 {
     delete ui;
+}
+
+void CFGLEDSyncLock::showEvent(QShowEvent *event)
+{
+    FramelessDraggable<QDialog>::showEvent(event);
+    // Fits the translated texts once the style sheet is in force.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->ensurePolished();
+    layout()->invalidate();
+    adjustSize();
 }
 
 void CFGLEDSyncLock::on_btnExit_clicked()

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDataStream;
+class QShowEvent;
 
 namespace Ui {
 class CFGLEDSyncLock;
@@ -59,6 +60,9 @@ public:
     ~CFGLEDSyncLock() override;
 
     const LedSyncLockInfo &info() const { return record; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_btnExit_clicked();
