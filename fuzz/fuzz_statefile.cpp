@@ -29,7 +29,7 @@ namespace {
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // The loaders' acceptance: the reader leaves the stream Ok and at its end.
-bool readAll(const QByteArray &bytes, const std::function<void(QDataStream &)> &reader)
+[[maybe_unused]] bool readAll(const QByteArray &bytes, const std::function<void(QDataStream &)> &reader)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
@@ -40,7 +40,7 @@ bool readAll(const QByteArray &bytes, const std::function<void(QDataStream &)> &
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-QByteArray writeAll(const std::function<void(QDataStream &)> &writer)
+[[maybe_unused]] QByteArray writeAll(const std::function<void(QDataStream &)> &writer)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     listRoundTrip<StreamDecInfo>(input, StateFiles::kMaxDecoders);
 #elif defined(WALL_FUZZ_FILE_SCENES)
     roundTrip<QList<QList<ModeInfo>>>(
-        input, [](QDataStream &s, QList<QList<ModeInfo>> &w) { readAllWalls(s, w); }, writeAllWalls);
+        input, [](QDataStream &s, QList<QList<ModeInfo>> &w) { SceneLists::readAllWalls(s, w); }, SceneLists::writeAllWalls);
 #elif defined(WALL_FUZZ_FILE_BACKUP)
     // A backup may carry bytes after its last item; they are not part of what is written back.
     BackupFile::BackupData first;
