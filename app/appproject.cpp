@@ -265,6 +265,7 @@ void Appproject::showEvent(QShowEvent *event)
     switch (confirmedLinkState) {
     case LinkNetwork:
     case LinkSerialPort:
+        linkChosen = true;
         Commandlayer::setLinkState(LinkState(confirmedLinkState));
         emit sigMainSetLinkState();
         linkConfirmPending = true;

@@ -502,6 +502,8 @@ private:
     // Link.
     QTimer *connStateTimer = nullptr;
     bool linkConfirmPending = false;
+    // Set once the operator chose a link; until then (demo, tests) the canvas works locally.
+    bool linkChosen = false;
     QThread pumpHostThread;
     RsCreateThread *replyPump = nullptr;
     QThread socketThread;

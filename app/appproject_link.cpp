@@ -102,6 +102,7 @@ void Appproject::on_btnNetwork_clicked()
     }
     if (!linkSocketReady())
         return;
+    linkChosen = true;
     Commandlayer::setLinkState(LinkNetwork);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);
@@ -110,6 +111,7 @@ void Appproject::on_btnNetwork_clicked()
 
 void Appproject::on_btnSerialport_clicked()
 {
+    linkChosen = true;
     Commandlayer::setLinkState(LinkSerialPort);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);

@@ -38,6 +38,13 @@ void Appproject::on_btnRefresh_clicked()
 {
     if (!RightsGate::allowWall(workState, &WallPermission::ClearWin))
         return;
+    // With the chosen link down the reset would be dropped: the canvas keeps what the
+    // processor shows.
+    if (Globals::appCtrlType && linkChosen && Commandlayer::getLinkState() == LinkDisconnected) {
+        qCWarning(lcApp) << "Appproject::on_btnRefresh_clicked ->" << "no link, wall not cleared";
+        showNotice(tr("Primit"), tr("Communication disconnection"));
+        return;
+    }
     clearSceneFlag();
     workArea->setCleanAllWin(true);
 }

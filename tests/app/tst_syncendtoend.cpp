@@ -362,6 +362,7 @@ void tst_SyncEndToEnd::setUpInTheConnectionDialogShowsTheLinkDown()
     buildWindow();
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
+    verifySynced(QStringLiteral("<get,controlsys,sysstate,network>"));
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
 
     // The dialog's network "Set up" takes the link down, as its confirmation does. The dialog
@@ -391,6 +392,26 @@ void tst_SyncEndToEnd::setUpInTheConnectionDialogShowsTheLinkDown()
     QVERIFY(!w->ui->btnNetwork->isChecked());
     QCOMPARE(confirmedLinkState, int(LinkDisconnected));
     QVERIFY(rig.guard.violations.isEmpty());
+
+    // Clear would be dropped at the gate: the canvas keeps the processor's windows and the
+    // operator is told; nothing reaches the processor.
+    QTRY_VERIFY(!w->workArea->windowList(true).isEmpty());
+    const int windows = w->workArea->windowList(true).size();
+    device->clearCommands();
+    watch->clear();
+    w->ui->btnRefresh->click();
+    QCOMPARE(watch->messages, QStringList{"Primit | Communication disconnection"});
+    QCOMPARE(w->workArea->windowList(true).size(), windows);
+    QTest::qWait(100);
+    QCOMPARE(device->commands(), QStringList());
+
+    // Under centralized control this client sends nothing anyway: Clear works on the canvas.
+    Globals::appCtrlType = false;
+    watch->clear();
+    w->ui->btnRefresh->click();
+    Globals::appCtrlType = true;
+    QCOMPARE(watch->messages, QStringList());
+    QVERIFY(w->workArea->windowList(true).isEmpty());
 }
 
 void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce_data()
