@@ -11,72 +11,14 @@
 # on loopback. BUILD_DIR chooses the build folder (build), SHOOT_PORT the fake's UDP port (5734),
 # ONVIF_BUTTON the "x y" of the main window's ONVIF button.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
-
-if [ -z "${SHOOT_INNER:-}" ]; then
-    [ $# -ge 1 ] || { echo "usage: $0 OUTDIR [en] [zh]" >&2; exit 2; }
-    exec env SHOOT_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash "$0" "$@"
-fi
-
-out=$(mkdir -p "$1" && cd "$1" && pwd)
-shift
-langs=("$@")
-[ ${#langs[@]} -gt 0 ] || langs=(en zh)
-port=${SHOOT_PORT:-5734}
-button=${ONVIF_BUTTON:-"328 99"}
-client=$build/app/wallclient
-fake=$build/tools/fakeprocessor/fakeprocessor
-[ -x "$client" ] && [ -x "$fake" ] || { echo "build the client and the fake first" >&2; exit 1; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export WALLCLIENT_SEARCH_BROADCAST=127.0.0.1:58000
-export WALLCLIENT_SEARCH_MULTICAST=127.0.0.1:57001
-export WALLCLIENT_SEARCH_LISTEN=57000
-export WALLCLIENT_SEARCH_JOIN=0
+default_port=5734
+# shellcheck source=tools/shootlib.sh
+source "$(dirname "$0")/shootlib.sh"
 export WALLCLIENT_SEARCH_ONVIF=127.0.0.1:53702
-
-wait_for() {
-    for _ in $(seq "$2"); do
-        grep -q -- "$1" "$3" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    echo "timed out waiting for '$1' in $3" >&2
-    return 1
-}
-
-shoot() {
-    sleep 1
-    import -window root "$out/$1.png"
-    echo "wrote $out/$1.png"
-}
+button=${ONVIF_BUTTON:-"328 99"}
 
 for lang in "${langs[@]}"; do
-    case "$lang" in
-    en) language=2 ;;
-    zh) language=0 ;;
-    *) echo "unknown language $lang (en or zh)" >&2; exit 2 ;;
-    esac
-    program=$work/$lang
-    mkdir -p "$program/Document"
-    cat >"$program/Document/config.ini" <<EOF
-[config]
-Language=$language
-WindowMaximized=false
-Left=0
-Top=0
-Width=1920
-Height=1080
-EOF
+    program_for "$lang"
     t=$'\t\t'
     {
         echo "describe=Lobby${t}url=rtsp://127.0.0.1:8554/main${t}user=admin${t}key=Secret1${t}rtspurl=rtsp://127.0.0.1:8554/main${t}mainStream=rtsp://127.0.0.1:8554/main${t}subStream=rtsp://127.0.0.1:8554/sub${t}groupName=Hall${t}"
@@ -85,16 +27,8 @@ EOF
     } >"$program/Document/exitedIPC.txt"
     chmod 600 "$program/Document/exitedIPC.txt"
 
-    "$fake" --port "$port" --program-root "$program" --config canvas >"$out/fake-cameras-$lang.log" 2>&1 &
-    fake_pid=$!
-    pids+=("$fake_pid")
-    wait_for "ready on" 50 "$out/fake-cameras-$lang.log"
-
-    # Its own temporary folder: the single-instance socket of another client does not meet it.
-    TMPDIR=$program WALLCLIENT_ROOT=$program WALLCLIENT_TEST_DRIVE="login=admin:tulip" "$client" >"$out/client-cameras-$lang.log" 2>&1 &
-    client_pid=$!
-    pids+=("$client_pid")
-    wait_for "drive: main window shown" 100 "$out/client-cameras-$lang.log"
+    start_fake canvas "$out/fake-cameras-$lang.log"
+    start_client "login=admin:tulip" "$out/client-cameras-$lang.log"
     sleep 1
     # The operation tab (second for an administrator), then its network link button; the sync
     # ends with the window list.

@@ -134,7 +134,7 @@ void YZK_PrevEchoConfig::initPrevEcho()
 void YZK_PrevEchoConfig::fillInputList()
 {
     ui->listWidget_inputChs->clear();
-    auto *none = new QListWidgetItem(QStringLiteral("Null"));
+    auto *none = new QListWidgetItem(tr("Null"));
     none->setData(Qt::DecorationRole, -1);
     ui->listWidget_inputChs->addItem(none);
     const int wall = Globals::currSWallIndex;
@@ -147,6 +147,8 @@ void YZK_PrevEchoConfig::fillInputList()
         ui->listWidget_inputChs->addItem(item);
     }
     ui->listWidget_inputChs->setFocusPolicy(Qt::NoFocus);
+    // The input numbers sit in the decoration role: no room is kept for an icon.
+    ui->listWidget_inputChs->setIconSize(QSize(0, 0));
 }
 
 void YZK_PrevEchoConfig::on_btnExit_clicked()
@@ -347,7 +349,7 @@ void YZK_PrevEchoConfig::setPrevEchoMode(int board, int s, int mode)
         const int entry = list.value(j, 0);
         qCDebug(lcPreview) << "YZK_PrevEchoConfig::setPrevEchoMode" << " index:" << entry;
         if (entry < 0 || inputs <= 0) {
-            cell->setName(QStringLiteral("Null"));
+            cell->setName(tr("Null"));
             cell->setChannel(-1);
         } else {
             const InputInfo input = Globals::getInputInfo(wall, entry);

@@ -21,6 +21,8 @@ YZKPrevEchoItem::YZKPrevEchoItem(QWidget *parent)
 {
     ui->setupUi(this);
     ui->txtName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The skin draws each cell's frame.
+    setAttribute(Qt::WA_StyledBackground);
     setMouseTracking(true);
     setAcceptDrops(true);
 }

@@ -5167,6 +5167,10 @@
         <source>The search could not be sent: no network is available.</source>
         <translation>The search could not be sent: no network is available.</translation>
     </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
 </context>
 <context>
     <name>cbdSplitWidget</name>

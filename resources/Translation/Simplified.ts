@@ -5167,6 +5167,10 @@
         <source>The search could not be sent: no network is available.</source>
         <translation>无法发送搜索：没有可用的网络。</translation>
     </message>
+    <message>
+        <source>Null</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>cbdSplitWidget</name>

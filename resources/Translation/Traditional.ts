@@ -5167,6 +5167,10 @@
         <source>The search could not be sent: no network is available.</source>
         <translation>無法發送搜索：沒有可用的網絡。</translation>
     </message>
+    <message>
+        <source>Null</source>
+        <translation>無</translation>
+    </message>
 </context>
 <context>
     <name>cbdSplitWidget</name>

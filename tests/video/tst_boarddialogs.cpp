@@ -1,6 +1,8 @@
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -8,6 +10,7 @@
 #include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
+#include "resources/resources.h"
 #include "tests/support/echoboards.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkharness.h"
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void gatewayFollowsTheTypedAddress();
     void previewBoardAddressIsStored();
     void boardSearchListsBoardsOnce();
+    void boardListFitsTheWidestAddress();
     void doubleClickTurnsThePlaceholderIntoTheBoard();
     void cellsApplyAndSettingSend();
     void modeChangeRebuildsTheCells();
@@ -260,6 +264,30 @@ void TestBoardDialogs::boardSearchListsBoardsOnce()
     // A reply alone never changes a stored board, even one with the same ID.
     QCOMPARE(Globals::getPrevEchoInfo(0), stored);
     QVERIFY(rig->guard.violations.isEmpty());
+}
+
+void TestBoardDialogs::boardListFitsTheWidestAddress()
+{
+    // In the program's skin, the widest row a search can list and the column's title stay
+    // whole beside the number column, without a horizontal scroll bar.
+    initResources();
+    YZK_PrevEchoConfig dialog;
+    dialog.setStyleSheet(Globals::getStyleSheet());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *table = dialog.findChild<QTableView *>(QStringLiteral("tableView_PreBoards"));
+    QVERIFY(table);
+    dialog.searchModel()->appendRow({new QStandardItem(QStringLiteral("255")),
+                                     new QStandardItem(QStringLiteral("255.255.255.255-255"))});
+    QCoreApplication::processEvents();
+    const int column = table->horizontalHeader()->sectionSize(1);
+    const int widest = table->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255-255"));
+    const int title = table->horizontalHeader()->fontMetrics().horizontalAdvance(
+        dialog.searchModel()->headerData(1, Qt::Horizontal).toString());
+    QVERIFY2(column >= widest + 8, qPrintable(QStringLiteral("%1 < %2").arg(column).arg(widest + 8)));
+    QVERIFY2(column >= title + 8, qPrintable(QStringLiteral("%1 < %2").arg(column).arg(title + 8)));
+    QCOMPARE(table->horizontalHeader()->sectionSize(0), 40);
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
 }
 
 void TestBoardDialogs::doubleClickTurnsThePlaceholderIntoTheBoard()

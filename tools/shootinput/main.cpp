@@ -6,7 +6,7 @@
 //
 // writes OUTDIR/devicemap-LANG.png, boardinfo-LANG.png, outputlist-LANG.png,
 // inputchannel-LANG.png, edid-LANG.png, crop-LANG.png, osd-LANG.png and colour-LANG.png. It
-// reads and writes no state file and sends nothing.
+// sends nothing.
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfgconfigosd.h"
@@ -16,16 +16,10 @@
 #include "config/input/cfginputchannel.h"
 #include "config/input/cfgoutputchannel.h"
 #include "model/globals.h"
-#include "resources/resources.h"
+#include "tools/shootcommon/shootsession.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTest>
-#include <QTranslator>
-
-#include <cstdio>
 
 namespace {
 
@@ -76,88 +70,49 @@ void sampleReports()
     }
 }
 
-bool save(QWidget *w, const QString &path)
-{
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        return false;
-    QTest::qWait(200);
-    const bool ok = w->grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (argc != 3 || (qstrcmp(argv[2], "en") != 0 && qstrcmp(argv[2], "zh") != 0)) {
-        std::fprintf(stderr, "usage: shootinput OUTDIR en|zh\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString lang = QString::fromLatin1(argv[2]);
-    QDir().mkpath(out);
-    initResources();
-    Globals::languageIndex = lang == QLatin1String("zh") ? 0 : 2;
-    QTranslator program;
-    program.load(lang == QLatin1String("zh") ? QStringLiteral(":/Translation/Translation/Simplified.qm")
-                                             : QStringLiteral(":/Translation/Translation/English.qm"));
-    app.installTranslator(&program);
-    sampleReports();
-    const QString style = Globals::getStyleSheet();
-    bool ok = true;
+    return ShootSession::run(argc, argv, [](const ShootSession &shoot) {
+        sampleReports();
+        bool ok = true;
 
-    CFGDeviceMap map;
-    map.setStyleSheet(style);
-    map.resize(900, 520);
-    map.findChild<QPushButton *>(QStringLiteral("Output-1_2"))->click();
-    ok &= save(&map, out + QStringLiteral("/devicemap-%1.png").arg(lang));
-    map.hide();
+        CFGDeviceMap map;
+        map.resize(900, 520);
+        map.findChild<QPushButton *>(QStringLiteral("Output-1_2"))->click();
+        ok &= shoot.save(&map, QStringLiteral("devicemap"));
 
-    BoardInfoDialog board;
-    board.setStyleSheet(style);
-    board.setTotalChannels({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("8")});
-    board.findChild<QPushButton *>(QStringLiteral("Output_1"))->click();
-    board.updataOutputDDC({QStringLiteral("output"), QStringLiteral("1")});
-    ok &= save(&board, out + QStringLiteral("/boardinfo-%1.png").arg(lang));
-    board.hide();
+        BoardInfoDialog board;
+        board.setTotalChannels({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("8")});
+        board.findChild<QPushButton *>(QStringLiteral("Output_1"))->click();
+        board.updataOutputDDC({QStringLiteral("output"), QStringLiteral("1")});
+        ok &= shoot.save(&board, QStringLiteral("boardinfo"));
 
-    CFGOutputChannel list;
-    list.setStyleSheet(style);
-    ok &= save(&list, out + QStringLiteral("/outputlist-%1.png").arg(lang));
-    list.hide();
+        CFGOutputChannel list;
+        ok &= shoot.save(&list, QStringLiteral("outputlist"));
 
-    CFGInputChannel inputs;
-    inputs.setStyleSheet(style);
-    ok &= save(&inputs, out + QStringLiteral("/inputchannel-%1.png").arg(lang));
-    inputs.hide();
+        CFGInputChannel inputs;
+        ok &= shoot.save(&inputs, QStringLiteral("inputchannel"));
 
-    CFGconfigEDID edid;
-    edid.setStyleSheet(style);
-    edid.setInputInfoInit(1);
-    ok &= save(&edid, out + QStringLiteral("/edid-%1.png").arg(lang));
-    edid.hide();
+        CFGconfigEDID edid;
+        edid.setInputInfoInit(1);
+        ok &= shoot.save(&edid, QStringLiteral("edid"));
 
-    CFGSoureSize crop;
-    crop.setStyleSheet(style);
-    crop.setConSize(QRect(QPoint(100, 50), QPoint(1819, 1029)));
-    ok &= save(&crop, out + QStringLiteral("/crop-%1.png").arg(lang));
-    crop.hide();
+        CFGSoureSize crop;
+        crop.setConSize(QRect(QPoint(100, 50), QPoint(1819, 1029)));
+        ok &= shoot.save(&crop, QStringLiteral("crop"));
 
-    CFGConfigOSD osd;
-    osd.setStyleSheet(style);
-    InputInfo overlay = Globals::getInputInfo(0, 1);
-    overlay.osdInfo.text = QStringLiteral("Lobby 1");
-    overlay.osdInfo.location = QPoint(960, 540);
-    osd.setInputOsdInit(overlay);
-    ok &= save(&osd, out + QStringLiteral("/osd-%1.png").arg(lang));
-    osd.hide();
+        CFGConfigOSD osd;
+        InputInfo overlay = Globals::getInputInfo(0, 1);
+        overlay.osdInfo.text = QStringLiteral("Lobby 1");
+        overlay.osdInfo.location = QPoint(960, 540);
+        osd.setInputOsdInit(overlay);
+        ok &= shoot.save(&osd, QStringLiteral("osd"));
 
-    CFGSourceColor colour;
-    colour.setStyleSheet(style);
-    colour.setInputIndex(1);
-    ok &= save(&colour, out + QStringLiteral("/colour-%1.png").arg(lang));
-    return ok ? 0 : 1;
+        CFGSourceColor colour;
+        colour.setInputIndex(1);
+        ok &= shoot.save(&colour, QStringLiteral("colour"));
+        return ok;
+    });
 }

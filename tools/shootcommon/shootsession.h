@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <functional>
+
+class QApplication;
+class QWidget;
+
+// One run of a picture tool, "TOOL OUTDIR en|zh": a fresh temporary program folder (with its
+// Document and AppInfo folders) as the working directory, the program's catalogues and
+// language for LANG, and pictures saved as OUTDIR/NAME-LANG.png.
+class ShootSession
+{
+public:
+    // The whole run: the application, the session, then the pictures; the exit code is 0 when
+    // pictures returns true, 1 when it returns false and 2 for wrong arguments.
+    static int run(int argc, char **argv, const std::function<bool(const ShootSession &)> &pictures);
+
+    ShootSession(QApplication &app, int argc, char **argv);
+    ShootSession(const ShootSession &) = delete;
+    ShootSession &operator=(const ShootSession &) = delete;
+
+    // False, after a usage line, when the arguments are wrong or the folders cannot be made.
+    bool ok() const { return valid; }
+    bool english() const { return lang == QLatin1String("en"); }
+    QString language() const { return lang; }
+    QString path(const QString &name) const;
+
+    // Shows the widget in the program's style sheet, waits for its first paint, saves its
+    // picture as NAME-LANG.png and hides it again.
+    bool save(QWidget *w, const QString &name) const;
+
+private:
+    QString out;
+    QString lang;
+    QTemporaryDir root;
+    QTranslator program;
+    QTranslator qt;
+    bool valid = false;
+};
