@@ -2,6 +2,7 @@
 
 #include "app/common/dragformats.h"
 #include "matrix/externframes.h"
+#include "matrix/modifyname.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -28,6 +29,35 @@ void ExternTile::setLabels(QLabel *output, QLabel *input)
 {
     outputLabel = output;
     inputLabel = input;
+}
+
+void ExternTile::showRecord(const ExternInfo &record, const QString &inputName)
+{
+    info = record;
+    outputLabel->setText(info.name);
+    inputLabel->setText(inputName);
+}
+
+void ExternTile::place(QRect rect, int outputMargin)
+{
+    setGeometry(rect);
+    fitLabels(outputLabel, outputMargin, inputLabel, rect.size());
+}
+
+void ExternTile::setOutputText(const QString &name)
+{
+    outputLabel->setText(name);
+}
+
+bool ExternTile::rename()
+{
+    QString name;
+    if (!Modifyname::ask(outputLabel->text(), &name))
+        return false;
+    outputLabel->setText(name);
+    info.name = name;
+    writeBack();
+    return true;
 }
 
 QString ExternTile::outputName() const

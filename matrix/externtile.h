@@ -2,6 +2,7 @@
 
 #include "model/inputinfo.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -61,6 +62,16 @@ protected:
 
     // The two name labels of the derived tile's form.
     void setLabels(QLabel *output, QLabel *input);
+    // Takes the record and shows its name and `inputName` on the labels.
+    void showRecord(const ExternInfo &record, const QString &inputName);
+    // Places the tile and fits its labels (`outputMargin` as in fitLabels).
+    void place(QRect rect, int outputMargin);
+    void setOutputText(const QString &name);
+    // Asks for a new output name; on OK shows it, keeps it in the record and writes the record
+    // back. False when the operator cancelled.
+    bool rename();
+    // Stores the record in its list.
+    virtual void writeBack() = 0;
 
     ExternInfo info;
 

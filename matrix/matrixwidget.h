@@ -40,7 +40,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void writeBack();
+    void writeBack() override;
     void sendBoardFrame(const QList<int> &values, const char *where);
 
     Ui::MatrixWidget *ui;

@@ -3,7 +3,6 @@
 #include "link/commandlayer.h"
 #include "matrix/cfgmonitorcontext.h"
 #include "matrix/externframes.h"
-#include "matrix/modifyname.h"
 #include "model/globals.h"
 
 #include "ui_monitorwidget.h"
@@ -17,6 +16,8 @@
 namespace {
 
 constexpr int kPjBoard = 135;
+// What the monitor name leaves free of the tile's width.
+constexpr int kOutputMargin = 5;
 
 } // namespace
 
@@ -39,20 +40,17 @@ void MonitorWidget::writeBack()
 
 void MonitorWidget::setMonitorInfoInif(ExternInfo record)
 {
-    info = record;
-    ui->OutputName->setText(info.name);
-    ui->InputName->setText(Globals::getInputInfo(0, info.inputs[0]).name);
+    showRecord(record, Globals::getInputInfo(0, record.inputs[0]).name);
 }
 
 void MonitorWidget::setMonitorGeometry(QRect rect)
 {
-    setGeometry(rect);
-    fitLabels(ui->OutputName, 5, ui->InputName, rect.size());
+    place(rect, kOutputMargin);
 }
 
 void MonitorWidget::setMonitorOutputName(QString name)
 {
-    ui->OutputName->setText(name);
+    setOutputText(name);
 }
 
 void MonitorWidget::setMonitorInputIndex(int input, int sub)
@@ -126,13 +124,8 @@ void MonitorWidget::setMonitorContext(int left, int top, int right, int bottom)
 
 void MonitorWidget::modifyname()
 {
-    QString name;
-    if (!Modifyname::ask(ui->OutputName->text(), &name))
-        return;
-    ui->OutputName->setText(name);
-    info.name = name;
-    writeBack();
-    fitLabels(ui->OutputName, 5, ui->InputName, size());
+    if (rename())
+        fitLabels(ui->OutputName, kOutputMargin, ui->InputName, size());
 }
 
 QMenu *MonitorWidget::makeMenu()

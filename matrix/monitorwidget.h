@@ -43,7 +43,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void writeBack();
+    void writeBack() override;
 
     Ui::MonitorWidget *ui;
 };
