@@ -1,5 +1,6 @@
 #include "matrix/externtile.h"
 
+#include "app/common/dragenter.h"
 #include "app/common/dragformats.h"
 #include "matrix/externframes.h"
 #include "matrix/modifyname.h"
@@ -129,16 +130,7 @@ void ExternTile::contextMenuEvent(QContextMenuEvent *)
 
 void ExternTile::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput))) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    DragFormat::acceptEnter(event, this, {DragFormat::kInput});
 }
 
 void ExternTile::mousePressEvent(QMouseEvent *)
