@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <QtDebug>
 
-ExternTile::ExternTile(QWidget *parent)
-    : QWidget(parent), hold(new QTimer(this))
+ExternTile::ExternTile(int outputMargin, QWidget *parent)
+    : QWidget(parent), nameMargin(outputMargin), hold(new QTimer(this))
 {
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -39,10 +39,15 @@ void ExternTile::showRecord(const ExternInfo &record, const QString &inputName)
     inputLabel->setText(inputName);
 }
 
-void ExternTile::place(QRect rect, int outputMargin)
+void ExternTile::place(QRect cell)
 {
-    setGeometry(rect);
-    fitLabels(outputLabel, outputMargin, inputLabel, rect.size());
+    setGeometry(cell);
+    fitLabels(outputLabel, nameMargin, inputLabel, cell.size());
+}
+
+void ExternTile::refitLabels()
+{
+    fitLabels(outputLabel, nameMargin, inputLabel, size());
 }
 
 void ExternTile::setOutputText(const QString &name)

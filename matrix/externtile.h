@@ -17,7 +17,8 @@ class ExternTile : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ExternTile(QWidget *parent = nullptr);
+    // `outputMargin`: what the output name leaves free of the tile's width (see fitLabels).
+    explicit ExternTile(int outputMargin, QWidget *parent = nullptr);
 
     const ExternInfo &record() const { return info; }
     QString outputName() const;
@@ -35,6 +36,9 @@ public:
     // Fits the name labels of a tile of this size: the input name takes the room the output
     // name's line leaves.
     static void fitLabels(QLabel *output, int outputMargin, QLabel *input, QSize tile);
+
+    // Places the tile in its cell and fits its labels to it.
+    void place(QRect cell);
 
     // Resolution entries "1920x1080" .. "1920x1200" (object names "Resolution_0" ..).
     static const QStringList &resolutionNames();
@@ -64,8 +68,8 @@ protected:
     void setLabels(QLabel *output, QLabel *input);
     // Takes the record and shows its name and `inputName` on the labels.
     void showRecord(const ExternInfo &record, const QString &inputName);
-    // Places the tile and fits its labels (`outputMargin` as in fitLabels).
-    void place(QRect rect, int outputMargin);
+    // Fits the labels to the tile's present size.
+    void refitLabels();
     void setOutputText(const QString &name);
     // Asks for a new output name; on OK shows it, keeps it in the record and writes the record
     // back. False when the operator cancelled.
@@ -78,6 +82,7 @@ protected:
 private:
     void runMenu(const char *where);
 
+    const int nameMargin;
     QTimer *hold = nullptr;
     QLabel *outputLabel = nullptr;
     QLabel *inputLabel = nullptr;

@@ -21,7 +21,7 @@ MatrixCtrlInfo matrixSettings()
 } // namespace
 
 MatrixWidget::MatrixWidget(QWidget *parent)
-    : ExternTile(parent), ui(new Ui::MatrixWidget)
+    : ExternTile(20, parent), ui(new Ui::MatrixWidget)
 {
     ui->setupUi(this);
     setLabels(ui->OutputName, ui->InputName);
@@ -42,11 +42,6 @@ void MatrixWidget::setMatrixInfoInit(ExternInfo record)
     showRecord(record, Globals::getMatrixInputInfo(record.inputs[0]).name);
     if (matrixSettings().customerMatrix)
         emit sendMatrixChannel(info.extIndex, info.inputs[0], ExternFrames::outputChannel(info) - 1);
-}
-
-void MatrixWidget::setMatrixGeometry(QRect rect)
-{
-    place(rect, 20);
 }
 
 void MatrixWidget::setMatrixOutputName(QString name)

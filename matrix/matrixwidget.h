@@ -29,7 +29,6 @@ signals:
 
 public slots:
     void setMatrixInfoInit(ExternInfo record);
-    void setMatrixGeometry(QRect rect);
     void setMatrixOutputName(QString name);
     void setMatrixInputIndex(int input);
     void setMatrixResolution();

@@ -16,13 +16,11 @@
 namespace {
 
 constexpr int kPjBoard = 135;
-// What the monitor name leaves free of the tile's width.
-constexpr int kOutputMargin = 5;
 
 } // namespace
 
 MonitorWidget::MonitorWidget(QWidget *parent)
-    : ExternTile(parent), ui(new Ui::MonitorWidget)
+    : ExternTile(5, parent), ui(new Ui::MonitorWidget)
 {
     ui->setupUi(this);
     setLabels(ui->OutputName, ui->InputName);
@@ -41,11 +39,6 @@ void MonitorWidget::writeBack()
 void MonitorWidget::setMonitorInfoInif(ExternInfo record)
 {
     showRecord(record, Globals::getInputInfo(0, record.inputs[0]).name);
-}
-
-void MonitorWidget::setMonitorGeometry(QRect rect)
-{
-    place(rect, kOutputMargin);
 }
 
 void MonitorWidget::setMonitorOutputName(QString name)
@@ -125,7 +118,7 @@ void MonitorWidget::setMonitorContext(int left, int top, int right, int bottom)
 void MonitorWidget::modifyname()
 {
     if (rename())
-        fitLabels(ui->OutputName, kOutputMargin, ui->InputName, size());
+        refitLabels();
 }
 
 QMenu *MonitorWidget::makeMenu()
