@@ -1,6 +1,7 @@
 #include "display/cfgscreencontrol.h"
 
 #include "app/common/qpushbuttonedit.h"
+#include "display/screenticks.h"
 #include "model/globals.h"
 
 #include "ui_cfgscreencontrol.h"
@@ -18,29 +19,12 @@ CFGScreenControl::CFGScreenControl(QWidget *parent)
     if (ui->BGScnCtrl->width() < width() || ui->BGScnCtrl->height() < height())
         ui->BGScnCtrl->setMinimumSize(width(), height());
 
-    const int n = screenCount();
+    QStringList names;
+    for (int i = 0; i < screenCount(); ++i)
+        names << tr("screen") + QString::number(i + 1);
     QTableWidget *t = ui->tviewScreen;
-    t->setColumnCount(4);
-    t->setRowCount((n + 1) / 2);
-    const int widths[] = {25, 160, 25, 160};
-    for (int c = 0; c < 4; ++c)
-        t->setColumnWidth(c, widths[c]);
+    ScreenTicks::fill(t, names, {25, 160, 25, 160});
     t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setDragEnabled(false);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->setContentsMargins(1, 1, 1, 1);
-    for (int i = 0; i < n; ++i) {
-        auto *tick = new QTableWidgetItem;
-        tick->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        tick->setCheckState(Qt::Unchecked);
-        t->setItem(i / 2, (i % 2) * 2, tick);
-        auto *name = new QTableWidgetItem(tr("screen") + QString::number(i + 1));
-        name->setFlags(Qt::ItemIsEnabled);
-        t->setItem(i / 2, (i % 2) * 2 + 1, name);
-    }
     connect(t, &QTableWidget::cellClicked, this, &CFGScreenControl::on_setCell_click);
 
     // The spare names come from the first wall, whatever the current wall is.
@@ -70,9 +54,7 @@ int CFGScreenControl::screenCount() const
 
 QTableWidgetItem *CFGScreenControl::tickItem(int screen) const
 {
-    if (screen < 0 || screen >= screenCount())
-        return nullptr;
-    return ui->tviewScreen->item(screen / 2, (screen % 2) * 2);
+    return ScreenTicks::tick(ui->tviewScreen, screen, screenCount());
 }
 
 QList<int> CFGScreenControl::tickedScreens() const
@@ -104,7 +86,7 @@ void CFGScreenControl::on_setCell_click(int row, int column)
     // A name cell flips its screen's tick; a tick cell flips itself.
     if (column % 2 == 0)
         return;
-    QTableWidgetItem *item = tickItem(row * 2 + column / 2);
+    QTableWidgetItem *item = tickItem(ScreenTicks::indexAt(row, column));
     if (!item)
         return;
     item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);

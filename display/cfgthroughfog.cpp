@@ -3,6 +3,7 @@
 #include "app/common/yzk_msgbox.h"
 #include "display/cfgcommonfunction.h"
 #include "display/screencommand.h"
+#include "display/screenticks.h"
 #include "link/serialline.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
@@ -11,7 +12,6 @@
 
 #include "ui_cfgthroughfog.h"
 
-#include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
 #include <QSerialPort>
@@ -53,31 +53,12 @@ CFGThroughFog::CFGThroughFog(QWidget *parent)
     if (ui->cmbSerialBaud->findText(savedBaud) >= 0)
         ui->cmbSerialBaud->setCurrentText(savedBaud);
 
-    const int n = unitCount();
+    QStringList names;
+    for (int unit = 1; unit <= unitCount(); ++unit)
+        names << QStringLiteral("Srceen_") + QString::number(unit);
     QTableWidget *t = ui->twScreenList;
-    t->setColumnCount(4);
-    t->setRowCount((n + 1) / 2);
-    const int widths[] = {21, 91, 21, 91};
-    for (int c = 0; c < 4; ++c)
-        t->setColumnWidth(c, widths[c]);
+    ScreenTicks::fill(t, names, {21, 91, 21, 91});
     t->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Srceen_ID"), QStringLiteral(" "), tr("Srceen_ID")});
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setDragEnabled(false);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->setContentsMargins(1, 1, 1, 1);
-    for (int unit = 1; unit <= n; ++unit) {
-        const int row = (unit - 1) / 2;
-        const int col = unit % 2 ? 0 : 2;
-        auto *tick = new QTableWidgetItem;
-        tick->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        tick->setCheckState(Qt::Unchecked);
-        t->setItem(row, col, tick);
-        auto *name = new QTableWidgetItem(QStringLiteral("Srceen_") + QString::number(unit));
-        name->setFlags(Qt::ItemIsEnabled);
-        t->setItem(row, col + 1, name);
-    }
     connect(t, &QTableWidget::cellClicked, this, &CFGThroughFog::changeTest);
 }
 
@@ -106,9 +87,8 @@ int CFGThroughFog::unitCount() const
 
 QTableWidgetItem *CFGThroughFog::tickItem(int unit) const
 {
-    if (unit < 1 || unit > unitCount())
-        return nullptr;
-    return ui->twScreenList->item((unit - 1) / 2, unit % 2 ? 0 : 2);
+    // Units count from 1.
+    return ScreenTicks::tick(ui->twScreenList, unit - 1, unitCount());
 }
 
 void CFGThroughFog::setFunctionsEnabled(bool on)
@@ -136,7 +116,7 @@ void CFGThroughFog::acceptedcmd(QByteArray cmd)
 void CFGThroughFog::changeTest(int row, int column)
 {
     qDebug() << "row,col=>" << row << column;
-    const int unit = row * 2 + column / 2 + 1;
+    const int unit = ScreenTicks::indexAt(row, column) + 1;
     QTableWidgetItem *tick = tickItem(unit);
     if (!tick)
         return;

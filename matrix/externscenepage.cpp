@@ -1,6 +1,7 @@
 #include "matrix/externscenepage.h"
 
 #include "matrix/externframes.h"
+#include "matrix/externtile.h"
 
 ExternScenePage::ExternScenePage(const QString &sceneFile, int pictureWall, const QString &containerName,
                                  QWidget *parent)
@@ -62,4 +63,21 @@ QRect ExternScenePage::cellOf(const QWidget *tile, int columns, int rows) const
     const int w = tileArea.width() / columns;
     const int h = tileArea.height() / rows;
     return QRect(column * w, row * h, w, h);
+}
+
+void ExternScenePage::clearTiles()
+{
+    const QObjectList children = area->children();
+    for (int i = children.size() - 1; i >= 0; --i)
+        delete children.at(i);
+}
+
+void ExternScenePage::placeTiles(int columns, int rows)
+{
+    for (ExternTile *tile : area->findChildren<ExternTile *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect cell = cellOf(tile, columns, rows);
+        tile->show();
+        tile->setBaseSize(cell.size());
+        tile->place(cell);
+    }
 }

@@ -43,6 +43,10 @@ protected:
     void placeArea(int columns, int rows);
     // The cell of a tile named "<prefix>_<row>_<column>" in a grid of columns x rows.
     QRect cellOf(const QWidget *tile, int columns, int rows) const;
+    // Deletes every tile.
+    void clearTiles();
+    // Shows every tile in its cell of a grid of columns x rows.
+    void placeTiles(int columns, int rows);
     // After a load or a refused save: tells the owner when the file is unreadable.
     void reportFile(bool ok);
 

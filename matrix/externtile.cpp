@@ -1,7 +1,9 @@
 #include "matrix/externtile.h"
 
+#include "app/common/dragenter.h"
 #include "app/common/dragformats.h"
 #include "matrix/externframes.h"
+#include "matrix/modifyname.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,8 +17,8 @@
 #include <QTimer>
 #include <QtDebug>
 
-ExternTile::ExternTile(QWidget *parent)
-    : QWidget(parent), hold(new QTimer(this))
+ExternTile::ExternTile(int outputMargin, QWidget *parent)
+    : QWidget(parent), nameMargin(outputMargin), hold(new QTimer(this))
 {
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -28,6 +30,40 @@ void ExternTile::setLabels(QLabel *output, QLabel *input)
 {
     outputLabel = output;
     inputLabel = input;
+}
+
+void ExternTile::showRecord(const ExternInfo &record, const QString &inputName)
+{
+    info = record;
+    outputLabel->setText(info.name);
+    inputLabel->setText(inputName);
+}
+
+void ExternTile::place(QRect cell)
+{
+    setGeometry(cell);
+    fitLabels(outputLabel, nameMargin, inputLabel, cell.size());
+}
+
+void ExternTile::refitLabels()
+{
+    fitLabels(outputLabel, nameMargin, inputLabel, size());
+}
+
+void ExternTile::setOutputText(const QString &name)
+{
+    outputLabel->setText(name);
+}
+
+bool ExternTile::rename()
+{
+    QString name;
+    if (!Modifyname::ask(outputLabel->text(), &name))
+        return false;
+    outputLabel->setText(name);
+    info.name = name;
+    writeBack();
+    return true;
 }
 
 QString ExternTile::outputName() const
@@ -99,16 +135,7 @@ void ExternTile::contextMenuEvent(QContextMenuEvent *)
 
 void ExternTile::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput))) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    DragFormat::acceptEnter(event, this, {DragFormat::kInput});
 }
 
 void ExternTile::mousePressEvent(QMouseEvent *)

@@ -2,6 +2,7 @@
 
 #include "model/inputinfo.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,7 +17,8 @@ class ExternTile : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ExternTile(QWidget *parent = nullptr);
+    // `outputMargin`: what the output name leaves free of the tile's width (see fitLabels).
+    explicit ExternTile(int outputMargin, QWidget *parent = nullptr);
 
     const ExternInfo &record() const { return info; }
     QString outputName() const;
@@ -34,6 +36,9 @@ public:
     // Fits the name labels of a tile of this size: the input name takes the room the output
     // name's line leaves.
     static void fitLabels(QLabel *output, int outputMargin, QLabel *input, QSize tile);
+
+    // Places the tile in its cell and fits its labels to it.
+    void place(QRect cell);
 
     // Resolution entries "1920x1080" .. "1920x1200" (object names "Resolution_0" ..).
     static const QStringList &resolutionNames();
@@ -61,12 +66,23 @@ protected:
 
     // The two name labels of the derived tile's form.
     void setLabels(QLabel *output, QLabel *input);
+    // Takes the record and shows its name and `inputName` on the labels.
+    void showRecord(const ExternInfo &record, const QString &inputName);
+    // Fits the labels to the tile's present size.
+    void refitLabels();
+    void setOutputText(const QString &name);
+    // Asks for a new output name; on OK shows it, keeps it in the record and writes the record
+    // back. False when the operator cancelled.
+    bool rename();
+    // Stores the record in its list.
+    virtual void writeBack() = 0;
 
     ExternInfo info;
 
 private:
     void runMenu(const char *where);
 
+    const int nameMargin;
     QTimer *hold = nullptr;
     QLabel *outputLabel = nullptr;
     QLabel *inputLabel = nullptr;

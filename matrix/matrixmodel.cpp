@@ -29,11 +29,7 @@ MatrixModel::MatrixModel(QWidget *parent)
 {
     setObjectName(QStringLiteral("MatrixModel"));
     resize(899, 521);
-    matrixWall = Globals::getWallInfo(matrixWallIndex());
-    channelTable.clear();
-    setMatrixWindowInit();
-    setMatrixWorkSizeInit();
-    setMatrixWinSizeInit();
+    setMatrixModelInit();
     loadModeFile();
 }
 
@@ -70,9 +66,7 @@ void MatrixModel::setMatrixWorkSizeInit()
 
 void MatrixModel::setMatrixWindowInit()
 {
-    const QObjectList children = container()->children();
-    for (int i = children.size() - 1; i >= 0; --i)
-        delete children.at(i);
+    clearTiles();
     currentTile = nullptr;
     const int outputs = Globals::getMatrixOutputCount();
     for (int row = 0; row < matrixWall.rows; ++row) {
@@ -95,12 +89,7 @@ void MatrixModel::setMatrixWindowInit()
 
 void MatrixModel::setMatrixWinSizeInit()
 {
-    for (MatrixWidget *tile : tiles()) {
-        const QRect cell = cellOf(tile, matrixWall.columns, matrixWall.rows);
-        tile->show();
-        tile->setBaseSize(cell.size());
-        tile->setMatrixGeometry(cell);
-    }
+    placeTiles(matrixWall.columns, matrixWall.rows);
 }
 
 void MatrixModel::sendMatrixChannel(int output, int input, int channel)

@@ -2,7 +2,6 @@
 
 #include "link/commandlayer.h"
 #include "matrix/externframes.h"
-#include "matrix/modifyname.h"
 #include "model/globals.h"
 
 #include "ui_matrixwidget.h"
@@ -22,7 +21,7 @@ MatrixCtrlInfo matrixSettings()
 } // namespace
 
 MatrixWidget::MatrixWidget(QWidget *parent)
-    : ExternTile(parent), ui(new Ui::MatrixWidget)
+    : ExternTile(20, parent), ui(new Ui::MatrixWidget)
 {
     ui->setupUi(this);
     setLabels(ui->OutputName, ui->InputName);
@@ -40,22 +39,14 @@ void MatrixWidget::writeBack()
 
 void MatrixWidget::setMatrixInfoInit(ExternInfo record)
 {
-    info = record;
-    ui->OutputName->setText(info.name);
-    ui->InputName->setText(Globals::getMatrixInputInfo(info.inputs[0]).name);
+    showRecord(record, Globals::getMatrixInputInfo(record.inputs[0]).name);
     if (matrixSettings().customerMatrix)
         emit sendMatrixChannel(info.extIndex, info.inputs[0], ExternFrames::outputChannel(info) - 1);
 }
 
-void MatrixWidget::setMatrixGeometry(QRect rect)
-{
-    setGeometry(rect);
-    fitLabels(ui->OutputName, 20, ui->InputName, rect.size());
-}
-
 void MatrixWidget::setMatrixOutputName(QString name)
 {
-    ui->OutputName->setText(name);
+    setOutputText(name);
 }
 
 void MatrixWidget::setMatrixInputIndex(int input)
@@ -104,12 +95,7 @@ void MatrixWidget::setMatrixSource()
 
 void MatrixWidget::modifyname()
 {
-    QString name;
-    if (!Modifyname::ask(ui->OutputName->text(), &name))
-        return;
-    ui->OutputName->setText(name);
-    info.name = name;
-    writeBack();
+    rename();
 }
 
 QMenu *MatrixWidget::makeMenu()

@@ -29,7 +29,6 @@ signals:
 
 public slots:
     void setMatrixInfoInit(ExternInfo record);
-    void setMatrixGeometry(QRect rect);
     void setMatrixOutputName(QString name);
     void setMatrixInputIndex(int input);
     void setMatrixResolution();
@@ -40,7 +39,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void writeBack();
+    void writeBack() override;
     void sendBoardFrame(const QList<int> &values, const char *where);
 
     Ui::MatrixWidget *ui;

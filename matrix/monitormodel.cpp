@@ -22,11 +22,7 @@ MonitorModel::MonitorModel(QWidget *parent)
 {
     setObjectName(QStringLiteral("MonitorModel"));
     resize(715, 418);
-    monitorWall = Globals::getWallInfo(monitorWallIndex());
-    channelTable.clear();
-    setMonitorWindowInit();
-    setMonitorWorkSizeInit();
-    setMonitorWinSizeInit();
+    setMonitorModelInit();
     loadModeFile();
 }
 
@@ -63,9 +59,7 @@ void MonitorModel::setMonitorWorkSizeInit()
 
 void MonitorModel::setMonitorWindowInit()
 {
-    const QObjectList children = container()->children();
-    for (int i = children.size() - 1; i >= 0; --i)
-        delete children.at(i);
+    clearTiles();
     currentTile = nullptr;
     const int monitors = Globals::getMonitorCount();
     for (int row = 0; row < monitorWall.rows; ++row) {
@@ -88,12 +82,7 @@ void MonitorModel::setMonitorWindowInit()
 
 void MonitorModel::setMonitorWinSizeInit()
 {
-    for (MonitorWidget *tile : tiles()) {
-        const QRect cell = cellOf(tile, monitorWall.columns, monitorWall.rows);
-        tile->show();
-        tile->setBaseSize(cell.size());
-        tile->setMonitorGeometry(cell);
-    }
+    placeTiles(monitorWall.columns, monitorWall.rows);
 }
 
 void MonitorModel::setMonitorResolution()

@@ -3,7 +3,6 @@
 #include "link/commandlayer.h"
 #include "matrix/cfgmonitorcontext.h"
 #include "matrix/externframes.h"
-#include "matrix/modifyname.h"
 #include "model/globals.h"
 
 #include "ui_monitorwidget.h"
@@ -21,7 +20,7 @@ constexpr int kPjBoard = 135;
 } // namespace
 
 MonitorWidget::MonitorWidget(QWidget *parent)
-    : ExternTile(parent), ui(new Ui::MonitorWidget)
+    : ExternTile(5, parent), ui(new Ui::MonitorWidget)
 {
     ui->setupUi(this);
     setLabels(ui->OutputName, ui->InputName);
@@ -39,20 +38,12 @@ void MonitorWidget::writeBack()
 
 void MonitorWidget::setMonitorInfoInif(ExternInfo record)
 {
-    info = record;
-    ui->OutputName->setText(info.name);
-    ui->InputName->setText(Globals::getInputInfo(0, info.inputs[0]).name);
-}
-
-void MonitorWidget::setMonitorGeometry(QRect rect)
-{
-    setGeometry(rect);
-    fitLabels(ui->OutputName, 5, ui->InputName, rect.size());
+    showRecord(record, Globals::getInputInfo(0, record.inputs[0]).name);
 }
 
 void MonitorWidget::setMonitorOutputName(QString name)
 {
-    ui->OutputName->setText(name);
+    setOutputText(name);
 }
 
 void MonitorWidget::setMonitorInputIndex(int input, int sub)
@@ -126,13 +117,8 @@ void MonitorWidget::setMonitorContext(int left, int top, int right, int bottom)
 
 void MonitorWidget::modifyname()
 {
-    QString name;
-    if (!Modifyname::ask(ui->OutputName->text(), &name))
-        return;
-    ui->OutputName->setText(name);
-    info.name = name;
-    writeBack();
-    fitLabels(ui->OutputName, 5, ui->InputName, size());
+    if (rename())
+        refitLabels();
 }
 
 QMenu *MonitorWidget::makeMenu()

@@ -30,7 +30,6 @@ signals:
 
 public slots:
     void setMonitorInfoInif(ExternInfo record);
-    void setMonitorGeometry(QRect rect);
     void setMonitorOutputName(QString name);
     void setMonitorInputIndex(int input, int sub);
     void setMonitorResolution();
@@ -43,7 +42,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void writeBack();
+    void writeBack() override;
 
     Ui::MonitorWidget *ui;
 };

@@ -1,5 +1,6 @@
 #include "overlay/cbdwidget.h"
 
+#include "app/common/dragenter.h"
 #include "app/common/dragformats.h"
 #include "app/common/mouselocation.h"
 #include "app/common/yzk_msgbox.h"
@@ -195,16 +196,7 @@ void cbdWidget::contextMenuEvent(QContextMenuEvent *)
 
 void cbdWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput))) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    DragFormat::acceptEnter(event, this, {DragFormat::kInput});
 }
 
 void cbdWidget::dropEvent(QDropEvent *event)

@@ -44,6 +44,33 @@ void put(QByteArray &p, int at, const QByteArray &bytes)
     p.replace(at, bytes.size(), bytes);
 }
 
+// A show/hide payload: byte `at` names the line or marker (0xFF: all of them), the byte after it
+// shows or hides it. Lines sit at byte 8, markers at byte 10.
+QByteArray showHide(const Address &to, int at, quint8 number, bool show, const char *caller)
+{
+    QByteArray p = head(to, kShowHide, caller);
+    if (p.isEmpty())
+        return p;
+    p[6] = char(to.outputMask);
+    p[7] = char(0x01);
+    p[at] = char(number);
+    p[at + 1] = char(show ? 0x01 : 0x00);
+    return p;
+}
+
+// Shows or hides line or marker `number` (1 to `count`).
+QByteArray showNumbered(const Address &to, int at, int number, int count, const char *what, bool show,
+                        const char *caller)
+{
+    if (!fits(number, count, what, caller) || number < 1)
+        return QByteArray();
+    return showHide(to, at, quint8(number), show, caller);
+}
+
+constexpr int kLineSlot = 8;
+constexpr int kMarkerSlot = 10;
+constexpr quint8 kAll = 0xFF;
+
 } // namespace
 
 QByteArray pack(int a, int b)
@@ -59,17 +86,7 @@ QByteArray pack(int a, int b)
 
 QByteArray markerShow(const Address &to, int number, bool show)
 {
-    const char *caller = "ScreenMarks::markerShow";
-    if (!fits(number, kMarkers, "marker", caller) || number < 1)
-        return QByteArray();
-    QByteArray p = head(to, kShowHide, caller);
-    if (p.isEmpty())
-        return p;
-    p[6] = char(to.outputMask);
-    p[7] = char(0x01);
-    p[10] = char(number);
-    p[11] = char(show ? 0x01 : 0x00);
-    return p;
+    return showNumbered(to, kMarkerSlot, number, kMarkers, "marker", show, "ScreenMarks::markerShow");
 }
 
 QByteArray markerPosition(const Address &to, int index, int cropX, int cropY, int displayX, int displayY)
@@ -106,13 +123,7 @@ QByteArray markerSize(const Address &to, int index, int width, int height)
 
 QByteArray clearMarkers(const Address &to)
 {
-    QByteArray p = head(to, kShowHide, "ScreenMarks::clearMarkers");
-    if (p.isEmpty())
-        return p;
-    p[6] = char(to.outputMask);
-    p[7] = char(0x01);
-    p[10] = char(0xFF);
-    return p;
+    return showHide(to, kMarkerSlot, kAll, false, "ScreenMarks::clearMarkers");
 }
 
 QByteArray linePlacement(const Address &to, int index, int x, int y, int width, int height, int colorIndex)
@@ -138,28 +149,12 @@ QByteArray linePlacement(const Address &to, int index, int x, int y, int width, 
 
 QByteArray lineShow(const Address &to, int number, bool show)
 {
-    const char *caller = "ScreenMarks::lineShow";
-    if (!fits(number, kLines, "line", caller) || number < 1)
-        return QByteArray();
-    QByteArray p = head(to, kShowHide, caller);
-    if (p.isEmpty())
-        return p;
-    p[6] = char(to.outputMask);
-    p[7] = char(0x01);
-    p[8] = char(number);
-    p[9] = char(show ? 0x01 : 0x00);
-    return p;
+    return showNumbered(to, kLineSlot, number, kLines, "line", show, "ScreenMarks::lineShow");
 }
 
 QByteArray clearLines(const Address &to)
 {
-    QByteArray p = head(to, kShowHide, "ScreenMarks::clearLines");
-    if (p.isEmpty())
-        return p;
-    p[6] = char(to.outputMask);
-    p[7] = char(0x01);
-    p[8] = char(0xFF);
-    return p;
+    return showHide(to, kLineSlot, kAll, false, "ScreenMarks::clearLines");
 }
 
 QStringList forwardItems(const QByteArray &payload)

@@ -1,5 +1,6 @@
 #include "video/yzkprevechoitem.h"
 
+#include "app/common/dragenter.h"
 #include "app/common/dragformats.h"
 
 #include "video/boardsearch.h"
@@ -48,16 +49,7 @@ void YZKPrevEchoItem::takeDropText(const QString &dropped)
 void YZKPrevEchoItem::dragEnterEvent(QDragEnterEvent *event)
 {
     qCDebug(lcPreview) << "YZKPrevEchoItem::dragEnterEvent" << " " << event->mimeData()->text();
-    if (!event->mimeData()->hasFormat(kFormat)) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    DragFormat::acceptEnter(event, this, {DragFormat::kPrevEcho});
 }
 
 void YZKPrevEchoItem::dropEvent(QDropEvent *event)

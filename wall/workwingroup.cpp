@@ -1,5 +1,6 @@
 #include "wall/workwingroup.h"
 
+#include "app/common/dragenter.h"
 #include "app/common/dragformats.h"
 #include "model/globals.h"
 #include "wall/cfgwinlocation.h"
@@ -312,17 +313,7 @@ void WorkWinGroup::contextMenuEvent(QContextMenuEvent *)
 
 void WorkWinGroup::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QMimeData *data = event->mimeData();
-    if (!data->hasFormat(QLatin1String(DragFormat::kInput)) && !data->hasFormat(QLatin1String(DragFormat::kPreview))) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    DragFormat::acceptEnter(event, this, {DragFormat::kInput, DragFormat::kPreview});
 }
 
 void WorkWinGroup::dropEvent(QDropEvent *event)

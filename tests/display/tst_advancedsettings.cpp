@@ -5,8 +5,9 @@
 #include "link/serialportlist.h"
 #include "model/globals.h"
 #include "tests/app/msgboxanswer.h"
+#include "tests/support/childwidget.h"
 #include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/support/tempprogramroot.h"
 
 #include <QComboBox>
@@ -19,15 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-template <typename T>
-T *child(QWidget &d, const char *name)
-{
-    T *w = d.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
 
 void choose(CFGAdvancedSettings &d, int protocol)
 {
@@ -61,8 +53,7 @@ private:
     QStringList received();
 
     QScopedPointer<TempProgramRoot> root;
-    FakeProcessor *processor = nullptr;
-    LinkHarness *link = nullptr;
+    LinkedProcessor *processor = nullptr;
 };
 
 void TestAdvancedSettings::init()
@@ -79,18 +70,13 @@ void TestAdvancedSettings::init()
     SerialPortList::setLister([] { return QStringList{"ttyS0", "ttyUSB0"}; });
     Globals::appCtrlType = true;
     sendEnabled = true;
-    processor = new FakeProcessor;
-    QVERIFY(processor->start());
-    link = new LinkHarness;
-    QVERIFY(link->connectNetwork(*processor));
-    processor->clear();
+    processor = new LinkedProcessor;
+    QVERIFY(processor->startLinked());
 }
 
 void TestAdvancedSettings::cleanup()
 {
     SerialPortList::setLister({});
-    delete link;
-    link = nullptr;
     delete processor;
     processor = nullptr;
 }

@@ -8,7 +8,7 @@
 #include "link/serialport.h"
 #include "model/globals.h"
 #include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/tempprogramroot.h"
@@ -64,8 +64,7 @@ private:
     QStringList received();
 
     QScopedPointer<TempProgramRoot> root;
-    FakeProcessor *processor = nullptr;
-    LinkHarness *link = nullptr;
+    LinkedProcessor *processor = nullptr;
     PtyPair *pty = nullptr;
     QSerialPort far;
     ScreenPower *power = nullptr;
@@ -79,11 +78,8 @@ void TestScreenPower::init()
     sendEnabled = true;
     Globals::spliceNumber = 1;
     Globals::setGlobalsInfoInit(true, false);
-    processor = new FakeProcessor;
-    QVERIFY(processor->start());
-    link = new LinkHarness;
-    QVERIFY(link->connectNetwork(*processor));
-    processor->clear();
+    processor = new LinkedProcessor;
+    QVERIFY(processor->startLinked());
     pty = new PtyPair;
     QVERIFY2(pty->start(), qPrintable(pty->errorText()));
     QVERIFY(SerialLine::open(far, pty->endB(), 9600));
@@ -97,8 +93,6 @@ void TestScreenPower::cleanup()
     far.close();
     delete pty;
     pty = nullptr;
-    delete link;
-    link = nullptr;
     delete processor;
     processor = nullptr;
 }

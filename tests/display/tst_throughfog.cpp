@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/rights.h"
 #include "tests/app/msgboxanswer.h"
+#include "tests/support/childwidget.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -22,15 +23,6 @@
 
 namespace {
 
-template <typename T>
-T *child(QWidget &d, const char *name)
-{
-    T *w = d.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
 void setScreens(int count)
 {
     Globals::spliceNumber = 1;
@@ -41,6 +33,21 @@ void setScreens(int count)
         w.screenList << ScreenInfo{};
     Globals::setWallInfo(w, 0);
     Globals::currSWallIndex = 0;
+}
+
+// A button and the frame (in hex) its click sends.
+struct ButtonFrame
+{
+    const char *button;
+    const char *hex;
+};
+
+void addFrameRows(std::initializer_list<ButtonFrame> rows)
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("frame");
+    for (const ButtonFrame &r : rows)
+        QTest::newRow(r.button) << QString(r.button) << QByteArray::fromHex(r.hex);
 }
 
 } // namespace
@@ -104,13 +111,7 @@ void TestThroughFog::connectRemote(CFGThroughFog &d)
 
 void TestThroughFog::fixedFrames_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QByteArray>("frame");
-    const struct
-    {
-        const char *button;
-        const char *hex;
-    } rows[] = {
+    addFrameRows({
         {"pushScrennOff", "807440ffffffffff"},       {"pushSceeenOn", "80743fffffffffff"},
         {"pushThroughFogPower", "807461ffffffffff"}, {"pushLowLightPower", "807460ffffffffff"},
         {"pushThermostatOn", "807476ffffffffff"},    {"pushThermostatOff", "807477ffffffffff"},
@@ -120,9 +121,7 @@ void TestThroughFog::fixedFrames_data()
         {"pushDown", "8089831301ffffff"},            {"pushLift", "8089722401ffffff"},
         {"pushRight", "8089742201ffffff"},           {"pushAllChoose", "80741bffffffffff"},
         {"pushAllCancel", "80741cffffffffff"},
-    };
-    for (const auto &r : rows)
-        QTest::newRow(r.button) << QString(r.button) << QByteArray::fromHex(r.hex);
+    });
 }
 
 void TestThroughFog::fixedFrames()
@@ -232,13 +231,7 @@ void TestThroughFog::connectRemembersTheLine()
 
 void TestThroughFog::keypad_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QByteArray>("frame");
-    const struct
-    {
-        const char *button;
-        const char *hex;
-    } rows[] = {
+    addFrameRows({
         {"pushBrightnessAdd", "807410ffffffffff"},   {"pushBrightnessLess", "807411ffffffffff"},
         {"pushContrastAdd", "807412ffffffffff"},     {"pushContrastLess", "807413ffffffffff"},
         {"pushLocationAuto", "807420ffffffffff"},    {"pushWbAuto", "807421ffffffffff"},
@@ -253,9 +246,7 @@ void TestThroughFog::keypad_data()
         {"pushMocointenOff", "80746600ffffffff"},    {"pushMocointenWeak", "80746601ffffffff"},
         {"pushMocointenIn", "80746602ffffffff"},     {"pushMocointenStrong", "80746603ffffffff"},
         {"pushDemonPower", "807462ffffffffff"},      {"pushAutointePower", "807463ffffffffff"},
-    };
-    for (const auto &r : rows)
-        QTest::newRow(r.button) << QString(r.button) << QByteArray::fromHex(r.hex);
+    });
 }
 
 void TestThroughFog::keypad()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 
 using BuilderTable::texts;
@@ -163,18 +164,14 @@ QVector<BuilderCase> refusedRows()
 
 } // namespace
 
-class TestCommandControl : public QObject
+class TestCommandControl : public RefusalTableTest
 {
     Q_OBJECT
-private Q_SLOTS:
-    void init() { BuilderTable::openGate(); }
-    void cleanup() { Commandlayer::unlockSendCommand(); }
-    void builds_data() { BuilderTable::addRows(validRows()); }
-    void builds() { BuilderTable::runBuild(); }
-    void refuses_data() { BuilderTable::addRows(refusedRows()); }
-    void refuses() { BuilderTable::runRefusal(); }
-    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+public:
+    TestCommandControl() : RefusalTableTest(validRows, refusedRows, kFamily) {}
 
+private Q_SLOTS:
+    void cleanup() { Commandlayer::unlockSendCommand(); }
     // The background-colour frame sums to 0 modulo 256 whatever the colour.
     void backgroundFrame_data()
     {

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/logcapture.h"
 
@@ -110,21 +111,16 @@ QVector<BuilderCase> refusedRows()
 
 } // namespace
 
-class TestCommandInput : public QObject
+class TestCommandInput : public RefusalTableTest
 {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
-    {
-        BuilderTable::openGate();
-        fillStore();
-    }
-    void builds_data() { BuilderTable::addRows(validRows()); }
-    void builds() { BuilderTable::runBuild(); }
-    void refuses_data() { BuilderTable::addRows(refusedRows()); }
-    void refuses() { BuilderTable::runRefusal(); }
-    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+public:
+    TestCommandInput() : RefusalTableTest(validRows, refusedRows, kFamily) {}
 
+protected:
+    void prepare() override { fillStore(); }
+
+private Q_SLOTS:
     // The processor gets the whole stream address; no log line shows a camera password.
     void passwordsStayOutOfTheLog_data()
     {

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/logcapture.h"
 
@@ -129,21 +130,16 @@ QVector<BuilderCase> refusedRows()
 
 } // namespace
 
-class TestCommandMatrix : public QObject
+class TestCommandMatrix : public RefusalTableTest
 {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
-    {
-        BuilderTable::openGate();
-        fillStore();
-    }
-    void builds_data() { BuilderTable::addRows(validRows()); }
-    void builds() { BuilderTable::runBuild(); }
-    void refuses_data() { BuilderTable::addRows(refusedRows()); }
-    void refuses() { BuilderTable::runRefusal(); }
-    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+public:
+    TestCommandMatrix() : RefusalTableTest(validRows, refusedRows, kFamily) {}
 
+protected:
+    void prepare() override { fillStore(); }
+
+private Q_SLOTS:
     // A monitor uses up to four channel pairs, each naming a pair from 1 to 4, as many as its
     // window count. One record that cannot be sent stops the whole monitor list.
     void monitorRecordRefused_data()

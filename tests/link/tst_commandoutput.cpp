@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 
 using BuilderTable::texts;
@@ -207,20 +208,14 @@ QVector<BuilderCase> refusedRows()
 
 } // namespace
 
-class TestCommandOutput : public QObject
+class TestCommandOutput : public RefusalTableTest
 {
     Q_OBJECT
-private Q_SLOTS:
-    void init()
-    {
-        BuilderTable::openGate();
-        fillStore();
-    }
-    void builds_data() { BuilderTable::addRows(validRows()); }
-    void builds() { BuilderTable::runBuild(); }
-    void refuses_data() { BuilderTable::addRows(refusedRows()); }
-    void refuses() { BuilderTable::runRefusal(); }
-    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+public:
+    TestCommandOutput() : RefusalTableTest(validRows, refusedRows, kFamily) {}
+
+protected:
+    void prepare() override { fillStore(); }
 };
 
 QTEST_GUILESS_MAIN(TestCommandOutput)

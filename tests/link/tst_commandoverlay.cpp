@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 
 using BuilderTable::texts;
@@ -93,14 +94,13 @@ QVector<BuilderCase> validRows()
 
 } // namespace
 
-class TestCommandOverlay : public QObject
+class TestCommandOverlay : public FamilyTableTest
 {
     Q_OBJECT
+public:
+    TestCommandOverlay() : FamilyTableTest(validRows, kFamily) {}
+
 private Q_SLOTS:
-    void init() { BuilderTable::openGate(); }
-    void builds_data() { BuilderTable::addRows(validRows()); }
-    void builds() { BuilderTable::runBuild(); }
-    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
     // The slots are registered once per number of trailing arguments left out, so they can be
     // invoked by name with the wall alone.
     void registeredWithTheWallOnly()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 
 #include <functional>
@@ -29,15 +30,13 @@ using ItemCall = std::function<QuerySuitableCmd()>;
 
 Q_DECLARE_METATYPE(ItemCall)
 
-class TestCommandQuery : public QObject
+class TestCommandQuery : public FamilyTableTest
 {
     Q_OBJECT
-private Q_SLOTS:
-    void init() { BuilderTable::openGate(); }
-    void builds_data() { BuilderTable::addRows(validRows()); }
-    void builds() { BuilderTable::runBuild(); }
-    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+public:
+    TestCommandQuery() : FamilyTableTest(validRows, kFamily) {}
 
+private Q_SLOTS:
     // The items of the sync queue: kind, delay, text and readiness; the scene and window
     // items also go out at once, the others wait for the queue.
     void items_data()

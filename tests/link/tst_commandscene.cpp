@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 
 using BuilderTable::texts;
@@ -32,15 +33,13 @@ QVector<BuilderCase> validRows()
 
 } // namespace
 
-class TestCommandScene : public QObject
+class TestCommandScene : public FamilyTableTest
 {
     Q_OBJECT
-private Q_SLOTS:
-    void init() { BuilderTable::openGate(); }
-    void builds_data() { BuilderTable::addRows(validRows()); }
-    void builds() { BuilderTable::runBuild(); }
-    void everyBuilderIsCovered() { BuilderTable::verifyCoverage(validRows(), kFamily); }
+public:
+    TestCommandScene() : FamilyTableTest(validRows, kFamily) {}
 
+private Q_SLOTS:
     // Saving scene n of a wall from the canvas: delete, save, name, in this order.
     void savingFromTheCanvas()
     {

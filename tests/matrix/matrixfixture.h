@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the matrix and monitor page tests: a drop as the input tree makes it, the texts the
-// fake processor received, and a menu entry chosen by object name.
+// fake processor received, a page's tile by record, and a menu entry chosen by object name.
 
 #include "link/commandlayer.h"
 #include "tests/support/fakeprocessor.h"
@@ -69,4 +69,14 @@ inline QStringList menuTexts(QMenu *menu)
     for (QAction *a : menu->actions())
         texts << a->text();
     return texts;
+}
+
+// The tile of a matrix or monitor page that shows record `record`, null when none.
+template<typename Page>
+auto tileOf(Page &page, int record) -> decltype(page.tiles().value(0))
+{
+    for (auto *t : page.tiles())
+        if (t->record().extIndex == record)
+            return t;
+    return nullptr;
 }

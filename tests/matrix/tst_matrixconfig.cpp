@@ -3,6 +3,7 @@
 #include "matrix/cfgmatrixconfig.h"
 #include "matrix/modifyname.h"
 #include "model/globals.h"
+#include "tests/support/childwidget.h"
 #include "tests/support/tempprogramroot.h"
 
 #include <QCheckBox>
@@ -16,15 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-template <typename T>
-T *child(QWidget &d, const char *name)
-{
-    T *w = d.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
 
 MatrixCtrlInfo stored()
 {

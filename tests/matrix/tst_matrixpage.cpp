@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "tests/matrix/matrixfixture.h"
 #include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/tempprogramroot.h"
@@ -33,14 +33,6 @@ void setMatrix(const QString &port, bool customer = false)
     Globals::setWallInfo(w, Globals::spliceNumber);
 }
 
-MatrixWidget *tileOf(MatrixModel &page, int record)
-{
-    for (MatrixWidget *t : page.tiles())
-        if (t->record().extIndex == record)
-            return t;
-    return nullptr;
-}
-
 } // namespace
 
 class TestMatrixPage : public QObject
@@ -64,8 +56,7 @@ private Q_SLOTS:
 
 private:
     QScopedPointer<TempProgramRoot> root;
-    FakeProcessor *processor = nullptr;
-    LinkHarness *link = nullptr;
+    LinkedProcessor *processor = nullptr;
     PtyPair *pty = nullptr;
     QSerialPort far;
 };
@@ -78,11 +69,8 @@ void TestMatrixPage::init()
     Globals::setGlobalsInfoInit(true, false);
     Globals::appCtrlType = true;
     sendEnabled = true;
-    processor = new FakeProcessor;
-    QVERIFY(processor->start());
-    link = new LinkHarness;
-    QVERIFY(link->connectNetwork(*processor));
-    processor->clear();
+    processor = new LinkedProcessor;
+    QVERIFY(processor->startLinked());
     pty = new PtyPair;
     QVERIFY2(pty->start(), qPrintable(pty->errorText()));
     QVERIFY(SerialLine::open(far, pty->endB(), 9600));
@@ -93,8 +81,6 @@ void TestMatrixPage::cleanup()
     far.close();
     delete pty;
     pty = nullptr;
-    delete link;
-    link = nullptr;
     delete processor;
     processor = nullptr;
 }

@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "tests/matrix/matrixfixture.h"
 #include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/support/tempprogramroot.h"
 
 #include <QPushButton>
@@ -19,14 +19,6 @@ namespace {
 int monitorWall()
 {
     return Globals::spliceNumber + 1;
-}
-
-MonitorWidget *tileOf(MonitorModel &page, int record)
-{
-    for (MonitorWidget *t : page.tiles())
-        if (t->record().extIndex == record)
-            return t;
-    return nullptr;
 }
 
 } // namespace
@@ -50,8 +42,7 @@ private Q_SLOTS:
 
 private:
     QScopedPointer<TempProgramRoot> root;
-    FakeProcessor *processor = nullptr;
-    LinkHarness *link = nullptr;
+    LinkedProcessor *processor = nullptr;
 };
 
 void TestMonitorPage::init()
@@ -70,17 +61,12 @@ void TestMonitorPage::init()
     Globals::setInputInfoItem(0, 2, in);
     Globals::appCtrlType = true;
     sendEnabled = true;
-    processor = new FakeProcessor;
-    QVERIFY(processor->start());
-    link = new LinkHarness;
-    QVERIFY(link->connectNetwork(*processor));
-    processor->clear();
+    processor = new LinkedProcessor;
+    QVERIFY(processor->startLinked());
 }
 
 void TestMonitorPage::cleanup()
 {
-    delete link;
-    link = nullptr;
     delete processor;
     processor = nullptr;
 }

@@ -1,12 +1,8 @@
 #include <QtTest>
 
-#include <functional>
-
 #include "model/boardinfo.h"
 #include "tests/support/bytebuilder.h"
-
-using Check = std::function<void()>;
-Q_DECLARE_METATYPE(Check)
+#include "tests/support/streamchecks.h"
 
 class TestBoardInfo : public QObject
 {
@@ -155,30 +151,22 @@ void TestBoardInfo::prevEchoGoldenBytesAndDefaults()
 
 void TestBoardInfo::roundTrip_data()
 {
-    QTest::addColumn<Check>("check");
-
-    auto add = [](const char *name, auto record) {
-        QTest::newRow(name) << Check([record] {
-            decltype(record) back;
-            QCOMPARE(streamRead(streamBytes(record), back), QDataStream::Ok);
-            QVERIFY(back == record);
-        });
-    };
+    StreamChecks::checkColumn();
 
     BoardBasicInfo basic;
     for (int i = 0; i < 16; ++i)
         basic.data[i] = i * i - 50;
-    add("basic", basic);
-    add("basic zero", BoardBasicInfo());
-    add("board", sampleBoard());
-    add("board zero", BoardInfo());
-    add("panel 1080", preset1080());
+    StreamChecks::addRoundTrip("basic", basic);
+    StreamChecks::addRoundTrip("basic zero", BoardBasicInfo());
+    StreamChecks::addRoundTrip("board", sampleBoard());
+    StreamChecks::addRoundTrip("board zero", BoardInfo());
+    StreamChecks::addRoundTrip("panel 1080", preset1080());
     PanelInfo custom = preset1080();
     custom.name = QString(); // a null name survives
     custom.refresh = 59.94f;
     custom.resolutionCode = 31;
-    add("panel custom", custom);
-    add("prevecho default", PrevEchoInfo());
+    StreamChecks::addRoundTrip("panel custom", custom);
+    StreamChecks::addRoundTrip("prevecho default", PrevEchoInfo());
     PrevEchoInfo pe;
     pe.boardID = 3;
     pe.ip = QStringLiteral("127.0.0.1");
@@ -190,40 +178,28 @@ void TestBoardInfo::roundTrip_data()
     pe.peFlagB = false;
     pe.streams[0] = {true, {1, 2, 3, 4, 5, 6, 7, 8}};
     pe.streams[2] = {true, {}};
-    add("prevecho edited", pe);
+    StreamChecks::addRoundTrip("prevecho edited", pe);
 }
 
 void TestBoardInfo::roundTrip()
 {
-    QFETCH(Check, check);
-    check();
+    StreamChecks::runCheck();
 }
 
 void TestBoardInfo::badInputLeavesTarget_data()
 {
-    QTest::addColumn<Check>("check");
+    StreamChecks::checkColumn();
 
     // Every cut of a valid stream, and a foreign stream, leaves the target as it was.
-    auto add = [](const char *name, auto record, auto target) {
-        QTest::newRow(name) << Check([record, target] {
-            const QByteArray bytes = streamBytes(record);
-            for (int cut = 0; cut < bytes.size(); ++cut) {
-                auto t = target;
-                QVERIFY2(streamRead(bytes.left(cut), t) != QDataStream::Ok,
-                         qPrintable(QString::number(cut)));
-                QVERIFY2(t == target, qPrintable(QString::number(cut)));
-            }
-        });
-    };
-    add("basic", BoardBasicInfo{{{1, 2, 3}}}, BoardBasicInfo{{{9, 9, 9}}});
-    add("window", BoardWindowInfo{{{1, 2, 3}}}, BoardWindowInfo{{{9, 9, 9}}});
-    add("board", sampleBoard(), BoardInfo());
+    StreamChecks::addCutsLeaveTarget("basic", BoardBasicInfo{{{1, 2, 3}}}, BoardBasicInfo{{{9, 9, 9}}});
+    StreamChecks::addCutsLeaveTarget("window", BoardWindowInfo{{{1, 2, 3}}}, BoardWindowInfo{{{9, 9, 9}}});
+    StreamChecks::addCutsLeaveTarget("board", sampleBoard(), BoardInfo());
     PanelInfo target;
     target.name = QStringLiteral("keep");
-    add("panel", preset1080(), target);
+    StreamChecks::addCutsLeaveTarget("panel", preset1080(), target);
     PrevEchoInfo pe;
     pe.ip = QStringLiteral("127.0.0.2");
-    add("prevecho", pe, PrevEchoInfo());
+    StreamChecks::addCutsLeaveTarget("prevecho", pe, PrevEchoInfo());
 
     QTest::newRow("panel from foreign bytes") << Check([] {
         // A string length that runs past the end of the data.
@@ -236,8 +212,7 @@ void TestBoardInfo::badInputLeavesTarget_data()
 
 void TestBoardInfo::badInputLeavesTarget()
 {
-    QFETCH(Check, check);
-    check();
+    StreamChecks::runCheck();
 }
 
 void TestBoardInfo::hugeChannelCountRefused()

@@ -1,12 +1,8 @@
 #include <QtTest>
 
-#include <functional>
-
 #include "model/inputinfo.h"
 #include "tests/support/bytebuilder.h"
-
-using Check = std::function<void()>;
-Q_DECLARE_METATYPE(Check)
+#include "tests/support/streamchecks.h"
 
 class TestInputInfo : public QObject
 {
@@ -205,37 +201,30 @@ void TestInputInfo::decoderAndWallGoldenLayout()
 
 void TestInputInfo::roundTrip_data()
 {
-    QTest::addColumn<Check>("check");
-    auto add = [](const char *name, auto record) {
-        QTest::newRow(name) << Check([record] {
-            decltype(record) back;
-            QCOMPARE(streamRead(streamBytes(record), back), QDataStream::Ok);
-            QVERIFY(back == record);
-        });
-    };
-    add("input full", sampleInput());
-    add("input default", InputInfo());
+    StreamChecks::checkColumn();
+    StreamChecks::addRoundTrip("input full", sampleInput());
+    StreamChecks::addRoundTrip("input default", InputInfo());
     InputInfo invalid = sampleInput();
     invalid.osdInfo.fontColor = QColor();
     invalid.name = QString();
-    add("input invalid colour, null name", invalid);
+    StreamChecks::addRoundTrip("input invalid colour, null name", invalid);
     InputResolutionInfo r;
     r.vPol = 0;
     r.pixelClock = -1;
-    add("resolution", r);
+    StreamChecks::addRoundTrip("resolution", r);
     WallInputInfo w;
     w.channelCount = 2;
     w.wallInputParam = 7;
     InputInfo second = sampleInput();
     second.index = 3;
     w.inputs = {sampleInput(), second};
-    add("wall inputs", w);
-    add("wall empty", WallInputInfo());
-    add("extern", sampleExtern());
-    add("extern default", ExternInfo());
-    add("decoder", sampleDecoder(5));
-    add("decoder empty", StreamDecInfo());
-    add("slot", IPCStreamInfo::emptySlot());
+    StreamChecks::addRoundTrip("wall inputs", w);
+    StreamChecks::addRoundTrip("wall empty", WallInputInfo());
+    StreamChecks::addRoundTrip("extern", sampleExtern());
+    StreamChecks::addRoundTrip("extern default", ExternInfo());
+    StreamChecks::addRoundTrip("decoder", sampleDecoder(5));
+    StreamChecks::addRoundTrip("decoder empty", StreamDecInfo());
+    StreamChecks::addRoundTrip("slot", IPCStreamInfo::emptySlot());
 
     QTest::newRow("input window tail kept") << Check([] {
         // Ints 22 to 26 of the window block are not in the stream.
@@ -252,35 +241,23 @@ void TestInputInfo::roundTrip_data()
 
 void TestInputInfo::roundTrip()
 {
-    QFETCH(Check, check);
-    check();
+    StreamChecks::runCheck();
 }
 
 void TestInputInfo::badInputLeavesTarget_data()
 {
-    QTest::addColumn<Check>("check");
-    auto add = [](const char *name, auto record, auto target) {
-        QTest::newRow(name) << Check([record, target] {
-            const QByteArray bytes = streamBytes(record);
-            for (int cut = 0; cut < bytes.size(); ++cut) {
-                auto t = target;
-                QVERIFY2(streamRead(bytes.left(cut), t) != QDataStream::Ok,
-                         qPrintable(QString::number(cut)));
-                QVERIFY2(t == target, qPrintable(QString::number(cut)));
-            }
-        });
-    };
+    StreamChecks::checkColumn();
     InputInfo keep;
     keep.name = QStringLiteral("keep");
-    add("input", sampleInput(), keep);
+    StreamChecks::addCutsLeaveTarget("input", sampleInput(), keep);
     WallInputInfo w;
     w.inputs = {sampleInput(), sampleInput()};
     WallInputInfo wkeep;
     wkeep.channelCount = 9;
     wkeep.inputs = {keep};
-    add("wall inputs", w, wkeep);
-    add("extern", sampleExtern(), ExternInfo());
-    add("decoder", sampleDecoder(1), sampleDecoder(8));
+    StreamChecks::addCutsLeaveTarget("wall inputs", w, wkeep);
+    StreamChecks::addCutsLeaveTarget("extern", sampleExtern(), ExternInfo());
+    StreamChecks::addCutsLeaveTarget("decoder", sampleDecoder(1), sampleDecoder(8));
 
     QTest::newRow("wall huge count") << Check([] {
         WallInputInfo t;
@@ -299,8 +276,7 @@ void TestInputInfo::badInputLeavesTarget_data()
 
 void TestInputInfo::badInputLeavesTarget()
 {
-    QFETCH(Check, check);
-    check();
+    StreamChecks::runCheck();
 }
 
 void TestInputInfo::decoderListBuild()

@@ -4,7 +4,6 @@
 #include "tests/support/bytebuilder.h"
 #include "tests/support/recordstream.h"
 
-using RecordStream::Reader;
 using RecordStream::readerInto;
 
 Q_DECLARE_METATYPE(QList<QList<ModeInfo>>)
@@ -89,16 +88,13 @@ QStringList fieldsOf(const QList<QList<ModeInfo>> &walls)
 
 } // namespace
 
-class TestModeInfo : public QObject
+class TestModeInfo : public RecordStreamTest
 {
     Q_OBJECT
 private Q_SLOTS:
     void streamLayout_data();
-    void streamLayout();
     void roundTrip_data();
-    void roundTrip();
     void badInput_data();
-    void badInput();
     void allWalls_data();
     void allWalls();
 };
@@ -135,11 +131,6 @@ void TestModeInfo::streamLayout_data()
         << readerInto(ExternModeInfo()) << RecordFields::of(ext);
 }
 
-void TestModeInfo::streamLayout()
-{
-    RecordStream::checkLayout();
-}
-
 void TestModeInfo::roundTrip_data()
 {
     RecordStream::roundTripColumns();
@@ -155,11 +146,6 @@ void TestModeInfo::roundTrip_data()
                                     << RecordFields::of(sampleExternMode());
     QTest::newRow("empty external scene") << streamBytes(ExternModeInfo()) << readerInto(sampleExternMode())
                                           << RecordFields::of(ExternModeInfo());
-}
-
-void TestModeInfo::roundTrip()
-{
-    RecordStream::checkRoundTrip();
 }
 
 void TestModeInfo::badInput_data()
@@ -178,11 +164,6 @@ void TestModeInfo::badInput_data()
                                          << RecordFields::of(ExternModeInfo());
     QTest::newRow("external scene from a scene") << mode << readerInto(sampleExternMode())
                                                  << RecordFields::of(sampleExternMode());
-}
-
-void TestModeInfo::badInput()
-{
-    RecordStream::checkBadInput();
 }
 
 // The scenes of all walls: the count of walls, then each wall's counted scene list.

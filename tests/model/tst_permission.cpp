@@ -1,14 +1,10 @@
 #include <QtTest>
 
-#include <functional>
-
 #include "model/passwordhash.h"
 #include "model/permission.h"
 #include "tests/support/bytebuilder.h"
+#include "tests/support/streamchecks.h"
 #include "tests/support/tempprogramroot.h"
-
-using Check = std::function<void()>;
-Q_DECLARE_METATYPE(Check)
 
 class TestPermission : public QObject
 {
@@ -112,19 +108,12 @@ void TestPermission::deviceRightsFourthByteDecidesCbd()
 
 void TestPermission::roundTrip_data()
 {
-    QTest::addColumn<Check>("check");
-    auto add = [](const char *name, auto record) {
-        QTest::newRow(name) << Check([record] {
-            decltype(record) back;
-            QCOMPARE(streamRead(streamBytes(record), back), QDataStream::Ok);
-            QVERIFY(back == record);
-        });
-    };
-    add("user", sampleUser());
-    add("default", Permission());
+    StreamChecks::checkColumn();
+    StreamChecks::addRoundTrip("user", sampleUser());
+    StreamChecks::addRoundTrip("default", Permission());
     const QList<Permission> builtins = Permissions::builtinAccounts(true, 6, cheapPasswords());
-    add("built-in super", builtins.at(0));
-    add("built-in user", builtins.at(2));
+    StreamChecks::addRoundTrip("built-in super", builtins.at(0));
+    StreamChecks::addRoundTrip("built-in user", builtins.at(2));
     Permission odd = sampleUser();
     odd.software.storedFlag = true;
     odd.software.About = true;
@@ -133,40 +122,28 @@ void TestPermission::roundTrip_data()
     odd.machine.spareRight16 = true;
     odd.password = QString::fromUtf8("пароль$密码");
     odd.creator = QString();
-    add("every software right, unicode password", odd);
+    StreamChecks::addRoundTrip("every software right, unicode password", odd);
     MachinePermission m;
     m.SettingBandRH4 = true;
     m.LedSyncLock = true;
-    add("device rights", m);
-    add("wall rights", WallPermission::all(true));
+    StreamChecks::addRoundTrip("device rights", m);
+    StreamChecks::addRoundTrip("wall rights", WallPermission::all(true));
 }
 
 void TestPermission::roundTrip()
 {
-    QFETCH(Check, check);
-    check();
+    StreamChecks::runCheck();
 }
 
 void TestPermission::badInputLeavesTarget_data()
 {
-    QTest::addColumn<Check>("check");
-    auto add = [](const char *name, auto record, auto target) {
-        QTest::newRow(name) << Check([record, target] {
-            const QByteArray bytes = streamBytes(record);
-            for (int cut = 0; cut < bytes.size(); ++cut) {
-                auto t = target;
-                QVERIFY2(streamRead(bytes.left(cut), t) != QDataStream::Ok,
-                         qPrintable(QString::number(cut)));
-                QVERIFY2(t == target, qPrintable(QString::number(cut)));
-            }
-        });
-    };
+    StreamChecks::checkColumn();
     Permission keep;
     keep.userName = QStringLiteral("keep");
-    add("account", sampleUser(), keep);
+    StreamChecks::addCutsLeaveTarget("account", sampleUser(), keep);
     MachinePermission mkeep;
     mkeep.Shield = true;
-    add("device rights", MachinePermission(), mkeep);
+    StreamChecks::addCutsLeaveTarget("device rights", MachinePermission(), mkeep);
 
     QTest::newRow("huge wall count") << Check([] {
         ByteBuilder b;
@@ -181,8 +158,7 @@ void TestPermission::badInputLeavesTarget_data()
 
 void TestPermission::badInputLeavesTarget()
 {
-    QFETCH(Check, check);
-    check();
+    StreamChecks::runCheck();
 }
 
 // One digit per right, in the order of the table of built-in rights: FileImport FileExport

@@ -4,7 +4,6 @@
 #include "tests/support/bytebuilder.h"
 #include "tests/support/recordstream.h"
 
-using RecordStream::Reader;
 using RecordStream::readerInto;
 
 namespace {
@@ -125,16 +124,13 @@ SwitcherInfo sampleSwitcher()
 
 } // namespace
 
-class TestScreenInfo : public QObject
+class TestScreenInfo : public RecordStreamTest
 {
     Q_OBJECT
 private Q_SLOTS:
     void streamLayout_data();
-    void streamLayout();
     void roundTrip_data();
-    void roundTrip();
     void badInput_data();
-    void badInput();
     void defaults();
 };
 
@@ -176,11 +172,6 @@ void TestScreenInfo::streamLayout_data()
                               << readerInto(SwitcherInfo()) << RecordFields::of(sw);
 }
 
-void TestScreenInfo::streamLayout()
-{
-    RecordStream::checkLayout();
-}
-
 void TestScreenInfo::roundTrip_data()
 {
     RecordStream::roundTripColumns();
@@ -214,11 +205,6 @@ void TestScreenInfo::roundTrip_data()
     QTest::newRow("switcher") << streamBytes(sw) << readerInto(SwitcherInfo()) << RecordFields::of(sw);
 }
 
-void TestScreenInfo::roundTrip()
-{
-    RecordStream::checkRoundTrip();
-}
-
 // A short or foreign entry leaves the target as it was and the stream not Ok.
 void TestScreenInfo::badInput_data()
 {
@@ -248,11 +234,6 @@ void TestScreenInfo::badInput_data()
                                                   << RecordFields::of(sampleSwitcher());
     QTest::newRow("fusion, cut in the double") << streamBytes(sampleFusion()).left(16) << readerInto(FusionInfo())
                                                << RecordFields::of(FusionInfo());
-}
-
-void TestScreenInfo::badInput()
-{
-    RecordStream::checkBadInput();
 }
 
 void TestScreenInfo::defaults()

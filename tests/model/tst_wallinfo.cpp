@@ -4,7 +4,6 @@
 #include "tests/support/bytebuilder.h"
 #include "tests/support/recordstream.h"
 
-using RecordStream::Reader;
 using RecordStream::readerInto;
 
 namespace {
@@ -176,16 +175,13 @@ WallInfo sampleWallWithLists()
 
 } // namespace
 
-class TestWallInfo : public QObject
+class TestWallInfo : public RecordStreamTest
 {
     Q_OBJECT
 private Q_SLOTS:
     void streamLayout_data();
-    void streamLayout();
     void roundTrip_data();
-    void roundTrip();
     void badInput_data();
-    void badInput();
     void defaultList_data();
     void defaultList();
 };
@@ -238,11 +234,6 @@ void TestWallInfo::streamLayout_data()
         << readerInto(MatrixCtrlInfo()) << RecordFields::of(sampleWall().matrixCtrlInfo);
 }
 
-void TestWallInfo::streamLayout()
-{
-    RecordStream::checkLayout();
-}
-
 void TestWallInfo::roundTrip_data()
 {
     RecordStream::roundTripColumns();
@@ -264,11 +255,6 @@ void TestWallInfo::roundTrip_data()
                                           << RecordFields::of(ctrl);
     QTest::newRow("default display-unit control") << streamBytes(ScreenCtrlInfo::makeDefault()) << readerInto(ctrl)
                                                   << RecordFields::of(ScreenCtrlInfo::makeDefault());
-}
-
-void TestWallInfo::roundTrip()
-{
-    RecordStream::checkRoundTrip();
 }
 
 // A short or foreign entry leaves the target as it was and the stream not Ok; a count beyond
@@ -301,11 +287,6 @@ void TestWallInfo::badInput_data()
                                              << RecordFields::of(sampleWall().bannerInfo);
     QTest::newRow("matrix control, cut") << streamBytes(sampleWall().matrixCtrlInfo).chopped(4)
                                          << readerInto(MatrixCtrlInfo()) << RecordFields::of(MatrixCtrlInfo());
-}
-
-void TestWallInfo::badInput()
-{
-    RecordStream::checkBadInput();
 }
 
 void TestWallInfo::defaultList_data()

@@ -4,7 +4,6 @@
 #include "tests/support/bytebuilder.h"
 #include "tests/support/recordstream.h"
 
-using RecordStream::Reader;
 using RecordStream::readerInto;
 
 namespace {
@@ -93,16 +92,13 @@ StoreWinInfo sampleStored()
 
 } // namespace
 
-class TestWindowInfo : public QObject
+class TestWindowInfo : public RecordStreamTest
 {
     Q_OBJECT
 private Q_SLOTS:
     void streamLayout_data();
-    void streamLayout();
     void roundTrip_data();
-    void roundTrip();
     void badInput_data();
-    void badInput();
 };
 
 void TestWindowInfo::streamLayout_data()
@@ -132,11 +128,6 @@ void TestWindowInfo::streamLayout_data()
                                              << readerInto(sampleStored()) << RecordFields::of(alone);
 }
 
-void TestWindowInfo::streamLayout()
-{
-    RecordStream::checkLayout();
-}
-
 void TestWindowInfo::roundTrip_data()
 {
     RecordStream::roundTripColumns();
@@ -153,11 +144,6 @@ void TestWindowInfo::roundTrip_data()
                                    << RecordFields::of(sampleStored());
     QTest::newRow("stored window, no children") << streamBytes(StoreWinInfo()) << readerInto(sampleStored())
                                                 << RecordFields::of(StoreWinInfo());
-}
-
-void TestWindowInfo::roundTrip()
-{
-    RecordStream::checkRoundTrip();
 }
 
 // A short or foreign entry leaves the target as it was and the stream not Ok.
@@ -181,11 +167,6 @@ void TestWindowInfo::badInput_data()
     // A child count far beyond any wall is refused before a single child is read.
     QTest::newRow("stored, huge child count") << ByteBuilder().raw(window).u32(0xFFFFFFFFu).raw(sampleChildBytes(1)).bytes()
                                               << readerInto(sampleStored()) << RecordFields::of(sampleStored());
-}
-
-void TestWindowInfo::badInput()
-{
-    RecordStream::checkBadInput();
 }
 
 QTEST_GUILESS_MAIN(TestWindowInfo)

@@ -61,6 +61,18 @@ T *widget(QWidget *dialog, const char *name)
     return namedChild<T>(dialog, name);
 }
 
+// A dialog of `wall`, shown.
+template <class Dialog>
+std::unique_ptr<Dialog> openOn(int wall, const char *what)
+{
+    std::unique_ptr<Dialog> d(new Dialog);
+    d->setScreenWall(wall);
+    d->show();
+    if (!QTest::qWaitForWindowExposed(d.get()))
+        qWarning() << "the" << what << "dialog was not exposed";
+    return d;
+}
+
 QStringList boxTexts(const ModalDriver &driver)
 {
     QStringList out;
@@ -111,22 +123,12 @@ void TestOverlayUpload::setBanner(int wall, const BannerInfo &banner)
 
 std::unique_ptr<CFGBannerConfig> TestOverlayUpload::openBanner(int wall)
 {
-    std::unique_ptr<CFGBannerConfig> d(new CFGBannerConfig);
-    d->setScreenWall(wall);
-    d->show();
-    if (!QTest::qWaitForWindowExposed(d.get()))
-        qWarning() << "the banner dialog was not exposed";
-    return d;
+    return openOn<CFGBannerConfig>(wall, "banner");
 }
 
 std::unique_ptr<CFGBackPicture> TestOverlayUpload::openBackPicture(int wall)
 {
-    std::unique_ptr<CFGBackPicture> d(new CFGBackPicture);
-    d->setScreenWall(wall);
-    d->show();
-    if (!QTest::qWaitForWindowExposed(d.get()))
-        qWarning() << "the background dialog was not exposed";
-    return d;
+    return openOn<CFGBackPicture>(wall, "background");
 }
 
 void TestOverlayUpload::bannerGrowsToTheLineHeight()
@@ -307,20 +309,41 @@ struct UploadBench
         responder.reset(new UploadResponder(processor));
         return link->connectNetwork(processor);
     }
+
+    // The background dialog of wall 0, taking the link's packet acknowledgements, with
+    // `picture` loaded; null when the picture did not load.
+    std::unique_ptr<CFGBackPicture> backPicture(const QString &picture)
+    {
+        auto dialog = openOn<CFGBackPicture>(0, "background");
+        QObject::connect(link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
+                         &CFGBackPicture::slotBackPicPacketReturn);
+        if (!dialog->loadPicture(picture))
+            return nullptr;
+        return dialog;
+    }
 };
+
+namespace {
+
+// Clicks the dialog's write button and waits for the box that ends the upload; the texts of
+// the boxes shown by then.
+QStringList writeUntilBox(ModalDriver &driver, QWidget *dialog, const char *button)
+{
+    widget<QPushButton>(dialog, button)->click();
+    QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000);
+    return boxTexts(driver);
+}
+
+} // namespace
 
 void TestOverlayUpload::backgroundUploadThroughTheLink()
 {
     UploadBench bench;
     QVERIFY(bench.setUp());
-    auto dialog = openBackPicture(0);
-    QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
-                     &CFGBackPicture::slotBackPicPacketReturn);
-    QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
+    auto dialog = bench.backPicture(pictureFile(QSize(64, 64), "small.png"));
+    QVERIFY(dialog);
     ModalDriver driver;
-    widget<QPushButton>(dialog.get(), "btnBackpicFlash")->click();
-    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
-    QCOMPARE(boxTexts(driver), QStringList{"Write Back Picture success!"});
+    QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"), QStringList{"Write Back Picture success!"});
     QCOMPARE(widget<QProgressBar>(dialog.get(), "prgBackpicBar")->value(), 100);
     QVERIFY(widget<QPushButton>(dialog.get(), "btnBackpicRestart")->isEnabled());
     // 64 x 64 x 3 bytes: four packets, each 3804 bytes on the wire.
@@ -337,14 +360,10 @@ void TestOverlayUpload::failureStatusStopsTheUpload()
     UploadBench bench;
     QVERIFY(bench.setUp());
     bench.responder->failAtPacket = 1;
-    auto dialog = openBackPicture(0);
-    QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
-                     &CFGBackPicture::slotBackPicPacketReturn);
-    QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
+    auto dialog = bench.backPicture(pictureFile(QSize(64, 64), "small.png"));
+    QVERIFY(dialog);
     ModalDriver driver;
-    widget<QPushButton>(dialog.get(), "btnBackpicFlash")->click();
-    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
-    QCOMPARE(boxTexts(driver), QStringList{"Write error!Please write again!"});
+    QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"), QStringList{"Write error!Please write again!"});
     QTest::qWait(100);
     QCOMPARE(bench.responder->packets, 2);
     QCOMPARE(widget<QProgressBar>(dialog.get(), "prgBackpicBar")->value(), 50);
@@ -360,9 +379,7 @@ void TestOverlayUpload::silentProcessorTimesOut()
     dialog->upload()->setTimeout(200);
     QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
     ModalDriver driver;
-    widget<QPushButton>(dialog.get(), "btnBackpicFlash")->click();
-    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
-    QCOMPARE(boxTexts(driver), QStringList{"The device did not answer. The upload has stopped."});
+    QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"), QStringList{"The device did not answer. The upload has stopped."});
     QCOMPARE(bench.responder->erases, 1);
     QCOMPARE(bench.responder->packets, 0);
 }
@@ -382,9 +399,7 @@ void TestOverlayUpload::bannerUploadThroughTheLink()
     const int count = PictureFormat::packetCount(PictureFormat::bannerStride(size.width()) * size.height());
     QVERIFY(count > 1);
     ModalDriver driver;
-    widget<QPushButton>(dialog.get(), "btnWrite")->click();
-    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
-    QCOMPARE(boxTexts(driver), QStringList{"Write Banner success!"});
+    QCOMPARE(writeUntilBox(driver, dialog.get(), "btnWrite"), QStringList{"Write Banner success!"});
     QCOMPARE(bench.responder->packets, count);
     QCOMPARE(widget<QProgressBar>(dialog.get(), "prgFontBar")->value(), 100);
 }

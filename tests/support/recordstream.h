@@ -102,3 +102,15 @@ inline void checkBadInput()
 }
 
 } // namespace RecordStream
+
+// The three table tests of a record's stream. A record test derives from it and gives the rows
+// in its own private slots streamLayout_data(), roundTrip_data() and badInput_data(); QtTest
+// runs these inherited slots with them.
+class RecordStreamTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void streamLayout() { RecordStream::checkLayout(); }
+    void roundTrip() { RecordStream::checkRoundTrip(); }
+    void badInput() { RecordStream::checkBadInput(); }
+};

@@ -5,10 +5,9 @@
 
 #include "model/globals.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/childwidget.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -30,13 +29,6 @@ inline std::unique_ptr<TempProgramRoot> freshStore(int walls = 2)
 }
 
 // A form widget by object name; a missing one ends the test run with its name.
-template <typename T>
-T *child(QWidget &dialog, const char *name)
-{
-    T *w = dialog.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using ::child;
 
 } // namespace InputDialogKit
