@@ -386,7 +386,7 @@ private:
     struct ReplyEntry
     {
         const char *key;
-        ReplyEntryPoint parseThenApply;
+        ReplyEntryPoint run;
     };
     static const ReplyEntry replyTable[];
     template <auto Parse, auto Apply>
@@ -396,7 +396,7 @@ private:
     void parseThenHandle(const QStringList &fields);
     void dispatchFrame(const QString &key, const QStringList &fields);
 
-    // The appliers, one per key.
+    // The window's own appliers; the store's replies go to the handlers of app/replies*.cpp.
     void replyTemperature(const Reply::Temperature &r);
     void replyLinkState(const Reply::LinkStateRecord &r);
     void replyWinState(const Reply::WinState &r);

@@ -97,7 +97,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     }();
     const ReplyEntry *entry = byKey.value(key, nullptr);
     if (entry)
-        (this->*(entry->parseThenApply))(fields);
+        (this->*(entry->run))(fields);
 }
 
 void Appproject::replyTemperature(const Reply::Temperature &r)
