@@ -4,6 +4,7 @@
 #include "app/dialogrunner.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
+#include "link/replyrecords.h"
 #include "model/inputinfo.h"
 #include "model/wallinfo.h"
 #include "video/cellpicture.h"
@@ -379,38 +380,34 @@ private:
     int senderRowPart(int part) const;
     friend class tst_SceneCycle;
 
-    // Reply handlers of the dispatcher, one per key (fields after the key).
-    using ReplyHandler = void (Appproject::*)(const QStringList &fields);
+    // The dispatcher's table: each key's entry runs the key's link parser on the fields after
+    // the key and applies the record it accepts.
+    using ReplyEntryPoint = void (Appproject::*)(const QStringList &fields);
     struct ReplyEntry
     {
         const char *key;
-        int minFields;
-        ReplyHandler handler;
+        ReplyEntryPoint run;
     };
     static const ReplyEntry replyTable[];
+    template <auto Parse, auto Apply>
+    void parseThenApply(const QStringList &fields);
+    // The same for the store's replies: the handler of app/replies*.cpp, then its effects.
+    template <auto Parse, auto Handle>
+    void parseThenHandle(const QStringList &fields);
     void dispatchFrame(const QString &key, const QStringList &fields);
 
-    void replyTemperature(const QStringList &fields);
-    void replyLinkState(const QStringList &fields);
-    void replyWinState(const QStringList &fields);
-    void replyWinId(const QStringList &fields);
-    void replyWinInfo(const QStringList &fields);
-    void replyBoard(const QStringList &fields);
-    void replyInputState(const QStringList &fields);
-    void replyWebSplitNum(const QStringList &fields);
-    void replyMatrix(const QStringList &fields);
-    void replyWebInputMain(const QStringList &fields);
-    void replyWebScreenNum(const QStringList &fields);
-    void replyWebScrProperty(const QStringList &fields);
-    void replyWebUserPanel(const QStringList &fields);
-    void replyWebPicCfg(const QStringList &fields);
-    void replyWebBannerCfg(const QStringList &fields);
-    void replyWebScreenCtrl(const QStringList &fields);
-    void replyWebPreviewCfg(const QStringList &fields);
-    void replyWebCbdProperty(const QStringList &fields);
-    void replyWebCurrenSplit(const QStringList &fields);
-    void replyWebMode(const QStringList &fields);
-    void replyWinData(const QStringList &fields);
+    // The window's own appliers; the store's replies go to the handlers of app/replies*.cpp.
+    void replyTemperature(const Reply::Temperature &r);
+    void replyLinkState(const Reply::LinkStateRecord &r);
+    void replyWinState(const Reply::WinState &r);
+    void replyWinId(const Reply::WinId &r);
+    void replyWinInfo(const Reply::WinInfo &r);
+    void replyInputState(const Reply::InputState &r);
+    void replyWebUserPanel(const Reply::WebUserPanel &r);
+    void replyWebScreenCtrl(const Reply::WebScreenCtrl &r);
+    void replyWebCurrenSplit(const Reply::WebCurrenSplit &r);
+    void replyWebMode(const Reply::WebMode &r);
+    void replyWinData(const Reply::WinData &r);
 
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);
@@ -430,7 +427,7 @@ private:
     void syncQueueInputQueries(int wall, int count);
     // The window's state the configuration handlers read, and what they ask of the window.
     Replies::Context replyContext() const;
-    void applyReplyEffects(const Replies::Effects &e, const QStringList &fields);
+    void applyReplyEffects(const Replies::Effects &e);
 
     void startLinkThreads();
     bool runLogin();

@@ -1,4 +1,5 @@
 #include "app/appproject.h"
+#include "app/replies.h"
 
 #include "link/commandlayer.h"
 #include "link/replytext.h"
@@ -9,66 +10,48 @@
 #include "app/common/logcategory.h"
 
 #include <QHash>
-#include <QVector>
 #include <QtDebug>
 
-#include <numeric>
+template <auto Parse, auto Apply>
+void Appproject::parseThenApply(const QStringList &fields)
+{
+    if (const auto record = Parse(fields))
+        (this->*Apply)(*record);
+}
 
-// Every key the processor answers with, the fields its handler reads at least, and the handler.
-// Keys compare exactly; a key not listed is dropped.
+template <auto Parse, auto Handle>
+void Appproject::parseThenHandle(const QStringList &fields)
+{
+    if (const auto record = Parse(fields))
+        applyReplyEffects(Handle(*record, replyContext()));
+}
+
+// Every key the processor answers with, its parser in link/ and what applies the record it
+// reads: a handler of the window or one of app/replies*.cpp. Keys compare exactly; a key not
+// listed is dropped.
 const Appproject::ReplyEntry Appproject::replyTable[] = {
-    {"temperature", 2, &Appproject::replyTemperature},
-    {"linkstate", 1, &Appproject::replyLinkState},
-    {"winstate", 1, &Appproject::replyWinState},
-    {"winid", 0, &Appproject::replyWinId},
-    {"wininfo", 0, &Appproject::replyWinInfo},
-    {"board", 2, &Appproject::replyBoard},
-    {"inputstate", 2, &Appproject::replyInputState},
-    {"websplitnum", 3, &Appproject::replyWebSplitNum},
-    {"matrix", 4, &Appproject::replyMatrix},
-    {"webinputmain", 9, &Appproject::replyWebInputMain},
-    {"webscreennum", 14, &Appproject::replyWebScreenNum},
-    {"webscrproperty", 18, &Appproject::replyWebScrProperty},
-    {"webuserpanel", 11, &Appproject::replyWebUserPanel},
-    {"webpiccfg", 10, &Appproject::replyWebPicCfg},
-    {"webbannercfg", 18, &Appproject::replyWebBannerCfg},
-    {"webscreenctrl", 4, &Appproject::replyWebScreenCtrl},
-    {"webpreviewcfg", 10, &Appproject::replyWebPreviewCfg},
-    {"webcbdproperty", 12, &Appproject::replyWebCbdProperty},
-    {"webcurrensplit", 2, &Appproject::replyWebCurrenSplit},
-    {"webmode", 5, &Appproject::replyWebMode},
-    {"windata", 14, &Appproject::replyWinData},
+    {"temperature", &Appproject::parseThenApply<&Reply::temperature, &Appproject::replyTemperature>},
+    {"linkstate", &Appproject::parseThenApply<&Reply::linkState, &Appproject::replyLinkState>},
+    {"winstate", &Appproject::parseThenApply<&Reply::winState, &Appproject::replyWinState>},
+    {"winid", &Appproject::parseThenApply<&Reply::winId, &Appproject::replyWinId>},
+    {"wininfo", &Appproject::parseThenApply<&Reply::winInfo, &Appproject::replyWinInfo>},
+    {"board", &Appproject::parseThenHandle<&Reply::board, &Replies::board>},
+    {"inputstate", &Appproject::parseThenApply<&Reply::inputState, &Appproject::replyInputState>},
+    {"websplitnum", &Appproject::parseThenHandle<&Reply::webSplitNum, &Replies::webSplitNum>},
+    {"matrix", &Appproject::parseThenHandle<&Reply::matrix, &Replies::matrix>},
+    {"webinputmain", &Appproject::parseThenHandle<&Reply::webInputMain, &Replies::webInputMain>},
+    {"webscreennum", &Appproject::parseThenHandle<&Reply::webScreenNum, &Replies::webScreenNum>},
+    {"webscrproperty", &Appproject::parseThenHandle<&Reply::webScrProperty, &Replies::webScrProperty>},
+    {"webuserpanel", &Appproject::parseThenApply<&Reply::webUserPanel, &Appproject::replyWebUserPanel>},
+    {"webpiccfg", &Appproject::parseThenHandle<&Reply::webPicCfg, &Replies::webPicCfg>},
+    {"webbannercfg", &Appproject::parseThenHandle<&Reply::webBannerCfg, &Replies::webBannerCfg>},
+    {"webscreenctrl", &Appproject::parseThenApply<&Reply::webScreenCtrl, &Appproject::replyWebScreenCtrl>},
+    {"webpreviewcfg", &Appproject::parseThenHandle<&Reply::webPreviewCfg, &Replies::webPreviewCfg>},
+    {"webcbdproperty", &Appproject::parseThenHandle<&Reply::webCbdProperty, &Replies::webCbdProperty>},
+    {"webcurrensplit", &Appproject::parseThenApply<&Reply::webCurrenSplit, &Appproject::replyWebCurrenSplit>},
+    {"webmode", &Appproject::parseThenApply<&Reply::webMode, &Appproject::replyWebMode>},
+    {"windata", &Appproject::parseThenApply<&Reply::winData, &Appproject::replyWinData>},
 };
-
-namespace {
-
-// The fields at `positions` as decimal integers. The processor sends numbers there; a frame
-// with anything else is damaged and is dropped with a log line rather than read as zeros.
-bool readNumbers(const char *key, const QStringList &fields, const QVector<int> &positions,
-                 QVector<int> &values)
-{
-    values.clear();
-    for (int pos : positions) {
-        bool ok = false;
-        const int v = fields.value(pos).toInt(&ok);
-        if (!ok) {
-            qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "reply" << key << "field" << pos
-                       << "is not a number:" << fields.value(pos) << "- dropped";
-            return false;
-        }
-        values.append(v);
-    }
-    return true;
-}
-
-QVector<int> allPositions(const QStringList &fields)
-{
-    QVector<int> p(fields.size());
-    std::iota(p.begin(), p.end(), 0);
-    return p;
-}
-
-} // namespace
 
 QStringList Appproject::replyKeys()
 {
@@ -113,95 +96,65 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         return h;
     }();
     const ReplyEntry *entry = byKey.value(key, nullptr);
-    if (!entry)
-        return;
-    if (fields.size() < entry->minFields) {
-        qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "reply" << key << "has" << fields.size()
-                   << "fields, needs" << entry->minFields << "- dropped";
-        return;
-    }
-    (this->*(entry->handler))(fields);
+    if (entry)
+        (this->*(entry->run))(fields);
 }
 
-void Appproject::replyTemperature(const QStringList &fields)
+void Appproject::replyTemperature(const Reply::Temperature &r)
 {
-    QVector<int> v;
-    if (!readNumbers("temperature", fields, {1}, v))
-        return;
-    const float t = ReplyText::temperatureCelsius(v.at(0));
     ui->labDevTemp->setStyleSheet(QStringLiteral("color:#000;font-size:15px;"));
-    ui->labDevTemp->setText(tr("Temp: ") + QString::number(double(t), 'f', 2) + QChar(0x00B0)
+    ui->labDevTemp->setText(tr("Temp: ") + QString::number(double(r.celsius), 'f', 2) + QChar(0x00B0)
                             + QLatin1Char('C'));
 }
 
-void Appproject::replyWinState(const QStringList &fields)
+void Appproject::replyWinState(const Reply::WinState &r)
 {
-    QVector<int> v;
-    if (!readNumbers("winstate", fields, allPositions(fields), v))
-        return;
-    for (int n : qAsConst(v))
-        qCDebug(lcApp) << "----" << n;
-    workArea->setWinStateInfo(fields);
+    for (const Reply::WinStateEntry &win : r.windows)
+        qCDebug(lcApp) << "----" << win.id << win.state;
+    workArea->setWinStateInfo(r);
 }
 
-void Appproject::replyWinId(const QStringList &)
+void Appproject::replyWinId(const Reply::WinId &)
 {
     qCDebug(lcApp) << "GetTZ4mWinID:" << "winid";
 }
 
-void Appproject::replyWinInfo(const QStringList &)
+void Appproject::replyWinInfo(const Reply::WinInfo &)
 {
     qCDebug(lcApp) << "GetTZ4mWinInfo:" << "wininfo";
 }
 
-void Appproject::replyBoard(const QStringList &fields)
+void Appproject::replyInputState(const Reply::InputState &r)
 {
-    setReturnBoardAnalysis(fields);
-}
-
-void Appproject::replyInputState(const QStringList &fields)
-{
-    QVector<int> v;
-    if (!readNumbers("inputstate", fields, {0, 1}, v))
-        return;
-    const int channel = v.at(0);
-    if (workState < 0 || workState >= Globals::spliceNumber || channel < 0
+    const int channel = r.channel;
+    if (workState < 0 || workState >= Globals::spliceNumber
         || channel >= Globals::getInputInfoLenght(workState)) {
         qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "inputstate for channel" << channel
                    << "of wall" << workState << "is out of range - dropped";
         return;
     }
-    Globals::setInputBoardState(v.at(1), workState, channel);
+    Globals::setInputBoardState(r.state, workState, channel);
     setSpliceInputInit();
 }
 
-void Appproject::replyWebCurrenSplit(const QStringList &fields)
+void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
 {
-    qCDebug(lcApp) << "web cur split..................|" << fields.at(0) << fields.at(1);
-    QVector<int> v;
-    if (!readNumbers("webcurrensplit", fields, {1}, v))
-        return;
-    const int wall = v.at(0);
-    if (wall >= 0)
-        setCurWorkState(wall, false);
+    qCDebug(lcApp) << "web cur split..................|" << r.wall;
+    setCurWorkState(r.wall, false);
 }
 
-void Appproject::replyWebMode(const QStringList &fields)
+void Appproject::replyWebMode(const Reply::WebMode &r)
 {
-    QVector<int> v;
-    if (!readNumbers("webmode", fields, {2, 3}, v))
-        return;
-    if (v.at(1) != 0) {
-        const int scene = v.at(0);
+    if (r.present) {
         // Counted from 0: the wall's scenes 1 to kMaxScenes.
-        if (scene < 0 || scene >= WorkArea::kMaxScenes) {
-            qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "webmode scene" << scene
+        if (r.scene >= WorkArea::kMaxScenes) {
+            qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "webmode scene" << r.scene
                        << "is out of range - dropped";
             return;
         }
         ModeInfo mode;
-        mode.name = Commandlayer::unicodeToString(fields.at(4));
-        mode.number = scene + 1;
+        mode.name = Commandlayer::unicodeToString(r.hexName);
+        mode.number = r.scene + 1;
         for (const SceneStreams &saved : qAsConst(savedSceneStreams)) {
             if (saved.number == mode.number)
                 mode.decList = saved.decList;
@@ -211,11 +164,8 @@ void Appproject::replyWebMode(const QStringList &fields)
     setSpliceModeInit();
 }
 
-void Appproject::replyWinData(const QStringList &fields)
+void Appproject::replyWinData(const Reply::WinData &r)
 {
-    qCDebug(lcApp) << "Split win Info.......|count:" << fields.size() << fields.mid(0, 14);
-    QVector<int> v;
-    if (!readNumbers("windata", fields, {0, 1, 4, 5, 6, 7, 12}, v))
-        return;
-    workArea->setSplitWinInfo(fields);
+    qCDebug(lcApp) << "Split win Info.......|" << r.winIndex << r.input << r.rect << r.group;
+    workArea->setSplitWinInfo(r);
 }

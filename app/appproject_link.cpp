@@ -168,25 +168,26 @@ void Appproject::setConnState()
     }
 }
 
-void Appproject::replyLinkState(const QStringList &fields)
+void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
 {
-    const QString kind = fields.at(0);
-    qCDebug(lcApp).noquote() << "linkstate  " + kind;
     LinkState confirmed;
-    if (kind == QLatin1String("serialport")) {
+    switch (r.kind) {
+    case Reply::LinkKind::SerialPort:
         qCDebug(lcApp) << "................serial port;";
         ui->btnSerialport->setChecked(true);
         confirmed = LinkSerialPort;
-    } else if (kind == QLatin1String("network")) {
+        break;
+    case Reply::LinkKind::Network:
         qCDebug(lcApp) << "................net work;";
         ui->btnNetwork->setChecked(true);
         confirmed = LinkNetwork;
-    } else if (kind == QLatin1String("disconnect")) {
+        break;
+    case Reply::LinkKind::Disconnected:
+    default:
         qCDebug(lcApp) << "................disconnect;";
         ui->btnDisconnect->setChecked(true);
         confirmed = LinkDisconnected;
-    } else {
-        return;
+        break;
     }
     showLinkIndicators(confirmed);
     confirmedLinkState = confirmed;

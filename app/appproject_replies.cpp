@@ -11,8 +11,8 @@
 #include <QSerialPortInfo>
 #include <QtDebug>
 
-// The configuration and board replies. The handlers of app/replies*.cpp check the frame and
-// write the store; what they ask of the window is done here, in one place.
+// The configuration and board replies. The handlers of app/replies*.cpp check a parsed record
+// against the store and write it; what they ask of the window is done here, in one place.
 
 namespace {
 
@@ -37,77 +37,39 @@ Replies::Context Appproject::replyContext() const
     return ctx;
 }
 
-void Appproject::replyWebSplitNum(const QStringList &fields)
+void Appproject::replyWebUserPanel(const Reply::WebUserPanel &r)
 {
-    applyReplyEffects(Replies::webSplitNum(fields, replyContext()), fields);
-}
-
-void Appproject::replyMatrix(const QStringList &fields)
-{
-    applyReplyEffects(Replies::matrix(fields, replyContext()), fields);
-}
-
-void Appproject::replyWebInputMain(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webInputMain(fields, replyContext()), fields);
-}
-
-void Appproject::replyWebScreenNum(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webScreenNum(fields, replyContext()), fields);
-}
-
-void Appproject::replyWebScrProperty(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webScrProperty(fields, replyContext()), fields);
-}
-
-void Appproject::replyWebUserPanel(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webUserPanel(fields, replyContext()), fields);
+    applyReplyEffects(Replies::webUserPanel(r, replyContext()));
     // The device's configuration is complete: readers follow boards it changed.
     followPreviewBoards();
 }
 
-void Appproject::replyWebPicCfg(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webPicCfg(fields, replyContext()), fields);
-}
-
-void Appproject::replyWebBannerCfg(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webBannerCfg(fields, replyContext()), fields);
-}
-
-void Appproject::replyWebScreenCtrl(const QStringList &fields)
+void Appproject::replyWebScreenCtrl(const Reply::WebScreenCtrl &r)
 {
     Replies::Context ctx = replyContext();
     ctx.serialPorts = listedSerialPorts();
-    applyReplyEffects(Replies::webScreenCtrl(fields, ctx), fields);
-}
-
-void Appproject::replyWebPreviewCfg(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webPreviewCfg(fields, replyContext()), fields);
-}
-
-void Appproject::replyWebCbdProperty(const QStringList &fields)
-{
-    applyReplyEffects(Replies::webCbdProperty(fields, replyContext()), fields);
+    applyReplyEffects(Replies::webScreenCtrl(r, ctx));
 }
 
 void Appproject::setReturnBoardAnalysis(QStringList list)
 {
-    applyReplyEffects(Replies::board(list, replyContext()), list);
+    if (const std::optional<Reply::BoardAnswer> r = Reply::board(list))
+        applyReplyEffects(Replies::board(*r, replyContext()));
 }
 
 void Appproject::setInputInfo(int inCh, int sub, QString hexName, bool state, int type, int source)
 {
-    applyReplyEffects(Replies::inputInfo(inCh, sub, hexName, state, type, source, replyContext()),
-                      QStringList());
+    Reply::WebInputMain r;
+    r.channel = inCh;
+    r.sub = sub;
+    r.hexName = hexName;
+    r.state = state;
+    r.type = type;
+    r.source = source;
+    applyReplyEffects(Replies::inputInfo(r, replyContext()));
 }
 
-void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList &fields)
+void Appproject::applyReplyEffects(const Replies::Effects &e)
 {
     if (!e.applied)
         return;
@@ -161,13 +123,13 @@ void Appproject::applyReplyEffects(const Replies::Effects &e, const QStringList 
 
     switch (e.boardSignal) {
     case Replies::BoardSignal::TotalChannels:
-        emit setTotalChannels(fields);
+        emit setTotalChannels(e.boardFields);
         break;
     case Replies::BoardSignal::ReturnInfo:
-        emit updataReturnInfo(fields);
+        emit updataReturnInfo(e.boardFields);
         break;
     case Replies::BoardSignal::OutputDDC:
-        emit updataOutputDDC(fields);
+        emit updataOutputDDC(e.boardFields);
         break;
     case Replies::BoardSignal::None:
         break;

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "link/replyrecords.h"
 #include "model/inputinfo.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Handlers of the processor's configuration and board replies. Each takes the fields of one
-// frame (after the key), checks every count and index it names, writes the store and tells
-// the main window what it has to redo. A frame that is too short or names something outside
-// the store is dropped with a log line and changes nothing.
+// Handlers of the processor's configuration and board replies. Each takes the record its link
+// parser read from one frame, checks the indexes it names against the store, writes the store
+// and tells the main window what it has to redo. A record that names something outside the
+// store is dropped with a log line and changes nothing.
 namespace Replies {
 
 // The main window's state a handler reads.
@@ -61,30 +62,30 @@ struct Effects
     bool syncComplete = false;          // the wall configuration has been read
 
     BoardSignal boardSignal = BoardSignal::None;
+    QStringList boardFields;            // the frame the board dialog is given
 };
 
 // Wall and input configuration.
-Effects webSplitNum(const QStringList &fields, const Context &ctx);
-Effects matrix(const QStringList &fields, const Context &ctx);
-Effects webInputMain(const QStringList &fields, const Context &ctx);
-Effects webScreenNum(const QStringList &fields, const Context &ctx);
-Effects webScrProperty(const QStringList &fields, const Context &ctx);
-Effects webUserPanel(const QStringList &fields, const Context &ctx);
+Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx);
+Effects matrix(const Reply::MatrixTotals &r, const Context &ctx);
+Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx);
+Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx);
+Effects webScrProperty(const Reply::WebScrProperty &r, const Context &ctx);
+Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx);
 
 // One input as the device reports it, merged into the record of the current wall: the locally
 // known fields come from ctx.savedInputList when it matches the wall's input count.
-Effects inputInfo(int inCh, int sub, const QString &hexName, bool state, int type, int source,
-                  const Context &ctx);
+Effects inputInfo(const Reply::WebInputMain &r, const Context &ctx);
 
 // Overlays, display-unit control, preview boards and CBD areas.
-Effects webPicCfg(const QStringList &fields, const Context &ctx);
-Effects webBannerCfg(const QStringList &fields, const Context &ctx);
-Effects webScreenCtrl(const QStringList &fields, const Context &ctx);
-Effects webPreviewCfg(const QStringList &fields, const Context &ctx);
-Effects webCbdProperty(const QStringList &fields, const Context &ctx);
+Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx);
+Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx);
+Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx);
+Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx);
+Effects webCbdProperty(const Reply::WebCbdProperty &r, const Context &ctx);
 
 // Board information answers of 14, 20, 25 and 260 fields.
-Effects board(const QStringList &fields, const Context &ctx);
+Effects board(const Reply::BoardAnswer &r, const Context &ctx);
 
 // Board class of a basic answer's class code (1 to 7, 129 to 135); false for any other code.
 bool boardClassOf(int code, int *boardClass);

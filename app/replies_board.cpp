@@ -1,116 +1,115 @@
-// Board information answers. The kind of answer is told by its number of fields: 14 and 20
-// basic blocks, 25 the window block, 260 the DDC block of an output.
+// Board information answers: basic and identity blocks, the window block and the DDC block of
+// an output, as the parser told them apart by their field count.
 #include "app/replies.h"
 #include "app/replies_p.h"
 
 #include "model/globals.h"
 #include "app/common/logcategory.h"
 
-using Replies::Detail::Fields;
+using Reply::BoardAnswer;
+using Reply::BoardOwner;
+using Replies::Detail::indexOk;
 
 namespace Replies {
 
 namespace {
 
-constexpr int kBasicFields = 14;
-constexpr int kIdentityFields = 20;
-constexpr int kWindowFields = 25;
-constexpr int kDdcFields = 260;
+const char *const kWhere = "Replies::board";
 
-enum class Owner { Input, Output, Other };
-
-Owner ownerOf(const QString &text)
+bool outputOk(int output)
 {
-    if (text == QLatin1String("input"))
-        return Owner::Input;
-    if (text == QLatin1String("output"))
-        return Owner::Output;
-    return Owner::Other;
-}
-
-bool outputOk(const Fields &f, int output)
-{
-    return f.indexIn(output, Globals::outputBoardInfoList.size(), "output");
+    return indexOk(kWhere, output, Globals::outputBoardInfoList.size(), "output");
 }
 
 // Channel `channel` of splice wall `wall`; the store would read past the end as the last
 // channel, which an answer must not do.
-bool channelOk(const Fields &f, int wall, int channel)
+bool channelOk(int wall, int channel)
 {
-    return f.indexIn(wall, Globals::wallInputList.size(), "wall")
-        && f.indexIn(channel, Globals::getInputInfoLenght(wall), "input");
+    return indexOk(kWhere, wall, Globals::wallInputList.size(), "wall")
+        && indexOk(kWhere, channel, Globals::getInputInfoLenght(wall), "input");
+}
+
+// The answer's input or output exists on the current wall; other owners name nothing.
+bool ownerOk(const BoardAnswer &r, int wall)
+{
+    return (r.owner != BoardOwner::Input || channelOk(wall, r.index))
+        && (r.owner != BoardOwner::Output || outputOk(r.index));
+}
+
+Effects answered(const BoardAnswer &r, BoardSignal signal)
+{
+    Effects e;
+    e.applied = true;
+    e.boardSignal = signal;
+    e.boardFields = r.fields;
+    return e;
 }
 
 // Ints the answer leaves out (1 and 15, and the class and kind when their codes are unknown)
 // keep the values of the stored block.
-BoardBasicInfo basicBlock(const Fields &f, BoardBasicInfo block, bool *hasClass, int *boardClass,
-                          bool *hasKind, int *kind)
+BoardBasicInfo basicBlock(const QVector<int> &v, BoardBasicInfo block, bool *hasClass,
+                          int *boardClass, bool *hasKind, int *kind)
 {
-    block.data[0] = f.num(1);
+    block.data[0] = v.at(1);
     block.data[2] = 0;
-    block.data[3] = f.num(2);
-    block.data[4] = f.num(3);
-    *hasClass = boardClassOf(f.num(4), boardClass);
+    block.data[3] = v.at(2);
+    block.data[4] = v.at(3);
+    *hasClass = boardClassOf(v.at(4), boardClass);
     if (*hasClass)
         block.data[5] = *boardClass;
-    *hasKind = sourceKindOf(f.num(5), kind);
+    *hasKind = sourceKindOf(v.at(5), kind);
     if (*hasKind)
         block.data[6] = *kind;
     for (int i = 7; i <= 14; ++i)
-        block.data[i] = f.num(i - 1);
+        block.data[i] = v.at(i - 1);
     return block;
 }
 
-Effects basicAnswer(const Fields &f, const Context &ctx, bool identity)
+Effects basicAnswer(const BoardAnswer &r, const Context &ctx)
 {
-    Effects e;
-    const Owner owner = ownerOf(f.text(0));
-    const int index = f.num(1);
+    const int index = r.index;
     const int wall = ctx.workState;
-    if ((owner == Owner::Input && !channelOk(f, wall, index))
-        || (owner == Owner::Output && !outputOk(f, index)))
-        return e;
+    if (!ownerOk(r, wall))
+        return Effects{};
 
     Globals::addReturnBoardCount();
     BoardBasicInfo stored;
-    if (owner == Owner::Input)
+    if (r.owner == BoardOwner::Input)
         stored = Globals::getInputBoardBasicInfo(wall, index);
-    else if (owner == Owner::Output)
+    else if (r.owner == BoardOwner::Output)
         stored = Globals::getOutputBoardBasicInfo(index);
     bool hasClass = false;
     bool hasKind = false;
     int boardClass = 0;
     int kind = 0;
-    const BoardBasicInfo block = basicBlock(f, stored, &hasClass, &boardClass, &hasKind, &kind);
+    const BoardBasicInfo block = basicBlock(r.values, stored, &hasClass, &boardClass, &hasKind, &kind);
 
-    if (owner == Owner::Input) {
+    Effects e = answered(r, BoardSignal::ReturnInfo);
+    if (r.owner == BoardOwner::Input) {
         Globals::setInputBoardBasicInfo(block, wall, index);
-        if (identity) {
+        if (r.kind == Reply::BoardAnswerKind::Identity) {
             InputInfo in = Globals::getInputInfo(wall, index);
             if (hasKind)
                 in.source = kind;
-            in.boardID = f.num(2);
+            in.boardID = r.values.at(2);
             if (hasClass)
                 in.type = boardClass;
             Globals::setInputInfoItem(wall, index, in);
             e.rebuildInputTree = true;
         }
-    } else if (owner == Owner::Output) {
+    } else if (r.owner == BoardOwner::Output) {
         Globals::setOutputBoardBasicInfo(block, index);
     }
-    e.applied = true;
-    e.boardSignal = BoardSignal::ReturnInfo;
     return e;
 }
 
-Effects windowAnswer(const Fields &f)
+Effects windowAnswer(const BoardAnswer &r)
 {
-    Effects e;
     // Window blocks of inputs belong to the first wall, whichever wall is current.
-    const bool input = ownerOf(f.text(0)) == Owner::Input;
-    const int index = f.num(1);
-    if (input ? !channelOk(f, 0, index) : !outputOk(f, index))
-        return e;
+    const bool input = r.owner == BoardOwner::Input;
+    const int index = r.index;
+    if (input ? !channelOk(0, index) : !outputOk(index))
+        return Effects{};
 
     Globals::addReturnBoardCount();
     BoardWindowInfo block = input ? Globals::getInputInfo(0, index).boardInfo.window
@@ -118,35 +117,28 @@ Effects windowAnswer(const Fields &f)
     block.data[0] = index;
     block.data[2] = 0;
     for (int i = 3; i <= 25; ++i)
-        block.data[i] = f.num(i - 1);
+        block.data[i] = r.values.at(i - 1);
     if (input)
         Globals::setInputBoardWindowInfo(block, 0, index);
     else
         Globals::setOutputBoardWindowInfo(block, index);
-    e.applied = true;
-    e.boardSignal = BoardSignal::ReturnInfo;
-    return e;
+    return answered(r, BoardSignal::ReturnInfo);
 }
 
-Effects ddcAnswer(const Fields &f, const Context &ctx)
+Effects ddcAnswer(const BoardAnswer &r, const Context &ctx)
 {
-    Effects e;
-    const Owner owner = ownerOf(f.text(0));
-    const int index = f.num(1);
-    if ((owner == Owner::Input && !channelOk(f, ctx.workState, index))
-        || (owner == Owner::Output && !outputOk(f, index)))
-        return e;
+    const int index = r.index;
+    if (!ownerOk(r, ctx.workState))
+        return Effects{};
 
-    if (owner == Owner::Output) {
+    if (r.owner == BoardOwner::Output) {
         BoardInfo block = Globals::outputBoardInfoList.at(index);
         block.boardIndex = index;
         for (int i = 0; i < BoardInfo::DdcCount; ++i)
-            block.ddc[i] = f.num(i + 2);
+            block.ddc[i] = r.values.at(i + 2);
         Globals::setOutputBoardDDCInfo(block, index);
     }
-    e.applied = true;
-    e.boardSignal = BoardSignal::OutputDDC;
-    return e;
+    return answered(r, BoardSignal::OutputDDC);
 }
 
 } // namespace
@@ -170,23 +162,18 @@ bool sourceKindOf(int code, int *kind)
     return true;
 }
 
-Effects board(const QStringList &fields, const Context &ctx)
+Effects board(const BoardAnswer &r, const Context &ctx)
 {
-    const Fields f(fields, "Replies::board");
-    switch (fields.size()) {
-    case kBasicFields:
-        return basicAnswer(f, ctx, false);
-    case kIdentityFields:
-        return basicAnswer(f, ctx, true);
-    case kWindowFields:
-        return windowAnswer(f);
-    case kDdcFields:
-        return ddcAnswer(f, ctx);
-    default:
-        qCWarning(lcApp) << "Replies::board" << "->" << "answer with" << fields.size()
-                   << "fields is none of 14, 20, 25 or 260, dropped";
-        return Effects{};
+    switch (r.kind) {
+    case Reply::BoardAnswerKind::Basic:
+    case Reply::BoardAnswerKind::Identity:
+        return basicAnswer(r, ctx);
+    case Reply::BoardAnswerKind::Window:
+        return windowAnswer(r);
+    case Reply::BoardAnswerKind::Ddc:
+        break;
     }
+    return ddcAnswer(r, ctx);
 }
 
 } // namespace Replies

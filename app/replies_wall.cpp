@@ -13,9 +13,15 @@
 #include <QObject>
 #include <QSettings>
 
-using Replies::Detail::Fields;
+using Replies::Detail::indexOk;
 using Replies::Detail::kCustomResolutionRow;
-using Replies::Detail::kMaxCount;
+using Replies::Detail::withinOk;
+
+// The parsers' bounds are the store's.
+static_assert(Reply::kMaxSpliceWalls == int(StateFiles::kMaxWalls) - 2, "two pseudo-walls follow");
+static_assert(Reply::kMaxChannelTotal == BoardInfo::OutputBoardCount, "output board records");
+static_assert(Reply::kMaxScreens == WallGeometry::kMaxScreens, "screens of one wall");
+static_assert(Reply::kScreenChannels == ScreenInfo::kChannels, "channel pairs of one screen");
 
 namespace Replies {
 
@@ -69,31 +75,25 @@ void keepPlaceholder(QStringList &commands)
 
 } // namespace
 
-Effects webSplitNum(const QStringList &fields, const Context &ctx)
+Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 {
     Q_UNUSED(ctx);
-    const Fields f(fields, "Replies::webSplitNum");
     Effects e;
-    if (!f.has(3))
-        return e;
     qCDebug(lcApp) << "Replies::webSplitNum" << __LINE__ << "->" << "web get........................"
-             << f.text(0) << f.text(1) << f.text(2);
+             << r.count << r.current;
 
-    const int n = f.num(1);
-    if (n < 1) {
+    if (r.needsConfig()) {
         e.applied = true;
         e.syncState = 0;
         e.notifyNeedConfig = true;
         return e;
     }
-    // Two pseudo-walls (monitor and matrix) follow the splice walls.
-    if (!f.within(n, 1, int(StateFiles::kMaxWalls) - 2, "wall count"))
-        return e;
+    const int n = r.count;
 
     // The device's current wall is taken only when both the old and the new wall lists hold
     // it, so the window never points past the rebuilt walls.
     const int oldCount = Globals::spliceNumber;
-    const int reported = f.num(2);
+    const int reported = r.current;
     const int cur = (reported >= 0 && reported < oldCount && reported < n) ? reported : 0;
 
     e.applied = true;
@@ -129,63 +129,47 @@ Effects webSplitNum(const QStringList &fields, const Context &ctx)
     return e;
 }
 
-// The channel totals size the board dialog's strips and lists over the output board records.
-constexpr int kMaxChannelTotal = BoardInfo::OutputBoardCount;
-
-Effects matrix(const QStringList &fields, const Context &ctx)
+Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
 {
-    const Fields f(fields, "Replies::matrix");
+    const char *where = "Replies::matrix";
     Effects e;
-    if (!f.has(4))
-        return e;
     const int wall = ctx.workState;
-    const int queryWall = f.num(1);
-    const int inputs = f.num(2);
-    const int outputs = f.num(3);
-    if (!f.indexIn(wall, Globals::wallInputList.size(), "current wall")
-        || !f.indexIn(queryWall, Globals::workinfo.size(), "wall")
-        || !f.within(inputs, 0, kMaxChannelTotal, "input count")
-        || !f.within(outputs, 0, kMaxChannelTotal, "output count"))
+    if (!indexOk(where, wall, Globals::wallInputList.size(), "current wall")
+        || !indexOk(where, r.wall, Globals::workinfo.size(), "wall"))
         return e;
 
     e.applied = true;
-    Globals::setWallInputInit(wall, inputs);
-    Globals::setTotalInputChannels(inputs);
-    Globals::setTotalOutputChannels(outputs);
+    Globals::setWallInputInit(wall, r.inputs);
+    Globals::setTotalInputChannels(r.inputs);
+    Globals::setTotalOutputChannels(r.outputs);
     e.boardSignal = BoardSignal::TotalChannels;
-    e.inputQueryWall = queryWall;
-    e.inputQueryCount = inputs;
+    e.boardFields = r.fields;
+    e.inputQueryWall = r.wall;
+    e.inputQueryCount = r.inputs;
     e.syncState = 2;
     e.rebuildInputTree = true;
     return e;
 }
 
-Effects webInputMain(const QStringList &fields, const Context &ctx)
+Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx)
 {
-    const Fields f(fields, "Replies::webInputMain");
-    Effects e;
-    qCDebug(lcApp) << "Replies::webInputMain" << __LINE__ << "->" << "input name param length:"
-             << fields.size() << fields;
-    if (!f.has(9))
-        return e;
-    e = inputInfo(f.num(2), f.num(3), f.text(5), f.num(6) != 0, f.num(7), f.num(8), ctx);
+    Effects e = inputInfo(r, ctx);
     if (e.applied)
         e.syncState = 2;
     return e;
 }
 
-Effects inputInfo(int inCh, int sub, const QString &hexName, bool state, int type, int source,
-                  const Context &ctx)
+Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
 {
-    Q_UNUSED(sub);
     const char *where = "Replies::inputInfo";
+    const int inCh = in.channel;
     Effects e;
-    qCDebug(lcApp) << "Replies::inputInfo" << __LINE__ << "->" << "inCh:" << inCh << "Ch Name:" << hexName;
+    qCDebug(lcApp) << "Replies::inputInfo" << __LINE__ << "->" << "inCh:" << inCh << "Ch Name:" << in.hexName;
     const int wall = ctx.workState;
-    if (!Detail::indexOk(where, wall, Globals::wallInputList.size(), "current wall"))
+    if (!indexOk(where, wall, Globals::wallInputList.size(), "current wall"))
         return e;
     const int count = Globals::getInputInfoLenght(wall);
-    if (!Detail::indexOk(where, inCh, count, "input"))
+    if (!indexOk(where, inCh, count, "input"))
         return e;
 
     InputInfo r;
@@ -195,10 +179,10 @@ Effects inputInfo(int inCh, int sub, const QString &hexName, bool state, int typ
     } else {
         r = Globals::getInputInfo(wall, inCh);
     }
-    r.state = state;
-    r.type = type;
-    r.name = Commandlayer::unicodeToString(hexName);
-    r.source = (source >= kFirstSourceKind && source <= kLastSourceKind) ? source : kDviSource;
+    r.state = in.state;
+    r.type = in.type;
+    r.name = Commandlayer::unicodeToString(in.hexName);
+    r.source = (in.source >= kFirstSourceKind && in.source <= kLastSourceKind) ? in.source : kDviSource;
     if (!Globals::streamDecList.isEmpty()) {
         const StreamDecInfo dec = Globals::getStreamDecInfo(inCh);
         if (dec.inputIndex == inCh)
@@ -218,36 +202,18 @@ Effects inputInfo(int inCh, int sub, const QString &hexName, bool state, int typ
     return e;
 }
 
-Effects webScreenNum(const QStringList &fields, const Context &ctx)
+Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
 {
-    const Fields f(fields, "Replies::webScreenNum");
+    const char *where = "Replies::webScreenNum";
     Effects e;
-    {
-        QDebug d = QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).debug(lcApp());
-        d << "Replies::webScreenNum" << __LINE__ << "->" << "web screen num..................|count:"
-          << fields.size();
-        for (int i = 0; i < 12 && i < fields.size(); ++i)
-            d << fields.at(i);
-    }
-    if (!f.has(14))
-        return e;
-    const int w = f.num(1);
-    const int rows = f.num(6);
-    const int columns = f.num(7);
-    const int res = f.num(9);
-    const int startChannel = f.num(11);
-    const bool hasCbd = fields.size() > 14;
-    const int cbdCount = hasCbd ? f.num(14) : 0;
+    const int w = r.wall;
+    const int res = r.resolution;
     qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << "wallIndex:" << w << "wallLine:"
-             << rows << "wallColumn:" << columns << "pixelindex:" << res;
+             << r.rows << "wallColumn:" << r.columns << "pixelindex:" << res;
 
-    if (!f.indexIn(w, Globals::workinfo.size(), "wall")
-        || !f.within(rows, 1, WallGeometry::kMaxScreens, "rows")
-        || !f.within(columns, 1, WallGeometry::kMaxScreens / rows, "columns")
-        || !f.within(startChannel, 1, kMaxCount, "start channel")
+    if (!indexOk(where, w, Globals::workinfo.size(), "wall")
         || (res < kCustomResolutionRow
-            && !f.indexIn(res, Globals::getPixelInfoCount(), "resolution"))
-        || (cbdCount > 0 && !f.within(cbdCount, 1, kMaxCount, "CBD area count")))
+            && !indexOk(where, res, Globals::getPixelInfoCount(), "resolution")))
         return e;
 
     WallInfo rec = Globals::getWallInfo(w);
@@ -255,17 +221,17 @@ Effects webScreenNum(const QStringList &fields, const Context &ctx)
     rec.active = !(w == n || w == n + 1);
     rec.name = wallName(w, rec.name);
     rec.workIndex = w;
-    rec.spliceType = f.num(4);
-    rec.boardGeneration = f.num(3);
-    const int chassis = f.num(5);
+    rec.spliceType = r.spliceType;
+    rec.boardGeneration = r.boardGeneration;
+    const int chassis = r.chassis;
     rec.chassisIndex = (chassis >= 0 && chassis < kBuiltInChassis + Globals::getBackboardCount())
         ? chassis : 0;
-    rec.startChannel = startChannel;
-    rec.columns = columns;
-    rec.wallParamE = columns;
-    rec.rows = rows;
-    rec.wallParamD = rows;
-    const int perScreen = f.num(8);
+    rec.startChannel = r.startChannel;
+    rec.columns = r.columns;
+    rec.wallParamE = r.columns;
+    rec.rows = r.rows;
+    rec.wallParamD = r.rows;
+    const int perScreen = r.windowsPerScreen;
     rec.windowsPerScreen = (perScreen == 2 || perScreen == 4) ? perScreen : 2;
     rec.resolutionIndex = res;
     rec.auxWidth = 1920;
@@ -284,7 +250,7 @@ Effects webScreenNum(const QStringList &fields, const Context &ctx)
                                  << preset.name << "holds no size, 1920x1080 kept";
         }
     }
-    const int preview = f.num(10) > 0 ? 1 : 0;
+    const int preview = r.preview ? 1 : 0;
     if (preview != rec.screenParam) {
         qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << "defffffffffpstate:" << preview;
         e.previewFlagChanged = true;
@@ -328,51 +294,42 @@ Effects webScreenNum(const QStringList &fields, const Context &ctx)
     e.refreshWallButtons = true;
     if (w == ctx.workState && res < kCustomResolutionRow)
         e.canvasWall = w;
-    if (cbdCount > 0)
-        Globals::setCBDInfoInit(w, cbdCount);
+    if (r.cbdCount > 0)
+        Globals::setCBDInfoInit(w, r.cbdCount);
     return e;
 }
 
-Effects webScrProperty(const QStringList &fields, const Context &ctx)
+Effects webScrProperty(const Reply::WebScrProperty &r, const Context &ctx)
 {
-    const Fields f(fields, "Replies::webScrProperty");
+    const char *where = "Replies::webScrProperty";
     Effects e;
-    if (!f.has(18))
-        return e;
     const int wall = ctx.workState;
-    const int s = f.num(0);
-    if (!f.indexIn(wall, Globals::workinfo.size(), "current wall")
-        || !f.indexIn(s, Globals::getScreenInfoCount(wall), "screen"))
+    const int s = r.screen;
+    if (!indexOk(where, wall, Globals::workinfo.size(), "current wall")
+        || !indexOk(where, s, Globals::getScreenInfoCount(wall), "screen"))
         return e;
     const int outputs = Globals::outputBoardInfoList.size();
-    for (int k = 0; k < ScreenInfo::kChannels; ++k) {
-        const int local = f.num(5 + 2 * k);
-        if (!f.within(local, 0, ScreenInfo::kChannels, "local channel"))
-            return e;
-        if (local != 0 && !f.within(f.num(6 + 2 * k), 1, outputs, "output"))
+    for (const Reply::ScreenPair &pair : r.pairs) {
+        if (pair.local != 0 && !withinOk(where, pair.output, 1, outputs, "output"))
             return e;
     }
 
     ScreenInfo screen = Globals::getScreenInfo(wall, s);
-    screen.cardIndex = f.num(2);
-    screen.machineId = f.num(3);
-    screen.windowsPerScreen = f.num(4);
+    screen.cardIndex = r.cardIndex;
+    screen.machineId = r.machineId;
+    screen.windowsPerScreen = r.windowsPerScreen;
     for (ScreenChannel &pair : screen.channels)
         pair = ScreenChannel{};
     for (int k = 0; k < ScreenInfo::kChannels; ++k) {
-        const int local = f.num(5 + 2 * k);
-        if (local == 0)
+        const Reply::ScreenPair &pair = r.pairs[k];
+        if (pair.local == 0)
             continue;
-        screen.channels[k].local = local;
-        screen.channels[local - 1].global = f.num(6 + 2 * k);
+        screen.channels[k].local = pair.local;
+        screen.channels[pair.local - 1].global = pair.output;
     }
-    screen.subMode = f.num(13);
-    if (Globals::getWallInfo(wall).spliceType != 1) {
-        screen.gridRect.setLeft(f.num(14));
-        screen.gridRect.setTop(f.num(15));
-        screen.gridRect.setRight(f.num(16));
-        screen.gridRect.setBottom(f.num(17));
-    }
+    screen.subMode = r.subMode;
+    if (Globals::getWallInfo(wall).spliceType != 1)
+        screen.gridRect = r.grid;
     Globals::setScreenInfoItem(wall, s, screen);
     Globals::setWallSize(wall);
     Globals::setScreenFusionRect(wall);
@@ -381,26 +338,22 @@ Effects webScrProperty(const QStringList &fields, const Context &ctx)
     return e;
 }
 
-Effects webUserPanel(const QStringList &fields, const Context &ctx)
+Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
 {
-    const Fields f(fields, "Replies::webUserPanel");
     Effects e;
-    if (!f.has(11))
-        return e;
-
     PanelInfo p;
     p.resolutionCode = 31;
-    p.hTotal = f.num(0);
-    p.hActive = f.num(9);
-    p.hSyncBack = f.num(5);
-    p.hSync = f.num(3);
-    p.hFlag = f.num(7);
-    p.vTotal = f.num(1);
-    p.vActive = f.num(10);
-    p.vSyncBack = f.num(6);
-    p.vSync = f.num(4);
-    p.vFlag = f.num(8);
-    p.refresh = float(f.num(2)) / 100.0f;
+    p.hTotal = r.hTotal;
+    p.hActive = r.hActive;
+    p.hSyncBack = r.hSyncBack;
+    p.hSync = r.hSync;
+    p.hFlag = r.hFlag;
+    p.vTotal = r.vTotal;
+    p.vActive = r.vActive;
+    p.vSyncBack = r.vSyncBack;
+    p.vSync = r.vSync;
+    p.vFlag = r.vFlag;
+    p.refresh = float(r.refreshHundredths) / 100.0f;
     p.name = QString::asprintf("%dx%d %.02fHz", p.hActive, p.vActive, double(p.refresh));
     qCDebug(lcApp).noquote() << "Replies::webUserPanel" << __LINE__ << "->" << p.name;
     e.applied = true;

@@ -9,17 +9,17 @@
 namespace Reply {
 
 using Detail::Frame;
+using Detail::parse;
 
 std::optional<Temperature> temperature(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::temperature");
-    int raw = 0;
-    if (!f.has(kTemperatureFields) || !f.number(1, &raw))
-        return std::nullopt;
-    Temperature t;
-    t.raw = raw;
-    t.celsius = ReplyText::temperatureCelsius(raw);
-    return t;
+    return parse<Temperature>(fields, "Reply::temperature", kTemperatureFields,
+                              [](const Frame &f, Temperature &r) {
+        if (!f.number(1, &r.raw))
+            return false;
+        r.celsius = ReplyText::temperatureCelsius(r.raw);
+        return true;
+    });
 }
 
 std::optional<LinkStateRecord> linkState(const QStringList &fields)
@@ -76,39 +76,34 @@ std::optional<WinInfo> winInfo(const QStringList &)
 
 std::optional<InputState> inputState(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::inputState");
-    InputState r;
-    if (!f.has(kInputStateFields) || !f.number(0, &r.channel) || !f.number(1, &r.state)
-        || !f.index(r.channel, "input"))
-        return std::nullopt;
-    return r;
+    return parse<InputState>(fields, "Reply::inputState", kInputStateFields,
+                             [](const Frame &f, InputState &r) {
+        return f.number(0, &r.channel) && f.number(1, &r.state) && f.index(r.channel, "input");
+    });
 }
 
 std::optional<WebCurrenSplit> webCurrenSplit(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webCurrenSplit");
-    WebCurrenSplit r;
-    if (!f.has(kWebCurrenSplitFields) || !f.number(1, &r.wall) || !f.index(r.wall, "wall"))
-        return std::nullopt;
-    return r;
+    return parse<WebCurrenSplit>(fields, "Reply::webCurrenSplit", kWebCurrenSplitFields,
+                                 [](const Frame &f, WebCurrenSplit &r) {
+        return f.number(1, &r.wall) && f.index(r.wall, "wall");
+    });
 }
 
 std::optional<WebMode> webMode(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webMode");
-    int scene = 0;
-    int present = 0;
-    if (!f.has(kWebModeFields) || !f.number(2, &scene) || !f.number(3, &present))
-        return std::nullopt;
-    WebMode r;
-    r.present = present != 0;
-    if (r.present) {
-        if (!f.index(scene, "scene"))
-            return std::nullopt;
+    return parse<WebMode>(fields, "Reply::webMode", kWebModeFields, [](const Frame &f, WebMode &r) {
+        int scene = 0;
+        int present = 0;
+        if (!f.number(2, &scene) || !f.number(3, &present))
+            return false;
+        r.present = present != 0;
+        if (!r.present)
+            return true;
         r.scene = scene;
         r.hexName = f.text(4);
-    }
-    return r;
+        return f.index(scene, "scene");
+    });
 }
 
 std::optional<WinData> winData(const QStringList &fields)

@@ -7,13 +7,9 @@
 namespace Reply {
 
 using Detail::Frame;
+using Detail::parse;
 
 namespace {
-
-QRect rectOf(const Frame &f, int first)
-{
-    return QRect(f.num(first), f.num(first + 1), f.num(first + 2), f.num(first + 3));
-}
 
 // Presets below this row are the built-in resolutions; the store knows how many there are.
 constexpr int kCustomResolutionRow = 17;
@@ -49,174 +45,121 @@ std::optional<BoardAnswer> board(const QStringList &fields)
 
 std::optional<WebSplitNum> webSplitNum(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webSplitNum");
-    if (!f.has(kWebSplitNumFields))
-        return std::nullopt;
-    WebSplitNum r;
-    r.count = f.num(1);
-    r.current = f.num(2);
-    if (!r.needsConfig() && !f.within(r.count, 1, kMaxSpliceWalls, "wall count"))
-        return std::nullopt;
-    return r;
+    return parse<WebSplitNum>(fields, "Reply::webSplitNum", kWebSplitNumFields,
+                              [](const Frame &f, WebSplitNum &r) {
+        f.nums(1, {&r.count, &r.current});
+        return r.needsConfig() || f.within(r.count, 1, kMaxSpliceWalls, "wall count");
+    });
 }
 
 std::optional<MatrixTotals> matrix(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::matrix");
-    if (!f.has(kMatrixFields))
-        return std::nullopt;
-    MatrixTotals r;
-    r.wall = f.num(1);
-    r.inputs = f.num(2);
-    r.outputs = f.num(3);
-    if (!f.index(r.wall, "wall") || !f.within(r.inputs, 0, kMaxChannelTotal, "input count")
-        || !f.within(r.outputs, 0, kMaxChannelTotal, "output count"))
-        return std::nullopt;
-    r.fields = fields;
-    return r;
+    return parse<MatrixTotals>(fields, "Reply::matrix", kMatrixFields,
+                               [&fields](const Frame &f, MatrixTotals &r) {
+        f.nums(1, {&r.wall, &r.inputs, &r.outputs});
+        r.fields = fields;
+        return f.index(r.wall, "wall") && f.within(r.inputs, 0, kMaxChannelTotal, "input count")
+            && f.within(r.outputs, 0, kMaxChannelTotal, "output count");
+    });
 }
 
 std::optional<WebInputMain> webInputMain(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webInputMain");
-    if (!f.has(kWebInputMainFields))
-        return std::nullopt;
-    WebInputMain r;
-    r.channel = f.num(2);
-    r.sub = f.num(3);
-    r.hexName = f.text(5);
-    r.state = f.num(6) != 0;
-    r.type = f.num(7);
-    r.source = f.num(8);
-    if (!f.index(r.channel, "input"))
-        return std::nullopt;
-    return r;
+    return parse<WebInputMain>(fields, "Reply::webInputMain", kWebInputMainFields,
+                               [](const Frame &f, WebInputMain &r) {
+        f.nums(2, {&r.channel, &r.sub});
+        r.hexName = f.text(5);
+        r.state = f.num(6) != 0;
+        f.nums(7, {&r.type, &r.source});
+        return f.index(r.channel, "input");
+    });
 }
 
 std::optional<WebScreenNum> webScreenNum(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webScreenNum");
-    if (!f.has(kWebScreenNumFields))
-        return std::nullopt;
-    WebScreenNum r;
-    r.wall = f.num(1);
-    r.boardGeneration = f.num(3);
-    r.spliceType = f.num(4);
-    r.chassis = f.num(5);
-    r.rows = f.num(6);
-    r.columns = f.num(7);
-    r.windowsPerScreen = f.num(8);
-    r.resolution = f.num(9);
-    r.preview = f.num(10) > 0;
-    r.startChannel = f.num(11);
-    r.cbdCount = fields.size() > kWebScreenNumFields ? f.num(14) : 0;
-    if (!f.index(r.wall, "wall") || !f.within(r.rows, 1, kMaxScreens, "rows")
-        || !f.within(r.columns, 1, kMaxScreens / r.rows, "columns")
-        || !f.within(r.startChannel, 1, kMaxCount, "start channel")
-        || (r.resolution < kCustomResolutionRow && !f.index(r.resolution, "resolution"))
-        || (r.cbdCount > 0 && !f.within(r.cbdCount, 1, kMaxCount, "CBD area count")))
-        return std::nullopt;
-    return r;
+    return parse<WebScreenNum>(fields, "Reply::webScreenNum", kWebScreenNumFields,
+                               [](const Frame &f, WebScreenNum &r) {
+        r.wall = f.num(1);
+        f.nums(3, {&r.boardGeneration, &r.spliceType, &r.chassis, &r.rows, &r.columns,
+                   &r.windowsPerScreen, &r.resolution});
+        r.preview = f.num(10) > 0;
+        r.startChannel = f.num(11);
+        r.cbdCount = f.size() > kWebScreenNumFields ? f.num(14) : 0;
+        return f.index(r.wall, "wall") && f.within(r.rows, 1, kMaxScreens, "rows")
+            && f.within(r.columns, 1, kMaxScreens / r.rows, "columns")
+            && f.within(r.startChannel, 1, kMaxCount, "start channel")
+            && (r.resolution >= kCustomResolutionRow || f.index(r.resolution, "resolution"))
+            && (r.cbdCount <= 0 || f.within(r.cbdCount, 1, kMaxCount, "CBD area count"));
+    });
 }
 
 std::optional<WebScrProperty> webScrProperty(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webScrProperty");
-    if (!f.has(kWebScrPropertyFields))
-        return std::nullopt;
-    WebScrProperty r;
-    r.screen = f.num(0);
-    if (!f.index(r.screen, "screen"))
-        return std::nullopt;
-    for (int k = 0; k < kScreenChannels; ++k) {
-        ScreenPair &pair = r.pairs[k];
-        pair.local = f.num(5 + 2 * k);
-        pair.output = f.num(6 + 2 * k);
-        if (!f.within(pair.local, 0, kScreenChannels, "local channel"))
-            return std::nullopt;
-        if (pair.local != 0 && !f.within(pair.output, 1, INT_MAX, "output"))
-            return std::nullopt;
-    }
-    r.cardIndex = f.num(2);
-    r.machineId = f.num(3);
-    r.windowsPerScreen = f.num(4);
-    r.subMode = f.num(13);
-    r.grid.setLeft(f.num(14));
-    r.grid.setTop(f.num(15));
-    r.grid.setRight(f.num(16));
-    r.grid.setBottom(f.num(17));
-    return r;
+    return parse<WebScrProperty>(fields, "Reply::webScrProperty", kWebScrPropertyFields,
+                                 [](const Frame &f, WebScrProperty &r) {
+        r.screen = f.num(0);
+        if (!f.index(r.screen, "screen"))
+            return false;
+        for (int k = 0; k < kScreenChannels; ++k) {
+            ScreenPair &pair = r.pairs[k];
+            f.nums(5 + 2 * k, {&pair.local, &pair.output});
+            if (!f.within(pair.local, 0, kScreenChannels, "local channel")
+                || (pair.local != 0 && !f.within(pair.output, 1, INT_MAX, "output")))
+                return false;
+        }
+        f.nums(2, {&r.cardIndex, &r.machineId, &r.windowsPerScreen});
+        r.subMode = f.num(13);
+        r.grid = f.edges(14);
+        return true;
+    });
 }
 
 std::optional<WebUserPanel> webUserPanel(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webUserPanel");
-    if (!f.has(kWebUserPanelFields))
-        return std::nullopt;
-    WebUserPanel r;
-    r.hTotal = f.num(0);
-    r.vTotal = f.num(1);
-    r.refreshHundredths = f.num(2);
-    r.hSync = f.num(3);
-    r.vSync = f.num(4);
-    r.hSyncBack = f.num(5);
-    r.vSyncBack = f.num(6);
-    r.hFlag = f.num(7);
-    r.vFlag = f.num(8);
-    r.hActive = f.num(9);
-    r.vActive = f.num(10);
-    return r;
+    return parse<WebUserPanel>(fields, "Reply::webUserPanel", kWebUserPanelFields,
+                               [](const Frame &f, WebUserPanel &r) {
+        f.nums(0, {&r.hTotal, &r.vTotal, &r.refreshHundredths, &r.hSync, &r.vSync, &r.hSyncBack,
+                   &r.vSyncBack, &r.hFlag, &r.vFlag, &r.hActive, &r.vActive});
+        return true;
+    });
 }
 
 std::optional<WebPicCfg> webPicCfg(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webPicCfg");
-    if (!f.has(kWebPicCfgFields))
-        return std::nullopt;
-    WebPicCfg r;
-    r.wall = f.num(1);
-    if (!f.index(r.wall, "wall"))
-        return std::nullopt;
-    r.mode = f.num(2);
-    r.flag = f.num(4) != 0;
-    r.matrixChannel = f.num(5);
-    r.size = rectOf(f, 6);
-    return r;
+    return parse<WebPicCfg>(fields, "Reply::webPicCfg", kWebPicCfgFields, [](const Frame &f, WebPicCfg &r) {
+        f.nums(1, {&r.wall, &r.mode});
+        r.flag = f.num(4) != 0;
+        r.matrixChannel = f.num(5);
+        r.size = f.rect(6);
+        return f.index(r.wall, "wall");
+    });
 }
 
 std::optional<WebBannerCfg> webBannerCfg(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webBannerCfg");
-    if (!f.has(kWebBannerCfgFields))
-        return std::nullopt;
-    WebBannerCfg r;
-    r.wall = f.num(1);
-    if (!f.index(r.wall, "wall"))
-        return std::nullopt;
-    r.osdMode = f.num(2);
-    r.rollEnable = f.num(3) != 0;
-    r.rollSpeed = f.num(4);
-    r.backTransparent = f.num(5) != 0;
-    r.osdFlag = f.num(8) != 0;
-    r.matrixChannel = f.num(9);
-    r.charRect = rectOf(f, 10);
-    r.showSize = rectOf(f, 14);
-    return r;
+    return parse<WebBannerCfg>(fields, "Reply::webBannerCfg", kWebBannerCfgFields,
+                               [](const Frame &f, WebBannerCfg &r) {
+        f.nums(1, {&r.wall, &r.osdMode});
+        r.rollEnable = f.num(3) != 0;
+        r.rollSpeed = f.num(4);
+        r.backTransparent = f.num(5) != 0;
+        r.osdFlag = f.num(8) != 0;
+        r.matrixChannel = f.num(9);
+        r.charRect = f.rect(10);
+        r.showSize = f.rect(14);
+        return f.index(r.wall, "wall");
+    });
 }
 
 std::optional<WebScreenCtrl> webScreenCtrl(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webScreenCtrl");
-    if (!f.has(kWebScreenCtrlFields))
-        return std::nullopt;
-    WebScreenCtrl r;
-    r.usePcPort = f.num(0) != 0;
-    r.protocol = f.num(1);
-    r.baudRate = f.num(2);
-    r.port = f.text(3);
-    if (!f.index(r.protocol, "protocol"))
-        return std::nullopt;
-    return r;
+    return parse<WebScreenCtrl>(fields, "Reply::webScreenCtrl", kWebScreenCtrlFields,
+                                [](const Frame &f, WebScreenCtrl &r) {
+        r.usePcPort = f.num(0) != 0;
+        f.nums(1, {&r.protocol, &r.baudRate});
+        r.port = f.text(3);
+        return f.index(r.protocol, "protocol");
+    });
 }
 
 std::optional<WebPreviewCfg> webPreviewCfg(const QStringList &fields)
@@ -286,23 +229,13 @@ std::optional<WebPreviewCfg> webPreviewCfg(const QStringList &fields)
 
 std::optional<WebCbdProperty> webCbdProperty(const QStringList &fields)
 {
-    const Frame f(fields, "Reply::webCbdProperty");
-    if (!f.has(kWebCbdPropertyFields))
-        return std::nullopt;
-    WebCbdProperty r;
-    r.area = f.num(0);
-    r.wall = f.num(1);
-    if (!f.index(r.wall, "wall") || !f.index(r.area, "CBD area"))
-        return std::nullopt;
-    r.machineId = f.num(2);
-    r.boardId = f.num(3);
-    r.levelCount = f.num(4);
-    r.levelMask = f.num(5);
-    r.ringIn = f.num(6);
-    r.ringInMachine = f.num(7);
-    for (int port = 0; port < kCbdPorts; ++port)
-        r.boardInput[port] = f.num(8 + port);
-    return r;
+    return parse<WebCbdProperty>(fields, "Reply::webCbdProperty", kWebCbdPropertyFields,
+                                 [](const Frame &f, WebCbdProperty &r) {
+        f.nums(0, {&r.area, &r.wall, &r.machineId, &r.boardId, &r.levelCount, &r.levelMask,
+                   &r.ringIn, &r.ringInMachine});
+        f.nums(8, {&r.boardInput[0], &r.boardInput[1], &r.boardInput[2], &r.boardInput[3]});
+        return f.index(r.wall, "wall") && f.index(r.area, "CBD area");
+    });
 }
 
 } // namespace Reply

@@ -2,9 +2,13 @@
 
 // Shared checks of the reply parsers (replyparsers*.cpp). Each refusal is one log line.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QtDebug>
+
+#include <initializer_list>
+#include <optional>
 
 namespace Reply {
 namespace Detail {
@@ -19,6 +23,19 @@ public:
     QString text(int i) const { return m_fields.at(i); }
     // A field read as a decimal number; anything else reads as 0 (the handlers' reading).
     int num(int i) const { return m_fields.at(i).toInt(); }
+    // Fields first, first + 1, ... read with num() into `into`, in order.
+    void nums(int first, std::initializer_list<int *> into) const
+    {
+        for (int *value : into)
+            *value = num(first++);
+    }
+    // Fields first .. first + 3 read with num() as x, y, width and height.
+    QRect rect(int first) const { return QRect(num(first), num(first + 1), num(first + 2), num(first + 3)); }
+    // Fields first .. first + 3 read with num() as the left, top, right and bottom edges.
+    QRect edges(int first) const
+    {
+        return QRect(QPoint(num(first), num(first + 1)), QPoint(num(first + 2), num(first + 3)));
+    }
 
     bool has(int count) const
     {
@@ -63,6 +80,18 @@ private:
     const QStringList &m_fields;
     const char *m_where;
 };
+
+// The frame every parser shares: a frame of fewer than `count` fields is refused, else
+// `read(frame, record)` fills a record and tells whether it holds.
+template <typename R, typename Read>
+std::optional<R> parse(const QStringList &fields, const char *where, int count, Read read)
+{
+    const Frame f(fields, where);
+    R r;
+    if (!f.has(count) || !read(f, r))
+        return std::nullopt;
+    return r;
+}
 
 } // namespace Detail
 } // namespace Reply

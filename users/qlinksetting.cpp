@@ -1,6 +1,7 @@
 #include "users/qlinksetting.h"
 
 #include "link/commandlayer.h"
+#include "link/replytext.h"
 #include "model/globals.h"
 #include "users/addressfield.h"
 #include "users/usermessage.h"
@@ -128,16 +129,19 @@ void QLinkSetting::on_btnSerialConn_clicked()
 
 void QLinkSetting::recvFromAppServiceData(const QString &text)
 {
-    const int frames = text.count(QLatin1Char('>'));
-    for (int i = 0; i < frames; ++i) {
-        QString frame = text.section(QLatin1Char('>'), i, i);
-        frame.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
-        qCDebug(lcUsers).noquote() << "QLinkSetting::recvFromAppServiceData ->" << frame;
-        const QStringList parts = frame.split(QLatin1Char(','));
-        if (parts.size() > 1 && parts.at(0) == QLatin1String("linkstate")
-            && parts.at(1) == QLatin1String("serialport"))
-            ui->gbxNetworkSetting->show();
+    for (const ReplyText::Frame &frame : ReplyText::splitFrames(text)) {
+        qCDebug(lcUsers).noquote() << "QLinkSetting::recvFromAppServiceData ->" << frame.text;
+        if (frame.key != QLatin1String("linkstate"))
+            continue;
+        if (const std::optional<Reply::LinkStateRecord> state = Reply::linkState(frame.fields))
+            setLinkState(*state);
     }
+}
+
+void QLinkSetting::setLinkState(const Reply::LinkStateRecord &state)
+{
+    if (state.kind == Reply::LinkKind::SerialPort)
+        ui->gbxNetworkSetting->show();
 }
 
 void QLinkSetting::on_btnBackSerial_clicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/replyrecords.h"
 #include "model/boardinfo.h"
 #include "users/linksettingdialog.h"
 #include "users/processorsearch.h"
@@ -25,6 +26,7 @@ public:
 
     // Shows the processor's network settings once it has answered over the serial link.
     void recvFromAppServiceData(const QString &text) override;
+    void setLinkState(const Reply::LinkStateRecord &state);
 
 public Q_SLOTS:
     void recvMsg();

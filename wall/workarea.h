@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/replyrecords.h"
 #include "model/modeinfo.h"
 #include "model/wallinfo.h"
 
@@ -84,8 +85,8 @@ public:
     void setSignalImage(QImage image, int channel);
     void clearSignalFrame();
 
-    // The "winstate" reply: the fields after the key.
-    void setWinStateInfo(QStringList items);
+    // The "winstate" reply: marks the shown windows of the numbers it names.
+    void setWinStateInfo(const Reply::WinState &state);
 
     // Pause of the wall fill after each 64 windows (milliseconds); tests replace it.
     static std::function<void(int)> fillPause;
@@ -108,8 +109,9 @@ public:
     int getDefaultChIndex() const;
     // Opens a window from the processor's window list; the open command only when `send`.
     void setMy_DataWinPar(QRect wallRect, int winId, int input, int spare, bool send);
-    // The "windata" reply: the fields after the key.
-    void setSplitWinInfo(QStringList items, int send = 0);
+    // The "windata" reply: opens or moves the window it names; the open command only when
+    // `send` (group members always send theirs).
+    void setSplitWinInfo(const Reply::WinData &win, int send = 0);
 
     // The height of the main window's signal-preview area and an offset, kept for the canvas.
     void setScrollAreaHeight(int height, int offset);

@@ -19,10 +19,6 @@
 
 namespace {
 
-constexpr int kFirstGroup = 1;
-constexpr int kLastGroup = 72;
-constexpr int kWindataFields = 14;
-
 // A nested event loop, so replies and input are handled while the processor catches up.
 void waitInEventLoop(int ms)
 {
@@ -272,27 +268,15 @@ void WorkArea::setMy_DataWinPar(QRect wallRect, int winId, int input, int, bool 
     openWindow(wallRect, winId, input, 0, false, send);
 }
 
-void WorkArea::setSplitWinInfo(QStringList items, int send)
+void WorkArea::setSplitWinInfo(const Reply::WinData &win, int send)
 {
-    if (items.size() < kWindataFields) {
-        qCWarning(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "window list line of"
-                   << items.size() << "fields ignored";
-        return;
-    }
-    qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "......" << items.size() << " winIndex:"
-             << items.at(0) << " InputPort:" << items.at(1) << " Left:" << items.at(4) << " Top:" << items.at(5)
-             << " Right:" << items.at(6) << " Bottom:" << items.at(7);
-    const int winIndex = items.at(0).toInt();
-    const int input = items.at(1).toInt();
-    const int left = items.at(4).toInt();
-    const int top = items.at(5).toInt();
-    const int right = items.at(6).toInt();
-    const int bottom = items.at(7).toInt();
-    const int group = items.at(12).toInt();
-    if (left < 0 || top < 0 || right < 0 || bottom < 0 || right - left <= 0 || bottom - top <= 0)
-        return;
-    const QRect rect(left, top, right - left + 1, bottom - top + 1);
-    const bool grouped = group >= kFirstGroup && group <= kLastGroup;
+    qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << " winIndex:" << win.winIndex
+             << " InputPort:" << win.input << " Rect:" << win.rect << " Group:" << win.group;
+    const int winIndex = win.winIndex;
+    const int input = win.input;
+    const QRect rect = win.rect;
+    const int group = win.group;
+    const bool grouped = win.grouped();
 
     // A window the canvas already shows under this number takes the new placement, so one
     // number never stands for two windows.

@@ -217,25 +217,11 @@ void WorkArea::clearSignalFrame()
             win->clearSignalFrame();
 }
 
-void WorkArea::setWinStateInfo(QStringList items)
+void WorkArea::setWinStateInfo(const Reply::WinState &state)
 {
-    if (items.isEmpty()) {
-        qCWarning(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "empty window-state reply";
-        return;
-    }
-    const int n = items.takeFirst().toInt();
-    if (n < 0 || items.size() != 2 * n) {
-        qCWarning(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window count" << n
-                   << "does not match" << items.size() << "fields, reply ignored";
-        return;
-    }
-    for (const QString &item : qAsConst(items))
-        qCDebug(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << item;
-
     const QList<WorkWinFrame *> pool = windowList(false);
-    for (int i = 0; i < n; ++i) {
-        const int id = items.at(2 * i).toInt();
-        const int state = items.at(2 * i + 1).toInt();
+    for (const Reply::WinStateEntry &entry : state.windows) {
+        const int id = entry.id;
         if (id < 1) {
             // Free pool windows carry number 0; a reply must not bring one of them up.
             qCWarning(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window id" << id << "skipped";
@@ -245,8 +231,8 @@ void WorkArea::setWinStateInfo(QStringList items)
             if (win->getWindowInfo().winId != id)
                 continue;
             qCDebug(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "win level......state:" << id
-                     << win->getWindowInfo().winId << state;
-            win->setWindowInfoState(state > 0);
+                     << win->getWindowInfo().winId << entry.state;
+            win->setWindowInfoState(entry.state > 0);
             break;
         }
     }

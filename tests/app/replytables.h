@@ -4,25 +4,49 @@
 // handlers by their reply key.
 
 #include "app/replies.h"
+#include "link/replyrecords.h"
 #include "model/globals.h"
 #include "tests/support/storesnapshot.h"
 
 #include <QMap>
 #include <QStringList>
+#include <QTest>
+
+#include <functional>
+#include <optional>
 
 namespace ReplyTables {
 
-using Handler = Replies::Effects (*)(const QStringList &, const Replies::Context &);
+// A handler fed with the record its link parser reads from the fields; `parsed` tells whether
+// the parser took them.
+using Handler = std::function<Replies::Effects(const QStringList &, const Replies::Context &, bool *parsed)>;
+
+template <typename R>
+Handler handler(std::optional<R> (*parse)(const QStringList &),
+                Replies::Effects (*apply)(const R &, const Replies::Context &))
+{
+    return [parse, apply](const QStringList &fields, const Replies::Context &ctx, bool *parsed) {
+        const std::optional<R> record = parse(fields);
+        *parsed = record.has_value();
+        return record ? apply(*record, ctx) : Replies::Effects{};
+    };
+}
 
 inline const QMap<QString, Handler> &handlers()
 {
     static const QMap<QString, Handler> map{
-        {"websplitnum", &Replies::webSplitNum},   {"matrix", &Replies::matrix},
-        {"webinputmain", &Replies::webInputMain}, {"webscreennum", &Replies::webScreenNum},
-        {"webscrproperty", &Replies::webScrProperty}, {"webuserpanel", &Replies::webUserPanel},
-        {"webpiccfg", &Replies::webPicCfg},       {"webbannercfg", &Replies::webBannerCfg},
-        {"webscreenctrl", &Replies::webScreenCtrl}, {"webpreviewcfg", &Replies::webPreviewCfg},
-        {"webcbdproperty", &Replies::webCbdProperty}, {"board", &Replies::board},
+        {"websplitnum", handler(&Reply::webSplitNum, &Replies::webSplitNum)},
+        {"matrix", handler(&Reply::matrix, &Replies::matrix)},
+        {"webinputmain", handler(&Reply::webInputMain, &Replies::webInputMain)},
+        {"webscreennum", handler(&Reply::webScreenNum, &Replies::webScreenNum)},
+        {"webscrproperty", handler(&Reply::webScrProperty, &Replies::webScrProperty)},
+        {"webuserpanel", handler(&Reply::webUserPanel, &Replies::webUserPanel)},
+        {"webpiccfg", handler(&Reply::webPicCfg, &Replies::webPicCfg)},
+        {"webbannercfg", handler(&Reply::webBannerCfg, &Replies::webBannerCfg)},
+        {"webscreenctrl", handler(&Reply::webScreenCtrl, &Replies::webScreenCtrl)},
+        {"webpreviewcfg", handler(&Reply::webPreviewCfg, &Replies::webPreviewCfg)},
+        {"webcbdproperty", handler(&Reply::webCbdProperty, &Replies::webCbdProperty)},
+        {"board", handler(&Reply::board, &Replies::board)},
     };
     return map;
 }
@@ -45,10 +69,16 @@ inline QString keyOf(const QString &frame)
     return text.section(QLatin1Char(','), 0, 0);
 }
 
-// Runs the handler of the frame's key.
+// The record the frame's parser reads, fed to the handler of its key. The handler tests are
+// about the store, so the parser must take the frame; frames it refuses are its own tests'.
 inline Replies::Effects run(const QString &frame, const Replies::Context &ctx = {})
 {
-    return handlers().value(keyOf(frame))(fieldsOf(frame), ctx);
+    bool parsed = false;
+    const Replies::Effects e = handlers().value(keyOf(frame))(fieldsOf(frame), ctx, &parsed);
+    if (!parsed)
+        QTest::qFail(qPrintable(QStringLiteral("the parser refused %1").arg(frame.left(80))), __FILE__,
+                     __LINE__);
+    return e;
 }
 
 // Default store: `walls` splice walls of two screens each, eight inputs per wall, the

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPicture>
 
+#include "link/replyrecords.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
@@ -110,6 +111,8 @@ void tst_Dispatch::keyTable()
         "webcurrensplit", "webmode", "windata",
     };
     QCOMPARE(Appproject::replyKeys(), keys);
+    // Each key has its parser in link/, whose table test covers them all.
+    QCOMPARE(Reply::keys(), keys);
 }
 
 void tst_Dispatch::temperature_data()

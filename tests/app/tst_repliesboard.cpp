@@ -59,8 +59,6 @@ private Q_SLOTS:
     void windowBlockOfOutput();
     void ddcAnswer_data();
     void ddcAnswer();
-    void otherSizesIgnored_data();
-    void otherSizesIgnored();
 };
 
 void TestRepliesBoard::init()
@@ -232,27 +230,6 @@ void TestRepliesBoard::ddcAnswer()
     for (int i = 0; i < 256; ++i)
         QCOMPARE(b.ddc[i], (i * 7) % 256);
     QCOMPARE(b.basic, BoardBasicInfo{});
-}
-
-void TestRepliesBoard::otherSizesIgnored_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::newRow("15") << 15;
-    QTest::newRow("13") << 13;
-    QTest::newRow("21") << 21;
-    QTest::newRow("259") << 259;
-    QTest::newRow("261") << 261;
-}
-
-void TestRepliesBoard::otherSizesIgnored()
-{
-    QFETCH(int, count);
-    const auto before = StoreSnapshot::take();
-    const Effects e = run("<board,output,1," + ReplyTables::repeat("1", count - 2) + ">");
-    QVERIFY(!e.applied);
-    QCOMPARE(e.boardSignal, BoardSignal::None);
-    QCOMPARE(Globals::getReturnBoardCount(), 0);
-    QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRepliesBoard)

@@ -12,8 +12,9 @@ using ReplyTables::run;
 using Replies::Context;
 using Replies::Effects;
 
-// Frames that are too short or name a wall, screen, input, output, preset, stream, board or
-// area the store does not hold: each is dropped with a log line and changes nothing.
+// Records that name a wall, screen, input, output, preset, protocol or area the store does not
+// hold: each is dropped with a log line and changes nothing. Frames the link parsers refuse
+// are their tests' (tests/link).
 class TestRepliesDrop : public QObject
 {
     Q_OBJECT
@@ -45,80 +46,30 @@ void TestRepliesDrop::dropped_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<int>("workState");
 
-    // Too few fields for each handler.
-    QTest::newRow("websplitnum short") << "<websplitnum,1,2>" << 0;
-    QTest::newRow("matrix short") << "<matrix,1,0,8>" << 0;
-    QTest::newRow("webinputmain short") << "<webinputmain,1,0,2,0,0,0041,1,3>" << 0;
-    QTest::newRow("webscreennum short") << "<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0>" << 0;
-    QTest::newRow("webscrproperty short") << "<webscrproperty,0,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50>" << 0;
-    QTest::newRow("webuserpanel short") << "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920>" << 0;
-    QTest::newRow("webpiccfg short") << "<webpiccfg,1,0,3,0,1,6,10,20,300>" << 0;
-    QTest::newRow("webbannercfg short") << "<webbannercfg,1,0,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700>" << 0;
-    QTest::newRow("webscreenctrl short") << "<webscreenctrl,1,3,9600>" << 0;
-    QTest::newRow("webpreviewcfg short") << "<webpreviewcfg,1,0,0,1,7,1,1,4,2>" << 0;
-    QTest::newRow("webcbdproperty short") << "<webcbdproperty,1,0,2,9,3,12,17,2,21,22,23>" << 0;
-
     // Walls.
-    QTest::newRow("websplitnum too many walls") << "<websplitnum,1,255,0>" << 0;
     QTest::newRow("matrix on the monitor page") << "<matrix,1,0,8,16>" << 2;
     QTest::newRow("matrix query wall") << "<matrix,1,4,8,16>" << 0;
     QTest::newRow("webinputmain on the matrix page") << "<webinputmain,1,0,2,0,0,0041,1,3,7>" << 3;
     QTest::newRow("webscreennum wall 4") << "<webscreennum,1,4,0,2,0,0,1,2,2,0,0,1,0,0>" << 0;
-    QTest::newRow("webscreennum wall -1") << "<webscreennum,1,-1,0,2,0,0,1,2,2,0,0,1,0,0>" << 0;
     QTest::newRow("webscrproperty current wall 9") << "<webscrproperty,0,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50,50>" << 9;
     QTest::newRow("webpiccfg wall 4") << "<webpiccfg,1,4,3,0,1,6,10,20,300,400>" << 0;
-    QTest::newRow("webbannercfg wall -1") << "<webbannercfg,1,-1,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700,80>" << 0;
+    QTest::newRow("webbannercfg wall 4") << "<webbannercfg,1,4,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700,80>" << 0;
     QTest::newRow("webcbdproperty wall 4") << "<webcbdproperty,0,4,2,9,3,12,17,2,21,22,23,24>" << 0;
-
-    // Counts and grids.
-    QTest::newRow("matrix negative inputs") << "<matrix,1,0,-1,16>" << 0;
-    QTest::newRow("matrix too many inputs") << "<matrix,1,0,5000,16>" << 0;
-    QTest::newRow("matrix negative outputs") << "<matrix,1,0,8,-16>" << 0;
-    QTest::newRow("webscreennum no rows") << "<webscreennum,1,0,0,2,0,0,0,2,2,0,0,1,0,0>" << 0;
-    QTest::newRow("webscreennum no columns") << "<webscreennum,1,0,0,2,0,0,1,0,2,0,0,1,0,0>" << 0;
-    QTest::newRow("webscreennum too many screens") << "<webscreennum,1,0,0,2,0,0,100,100,2,0,0,1,0,0>" << 0;
-    QTest::newRow("webscreennum start channel 0") << "<webscreennum,1,0,0,2,0,0,1,2,2,0,0,0,0,0>" << 0;
-    QTest::newRow("webscreennum CBD areas") << "<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0,5000>" << 0;
-    QTest::newRow("webpreviewcfg places") << "<webpreviewcfg,1,0,0,1,7,1,9,9,2,10.1.7.20>" << 0;
-    QTest::newRow("webpreviewcfg negative factor") << "<webpreviewcfg,1,0,0,1,7,1,-1,4,2,10.1.7.20>" << 0;
 
     // Screens and outputs.
     QTest::newRow("webscrproperty screen 2") << "<webscrproperty,2,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50,50>" << 0;
-    QTest::newRow("webscrproperty screen -1") << "<webscrproperty,-1,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50,50>" << 0;
-    QTest::newRow("webscrproperty local 5") << "<webscrproperty,0,0,1,1,2,5,1,0,0,0,0,0,0,8,5,5,50,50>" << 0;
-    QTest::newRow("webscrproperty local -1") << "<webscrproperty,0,0,1,1,2,-1,1,0,0,0,0,0,0,8,5,5,50,50>" << 0;
-    QTest::newRow("webscrproperty output 0") << "<webscrproperty,0,0,1,1,2,1,0,0,0,0,0,0,0,8,5,5,50,50>" << 0;
     QTest::newRow("webscrproperty output 145") << "<webscrproperty,0,0,1,1,2,1,145,0,0,0,0,0,0,8,5,5,50,50>" << 0;
 
-    // Presets.
-    QTest::newRow("webscreennum preset -1") << "<webscreennum,1,0,0,2,0,0,1,2,2,-1,0,1,0,0>" << 0;
-
-    // Inputs.
+    // Inputs, areas and protocols.
     QTest::newRow("webinputmain input 8") << "<webinputmain,1,0,8,0,0,0041,1,3,7>" << 0;
-    QTest::newRow("webinputmain input -1") << "<webinputmain,1,0,-1,0,0,0041,1,3,7>" << 0;
-
-    // Streams, boards, areas, protocols and addresses.
-    QTest::newRow("webpreviewcfg stream 4") << "<webpreviewcfg,1,0,0,1,3,0,1,1,0,4,1,1,0,2,0,3,0,1,1.2.3.4>" << 0;
-    QTest::newRow("webpreviewcfg stream -1") << "<webpreviewcfg,1,0,0,1,3,0,1,1,0,-1,1,1,0,2,0,3,0,1,1.2.3.4>" << 0;
-    QTest::newRow("webpreviewcfg channels missing") << "<webpreviewcfg,1,0,0,1,3,0,1,4,0,0,1,1,0,2,0,3,0,1,2,1.2.3.4>" << 0;
-    QTest::newRow("webpreviewcfg negative skip") << "<webpreviewcfg,1,0,0,1,3,0,1,1,-3,0,1,1,0,2,0,3,0,1,1.2.3.4>" << 0;
-    QTest::newRow("webpreviewcfg channel -2") << "<webpreviewcfg,1,0,0,1,3,0,1,1,0,0,1,1,0,2,0,3,0,-1,1.2.3.4>" << 0;
-    QTest::newRow("webpreviewcfg board -1") << "<webpreviewcfg,1,0,-1,1,7,1,1,4,2,10.1.7.20>" << 0;
-    QTest::newRow("webpreviewcfg board 1024") << "<webpreviewcfg,1,0,1024,1,7,1,1,4,2,10.1.7.20>" << 0;
-    QTest::newRow("webpreviewcfg address short") << "<webpreviewcfg,1,0,0,1,7,1,1,4,2,10.1.7>" << 0;
-    QTest::newRow("webpreviewcfg address text") << "<webpreviewcfg,1,0,0,1,7,1,1,4,2,rtsp://x/y>" << 0;
-    QTest::newRow("webpreviewcfg address part 256") << "<webpreviewcfg,1,0,0,1,7,1,1,4,2,10.1.256.20>" << 0;
     QTest::newRow("webcbdproperty area 2") << "<webcbdproperty,2,0,2,9,3,12,17,2,21,22,23,24>" << 0;
-    QTest::newRow("webcbdproperty area -1") << "<webcbdproperty,-1,0,2,9,3,12,17,2,21,22,23,24>" << 0;
-    QTest::newRow("webscreenctrl protocol -1") << "<webscreenctrl,1,-1,9600,COM1>" << 0;
+    QTest::newRow("webscreenctrl protocol past the list") << "<webscreenctrl,1,4097,9600,COM1>" << 0;
 
     // Board answers.
     const QString basicTail = ",31,32,1,0," + repeat("5", 8);
     QTest::newRow("board input 8") << "<board,input,8" + basicTail + ">" << 0;
-    QTest::newRow("board input -1") << "<board,input,-1" + basicTail + ">" << 0;
     QTest::newRow("board input on the monitor page") << "<board,input,0" + basicTail + ">" << 2;
     QTest::newRow("board output 144") << "<board,output,144" + basicTail + ">" << 0;
-    QTest::newRow("board output -1, 20 fields") << "<board,output,-1" + basicTail + ",0,0,0,0,0,0>" << 0;
     QTest::newRow("board input 8, 20 fields") << "<board,input,8" + basicTail + ",0,0,0,0,0,0>" << 0;
     QTest::newRow("board window input 8") << "<board,input,8," + repeat("1", 23) + ">" << 1;
     QTest::newRow("board window output 144") << "<board,slot,144," + repeat("1", 23) + ">" << 0;

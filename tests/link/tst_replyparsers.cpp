@@ -106,6 +106,9 @@ void tst_ReplyParsers::acceptance_data()
     row("board negative input", "board", with(with(n(14), 0, "input"), 1, "-1"), false);
     row("board window of other owner, negative", "board", with(with(n(25), 0, "x"), 1, "-1"), false);
     row("board huge", "board", n(100000), false);
+    row("board 21 fields", "board", with(n(21), 0, "output"), false);
+    row("board 259 fields", "board", with(n(259), 0, "output"), false);
+    row("board 261 fields", "board", with(n(261), 0, "output"), false);
 
     row("inputstate", "inputstate", frame("3,1"), true);
     row("inputstate short", "inputstate", frame("3"), false);
@@ -208,6 +211,62 @@ void tst_ReplyParsers::acceptance_data()
     row("windata negative", "windata", with(win, 5, "-1"), false);
     row("windata width past int", "windata", with(with(win, 4, "0"), 6, "2147483647"), false);
     row("windata widest", "windata", with(with(win, 4, "1"), 6, "2147483647"), true);
+
+    // Frames as the processor sends them that no store makes good.
+    auto refused = [](const char *name, const QString &text) {
+        QString body = text;
+        body.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+        QStringList fields = body.split(QLatin1Char(','));
+        const QString key = fields.takeFirst();
+        QTest::newRow(name) << key << fields << false;
+    };
+    refused("websplitnum one field short", "<websplitnum,1,2>");
+    refused("matrix one field short", "<matrix,1,0,8>");
+    refused("webinputmain one field short", "<webinputmain,1,0,2,0,0,0041,1,3>");
+    refused("webscreennum one field short", "<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0>");
+    refused("webscrproperty one field short", "<webscrproperty,0,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50>");
+    refused("webuserpanel one field short", "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920>");
+    refused("webpiccfg one field short", "<webpiccfg,1,0,3,0,1,6,10,20,300>");
+    refused("webbannercfg one field short", "<webbannercfg,1,0,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700>");
+    refused("webscreenctrl one field short", "<webscreenctrl,1,3,9600>");
+    refused("webpreviewcfg one field short", "<webpreviewcfg,1,0,0,1,7,1,1,4,2>");
+    refused("webcbdproperty one field short", "<webcbdproperty,1,0,2,9,3,12,17,2,21,22,23>");
+    refused("websplitnum 255 walls", "<websplitnum,1,255,0>");
+    refused("webscreennum wall -1", "<webscreennum,1,-1,0,2,0,0,1,2,2,0,0,1,0,0>");
+    refused("webbannercfg wall -1", "<webbannercfg,1,-1,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700,80>");
+    refused("matrix -1 inputs", "<matrix,1,0,-1,16>");
+    refused("matrix 5000 inputs", "<matrix,1,0,5000,16>");
+    refused("matrix -16 outputs", "<matrix,1,0,8,-16>");
+    refused("webscreennum 0 rows", "<webscreennum,1,0,0,2,0,0,0,2,2,0,0,1,0,0>");
+    refused("webscreennum 0 columns", "<webscreennum,1,0,0,2,0,0,1,0,2,0,0,1,0,0>");
+    refused("webscreennum 100 x 100 screens", "<webscreennum,1,0,0,2,0,0,100,100,2,0,0,1,0,0>");
+    refused("webscreennum first channel 0", "<webscreennum,1,0,0,2,0,0,1,2,2,0,0,0,0,0>");
+    refused("webscreennum 5000 CBD areas", "<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0,5000>");
+    refused("webscreennum preset -1", "<webscreennum,1,0,0,2,0,0,1,2,2,-1,0,1,0,0>");
+    refused("webpreviewcfg 81 places", "<webpreviewcfg,1,0,0,1,7,1,9,9,2,10.1.7.20>");
+    refused("webpreviewcfg factor -1", "<webpreviewcfg,1,0,0,1,7,1,-1,4,2,10.1.7.20>");
+    refused("webscrproperty screen -1", "<webscrproperty,-1,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50,50>");
+    refused("webscrproperty local 5", "<webscrproperty,0,0,1,1,2,5,1,0,0,0,0,0,0,8,5,5,50,50>");
+    refused("webscrproperty local -1", "<webscrproperty,0,0,1,1,2,-1,1,0,0,0,0,0,0,8,5,5,50,50>");
+    refused("webscrproperty to output 0", "<webscrproperty,0,0,1,1,2,1,0,0,0,0,0,0,0,8,5,5,50,50>");
+    refused("webinputmain input -1", "<webinputmain,1,0,-1,0,0,0041,1,3,7>");
+    refused("webpreviewcfg stream 4", "<webpreviewcfg,1,0,0,1,3,0,1,1,0,4,1,1,0,2,0,3,0,1,1.2.3.4>");
+    refused("webpreviewcfg stream -1", "<webpreviewcfg,1,0,0,1,3,0,1,1,0,-1,1,1,0,2,0,3,0,1,1.2.3.4>");
+    refused("webpreviewcfg channels missing", "<webpreviewcfg,1,0,0,1,3,0,1,4,0,0,1,1,0,2,0,3,0,1,2,1.2.3.4>");
+    refused("webpreviewcfg negative skip", "<webpreviewcfg,1,0,0,1,3,0,1,1,-3,0,1,1,0,2,0,3,0,1,1.2.3.4>");
+    refused("webpreviewcfg channel -2", "<webpreviewcfg,1,0,0,1,3,0,1,1,0,0,1,1,0,2,0,3,0,-1,1.2.3.4>");
+    refused("webpreviewcfg board -1", "<webpreviewcfg,1,0,-1,1,7,1,1,4,2,10.1.7.20>");
+    refused("webpreviewcfg board 1024", "<webpreviewcfg,1,0,1024,1,7,1,1,4,2,10.1.7.20>");
+    refused("webpreviewcfg address short", "<webpreviewcfg,1,0,0,1,7,1,1,4,2,10.1.7>");
+    refused("webpreviewcfg address text", "<webpreviewcfg,1,0,0,1,7,1,1,4,2,rtsp://x/y>");
+    refused("webpreviewcfg address part 256", "<webpreviewcfg,1,0,0,1,7,1,1,4,2,10.1.256.20>");
+    refused("webcbdproperty area -1", "<webcbdproperty,-1,0,2,9,3,12,17,2,21,22,23,24>");
+    refused("webscreenctrl protocol -1", "<webscreenctrl,1,-1,9600,COM1>");
+    const QString basicTail = QStringLiteral(",31,32,1,0,5,5,5,5,5,5,5,5");
+    refused("board input -1", "<board,input,-1" + basicTail + ">");
+    refused("board output -1, 20 fields", "<board,output,-1" + basicTail + ",0,0,0,0,0,0>");
+    refused("winstate one pair too few", "<winstate,2,5,1,7>");
+    refused("winstate one field too many", "<winstate,1,5,1,7>");
 }
 
 void tst_ReplyParsers::acceptance()

@@ -54,8 +54,7 @@ private Q_SLOTS:
     void rebuildDropsWindowsBeyondThePool();
     void saveWritesTheVisibleWindowsBack();
     void winStateSetsActiveAndUnlocks();
-    void winStateWithWrongCountChangesNothing_data();
-    void winStateWithWrongCountChangesNothing();
+    void winStateSkipsFreePoolWindows();
     void rubberBand_data();
     void rubberBand();
     void rubberBandWithoutOpenRightIsRefused();
@@ -262,7 +261,7 @@ void TestWorkArea::winStateSetsActiveAndUnlocks()
     area->setWallInfoInit(wall);
 
     Commandlayer::lockSendCommand();
-    area->setWinStateInfo({"3", "5", "1", "7", "0", "40", "1"});
+    area->setWinStateInfo(Reply::WinState{{{5, 1}, {7, 0}, {40, 1}}});
     QVERIFY(windowWithId(*area, 5)->getWindowInfo().infoState);
     QVERIFY(!windowWithId(*area, 7)->getWindowInfo().infoState);
     // Window 40 exists nowhere and is skipped; sending is open again.
@@ -271,30 +270,20 @@ void TestWorkArea::winStateSetsActiveAndUnlocks()
     QCOMPARE(takeSent(), QStringList{"<intercept,1>"});
 }
 
-void TestWorkArea::winStateWithWrongCountChangesNothing_data()
+void TestWorkArea::winStateSkipsFreePoolWindows()
 {
-    QTest::addColumn<QStringList>("items");
-    QTest::newRow("one field short") << QStringList{"2", "5", "1", "7"};
-    QTest::newRow("one field too many") << QStringList{"1", "5", "1", "7"};
-    QTest::newRow("empty reply") << QStringList{};
-    QTest::newRow("id 0 of a free window") << QStringList{"1", "0", "1"};
-}
-
-void TestWorkArea::winStateWithWrongCountChangesNothing()
-{
-    QFETCH(QStringList, items);
     WallInfo wall = Globals::getWallInfo(0);
     wall.winList << stored(windowAt(5, 1, QRect(0, 0, 960, 540)));
     area->setWallInfoInit(wall);
 
     Commandlayer::lockSendCommand();
-    area->setWinStateInfo(items);
+    // Free pool windows carry number 0: the state is not theirs to take.
+    area->setWinStateInfo(Reply::WinState{{{0, 1}}});
     QVERIFY(!windowWithId(*area, 5)->getWindowInfo().infoState);
     QCOMPARE(area->windowList(true).size(), 1);
     Commandlayer::sendCommandIntercept(true);
-    const bool matched = QByteArray(QTest::currentDataTag()) == "id 0 of a free window";
-    // A matching count releases the lock even when no window is touched.
-    QCOMPARE(takeSent().size(), matched ? 1 : 0);
+    // The answer releases the lock even when no window is touched.
+    QCOMPARE(takeSent().size(), 1);
 }
 
 void TestWorkArea::rubberBand_data()
@@ -390,45 +379,35 @@ void TestWorkArea::clearingAndClosingAllWindows()
 
 void TestWorkArea::windowListReply_data()
 {
-    QTest::addColumn<QStringList>("items");
-    QTest::addColumn<QRect>("rect"); // null: no window
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("group");
     QTest::addColumn<QStringList>("sent");
 
-    const QStringList none;
-    QTest::newRow("group 0 opens without sending")
-        << QStringList{"3", "2", "0", "0", "10", "20", "110", "220", "0", "0", "0", "0", "0", "0"}
-        << QRect(10, 20, 101, 201) << none;
-    QTest::newRow("group 5 opens and sends")
-        << QStringList{"5", "2", "0", "0", "0", "0", "50", "50", "0", "0", "0", "0", "5", "0"} << QRect(0, 0, 51, 51)
-        << QStringList{"<open,5,2,0,0,0,50,50,0,0,1920,1080,5>"};
-    QTest::newRow("13 fields") << QStringList{"3", "2", "0", "0", "10", "20", "110", "220", "0", "0", "0", "0", "0"}
-                               << QRect() << none;
-    QTest::newRow("negative edge")
-        << QStringList{"3", "2", "0", "0", "-1", "20", "110", "220", "0", "0", "0", "0", "0", "0"} << QRect() << none;
-    QTest::newRow("no width")
-        << QStringList{"3", "2", "0", "0", "10", "20", "10", "220", "0", "0", "0", "0", "0", "0"} << QRect() << none;
+    QTest::newRow("group 0 opens without sending") << 3 << QRect(10, 20, 101, 201) << 0 << QStringList();
+    QTest::newRow("group 5 opens and sends") << 5 << QRect(0, 0, 51, 51) << 5
+                                             << QStringList{"<open,5,2,0,0,0,50,50,0,0,1920,1080,5>"};
 }
 
 void TestWorkArea::windowListReply()
 {
-    QFETCH(QStringList, items);
+    QFETCH(int, id);
     QFETCH(QRect, rect);
+    QFETCH(int, group);
     QFETCH(QStringList, sent);
-    area->setSplitWinInfo(items);
+    area->setSplitWinInfo(windata(id, 2, rect, group));
     const QList<WorkWinFrame *> shown = area->windowList(true);
-    QCOMPARE(shown.size(), rect.isNull() ? 0 : 1);
-    if (!rect.isNull()) {
-        QCOMPARE(shown.first()->getWindowInfo().winRect, rect);
-        QCOMPARE(shown.first()->getWindowInfo().winId, items.at(0).toInt());
-        QCOMPARE(shown.first()->isWindowGroup(), !sent.isEmpty());
-    }
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->getWindowInfo().winRect, rect);
+    QCOMPARE(shown.first()->getWindowInfo().winId, id);
+    QCOMPARE(shown.first()->isWindowGroup(), group != 0);
     QCOMPARE(takeSent(), sent);
 }
 
 void TestWorkArea::windowListLineForAKnownNumberReusesItsWindow()
 {
-    area->setSplitWinInfo({"4", "1", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"});
-    area->setSplitWinInfo({"4", "2", "0", "0", "100", "50", "299", "249", "0", "0", "0", "0", "0", "0"});
+    area->setSplitWinInfo(windata(4, 1, QRect(0, 0, 100, 100)));
+    area->setSplitWinInfo(windata(4, 2, QRect(100, 50, 200, 200)));
     const QList<WorkWinFrame *> shown = area->windowList(true);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first()->getWindowInfo().winId, 4);
@@ -444,7 +423,7 @@ void TestWorkArea::liveWindowsGoToNumbersUpTo64()
     Globals::setWallInfo(wall, 0);
     makeCanvas(wall);
     for (int id : {64, 65})
-        area->setSplitWinInfo({QString::number(id), "0", "0", "0", "0", "0", "99", "99", "0", "0", "0", "0", "0", "0"});
+        area->setSplitWinInfo(windata(id, 0, QRect(0, 0, 100, 100)));
     QVERIFY(qobject_cast<WorkWin *>(windowWithId(*area, 64)));
     QVERIFY(qobject_cast<WorkWinStyle *>(windowWithId(*area, 65)));
 }

@@ -134,13 +134,16 @@ inline WorkWinFrame *windowWithId(const WorkArea *area, int id)
     return windowWithId(*area, id);
 }
 
-// A "windata" line of the processor's window list: window `id` of `input` over `r` (sent as
-// left, top, right, bottom), in output group `group` (0 for none).
-inline QStringList windata(int id, int input, QRect r, int group = 0)
+// A "windata" record of the processor's window list: window `id` of `input` over `r`, in
+// output group `group` (0 for none).
+inline Reply::WinData windata(int id, int input, QRect r, int group = 0)
 {
-    return {QString::number(id), QString::number(input), "0", "0", QString::number(r.left()),
-            QString::number(r.top()), QString::number(r.right()), QString::number(r.bottom()),
-            "0", "0", "0", "0", QString::number(group), "0"};
+    Reply::WinData w;
+    w.winIndex = id;
+    w.input = input;
+    w.rect = r;
+    w.group = group;
+    return w;
 }
 
 // The child widget of `parent` with the object name `name`; the test fails on a missing one.
