@@ -170,12 +170,9 @@ void CFGFusionConfig::on_btnFusionCommandSend_clicked()
 
 void CFGFusionConfig::on_cmbFusionBand_activated(int index)
 {
-    const QList<FusionInfo> *list = seams();
-    if (!list || index < 0 || index >= zone.entryCount())
+    if (!seams() || index < 0 || index >= zone.entryCount())
         return;
-    setBoxValue(ui->widthProportion, list->at(index).widthProportion);
-    setBoxValue(zone.isHEntry(index) ? ui->textBoxHFusion : ui->textBoxVFusion,
-                truncated(list->at(index).fusionWidth));
+    showEntry(index);
     drawView(index);
 }
 

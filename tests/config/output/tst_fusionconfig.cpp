@@ -144,13 +144,7 @@ void TestFusionConfig::press(QPoint at)
 // Texts of 254 bytes and more (a wall of many seams) arrive as bulk chunks.
 QStringList TestFusionConfig::received() const
 {
-    QStringList texts;
-    for (QByteArray p : m_processor->payloads()) {
-        while (p.endsWith('\0'))
-            p.chop(1);
-        texts << QString::fromUtf8(p);
-    }
-    return texts;
+    return m_processor->payloadTexts();
 }
 
 QStringList TestFusionConfig::sentBefore()
