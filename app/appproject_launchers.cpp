@@ -12,6 +12,7 @@
 #include "config/output/backcolorrgb.h"
 #include "config/output/cfgcoloradjust.h"
 #include "config/output/cfgfusion.h"
+#include "config/output/cfgfusionconfig.h"
 #include "config/output/cfgledsynclock.h"
 #include "config/output/cfgoutputconfig.h"
 #include "config/output/cfgresolution.h"
@@ -133,7 +134,6 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          [](Appproject &w, QDialog *d) {
              auto *dialog = static_cast<CFGFusionConfig *>(d);
              connect(dialog, &CFGFusionConfig::setModelListInit, &w, &Appproject::setNewWorkSpace);
-             dialog->setScreenWall(w.workState);
          },
          Launcher::Always,
          [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},

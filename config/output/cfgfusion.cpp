@@ -3,12 +3,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CFGFusionConfig::CFGFusionConfig(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("CFGFusionConfig"));
-}
-
 CFGFusionSeq::CFGFusionSeq(QWidget *parent)
     : QDialog(parent)
 {

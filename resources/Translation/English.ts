@@ -1878,6 +1878,41 @@
     </message>
 </context>
 <context>
+    <name>CFGFusionConfig</name>
+    <message>
+        <source>Form</source>
+        <translation>Edge Blend Zone Setting</translation>
+    </message>
+    <message>
+        <source>融合带设置</source>
+        <translation>Edge Blend Zone Setting</translation>
+    </message>
+    <message>
+        <source>融合带宽度设置</source>
+        <translation>Edge Blend Zone Width Setting</translation>
+    </message>
+    <message>
+        <source>序号：</source>
+        <translation>No. :</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>水平方向：</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>垂直方向：</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>

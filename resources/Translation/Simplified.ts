@@ -1878,6 +1878,41 @@
     </message>
 </context>
 <context>
+    <name>CFGFusionConfig</name>
+    <message>
+        <source>Form</source>
+        <translation>融合带设置</translation>
+    </message>
+    <message>
+        <source>融合带设置</source>
+        <translation>融合带设置</translation>
+    </message>
+    <message>
+        <source>融合带宽度设置</source>
+        <translation>融合带宽度设置</translation>
+    </message>
+    <message>
+        <source>序号：</source>
+        <translation>序号：</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>水平方向：</source>
+        <translation>水平方向：</translation>
+    </message>
+    <message>
+        <source>垂直方向：</source>
+        <translation>垂直方向：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>

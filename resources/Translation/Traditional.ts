@@ -1878,6 +1878,41 @@
     </message>
 </context>
 <context>
+    <name>CFGFusionConfig</name>
+    <message>
+        <source>Form</source>
+        <translation>融合帶設置</translation>
+    </message>
+    <message>
+        <source>融合带设置</source>
+        <translation>融合帶設置</translation>
+    </message>
+    <message>
+        <source>融合带宽度设置</source>
+        <translation>融合帶寬度設置</translation>
+    </message>
+    <message>
+        <source>序号：</source>
+        <translation>序號：</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>水平方向：</source>
+        <translation>水平方向：</translation>
+    </message>
+    <message>
+        <source>垂直方向：</source>
+        <translation>垂直方向：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>

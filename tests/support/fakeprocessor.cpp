@@ -46,11 +46,13 @@ qint64 FakeProcessor::nowNs()
     return clock.nsecsElapsed();
 }
 
-QStringList FakeProcessor::commandTexts() const
+namespace {
+
+QStringList textsOf(const QList<FakeProcessor::Datagram> &datagrams, bool commandsOnly)
 {
     QStringList out;
-    for (const Datagram &d : m_datagrams) {
-        if (!d.headerOk || d.type != 0x0004)
+    for (const FakeProcessor::Datagram &d : datagrams) {
+        if (!d.headerOk || (commandsOnly && d.type != 0x0004))
             continue;
         int end = d.payload.size();
         while (end > 0 && d.payload.at(end - 1) == '\0')
@@ -58,6 +60,18 @@ QStringList FakeProcessor::commandTexts() const
         out << QString::fromUtf8(d.payload.left(end));
     }
     return out;
+}
+
+} // namespace
+
+QStringList FakeProcessor::commandTexts() const
+{
+    return textsOf(m_datagrams, true);
+}
+
+QStringList FakeProcessor::payloadTexts() const
+{
+    return textsOf(m_datagrams, false);
 }
 
 QList<QByteArray> FakeProcessor::payloads() const

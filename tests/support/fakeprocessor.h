@@ -41,6 +41,9 @@ public:
     // The payloads of the commands (type 00 04) with a good header, as texts without the link's
     // zero padding.
     QStringList commandTexts() const;
+    // The payloads of every datagram with a good header, bulk chunks too (a text of 254 bytes
+    // or more arrives as one), as texts without the zero padding.
+    QStringList payloadTexts() const;
     int badHeaderCount() const;
     void clear();
 
