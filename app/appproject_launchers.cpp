@@ -12,6 +12,7 @@
 #include "config/output/backcolorrgb.h"
 #include "config/output/cfgcoloradjust.h"
 #include "config/output/cfgfusion.h"
+#include "config/output/cfgfusionseq.h"
 #include "config/output/cfgledsynclock.h"
 #include "config/output/cfgoutputconfig.h"
 #include "config/output/cfgresolution.h"

@@ -1,20 +1,7 @@
 #include "config/output/cfgfusion.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-
 CFGFusionConfig::CFGFusionConfig(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CFGFusionConfig"));
-}
-
-CFGFusionSeq::CFGFusionSeq(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("CFGFusionSeq"));
-    auto *btnExit = new QPushButton(tr("Exit"), this);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    (new QVBoxLayout(this))->addWidget(btnExit);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::accept);
 }
