@@ -11,6 +11,7 @@
 using namespace FusionLayout;
 
 Q_DECLARE_METATYPE(FusionSpliceInfo)
+Q_DECLARE_METATYPE(PanelInfo)
 
 namespace {
 
@@ -153,8 +154,10 @@ void TestFusionLayout::outputSpans()
     for (const OutputRect &o : outputRects(info))
         got << QList<int>{o.left, o.top, o.right, o.bottom};
     QCOMPARE(got, spans);
-    QCOMPARE(totalWidth(info), QFETCH(qint64, width));
-    QCOMPARE(totalHeight(info), QFETCH(qint64, height));
+    QFETCH(qint64, width);
+    QFETCH(qint64, height);
+    QCOMPARE(totalWidth(info), width);
+    QCOMPARE(totalHeight(info), height);
 }
 
 // In a 600 x 300 view the default bands lie between 600 x 1664 / 5248 = 190 and
@@ -218,8 +221,10 @@ void TestFusionLayout::bandsPicked()
     QFETCH(FusionSpliceInfo, info);
     QFETCH(QPoint, at);
     const QVector<OutputRect> rects = outputRects(info);
-    QCOMPARE(pickColumnBand(info, rects, at.x(), 600), QFETCH(int, column));
-    QCOMPARE(pickRowBand(info, rects, at.y(), 300), QFETCH(int, row));
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QCOMPARE(pickColumnBand(info, rects, at.x(), 600), column);
+    QCOMPARE(pickRowBand(info, rects, at.y(), 300), row);
 }
 
 // Each row worked out by hand from the capture, window, overlay and resolution rules.
@@ -313,7 +318,8 @@ void TestFusionLayout::uploadPerMode_data()
 void TestFusionLayout::uploadPerMode()
 {
     QFETCH(FusionSpliceInfo, info);
-    QCOMPARE(texts(uploadCommands(info)), QFETCH(QStringList, expected));
+    QFETCH(QStringList, expected);
+    QCOMPARE(texts(uploadCommands(info)), expected);
 }
 
 // Mode 2 numbers its captures, windows and overlays row by row, its resolutions column by
@@ -383,7 +389,10 @@ void TestFusionLayout::nearestPreset_data()
 void TestFusionLayout::nearestPreset()
 {
     QFETCH(QList<PanelInfo>, presets);
-    QCOMPARE(FusionLayout::nearestPreset(presets, QFETCH(qint64, w), QFETCH(qint64, h)), QFETCH(int, expected));
+    QFETCH(qint64, w);
+    QFETCH(qint64, h);
+    QFETCH(int, expected);
+    QCOMPARE(FusionLayout::nearestPreset(presets, w, h), expected);
 }
 
 void TestFusionLayout::alteredWallPerMode_data()
@@ -414,9 +423,12 @@ void TestFusionLayout::alteredWallPerMode()
     wall.boardGeneration = 2;
     wall.autoSaveMode = true;
     QVERIFY(alteredWall(wall, info, true, false, presets));
-    QCOMPARE(wall.columns, QFETCH(int, columns));
-    QCOMPARE(wall.rows, QFETCH(int, rows));
-    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QFETCH(QSize, output));
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QSize, output);
+    QCOMPARE(wall.columns, columns);
+    QCOMPARE(wall.rows, rows);
+    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), output);
     QCOMPARE(presets.at(wall.resolutionIndex).hActive, wall.outputWidth);
     QVERIFY(wall.winList.isEmpty());
     QCOMPARE(wall.startChannel, 1);

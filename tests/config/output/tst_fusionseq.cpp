@@ -172,9 +172,12 @@ void TestFusionSeq::firstOpeningShowsDefaults()
     QCOMPARE(info.totalBandWidth, 512);
     const QVector<FusionLayout::OutputRect> rects = FusionLayout::outputRects(info);
     QCOMPARE(rects.size(), 3);
-    QCOMPARE(QPair<int, int>(rects.at(0).left, rects.at(0).right), QPair<int, int>(0, 1919));
-    QCOMPARE(QPair<int, int>(rects.at(1).left, rects.at(1).right), QPair<int, int>(1664, 3583));
-    QCOMPARE(QPair<int, int>(rects.at(2).left, rects.at(2).right), QPair<int, int>(3328, 5247));
+    QCOMPARE(rects.at(0).left, 0);
+    QCOMPARE(rects.at(0).right, 1919);
+    QCOMPARE(rects.at(1).left, 1664);
+    QCOMPARE(rects.at(1).right, 3583);
+    QCOMPARE(rects.at(2).left, 3328);
+    QCOMPARE(rects.at(2).right, 5247);
 
     // The view shows its picture at its own size: a green left and a blue right half, and
     // the band edges where the outputs begin and end.
@@ -423,8 +426,9 @@ void TestFusionSeq::alterOutputSingle()
     const WallInfo wall = Globals::getWallInfo(0);
     QCOMPARE(wall.columns, 1);
     QCOMPARE(wall.rows, 1);
-    QCOMPARE(wall.resolutionIndex, 0);
-    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QSize(1920, 1080));
+    // The standard presets end with "4000x1080 30.00Hz", the nearest to 5248 x 1080.
+    QCOMPARE(wall.resolutionIndex, 19);
+    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QSize(4000, 1080));
     QCOMPARE(wall.startChannel, 1);
     QCOMPARE(wall.windowsPerScreen, 4);
     QCOMPARE(wall.osdMode, 1);
@@ -432,7 +436,7 @@ void TestFusionSeq::alterOutputSingle()
     QVERIFY(wall.winList.isEmpty());
     QCOMPARE(wall.screenList.size(), 1);
     QCOMPARE(wall.fusionList.size(), 1);
-    QCOMPARE(QSize(wall.wallWidth, wall.wallHeight), QSize(1920, 1080));
+    QCOMPARE(QSize(wall.wallWidth, wall.wallHeight), QSize(4000, 1080));
     QVERIFY(QFile::exists(m_root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
     QCOMPARE(m_root->read(kFile), bandFile(3, 1, 0));
 
@@ -440,7 +444,8 @@ void TestFusionSeq::alterOutputSingle()
     QTest::qWait(100);
     const QStringList texts = received();
     // One screen, one row, one column, generation 1; four windows from channel 1, the banner on.
-    QVERIFY(!texts.filter(QRegularExpression(QStringLiteral("^<config,screen,size,1,1,1,1,\\d+,\\d+,4,0,\\d,1,0,1>$"))).isEmpty());
+    const QRegularExpression size(QStringLiteral("^<config,screen,size,1,1,1,1,\\d+,\\d+,4,19,\\d,1,0,1>$"));
+    QVERIFY(!texts.filter(size).isEmpty());
     QVERIFY(texts.contains(QStringLiteral("<config,board,output,grouping,1>")));
     QVERIFY(texts.size() >= 4);
     const QStringList last = texts.mid(texts.size() - 4);
@@ -451,8 +456,8 @@ void TestFusionSeq::alterOutputSingle()
     QCOMPARE(last.at(3), QStringLiteral("<config,board,output,3dframe,unlock,1>"));
 }
 
-// Twenty columns without bands: 38,400 pixels wide, far from every preset; passive stereo makes
-// two rows and locks the 3D frame.
+// Twenty columns without bands: 38,400 pixels wide, far from every preset (the widest is taken);
+// passive stereo makes two rows and locks the 3D frame.
 void TestFusionSeq::alterOutputWideStereo()
 {
     QVERIFY(m_root->write(kFile, bandFile(20, 1, 3, 0)));
@@ -462,7 +467,7 @@ void TestFusionSeq::alterOutputWideStereo()
     const WallInfo wall = Globals::getWallInfo(0);
     QCOMPARE(wall.columns, 1);
     QCOMPARE(wall.rows, 2);
-    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QSize(1920, 1080));
+    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QSize(4000, 1080));
     QTRY_VERIFY(received().contains(QStringLiteral("<config,board,output,3dframe,lock,1>")));
     QTest::qWait(100);
     const QStringList texts = received();
