@@ -1916,7 +1916,103 @@
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation type="vanished">Exit</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Edge Blend Zone Setting</translation>
+    </message>
+    <message>
+        <source>融合带设置</source>
+        <translation>Edge Blend Zone Setting</translation>
+    </message>
+    <message>
+        <source>融合设置</source>
+        <translation>Blend Setting</translation>
+    </message>
+    <message>
+        <source>分辨率： </source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>起始通道(ID)： </source>
+        <translation>Start Channel:</translation>
+    </message>
+    <message>
+        <source>多通道</source>
+        <translation>Multi-Channel</translation>
+    </message>
+    <message>
+        <source>水平合成</source>
+        <translation>Horizontal Synthesis</translation>
+    </message>
+    <message>
+        <source>垂直合成</source>
+        <translation>Vertical Synthesis</translation>
+    </message>
+    <message>
+        <source>被动立体</source>
+        <translation>Passive Stereo</translation>
+    </message>
+    <message>
+        <source>横幅</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>底图</source>
+        <translation>Back Picture</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>融合带宽：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>融合带高：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>宽度重置</source>
+        <translation>Width Reset</translation>
+    </message>
+    <message>
+        <source>高度重置</source>
+        <translation>Height Reset</translation>
+    </message>
+    <message>
+        <source>修改输出</source>
+        <translation>Alter Output</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Data will be reset, Sure to continue?</source>
+        <translation>Data will be reset, sure to continue?</translation>
+    </message>
+    <message>
+        <source>Data will be over write, Sure to continue?</source>
+        <translation>Data will be overwritten, sure to continue?</translation>
     </message>
 </context>
 <context>

@@ -1916,7 +1916,103 @@
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation type="vanished">退出</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>融合带设置</translation>
+    </message>
+    <message>
+        <source>融合带设置</source>
+        <translation>融合带设置</translation>
+    </message>
+    <message>
+        <source>融合设置</source>
+        <translation>融合设置</translation>
+    </message>
+    <message>
+        <source>分辨率： </source>
+        <translation>分辨率： </translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>起始通道(ID)： </source>
+        <translation>起始通道(ID)： </translation>
+    </message>
+    <message>
+        <source>多通道</source>
+        <translation>多通道</translation>
+    </message>
+    <message>
+        <source>水平合成</source>
+        <translation>水平合成</translation>
+    </message>
+    <message>
+        <source>垂直合成</source>
+        <translation>垂直合成</translation>
+    </message>
+    <message>
+        <source>被动立体</source>
+        <translation>被动立体</translation>
+    </message>
+    <message>
+        <source>横幅</source>
+        <translation>横幅</translation>
+    </message>
+    <message>
+        <source>底图</source>
+        <translation>底图</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>融合带宽：</source>
+        <translation>融合带宽：</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>融合带高：</source>
+        <translation>融合带高：</translation>
+    </message>
+    <message>
+        <source>宽度重置</source>
+        <translation>宽度重置</translation>
+    </message>
+    <message>
+        <source>高度重置</source>
+        <translation>高度重置</translation>
+    </message>
+    <message>
+        <source>修改输出</source>
+        <translation>修改输出</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Data will be reset, Sure to continue?</source>
+        <translation>数据将被重置，确定继续吗？</translation>
+    </message>
+    <message>
+        <source>Data will be over write, Sure to continue?</source>
+        <translation>数据将被覆盖，确定继续吗？</translation>
     </message>
 </context>
 <context>

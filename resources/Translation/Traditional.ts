@@ -1916,7 +1916,103 @@
     <name>CFGFusionSeq</name>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation type="vanished">退出</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>融合帶設置</translation>
+    </message>
+    <message>
+        <source>融合带设置</source>
+        <translation>融合帶設置</translation>
+    </message>
+    <message>
+        <source>融合设置</source>
+        <translation>融合設置</translation>
+    </message>
+    <message>
+        <source>分辨率： </source>
+        <translation>解析度： </translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>列數：</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>行數：</translation>
+    </message>
+    <message>
+        <source>起始通道(ID)： </source>
+        <translation>起始通道(ID)： </translation>
+    </message>
+    <message>
+        <source>多通道</source>
+        <translation>多通道</translation>
+    </message>
+    <message>
+        <source>水平合成</source>
+        <translation>水平合成</translation>
+    </message>
+    <message>
+        <source>垂直合成</source>
+        <translation>垂直合成</translation>
+    </message>
+    <message>
+        <source>被动立体</source>
+        <translation>被動立體</translation>
+    </message>
+    <message>
+        <source>横幅</source>
+        <translation>橫幅</translation>
+    </message>
+    <message>
+        <source>底图</source>
+        <translation>底圖</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>創建</translation>
+    </message>
+    <message>
+        <source>融合带宽：</source>
+        <translation>融合帶寬：</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>融合带高：</source>
+        <translation>融合帶高：</translation>
+    </message>
+    <message>
+        <source>宽度重置</source>
+        <translation>寬度重置</translation>
+    </message>
+    <message>
+        <source>高度重置</source>
+        <translation>高度重置</translation>
+    </message>
+    <message>
+        <source>修改输出</source>
+        <translation>修改輸出</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Data will be reset, Sure to continue?</source>
+        <translation>數據將被重置，確定繼續嗎？</translation>
+    </message>
+    <message>
+        <source>Data will be over write, Sure to continue?</source>
+        <translation>數據將被覆蓋，確定繼續嗎？</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,490 @@
+// The edge-blend band settings dialog: its first opening, refused band files, Create, band
+// picking and setting, Upload in each mode and Alter Output, with every command received by the
+// fake processor on loopback and the band file in a temporary program folder.
+#include "config/output/cfgfusionseq.h"
+#include "link/commandlayer.h"
+#include "link/linkstate.h"
+#include "model/globals.h"
+#include "model/safefile.h"
+#include "tests/app/msgboxanswer.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/linkharness.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/storesnapshot.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kFile = QStringLiteral("AppInfo/FusionSplice.data");
+
+// The band file of a cols x rows layout of 1920 x 1080 outputs with bands of `band` between
+// the columns, as the program writes it.
+QByteArray bandFile(int cols, int rows, int mode, int band = 256, int start = 1, int width = 1920)
+{
+    FusionSpliceInfo info = FusionLayout::defaults();
+    info.fusionCountH = cols;
+    info.fusionCountV = rows;
+    info.fusionMode = mode;
+    info.startChannel = start;
+    info.outWidth = width;
+    info.bandWidths.fill(0);
+    info.bandHeights.fill(0);
+    FusionLayout::setBands(info.bandWidths, cols - 1, band);
+    FusionLayout::recomputeTotals(info);
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    FusionSpliceFile::write(s, info);
+    return bytes;
+}
+
+// A band file with one of its first ten integers replaced.
+QByteArray withWord(QByteArray bytes, int word, qint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[word * 4 + i] = char((quint32(value) >> (24 - 8 * i)) & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+class TestFusionSeq : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstOpeningShowsDefaults();
+    void refusedFilesKept_data();
+    void refusedFilesKept();
+    void createAsksFirst();
+    void bandsPickedAndSet();
+    void uploadPerMode_data();
+    void uploadPerMode();
+    void uploadCancelledSendsNothing();
+    void alterOutputSingle();
+    void alterOutputWideStereo();
+
+private:
+    QStringList received() const;
+    bool waitForTexts(int count) { return m_processor->waitForDatagrams(count, 10000); }
+    void open();
+    void clickView(const QPoint &at);
+    // The view position of picture point (x, y).
+    QPoint viewPoint(qint64 x, qint64 y) const;
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return m_dialog->findChild<T *>(QLatin1String(name));
+    }
+
+    std::unique_ptr<TempProgramRoot> m_root;
+    std::unique_ptr<FakeProcessor> m_processor;
+    std::unique_ptr<LinkHarness> m_link;
+    std::unique_ptr<CFGFusionSeq> m_dialog;
+    std::unique_ptr<MsgBoxAnswerer> m_boxes;
+};
+
+void TestFusionSeq::init()
+{
+    m_root = std::make_unique<TempProgramRoot>();
+    QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("AppInfo"))));
+    StoreSnapshot::clearStore();
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, false);
+    Globals::currSWallIndex = 0;
+    Globals::appCtrlType = true;
+    sendEnabled = true;
+    Commandlayer::unlockSendCommand();
+    m_processor = std::make_unique<FakeProcessor>();
+    QVERIFY(m_processor->start());
+    m_link = std::make_unique<LinkHarness>();
+    QVERIFY(m_link->connectNetwork(*m_processor));
+    m_processor->clear();
+    m_boxes = std::make_unique<MsgBoxAnswerer>(true);
+    SafeFile::takeDamagedFiles();
+}
+
+void TestFusionSeq::cleanup()
+{
+    m_dialog.reset();
+    m_link.reset();
+    m_processor.reset();
+    m_boxes.reset();
+    m_root.reset();
+}
+
+QStringList TestFusionSeq::received() const
+{
+    return m_processor->commandTexts();
+}
+
+void TestFusionSeq::open()
+{
+    m_dialog = std::make_unique<CFGFusionSeq>();
+    m_dialog->setScreenWall(0);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+QPoint TestFusionSeq::viewPoint(qint64 x, qint64 y) const
+{
+    const QLabel *view = child<QLabel>("lblFusionModeView");
+    const FusionSpliceInfo &info = m_dialog->info();
+    return QPoint(FusionLayout::scaled(x, FusionLayout::totalWidth(info), view->width()),
+                  FusionLayout::scaled(y, FusionLayout::totalHeight(info), view->height()));
+}
+
+void TestFusionSeq::clickView(const QPoint &at)
+{
+    QTest::mouseClick(child<QLabel>("lblFusionModeView"), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// No band file: "1920*1080@60", 3 columns, 1 row, channel 1, horizontal synthesis, a picture
+// 5248 wide with outputs at 0, 1664 and 3328, drawn as two layers with the band edges.
+void TestFusionSeq::firstOpeningShowsDefaults()
+{
+    open();
+    QCOMPARE(child<QComboBox>("cmbResoRH4")->count(), 11);
+    QCOMPARE(child<QComboBox>("cmbResoRH4")->currentText(), QStringLiteral("1920*1080@60"));
+    QCOMPARE(child<QSpinBox>("FusionCountH")->value(), 3);
+    QCOMPARE(child<QSpinBox>("FusionCountV")->value(), 1);
+    QCOMPARE(child<QSpinBox>("FusionStartID")->value(), 1);
+    QVERIFY(child<QCheckBox>("checkBoxMutilCH")->isChecked());
+    QVERIFY(child<QRadioButton>("rbtnLeftRight")->isChecked());
+    QVERIFY(child<QRadioButton>("rbtnUpBottom")->isEnabled());
+    for (const char *name : {"FusionBandSizeH", "FusionBandSizeV", "btnFusionBandSetH", "btnFusionBandSetV"})
+        QVERIFY2(!child<QWidget>(name)->isEnabled(), name);
+
+    const FusionSpliceInfo &info = m_dialog->info();
+    QCOMPARE(FusionLayout::totalWidth(info), qint64(5248));
+    QCOMPARE(info.totalBandWidth, 512);
+    const QVector<FusionLayout::OutputRect> rects = FusionLayout::outputRects(info);
+    QCOMPARE(rects.size(), 3);
+    QCOMPARE(rects.at(0).left, 0);
+    QCOMPARE(rects.at(0).right, 1919);
+    QCOMPARE(rects.at(1).left, 1664);
+    QCOMPARE(rects.at(1).right, 3583);
+    QCOMPARE(rects.at(2).left, 3328);
+    QCOMPARE(rects.at(2).right, 5247);
+
+    // The view shows its picture at its own size: a green left and a blue right half, and
+    // the band edges where the outputs begin and end.
+    auto *view = child<QLabel>("lblFusionModeView");
+    QTRY_VERIFY(!view->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(view->pixmap(Qt::ReturnByValue).size(), view->size());
+    const FusionLayout::Picture p = m_dialog->viewPicture();
+    QCOMPARE(p.layers.size(), 2);
+    QCOMPARE(p.layers.at(0).color, QColor(0, 255, 0, 32));
+    QCOMPARE(p.layers.at(1).color, QColor(0, 0, 255, 32));
+    QVector<int> xs;
+    for (const QLine &l : p.edges)
+        xs << l.x1();
+    QCOMPARE(xs, QVector<int>({viewPoint(1919, 0).x(), viewPoint(1664, 0).x(), viewPoint(3583, 0).x(),
+                               viewPoint(3328, 0).x()}));
+    QVERIFY(received().isEmpty());
+    QVERIFY(!QFile::exists(m_root->filePath(kFile)));
+}
+
+// A foreign or damaged file gives the defaults and a log line, and is kept beside itself
+// before Upload writes the description over it.
+void TestFusionSeq::refusedFilesKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("50 columns") << withWord(bandFile(3, 1, 1), 5, 50);
+    QTest::newRow("empty picture") << bandFile(3, 1, 1, 512, 1, 300);
+    QTest::newRow("short") << bandFile(3, 1, 1).left(100);
+    QTest::newRow("too long") << bandFile(3, 1, 1) + QByteArray(4, '\0');
+}
+
+void TestFusionSeq::refusedFilesKept()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(m_root->write(kFile, bytes));
+    LogCapture log;
+    open();
+    QVERIFY(log.contains(QStringLiteral("band file refused, defaults used")));
+    QCOMPARE(m_dialog->info(), FusionLayout::defaults());
+    QCOMPARE(child<QSpinBox>("FusionCountH")->value(), 3);
+    QCOMPARE(m_root->read(kFile), bytes);
+    const QStringList copies = QDir(m_root->filePath(QStringLiteral("AppInfo")))
+                                   .entryList({QStringLiteral("FusionSplice.data.damaged-*")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(m_root->read(QStringLiteral("AppInfo/") + copies.first()), bytes);
+    QCOMPARE(SafeFile::takeDamagedFiles().size(), 1);
+
+    child<QPushButton>("btnFusionWriteInfo")->click();
+    QCOMPARE(m_root->read(kFile).size(), FusionSpliceFile::kSize);
+    QCOMPARE(m_root->read(QStringLiteral("AppInfo/") + copies.first()), bytes);
+}
+
+// Create asks first; confirmed, it takes the form's values with fresh bands, and leaves the
+// file alone.
+void TestFusionSeq::createAsksFirst()
+{
+    open();
+    child<QComboBox>("cmbResoRH4")->setCurrentIndex(1); // 1280*720@60
+    child<QSpinBox>("FusionCountH")->setValue(4);
+    child<QSpinBox>("FusionCountV")->setValue(2);
+    child<QSpinBox>("FusionStartID")->setValue(5);
+    child<QCheckBox>("checkBoxMutilCH")->click();
+    QVERIFY(!child<QRadioButton>("rbtnLeftRight")->isEnabled());
+    QVERIFY(child<QRadioButton>("rbtnLeftRight")->isChecked());
+    // Nothing changes before Create.
+    QCOMPARE(m_dialog->info(), FusionLayout::defaults());
+
+    m_boxes->setAnswer(false);
+    child<QPushButton>("btnFusionCreateMode")->click();
+    QTRY_COMPARE(m_boxes->texts.size(), 1);
+    QCOMPARE(m_boxes->texts.first(), CFGFusionSeq::tr("Data will be reset, Sure to continue?"));
+    QCOMPARE(m_dialog->info(), FusionLayout::defaults());
+
+    m_boxes->setAnswer(true);
+    child<QPushButton>("btnFusionCreateMode")->click();
+    const FusionSpliceInfo &info = m_dialog->info();
+    QCOMPARE(info.resoIndex, 1);
+    QCOMPARE(QSize(info.outWidth, info.outHeight), QSize(1280, 720));
+    QCOMPARE(info.fusionCountH, 4);
+    QCOMPARE(info.fusionCountV, 2);
+    QCOMPARE(info.startChannel, 5);
+    QCOMPARE(info.fusionMode, int(FusionSpliceInfo::Single));
+    QCOMPARE(info.bandWidths.mid(0, 5), QVector<int>({256, 256, 256, 256, 0}));
+    QCOMPARE(info.totalBandWidth, 768);
+    QCOMPARE(info.totalBandHeight, 128);
+    QCOMPARE(child<QSpinBox>("FusionBandSizeH")->value(), 256);
+    QCOMPARE(child<QSpinBox>("FusionBandSizeV")->value(), 128);
+    QVERIFY(!QFile::exists(m_root->filePath(kFile)));
+    QVERIFY(received().isEmpty());
+}
+
+void TestFusionSeq::bandsPickedAndSet()
+{
+    open();
+    auto *setH = child<QPushButton>("btnFusionBandSetH");
+    auto *sizeH = child<QSpinBox>("FusionBandSizeH");
+    // Set without a band does nothing.
+    sizeH->setEnabled(true);
+    sizeH->setValue(100);
+    setH->setEnabled(true);
+    setH->click();
+    QCOMPARE(m_dialog->info(), FusionLayout::defaults());
+
+    // Into the second band (3328 .. 3583).
+    clickView(QPoint(viewPoint(3450, 0).x(), 20));
+    QCOMPARE(m_dialog->selectedColumnBand(), 1);
+    QCOMPARE(m_dialog->selectedRowBand(), -1);
+    QVERIFY(sizeH->isEnabled());
+    QVERIFY(!child<QSpinBox>("FusionBandSizeV")->isEnabled());
+    QCOMPARE(sizeH->value(), 256);
+    QCOMPARE(m_dialog->viewPicture().selected.size(), 4);
+    sizeH->setValue(300);
+    setH->click();
+    QCOMPARE(m_dialog->info().bandWidths.mid(0, 3), QVector<int>({256, 300, 256}));
+    QCOMPARE(m_dialog->info().totalBandWidth, 556);
+    QCOMPARE(FusionLayout::totalWidth(m_dialog->info()), qint64(5204));
+
+    // Inside an output: nothing selected.
+    clickView(QPoint(viewPoint(1000, 0).x(), 20));
+    QCOMPARE(m_dialog->selectedColumnBand(), -1);
+    QVERIFY(!sizeH->isEnabled());
+    QVERIFY(m_dialog->viewPicture().selected.isEmpty());
+
+    // "Width Reset" resets the column bands, "Height Reset" the row bands.
+    child<QPushButton>("btnFusionBandResetV")->click();
+    QCOMPARE(m_dialog->info().bandWidths.mid(0, 3), QVector<int>({256, 256, 256}));
+    QCOMPARE(m_dialog->info().totalBandWidth, 512);
+    child<QPushButton>("btnFusionBandResetH")->click();
+    QCOMPARE(m_dialog->info().bandHeights.first(), 128);
+    QCOMPARE(m_dialog->info().totalBandHeight, 0);
+}
+
+// 2 x 1 outputs of 1920 x 1080 with a band of 256, each mode's texts worked out by hand.
+void TestFusionSeq::uploadPerMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("single") << 0
+                            << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
+                                           "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
+                                           "<send,seqextend,seqwin,1,0,0,1919,1079,1>",
+                                           "<send,seqextend,seqwin,1,0,0,1919,1079,2>",
+                                           "<send,seqextend,seqoverlay,0,2,1>",
+                                           "<send,seqextend,seqoverlay,0,2,2>",
+                                           "<send,seqextend,seqreso,0,1>",
+                                           "<send,seqextend,seqreso,0,2>"};
+    QTest::newRow("horizontal") << 1
+                                << QStringList{"<send,seqextend,seqcap,1,0,0,1919,1079,1>",
+                                               "<send,seqextend,seqcap,1,1782,0,1919,1079,2>",
+                                               "<send,seqextend,seqcap,0,0,0,137,1079,1>",
+                                               "<send,seqextend,seqcap,0,0,0,1919,1079,2>",
+                                               "<send,seqextend,seqwin,1,0,0,1791,1079,1>",
+                                               "<send,seqextend,seqwin,1,0,0,127,1079,2>",
+                                               "<send,seqextend,seqwin,0,1792,0,1919,1079,1>",
+                                               "<send,seqextend,seqwin,0,128,0,1919,1079,2>",
+                                               "<send,seqextend,seqoverlay,1,2,1>",
+                                               "<send,seqextend,seqoverlay,1,2,2>",
+                                               "<send,seqextend,seqreso,0,1>",
+                                               "<send,seqextend,seqreso,0,2>"};
+    QTest::newRow("vertical") << 2
+                              << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
+                                             "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
+                                             "<send,seqextend,seqcap,0,0,0,1027,1079,1>",
+                                             "<send,seqextend,seqcap,0,892,0,1919,1079,2>",
+                                             "<send,seqextend,seqwin,1,0,0,1919,539,1>",
+                                             "<send,seqextend,seqwin,1,0,0,1919,539,2>",
+                                             "<send,seqextend,seqwin,0,0,540,1919,1079,1>",
+                                             "<send,seqextend,seqwin,0,0,540,1919,1079,2>",
+                                             "<send,seqextend,seqoverlay,1,2,1>",
+                                             "<send,seqextend,seqoverlay,1,2,2>",
+                                             "<send,seqextend,seqreso,0,1>",
+                                             "<send,seqextend,seqreso,0,2>"};
+    // The second eye's outputs follow the first: channels 3 and 4.
+    QTest::newRow("passive stereo") << 3
+                                    << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
+                                                   "<send,seqextend,seqcap,1,0,0,1027,1079,3>",
+                                                   "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
+                                                   "<send,seqextend,seqcap,1,892,0,1919,1079,4>",
+                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,1>",
+                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,3>",
+                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,2>",
+                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,4>",
+                                                   "<send,seqextend,seqoverlay,0,2,1>",
+                                                   "<send,seqextend,seqoverlay,0,2,3>",
+                                                   "<send,seqextend,seqoverlay,0,2,2>",
+                                                   "<send,seqextend,seqoverlay,0,2,4>",
+                                                   "<send,seqextend,seqreso,0,1>",
+                                                   "<send,seqextend,seqreso,0,3>",
+                                                   "<send,seqextend,seqreso,0,2>",
+                                                   "<send,seqextend,seqreso,0,4>"};
+}
+
+void TestFusionSeq::uploadPerMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, expected);
+    const QByteArray file = bandFile(2, 1, mode);
+    QVERIFY(m_root->write(kFile, file));
+    open();
+    QCOMPARE(m_dialog->info().fusionMode, mode);
+    QVERIFY(QFile::remove(m_root->filePath(kFile)));
+
+    child<QPushButton>("btnFusionWriteInfo")->click();
+    QCOMPARE(m_boxes->texts, QStringList{CFGFusionSeq::tr("Data will be over write, Sure to continue?")});
+    QVERIFY(waitForTexts(expected.size()));
+    QTest::qWait(100);
+    QCOMPARE(received(), expected);
+    QCOMPARE(m_processor->badHeaderCount(), 0);
+
+    // The description written is the one loaded, 208 bytes, and loads back equal.
+    QCOMPARE(m_root->read(kFile).size(), FusionSpliceFile::kSize);
+    QCOMPARE(m_root->read(kFile), file);
+    const FusionSpliceInfo before = m_dialog->info();
+    m_dialog.reset();
+    open();
+    QCOMPARE(m_dialog->info(), before);
+}
+
+void TestFusionSeq::uploadCancelledSendsNothing()
+{
+    open();
+    m_boxes->setAnswer(false);
+    child<QPushButton>("btnFusionWriteInfo")->click();
+    QTRY_COMPARE(m_boxes->texts.size(), 1);
+    QTest::qWait(100);
+    QVERIFY(received().isEmpty());
+    QVERIFY(!QFile::exists(m_root->filePath(kFile)));
+}
+
+// Mode 0 of 3 x 1: one screen at the preset nearest to 5248 x 1080, the wall sent and saved,
+// the 3D frame state without stereo and the unlock.
+void TestFusionSeq::alterOutputSingle()
+{
+    QVERIFY(m_root->write(kFile, bandFile(3, 1, 0)));
+    WallInfo before = Globals::getWallInfo(0);
+    before.winList.append(StoreWinInfo());
+    Globals::setWallInfo(before, 0);
+    open();
+    child<QCheckBox>("checkBoxBanner")->setChecked(true);
+    QSignalSpy rebuilt(m_dialog.get(), &CFGFusionSeq::setModelListInit);
+    QFile::remove(m_root->filePath(kFile));
+
+    child<QPushButton>("btnInitSpliceInfo")->click();
+    QVERIFY(m_boxes->texts.isEmpty()); // no question
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(rebuilt.first().at(0).toInt(), 0);
+    const WallInfo wall = Globals::getWallInfo(0);
+    QCOMPARE(wall.columns, 1);
+    QCOMPARE(wall.rows, 1);
+    // The standard presets end with "4000x1080 30.00Hz", the nearest to 5248 x 1080.
+    QCOMPARE(wall.resolutionIndex, 19);
+    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QSize(4000, 1080));
+    QCOMPARE(wall.startChannel, 1);
+    QCOMPARE(wall.windowsPerScreen, 4);
+    QCOMPARE(wall.osdMode, 1);
+    QCOMPARE(wall.backpicMode, 0);
+    QVERIFY(wall.winList.isEmpty());
+    QCOMPARE(wall.screenList.size(), 1);
+    QCOMPARE(wall.fusionList.size(), 1);
+    QCOMPARE(QSize(wall.wallWidth, wall.wallHeight), QSize(4000, 1080));
+    QVERIFY(QFile::exists(m_root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
+    QCOMPARE(m_root->read(kFile), bandFile(3, 1, 0));
+
+    QTRY_VERIFY(received().contains(QStringLiteral("<config,board,output,3dframe,unlock,1>")));
+    QTest::qWait(100);
+    const QStringList texts = received();
+    // One screen, one row, one column, generation 1; four windows from channel 1, the banner on.
+    const QRegularExpression size(QStringLiteral("^<config,screen,size,1,1,1,1,\\d+,\\d+,4,19,\\d,1,0,1>$"));
+    QVERIFY(!texts.filter(size).isEmpty());
+    QVERIFY(texts.contains(QStringLiteral("<config,board,output,grouping,1>")));
+    QVERIFY(texts.size() >= 4);
+    const QStringList last = texts.mid(texts.size() - 4);
+    QCOMPARE(last.at(0), QStringLiteral("<save,current,0>"));
+    QVERIFY2(last.at(1).startsWith(QStringLiteral("<websave,websplit,1,0,")), qPrintable(last.at(1)));
+    QVERIFY2(last.at(1).endsWith(QStringLiteral(",1,1,1920,1080,0>")), qPrintable(last.at(1)));
+    QCOMPARE(last.at(2), QStringLiteral("<config,board,output,3dframe,state,0,0,0,0>"));
+    QCOMPARE(last.at(3), QStringLiteral("<config,board,output,3dframe,unlock,1>"));
+}
+
+// Twenty columns without bands: 38,400 pixels wide, far from every preset (the widest is taken);
+// passive stereo makes two rows and locks the 3D frame.
+void TestFusionSeq::alterOutputWideStereo()
+{
+    QVERIFY(m_root->write(kFile, bandFile(20, 1, 3, 0)));
+    open();
+    QCOMPARE(FusionLayout::totalWidth(m_dialog->info()), qint64(38400));
+    child<QPushButton>("btnInitSpliceInfo")->click();
+    const WallInfo wall = Globals::getWallInfo(0);
+    QCOMPARE(wall.columns, 1);
+    QCOMPARE(wall.rows, 2);
+    QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QSize(4000, 1080));
+    QTRY_VERIFY(received().contains(QStringLiteral("<config,board,output,3dframe,lock,1>")));
+    QTest::qWait(100);
+    const QStringList texts = received();
+    QCOMPARE(texts.mid(texts.size() - 2),
+             QStringList({"<config,board,output,3dframe,state,0,1,0,0>", "<config,board,output,3dframe,lock,1>"}));
+
+    // Upload of the same layout: every output and its second-eye copy.
+    m_processor->clear();
+    child<QPushButton>("btnFusionWriteInfo")->click();
+    QVERIFY(waitForTexts(20 * 4 * 2));
+    QTest::qWait(100);
+    const QStringList upload = received();
+    QCOMPARE(upload.size(), 160);
+    QCOMPARE(upload.first(), QStringLiteral("<send,seqextend,seqcap,1,0,0,95,1079,1>"));
+    QCOMPARE(upload.at(1), QStringLiteral("<send,seqextend,seqcap,1,0,0,95,1079,21>"));
+    QCOMPARE(upload.last(), QStringLiteral("<send,seqextend,seqreso,0,40>"));
+}
+
+QTEST_MAIN(TestFusionSeq)
+#include "tst_fusionseq.moc"
