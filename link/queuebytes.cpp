@@ -90,7 +90,7 @@ namespace {
 bool pushTo(QueueBytes *queue, const char *name, const char *bytes, int length)
 {
     if (!queue) {
-        qCWarning(lcLink) << name << "->" << "queues not created, message dropped";
+        qCWarning(lcLink) << LOG_WHERE(name) << "queues not created, message dropped";
         return false;
     }
     return queue->push(bytes, length);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/logwhere.h"
+
 #include <QLoggingCategory>
 
 // The log category of users/ ("wall.users"): debug lines are off unless QT_LOGGING_RULES switches them

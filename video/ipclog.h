@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/logwhere.h"
+
 #include <QLoggingCategory>
 
 // Debug lines of the IP-camera side of the folder: the ONVIF client, camera verification, the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/logwhere.h"
+
 #include <QLoggingCategory>
 #include <QString>
 

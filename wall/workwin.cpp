@@ -1,6 +1,9 @@
 #include "wall/workwin.h"
 
+#include "model/globals.h"
 #include "video/yzkimageplayer.h"
+
+#include "ui_workwin.h"
 
 WorkWin::WorkWin(QWidget *parent)
     : WorkWin(parent, new YZKImagePlayer(nullptr, 400, 300))
@@ -21,4 +24,29 @@ void WorkWin::showIdleLiveView(const QColor &colour)
 void WorkWin::setLiveViewInputKind(bool dpHdmi)
 {
     livePlayer->setInputTypeFlag(dpHdmi);
+}
+
+void WorkWin::setSignalFrame(AVFrame *frame, int channel, int CapHStart, int CapVStart, int CapWidth,
+                             int CapHeight)
+{
+    if (channel != windowInfo.inputINdex)
+        return;
+    hasFrame = true;
+    livePlayer->setMapFrame(frame, CapHStart, CapVStart, CapWidth, CapHeight);
+}
+
+void WorkWin::setSignalImage(QImage image, int channel)
+{
+    if (channel != windowInfo.inputINdex)
+        return;
+    hasFrame = true;
+    livePlayer->setImage(image);
+}
+
+void WorkWin::clearSignalFrame()
+{
+    hasFrame = false;
+    livePlayer->setBackColor(ui->widget->palette().color(QPalette::Window));
+    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
+        setWinCarveMode(true);
 }

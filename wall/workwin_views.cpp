@@ -1,13 +1,11 @@
 // IP-stream views of a canvas window (the grid picture, the sub-channel under a point, the
-// full-window swap of stream slots), its live preview and the LED frame of its rectangle.
+// full-window swap of stream slots), its preview switch and the LED frame of its rectangle.
 
-#include "wall/workwin.h"
 #include "wall/workwinframe.h"
 
 #include "link/commandlayer.h"
 #include "matrix/cfgmonitorcontext.h"
 #include "model/globals.h"
-#include "video/yzkimageplayer.h"
 #include "wall/carvegrid.h"
 #include "wall/fillgeometry.h"
 #include "wall/ledframe.h"
@@ -226,28 +224,3 @@ void WorkWinFrame::setLEDContext(int left, int top, int right, int bottom)
 }
 
 void WorkWinFrame::getOneFrameMag(QImage, int) {}
-
-void WorkWin::setSignalFrame(AVFrame *frame, int channel, int CapHStart, int CapVStart, int CapWidth,
-                             int CapHeight)
-{
-    if (channel != windowInfo.inputINdex)
-        return;
-    hasFrame = true;
-    livePlayer->setMapFrame(frame, CapHStart, CapVStart, CapWidth, CapHeight);
-}
-
-void WorkWin::setSignalImage(QImage image, int channel)
-{
-    if (channel != windowInfo.inputINdex)
-        return;
-    hasFrame = true;
-    livePlayer->setImage(image);
-}
-
-void WorkWin::clearSignalFrame()
-{
-    hasFrame = false;
-    livePlayer->setBackColor(ui->widget->palette().color(QPalette::Window));
-    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
-        setWinCarveMode(true);
-}

@@ -68,7 +68,7 @@ bool WorkWinGroup::isLaidOut(const char *method) const
     const QSize wall = c ? c->wallSize() : QSize();
     if (drawn.width() > 0 && drawn.height() > 0 && wall.width() > 0 && wall.height() > 0)
         return true;
-    qCDebug(lcWall).noquote() << QStringLiteral("WorkWinGroup::%1").arg(QLatin1String(method)) << __LINE__ << "->"
+    qCDebug(lcWall).noquote() << LOG_WHERE(QStringLiteral("WorkWinGroup::%1").arg(QLatin1String(method)), __LINE__)
                        << "canvas not laid out, drawn wall" << drawn << "wall size" << wall
                        << ": group" << groupIndex << "left as it is";
     return false;
