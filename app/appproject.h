@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/common/uistyles.h"
 #include "app/dialogrunner.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
@@ -8,6 +7,7 @@
 #include "model/inputinfo.h"
 #include "model/wallinfo.h"
 #include "video/cellpicture.h"
+#include "widgets/uistyles.h"
 
 #include <QCursor>
 #include <QImage>

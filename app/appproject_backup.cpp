@@ -7,7 +7,7 @@
 #include "model/globals.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -86,7 +86,7 @@ void Appproject::showImportedWall(bool imported)
 
 void Appproject::restartProgram()
 {
-    qCDebug(lcApp) << "Appproject::restartProgram" << __LINE__ << "->" << "restart";
+    qCDebug(lcApp) << LOG_WHERE("Appproject::restartProgram", __LINE__) << "restart";
     thisSoftwareClose();
     QCoreApplication::exit(kRestartCode);
 }

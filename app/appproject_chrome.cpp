@@ -1,13 +1,13 @@
 #include "app/appproject.h"
 
-#include "app/common/mouselocation.h"
-#include "app/common/yzk_msgbox.h"
 #include "app/windowchrome.h"
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "widgets/mouselocation.h"
+#include "widgets/yzk_msgbox.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -94,7 +94,7 @@ void Appproject::initToolButtons()
     for (const auto &entry : kToolIcons) {
         auto *button = findChild<QToolButton *>(QLatin1String(entry.button));
         if (!button) {
-            qCWarning(lcApp) << "Appproject::initToolButtons" << "->" << "no button" << entry.button;
+            qCWarning(lcApp) << LOG_WHERE("Appproject::initToolButtons") << "no button" << entry.button;
             continue;
         }
         button->setIcon(QIcon(QLatin1String(entry.icon)));
@@ -131,7 +131,7 @@ void Appproject::mousePressEvent(QMouseEvent *event)
         mousePressed = true;
         event->accept();
     } else if (event->button() == Qt::RightButton) {
-        qCDebug(lcApp) << "Appproject::mousePressEvent" << "->" << "RightButtoooooooooooooon";
+        qCDebug(lcApp) << LOG_WHERE("Appproject::mousePressEvent") << "RightButtoooooooooooooon";
     }
 }
 
@@ -182,7 +182,7 @@ void Appproject::setMouseCursor()
 
 void Appproject::resizeEvent(QResizeEvent *event)
 {
-    qCDebug(lcApp) << "Appproject::resizeEvent" << "->" << "width:" << event->size().width() << "height:"
+    qCDebug(lcApp) << LOG_WHERE("Appproject::resizeEvent") << "width:" << event->size().width() << "height:"
              << event->size().height();
 }
 
@@ -244,9 +244,9 @@ void Appproject::showMainWindowInit()
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int screenWidth = screen ? screen->geometry().width() : 0;
         if (screenWidth < 900)
-            qCDebug(lcApp) << "Appproject::showMainWindowInit" << "->" << "<900";
+            qCDebug(lcApp) << LOG_WHERE("Appproject::showMainWindowInit") << "<900";
         else if (screenWidth > 1024 && screenWidth <= 1280)
-            qCDebug(lcApp) << "Appproject::showMainWindowInit" << "->" << "<1280";
+            qCDebug(lcApp) << LOG_WHERE("Appproject::showMainWindowInit") << "<1280";
         const QPixmap scaled = picture.scaled(WindowChrome::logoWidth(screenWidth), WindowChrome::kLogoHeight,
                                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
         for (QLabel *label : {ui->logo_1, ui->logo_2, ui->logo_3, ui->logo_4})

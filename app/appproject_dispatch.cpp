@@ -6,8 +6,8 @@
 #include "model/globals.h"
 #include "wall/workarea.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QHash>
 #include <QtDebug>
@@ -81,7 +81,7 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
     qCDebug(lcApp) << "1-[Recv]" << strHex;
     const QList<ReplyText::Frame> frames = ReplyText::splitFrames(strHex);
     for (const ReplyText::Frame &frame : frames) {
-        qCDebug(lcApp) << "Appproject::slotsCcsmRecvStrMsg" << "->"
+        qCDebug(lcApp) << LOG_WHERE("Appproject::slotsCcsmRecvStrMsg")
                  << QString(QStringLiteral("<<<<<<<strEnd>>>>>>>") + frame.text);
         dispatchFrame(frame.key, frame.fields);
     }
@@ -129,7 +129,7 @@ void Appproject::replyInputState(const Reply::InputState &r)
     const int channel = r.channel;
     if (workState < 0 || workState >= Globals::spliceNumber
         || channel >= Globals::getInputInfoLenght(workState)) {
-        qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "inputstate for channel" << channel
+        qCWarning(lcApp) << LOG_WHERE("Appproject::slotsCcsmRecvStrMsg") << "inputstate for channel" << channel
                    << "of wall" << workState << "is out of range - dropped";
         return;
     }
@@ -148,7 +148,7 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
     if (r.present) {
         // Counted from 0: the wall's scenes 1 to kMaxScenes.
         if (r.scene >= WorkArea::kMaxScenes) {
-            qCWarning(lcApp) << "Appproject::slotsCcsmRecvStrMsg ->" << "webmode scene" << r.scene
+            qCWarning(lcApp) << LOG_WHERE("Appproject::slotsCcsmRecvStrMsg") << "webmode scene" << r.scene
                        << "is out of range - dropped";
             return;
         }

@@ -12,8 +12,8 @@
 #include "video/cfgonvifconfig.h"
 #include "wall/workarea.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QCursor>
 #include <QTreeWidgetItem>
@@ -23,7 +23,7 @@
 
 void Appproject::setSpliceInputInit()
 {
-    qCDebug(lcApp) << "Appproject::setSpliceInputInit" << __LINE__ << "->"
+    qCDebug(lcApp) << LOG_WHERE("Appproject::setSpliceInputInit", __LINE__)
              << "SpliceInputInittttttttttttttttttttttttttttttt   1";
     spliceInputFilling = true;
     InputPanels::fillSpliceInput(ui->SpliceInput, workState);
@@ -105,7 +105,7 @@ void Appproject::on_MatrixInput_currentItemChanged(QTreeWidgetItem *current, QTr
 void Appproject::on_SpliceInput_itemClicked(QTreeWidgetItem *, int)
 {
     const QPoint global = QCursor::pos();
-    qCDebug(lcApp) << "Appproject::on_SpliceInput_itemClicked" << __LINE__ << "->" << "Mpos"
+    qCDebug(lcApp) << LOG_WHERE("Appproject::on_SpliceInput_itemClicked", __LINE__) << "Mpos"
              << ui->SpliceInput->mapFromGlobal(global) << "pos" << global;
 }
 
@@ -184,7 +184,7 @@ void Appproject::on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column)
 {
     if (!item->parent() || spliceInputFilling)
         return;
-    qCDebug(lcApp) << "Appproject::on_SpliceInput_itemChanged" << __LINE__ << "->" << item->text(1) << item->text(2)
+    qCDebug(lcApp) << LOG_WHERE("Appproject::on_SpliceInput_itemChanged", __LINE__) << item->text(1) << item->text(2)
              << column;
     if (InputChanges::renameInput(Globals::currSWallIndex, workState, item->text(1).toInt(), item->text(0)))
         workArea->setAllWinLayout();

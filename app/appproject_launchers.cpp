@@ -5,7 +5,6 @@
 #include "app/cfgsoftabout.h"
 #include "app/cfgsoftfunction.h"
 #include "app/dialogrunner.h"
-#include "app/common/rightsgate.h"
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfginputchannel.h"
@@ -35,9 +34,10 @@
 #include "users/cfgusermanagement.h"
 #include "wall/cfgcreationmode.h"
 #include "wall/workarea.h"
+#include "widgets/rightsgate.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QDialog>
 #include <QtDebug>
@@ -240,7 +240,7 @@ void Appproject::runLauncher(const char *button)
         return qstrcmp(l.button, button) == 0;
     });
     if (row == table.end()) {
-        qCWarning(lcApp) << "Appproject::runLauncher ->" << "no launcher for" << button;
+        qCWarning(lcApp) << LOG_WHERE("Appproject::runLauncher") << "no launcher for" << button;
         return;
     }
     if (!RightsGate::allow(row->right) || !row->create)
@@ -253,9 +253,9 @@ void Appproject::runLauncher(const char *button)
         row->before(*this, dialog);
     // Released later: the steps after the run still read the dialog.
     const int result = runLaunchedDialog(dialog, launcherRun);
-    qCDebug(lcApp) << "Appproject::runLauncher ->" << button << "result" << result;
+    qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
-        qCDebug(lcApp) << "Appproject::runLauncher ->" << button << "after";
+        qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "after";
         row->after(*this, dialog);
     }
 }

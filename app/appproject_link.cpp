@@ -1,15 +1,15 @@
 #include "app/appproject.h"
 
-#include "app/common/yzk_msgbox.h"
-#include "app/common/yzkwaiting.h"
 #include "link/commandlayer.h"
 #include "link/netsegment.h"
 #include "link/rsmachinethread.h"
 #include "model/globals.h"
 #include "wall/workarea.h"
+#include "widgets/yzk_msgbox.h"
+#include "widgets/yzkwaiting.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -93,7 +93,7 @@ void Appproject::on_btnNetwork_clicked()
             return;
         case NetSegment::Unknown:
             // Nothing to compare; the link check reports a device that cannot be reached.
-            qCDebug(lcApp) << "Appproject::on_btnNetwork_clicked ->" << "segment not compared, device" << device
+            qCDebug(lcApp) << LOG_WHERE("Appproject::on_btnNetwork_clicked") << "segment not compared, device" << device
                      << "card" << card;
             break;
         case NetSegment::Same:

@@ -2,8 +2,8 @@
 
 #include "model/programroot.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QDir>
 #include <QTimer>
@@ -34,7 +34,7 @@ void Appproject::CreateModePreviewFile()
                      << path;
     }
     const QDir home = QDir::home();
-    qCDebug(lcApp) << "Appproject::CreateModePreviewFile ->" << "documents folder in home:"
+    qCDebug(lcApp) << LOG_WHERE("Appproject::CreateModePreviewFile") << "documents folder in home:"
              << (home.exists(QStringLiteral("documents")) || home.exists(QStringLiteral("Documents")));
 }
 

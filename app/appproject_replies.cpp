@@ -1,9 +1,9 @@
 #include "app/appproject.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "app/replies.h"
 #include "model/globals.h"
 #include "wall/workarea.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_appproject.h"
 

@@ -3,8 +3,8 @@
 
 #include "model/globals.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QtDebug>
 

@@ -8,7 +8,7 @@
 #include "wall/cfgmodifymode.h"
 #include "wall/wallrights.h"
 #include "wall/workarea.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 #include <QMessageBox>
 #include <QtDebug>

@@ -3,7 +3,6 @@
 // the external matrix).
 #include "app/appproject.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
@@ -12,9 +11,10 @@
 #include "wall/savemodedialog.h"
 #include "wall/wallrights.h"
 #include "wall/workarea.h"
+#include "widgets/yzk_msgbox.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -157,7 +157,7 @@ int Appproject::senderRowPart(int part) const
     bool ok = false;
     const int value = parts.size() == 2 ? parts.at(part).toInt(&ok) : -1;
     if (!ok) {
-        qCWarning(lcApp) << "Appproject::senderRowPart ->" << "not a scene row:" << (from ? from->objectName() : QString());
+        qCWarning(lcApp) << LOG_WHERE("Appproject::senderRowPart") << "not a scene row:" << (from ? from->objectName() : QString());
         return -1;
     }
     return value;
@@ -242,7 +242,7 @@ void Appproject::recallBoundMatrixScene(int number)
 
 void Appproject::slogSetModePreview()
 {
-    qCDebug(lcApp) << "Appproject::slogSetModePreview ->" << previewModeIndex;
+    qCDebug(lcApp) << LOG_WHERE("Appproject::slogSetModePreview") << previewModeIndex;
     if (workArea) {
         QString path = workArea->getModelPreview(previewModeIndex);
         if (path.isEmpty() && previewModeIndex != -1) {

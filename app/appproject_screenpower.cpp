@@ -2,13 +2,13 @@
 // sequences, the per-screen dialog and the protocol file written at start-up.
 #include "app/appproject.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "app/dialogrunner.h"
-#include "app/rightsgate.h"
 #include "display/cfgscreencontrol.h"
 #include "display/screenpower.h"
 #include "model/globals.h"
 #include "model/rights.h"
+#include "widgets/rightsgate.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QMessageBox>
 #include <QtDebug>

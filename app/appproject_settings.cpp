@@ -1,11 +1,11 @@
 #include "app/appproject.h"
 
 #include "app/appsettings.h"
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
+#include "widgets/yzk_msgbox.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QCompleter>
 #include <QCoreApplication>

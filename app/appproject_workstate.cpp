@@ -1,18 +1,18 @@
 #include "app/appproject.h"
 
-#include "app/common/yzk_msgbox.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "app/inputpanels.h"
-#include "app/common/rightsgate.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
 #include "wall/workarea.h"
+#include "widgets/rightsgate.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

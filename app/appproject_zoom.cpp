@@ -1,16 +1,16 @@
 #include "app/appproject.h"
 
 #include "app/outputresolution.h"
-#include "app/common/rightsgate.h"
 #include "app/windowchrome.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/rights.h"
 #include "wall/workarea.h"
+#include "widgets/rightsgate.h"
 
+#include "widgets/logcategory.h"
 #include "ui_appproject.h"
-#include "app/common/logcategory.h"
 
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -41,7 +41,7 @@ void Appproject::on_btnRefresh_clicked()
     // With the chosen link down the reset would be dropped: the canvas keeps what the
     // processor shows.
     if (Globals::appCtrlType && linkChosen && Commandlayer::getLinkState() == LinkDisconnected) {
-        qCWarning(lcApp) << "Appproject::on_btnRefresh_clicked ->" << "no link, wall not cleared";
+        qCWarning(lcApp) << LOG_WHERE("Appproject::on_btnRefresh_clicked") << "no link, wall not cleared";
         showNotice(tr("Primit"), tr("Communication disconnection"));
         return;
     }
@@ -107,7 +107,7 @@ void Appproject::on_btnSmall_clicked()
 
 void Appproject::zoomWorkArea(const QRect &geometry)
 {
-    qCDebug(lcApp) << "Appproject::zoomWorkArea" << "->" << "width" << geometry.width() << "height" << geometry.height();
+    qCDebug(lcApp) << LOG_WHERE("Appproject::zoomWorkArea") << "width" << geometry.width() << "height" << geometry.height();
     workArea->setGeometry(geometry);
     const QRect now = workArea->geometry();
     setWorkAreaScroll(now.x(), now.y(), now.width(), now.height());
@@ -172,7 +172,7 @@ void Appproject::setResolutionInit()
     ui->cmbResolution->clear();
     ui->cmbResolution->addItems(names);
     const int index = Globals::getWallInfo(workState).resolutionIndex;
-    qCDebug(lcApp) << "Appproject::setResolutionInit" << "->" << "resolution index" << index;
+    qCDebug(lcApp) << LOG_WHERE("Appproject::setResolutionInit") << "resolution index" << index;
     ui->cmbResolution->setCurrentIndex(index);
 }
 
@@ -189,7 +189,7 @@ void Appproject::on_cmbResolution_activated(int)
     if (index < 0 || !OutputResolution::parseSize(name, &size)
         || !OutputResolution::apply(wall, index, Globals::getPixelIndex(index), size)) {
         // Nothing half-done reaches the processor.
-        qCWarning(lcApp) << "Appproject::on_cmbResolution_activated" << "->" << "resolution" << index << name
+        qCWarning(lcApp) << LOG_WHERE("Appproject::on_cmbResolution_activated") << "resolution" << index << name
                    << "cannot be laid out on wall" << workState << "with" << wall.columns << "columns";
         ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
         return;

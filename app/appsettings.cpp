@@ -3,7 +3,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -103,12 +103,12 @@ void installCatalogues(int languageIndex, QTranslator &program, QTranslator &qt)
 {
     const Catalogues catalogues = cataloguesFor(languageIndex);
     if (!program.load(catalogues.program))
-        qCWarning(lcApp) << "AppSettings::installCatalogues ->" << "catalogue not loaded:" << catalogues.program;
+        qCWarning(lcApp) << LOG_WHERE("AppSettings::installCatalogues") << "catalogue not loaded:" << catalogues.program;
     QCoreApplication::installTranslator(&program);
     if (catalogues.qt.isEmpty())
         return;
     if (!qt.load(catalogues.qt))
-        qCWarning(lcApp) << "AppSettings::installCatalogues ->" << "catalogue not loaded:" << catalogues.qt;
+        qCWarning(lcApp) << LOG_WHERE("AppSettings::installCatalogues") << "catalogue not loaded:" << catalogues.qt;
     QCoreApplication::installTranslator(&qt);
 }
 

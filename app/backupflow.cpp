@@ -1,13 +1,13 @@
 #include "app/backupflow.h"
 
-#include "app/common/yzk_msgbox.h"
-#include "app/common/rightsgate.h"
 #include "model/rights.h"
 #include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "wall/yzkimportprev.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
+#include "widgets/rightsgate.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -83,7 +83,7 @@ bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)
         return true;
     // Accounts decide who may do what: only the super user lets a file replace them.
     if (Globals::getCurrentUser().level != Permission::SuperUser) {
-        qCDebug(lcApp) << "BackupFlow::chooseAccounts" << __LINE__ << "->"
+        qCDebug(lcApp) << LOG_WHERE("BackupFlow::chooseAccounts", __LINE__)
                  << "accounts kept: not the super user";
         ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject",
@@ -145,7 +145,7 @@ void BackupFlow::importBackup()
             hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
         return;
     }
-    qCDebug(lcApp) << "BackupFlow::importBackup" << __LINE__ << "->"
+    qCDebug(lcApp) << LOG_WHERE("BackupFlow::importBackup", __LINE__)
              << "import turned down, store restored";
     before.restore();
     if (hooks.refreshView)

@@ -2,7 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -47,7 +47,7 @@ void BackupUpload::run()
 {
     // The pauses run events, and a second import could be started from them.
     if (running) {
-        qCWarning(lcApp) << "BackupUpload::run" << "->" << "an upload is already running";
+        qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "an upload is already running";
         return;
     }
     running = true;
@@ -57,11 +57,11 @@ void BackupUpload::run()
         clearCanvas();
     for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
         if (wall >= Globals::workinfo.size()) {
-            qCWarning(lcApp) << "BackupUpload::run" << "->" << "wall" << wall << "missing from the wall list";
+            qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "wall" << wall << "missing from the wall list";
             break;
         }
         if (Globals::wallInputsBuiltIn(wall)) {
-            qCWarning(lcApp) << "BackupUpload::run" << "->" << "wall" << wall
+            qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "wall" << wall
                        << "holds only built-in inputs: not sent";
             skipped << Globals::getWallInfo(wall).name;
             continue;

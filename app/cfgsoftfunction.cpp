@@ -1,11 +1,11 @@
 #include "app/cfgsoftfunction.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "widgets/logcategory.h"
+#include "widgets/yzk_msgbox.h"
 #include "ui_cfgsoftfunction.h"
-#include "app/common/logcategory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -303,7 +303,7 @@ void CFGSoftFunction::on_ckbxSwitchEffect_clicked(bool checked)
 
 void CFGSoftFunction::setCheckBoxClick_Preview(bool checked)
 {
-    qCDebug(lcApp) << "CFGSoftFunction::setCheckBoxClick_Preview" << __LINE__ << "->" << "change" << checked;
+    qCDebug(lcApp) << LOG_WHERE("CFGSoftFunction::setCheckBoxClick_Preview", __LINE__) << "change" << checked;
     ui->labelPreviewNum->setVisible(checked);
     ui->spinPreviewNum->setVisible(checked);
     Globals::setPreviewBox(checked);

@@ -4,7 +4,7 @@
 #include <QModelIndex>
 #include <QString>
 
-#include "app/common/framelessdrag.h"
+#include "widgets/framelessdrag.h"
 
 namespace Ui {
 class CFGSoftFunction;

@@ -5,7 +5,7 @@
 #include "model/cameralist.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 namespace InputChanges {
 
@@ -14,7 +14,7 @@ bool isChannel(int wall, int channel, const char *caller)
     if (wall >= 0 && wall < Globals::wallInputList.size() && channel >= 0
         && channel < Globals::getInputInfoLenght(wall))
         return true;
-    qCWarning(lcApp) << caller << "->" << "no input" << channel << "on wall" << wall << "- ignored";
+    qCWarning(lcApp) << LOG_WHERE(caller) << "no input" << channel << "on wall" << wall << "- ignored";
     return false;
 }
 
@@ -25,7 +25,7 @@ bool setInputOSD(int wall, int channel, const InputOsdInfo &osd, int kind)
     InputInfo r = Globals::getInputInfo(wall, channel);
     r.osdInfo = osd;
     Globals::setInputInfoItem(wall, channel, r);
-    qCDebug(lcApp) << "Appproject::setInputOSD" << __LINE__ << "->" << "1:" << channel;
+    qCDebug(lcApp) << LOG_WHERE("Appproject::setInputOSD", __LINE__) << "1:" << channel;
 
     switch (kind) {
     case OsdText:
@@ -87,14 +87,14 @@ bool setInputConSize(int wall, int channel, const QRect &rect)
 bool setInputBoardSplit(int wall, int channel, int mode)
 {
     if (mode < 0 || mode >= kSplitModeCount) {
-        qCWarning(lcApp) << "InputChanges::setInputBoardSplit" << "->" << "no split mode" << mode;
+        qCWarning(lcApp) << LOG_WHERE("InputChanges::setInputBoardSplit") << "no split mode" << mode;
         return false;
     }
     if (!isChannel(wall, channel, "InputChanges::setInputBoardSplit"))
         return false;
     Globals::setInputSplitModel(wall, channel, mode);
     Commandlayer::sendInputShowMode(channel, mode);
-    qCDebug(lcApp) << "Appproject::setInputBoardSplit" << __LINE__ << "->" << "curInputIndex:" << channel
+    qCDebug(lcApp) << LOG_WHERE("Appproject::setInputBoardSplit", __LINE__) << "curInputIndex:" << channel
              << "index:" << mode;
     return true;
 }
@@ -124,7 +124,7 @@ bool renameInput(int wall, int sendWall, int channel, const QString &name)
 bool renameMatrixInput(int index, const QString &name)
 {
     if (index < 0 || index >= Globals::getMatrixInputCount()) {
-        qCWarning(lcApp) << "InputChanges::renameMatrixInput" << "->" << "no matrix input" << index << "- ignored";
+        qCWarning(lcApp) << LOG_WHERE("InputChanges::renameMatrixInput") << "no matrix input" << index << "- ignored";
         return false;
     }
     InputInfo r = Globals::getMatrixInputInfo(index);
@@ -137,7 +137,7 @@ IPStreamOffer ipStreamInputs(int wall)
 {
     IPStreamOffer offer;
     int n = Globals::getInputInfoLenght(wall);
-    qCDebug(lcApp) << "Appproject::on_btnOnvif_clicked" << __LINE__ << "->" << "currSWallIndex " << wall
+    qCDebug(lcApp) << LOG_WHERE("Appproject::on_btnOnvif_clicked", __LINE__) << "currSWallIndex " << wall
              << "getInputInfoLenght " << n;
     for (int i = 0; i < n && !offer.open; ++i) {
         const InputInfo in = Globals::getInputInfo(wall, i);
@@ -152,7 +152,7 @@ IPStreamOffer ipStreamInputs(int wall)
         const InputInfo in = Globals::getInputInfo(wall, i);
         if (!in.isIpStream() || !in.state)
             continue;
-        qCDebug(lcApp) << "Appproject::on_btnOnvif_clicked" << __LINE__ << "->" << "InputInfo:" << i << in.state
+        qCDebug(lcApp) << LOG_WHERE("Appproject::on_btnOnvif_clicked", __LINE__) << "InputInfo:" << i << in.state
                  << in.name << "index:" << in.index;
         offer.inputs << in;
     }
@@ -161,11 +161,11 @@ IPStreamOffer ipStreamInputs(int wall)
 
 void storeIPStreamInputs(int wall, const QList<InputInfo> &inputs)
 {
-    qCDebug(lcApp) << "Appproject::slotsIPStreamInputChs" << __LINE__ << "->" << inputs.size();
+    qCDebug(lcApp) << LOG_WHERE("Appproject::slotsIPStreamInputChs", __LINE__) << inputs.size();
     const int n = Globals::getInputInfoLenght(wall);
     for (const InputInfo &e : inputs) {
         // The extra names hold the sub-channels' stream addresses, credentials included.
-        qCDebug(lcApp) << "Appproject::slotsIPStreamInputChs" << __LINE__ << "->" << e.name
+        qCDebug(lcApp) << LOG_WHERE("Appproject::slotsIPStreamInputChs", __LINE__) << e.name
                  << CameraList::displayAddress(e.extraNames[0]) << CameraList::displayAddress(e.extraNames[1])
                  << CameraList::displayAddress(e.extraNames[2]) << CameraList::displayAddress(e.extraNames[3]);
         for (int i = 0; i < n; ++i) {

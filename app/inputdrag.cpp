@@ -1,6 +1,6 @@
 #include "app/inputdrag.h"
 
-#include "app/common/dragformats.h"
+#include "widgets/dragformats.h"
 
 namespace InputDrag {
 

@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 
 #include "app/inputchanges.h"
-#include "app/rightsgate.h"
 #include "link/commandlayer.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfgconfigosd.h"
@@ -18,7 +17,8 @@
 #include "model/globals.h"
 #include "model/rights.h"
 #include "video/cfgipcaddress.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
+#include "widgets/rightsgate.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
     curInputIndex = channel;
     if (curInputIndex < 0)
         return;
-    qCDebug(lcApp) << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
+    qCDebug(lcApp) << LOG_WHERE("Appproject::on_SpliceInput_customContextMenuRequested", __LINE__)
              << "curInputIndex:" << curInputIndex;
     // An item left over from a longer list would show the menu of the wall's last channel.
     if (!InputChanges::isChannel(Globals::currSWallIndex, curInputIndex,
@@ -187,7 +187,7 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
     QMenu *menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("TrayIconMenu"));
     const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
-    qCDebug(lcApp) << "Appproject::on_SpliceInput_customContextMenuRequested" << __LINE__ << "->"
+    qCDebug(lcApp) << LOG_WHERE("Appproject::on_SpliceInput_customContextMenuRequested", __LINE__)
              << "sourceInfo.BoardType:" << r.type;
     fillMenu(menu, r);
 
@@ -278,7 +278,7 @@ void InputContextMenu::setInputBoardSplitFrom(QObject *action)
 
 void InputContextMenu::setInputBoardNetwork()
 {
-    qCDebug(lcApp) << "Appproject::setInputBoardNetwork" << __LINE__ << "->" << curInputIndex;
+    qCDebug(lcApp) << LOG_WHERE("Appproject::setInputBoardNetwork", __LINE__) << curInputIndex;
     auto *dialog = new cfgipcaddress(nullptr, curInputIndex);
     // Type 3 starts the decoder-card search at once.
     dialog->setBoardNetInfo(3, QString(), QString(), QString());

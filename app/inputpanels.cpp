@@ -11,7 +11,7 @@
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 namespace InputPanels {
 
@@ -92,7 +92,7 @@ int offeredChannelCount(int wall)
     if (count > 0)
         Commandlayer::sendInputSource(count - 1, shared.source);
     else
-        qCWarning(lcApp) << "InputPanels::offeredChannelCount" << __LINE__ << "->"
+        qCWarning(lcApp) << LOG_WHERE("InputPanels::offeredChannelCount", __LINE__)
                    << "wall" << wall << "has no channel to share with the CBD card";
     return qMax(0, shared.count);
 }
@@ -133,7 +133,7 @@ int listedWall(int workState)
 
 void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, int kind)
 {
-    qCDebug(lcApp) << "Appproject::setTreeWidgetItem" << __LINE__ << "->" << "currSWallIndex "
+    qCDebug(lcApp) << LOG_WHERE("Appproject::setTreeWidgetItem", __LINE__) << "currSWallIndex "
              << Globals::currSWallIndex << "getInputInfoLenght " << Globals::getInputInfoLenght(wall)
              << "wall " << wall;
     if (!hasEnabledInput(wall, kind))
@@ -200,7 +200,7 @@ void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamI
         ++lineNumber;
         const CameraList::Entry entry = CameraList::parseLine(line);
         if (entry.fieldCount == 0) {
-            qCDebug(lcApp) << "Appproject::setSpliceIPCameraInit" << __LINE__ << "->" << "blank camera line"
+            qCDebug(lcApp) << LOG_WHERE("Appproject::setSpliceIPCameraInit", __LINE__) << "blank camera line"
                      << lineNumber;
             continue;
         }
@@ -237,7 +237,7 @@ void setCameraTreeExpanded(QTreeWidget *tree, bool expanded)
     QTreeWidgetItem *current = tree->currentItem();
     if (!current || current->parent())
         return;
-    qCDebug(lcApp) << "Appproject::on_SpliceIPCamera_expanded" << __LINE__ << "->"
+    qCDebug(lcApp) << LOG_WHERE("Appproject::on_SpliceIPCamera_expanded", __LINE__)
              << (expanded ? "Expandddddd" : "Collapsedddd");
     tree->setMaximumHeight(expanded ? kCameraTreeExpanded : kCameraTreeCollapsed);
 }

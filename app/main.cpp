@@ -1,13 +1,13 @@
 #include "app/appproject.h"
 #include "app/appsettings.h"
-#include "app/common/yzk_msgbox.h"
 #include "app/qsingleapplication.h"
 #include "app/testdrive.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "resources/resources.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QMessageBox>
 #include <QProcess>

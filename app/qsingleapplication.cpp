@@ -1,5 +1,5 @@
 #include "app/qsingleapplication.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -51,7 +51,7 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
         }
     }
     if (!localServer->isListening())
-        qCWarning(lcApp) << "QSingleApplication::QSingleApplication ->" << "cannot listen on" << name << ":"
+        qCWarning(lcApp) << LOG_WHERE("QSingleApplication::QSingleApplication") << "cannot listen on" << name << ":"
                    << localServer->errorString();
 }
 

@@ -4,7 +4,7 @@
 #include "app/replies_p.h"
 
 #include "model/globals.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 using Reply::BoardAnswer;
 using Reply::BoardOwner;

@@ -5,7 +5,7 @@
 
 #include "model/globals.h"
 #include "model/statefiles.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 #include <QRect>
 
@@ -65,7 +65,7 @@ Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
     });
     if (!e.applied)
         return e;
-    qCDebug(lcApp) << "Replies::webBannerCfg" << __LINE__ << "->" << "workInfo.bannerInfo.showSize.width:"
+    qCDebug(lcApp) << LOG_WHERE("Replies::webBannerCfg", __LINE__) << "workInfo.bannerInfo.showSize.width:"
              << Globals::getWallInfo(r.wall).bannerInfo.showSize.width();
     if (r.wall == ctx.workState) {
         e.refreshWallButtons = true;
@@ -95,7 +95,7 @@ Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
     if (ctx.serialPorts.contains(port))
         ctrl.COM = port;
     else
-        qCWarning(lcApp).noquote() << "Replies::webScreenCtrl" << "->" << "serial port" << port
+        qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenCtrl") << "serial port" << port
                              << "not listed on this machine, keeping" << ctrl.COM;
     Globals::setScreenCtrlInfo(ctrl, 0);
     e.applied = true;
@@ -108,7 +108,7 @@ Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
     Q_UNUSED(ctx);
     Effects e;
     const int p = r.position;
-    qCDebug(lcApp) << "Replies::webPreviewCfg" << __LINE__ << "->" << "pre count:"
+    qCDebug(lcApp) << LOG_WHERE("Replies::webPreviewCfg", __LINE__) << "pre count:"
              << Globals::getPrevEchoCount();
 
     e.applied = true;
@@ -132,9 +132,9 @@ Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
 
     const int count = Globals::getPrevEchoCount();
     if (p == 0 && p + 1 >= count) {
-        qCDebug(lcApp) << "Replies::webPreviewCfg" << __LINE__ << "->" << "preSync--1" << ip;
+        qCDebug(lcApp) << LOG_WHERE("Replies::webPreviewCfg", __LINE__) << "preSync--1" << ip;
     } else {
-        qCDebug(lcApp) << "Replies::webPreviewCfg" << __LINE__ << "->" << "countSyncPreBoard:"
+        qCDebug(lcApp) << LOG_WHERE("Replies::webPreviewCfg", __LINE__) << "countSyncPreBoard:"
                  << "preSync--2" << p;
     }
     // An empty list has no board 0 to replace: the board is appended there too.

@@ -3,7 +3,7 @@
 // Shared helpers of the reply handlers (replies_*.cpp).
 
 #include <QtDebug>
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 namespace Replies {
 namespace Detail {
@@ -13,7 +13,7 @@ inline bool withinOk(const char *where, int value, int first, int last, const ch
 {
     if (value >= first && value <= last)
         return true;
-    qCWarning(lcApp).noquote() << where << "->" << what << value << "outside" << first << ".." << last
+    qCWarning(lcApp).noquote() << LOG_WHERE(where) << what << value << "outside" << first << ".." << last
                          << ", frame dropped";
     return false;
 }
@@ -23,7 +23,7 @@ inline bool indexOk(const char *where, int index, int count, const char *what)
 {
     if (index >= 0 && index < count)
         return true;
-    qCWarning(lcApp).noquote() << where << "->" << what << "index" << index << "outside 0 .." << count - 1
+    qCWarning(lcApp).noquote() << LOG_WHERE(where) << what << "index" << index << "outside 0 .." << count - 1
                          << ", frame dropped";
     return false;
 }

@@ -8,7 +8,7 @@
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 #include <QObject>
 #include <QSettings>
@@ -79,7 +79,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 {
     Q_UNUSED(ctx);
     Effects e;
-    qCDebug(lcApp) << "Replies::webSplitNum" << __LINE__ << "->" << "web get........................"
+    qCDebug(lcApp) << LOG_WHERE("Replies::webSplitNum", __LINE__) << "web get........................"
              << r.count << r.current;
 
     if (r.needsConfig()) {
@@ -125,7 +125,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 
     e.wallQueries = cur;
     e.syncState = 2;
-    qCDebug(lcApp) << "Replies::webSplitNum" << __LINE__ << "->" << " ---------------------------- split count:" << n;
+    qCDebug(lcApp) << LOG_WHERE("Replies::webSplitNum", __LINE__) << " ---------------------------- split count:" << n;
     return e;
 }
 
@@ -164,7 +164,7 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
     const char *where = "Replies::inputInfo";
     const int inCh = in.channel;
     Effects e;
-    qCDebug(lcApp) << "Replies::inputInfo" << __LINE__ << "->" << "inCh:" << inCh << "Ch Name:" << in.hexName;
+    qCDebug(lcApp) << LOG_WHERE("Replies::inputInfo", __LINE__) << "inCh:" << inCh << "Ch Name:" << in.hexName;
     const int wall = ctx.workState;
     if (!indexOk(where, wall, Globals::wallInputList.size(), "current wall"))
         return e;
@@ -175,7 +175,7 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
     InputInfo r;
     if (ctx.savedInputList.size() == count) {
         r = ctx.savedInputList.at(inCh);
-        qCDebug(lcApp) << "Replies::inputInfo" << __LINE__ << "->" << "setInputInfo:" << inCh;
+        qCDebug(lcApp) << LOG_WHERE("Replies::inputInfo", __LINE__) << "setInputInfo:" << inCh;
     } else {
         r = Globals::getInputInfo(wall, inCh);
     }
@@ -208,7 +208,7 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     Effects e;
     const int w = r.wall;
     const int res = r.resolution;
-    qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << "wallIndex:" << w << "wallLine:"
+    qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << "wallIndex:" << w << "wallLine:"
              << r.rows << "wallColumn:" << r.columns << "pixelindex:" << res;
 
     if (!indexOk(where, w, Globals::workinfo.size(), "wall")
@@ -246,13 +246,13 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
             rec.outputWidth = width;
             rec.outputHeight = height;
         } else {
-            qCWarning(lcApp).noquote() << "Replies::webScreenNum" << "->" << "preset" << res << "name"
+            qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenNum") << "preset" << res << "name"
                                  << preset.name << "holds no size, 1920x1080 kept";
         }
     }
     const int preview = r.preview ? 1 : 0;
     if (preview != rec.screenParam) {
-        qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << "defffffffffpstate:" << preview;
+        qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << "defffffffffpstate:" << preview;
         e.previewFlagChanged = true;
     }
     rec.screenParam = preview;
@@ -279,15 +279,15 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     e.applied = true;
     if (res < kCustomResolutionRow) {
         e.selectResolution = res;
-        qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->" << rec.outputWidth
+        qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << rec.outputWidth
                  << rec.outputHeight;
     }
     Globals::setWallInfo(rec, w);
-    qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->"
+    qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................1";
     if (res < kCustomResolutionRow)
         Globals::setSyncPanelScreenInit(w);
-    qCDebug(lcApp) << "Replies::webScreenNum" << __LINE__ << "->"
+    qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................2";
     Globals::setWallSize(w);
     Globals::setFusionInfoInit(w);
@@ -355,7 +355,7 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
     p.vFlag = r.vFlag;
     p.refresh = float(r.refreshHundredths) / 100.0f;
     p.name = QString::asprintf("%dx%d %.02fHz", p.hActive, p.vActive, double(p.refresh));
-    qCDebug(lcApp).noquote() << "Replies::webUserPanel" << __LINE__ << "->" << p.name;
+    qCDebug(lcApp).noquote() << LOG_WHERE("Replies::webUserPanel", __LINE__) << p.name;
     e.applied = true;
 
     const int presets = Globals::getPixelInfoCount();
@@ -364,7 +364,7 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
     else if (presets == kCustomResolutionRow)
         Globals::setPixelInfoAdd(p);
     else
-        qCDebug(lcApp) << "Replies::webUserPanel" << __LINE__ << "->" << "only" << presets
+        qCDebug(lcApp) << LOG_WHERE("Replies::webUserPanel", __LINE__) << "only" << presets
                  << "presets, custom resolution not kept";
     e.refillResolutions = true;
 
@@ -381,7 +381,7 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
             Globals::setSyncPanelScreenInit(wall);
         }
     } else {
-        qCWarning(lcApp) << "Replies::webUserPanel" << "->" << "current wall" << wall
+        qCWarning(lcApp) << LOG_WHERE("Replies::webUserPanel") << "current wall" << wall
                    << "not in the store, its size kept";
     }
 

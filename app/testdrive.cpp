@@ -1,8 +1,8 @@
 #include "app/testdrive.h"
 
 #include "app/appproject.h"
-#include "app/common/yzk_msgbox.h"
 #include "users/qlogin.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "model/constants.h"
 #include "model/globals.h"
 #include "model/typenames.h"
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void TreeWidget::dragItem(QTreeWidgetItem *item)
     const QList<InputInfo> wallInputs =
         record.source == InputDrag::groupSourceKind ? currentWallInputs() : QList<InputInfo>();
     const QString text = InputDrag::dragText(columns, record, wallInputs);
-    qCDebug(lcApp) << "TreeWidget::startSignalTreeDrag" << __LINE__ << "->" << text;
+    qCDebug(lcApp) << LOG_WHERE("TreeWidget::startSignalTreeDrag", __LINE__) << text;
 
     auto *mime = new QMimeData;
     mime->setText(text);

@@ -1,10 +1,11 @@
 #include "display/cfgadvancedsettings.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "display/screencommand.h"
 #include "link/commandlayer.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgadvancedsettings.h"
 
@@ -106,7 +107,7 @@ void CFGAdvancedSettings::setShowInit(bool visible)
     const QRect desk = s->geometry();
     const int lift = Globals::getDPIScaleSize(1) < 1 ? 50 : 200;
     const QPoint at(desk.x() + (desk.width() - panelWidth) / 2, desk.y() + desk.height() / 2 - kShortHeight / 2 - lift);
-    qDebug() << "CFGAdvancedSettings::setShowInit ->" << "deskRect:" << desk << at;
+    qDebug() << LOG_WHERE("CFGAdvancedSettings::setShowInit") << "deskRect:" << desk << at;
     move(at);
 }
 
@@ -200,7 +201,7 @@ bool CFGAdvancedSettings::takeCommands(ScreenCtrlInfo &info, bool hex)
 
 bool CFGAdvancedSettings::setScreenCtrlInfoChange()
 {
-    qDebug() << "CFGAdvancedSettings::setScreenCtrlInfoChange" << __LINE__ << "->" << "ctrlInfo.COM" << ctrlInfo.COM
+    qDebug() << LOG_WHERE("CFGAdvancedSettings::setScreenCtrlInfoChange", __LINE__) << "ctrlInfo.COM" << ctrlInfo.COM
              << "ctrlInfo.BaudRate" << ctrlInfo.BaudRate;
     ScreenCtrlInfo info = ctrlInfo;
     info.usePcPort = ui->checkBox_UsePC_COM->isChecked();
@@ -251,7 +252,7 @@ void CFGAdvancedSettings::on_pbtn_SendConfig_clicked()
 
 void CFGAdvancedSettings::on_cmbExProtocol_activated(int index)
 {
-    qDebug() << "CFGAdvancedSettings::on_cmbExProtocol_activated ->" << index;
+    qDebug() << LOG_WHERE("CFGAdvancedSettings::on_cmbExProtocol_activated") << index;
     loadCurProtoInfo(index);
 }
 

@@ -1,8 +1,9 @@
 #include "display/cfgscreencontrol.h"
 
-#include "app/common/qpushbuttonedit.h"
 #include "display/screenticks.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/qpushbuttonedit.h"
 
 #include "ui_cfgscreencontrol.h"
 
@@ -159,7 +160,7 @@ void CFGScreenControl::startEdit()
         }
     }
     connect(editor, &QLineEdit::returnPressed, this, &CFGScreenControl::changePushbuttonText);
-    qDebug() << "CFGScreenControl::startEdit ->" << ui->expandComWidget->pos() << editedButton->pos();
+    qDebug() << LOG_WHERE("CFGScreenControl::startEdit") << ui->expandComWidget->pos() << editedButton->pos();
     editor->setText(editedButton->text());
     editedButton->setText(QString());
     const QRect r = editedButton->geometry();
@@ -174,7 +175,7 @@ void CFGScreenControl::changePushbuttonText()
     if (!editing || !editor || !editedButton)
         return;
     editing = false;
-    qDebug() << "CFGScreenControl::changePushbuttonText ->" << editedButton->text() << editor->text();
+    qDebug() << LOG_WHERE("CFGScreenControl::changePushbuttonText") << editedButton->text() << editor->text();
     editedButton->setText(editor->text());
     editor->hide();
     editor->deleteLater();

@@ -1,14 +1,15 @@
 #include "display/cfgthroughfog.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "display/cfgcommonfunction.h"
 #include "display/screencommand.h"
 #include "display/screenticks.h"
 #include "link/serialline.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/rights.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgthroughfog.h"
 
@@ -215,6 +216,6 @@ void CFGThroughFog::on_pushFun_clicked()
     keypad->setStyleSheet(styleSheetText);
     keypad->setModal(true);
     if (keypad->exec() == QDialog::Accepted)
-        qDebug() << "CFGThroughFog::on_pushFun_clicked ->" << "keypad accepted";
+        qDebug() << LOG_WHERE("CFGThroughFog::on_pushFun_clicked") << "keypad accepted";
     delete keypad;
 }

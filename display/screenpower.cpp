@@ -3,6 +3,7 @@
 #include "display/screencommand.h"
 #include "link/commandlayer.h"
 #include "link/serialport.h"
+#include "model/logwhere.h"
 
 #include <QTimer>
 #include <QtDebug>
@@ -13,7 +14,7 @@ bool refused(const QString &command, bool hex, const char *where)
 {
     if (ScreenCommand::acceptable(command, hex))
         return false;
-    qWarning().noquote() << where << "->" << "command refused:"
+    qWarning().noquote() << LOG_WHERE(where) << "command refused:"
                          << (hex ? "not hexadecimal digits and blanks" : "holds \"<\", \">\", \",\" or a control character")
                          << command.toUtf8().toPercentEncoding(" ");
     return true;
@@ -94,7 +95,7 @@ void ScreenPower::checkSerialState()
     if (++ticks >= kIdleTicks) {
         serial->close();
         checkTimer->stop();
-        qDebug() << "ScreenPower::checkSerialState ->" << "screen-control port closed after" << ticks << "idle ticks";
+        qDebug() << LOG_WHERE("ScreenPower::checkSerialState") << "screen-control port closed after" << ticks << "idle ticks";
     }
 }
 
@@ -126,7 +127,7 @@ void ScreenPower::sendSingleScnCmd(int screen, bool on)
 void ScreenPower::sendSingleScnExpandCmd(int screen, int spare)
 {
     if (spare < 0 || spare >= ScreenCtrlInfo::kExpand) {
-        qWarning() << "ScreenPower::sendSingleScnExpandCmd ->" << "spare command" << spare << "outside 0-3";
+        qWarning() << LOG_WHERE("ScreenPower::sendSingleScnExpandCmd") << "spare command" << spare << "outside 0-3";
         return;
     }
     sendScreen(ctrl.expandCmd[spare], screen);
@@ -135,7 +136,7 @@ void ScreenPower::sendSingleScnExpandCmd(int screen, int spare)
 void ScreenPower::setScreenControlCMD(QString command)
 {
     command.remove(QLatin1Char(' '));
-    qDebug() << "ScreenPower::setScreenControlCMD" << "->" << command;
+    qDebug() << LOG_WHERE("ScreenPower::setScreenControlCMD") << command;
     if (refused(command, ctrl.ctrlFlagB, "ScreenPower::setScreenControlCMD"))
         return;
     Commandlayer::sendScrCtrlCmd(ctrl.ctrlFlagB ? 1 : 0, command);

@@ -83,7 +83,7 @@ namespace CommandCheck {
 
 void refuse(const char *caller, const QString &why)
 {
-    qCWarning(lcLink).noquote() << QString::fromLatin1(caller) << "->" << why << "- nothing sent";
+    qCWarning(lcLink).noquote() << LOG_WHERE(QString::fromLatin1(caller)) << why << "- nothing sent";
 }
 
 bool wall(int wall, const char *caller)

@@ -159,7 +159,7 @@ void Commandlayer::sendCctrlBackColor(int r, int g, int b)
 {
     // Raw bytes, yet held back like every command by the send lock and the control mode.
     if (sendLocked || !Globals::appCtrlType) {
-        qDebug() << "Commandlayer::sendCctrlBackColor" << "->" << "sending is locked or off, frame dropped";
+        qDebug() << LOG_WHERE("Commandlayer::sendCctrlBackColor") << "sending is locked or off, frame dropped";
         return;
     }
     for (int v : {r, g, b}) {

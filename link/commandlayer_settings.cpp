@@ -86,7 +86,7 @@ bool Commandlayer::saveCommandInfo()
     // The folder is made at start-up, not here.
     QSaveFile file(ProgramRoot::filePath(QLatin1String(kLinkFile)));
     if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcLink) << "Commandlayer::saveCommandInfo" << __LINE__ << "->" << "Cannot open file for writing: ";
+        qCDebug(lcLink) << LOG_WHERE("Commandlayer::saveCommandInfo", __LINE__) << "Cannot open file for writing: ";
         qCDebug(lcLink) << "Commandlayer::saveCommandInfo" << file.errorString();
         return false;
     }
@@ -96,7 +96,7 @@ bool Commandlayer::saveCommandInfo()
     out << network.ip << qint32(network.port) << qint32(network.delay) << qint32(network.interval);
     out << qint32(linkState.load());
     if (out.status() != QDataStream::Ok || !file.commit()) {
-        qCWarning(lcLink) << "Commandlayer::saveCommandInfo ->" << "writing" << file.fileName() << "failed:"
+        qCWarning(lcLink) << LOG_WHERE("Commandlayer::saveCommandInfo") << "writing" << file.fileName() << "failed:"
                    << file.errorString();
         return false;
     }

@@ -93,7 +93,7 @@ QString Commandlayer::unicodeToString(const QString &hex)
 {
     int units = hex.size() / 4;
     if (units > kMaxUnicodeUnits) {
-        qCDebug(lcLink) << "Commandlayer::unicodeToString ->" << units << "units, decoding the first"
+        qCDebug(lcLink) << LOG_WHERE("Commandlayer::unicodeToString") << units << "units, decoding the first"
                  << kMaxUnicodeUnits;
         units = kMaxUnicodeUnits;
     }

@@ -48,9 +48,9 @@ NetCardList build(const QList<NetCardSource> &sources, const QString &storedAddr
 {
     NetCardList list;
     for (const NetCardSource &source : sources) {
-        qCDebug(lcLink).noquote() << caller << "->" << "name:" << source.name;
-        qCDebug(lcLink).noquote() << caller << "->" << "humanReadableName : " + source.humanReadableName;
-        qCDebug(lcLink).noquote() << caller << "->" << "hardware: " + source.hardwareAddress;
+        qCDebug(lcLink).noquote() << LOG_WHERE(caller) << "name:" << source.name;
+        qCDebug(lcLink).noquote() << LOG_WHERE(caller) << "humanReadableName : " + source.humanReadableName;
+        qCDebug(lcLink).noquote() << LOG_WHERE(caller) << "hardware: " + source.hardwareAddress;
         if (isVirtualAdapter(source.hardwareAddress))
             continue;
         for (int i = 0; i < source.addressEntries.size(); ++i) {
@@ -58,10 +58,10 @@ NetCardList build(const QList<NetCardSource> &sources, const QString &storedAddr
             if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
                 continue;
             const QString ip = entry.ip().toString();
-            qCDebug(lcLink).noquote() << caller << "->" << "   Item #" + QString::number(i);
-            qCDebug(lcLink).noquote() << caller << "->" << "   IP       : " + ip;
-            qCDebug(lcLink).noquote() << caller << "->" << "   Netmask  : " + entry.netmask().toString();
-            qCDebug(lcLink).noquote() << caller << "->" << "   Broadcast: " + entry.broadcast().toString();
+            qCDebug(lcLink).noquote() << LOG_WHERE(caller) << "   Item #" + QString::number(i);
+            qCDebug(lcLink).noquote() << LOG_WHERE(caller) << "   IP       : " + ip;
+            qCDebug(lcLink).noquote() << LOG_WHERE(caller) << "   Netmask  : " + entry.netmask().toString();
+            qCDebug(lcLink).noquote() << LOG_WHERE(caller) << "   Broadcast: " + entry.broadcast().toString();
             if (entry.ip() == QHostAddress(QHostAddress::LocalHost))
                 continue;
             list.labels << QStringLiteral("%1[%2]").arg(source.humanReadableName, ip);

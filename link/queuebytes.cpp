@@ -15,7 +15,7 @@ bool QueueBytes::push(const char *bytes, int length)
     if (length <= 0 || !bytes)
         return false;
     if (length > kMaxMessageBytes) {
-        qCWarning(lcLink) << "QueueBytes::push ->" << "message of" << length << "bytes refused, limit"
+        qCWarning(lcLink) << LOG_WHERE("QueueBytes::push") << "message of" << length << "bytes refused, limit"
                    << kMaxMessageBytes;
         return false;
     }

@@ -22,7 +22,7 @@ bool ReceiveRing::append(const char *data, int count)
     if (count > kCapacity - used) {
         if (m_gaps.isEmpty() || m_gaps.last() != write) {
             m_gaps.append(write);
-            qCWarning(lcLink) << "ReceiveRing::append ->" << "receive ring full:" << count
+            qCWarning(lcLink) << LOG_WHERE("ReceiveRing::append") << "receive ring full:" << count
                        << "bytes dropped," << used << "unread";
         }
         m_droppedBytes += count;

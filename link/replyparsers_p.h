@@ -2,6 +2,8 @@
 
 // Shared checks of the reply parsers (replyparsers*.cpp). Each refusal is one log line.
 
+#include "model/logwhere.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -72,7 +74,7 @@ public:
 
     bool refuse(const QString &why) const
     {
-        qWarning().noquote() << m_where << "->" << why << ", frame dropped";
+        qWarning().noquote() << LOG_WHERE(m_where) << why << ", frame dropped";
         return false;
     }
 

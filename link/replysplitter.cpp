@@ -30,11 +30,11 @@ void ReplySplitter::parse(ReplyFrames &out)
             leaveFrame();
         }
         m_binaryRead = gap;
-        qCWarning(lcLink) << "ReplySplitter::parse ->" << "bytes dropped by the receive ring; open frame"
+        qCWarning(lcLink) << LOG_WHERE("ReplySplitter::parse") << "bytes dropped by the receive ring; open frame"
                    << "discarded, reading on at the next frame";
     }
     if (dropped > 0)
-        qCWarning(lcLink) << "ReplySplitter::parse ->" << dropped << "bytes were dropped in all";
+        qCWarning(lcLink) << LOG_WHERE("ReplySplitter::parse") << dropped << "bytes were dropped in all";
     splitText(write, out);
     scanBinary(write, out);
     m_ring.release(qMin(m_textRead, m_binaryRead));
@@ -62,7 +62,7 @@ void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
                 // Keep reading to its ">" so that the tail is not taken for a frame of its own.
                 m_frameTooLong = true;
                 m_frame.clear();
-                qCWarning(lcLink) << "ReplySplitter::splitText ->" << "reply frame longer than"
+                qCWarning(lcLink) << LOG_WHERE("ReplySplitter::splitText") << "reply frame longer than"
                            << kMaxTextFrame << "bytes dropped";
             } else {
                 m_frame.append(char(c));

@@ -59,7 +59,7 @@ void RsMachineThread::makeSocket(const QHostAddress &address)
     udpSocket = new QUdpSocket(this);
     // Exclusive: two clients sharing the port would split the processor's replies.
     if (!udpSocket->bind(address, m_localPort, QAbstractSocket::DontShareAddress))
-        qCWarning(lcLink) << "RsMachineThread::makeSocket ->" << "bind" << address << m_localPort
+        qCWarning(lcLink) << LOG_WHERE("RsMachineThread::makeSocket") << "bind" << address << m_localPort
                    << "failed:" << udpSocket->errorString();
     connect(udpSocket, &QUdpSocket::readyRead, this, &RsMachineThread::recvMsg);
 }

@@ -41,7 +41,7 @@ bool parseEndpoint(const QString &text, QHostAddress *address, quint16 *port)
 
 void refuseVariable(const char *name, const QString &value)
 {
-    qCWarning(lcLink).noquote() << "SearchEndpoints::fromEnvironment ->" << name
+    qCWarning(lcLink).noquote() << LOG_WHERE("SearchEndpoints::fromEnvironment") << name
                          << "not understood, built-in value kept:" << value;
 }
 

@@ -25,7 +25,7 @@ bool open(QSerialPort &port, const QString &portName, int baudRate)
         port.close();
     port.setPortName(deviceName(portName));
     if (!port.open(QIODevice::ReadWrite)) {
-        qCWarning(lcLink) << "SerialLine::open ->" << "cannot open" << port.portName()
+        qCWarning(lcLink) << LOG_WHERE("SerialLine::open") << "cannot open" << port.portName()
                    << port.errorString();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "link/serialportlist.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgmatrixconfig.h"
 
@@ -137,10 +138,10 @@ void CFGMatrixConfig::setMatrixCtrlInfoChange()
     ctrl.independentCtrl = ui->groupBoxIndependent->isChecked();
     ctrl.wallIndex = qMax(0, ui->VideoWall->currentIndex());
     ctrl.videoMatrix = ui->rbVideoMatrix->isChecked();
-    qDebug() << "CFGMatrixConfig::setMatrixCtrlInfoChange ->" << "Independent" << ctrl.independentCtrl << "isChecked"
+    qDebug() << LOG_WHERE("CFGMatrixConfig::setMatrixCtrlInfoChange") << "Independent" << ctrl.independentCtrl << "isChecked"
              << ui->groupBoxIndependent->isChecked();
     Globals::setMatrixCtrlInfo(ctrl, Globals::spliceNumber);
-    qDebug() << "CFGMatrixConfig::setMatrixCtrlInfoChange ->" << "Number" << Globals::spliceNumber;
+    qDebug() << LOG_WHERE("CFGMatrixConfig::setMatrixCtrlInfoChange") << "Number" << Globals::spliceNumber;
 }
 
 void CFGMatrixConfig::matrixTypeInfoChange()

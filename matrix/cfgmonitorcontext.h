@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
+#include "widgets/framelessdrag.h"
 
 #include <QDialog>
 

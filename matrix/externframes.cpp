@@ -1,5 +1,7 @@
 #include "matrix/externframes.h"
 
+#include "model/logwhere.h"
+
 #include <QtDebug>
 
 namespace ExternFrames {
@@ -112,7 +114,7 @@ const QList<int> &sourceCodes()
 QRect tileArea(int width, int height, int columns, int rows)
 {
     if (columns <= 0 || rows <= 0) {
-        qWarning() << "ExternFrames::tileArea ->" << "grid of" << columns << "x" << rows << "refused";
+        qWarning() << LOG_WHERE("ExternFrames::tileArea") << "grid of" << columns << "x" << rows << "refused";
         return QRect();
     }
     const double a = double(width - 2) / columns * 0.8;
@@ -145,7 +147,7 @@ int channelCount(const QList<ExternInfo> &outputs)
 bool ChannelTable::store(int group, int channel, int value)
 {
     if (group < 0 || group >= kGroups || channel < 0 || group * kChannels + channel >= kCapacity) {
-        qWarning() << "ChannelTable::store ->" << "channel" << channel << "of group" << group << "outside the table";
+        qWarning() << LOG_WHERE("ChannelTable::store") << "channel" << channel << "of group" << group << "outside the table";
         return false;
     }
     const int row = kRowsPerGroup * group + channel / kPerRow;

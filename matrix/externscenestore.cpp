@@ -1,6 +1,7 @@
 #include "matrix/externscenestore.h"
 
 #include "model/backupfile.h"
+#include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
@@ -36,7 +37,7 @@ bool ExternSceneStore::loadModeFile()
         return false;
     for (ExternModeInfo &m : tmp) {
         if (!BackupFile::isPicturePathAllowed(m.picPath)) {
-            qWarning() << "ExternSceneStore::loadModeFile ->" << "picture outside the snapshot folder dropped";
+            qWarning() << LOG_WHERE("ExternSceneStore::loadModeFile") << "picture outside the snapshot folder dropped";
             m.picPath.clear();
         }
     }
@@ -48,7 +49,7 @@ bool ExternSceneStore::saveModeFile() const
 {
     const QString path = filePath();
     if (damaged) {
-        qWarning().noquote() << "ExternSceneStore::saveModeFile ->" << "the scene file could not be read; it is kept"
+        qWarning().noquote() << LOG_WHERE("ExternSceneStore::saveModeFile") << "the scene file could not be read; it is kept"
                              << "and not written over:" << path;
         return false;
     }
@@ -66,7 +67,7 @@ bool ExternSceneStore::saveModeFile() const
 ExternModeInfo ExternSceneStore::getModeList(int index) const
 {
     if (index < 0 || index >= modes.size()) {
-        qWarning() << "ExternSceneStore::getModeList ->" << "no scene" << index;
+        qWarning() << LOG_WHERE("ExternSceneStore::getModeList") << "no scene" << index;
         return ExternModeInfo();
     }
     return modes.at(index);
@@ -91,7 +92,7 @@ int ExternSceneStore::findModeIndex(int start) const
 bool ExternSceneStore::setModelListName(int index, const QString &name)
 {
     if (index < 0 || index >= modes.size()) {
-        qWarning() << "ExternSceneStore::setModelListName ->" << "no scene" << index;
+        qWarning() << LOG_WHERE("ExternSceneStore::setModelListName") << "no scene" << index;
         return false;
     }
     modes[index].name = name;
@@ -128,7 +129,7 @@ QString ExternSceneStore::savePicture(int number, QWidget *page) const
     const QPixmap picture = page ? page->grab() : QPixmap();
     if (!picture.isNull() && picture.save(path, "PNG"))
         return path;
-    qWarning() << "ExternSceneStore::savePicture ->" << "picture not saved:" << path;
+    qWarning() << LOG_WHERE("ExternSceneStore::savePicture") << "picture not saved:" << path;
     return QString();
 }
 

@@ -1,9 +1,10 @@
 #include "matrix/externtile.h"
 
-#include "app/common/dragenter.h"
-#include "app/common/dragformats.h"
 #include "matrix/externframes.h"
 #include "matrix/modifyname.h"
+#include "model/logwhere.h"
+#include "widgets/dragenter.h"
+#include "widgets/dragformats.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -116,7 +117,7 @@ void ExternTile::runMenu(const char *where)
 {
     QMenu *menu = makeMenu();
     if (menu) {
-        qDebug() << where << "->" << "SourceType:" << info.sourceType;
+        qDebug() << LOG_WHERE(where) << "SourceType:" << info.sourceType;
         menu->exec(QCursor::pos());
         delete menu;
     }

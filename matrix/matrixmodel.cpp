@@ -4,6 +4,7 @@
 #include "link/serialport.h"
 #include "matrix/matrixwidget.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include <QtDebug>
 
@@ -74,7 +75,7 @@ void MatrixModel::setMatrixWindowInit()
             const int record = row * matrixWall.columns + column;
             // Cells past the output list have no output to stand for.
             if (record >= outputs) {
-                qWarning() << "MatrixModel::setMatrixWindowInit ->" << "no matrix output" << record << "for its cell";
+                qWarning() << LOG_WHERE("MatrixModel::setMatrixWindowInit") << "no matrix output" << record << "for its cell";
                 continue;
             }
             auto *tile = new MatrixWidget(container());
@@ -95,13 +96,13 @@ void MatrixModel::setMatrixWinSizeInit()
 void MatrixModel::sendMatrixChannel(int output, int input, int channel)
 {
     const MatrixCtrlInfo ctrl = matrixWall.matrixCtrlInfo;
-    qDebug() << "MatrixModel::sendMatrixChannel ->" << "matrix Model:" << output << " inputIndex:" << input
+    qDebug() << LOG_WHERE("MatrixModel::sendMatrixChannel") << "matrix Model:" << output << " inputIndex:" << input
              << "customer" << ctrl.customerMatrix;
     const QList<ExternInfo> outputs = Globals::matrixOutputList;
     const int channels = qMin(ExternFrames::channelCount(outputs), int(ChannelTable::kCapacity));
     if (output < 0 || output >= outputs.size() || input < 0 || input >= Globals::getMatrixInputCount()
         || channel < 0 || channel >= channels) {
-        qWarning() << "MatrixModel::sendMatrixChannel ->" << "output" << output << "input" << input << "channel"
+        qWarning() << LOG_WHERE("MatrixModel::sendMatrixChannel") << "output" << output << "input" << input << "channel"
                    << channel << "outside the matrix (" << outputs.size() << "outputs," << Globals::getMatrixInputCount()
                    << "inputs," << channels << "channels ), refused";
         return;
@@ -121,7 +122,7 @@ void MatrixModel::sendMatrixChannel(int output, int input, int channel)
     }
     if (ctrl.useSerialPort) {
         ScreenMatrixSendBuf(input + 1, channel, 0);
-        qDebug() << "MatrixModel::sendMatrixChannel ->" << "inputIndex" << input << "winIndex" << output;
+        qDebug() << LOG_WHERE("MatrixModel::sendMatrixChannel") << "inputIndex" << input << "winIndex" << output;
         for (const QByteArray &frame : channelTable.takeFrames(record.machineNo))
             matrixSerialSend(frame);
         return;

@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "matrix/externframes.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_matrixwidget.h"
 
@@ -52,7 +53,7 @@ void MatrixWidget::setMatrixOutputName(QString name)
 void MatrixWidget::setMatrixInputIndex(int input)
 {
     if (input < 0 || input >= Globals::getMatrixInputCount()) {
-        qWarning() << "MatrixWidget::setMatrixInputIndex ->" << "input" << input << "outside the"
+        qWarning() << LOG_WHERE("MatrixWidget::setMatrixInputIndex") << "input" << input << "outside the"
                    << Globals::getMatrixInputCount() << "matrix inputs, refused";
         return;
     }
@@ -65,7 +66,7 @@ void MatrixWidget::setMatrixInputIndex(int input)
 void MatrixWidget::sendBoardFrame(const QList<int> &values, const char *where)
 {
     const QString text = ExternFrames::hexText(values);
-    qDebug() << where << "->" << text;
+    qDebug() << LOG_WHERE(where) << text;
     if (matrixSettings().useSerialPort)
         emit SendmatrixSerial(ExternFrames::toBytes(values));
     else
@@ -122,7 +123,7 @@ void MatrixWidget::dropEvent(QDropEvent *event)
         return;
     bool ok = false;
     const int input = fields.first().toInt(&ok);
-    qDebug() << "MatrixWidget::dropEvent ->" << "input:" << input;
+    qDebug() << LOG_WHERE("MatrixWidget::dropEvent") << "input:" << input;
     if (ok)
         setMatrixInputIndex(input);
     event->acceptProposedAction();

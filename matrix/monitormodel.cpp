@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "matrix/monitorwidget.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include <QtDebug>
 
@@ -66,7 +67,7 @@ void MonitorModel::setMonitorWindowInit()
         for (int column = 0; column < monitorWall.columns; ++column) {
             const int record = row * monitorWall.columns + column;
             if (record >= monitors) {
-                qWarning() << "MonitorModel::setMonitorWindowInit ->" << "no monitor" << record << "for its cell";
+                qWarning() << LOG_WHERE("MonitorModel::setMonitorWindowInit") << "no monitor" << record << "for its cell";
                 continue;
             }
             auto *tile = new MonitorWidget(container());
@@ -95,13 +96,13 @@ void MonitorModel::setMonitorResolution()
         const int record = column + row * monitorWall.columns;
         if (record < Globals::getMonitorCount())
             tile->setMonitorInfoInif(Globals::getMonitorInfo(record));
-        qDebug() << "MonitorModel::setMonitorResolution ->" << "IIndex:" << row << " cIndex:" << column;
+        qDebug() << LOG_WHERE("MonitorModel::setMonitorResolution") << "IIndex:" << row << " cIndex:" << column;
     }
 }
 
 void MonitorModel::sendMatrixChannel(int monitor, int sub, int source)
 {
-    qDebug() << "MonitorModel::sendMatrixChannel ->" << "Monitor send Matrix channel winIndex:" << monitor
+    qDebug() << LOG_WHERE("MonitorModel::sendMatrixChannel") << "Monitor send Matrix channel winIndex:" << monitor
              << " inputIndex:" << sub << " inputSub:" << source;
     Commandlayer::sendMonitorSize(monitor, sub, QRect(0, 0, 1920, 1080));
     Commandlayer::sendMonitorInput(monitor, sub, source);
@@ -142,7 +143,7 @@ void MonitorModel::saveMonitorMode(int number, const QString &name)
 
 void MonitorModel::loadMonitorMode(int number)
 {
-    qDebug() << "MonitorModel::loadMonitorMode ->" << "loadMonitorMode" << number;
+    qDebug() << LOG_WHERE("MonitorModel::loadMonitorMode") << "loadMonitorMode" << number;
     monitorWall.autoSaveIndex = number;
     monitorWall.wallFlagC = true;
     Commandlayer::sendLoadMode(monitorWallIndex(), number);
@@ -165,7 +166,7 @@ void MonitorModel::loadMonitorMode(int number)
 
 void MonitorModel::needSaveMode(int scene)
 {
-    qDebug() << "MonitorModel::needSaveMode ->" << "need save mode" << scene << "isLastMod" << monitorWall.autoSaveIndex;
+    qDebug() << LOG_WHERE("MonitorModel::needSaveMode") << "need save mode" << scene << "isLastMod" << monitorWall.autoSaveIndex;
     const int number = monitorWall.autoSaveIndex;
     if (number <= 0 || !monitorWall.wallFlagC)
         return;

@@ -4,6 +4,7 @@
 #include "matrix/cfgmonitorcontext.h"
 #include "matrix/externframes.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_monitorwidget.h"
 
@@ -48,9 +49,9 @@ void MonitorWidget::setMonitorOutputName(QString name)
 
 void MonitorWidget::setMonitorInputIndex(int input, int sub)
 {
-    qDebug() << "MonitorWidget::setMonitorInputIndex ->" << "input:" << input << " inputSub:" << sub;
+    qDebug() << LOG_WHERE("MonitorWidget::setMonitorInputIndex") << "input:" << input << " inputSub:" << sub;
     if (input < 0 || input >= Globals::getInputInfoLenght(0)) {
-        qWarning() << "MonitorWidget::setMonitorInputIndex ->" << "input" << input << "outside the"
+        qWarning() << LOG_WHERE("MonitorWidget::setMonitorInputIndex") << "input" << input << "outside the"
                    << Globals::getInputInfoLenght(0) << "inputs of the first wall, refused";
         return;
     }
@@ -80,7 +81,7 @@ void MonitorWidget::setMonitorResolution()
     emit setResolution();
     const int mask = info.boardType == kPjBoard ? 0xFF : ExternFrames::boardMaskByte(info);
     const QString text = ExternFrames::hexText(ExternFrames::resolutionFrame(info, mask, n));
-    qDebug() << "MonitorWidget::setMonitorResolution ->" << text;
+    qDebug() << LOG_WHERE("MonitorWidget::setMonitorResolution") << text;
     Commandlayer::sendExtenedBoardCmd(0, 0, text);
 }
 
@@ -109,9 +110,9 @@ void MonitorWidget::setMonitorContext(int left, int top, int right, int bottom)
 {
     info.rect.setCoords(left, top, right, bottom);
     writeBack();
-    qDebug() << "MonitorWidget::setMonitorContext ->" << "level:" << ExternFrames::levelByte(info);
+    qDebug() << LOG_WHERE("MonitorWidget::setMonitorContext") << "level:" << ExternFrames::levelByte(info);
     const QString text = ExternFrames::hexText(ExternFrames::captureFrame(info, info.rect));
-    qDebug() << "MonitorWidget::setMonitorContext ->" << text;
+    qDebug() << LOG_WHERE("MonitorWidget::setMonitorContext") << text;
     Commandlayer::sendExtenedBoardCmd(0, 0, text);
 }
 
@@ -151,7 +152,7 @@ void MonitorWidget::dropEvent(QDropEvent *event)
     const QStringList fields = dropFields(event);
     if (fields.size() < 2) {
         if (!fields.isEmpty())
-            qWarning() << "MonitorWidget::dropEvent ->" << "drop text without a sub-window field ignored";
+            qWarning() << LOG_WHERE("MonitorWidget::dropEvent") << "drop text without a sub-window field ignored";
         return;
     }
     bool okInput = false;
@@ -160,11 +161,11 @@ void MonitorWidget::dropEvent(QDropEvent *event)
     const int sub = fields.at(1).toInt(&okSub);
     if (!okInput || !okSub)
         return;
-    qDebug() << "MonitorWidget::dropEvent ->" << "Moniotor drop Event: input:" << input << " inputSub:" << sub;
+    qDebug() << LOG_WHERE("MonitorWidget::dropEvent") << "Moniotor drop Event: input:" << input << " inputSub:" << sub;
     setMonitorInputIndex(input, sub);
     event->acceptProposedAction();
     const WallInfo wall = Globals::getWallInfo(Globals::spliceNumber + 1);
-    qDebug() << "MonitorWidget::dropEvent ->" << "autoSaveMod" << wall.autoSaveMode;
+    qDebug() << LOG_WHERE("MonitorWidget::dropEvent") << "autoSaveMod" << wall.autoSaveMode;
     if (wall.autoSaveMode)
         emit saveModel(wall.autoSaveIndex);
 }

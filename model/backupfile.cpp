@@ -90,7 +90,7 @@ int confinePicturePaths(QList<QList<ModeInfo>> &scenes)
         for (ModeInfo &scene : wall) {
             if (isPicturePathAllowed(scene.picPath))
                 continue;
-            qCWarning(lcModel).noquote() << "BackupFile::confinePicturePaths" << "->"
+            qCWarning(lcModel).noquote() << LOG_WHERE("BackupFile::confinePicturePaths")
                                  << "scene picture outside" << kSnapshotFolder << "dropped:" << scene.picPath;
             scene.picPath.clear();
             ++emptied;
@@ -104,7 +104,7 @@ bool writeFile(const QString &path, const BackupData &d)
     const bool ok = SafeFile::writeStream(path, [&d](QDataStream &s) { write(s, d); },
                                           "Globals::exportBackupToFile", kOpenFail);
     if (!ok)
-        qCWarning(lcModel).noquote() << "Globals::exportBackupToFile" << "->" << "backup not written:" << path;
+        qCWarning(lcModel).noquote() << LOG_WHERE("Globals::exportBackupToFile") << "backup not written:" << path;
     return ok;
 }
 
@@ -117,7 +117,7 @@ ReadResult readFile(const QString &path, BackupData &d)
             return;
         const QString problem = shapeProblem(tmp);
         if (!problem.isEmpty()) {
-            qCWarning(lcModel).noquote() << where << "->" << "not a backup of this program:" << problem;
+            qCWarning(lcModel).noquote() << LOG_WHERE(where) << "not a backup of this program:" << problem;
             s.setStatus(QDataStream::ReadCorruptData);
         }
     };

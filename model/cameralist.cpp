@@ -1,5 +1,7 @@
 #include "model/cameralist.h"
 
+#include "model/logwhere.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
@@ -48,7 +50,7 @@ QString streamAddress(const Entry &entry)
 {
     QUrl url(entry.url, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty()) {
-        qWarning() << "CameraList::streamAddress" << __LINE__ << "->"
+        qWarning() << LOG_WHERE("CameraList::streamAddress", __LINE__)
                    << "address without a host, kept without credentials:"
                    << displayAddress(entry.url);
         return entry.url;
@@ -124,7 +126,7 @@ QList<Record> load(const QString &path, const QString &defaultGroup)
     QList<Record> records;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "CFGOnvifConfig::initModelFromFile" << __LINE__ << "->"
+        qDebug() << LOG_WHERE("CFGOnvifConfig::initModelFromFile", __LINE__)
                  << "Cannot open file for reading:" << file.errorString();
         return records;
     }
@@ -138,7 +140,7 @@ QList<Record> load(const QString &path, const QString &defaultGroup)
         if (!parseRecord(line, defaultGroup, &r)) {
             if (!line.trimmed().isEmpty()) {
                 ++skipped;
-                qWarning() << "CFGOnvifConfig::initModelFromFile" << __LINE__ << "->" << "line" << lineNumber
+                qWarning() << LOG_WHERE("CFGOnvifConfig::initModelFromFile", __LINE__) << "line" << lineNumber
                            << "has too few fields, skipped";
             }
             continue;
@@ -150,7 +152,7 @@ QList<Record> load(const QString &path, const QString &defaultGroup)
         const QString kept = path + QLatin1String(".damaged");
         QFile::remove(kept);
         if (QFile::copy(path, kept))
-            qWarning().noquote() << "CFGOnvifConfig::initModelFromFile ->" << "the camera list with its skipped"
+            qWarning().noquote() << LOG_WHERE("CFGOnvifConfig::initModelFromFile") << "the camera list with its skipped"
                                  << "lines is kept as" << kept;
     }
     return records;
@@ -163,14 +165,14 @@ bool save(const QString &path, const QList<Record> &records)
         text += formatRecord(r) + QLatin1Char('\n');
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "CFGOnvifConfig::saveModelToFile" << __LINE__ << "->"
+        qWarning() << LOG_WHERE("CFGOnvifConfig::saveModelToFile", __LINE__)
                    << "Cannot open file for writing:" << file.errorString();
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(text.toUtf8());
     if (!file.commit()) {
-        qWarning() << "CFGOnvifConfig::saveModelToFile" << __LINE__ << "->"
+        qWarning() << LOG_WHERE("CFGOnvifConfig::saveModelToFile", __LINE__)
                    << "Cannot open file for writing:" << file.errorString();
         return false;
     }

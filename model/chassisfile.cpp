@@ -33,7 +33,7 @@ bool valueOf(const QString &part, QString *value)
 
 void skipped(const QString &line, const char *reason)
 {
-    qCWarning(lcModel).noquote() << "ChassisFile::parse" << "->" << "line skipped (" + QString(reason) + "):"
+    qCWarning(lcModel).noquote() << LOG_WHERE("ChassisFile::parse") << "line skipped (" + QString(reason) + "):"
                          << line;
 }
 } // namespace
@@ -95,13 +95,13 @@ void Globals::loadMachineBackboard()
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCWarning(lcModel).noquote() << "Globals::loadMachineBackboard" << "->"
+        qCWarning(lcModel).noquote() << LOG_WHERE("Globals::loadMachineBackboard")
                              << "Cannot open file for reading: " + file.errorString();
         return;
     }
     constexpr qint64 kMaxSize = 1024 * 1024;
     if (file.size() > kMaxSize) {
-        qCWarning(lcModel) << "Globals::loadMachineBackboard" << "->" << "file too large, not read:" << path;
+        qCWarning(lcModel) << LOG_WHERE("Globals::loadMachineBackboard") << "file too large, not read:" << path;
         return;
     }
     QStringList lines;
@@ -115,7 +115,7 @@ void Globals::loadMachineBackboard()
     if (lines.isEmpty())
         return;
     backboardList = ChassisFile::parse(lines);
-    qCDebug(lcModel) << "Globals::loadMachineBackboard" << __LINE__ << "->" << "chassis types:"
+    qCDebug(lcModel) << LOG_WHERE("Globals::loadMachineBackboard", __LINE__) << "chassis types:"
              << backboardList.size();
 }
 
@@ -130,7 +130,7 @@ int Globals::getBackboardChannel(int chassis, int slot)
         if (fileIndex >= 0 && fileIndex < backboardList.size())
             return backboardList.at(fileIndex).backboardCh[slot];
     }
-    qCWarning(lcModel) << "Globals::getBackboardChannel" << "->" << "chassis" << chassis << "slot" << slot
+    qCWarning(lcModel) << LOG_WHERE("Globals::getBackboardChannel") << "chassis" << chassis << "slot" << slot
                << "unknown, first built-in slot used";
     return builtin.isEmpty() ? 0 : builtin.at(0).backboardCh[0];
 }

@@ -40,7 +40,7 @@ QStringList splitModeNames()
 QString splitModeName(int mode)
 {
     if (mode < 0 || mode >= kSplitModeCount) {
-        qCWarning(lcModel) << "Constants::splitModeName ->" << "unknown split mode" << mode;
+        qCWarning(lcModel) << LOG_WHERE("Constants::splitModeName") << "unknown split mode" << mode;
         return QString();
     }
     return QCoreApplication::translate("QObject", kSplitModeNames[mode]);
@@ -154,7 +154,7 @@ const QStringList &windowColorListAlpha()
 static QString colorAt(const QStringList &table, int index, const char *who)
 {
     if (index < 0 || index >= table.size()) {
-        qCWarning(lcModel) << who << "->" << "colour index out of range" << index;
+        qCWarning(lcModel) << LOG_WHERE(who) << "colour index out of range" << index;
         return table.at(kNeutralWindowColor);
     }
     return table.at(index);

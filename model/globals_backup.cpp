@@ -9,14 +9,14 @@
 namespace {
 void logCounts(const char *where, int line, int walls, int users)
 {
-    qCDebug(lcModel) << where << line << "->" << "..............<<workinfo.length()" << walls;
-    qCDebug(lcModel) << where << line << "->" << "..............<<userList.length()" << users;
+    qCDebug(lcModel) << LOG_WHERE(where, line) << "..............<<workinfo.length()" << walls;
+    qCDebug(lcModel) << LOG_WHERE(where, line) << "..............<<userList.length()" << users;
 }
 } // namespace
 
 bool Globals::exportBackupToFile(const QString &path, const QList<QList<ModeInfo>> &scenes)
 {
-    qCDebug(lcModel).noquote() << "Globals::exportBackupToFile" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::exportBackupToFile", __LINE__)
                        << "File export datbak file:" + path;
     if (!BackupFile::writeFile(path, BackupFile::BackupData::fromStore(scenes)))
         return false;
@@ -44,7 +44,7 @@ void Globals::applyBackup(const BackupFile::BackupData &data, QList<QList<ModeIn
         reselectCurrentUser();
     } else {
         // The accounts stay; their wall records follow the backup's wall count.
-        qCDebug(lcModel) << "Globals::applyBackup" << __LINE__ << "->" << "accounts of the backup not taken";
+        qCDebug(lcModel) << LOG_WHERE("Globals::applyBackup", __LINE__) << "accounts of the backup not taken";
         fitUserWallRights();
     }
     logCounts("Globals::importBackupFromFile", __LINE__, workinfo.length(), data.users.length());

@@ -27,7 +27,7 @@ bool spliceNumberOk(const char *where)
     const int n = Globals::spliceNumber;
     if (n >= 0 && quint32(n) + 2 <= StateFiles::kMaxWalls)
         return true;
-    qCWarning(lcModel) << where << "->" << "wall count" << n << "outside 0 .." << StateFiles::kMaxWalls - 2
+    qCWarning(lcModel) << LOG_WHERE(where) << "wall count" << n << "outside 0 .." << StateFiles::kMaxWalls - 2
                << "refused";
     return false;
 }
@@ -146,7 +146,7 @@ bool Globals::wallInputsBuiltIn(int wall)
 bool Globals::setGlobalsInfoInit(bool skipLoad, bool keepPresets)
 {
     if (loadWorkInfo(skipLoad)) {
-        qCDebug(lcModel) << "Globals::setGlobalsInfoInit" << __LINE__ << "->" << "Init Gloabal info data Success!!";
+        qCDebug(lcModel) << LOG_WHERE("Globals::setGlobalsInfoInit", __LINE__) << "Init Gloabal info data Success!!";
         return true;
     }
     // Presets are rebuilt from empty so that a rebuild never doubles them; kept presets need
@@ -180,16 +180,16 @@ void Globals::setInputInfoInit(int count)
 {
     if (!countOk(count, "Globals::setInputInfoInit") || !spliceNumberOk("Globals::setInputInfoInit"))
         return;
-    qCDebug(lcModel) << "Globals::setInputInfoInit" << __LINE__ << "->" << "set input info init.........1";
+    qCDebug(lcModel) << LOG_WHERE("Globals::setInputInfoInit", __LINE__) << "set input info init.........1";
     inputChannelCount = count;
     wallInputList.clear();
     for (int w = 0; w < spliceNumber; ++w) {
-        qCDebug(lcModel) << "Globals::setInputInfoInit" << __LINE__ << "->" << "set input info init.........2";
+        qCDebug(lcModel) << LOG_WHERE("Globals::setInputInfoInit", __LINE__) << "set input info init.........2";
         WallInputInfo entry;
         entry.channelCount = count;
         entry.wallInputParam = 1;
         for (int n = 0; n < count; ++n) {
-            qCDebug(lcModel) << "Globals::setInputInfoInit" << __LINE__ << "->"
+            qCDebug(lcModel) << LOG_WHERE("Globals::setInputInfoInit", __LINE__)
                      << "set input info init.........3";
             entry.inputs.append(defaultChannelInfo(w, n));
         }
@@ -252,7 +252,7 @@ void Globals::setMonitorInit(int count, int value)
         return;
     // The running output counter starts at value - 1 and picks a bit of a four-output card.
     if (value < 1) {
-        qCWarning(lcModel) << "Globals::setMonitorInit" << "->" << "first output" << value << "below 1 refused";
+        qCWarning(lcModel) << LOG_WHERE("Globals::setMonitorInit") << "first output" << value << "below 1 refused";
         return;
     }
     monitorList = externList(count, true, value);

@@ -23,7 +23,7 @@ bool rebuildScreens(int wall, const char *where)
     if (!check(Globals::workinfo, wall, where, "wall"))
         return false;
     WallInfo &w = Globals::workinfo[wall];
-    qCDebug(lcModel) << where << __LINE__ << "->" << "wallIndex..........................." << wall;
+    qCDebug(lcModel) << LOG_WHERE(where, __LINE__) << "wallIndex..........................." << wall;
     if (!WallGeometry::canLayOut(w, where))
         return false;
     w.screenList = WallGeometry::screens(w, resolutionCodeOf(w.resolutionIndex, where));
@@ -48,7 +48,7 @@ void Globals::setScreenInfoInit(int wall)
     QRect &area = w.bannerInfo.showSize;
     area.setWidth(w.columns * w.outputWidth);
     area.setHeight(w.outputHeight);
-    qCDebug(lcModel) << "Globals::setScreenInfoInit" << __LINE__ << "->"
+    qCDebug(lcModel) << LOG_WHERE("Globals::setScreenInfoInit", __LINE__)
              << "wallIndex..........................." << wall;
 }
 
@@ -56,7 +56,7 @@ void Globals::setSyncPanelScreenInit(int wall)
 {
     if (!rebuildScreens(wall, "Globals::setSyncPanelScreenInit"))
         return;
-    qCDebug(lcModel) << "Globals::setSyncPanelScreenInit" << __LINE__ << "->"
+    qCDebug(lcModel) << LOG_WHERE("Globals::setSyncPanelScreenInit", __LINE__)
              << "wallIndex..........................." << wall;
 }
 
@@ -66,7 +66,7 @@ void Globals::setScreenFusionRect(int wall)
         return;
     WallInfo &w = workinfo[wall];
     if (w.columns < 1) {
-        qCWarning(lcModel) << "Globals::setScreenFusionRect" << "->" << "wall" << wall << "has no columns";
+        qCWarning(lcModel) << LOG_WHERE("Globals::setScreenFusionRect") << "wall" << wall << "has no columns";
         return;
     }
     WallGeometry::fusionRects(w.screenList, w.fusionList, w.columns, w.wallWidth, w.wallHeight);
@@ -80,7 +80,7 @@ void Globals::setWallSize(int wall)
     int width = 0;
     int height = 0;
     if (!WallGeometry::wallSize(w.screenList, &width, &height)) {
-        qCWarning(lcModel) << "Globals::setWallSize" << "->" << "wall" << wall << "has no screens, size kept";
+        qCWarning(lcModel) << LOG_WHERE("Globals::setWallSize") << "wall" << wall << "has no screens, size kept";
         return;
     }
     w.wallWidth = width;

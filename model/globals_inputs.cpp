@@ -241,7 +241,7 @@ void Globals::addPrevEchoInfo(const PrevEchoInfo &info)
 StreamDecInfo Globals::getStreamDecInfo(int input)
 {
     if (streamDecList.isEmpty())
-        qCWarning(lcModel) << "Globals::getStreamDecInfo" << "->" << "no decoder records, input" << input;
+        qCWarning(lcModel) << LOG_WHERE("Globals::getStreamDecInfo") << "no decoder records, input" << input;
     return StreamDec::findRecord(streamDecList, input);
 }
 
@@ -253,7 +253,7 @@ int Globals::getStreamDecInfoCount()
 IPCStreamInfo Globals::getIPCStreamInfo(int input, int slot)
 {
     if (streamDecList.isEmpty())
-        qCWarning(lcModel) << "Globals::getIPCStreamInfo" << "->" << "no decoder records, input" << input;
+        qCWarning(lcModel) << LOG_WHERE("Globals::getIPCStreamInfo") << "no decoder records, input" << input;
     return StreamDec::findSlot(streamDecList, input, slot);
 }
 
@@ -263,11 +263,11 @@ void Globals::initStreamDecInfo(int count)
     if (!inputs)
         return;
     if (count > inputs->size())
-        qCWarning(lcModel) << "Globals::initStreamDecInfo" << "->" << "count" << count << "cut to"
+        qCWarning(lcModel) << LOG_WHERE("Globals::initStreamDecInfo") << "count" << count << "cut to"
                    << inputs->size() << "channels";
     streamDecList = StreamDec::buildList(*inputs, count);
     for (int n = 0; n < streamDecList.size(); ++n)
-        qCDebug(lcModel) << "Globals::initStreamDecInfo" << __LINE__ << "->" << "initStreamDecInfo" << n
+        qCDebug(lcModel) << LOG_WHERE("Globals::initStreamDecInfo", __LINE__) << "initStreamDecInfo" << n
                  << streamDecList.at(n).inputIndex;
     streamDecWall = currSWallIndex;
     saveStreamDecInfo();
@@ -276,7 +276,7 @@ void Globals::initStreamDecInfo(int count)
 void Globals::setStreamDecInfo(int input, const StreamDecInfo &info)
 {
     if (StreamDec::setRecord(streamDecList, input, info))
-        qCDebug(lcModel) << "Globals::setStreamDecInfo" << __LINE__ << "->" << "Stream Save:"
+        qCDebug(lcModel) << LOG_WHERE("Globals::setStreamDecInfo", __LINE__) << "Stream Save:"
                  << info.inputIndex << info.splitMode;
     saveStreamDecInfo();
 }

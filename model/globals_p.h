@@ -17,7 +17,7 @@ inline bool inRange(const QList<T> &list, int index)
 // Logs an index that lies outside its list; `where` is "Globals::method".
 inline void refused(const char *where, const char *what, int index, int count)
 {
-    qCWarning(lcModel).noquote() << where << "->" << what << "index" << index << "outside 0 .."
+    qCWarning(lcModel).noquote() << LOG_WHERE(where) << what << "index" << index << "outside 0 .."
                          << count - 1 << "refused";
 }
 
@@ -43,7 +43,7 @@ inline bool countOk(int count, const char *where)
 {
     if (count >= 0 && count <= kMaxBuildCount)
         return true;
-    qCWarning(lcModel).noquote() << where << "->" << "count" << count << "outside 0 .." << kMaxBuildCount
+    qCWarning(lcModel).noquote() << LOG_WHERE(where) << "count" << count << "outside 0 .." << kMaxBuildCount
                          << "refused";
     return false;
 }

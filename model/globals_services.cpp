@@ -99,17 +99,17 @@ void Globals::setDefaultNameTranslate()
     const QString wallWord = QObject::tr("VideoWall");
     for (int i = 0; i < workinfo.size(); ++i) {
         const QString name = workinfo.at(i).name;
-        qCDebug(lcModel) << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index0::" << i
+        qCDebug(lcModel) << LOG_WHERE("Globals::setDefaultNameTranslate", __LINE__) << "wall index0::" << i
                  << "strWallName0:" << name;
         int parts = 0;
         const QString first = firstWord(name, &parts);
         if (parts < 2)
             continue;
-        qCDebug(lcModel) << "Globals::setDefaultNameTranslate" << __LINE__ << "->" << "wall index::" << i
+        qCDebug(lcModel) << LOG_WHERE("Globals::setDefaultNameTranslate", __LINE__) << "wall index::" << i
                  << "strWallName:" << first << wallWord;
         if (wallWords.contains(first) && first != wallWord) {
             workinfo[i].name = wallWord + " " + QString::number(i + 1);
-            qCDebug(lcModel) << "Globals::setDefaultNameTranslate" << __LINE__ << "->"
+            qCDebug(lcModel) << LOG_WHERE("Globals::setDefaultNameTranslate", __LINE__)
                      << "after wall index::" << i << "strWallName:" << workinfo.at(i).name;
         }
     }

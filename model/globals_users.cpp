@@ -46,7 +46,7 @@ void Globals::setUserInfoEdit(const Permission &user, int index)
 void Globals::setUserPermissionInit()
 {
     userList = Permissions::builtinAccounts(appFullFunction, spliceNumber + 2);
-    qCDebug(lcModel) << "Globals::setUserPermissionInit" << __LINE__ << "->"
+    qCDebug(lcModel) << LOG_WHERE("Globals::setUserPermissionInit", __LINE__)
              << "set user permission init .......8";
 }
 
@@ -54,7 +54,7 @@ bool Globals::reselectCurrentUser()
 {
     const int index = Permissions::indexForUser(userList, currentUser);
     if (index < 0) {
-        qCWarning(lcModel).noquote() << "Globals::reselectCurrentUser" << "->" << "no account for"
+        qCWarning(lcModel).noquote() << LOG_WHERE("Globals::reselectCurrentUser") << "no account for"
                              << currentUser.userName << "level" << currentUser.level;
         return false;
     }
@@ -67,6 +67,6 @@ void Globals::fitUserWallRights()
 {
     Rights::fitWallRights(userList, spliceNumber);
     Rights::fitWallRights(currentUser, spliceNumber);
-    qCDebug(lcModel) << "Globals::fitUserWallRights" << __LINE__ << "->" << userList.size()
+    qCDebug(lcModel) << LOG_WHERE("Globals::fitUserWallRights", __LINE__) << userList.size()
              << "accounts kept," << spliceNumber + 2 << "wall records each";
 }

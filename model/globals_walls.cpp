@@ -95,7 +95,7 @@ int Globals::getScreenInfoCount(int wall)
 
 void Globals::setScreenInfoItem(int wall, int screen, const ScreenInfo &info)
 {
-    qCDebug(lcModel) << "Globals::setScreenInfoItem" << __LINE__ << "->" << "wall index:" << wall
+    qCDebug(lcModel) << LOG_WHERE("Globals::setScreenInfoItem", __LINE__) << "wall index:" << wall
              << "screen index:" << screen;
     if (ScreenInfo *s = itemAt(wall, screen, &WallInfo::screenList, "Globals::setScreenInfoItem",
                                "screen"))

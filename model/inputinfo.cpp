@@ -220,7 +220,7 @@ namespace StreamDec {
 QList<StreamDecInfo> buildList(const QList<InputInfo> &inputs, int count)
 {
     if (count > inputs.size()) {
-        qCWarning(lcModel) << "StreamDec::buildList ->" << "count" << count << "beyond"
+        qCWarning(lcModel) << LOG_WHERE("StreamDec::buildList") << "count" << count << "beyond"
                    << inputs.size() << "channels; cut";
         count = inputs.size();
     }
@@ -272,7 +272,7 @@ StreamDecInfo findRecord(const QList<StreamDecInfo> &list, int input)
             return rec;
     }
     if (list.isEmpty()) {
-        qCWarning(lcModel) << "StreamDec::findRecord ->" << "empty decoder list, input" << input;
+        qCWarning(lcModel) << LOG_WHERE("StreamDec::findRecord") << "empty decoder list, input" << input;
         return StreamDecInfo();
     }
     return list.first();
@@ -281,7 +281,7 @@ StreamDecInfo findRecord(const QList<StreamDecInfo> &list, int input)
 IPCStreamInfo findSlot(const QList<StreamDecInfo> &list, int input, int slot)
 {
     if (slot < 0) {
-        qCWarning(lcModel) << "StreamDec::findSlot ->" << "slot out of range" << slot;
+        qCWarning(lcModel) << LOG_WHERE("StreamDec::findSlot") << "slot out of range" << slot;
         return IPCStreamInfo::emptySlot();
     }
     for (const StreamDecInfo &rec : list) {
@@ -290,7 +290,7 @@ IPCStreamInfo findSlot(const QList<StreamDecInfo> &list, int input, int slot)
     }
     if (!list.isEmpty() && slot < list.first().streams.size())
         return list.first().streams.at(slot);
-    qCWarning(lcModel) << "StreamDec::findSlot ->" << "no slot" << slot << "for input" << input;
+    qCWarning(lcModel) << LOG_WHERE("StreamDec::findSlot") << "no slot" << slot << "for input" << input;
     return IPCStreamInfo::emptySlot();
 }
 

@@ -58,7 +58,7 @@ bool readAllWalls(QDataStream &s, QList<QList<ModeInfo>> &walls)
     if (s.status() != QDataStream::Ok)
         return false;
     if (n > StreamUtil::kMaxListCount) {
-        qCWarning(lcModel) << "SceneLists::readAllWalls ->" << "wall count" << n << "above limit"
+        qCWarning(lcModel) << LOG_WHERE("SceneLists::readAllWalls") << "wall count" << n << "above limit"
                    << StreamUtil::kMaxListCount;
         s.setStatus(QDataStream::ReadCorruptData);
         return false;

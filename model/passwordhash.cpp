@@ -77,12 +77,12 @@ QString hash(const QString &password, int iterations)
         iterations = kDefaultIterations;
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), salt.size()) != 1) {
-        qCWarning(lcModel) << "PasswordHash::hash ->" << "no random salt available";
+        qCWarning(lcModel) << LOG_WHERE("PasswordHash::hash") << "no random salt available";
         return QString();
     }
     const QByteArray h = derive(password, salt, iterations);
     if (h.isEmpty()) {
-        qCWarning(lcModel) << "PasswordHash::hash ->" << "key derivation failed";
+        qCWarning(lcModel) << LOG_WHERE("PasswordHash::hash") << "key derivation failed";
         return QString();
     }
     return kTag + QLatin1Char('$') + QString::number(iterations) + QLatin1Char('$')
@@ -101,7 +101,7 @@ bool verify(const QString &password, const QString &stored)
     if (stored.startsWith(kTag + QLatin1Char('$'))) {
         Parsed p;
         if (!parse(stored, p)) {
-            qCWarning(lcModel) << "PasswordHash::verify ->" << "malformed stored hash";
+            qCWarning(lcModel) << LOG_WHERE("PasswordHash::verify") << "malformed stored hash";
             return false;
         }
         const QByteArray h = derive(password, p.salt, p.iterations);

@@ -232,7 +232,7 @@ bool removeAt(QList<Permission> &list, int index)
 bool replaceAt(QList<Permission> &list, int index, const Permission &account)
 {
     if (index < 0 || index >= list.size()) {
-        qCWarning(lcModel) << "Permissions::replaceAt ->" << "no account at" << index << "of"
+        qCWarning(lcModel) << LOG_WHERE("Permissions::replaceAt") << "no account at" << index << "of"
                    << list.size();
         return false;
     }

@@ -30,7 +30,7 @@ bool enter()
     const QString root = path();
     QDir().mkpath(root);
     if (!QDir::setCurrent(root)) {
-        qCWarning(lcModel) << "ProgramRoot::enter ->" << "cannot enter" << root;
+        qCWarning(lcModel) << LOG_WHERE("ProgramRoot::enter") << "cannot enter" << root;
         return false;
     }
     return true;

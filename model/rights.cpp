@@ -68,7 +68,7 @@ bool has(const Permission &user, MachineRight right)
 bool hasWall(const Permission &user, int wall, WallRight right)
 {
     if (wall < 0 || wall >= user.wallRights.size()) {
-        qCDebug(lcModel) << "Rights::hasWall ->" << "no rights record for wall" << wall << "of"
+        qCDebug(lcModel) << LOG_WHERE("Rights::hasWall") << "no rights record for wall" << wall << "of"
                  << user.wallRights.size() << "; denied";
         return false;
     }
@@ -171,7 +171,7 @@ Permission grantBounds(const QList<Permission> &list, const Permission &user)
 {
     const int i = creatorIndex(list, user);
     if (i < 0) {
-        qCDebug(lcModel) << "Rights::grantBounds ->" << "creator of" << user.userName
+        qCDebug(lcModel) << LOG_WHERE("Rights::grantBounds") << "creator of" << user.userName
                  << "is not in the list; nothing may be granted";
         Permission none;
         for (int w = 0; w < user.wallRights.size(); ++w)
@@ -250,7 +250,7 @@ PasswordChange checkPasswordChange(bool ownAccount, const QString &stored,
 void fitWallRights(Permission &user, int spliceCount)
 {
     if (spliceCount < 0) {
-        qCWarning(lcModel) << "Rights::fitWallRights ->" << "negative wall count" << spliceCount
+        qCWarning(lcModel) << LOG_WHERE("Rights::fitWallRights") << "negative wall count" << spliceCount
                    << "taken as 0";
         spliceCount = 0;
     }

@@ -24,18 +24,18 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | textMode)) {
-        qCWarning(lcModel).noquote() << where << "->" << openFailText + file.errorString();
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << openFailText + file.errorString();
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        qCWarning(lcModel).noquote() << where << "->" << "write failed, previous file kept:" << path
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "write failed, previous file kept:" << path
                              << file.errorString();
         file.cancelWriting();
         file.commit();
         return false;
     }
     if (!file.commit()) {
-        qCWarning(lcModel).noquote() << where << "->" << "write failed, previous file kept:" << path
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "write failed, previous file kept:" << path
                              << file.errorString();
         return false;
     }
@@ -80,7 +80,7 @@ QString keepDamaged(const QString &path, const char *where)
     bool ok = false;
     const QByteArray bytes = readAllOf(path, &ok);
     if (!ok) {
-        qCWarning(lcModel).noquote() << where << "->" << "damaged file could not be read for a copy:" << path;
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "damaged file could not be read for a copy:" << path;
         return QString();
     }
     // A copy with the same bytes from an earlier read or start stands for this one.
@@ -98,11 +98,11 @@ QString keepDamaged(const QString &path, const char *where)
     for (int n = 2; QFileInfo::exists(copyPath); ++n)
         copyPath = info.dir().filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
     if (!QFile::copy(path, copyPath)) {
-        qCWarning(lcModel).noquote() << where << "->" << "could not keep a copy of the damaged file" << path
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "could not keep a copy of the damaged file" << path
                              << "as" << copyPath;
         return QString();
     }
-    qCWarning(lcModel).noquote() << where << "->" << "damaged file kept as" << copyPath;
+    qCWarning(lcModel).noquote() << LOG_WHERE(where) << "damaged file kept as" << copyPath;
     noteDamaged({info.filePath(), copyPath});
     return copyPath;
 }
@@ -127,11 +127,11 @@ bool keepDamagedIni(const QString &path, const char *where)
     }
     if (status != QSettings::FormatError)
         return false;
-    qCWarning(lcModel).noquote() << where << "->" << "settings file cannot be parsed:" << path;
+    qCWarning(lcModel).noquote() << LOG_WHERE(where) << "settings file cannot be parsed:" << path;
     if (keepDamaged(path, where).isEmpty())
         return true; // no copy: the file stays as it is
     if (!QFile::remove(path))
-        qCWarning(lcModel).noquote() << where << "->" << "damaged settings file could not be removed:" << path;
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "damaged settings file could not be removed:" << path;
     return true;
 }
 
@@ -146,7 +146,7 @@ bool writeStream(const QString &path, const std::function<void(QDataStream &)> &
         StreamUtil::prepare(out);
         writer(out);
         if (out.status() != QDataStream::Ok) {
-            qCWarning(lcModel).noquote() << where << "->" << "data not written, previous file kept:" << path;
+            qCWarning(lcModel).noquote() << LOG_WHERE(where) << "data not written, previous file kept:" << path;
             return false;
         }
     }
@@ -164,16 +164,16 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
     };
     QFile file(path);
     if (!file.exists()) {
-        qCDebug(lcModel).noquote() << where << "->" << "no file:" << path;
+        qCDebug(lcModel).noquote() << LOG_WHERE(where) << "no file:" << path;
         return ReadResult::NoFile;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (!openFailText.isEmpty())
-            qCWarning(lcModel).noquote() << where << "->" << openFailText + file.errorString();
+            qCWarning(lcModel).noquote() << LOG_WHERE(where) << openFailText + file.errorString();
         return ReadResult::NoFile;
     }
     if (file.size() > kMaxFileSize) {
-        qCWarning(lcModel).noquote() << where << "->" << "file too large, not read:" << path << file.size();
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "file too large, not read:" << path << file.size();
         return bad();
     }
     QByteArray bytes = file.readAll();
@@ -185,14 +185,14 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
     StreamUtil::prepare(in);
     reader(in);
     if (in.status() != QDataStream::Ok) {
-        qCWarning(lcModel).noquote() << where << "->" << "file is short or damaged, nothing loaded:" << path;
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "file is short or damaged, nothing loaded:" << path;
         return bad();
     }
     if (!in.atEnd() && trailing == Trailing::Ignore) {
-        qCDebug(lcModel).noquote() << where << "->" << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
+        qCDebug(lcModel).noquote() << LOG_WHERE(where) << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
                            << path;
     } else if (!in.atEnd()) {
-        qCWarning(lcModel).noquote() << where << "->" << "file has unexpected trailing data, nothing loaded:"
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "file has unexpected trailing data, nothing loaded:"
                              << path << (bytes.size() - buffer.pos()) << "bytes left";
         return bad();
     }

@@ -1,6 +1,7 @@
 #include "model/screenctrlfile.h"
 
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "model/programroot.h"
 
 #include <QDateTime>
@@ -209,7 +210,7 @@ QStringList apply(const QDomElement &root, ScreenCtrlInfo &s)
                             bool ok = false;
                             const int i = index.text().trimmed().toInt(&ok);
                             if (!ok || i < 0 || i >= ScreenCtrlInfo::kExpand) {
-                                qWarning().noquote() << kWhere << "->" << "spare command index"
+                                qWarning().noquote() << LOG_WHERE(kWhere) << "spare command index"
                                                      << index.text() << "outside 0-3, skipped";
                                 continue;
                             }
@@ -272,7 +273,7 @@ bool storeCustom(QDomDocument &doc, const ScreenCtrlInfo &info, const QString &n
     // The custom block follows wallID.
     QDomElement self = direct.firstChildElement().nextSiblingElement();
     if (self.isNull()) {
-        qWarning().noquote() << kWhere << "->" << "no custom protocol block, nothing stored";
+        qWarning().noquote() << LOG_WHERE(kWhere) << "no custom protocol block, nothing stored";
         return false;
     }
     qDebug() << "screenCtrlSelf:" << self.tagName();
@@ -330,20 +331,20 @@ ReadResult read(const QString &path, QDomDocument &doc, const char *where)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug().noquote() << where << "->" << "open xml file Error:" << path;
+        qDebug().noquote() << LOG_WHERE(where) << "open xml file Error:" << path;
         return ReadResult::NoFile;
     }
     QString message;
     int line = 0;
     int column = 0;
     if (!doc.setContent(&file, false, &message, &line, &column)) {
-        qWarning().noquote() << where << "->"
+        qWarning().noquote() << LOG_WHERE(where)
                              << QStringLiteral("Error: Parse error at line %1, column %2: %3")
                                     .arg(line).arg(column).arg(message);
         return ReadResult::Bad;
     }
     if (doc.documentElement().tagName() != QLatin1String("file")) {
-        qWarning().noquote() << where << "->" << "Error: Not a school file";
+        qWarning().noquote() << LOG_WHERE(where) << "Error: Not a school file";
         return ReadResult::Bad;
     }
     return ReadResult::Ok;
@@ -353,7 +354,7 @@ bool write(const QString &path, const QDomDocument &doc, const char *where)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning().noquote() << where << "->" << "write xml file Error:" << path;
+        qWarning().noquote() << LOG_WHERE(where) << "write xml file Error:" << path;
         return false;
     }
     QTextStream out(&file);
@@ -361,7 +362,7 @@ bool write(const QString &path, const QDomDocument &doc, const char *where)
     doc.save(out, 4, QDomNode::EncodingFromDocument);
     out.flush();
     if (!file.commit()) {
-        qWarning().noquote() << where << "->" << "write xml file Error:" << path << file.errorString();
+        qWarning().noquote() << LOG_WHERE(where) << "write xml file Error:" << path << file.errorString();
         return false;
     }
     return true;
@@ -376,7 +377,7 @@ ScreenCtrlFile::CreateResult Globals::createScreenCtrlInfoFile()
     using namespace ScreenCtrlFile;
     const char *where = "Globals::createScreenCtrlInfoFile";
     const QString path = filePath();
-    qDebug().noquote() << where << "->" << path;
+    qDebug().noquote() << LOG_WHERE(where) << path;
     CreateResult result;
     QDomDocument existing;
     switch (read(path, existing, where)) {
@@ -389,11 +390,11 @@ ScreenCtrlFile::CreateResult Globals::createScreenCtrlInfoFile()
         if (QFile::exists(kept))
             kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
         if (!QFile::rename(path, kept)) {
-            qWarning().noquote() << where << "->" << "cannot keep the unreadable file as" << kept
+            qWarning().noquote() << LOG_WHERE(where) << "cannot keep the unreadable file as" << kept
                                  << "; it stays in place";
             return result;
         }
-        qWarning().noquote() << where << "->" << "unreadable file kept as" << kept;
+        qWarning().noquote() << LOG_WHERE(where) << "unreadable file kept as" << kept;
         result.keptPath = kept;
         break;
     }

@@ -132,12 +132,12 @@ void Globals::saveWorkInfo()
     const WorkInfoData data = WorkInfoData::fromStore();
     if (SafeFile::writeStream(path, [&](QDataStream &s) { writeWorkInfo(s, data); },
                               "Globals::saveWorkInfo", kOpenFail))
-        qCDebug(lcModel).noquote() << "Globals::saveWorkInfo" << __LINE__ << "->" << "File" + path;
+        qCDebug(lcModel).noquote() << LOG_WHERE("Globals::saveWorkInfo", __LINE__) << "File" + path;
 }
 
 bool Globals::loadWorkInfo(bool skip)
 {
-    qCDebug(lcModel) << "Globals::loadWorkInfo" << __LINE__ << "->" << "load work info :" << skip;
+    qCDebug(lcModel) << LOG_WHERE("Globals::loadWorkInfo", __LINE__) << "load work info :" << skip;
     if (skip)
         return false;
     const QString path = workInfoPath();
@@ -147,12 +147,12 @@ bool Globals::loadWorkInfo(bool skip)
         != SafeFile::ReadResult::Ok)
         return false;
     data.toStore();
-    qCDebug(lcModel).noquote() << "Globals::loadWorkInfo" << __LINE__ << "->" << "File loadWorkInfo:" + path;
-    qCDebug(lcModel) << "Globals::loadWorkInfo" << __LINE__ << "->" << ".............." << workinfo.length();
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::loadWorkInfo", __LINE__) << "File loadWorkInfo:" + path;
+    qCDebug(lcModel) << LOG_WHERE("Globals::loadWorkInfo", __LINE__) << ".............." << workinfo.length();
     // The file may come from a setup with another wall count; the accessors refuse the walls
     // it lacks, and this line tells why.
     if (workinfo.size() != spliceNumber + 2 || wallInputList.size() != spliceNumber)
-        qCWarning(lcModel) << "Globals::loadWorkInfo" << "->" << "file holds" << workinfo.size() << "walls and"
+        qCWarning(lcModel) << LOG_WHERE("Globals::loadWorkInfo") << "file holds" << workinfo.size() << "walls and"
                    << wallInputList.size() << "channel lists for" << spliceNumber << "splice walls";
     return true;
 }
@@ -164,7 +164,7 @@ void Globals::savePermissionsInfo()
     Permissions::hashLegacyPasswords(userList);
     const QString path = permissionsPath();
     if (saveList(path, userList, "Globals::savePermissionsInfo", kOpenFail))
-        qCDebug(lcModel).noquote() << "Globals::savePermissionsInfo" << __LINE__ << "->"
+        qCDebug(lcModel).noquote() << LOG_WHERE("Globals::savePermissionsInfo", __LINE__)
                            << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee629" + path;
 }
 
@@ -173,7 +173,7 @@ bool Globals::loadPermissionsInfo()
     const QString path = permissionsPath();
     if (!loadList(path, userList, kMaxUsers, "Globals::loadPermissionsInfo", kReadFail))
         return false;
-    qCDebug(lcModel).noquote() << "Globals::loadPermissionsInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::loadPermissionsInfo", __LINE__)
                        << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee605" + path;
     return true;
 }
@@ -181,7 +181,7 @@ bool Globals::loadPermissionsInfo()
 void Globals::savePrevEchoInfo()
 {
     const QString path = prevEchoPath();
-    qCDebug(lcModel).noquote() << "Globals::savePrevEchoInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::savePrevEchoInfo", __LINE__)
                        << "Open File AppPrevEcho Path:" + path;
     saveList(path, prevEchoList, "Globals::savePrevEchoInfo", kPrevEchoFail);
 }
@@ -191,7 +191,7 @@ bool Globals::loadPrevEchoInfo()
     const QString path = prevEchoPath();
     if (!loadList(path, prevEchoList, kMaxPrevEchoBoards, "Globals::loadPrevEchoInfo", kReadFail))
         return false;
-    qCDebug(lcModel).noquote() << "Globals::loadPrevEchoInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::loadPrevEchoInfo", __LINE__)
                        << "File loadPrevEchoInfo:" + path;
     return true;
 }
@@ -201,7 +201,7 @@ void Globals::saveStreamDecInfo()
     // The list goes to the file of the wall it was read or built for, whichever wall is
     // current now.
     const QString path = streamDecPath(streamDecWall);
-    qCDebug(lcModel).noquote() << "Globals::saveStreamDecInfo" << __LINE__ << "->"
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::saveStreamDecInfo", __LINE__)
                        << "Open File AppSreamDec Path:" + path;
     saveList(path, streamDecList, "Globals::saveStreamDecInfo", kStreamDecFail);
 }
@@ -214,7 +214,7 @@ bool Globals::loadStreamDecInfo()
     if (!loadList(path, streamDecList, kMaxDecoders, "Globals::loadStreamDecInfo", QString()))
         return false;
     streamDecWall = wall;
-    qCDebug(lcModel).noquote() << "Globals::loadStreamDecInfo" << __LINE__ << "->" << "File AppSreamDec:" + path;
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::loadStreamDecInfo", __LINE__) << "File AppSreamDec:" + path;
     return true;
 }
 
@@ -231,7 +231,7 @@ QStringList Globals::loadExitedIPCList()
             lines.append(in.readLine());
     }
     if (lines.isEmpty()) {
-        qCDebug(lcModel) << "Globals::loadExitedIPCList" << __LINE__ << "->" << "NULLPATH";
+        qCDebug(lcModel) << LOG_WHERE("Globals::loadExitedIPCList", __LINE__) << "NULLPATH";
         lines << QStringLiteral("null");
     }
     return lines;

@@ -43,7 +43,7 @@ bool readList(QDataStream &s, QList<T> &list, quint32 maxCount = kMaxListCount)
     if (s.status() != QDataStream::Ok)
         return false;
     if (n > maxCount) {
-        qCWarning(lcModel) << "StreamUtil::readList ->" << "count" << n << "above limit" << maxCount;
+        qCWarning(lcModel) << LOG_WHERE("StreamUtil::readList") << "count" << n << "above limit" << maxCount;
         s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -82,7 +82,7 @@ inline void readColor(QDataStream &s, QColor &colour)
     if (s.status() != QDataStream::Ok)
         return;
     if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
-        qCWarning(lcModel) << "StreamUtil::readColor ->" << "colour of unknown kind" << spec;
+        qCWarning(lcModel) << LOG_WHERE("StreamUtil::readColor") << "colour of unknown kind" << spec;
         s.setStatus(QDataStream::ReadCorruptData);
         return;
     }

@@ -60,7 +60,7 @@ bool canLayOut(const WallInfo &wall, const char *where)
         reason = "start channel below 1";
     if (!reason)
         return true;
-    qCWarning(lcModel).noquote() << where << "->" << "wall" << wall.workIndex << "not laid out:" << reason
+    qCWarning(lcModel).noquote() << LOG_WHERE(where) << "wall" << wall.workIndex << "not laid out:" << reason
                          << "columns" << wall.columns << "rows" << wall.rows << "windows per screen"
                          << wall.windowsPerScreen << "start channel" << wall.startChannel;
     return false;

@@ -1,5 +1,6 @@
 #include "overlay/bannerpicture.h"
 
+#include "model/logwhere.h"
 #include "overlay/screenmarks.h"
 
 #include <QFontMetrics>
@@ -11,7 +12,7 @@ namespace BannerPicture {
 QColor listColour(int index)
 {
     if (!ScreenMarks::isColorIndex(index)) {
-        qWarning() << "BannerPicture" << "->" << "colour" << index << "outside the colour list, black used";
+        qWarning() << LOG_WHERE("BannerPicture") << "colour" << index << "outside the colour list, black used";
         return Qt::black;
     }
     return QColor(ScreenMarks::colorNames().at(index));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/uistyles.h"
+#include "widgets/uistyles.h"
 
 #include <QList>
 #include <QPoint>

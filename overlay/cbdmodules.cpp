@@ -1,6 +1,7 @@
 #include "overlay/cbdmodules.h"
 
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "model/rights.h"
 #include "overlay/cbdgeometry.h"
 #include "overlay/cbdwidget.h"
@@ -44,7 +45,7 @@ void CBDModules::setCBDWindowInit(int window, int area, int wall)
     if (area >= 0 && area < Globals::getCBDInfoCount(wall))
         count = qBound(0, Globals::getCBDInfo(wall, area).levelCount, int(CBDInfo::kPorts));
     else
-        qWarning() << "CBDModules::setCBDWindowInit" << __LINE__ << "->" << "no CBD area" << area << "on wall"
+        qWarning() << LOG_WHERE("CBDModules::setCBDWindowInit", __LINE__) << "no CBD area" << area << "on wall"
                    << wall << ", four sub-windows";
     for (int i = 0; i < count; ++i) {
         auto *sub = new cbdWidget(this);
@@ -53,7 +54,7 @@ void CBDModules::setCBDWindowInit(int window, int area, int wall)
         sub->hide();
         lastSubWindow = sub;
     }
-    qDebug() << "CBDModules::setCBDWindowInit" << __LINE__ << "->" << "window" << window << "area" << area
+    qDebug() << LOG_WHERE("CBDModules::setCBDWindowInit", __LINE__) << "window" << window << "area" << area
              << "sub-windows" << count;
 }
 
@@ -78,7 +79,7 @@ void CBDModules::mouseMoveEvent(QMouseEvent *event)
 
 void CBDModules::mouseReleaseEvent(QMouseEvent *event)
 {
-    qDebug() << "CBDModules::mouseReleaseEvent" << 196 << "->" << "mouseReleaseEvennnnnnnnnnnnnnnnnt_m_isDown"
+    qDebug() << LOG_WHERE("CBDModules::mouseReleaseEvent", 196) << "mouseReleaseEvennnnnnnnnnnnnnnnnt_m_isDown"
              << m_isDown;
     if (event->button() != Qt::LeftButton || !m_isDown)
         return;
@@ -95,11 +96,11 @@ void CBDModules::setAddCBDWindow(QRect rect)
     // Kept on the area: a band ends at its right and bottom edges, a typed one may not.
     const QRect onArea = rect.intersected(this->rect());
     if (!CbdGeometry::isSubWindowSize(onArea)) {
-        qDebug() << "CBDModules::setAddCBDWindow" << __LINE__ << "->" << rect << "too small for a sub-window";
+        qDebug() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << rect << "too small for a sub-window";
         return;
     }
     if (!Rights::hasWall(Globals::getCurrentUser(), wallIndex, &WallPermission::OpenWin)) {
-        qDebug() << "CBDModules::setAddCBDWindow" << __LINE__ << "->" << "no open right on wall" << wallIndex;
+        qDebug() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << "no open right on wall" << wallIndex;
         return;
     }
     cbdWidget *slot = nullptr;
@@ -110,7 +111,7 @@ void CBDModules::setAddCBDWindow(QRect rect)
         }
     }
     if (!slot) {
-        qDebug() << "CBDModules::setAddCBDWindow" << __LINE__ << "->" << "every sub-window of window"
+        qDebug() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << "every sub-window of window"
                  << parentWindowId << "is in use";
         return;
     }

@@ -1,14 +1,15 @@
 #include "overlay/cbdwidget.h"
 
-#include "app/common/dragenter.h"
-#include "app/common/dragformats.h"
-#include "app/common/mouselocation.h"
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "model/rights.h"
 #include "overlay/cbdgeometry.h"
+#include "widgets/dragenter.h"
+#include "widgets/dragformats.h"
+#include "widgets/mouselocation.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cbdwidget.h"
 
@@ -128,9 +129,9 @@ void cbdWidget::placeOnCard(const QRect &cardRect)
 
 void cbdWidget::mousePressEvent(QMouseEvent *event)
 {
-    qDebug() << "cbdWidget::mousePressEvent" << __LINE__ << "->" << "mousePressEventtttttttttttttttttttt";
+    qDebug() << LOG_WHERE("cbdWidget::mousePressEvent", __LINE__) << "mousePressEventtttttttttttttttttttt";
     if (!hasRight(&WallPermission::MoveWin)) {
-        qDebug() << "cbdWidget::mousePressEvent" << __LINE__ << "->" << "no move right on wall" << wallIndex;
+        qDebug() << LOG_WHERE("cbdWidget::mousePressEvent", __LINE__) << "no move right on wall" << wallIndex;
         return;
     }
     if (event->button() == Qt::LeftButton) {
@@ -203,7 +204,7 @@ void cbdWidget::dropEvent(QDropEvent *event)
 {
     // Only this program's own drag sources: a drag from another program has no source here.
     if (!event->source()) {
-        qWarning() << "cbdWidget::dropEvent" << __LINE__ << "->" << "drop from another program refused";
+        qWarning() << LOG_WHERE("cbdWidget::dropEvent", __LINE__) << "drop from another program refused";
         event->ignore();
         return;
     }
@@ -230,7 +231,7 @@ bool cbdWidget::takeInputDrop(const QString &text)
     const int inputs = Globals::getInputInfoLenght(wallIndex);
     if (!inputOk || !channelOk || input < 0 || input >= inputs || channel < kNoSubChannel
         || channel > kLastSubChannel) {
-        qWarning() << "cbdWidget::takeInputDrop" << __LINE__ << "->" << "drop" << text << "refused: wall"
+        qWarning() << LOG_WHERE("cbdWidget::takeInputDrop", __LINE__) << "drop" << text << "refused: wall"
                    << wallIndex << "has" << inputs << "inputs";
         return false;
     }
@@ -262,7 +263,7 @@ void cbdWidget::setBottomChange()
 void cbdWidget::setCloseChange()
 {
     if (!hasRight(&WallPermission::CloseWin)) {
-        qDebug() << "cbdWidget::setCloseChange" << __LINE__ << "->" << "no close right on wall" << wallIndex;
+        qDebug() << LOG_WHERE("cbdWidget::setCloseChange", __LINE__) << "no close right on wall" << wallIndex;
         return;
     }
     clickTimer.stop();
@@ -281,7 +282,7 @@ void cbdWidget::setPositionChange()
     if (!hasRight(&WallPermission::MoveWin))
         return;
     if (!positionAsker) {
-        qWarning() << "cbdWidget::setPositionChange" << __LINE__ << "->" << "no position dialog";
+        qWarning() << LOG_WHERE("cbdWidget::setPositionChange", __LINE__) << "no position dialog";
         return;
     }
     const std::optional<QRect> typed = positionAsker(subWindowInfo.childRect);
@@ -289,7 +290,7 @@ void cbdWidget::setPositionChange()
         return;
     const QRect card = CbdGeometry::clampedToCard(*typed);
     if (!CbdGeometry::isSubWindowSize(card)) {
-        qWarning() << "cbdWidget::setPositionChange" << __LINE__ << "->" << "rectangle" << *typed
+        qWarning() << LOG_WHERE("cbdWidget::setPositionChange", __LINE__) << "rectangle" << *typed
                    << "outside the card refused";
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/uistyles.h"
 #include "model/permission.h"
 #include "model/windowinfo.h"
+#include "widgets/uistyles.h"
 
 #include <QCursor>
 #include <QPoint>

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "overlay/displaycapture.h"
 #include "overlay/pictureupload.h"
 #include "overlay/uploadkit.h"
@@ -58,7 +59,7 @@ bool CFGBackPicture::wallIsValid() const
 {
     if (m_wall >= 0 && m_wall < Globals::spliceNumber)
         return true;
-    qWarning() << "CFGBackPicture" << __LINE__ << "->" << "no splice wall" << m_wall;
+    qWarning() << LOG_WHERE("CFGBackPicture", __LINE__) << "no splice wall" << m_wall;
     return false;
 }
 
@@ -124,7 +125,7 @@ bool CFGBackPicture::loadPicture(const QString &path)
     QImageReader reader(path);
     filePicture = reader.read();
     if (filePicture.isNull()) {
-        qWarning() << "CFGBackPicture::loadPicture" << "->" << path << reader.errorString();
+        qWarning() << LOG_WHERE("CFGBackPicture::loadPicture") << path << reader.errorString();
         m_picture = QImage();
         ui->btnBackpicFreeze->setEnabled(false);
         ui->btnBackpicFlash->setEnabled(false);
@@ -231,7 +232,7 @@ void CFGBackPicture::on_btnBackpicRestart_clicked()
 
 void CFGBackPicture::slotBackPicPacketReturn(QByteArray frame)
 {
-    qDebug() << "CFGBackPicture::slotBackPicPacketReturn ->" << frame.toHex(' ');
+    qDebug() << LOG_WHERE("CFGBackPicture::slotBackPicPacketReturn") << frame.toHex(' ');
     m_upload->takeAck(frame);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "model/wallinfo.h"
+#include "widgets/framelessdrag.h"
 
 #include <QByteArray>
 #include <QDialog>

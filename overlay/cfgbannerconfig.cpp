@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "overlay/displaycapture.h"
 #include "overlay/pictureupload.h"
 #include "overlay/screenmarks.h"
@@ -77,7 +78,7 @@ bool CFGBannerConfig::wallIsValid() const
 {
     if (m_wall >= 0 && m_wall < Globals::spliceNumber)
         return true;
-    qWarning() << "CFGBannerConfig" << __LINE__ << "->" << "no splice wall" << m_wall;
+    qWarning() << LOG_WHERE("CFGBannerConfig", __LINE__) << "no splice wall" << m_wall;
     return false;
 }
 
@@ -220,7 +221,7 @@ void CFGBannerConfig::setFontPointSize(qreal size)
     if (size <= 0)
         return;
     wallRecord.bannerInfo.font.setPointSizeF(size);
-    qDebug() << "CFGBannerConfig" << "->" << "font size" << size;
+    qDebug() << LOG_WHERE("CFGBannerConfig") << "font size" << size;
     drawPictureBoxChar();
 }
 
@@ -432,7 +433,7 @@ void CFGBannerConfig::on_btnWrite_clicked()
         return;
     }
     if (!ScreenMarks::isColorIndex(b.charColor)) {
-        qWarning() << "CFGBannerConfig::on_btnWrite_clicked" << "->" << "text colour" << b.charColor
+        qWarning() << LOG_WHERE("CFGBannerConfig::on_btnWrite_clicked") << "text colour" << b.charColor
                    << "outside the colour list, nothing sent";
         return;
     }
@@ -454,7 +455,7 @@ void CFGBannerConfig::on_btnWrite_clicked()
 
 void CFGBannerConfig::slotBannerPacketReturn(QByteArray frame)
 {
-    qDebug() << "CFGBannerConfig::slotBannerPacketReturn ->" << frame.toHex(' ');
+    qDebug() << LOG_WHERE("CFGBannerConfig::slotBannerPacketReturn") << frame.toHex(' ');
     m_upload->takeAck(frame);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "model/wallinfo.h"
 #include "overlay/bannerpicture.h"
+#include "widgets/framelessdrag.h"
 
 #include <QByteArray>
 #include <QDialog>

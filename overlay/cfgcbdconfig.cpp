@@ -1,6 +1,7 @@
 #include "overlay/cfgcbdconfig.h"
 
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "overlay/cbdgeometry.h"
 
 #include "ui_cfgcbdconfig.h"
@@ -64,7 +65,7 @@ bool CFGcbdConfig::wallIsValid() const
     // The CBD tables belong to the splice walls.
     if (m_wall >= 0 && m_wall < Globals::spliceNumber)
         return true;
-    qWarning() << "CFGcbdConfig" << __LINE__ << "->" << "no splice wall" << m_wall;
+    qWarning() << LOG_WHERE("CFGcbdConfig", __LINE__) << "no splice wall" << m_wall;
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "model/programroot.h"
 
 #include "ui_cfgscncharset.h"
@@ -134,7 +135,7 @@ bool CFGScnCharSet::readScreen(ScreenInfo *out) const
 {
     if (wallIndex < 0 || wallIndex >= Globals::spliceNumber || screenIndex < 0
         || screenIndex >= Globals::getScreenInfoCount(wallIndex)) {
-        qDebug() << "CFGScnCharSet" << __LINE__ << "->" << "no screen" << screenIndex << "on wall" << wallIndex;
+        qDebug() << LOG_WHERE("CFGScnCharSet", __LINE__) << "no screen" << screenIndex << "on wall" << wallIndex;
         return false;
     }
     *out = Globals::getScreenInfo(wallIndex, screenIndex);
@@ -294,7 +295,7 @@ void CFGScnCharSet::showLineRecord(bool colourCounts)
     ui->rbtnLineHide->setChecked(!l.shown);
     ui->rbtnLineShow->setChecked(l.shown);
     if (!ScreenMarks::isColorIndex(l.color)) {
-        qWarning() << "CFGScnCharSet" << __LINE__ << "->" << "line" << lineIndex + 1 << "has colour" << l.color
+        qWarning() << LOG_WHERE("CFGScnCharSet", __LINE__) << "line" << lineIndex + 1 << "has colour" << l.color
                    << "outside the colour list";
         return;
     }
@@ -436,7 +437,7 @@ void CFGScnCharSet::on_cmbxLineColor_currentIndexChanged(int index)
 {
     qDebug() << "on_cmbxLineColor_currentIndexChanged(int index)";
     if (!ScreenMarks::isColorIndex(index)) {
-        qWarning() << "CFGScnCharSet" << __LINE__ << "->" << "colour" << index << "outside the colour list refused";
+        qWarning() << LOG_WHERE("CFGScnCharSet", __LINE__) << "colour" << index << "outside the colour list refused";
         return;
     }
     ScreenInfo s;

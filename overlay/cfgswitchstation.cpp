@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgswitchstation.h"
 
@@ -57,7 +58,7 @@ bool CFGSwitchStation::wallIsValid() const
 {
     if (m_wall >= 0 && m_wall < Globals::spliceNumber)
         return true;
-    qWarning() << "CFGSwitchStation" << __LINE__ << "->" << "no splice wall" << m_wall;
+    qWarning() << LOG_WHERE("CFGSwitchStation", __LINE__) << "no splice wall" << m_wall;
     return false;
 }
 
@@ -138,7 +139,7 @@ void CFGSwitchStation::on_tabSwticherList_itemSelectionChanged()
         if (QAbstractButton *b = effects->button(s.switcherType))
             b->setChecked(true);
         else
-            qWarning() << "CFGSwitchStation" << __LINE__ << "->" << "switcher" << row << "has effect" << s.switcherType
+            qWarning() << LOG_WHERE("CFGSwitchStation", __LINE__) << "switcher" << row << "has effect" << s.switcherType
                        << "outside 0 to 9";
     } else {
         for (QSpinBox *box : propertyBoxes())

@@ -1,5 +1,6 @@
 #include "overlay/displaycapture.h"
 
+#include "model/logwhere.h"
 #include "overlay/showpicture.h"
 
 #include <QGuiApplication>
@@ -39,11 +40,11 @@ bool DisplayCapture::hasSecondDisplay()
 bool DisplayCapture::start(const QImage &picture, const QList<QRect> &regions, std::function<void(int)> captureRegion)
 {
     if (!hasSecondDisplay()) {
-        qWarning() << "DisplayCapture::start" << "->" << "no second display to capture from";
+        qWarning() << LOG_WHERE("DisplayCapture::start") << "no second display to capture from";
         return false;
     }
     if (regions.isEmpty() || picture.isNull()) {
-        qWarning() << "DisplayCapture::start" << "->" << "nothing to capture";
+        qWarning() << LOG_WHERE("DisplayCapture::start") << "nothing to capture";
         return false;
     }
     stepTimer.stop();

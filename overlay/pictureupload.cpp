@@ -1,6 +1,7 @@
 #include "overlay/pictureupload.h"
 
 #include "link/commandlayer.h"
+#include "model/logwhere.h"
 
 #include <QtDebug>
 
@@ -88,7 +89,7 @@ PictureUpload::PictureUpload(QObject *parent)
     connect(&timer, &QTimer::timeout, this, [this] {
         if (m_state != Erasing && m_state != Sending)
             return;
-        qWarning() << "PictureUpload" << "->" << "no acknowledgement for packet" << m_index << "of" << m_count;
+        qWarning() << LOG_WHERE("PictureUpload") << "no acknowledgement for packet" << m_index << "of" << m_count;
         m_state = Failed;
         emit timedOut();
     });
@@ -105,7 +106,7 @@ bool PictureUpload::start(const QByteArray &data, const Commands &commands)
 {
     timer.stop();
     if (PictureFormat::packetCount(data.size()) == 0) {
-        qWarning() << "PictureUpload::start" << "->" << "an empty picture is not uploaded";
+        qWarning() << LOG_WHERE("PictureUpload::start") << "an empty picture is not uploaded";
         m_state = Idle;
         return false;
     }
@@ -127,7 +128,7 @@ void PictureUpload::takeAck(const QByteArray &frame)
     if (!ack.valid)
         return;
     if (m_state != Erasing && m_state != Sending) {
-        qDebug() << "PictureUpload::takeAck" << "->" << "acknowledgement without an upload ignored";
+        qDebug() << LOG_WHERE("PictureUpload::takeAck") << "acknowledgement without an upload ignored";
         return;
     }
     if (ack.kind == PictureFormat::kAckErased)

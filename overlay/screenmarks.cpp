@@ -1,5 +1,7 @@
 #include "overlay/screenmarks.h"
 
+#include "model/logwhere.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QIcon>
@@ -16,7 +18,7 @@ bool fits(int value, int max, const char *what, const char *caller)
 {
     if (value >= 0 && value <= max)
         return true;
-    qWarning() << caller << "->" << what << value << "outside 0 to" << max << ", nothing sent";
+    qWarning() << LOG_WHERE(caller) << what << value << "outside 0 to" << max << ", nothing sent";
     return false;
 }
 
@@ -26,7 +28,7 @@ QByteArray head(const Address &to, quint8 command, const char *caller)
     if (!fits(to.machineId, 0xFF, "machine", caller) || !fits(to.deviceId, 0xFF, "device", caller))
         return QByteArray();
     if (to.outputMask != 1 && to.outputMask != 2 && to.outputMask != 4 && to.outputMask != 8) {
-        qWarning() << caller << "->" << "output mask" << to.outputMask << "is not one output, nothing sent";
+        qWarning() << LOG_WHERE(caller) << "output mask" << to.outputMask << "is not one output, nothing sent";
         return QByteArray();
     }
     QByteArray p(kPayloadSize, '\0');
@@ -134,7 +136,7 @@ QByteArray linePlacement(const Address &to, int index, int x, int y, int width, 
         || !fits(height, kMax12, "height", caller))
         return QByteArray();
     if (!isColorIndex(colorIndex)) {
-        qWarning() << caller << "->" << "colour" << colorIndex << "outside the colour list, nothing sent";
+        qWarning() << LOG_WHERE(caller) << "colour" << colorIndex << "outside the colour list, nothing sent";
         return QByteArray();
     }
     QByteArray p = head(to, kLinePlace, caller);

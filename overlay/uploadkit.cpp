@@ -1,8 +1,8 @@
 #include "overlay/uploadkit.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
 #include "overlay/pictureupload.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -43,16 +43,16 @@ CFGConnection::CFGConnection(QWidget *parent)
     setNetworkInfoInit();
     setNetCardListInit();
 
-    qCDebug(lcUsers) << "CFGConnection::CFGConnection ->" << "bind socket yes..................1";
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::CFGConnection") << "bind socket yes..................1";
     processorSearch.openSocket();
     connect(&processorSearch, &ProcessorSearch::readyRead, this, &CFGConnection::recvMsg);
-    qCDebug(lcUsers) << "CFGConnection::CFGConnection ->" << "bind socket yes..................2";
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::CFGConnection") << "bind socket yes..................2";
     on_btnSearch_clicked();
 }
 
 CFGConnection::~CFGConnection()
 {
-    qCDebug(lcUsers) << "CFGConnection::~CFGConnection ->";
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::~CFGConnection");
     delete ui;
 }
 
@@ -105,13 +105,13 @@ void CFGConnection::on_btnSearch_clicked()
     int attempts = 0;
     const qint64 result = processorSearch.search(false, kSearchAttempts, true, &attempts);
     if (attempts > 1)
-        qCDebug(lcUsers) << "CFGConnection::on_btnSearch_clicked ->" << "strlen after sleep::" << result;
-    qCDebug(lcUsers) << "CFGConnection::on_btnSearch_clicked ->" << "Search Machine IP Address...........";
+        qCDebug(lcUsers) << LOG_WHERE("CFGConnection::on_btnSearch_clicked") << "strlen after sleep::" << result;
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::on_btnSearch_clicked") << "Search Machine IP Address...........";
 }
 
 void CFGConnection::recvMsg()
 {
-    qCDebug(lcUsers) << "CFGConnection::recvMsg ->";
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::recvMsg");
     const QStringList found =
         processorSearch.takeProcessors("CFGConnection recv data:", "recv msg search machine ip address");
     for (const QString &address : found)
@@ -122,14 +122,14 @@ void CFGConnection::returnSearchIP(const QString &address)
 {
     if (address == QLatin1String("0.0.0.0"))
         return;
-    qCDebug(lcUsers) << "CFGConnection::returnSearchIP ->" << "returnSearchIP...1";
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::returnSearchIP") << "returnSearchIP...1";
     if (foundList.contains(address))
         return;
     auto *button = new QPushButton(address);
     button->setObjectName(address);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, &CFGConnection::setTxtNetworkIP);
-    qCDebug(lcUsers) << "CFGConnection::returnSearchIP ->" << "returnSearchIP...2";
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::returnSearchIP") << "returnSearchIP...2";
     const int row = foundList.size();
     ui->tableWidgetIPlist->setRowCount(row + 1);
     ui->tableWidgetIPlist->setCellWidget(row, 0, button);
@@ -202,7 +202,7 @@ void CFGConnection::on_btnlNetCardSelect_clicked()
 
 void CFGConnection::on_btnSetNetworkAddress_clicked()
 {
-    qCDebug(lcUsers) << "CFGConnection::on_btnSetNetworkAddress_clicked ->";
+    qCDebug(lcUsers) << LOG_WHERE("CFGConnection::on_btnSetNetworkAddress_clicked");
     QList<NetParmas> parameters{{ui->lineEditIP->text(), QStringLiteral("targetip")},
                                 {ui->lineEditSubnet->text(), QStringLiteral("targetmask")},
                                 {ui->lineEditGate->text(), QStringLiteral("targetgate")}};
@@ -251,7 +251,7 @@ QString CFGConnection::takeAddress(const QString &text)
 {
     const QString address = AddressField::canonical(text);
     if (address.isEmpty()) {
-        qCWarning(lcUsers).noquote() << "CFGConnection::takeAddress -> not an IPv4 address:" << text;
+        qCWarning(lcUsers).noquote() << LOG_WHERE("CFGConnection::takeAddress") << "not an IPv4 address:" << text;
         showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
     }
     return address;

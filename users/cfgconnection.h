@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "model/boardinfo.h"
 #include "users/processorsearch.h"
+#include "widgets/framelessdrag.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -349,13 +349,13 @@ void CFGUserManagement::on_btnApply_clicked()
         const QString hashed = PasswordHash::hash(newPassword);
         if (hashed.isEmpty()) {
             // Never kept in clear: without a hash the old password stays.
-            qCWarning(lcUsers) << "CFGUserManagement::on_btnApply_clicked ->"
+            qCWarning(lcUsers) << LOG_WHERE("CFGUserManagement::on_btnApply_clicked")
                        << "password of" << editUser.userName << "not changed: no hash";
             return;
         }
         editUser.password = hashed;
         Globals::setUserInfoEdit(editUser, editIndex);
-        qCDebug(lcUsers) << "CFGUserManagement::on_btnApply_clicked ->" << "password of"
+        qCDebug(lcUsers) << LOG_WHERE("CFGUserManagement::on_btnApply_clicked") << "password of"
                  << editUser.userName << "changed";
         showUserMessage(tr("Modify Password"), tr("Password changed successfully!"));
         break;
@@ -392,13 +392,13 @@ void CFGUserManagement::setUserManagementAddUser()
         return;
     const QString hashed = PasswordHash::hash(dialog.password);
     if (hashed.isEmpty()) {
-        qCWarning(lcUsers) << "CFGUserManagement::setUserManagementAddUser ->" << "user"
+        qCWarning(lcUsers) << LOG_WHERE("CFGUserManagement::setUserManagementAddUser") << "user"
                    << dialog.userName << "not added: no hash for its password";
         return;
     }
     Globals::setUserInfoAdd(
         Rights::newUser(editUser, dialog.userName, hashed, Globals::spliceNumber + 2));
-    qCDebug(lcUsers) << "CFGUserManagement::setUserManagementAddUser ->" << "added" << dialog.userName
+    qCDebug(lcUsers) << LOG_WHERE("CFGUserManagement::setUserManagementAddUser") << "added" << dialog.userName
              << "under" << editUser.userName;
     setUserListInit();
 }
@@ -409,7 +409,7 @@ void CFGUserManagement::setUserManagementDelUser()
         return;
     // Highest position first, so that each removal leaves the others where they are.
     for (int index : Rights::removalOrder(Globals::userList, editIndex)) {
-        qCDebug(lcUsers) << "CFGUserManagement::setUserManagementDelUser ->" << "removing"
+        qCDebug(lcUsers) << LOG_WHERE("CFGUserManagement::setUserManagementDelUser") << "removing"
                  << Globals::getUserInfo(index).userName;
         Globals::setUserInfoDel(index);
     }

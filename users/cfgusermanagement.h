@@ -4,8 +4,8 @@
 #include <QList>
 #include <QPoint>
 
-#include "app/common/framelessdrag.h"
 #include "model/permission.h"
+#include "widgets/framelessdrag.h"
 
 class QCheckBox;
 class QShowEvent;

@@ -1,11 +1,11 @@
 #include "users/processorsearch.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/serialportlist.h"
 #include "model/boardinfo.h"
 #include "model/constants.h"
 #include "model/globals.h"
 #include "users/logcategory.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -43,7 +43,7 @@ void ProcessorSearch::setNetCardListInit(QComboBox *combo)
 
 QNetworkInterface ProcessorSearch::cardInterface(const QString &name, const QString &address) const
 {
-    qCDebug(lcUsers).noquote() << caller("getNCardInterface") << "->" << name << address;
+    qCDebug(lcUsers).noquote() << LOG_WHERE(caller("getNCardInterface")) << name << address;
     return NetCards::interfaceOf(cardList, name, address);
 }
 
@@ -97,8 +97,8 @@ QStringList ProcessorSearch::takeProcessors(const char *recvLog, const char *add
                                  << reply.address;
             continue;
         }
-        qCDebug(lcUsers).noquote() << where << "->" << recvLog << reply.text;
-        qCDebug(lcUsers).noquote() << where << "->" << addressLog << reply.address;
+        qCDebug(lcUsers).noquote() << LOG_WHERE(where) << recvLog << reply.text;
+        qCDebug(lcUsers).noquote() << LOG_WHERE(where) << addressLog << reply.address;
         found << reply.address;
     }
     return found;
@@ -113,7 +113,7 @@ bool ProcessorSearch::chooseCard(int index, QString *address)
     // The entry's own address: an interface name may itself hold brackets, so the item text
     // is not cut apart for it.
     const NetCardInfo &card = cardList.at(index);
-    qCDebug(lcUsers).noquote() << caller("chooseCard") << "->" << card.ip;
+    qCDebug(lcUsers).noquote() << LOG_WHERE(caller("chooseCard")) << card.ip;
     Globals::setNetCard(card.ip);
     Globals::setNICNameStr(card.name);
     rebindOnCard(index);

@@ -49,7 +49,7 @@ QLinkSetting::QLinkSetting(QWidget *parent)
 
 QLinkSetting::~QLinkSetting()
 {
-    qCDebug(lcUsers) << "QLinkSetting::~QLinkSetting ->" << "exit QLinkSetting";
+    qCDebug(lcUsers) << LOG_WHERE("QLinkSetting::~QLinkSetting") << "exit QLinkSetting";
     delete ui;
 }
 
@@ -57,13 +57,13 @@ void QLinkSetting::on_btnSearchIP_clicked()
 {
     ui->lisvRecvIPaddress->clear();
     processorSearch.search(true, kSearchAttempts, false);
-    qCDebug(lcUsers) << "QLinkSetting::on_btnSearchIP_clicked ->" << "Search Machine IP Address...........";
-    qCDebug(lcUsers) << "QLinkSetting::on_btnSearchIP_clicked ->" << "port:" << processorSearch.localPort();
+    qCDebug(lcUsers) << LOG_WHERE("QLinkSetting::on_btnSearchIP_clicked") << "Search Machine IP Address...........";
+    qCDebug(lcUsers) << LOG_WHERE("QLinkSetting::on_btnSearchIP_clicked") << "port:" << processorSearch.localPort();
 }
 
 void QLinkSetting::recvMsg()
 {
-    qCDebug(lcUsers) << "QLinkSetting::recvMsg ->";
+    qCDebug(lcUsers) << LOG_WHERE("QLinkSetting::recvMsg");
     const QStringList found = processorSearch.takeProcessors(
         "login CFGConnection recv data:", "login recv msg search machine ip address");
     for (const QString &address : found)
@@ -72,12 +72,12 @@ void QLinkSetting::recvMsg()
 
 void QLinkSetting::returnSearchIP(const QString &address)
 {
-    qCDebug(lcUsers) << "QLinkSetting::returnSearchIP ->";
+    qCDebug(lcUsers) << LOG_WHERE("QLinkSetting::returnSearchIP");
     const int count = ui->lisvRecvIPaddress->count();
     int i = 0;
     while (i < count && ui->lisvRecvIPaddress->item(i)->text() != address)
         ++i;
-    qCDebug(lcUsers) << "QLinkSetting::returnSearchIP ->" << "i:" << i << "listcount:" << count;
+    qCDebug(lcUsers) << LOG_WHERE("QLinkSetting::returnSearchIP") << "i:" << i << "listcount:" << count;
     if (i < count)
         return;
     auto *item = new QListWidgetItem(address, ui->lisvRecvIPaddress);
@@ -100,7 +100,7 @@ void QLinkSetting::on_btnBackNetwork_clicked()
     if (!text.isEmpty()) {
         const QString address = AddressField::canonical(text);
         if (address.isEmpty()) {
-            qCWarning(lcUsers).noquote() << "QLinkSetting::on_btnBackNetwork_clicked -> not an IPv4 address:"
+            qCWarning(lcUsers).noquote() << LOG_WHERE("QLinkSetting::on_btnBackNetwork_clicked") << "not an IPv4 address:"
                                  << text;
             showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
             return;
@@ -130,7 +130,7 @@ void QLinkSetting::on_btnSerialConn_clicked()
 void QLinkSetting::recvFromAppServiceData(const QString &text)
 {
     for (const ReplyText::Frame &frame : ReplyText::splitFrames(text)) {
-        qCDebug(lcUsers).noquote() << "QLinkSetting::recvFromAppServiceData ->" << frame.text;
+        qCDebug(lcUsers).noquote() << LOG_WHERE("QLinkSetting::recvFromAppServiceData") << frame.text;
         if (frame.key != QLatin1String("linkstate"))
             continue;
         if (const std::optional<Reply::LinkStateRecord> state = Reply::linkState(frame.fields))
@@ -155,7 +155,7 @@ void QLinkSetting::on_btnBackSerial_clicked()
 bool QLinkSetting::sendProcessorValue(const QString &fieldText, const char *name, int port,
                                       const char *caller)
 {
-    qCDebug(lcUsers) << caller << "->";
+    qCDebug(lcUsers) << LOG_WHERE(caller);
     const QString value = AddressField::canonical(fieldText);
     if (value.isEmpty()) {
         qCWarning(lcUsers).noquote() << caller << "-> not an IPv4 address:" << fieldText;

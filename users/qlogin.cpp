@@ -85,7 +85,7 @@ void Qlogin::on_btnLogin_clicked()
     // Exact, case-sensitive name; the password is checked against its salted hash.
     const int match = Permissions::findLogin(Globals::userList, name, ui->password->text());
     if (match < 0) {
-        qCDebug(lcUsers) << "Qlogin::on_btnLogin_clicked ->" << "login refused for" << name;
+        qCDebug(lcUsers) << LOG_WHERE("Qlogin::on_btnLogin_clicked") << "login refused for" << name;
         showUserMessage(tr("Warning:"), tr("user name or password error!"));
         ui->password->clear();
         return;
@@ -94,7 +94,7 @@ void Qlogin::on_btnLogin_clicked()
     // The position of the account that matched, whatever row the name came from.
     Globals::userIndex = match;
     Globals::setCurrentUser(Globals::getUserInfo(match));
-    qCDebug(lcUsers) << "Qlogin::on_btnLogin_clicked ->" << "logged in as" << name << "at" << match;
+    qCDebug(lcUsers) << LOG_WHERE("Qlogin::on_btnLogin_clicked") << "logged in as" << name << "at" << match;
 
     if (ui->rdoSocketDemo->isChecked()) {
         confirmedLinkState = LinkDisconnected;
@@ -114,7 +114,7 @@ void Qlogin::on_btnSwichLinkSetting_clicked()
 {
     LinkSettingDialog *dialog = createLinkSetting();
     if (!dialog) {
-        qCDebug(lcUsers) << "Qlogin::on_btnSwichLinkSetting_clicked ->" << "no link settings dialog";
+        qCDebug(lcUsers) << LOG_WHERE("Qlogin::on_btnSwichLinkSetting_clicked") << "no link settings dialog";
         return;
     }
     linkSetting = dialog;

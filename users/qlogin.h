@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/common/framelessdrag.h"
+#include "widgets/framelessdrag.h"
 
 namespace Ui {
 class Qlogin;

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "app/common/yzk_msgbox.h"
+#include "widgets/yzk_msgbox.h"
 
 void showUserMessage(const QString &title, const QString &text)
 {

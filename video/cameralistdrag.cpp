@@ -1,7 +1,7 @@
 #include "video/cameralistdrag.h"
 
-#include "app/common/dragformats.h"
 #include "video/onvif/onviftext.h"
+#include "widgets/dragformats.h"
 
 #include <QDrag>
 #include <QPixmap>

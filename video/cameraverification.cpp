@@ -64,7 +64,7 @@ void CameraVerification::VerifyExited_clicked(int row)
     const bool credentials = !c.user.isEmpty() && !c.password.isEmpty();
     if (c.url == known.streamuri[0] || c.url == known.streamuri[1]) {
         const QString address = credentials ? CameraTable::withCredentials(c.url, c.user, c.password) : c.url;
-        qCDebug(lcCamera) << "CFGOnvifConfig::VerifyExited_clicked" << __LINE__ << "->" << "play"
+        qCDebug(lcCamera) << LOG_WHERE("CFGOnvifConfig::VerifyExited_clicked", __LINE__) << "play"
                           << CommandText::redactCredentials(address);
         emit playRequested(address);
         return;
@@ -82,7 +82,7 @@ void CameraVerification::getMediaStreamURI(const QString &reply)
     int row;
     splitReply(reply, &address, &row);
     if (!validRow(row)) {
-        qCWarning(lcCamera) << "CFGOnvifConfig::getMediaStreamURI" << __LINE__ << "->" << "no such row" << row;
+        qCWarning(lcCamera) << LOG_WHERE("CFGOnvifConfig::getMediaStreamURI", __LINE__) << "no such row" << row;
         emit waitDone();
         return;
     }

@@ -2,11 +2,11 @@
 
 #include "ui_cbdsplitwidget.h"
 
-#include "app/common/dragformats.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "video/ipclog.h"
 #include "video/onvif/onviftext.h"
+#include "widgets/dragformats.h"
 
 #include <QDragEnterEvent>
 #include <QFontMetrics>
@@ -149,7 +149,7 @@ bool cbdSplitWidget::dropCamera(const QMimeData *data, const QObject *source)
         const QString address = quote < 0 ? text : text.mid(quote + 1);
         // The address goes into a command unchanged.
         if (!address.startsWith(QLatin1String("rtsp://")) || !CommandText::isPlainText(address)) {
-            qCWarning(lcCamera) << "cbdSplitWidget::dropEvent" << __LINE__ << "->" << "address refused:"
+            qCWarning(lcCamera) << LOG_WHERE("cbdSplitWidget::dropEvent", __LINE__) << "address refused:"
                                 << CommandText::redactCredentials(address);
             return false;
         }
@@ -167,7 +167,7 @@ void cbdSplitWidget::setIPCInputMatching()
 {
     qCDebug(lcCamera) << "cbdSplitWidget::setIPCInputMatching" << "input index" << inputIndex << "IPC index" << ipcIndex;
     if (ipcIndex < 0 || ipcIndex >= InputInfo::ExtraNameCount) {
-        qCWarning(lcCamera) << "cbdSplitWidget::setIPCInputMatching" << __LINE__ << "->" << "slot out of range" << ipcIndex;
+        qCWarning(lcCamera) << LOG_WHERE("cbdSplitWidget::setIPCInputMatching", __LINE__) << "slot out of range" << ipcIndex;
         return;
     }
     InputInfo record = Globals::getInputInfo(currSWallIndex, inputIndex);

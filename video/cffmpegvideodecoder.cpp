@@ -117,13 +117,13 @@ bool CFFmpegVideoDecoder::openDecoder(const AVCodecParameters *parameters, AVCod
     avcodec_free_context(context);
     const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
     if (!codec) {
-        qCWarning(lcPreview) << "CFFmpegVideoDecoder::run" << "->" << "no decoder for codec" << parameters->codec_id;
+        qCWarning(lcPreview) << LOG_WHERE("CFFmpegVideoDecoder::run") << "no decoder for codec" << parameters->codec_id;
         return false;
     }
     *context = avcodec_alloc_context3(codec);
     if (!*context || avcodec_parameters_to_context(*context, parameters) < 0
         || avcodec_open2(*context, codec, nullptr) < 0) {
-        qCWarning(lcPreview) << "CFFmpegVideoDecoder::run" << "->" << "cannot open decoder" << codec->name;
+        qCWarning(lcPreview) << LOG_WHERE("CFFmpegVideoDecoder::run") << "cannot open decoder" << codec->name;
         avcodec_free_context(context);
         return false;
     }

@@ -29,7 +29,7 @@ void CFFmpegVideoRender::setMosaicSize(int width, int height)
 {
     qCDebug(lcPreview) << "CFFmpegVideoRender::setMosaicSize" << width << height;
     if (width <= 0 || height <= 0) {
-        qCWarning(lcPreview) << "CFFmpegVideoRender::setMosaicSize" << "->" << "refused size" << width << height;
+        qCWarning(lcPreview) << LOG_WHERE("CFFmpegVideoRender::setMosaicSize") << "refused size" << width << height;
         return;
     }
     QMutexLocker lock(&mutex);
@@ -92,7 +92,7 @@ bool CFFmpegVideoRender::pushFrame(const AVFrame *frame)
     if (buffer.size() != size)
         buffer = QByteArray(size, Qt::Uninitialized);
     if (!MosaicSplit::packMosaic(frame, reinterpret_cast<uint8_t *>(buffer.data()), width, height, &sws)) {
-        qCWarning(lcPreview) << "CFFmpegVideoRender::pushFrame" << "->" << "picture of" << (frame ? frame->width : 0)
+        qCWarning(lcPreview) << LOG_WHERE("CFFmpegVideoRender::pushFrame") << "picture of" << (frame ? frame->width : 0)
                              << "x" << (frame ? frame->height : 0) << "format" << (frame ? frame->format : -1)
                              << "cannot be taken";
         return false;

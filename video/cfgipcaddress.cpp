@@ -1,11 +1,11 @@
 #include "video/cfgipcaddress.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "link/lansearch.h"
 #include "model/globals.h"
 #include "video/boardsearch.h"
 #include "video/previewlog.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgipcaddress.h"
 
@@ -88,7 +88,7 @@ void cfgipcaddress::recvMsg()
             continue;
         qCDebug(lcPreview) << "cfgipcaddress recv data:" << reply.text;
         if (!reply.accepted) {
-            qCWarning(lcPreview).noquote() << "cfgipcaddress::recvMsg" << "->" << "answer naming" << reply.address
+            qCWarning(lcPreview).noquote() << LOG_WHERE("cfgipcaddress::recvMsg") << "answer naming" << reply.address
                                            << "came from" << datagram.senderAddress().toString() << "and is dropped";
             continue;
         }
@@ -127,7 +127,7 @@ void cfgipcaddress::sendValue(Field field)
     const QString text = edits[f]->text();
     // An incomplete or out-of-range address never reaches the processor or the store.
     if (!CommandText::isIPv4Address(text)) {
-        qCWarning(lcPreview).noquote() << "cfgipcaddress::sendValue" << "->" << keys[f] << text << "is no IPv4 address";
+        qCWarning(lcPreview).noquote() << LOG_WHERE("cfgipcaddress::sendValue") << keys[f] << text << "is no IPv4 address";
         const QString text = tr("Please enter a valid address!");
         if (notifier)
             notifier(text);

@@ -407,7 +407,7 @@ void CFGOnvifConfig::on_pbtnBulkAddIPC_clicked()
     const QString start = ui->editStartIP->text().trimmed();
     const QString stop = ui->editStopIP->text().trimmed();
     if (!CommandText::isIPv4Address(start) || !CommandText::isIPv4Address(stop)) {
-        qCWarning(lcCamera) << "CFGOnvifConfig::on_pbtnBulkAddIPC_clicked" << __LINE__ << "->"
+        qCWarning(lcCamera) << LOG_WHERE("CFGOnvifConfig::on_pbtnBulkAddIPC_clicked", __LINE__)
                             << "not an address range:" << start << stop;
         return;
     }

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "app/common/framelessdrag.h"
 #include "model/inputinfo.h"
 #include "video/cameratable.h"
+#include "widgets/framelessdrag.h"
 
 namespace Ui {
 class CFGOnvifConfig;

@@ -151,7 +151,7 @@ void CFGOnvifConfig::chooseSplitStyle(int style)
         return;
     // The lockout: a second change only after the pause.
     if (splitTimer->isActive() || !ui->btn_showSplitModel->isEnabled()) {
-        qCDebug(lcCamera) << "CFGOnvifConfig::chooseSplitStyle" << __LINE__ << "->" << "refused during the pause";
+        qCDebug(lcCamera) << LOG_WHERE("CFGOnvifConfig::chooseSplitStyle", __LINE__) << "refused during the pause";
         return;
     }
     styleButton(ui, style)->setFocusPolicy(Qt::ClickFocus);

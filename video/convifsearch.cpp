@@ -61,7 +61,7 @@ void COnvifSearch::stopThread()
 void COnvifSearch::setCommand(int command)
 {
     if (command != Discover) {
-        qCDebug(lcOnvif) << "COnvifSearch::setCommand" << __LINE__ << "->" << "ignored:" << command;
+        qCDebug(lcOnvif) << LOG_WHERE("COnvifSearch::setCommand", __LINE__) << "ignored:" << command;
         return;
     }
     enqueue({Discover, QString()});
@@ -78,7 +78,7 @@ void COnvifSearch::enqueue(const Request &request)
 {
     QMutexLocker locker(&lock);
     if (pending.size() >= kMaxPending) {
-        qCWarning(lcOnvif) << "COnvifSearch::enqueue" << __LINE__ << "->" << "request queue full, request dropped";
+        qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::enqueue", __LINE__) << "request queue full, request dropped";
         return;
     }
     pending.enqueue(request);
@@ -144,13 +144,13 @@ void COnvifSearch::Onvif_DetectDevice()
     const QUrl targetUrl(target);
     int counter = 0;
     if (!SearchEndpoints::allowed(QHostAddress(targetUrl.host()), quint16(targetUrl.port()))) {
-        qCWarning(lcOnvif) << "COnvifSearch::Onvif_DetectDevice" << __LINE__ << "->" << "Probe refused:" << target;
+        qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_DetectDevice", __LINE__) << "Probe refused:" << target;
     } else {
         OnvifSession session(seconds);
         const QString id = OnvifText::messageId();
         qCDebug(lcOnvif) << "messageID uuid:" << id;
         if (!session.sendProbe(target, id)) {
-            qCWarning(lcOnvif) << "COnvifSearch::Onvif_DetectDevice" << __LINE__ << "->" << "Probe not sent:"
+            qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_DetectDevice", __LINE__) << "Probe not sent:"
                                << session.errorCode() << session.faultText();
         } else {
             QSet<QString> seen;
@@ -192,7 +192,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     qCDebug(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << "Start" << redact(t.address) << t.tag;
     const QString failure = OnvifText::failureText(t.tag);
     if (!t.valid) {
-        qCWarning(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << __LINE__ << "->" << "no usable host in"
+        qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_getMediaAddr", __LINE__) << "no usable host in"
                            << redact(t.address);
         emit sgn_sendMediaStreamURI(failure);
         return;
@@ -221,7 +221,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     // Requests with the camera's credentials go to the camera that was asked, nowhere else.
     const QString cameraHost = OnvifText::hostName(device);
     if (media.isEmpty() || !OnvifText::isServiceAddress(media) || OnvifText::hostName(media) != cameraHost) {
-        qCWarning(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << __LINE__ << "->"
+        qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_getMediaAddr", __LINE__)
                            << "media service missing or on another host:" << redact(media);
         emit sgn_sendMediaStreamURI(failure);
         return;
@@ -255,7 +255,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
         if (!session.getStreamUri(media, profiles.at(profile), &uri, dump))
             return QString();
         if (!uri.isEmpty() && OnvifText::hostName(uri) != cameraHost) {
-            qCWarning(lcOnvif) << "COnvifSearch::Onvif_getMediaAddr" << __LINE__ << "->"
+            qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_getMediaAddr", __LINE__)
                                << "stream address on another host:" << redact(uri);
             return QString();
         }

@@ -74,7 +74,7 @@ void EchoPreview::followBoards()
 {
     if (preparedBoards == Globals::prevEchoList)
         return;
-    qCDebug(lcPreview) << "EchoPreview::followBoards" << "->" << "boards changed, readers restart";
+    qCDebug(lcPreview) << LOG_WHERE("EchoPreview::followBoards") << "boards changed, readers restart";
     stopAll();
     // Readers of boards that are gone stay, stopped.
     if (on)

@@ -1,6 +1,6 @@
 #include "video/listwidgetdrag.h"
 
-#include "app/common/dragformats.h"
+#include "widgets/dragformats.h"
 
 #include <QDrag>
 #include <QMimeData>

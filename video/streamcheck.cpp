@@ -53,7 +53,7 @@ bool tryOpen(const QString &address, int timeoutMicroseconds)
     // On failure avformat_open_input frees the context.
     const int result = avformat_open_input(&context, url.constData(), nullptr, &options);
     av_dict_free(&options);
-    qCDebug(lcCamera) << "StreamCheck::tryOpen" << __LINE__ << "->" << "result" << result
+    qCDebug(lcCamera) << LOG_WHERE("StreamCheck::tryOpen", __LINE__) << "result" << result
                       << "time-out" << timeoutMicroseconds;
     if (result != 0)
         return false;

@@ -1,11 +1,11 @@
 #include "video/tablewidgetdrag.h"
 
-#include "app/common/dragformats.h"
 #include "link/commandlayer.h"
 #include "model/cameralist.h"
 #include "video/cameratable.h"
 #include "video/ipclog.h"
 #include "video/onvif/onviftext.h"
+#include "widgets/dragformats.h"
 
 #include <QApplication>
 #include <QDrag>

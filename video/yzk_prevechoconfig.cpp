@@ -1,6 +1,5 @@
 #include "video/yzk_prevechoconfig.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "link/lansearch.h"
 #include "model/globals.h"
@@ -8,6 +7,7 @@
 #include "video/cfgipcaddress.h"
 #include "video/previewlog.h"
 #include "video/yzkprevechoitem.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_yzk_prevechoconfig.h"
 
@@ -182,7 +182,7 @@ void YZK_PrevEchoConfig::recvSearchResult()
         if (reply.address.isEmpty())
             continue;
         if (!reply.accepted) {
-            qCWarning(lcPreview).noquote() << "YZK_PrevEchoConfig::recvSearchResult" << "->" << "answer naming"
+            qCWarning(lcPreview).noquote() << LOG_WHERE("YZK_PrevEchoConfig::recvSearchResult") << "answer naming"
                                            << reply.address << "came from" << datagram.senderAddress().toString()
                                            << "and is dropped";
             continue;
@@ -218,7 +218,7 @@ void YZK_PrevEchoConfig::on_tableView_PreBoards_doubleClicked(const QModelIndex 
     const QString address = text.section(QLatin1Char('-'), 0, 0);
     const int id = text.section(QLatin1Char('-'), 1, 1).toInt();
     if (!CommandText::isIPv4Address(address)) {
-        qCWarning(lcPreview) << "YZK_PrevEchoConfig" << "->" << "row" << text << "names no IPv4 address";
+        qCWarning(lcPreview) << LOG_WHERE("YZK_PrevEchoConfig") << "row" << text << "names no IPv4 address";
         return;
     }
     if (!gatewayMap.contains(id) && !maskMap.contains(id)) {

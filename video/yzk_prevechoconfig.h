@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "model/boardinfo.h"
+#include "widgets/framelessdrag.h"
 
 #include <QDialog>
 #include <QMap>

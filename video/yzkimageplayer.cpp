@@ -71,7 +71,7 @@ void YZKImagePlayer::setMapFrame(AVFrame *frame, int, int, int, int)
 {
     if (!frame || !frame->data[0] || !frame->data[1] || !frame->data[2] || frame->width <= 0 || frame->height <= 0
         || (frame->format != AV_PIX_FMT_YUV420P && frame->format != AV_PIX_FMT_YUVJ420P)) {
-        qCWarning(lcPreview) << "YZKImagePlayer::setMapFrame" << "->" << "not a planar 4:2:0 picture";
+        qCWarning(lcPreview) << LOG_WHERE("YZKImagePlayer::setMapFrame") << "not a planar 4:2:0 picture";
         return;
     }
     planeWidth = qMin(frame->width, int(kMaxWidth));
@@ -122,7 +122,7 @@ void YZKImagePlayer::initializeGL()
     program->bindAttributeLocation("vertex", 0);
     program->bindAttributeLocation("texCoord", 1);
     if (!program->link())
-        qCWarning(lcPreview) << "YZKImagePlayer::initializeGL" << "->" << "shaders do not link:" << program->log();
+        qCWarning(lcPreview) << LOG_WHERE("YZKImagePlayer::initializeGL") << "shaders do not link:" << program->log();
     samplers[0] = program->uniformLocation("textureY");
     samplers[1] = program->uniformLocation("textureU");
     samplers[2] = program->uniformLocation("textureV");

@@ -1,7 +1,7 @@
 #include "video/yzkprevechoitem.h"
 
-#include "app/common/dragenter.h"
-#include "app/common/dragformats.h"
+#include "widgets/dragenter.h"
+#include "widgets/dragformats.h"
 
 #include "video/boardsearch.h"
 #include "video/previewlog.h"

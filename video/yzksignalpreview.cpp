@@ -1,8 +1,8 @@
 #include "video/yzksignalpreview.h"
 
-#include "app/common/dragformats.h"
 #include "video/previewlog.h"
 #include "video/yzkimageplayer.h"
+#include "widgets/dragformats.h"
 
 #include "ui_yzksignalpreview.h"
 

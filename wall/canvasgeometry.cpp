@@ -20,7 +20,7 @@ QRect fitWallRect(const QSize &widget, int columns, int rows, float ratio, bool 
 {
     if (columns < 1 || rows < 1) {
         // The picture is divided by both counts below.
-        qCWarning(lcWall) << "CanvasGeometry::fitWallRect" << "->" << "no screen grid:" << columns << "x"
+        qCWarning(lcWall) << LOG_WHERE("CanvasGeometry::fitWallRect") << "no screen grid:" << columns << "x"
                    << rows << ", canvas rectangle kept";
         return current;
     }

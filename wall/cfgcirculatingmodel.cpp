@@ -57,7 +57,7 @@ void CFGCirculatingModel::loadCycleListFile()
 void CFGCirculatingModel::saveCycleListFile()
 {
     if (fileRefused && !edited) {
-        qCWarning(lcWall) << "CFGCirculatingModel::saveCycleListFile ->" << "keeping the unreadable file"
+        qCWarning(lcWall) << LOG_WHERE("CFGCirculatingModel::saveCycleListFile") << "keeping the unreadable file"
                    << CycleLists::filePath();
         return;
     }
@@ -199,7 +199,7 @@ void CFGCirculatingModel::on_btnStartCycle_clicked()
         || cycleWallList.at(wallIndex).cycleList.isEmpty())
         return;
     if (wallIndex != currentWall) {
-        qCWarning(lcWall) << "CFGCirculatingModel::on_btnStartCycle_clicked ->"
+        qCWarning(lcWall) << LOG_WHERE("CFGCirculatingModel::on_btnStartCycle_clicked")
                    << "the list of wall" << wallIndex << "runs only while it is the current wall"
                    << currentWall;
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "model/modeinfo.h"
 #include "wall/cyclemode.h"
+#include "widgets/framelessdrag.h"
 
 #include <QDialog>
 #include <QList>

@@ -35,7 +35,7 @@ CFGCreationMode::~CFGCreationMode()
 void CFGCreationMode::setScreenWall(int wall)
 {
     if (wall < 0 || wall >= Globals::spliceNumber) {
-        qCWarning(lcWall) << "CFGCreationMode::setScreenWall ->" << "no splice wall" << wall;
+        qCWarning(lcWall) << LOG_WHERE("CFGCreationMode::setScreenWall") << "no splice wall" << wall;
         return;
     }
     wallIndex = wall;

@@ -1,6 +1,5 @@
 #include "wall/cfgmodifymode.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/programroot.h"
@@ -8,6 +7,7 @@
 #include "ui_cfgmodifymode.h"
 #include "wall/wallrights.h"
 #include "wall/logcategory.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -39,7 +39,7 @@ QString CFGModifyMode::filePath()
 void CFGModifyMode::loadCycleModeFile()
 {
     const QString path = filePath();
-    qCDebug(lcWall) << "CFGModifyMode::loadCycleModeFile ->" << "fileinfooooooooooooooooooooooo"
+    qCDebug(lcWall) << LOG_WHERE("CFGModifyMode::loadCycleModeFile") << "fileinfooooooooooooooooooooooo"
              << QFileInfo::exists(path) << path;
     QList<QList<ModeInfo>> lists;
     const auto result = SafeFile::readStream(
@@ -58,11 +58,11 @@ void CFGModifyMode::loadCycleModeFile()
 void CFGModifyMode::saveCycleModeFile()
 {
     const QString path = filePath();
-    qCDebug(lcWall) << "CFGModifyMode::saveCycleModeFile ->" << "fileinfooooooooooooooooooooooo"
+    qCDebug(lcWall) << LOG_WHERE("CFGModifyMode::saveCycleModeFile") << "fileinfooooooooooooooooooooooo"
              << QFileInfo::exists(path) << path;
     if (fileRefused) {
         // Nothing of it could be shown or edited; writing now would only erase it.
-        qCWarning(lcWall) << "CFGModifyMode::saveCycleModeFile ->" << "keeping the unreadable file" << path;
+        qCWarning(lcWall) << LOG_WHERE("CFGModifyMode::saveCycleModeFile") << "keeping the unreadable file" << path;
         return;
     }
     const QList<QList<ModeInfo>> lists = wallModeList;
@@ -161,7 +161,7 @@ void CFGModifyMode::on_ModeList_clicked(const QModelIndex &index)
     selectedRow = index.row();
     const QTableWidgetItem *item = ui->ModeList->item(selectedRow, 0);
     selectedNumber = item ? item->text().toInt() : 0;
-    qCDebug(lcWall) << "CFGModifyMode::on_ModeList_clicked ->" << "taaaaaaaaaaaaag" << selectedRow << "Index"
+    qCDebug(lcWall) << LOG_WHERE("CFGModifyMode::on_ModeList_clicked") << "taaaaaaaaaaaaag" << selectedRow << "Index"
              << selectedNumber;
     setPreviewChange();
 }
@@ -200,7 +200,7 @@ bool CFGModifyMode::confirmed(const QString &text)
 
 void CFGModifyMode::on_btnDelete_clicked()
 {
-    qCDebug(lcWall) << "CFGModifyMode::on_btnDelete_clicked ->" << "Deeeeeeeeeeeeeeeeeeeel";
+    qCDebug(lcWall) << LOG_WHERE("CFGModifyMode::on_btnDelete_clicked") << "Deeeeeeeeeeeeeeeeeeeel";
     QList<ModeInfo> *list = wallList();
     if (!hasFirstRow() || !list)
         return;
@@ -218,7 +218,7 @@ void CFGModifyMode::on_btnDelete_clicked()
 
 void CFGModifyMode::on_btnClear_clicked()
 {
-    qCDebug(lcWall) << "CFGModifyMode::on_btnClear_clicked ->" << "Cleeeeeeeeeeeeeeeeeeeee";
+    qCDebug(lcWall) << LOG_WHERE("CFGModifyMode::on_btnClear_clicked") << "Cleeeeeeeeeeeeeeeeeeeee";
     QList<ModeInfo> *list = wallList();
     if (!hasFirstRow() || !list)
         return;

@@ -126,7 +126,7 @@ int CycleRunner::tick(CycleWallInfo &wall)
         cycleIndex = 0;
     int recalled = -1;
     const CycleModeInfo &entry = list.at(cycleIndex);
-    qCDebug(lcWall) << "CycleRunner::tick ->" << wall.counter << entry.seconds << cycleIndex;
+    qCDebug(lcWall) << LOG_WHERE("CycleRunner::tick") << wall.counter << entry.seconds << cycleIndex;
     // Compared before counting up: the first entry comes on tick seconds + 1, each later one
     // exactly its own seconds after the recall before it.
     if (wall.counter == entry.seconds) {

@@ -18,7 +18,7 @@ int clamped(const char *name, int value, int maximum, bool &changed)
 {
     const int out = std::clamp(value, 0, maximum);
     if (out != value) {
-        qCWarning(lcWall).noquote() << "LedFrame::text" << __LINE__ << "->" << name << value << "clamped to" << out;
+        qCWarning(lcWall).noquote() << LOG_WHERE("LedFrame::text", __LINE__) << name << value << "clamped to" << out;
         changed = true;
     }
     return out;

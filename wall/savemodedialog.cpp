@@ -1,7 +1,7 @@
 #include "wall/savemodedialog.h"
 
-#include "app/common/yzk_msgbox.h"
-#include "app/common/yzkspinbox.h"
+#include "widgets/yzk_msgbox.h"
+#include "widgets/yzkspinbox.h"
 
 #include "wall/dialogtitle.h"
 #include "wall/logcategory.h"
@@ -94,15 +94,15 @@ void SaveModeDialog::setModeName(const QString &name)
 void SaveModeDialog::on_btnConfrim_clicked()
 {
     const int number = spinBoxIndex->text().toInt(nullptr, 10);
-    qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "editModeName" << number;
+    qCDebug(lcWall) << LOG_WHERE("SaveModeDialog::on_btnConfrim_clicked", __LINE__) << "editModeName" << number;
     if (number >= 1 && number <= 32) {
-        qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "iffffffffffffffffffffff";
+        qCDebug(lcWall) << LOG_WHERE("SaveModeDialog::on_btnConfrim_clicked", __LINE__) << "iffffffffffffffffffffff";
         modeName = editModeName->text();
         modeNumber = number;
         accept();
         return;
     }
-    qCDebug(lcWall) << "SaveModeDialog::on_btnConfrim_clicked" << __LINE__ << "->" << "elsssssssssssssssssssssssssse";
+    qCDebug(lcWall) << LOG_WHERE("SaveModeDialog::on_btnConfrim_clicked", __LINE__) << "elsssssssssssssssssssssssssse";
     YZK_MsgBox::ask(tr("Error"), tr("Please enter the correct serial numbers"), QMessageBox::Yes,
                     QMessageBox::Yes);
 }

@@ -1,8 +1,8 @@
 #include "wall/wallrights.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
 #include "model/rights.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

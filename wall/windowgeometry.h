@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/mouselocation.h"
+#include "widgets/mouselocation.h"
 
 #include <QList>
 #include <QPoint>

@@ -20,7 +20,7 @@ WorkArea::WorkArea(QWidget *parent)
     ratio = Globals::getWorkAreaRatio();
 
     workinfo = Globals::getWallInfo(0);
-    qCDebug(lcWall) << "WorkArea::WorkArea" << 37 << "->" << "workInfo.workIndeXXXXXXXXXXXXXXX" << workinfo.workIndex;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::WorkArea", 37) << "workInfo.workIndeXXXXXXXXXXXXXXX" << workinfo.workIndex;
     setWorkAreaRect();
     setScreenRectInit();
 

@@ -66,27 +66,27 @@ int WorkArea::fineWinGroupIndex(int origin)
             }
         }
     }
-    qCDebug(lcWall) << "WorkArea::fineWinGroupIndex" << __LINE__ << "->" << "winGroupIndex:" << n;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::fineWinGroupIndex", __LINE__) << "winGroupIndex:" << n;
     return n;
 }
 
 void WorkArea::slotSetOutputWindowGroup(WindowInfo window, int mode)
 {
     const QRect &r = window.winRect;
-    qCDebug(lcWall) << "WorkArea::slotSetOutputWindowGroup" << __LINE__ << "->" << r.x() << r.y() << r.width()
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::slotSetOutputWindowGroup", __LINE__) << r.x() << r.y() << r.width()
              << r.height();
     const QRect groupRect = getWinGroupAdjustRect(window.winRect);
 
     WorkWinGroup *frame = freeGroupFrame();
     if (!frame) {
-        qCWarning(lcWall) << "WorkArea::slotSetOutputWindowGroup" << __LINE__ << "->" << "wingroupOut"
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::slotSetOutputWindowGroup", __LINE__) << "wingroupOut"
                    << children().size();
         dropGroupRequest(window.winId);
         return;
     }
     // A window reaching past the wall has no half-screen line on that side to end at.
     if (groupRect.width() <= 0 || groupRect.height() <= 0) {
-        qCWarning(lcWall) << "WorkArea::slotSetOutputWindowGroup" << __LINE__ << "->" << "window" << window.winId
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::slotSetOutputWindowGroup", __LINE__) << "window" << window.winId
                    << "at" << window.winRect << "gives no group rectangle on the wall, request dropped";
         dropGroupRequest(window.winId);
         return;
@@ -120,7 +120,7 @@ void WorkArea::slotSetOutputWindowGroup(WindowInfo window, int mode)
             if (openWindowNumbered(id))
                 frame->winIdList.append(id);
             else
-                qCWarning(lcWall) << "WorkArea::slotSetOutputWindowGroup" << __LINE__ << "->" << "cell" << k
+                qCWarning(lcWall) << LOG_WHERE("WorkArea::slotSetOutputWindowGroup", __LINE__) << "cell" << k
                            << "of group" << group << "has no window";
         }
     }
@@ -159,7 +159,7 @@ void WorkArea::setWindowGroupSize(int group, int winId, QRect rect)
     } else {
         frame = freeGroupFrame();
         if (!frame) {
-            qCWarning(lcWall) << "WorkArea::setWindowGroupSize" << __LINE__ << "->" << "wingroupOut" << children().size()
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::setWindowGroupSize", __LINE__) << "wingroupOut" << children().size()
                        << "group" << group << "not framed";
             return;
         }
@@ -236,7 +236,7 @@ void WorkArea::slotSetSwitchChannel(QList<int> ids, QList<int> inputs)
             continue;
         const int input = k < inputs.size() ? inputs.at(k) : inputs.at(0);
         if (input < 0 || input >= count) {
-            qCWarning(lcWall) << "WorkArea::slotSetSwitchChannel" << __LINE__ << "->" << "input" << input << "outside the"
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::slotSetSwitchChannel", __LINE__) << "input" << input << "outside the"
                        << count << "inputs of the wall refused for window" << ids.at(k);
             continue;
         }

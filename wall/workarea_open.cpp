@@ -1,6 +1,5 @@
 #include "wall/workarea.h"
 
-#include "app/common/dragformats.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/fillgeometry.h"
@@ -8,6 +7,7 @@
 #include "wall/workwin.h"
 #include "wall/workwinstyle.h"
 #include "wall/logcategory.h"
+#include "widgets/dragformats.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -78,12 +78,12 @@ void WorkArea::setMy_ChWinPar(int channel, int, QRect canvasRect, bool)
     if (channel < 0)
         channel = getDefaultChIndex();
     if (channel < 0) {
-        qCWarning(lcWall) << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "wall" << currSWallIndex
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::setMy_ChWinPar", __LINE__) << "wall" << currSWallIndex
                    << "has no input; no window opened";
         return;
     }
     if (channel >= Globals::getInputInfoLenght(currSWallIndex)) {
-        qCWarning(lcWall) << "WorkArea::setMy_ChWinPar" << __LINE__ << "->" << "input" << channel << "outside the"
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::setMy_ChWinPar", __LINE__) << "input" << channel << "outside the"
                    << Globals::getInputInfoLenght(currSWallIndex) << "inputs of wall" << currSWallIndex << "refused";
         return;
     }
@@ -110,7 +110,7 @@ void WorkArea::setMy_SplitWinPar()
         const int rows = workinfo.wallParamD;
         const int columns = workinfo.wallParamE;
         if (rows <= 0 || columns <= 0) {
-            qCWarning(lcWall) << "WorkArea::setMy_SplitWinPar" << __LINE__ << "->" << "custom split of" << rows << "x"
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::setMy_SplitWinPar", __LINE__) << "custom split of" << rows << "x"
                        << columns << "refused";
         }
         int count = 0;
@@ -246,7 +246,7 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
     if (reuse)
         reuse->releaseHeldLocally();
     if (!win) {
-        qCWarning(lcWall) << "WorkArea::openWindow" << __LINE__ << "->" << "no free window for window" << winId;
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::openWindow", __LINE__) << "no free window for window" << winId;
         return;
     }
     win->setWindowGroupState(inGroup);
@@ -270,7 +270,7 @@ void WorkArea::setMy_DataWinPar(QRect wallRect, int winId, int input, int, bool 
 
 void WorkArea::setSplitWinInfo(const Reply::WinData &win, int send)
 {
-    qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << " winIndex:" << win.winIndex
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::setSplitWinInfo", __LINE__) << " winIndex:" << win.winIndex
              << " InputPort:" << win.input << " Rect:" << win.rect << " Group:" << win.group;
     const int winIndex = win.winIndex;
     const int input = win.input;
@@ -282,9 +282,9 @@ void WorkArea::setSplitWinInfo(const Reply::WinData &win, int send)
     // number never stands for two windows.
     WorkWinFrame *known = openWindowNumbered(winIndex);
     if (known)
-        qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "win Index:" << winIndex;
+        qCDebug(lcWall) << LOG_WHERE("WorkArea::setSplitWinInfo", __LINE__) << "win Index:" << winIndex;
     else
-        qCDebug(lcWall) << "WorkArea::setSplitWinInfo" << __LINE__ << "->" << "Win:" << winIndex << "does not exist";
+        qCDebug(lcWall) << LOG_WHERE("WorkArea::setSplitWinInfo", __LINE__) << "Win:" << winIndex << "does not exist";
     if (grouped)
         openWindow(rect, winIndex, input, group, true, true, known);
     else

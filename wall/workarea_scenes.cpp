@@ -1,12 +1,12 @@
 #include "wall/workarea.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "wall/logcategory.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,7 +75,7 @@ ModeInfo WorkArea::getModeList(int index) const
 {
     const QList<ModeInfo> *modes = wallModes();
     if (!modes || index < 0 || index >= modes->size()) {
-        qCWarning(lcWall) << "WorkArea::getModeList ->" << "no scene" << index << "on wall" << workinfo.workIndex;
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::getModeList") << "no scene" << index << "on wall" << workinfo.workIndex;
         return ModeInfo();
     }
     return modes->at(index);
@@ -98,8 +98,8 @@ bool WorkArea::hasModeNumber(int number) const
 
 int WorkArea::findModeIndex(int start) const
 {
-    qCDebug(lcWall) << "WorkArea::findModeIndex ->" << "workinfo.workIndex" << workinfo.workIndex;
-    qCDebug(lcWall) << "WorkArea::findModeIndex ->" << "wallmodelist.count()" << wallmodelist.size();
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::findModeIndex") << "workinfo.workIndex" << workinfo.workIndex;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::findModeIndex") << "wallmodelist.count()" << wallmodelist.size();
     if (!wallModes())
         return 1;
     int number = qMax(start, 1);
@@ -114,7 +114,7 @@ void WorkArea::setModelListAdd(const ModeInfo &mode)
     padModeLists();
     QList<ModeInfo> *modes = wallModes();
     if (!modes) {
-        qCWarning(lcWall) << "WorkArea::setModelListAdd ->" << "no scene list for wall" << workinfo.workIndex;
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::setModelListAdd") << "no scene list for wall" << workinfo.workIndex;
         return;
     }
     ModeInfo m = mode;
@@ -148,15 +148,15 @@ void WorkArea::setImportWallModeList(const QList<QList<ModeInfo>> &lists)
     BackupFile::confinePicturePaths(taken);
     wallmodelist = taken;
     padModeLists();
-    qCDebug(lcWall) << "WorkArea::setImportWallModeList ->" << "walls" << wallmodelist.size();
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::setImportWallModeList") << "walls" << wallmodelist.size();
     saveModeFile();
 }
 
 bool WorkArea::loadModeFile()
 {
     const QString path = ProgramRoot::filePath(QLatin1String(kModeFile));
-    qCDebug(lcWall) << "WorkArea::loadModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
-    qCDebug(lcWall) << "WorkArea::loadModeFile ->" << path;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::loadModeFile") << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::loadModeFile") << path;
     QList<QList<ModeInfo>> lists;
     const auto result = SafeFile::readStream(
         path,
@@ -167,7 +167,7 @@ bool WorkArea::loadModeFile()
         "WorkArea::loadModeFile", QStringLiteral("workarea Cannot open file for reading: "));
     if (result != SafeFile::ReadResult::Ok) {
         if (result == SafeFile::ReadResult::Bad)
-            qCWarning(lcWall) << "WorkArea::loadModeFile ->" << "scene file not taken, lists unchanged:" << path;
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::loadModeFile") << "scene file not taken, lists unchanged:" << path;
         return false;
     }
     // Pictures are read and shown from these paths: only the snapshot folder is allowed.
@@ -181,8 +181,8 @@ bool WorkArea::loadModeFile()
 void WorkArea::saveModeFile() const
 {
     const QString path = ProgramRoot::filePath(QLatin1String(kModeFile));
-    qCDebug(lcWall) << "WorkArea::saveModeFile ->" << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
-    qCDebug(lcWall) << "WorkArea::saveModeFile ->" << path;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModeFile") << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModeFile") << path;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QList<QList<ModeInfo>> lists = wallmodelist;
     SafeFile::writeStream(
@@ -198,7 +198,7 @@ bool WorkArea::saveMode(int number, const QString &name)
 {
     padModeLists();
     if (!wallModes()) {
-        qCWarning(lcWall) << "WorkArea::saveMode ->" << "no scene list for wall" << workinfo.workIndex;
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::saveMode") << "no scene list for wall" << workinfo.workIndex;
         return false;
     }
     if (hasModeNumber(number)) {
@@ -260,7 +260,7 @@ void WorkArea::loadMode(int number)
             const StreamDecInfo &dec = mode.decList.at(j);
             Globals::setStreamDecInfo(dec.inputIndex, dec);
             if (dec.inputIndex < 0 || dec.inputIndex >= Globals::getInputInfoLenght(Globals::currSWallIndex)) {
-                qCWarning(lcWall) << "WorkArea::loadMode ->" << "no input" << dec.inputIndex;
+                qCWarning(lcWall) << LOG_WHERE("WorkArea::loadMode") << "no input" << dec.inputIndex;
                 continue;
             }
             InputInfo input = Globals::getInputInfo(Globals::currSWallIndex, dec.inputIndex);
@@ -274,7 +274,7 @@ void WorkArea::loadMode(int number)
 
 void WorkArea::needSaveMode(int number)
 {
-    qCDebug(lcWall) << "WorkArea::needSaveMode ->" << "need save mode" << number;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::needSaveMode") << "need save mode" << number;
     if (number < 1 || !workinfo.wallFlagC || !hasModeNumber(number))
         return;
     QString name;
@@ -306,7 +306,7 @@ void WorkArea::setModelListName(int index, const QString &name)
 {
     QList<ModeInfo> *modes = wallModes();
     if (!modes || index < 0 || index >= modes->size()) {
-        qCWarning(lcWall) << "WorkArea::setModelListName ->" << "no scene" << index << "on wall" << workinfo.workIndex;
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::setModelListName") << "no scene" << index << "on wall" << workinfo.workIndex;
         return;
     }
     (*modes)[index].name = name;
@@ -342,15 +342,15 @@ void WorkArea::setModelPreview(int number, const QString &path)
 QString WorkArea::saveModelPreviewPic(int number)
 {
     const QString folder = ProgramRoot::filePath(QLatin1String(kSnapshotFolder).mid(1));
-    qCDebug(lcWall) << "WorkArea::saveModelPreviewPic ->" << "file info " << QDir(folder).exists();
-    qCDebug(lcWall) << "WorkArea::saveModelPreviewPic ->" << folder;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << "file info " << QDir(folder).exists();
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << folder;
     QDir().mkpath(folder);
     const QString fileName = QStringLiteral("%1_%2.png").arg(workinfo.workIndex).arg(number);
     // The canvas draws itself, so windows lying over it on the desktop stay out of the picture.
     const QRect area = workAreaRect.adjusted(0, 0, 6, 6).intersected(rect());
     const QPixmap picture = grab(area.isValid() ? area : rect());
     if (picture.isNull() || !picture.save(folder + fileName, "PNG")) {
-        qCWarning(lcWall) << "WorkArea::saveModelPreviewPic ->" << "picture not saved:" << folder + fileName;
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << "picture not saved:" << folder + fileName;
         return QString();
     }
     return QLatin1String(kSnapshotFolder) + fileName;

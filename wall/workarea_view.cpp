@@ -69,7 +69,7 @@ void WorkArea::setWorkWinResize()
 void WorkArea::setWorkWinGroupResize()
 {
     for (WorkWinGroup *group : groupList(true)) {
-        qCDebug(lcWall) << "WorkArea::setWorkWinGroupResize" << __LINE__ << "->" << "setWorkWinGroupResize";
+        qCDebug(lcWall) << LOG_WHERE("WorkArea::setWorkWinGroupResize", __LINE__) << "setWorkWinGroupResize";
         group->setThisGeometry(getWinGeometrySize(group->winGroupRect));
         group->AdjustCoordinate();
         group->sendWinGroupRect();
@@ -190,7 +190,7 @@ void WorkArea::bandPress(const QPoint &point, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    qCDebug(lcWall) << "WorkArea::mousePressEvent" << __LINE__ << "->" << "modepicsavess:";
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::mousePressEvent", __LINE__) << "modepicsavess:";
     const QRect &a = workAreaRect;
     if (point.x() < a.left() || point.x() > a.left() + a.width() || point.y() < a.top()
         || point.y() > a.top() + a.height())

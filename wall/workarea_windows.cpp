@@ -28,7 +28,7 @@ QList<cbdWidget *> cbdChildren(WorkWinFrame *win)
 
 void WorkArea::setWorkWinInit(bool clean)
 {
-    qCDebug(lcWall) << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "WorkWinInittttttttttttttttttttttttt";
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::setWorkWinInit", __LINE__) << "WorkWinInittttttttttttttttttttttttt";
     // The rebuilt windows are already open on the processor; nothing below may reach it.
     Commandlayer::lockSendCommand();
     if (clean)
@@ -44,7 +44,7 @@ void WorkArea::setWorkWinInit(bool clean)
         while (next < pool.size() && pool.at(next)->isVisibleTo(this))
             ++next;
         if (next >= pool.size()) {
-            qCWarning(lcWall) << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "no free window for window"
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::setWorkWinInit", __LINE__) << "no free window for window"
                        << info.winId << ", dropped";
             continue;
         }
@@ -64,7 +64,7 @@ void WorkArea::setWorkWinInit(bool clean)
         }
     }
 
-    qCDebug(lcWall) << "WorkArea::setWorkWinInit" << __LINE__ << "->" << "setWorkWinInitcbd" << cbdCount;
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::setWorkWinInit", __LINE__) << "setWorkWinInitcbd" << cbdCount;
     if (cbdCount > 0)
         Globals::hasCBDWindow = true;
     emit sendCBDstate();
@@ -82,7 +82,7 @@ QList<StoreWinInfo> WorkArea::storedWindows() const
             for (int i = 0; i < subs.size(); ++i) {
                 if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
                     continue;
-                qCDebug(lcWall) << "WorkArea::storedWindows ->" << "cbd widgets" << subs.size() << "at" << i;
+                qCDebug(lcWall) << LOG_WHERE("WorkArea::storedWindows") << "cbd widgets" << subs.size() << "at" << i;
                 stored.subWinList.append(subs.at(i)->getSubWindowInfo());
             }
         }
@@ -186,7 +186,7 @@ void WorkArea::slotIModeInfoUpdate(int input)
     for (WorkWinFrame *win : windowList(true)) {
         if (win->getWindowInfo().inputINdex != input)
             continue;
-        qCDebug(lcWall) << "WorkArea::slotIModeInfoUpdate" << __LINE__ << "->" << "carve input index:" << input;
+        qCDebug(lcWall) << LOG_WHERE("WorkArea::slotIModeInfoUpdate", __LINE__) << "carve input index:" << input;
         win->setWinCarveMode(true);
     }
 }
@@ -224,13 +224,13 @@ void WorkArea::setWinStateInfo(const Reply::WinState &state)
         const int id = entry.id;
         if (id < 1) {
             // Free pool windows carry number 0; a reply must not bring one of them up.
-            qCWarning(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "window id" << id << "skipped";
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::setWinStateInfo", __LINE__) << "window id" << id << "skipped";
             continue;
         }
         for (WorkWinFrame *win : pool) {
             if (win->getWindowInfo().winId != id)
                 continue;
-            qCDebug(lcWall) << "WorkArea::setWinStateInfo" << __LINE__ << "->" << "win level......state:" << id
+            qCDebug(lcWall) << LOG_WHERE("WorkArea::setWinStateInfo", __LINE__) << "win level......state:" << id
                      << win->getWindowInfo().winId << entry.state;
             win->setWindowInfoState(entry.state > 0);
             break;

@@ -141,13 +141,13 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         workInfo = c->getWallInfo();
     if (workInfo.workIndex >= 0)
         winWallIndex = workInfo.workIndex;
-    qCDebug(lcWall).noquote() << where("workWinLoad") << __LINE__ << "->"
+    qCDebug(lcWall).noquote() << LOG_WHERE(where("workWinLoad"), __LINE__)
                        << "workInfo.workIndexxxxxxxxxxxxxxxxxx" << workInfo.workIndex;
 
     borderWidth = 6;
     if (workInfo.isLedWall()) {
         adjustDistance = 0;
-        qCDebug(lcWall).noquote() << where("workWinLoad") << __LINE__ << "->" << "ADJCOORDINATE:" << adjustDistance;
+        qCDebug(lcWall).noquote() << LOG_WHERE(where("workWinLoad"), __LINE__) << "ADJCOORDINATE:" << adjustDistance;
     } else {
         adjustDistance = 6;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/common/mouselocation.h"
 #include "model/inputinfo.h"
 #include "model/permission.h"
 #include "model/wallinfo.h"
 #include "wall/windowmenu.h"
 #include "wall/workwinvirtual.h"
+#include "widgets/mouselocation.h"
 
 #include <QPoint>
 #include <QTimer>
@@ -25,7 +25,7 @@ class WorkWin;
 //
 // Split by concern: workwinframe.cpp (construction, record, geometry, layout),
 // workwinframe_mouse.cpp (zones, drag, resize, snapping, double click),
-// workwinframe_actions.cpp (buttons, menu, closing, group operations), workwin_drop.cpp
+// workwinframe_actions.cpp (buttons, menu, closing, group operations), workwinframe_drop.cpp
 // (sources dropped onto the window), workwinframe_cbd.cpp (CBD areas, switchers, output groups).
 class WorkWinFrame : public WorkWinVirtual
 {
@@ -139,7 +139,7 @@ signals:
     void sgnWorkAreaUpdate(int intputIndex);
     void sgnSetOutputWindowGroup(WindowInfo info, int group);
 
-    // ---- IP-stream views, live preview and the LED frame (workwin_views.cpp) ----
+    // ---- IP-stream views, live preview and the LED frame (workwinframe_views.cpp) ----
     // Declared for the live preview's frame hand-over; nothing emits or connects it yet.
     void readOneFrameMag(QImage image, int channel);
 
@@ -178,7 +178,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // Sources dropped onto the window (workwin_drop.cpp).
+    // Sources dropped onto the window (workwinframe_drop.cpp).
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

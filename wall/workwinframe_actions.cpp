@@ -270,7 +270,7 @@ void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
         break;
     default:
         // The output-group items call setOutputWindowGroup directly.
-        qCDebug(lcWall).noquote() << where("showRightMenu") << __LINE__ << "->" << "item" << int(item)
+        qCDebug(lcWall).noquote() << LOG_WHERE(where("showRightMenu"), __LINE__) << "item" << int(item)
                            << "has no action here";
         break;
     }
@@ -308,7 +308,7 @@ void WorkWinFrame::closeAllWindow()
     windowInfo.subChannel = -1;
     hide();
 
-    qCDebug(lcWall).noquote() << where("closeAllWindow") << __LINE__ << "->" << "CBDL"
+    qCDebug(lcWall).noquote() << LOG_WHERE(where("closeAllWindow"), __LINE__) << "CBDL"
                        << Globals::getCBDInfoCount(workInfo.workIndex);
     isGroup = false;
     // Without a shut command of its own: the canvas resets the whole wall.

@@ -81,7 +81,7 @@ void WorkWinFrame::setWindowCBDState(bool state)
     const int wall = workInfo.workIndex;
     const int area = getCBDcardRestIndex();
     if (area < 0) {
-        qCWarning(lcWall).noquote() << where("setWindowCBDState") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << LOG_WHERE(where("setWindowCBDState"), __LINE__)
                              << "no free CBD area on wall" << wall << "for window" << windowInfo.winId;
         return;
     }
@@ -115,7 +115,7 @@ void WorkWinFrame::setCBDModulesInit(int area)
 void WorkWinFrame::clearCBDModules()
 {
     if (!hasRight(&WallPermission::MoveWin)) {
-        qCDebug(lcWall).noquote() << where("clearCBDModules") << __LINE__ << "->"
+        qCDebug(lcWall).noquote() << LOG_WHERE(where("clearCBDModules"), __LINE__)
                            << "no move right on wall" << winWallIndex << ", the CBD area stays";
         return;
     }
@@ -159,7 +159,7 @@ void WorkWinFrame::setSwitcherState(bool state)
     const int wall = workInfo.workIndex;
     const int switcher = getSwitcherRestIndex();
     if (switcher < 0) {
-        qCWarning(lcWall).noquote() << where("setSwitcherState") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << LOG_WHERE(where("setSwitcherState"), __LINE__)
                              << "no free switcher on wall" << wall << "for window" << windowInfo.winId;
         return;
     }
@@ -211,7 +211,7 @@ void WorkWinFrame::setOutputWindowGroup()
     bool ok = false;
     const int code = name.split(QLatin1Char('_')).value(1).toInt(&ok);
     if (!ok) {
-        qCWarning(lcWall).noquote() << where("setOutputWindowGroup") << __LINE__ << "->"
+        qCWarning(lcWall).noquote() << LOG_WHERE(where("setOutputWindowGroup"), __LINE__)
                              << "no group code in" << name;
         return;
     }

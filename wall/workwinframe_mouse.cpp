@@ -27,7 +27,7 @@ void WorkWinFrame::setMouseCursor()
 
 void WorkWinFrame::mousePressEvent(QMouseEvent *event)
 {
-    qCDebug(lcWall).noquote() << where("mousePressEvent") << __LINE__ << "->" << "mousePressEvent";
+    qCDebug(lcWall).noquote() << LOG_WHERE(where("mousePressEvent"), __LINE__) << "mousePressEvent";
     if (!hasRight(&WallPermission::MoveWin))
         return;
     if (event->button() == Qt::LeftButton) {

@@ -1,7 +1,5 @@
 #include "wall/workwingroup.h"
 
-#include "app/common/dragenter.h"
-#include "app/common/dragformats.h"
 #include "model/globals.h"
 #include "wall/cfgwinlocation.h"
 #include "wall/groupdroptext.h"
@@ -9,6 +7,8 @@
 #include "wall/wallrights.h"
 #include "wall/windowgeometry.h"
 #include "wall/workarea.h"
+#include "widgets/dragenter.h"
+#include "widgets/dragformats.h"
 
 #include "ui_workwingroup.h"
 #include "wall/logcategory.h"
@@ -287,7 +287,7 @@ void WorkWinGroup::setPositionChange()
     // The dialog allows corners far beyond the wall; half-screen lines exist only on it.
     const QRect typed = asked->intersected(QRect(QPoint(0, 0), canvas()->wallSize()));
     if (typed.isEmpty()) {
-        qCWarning(lcWall).noquote() << "WorkWinGroup::setPositionChange" << __LINE__ << "->" << "rectangle"
+        qCWarning(lcWall).noquote() << LOG_WHERE("WorkWinGroup::setPositionChange", __LINE__) << "rectangle"
                              << *asked << "lies off the wall, group" << groupIndex << "kept";
         return;
     }
@@ -331,14 +331,14 @@ void WorkWinGroup::dropEvent(QDropEvent *event)
     const QString text = data->text();
     const std::optional<QList<int>> inputs = GroupDropText::inputs(text, winIdList.size());
     if (!inputs) {
-        qCWarning(lcWall).noquote() << "WorkWinGroup::dropEvent" << __LINE__ << "->" << "group input" << text
+        qCWarning(lcWall).noquote() << LOG_WHERE("WorkWinGroup::dropEvent", __LINE__) << "group input" << text
                              << "has too few fields for" << winIdList.size() << "windows, ignored";
         return;
     }
     const int count = Globals::getInputInfoLenght(currSWallIndex);
     for (int input : *inputs) {
         if (input < 0 || input >= count) {
-            qCWarning(lcWall).noquote() << "WorkWinGroup::dropEvent" << __LINE__ << "->" << "input" << input
+            qCWarning(lcWall).noquote() << LOG_WHERE("WorkWinGroup::dropEvent", __LINE__) << "input" << input
                                  << "outside the" << count << "inputs of the wall refused";
             return;
         }

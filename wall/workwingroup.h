@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/mouselocation.h"
 #include "model/permission.h"
+#include "widgets/mouselocation.h"
 
 #include <QList>
 #include <QPoint>

@@ -127,7 +127,7 @@ void yzkImportPrev::paintDashBoxLine()
     if (W <= 0 || H <= 0)
         return;
     if (C <= 0 || R <= 0) {
-        qCWarning(lcWall) << "yzkImportPrev::paintDashBoxLine" << "->" << "wall" << chosenWall << "has" << C
+        qCWarning(lcWall) << LOG_WHERE("yzkImportPrev::paintDashBoxLine") << "wall" << chosenWall << "has" << C
                    << "columns and" << R << "rows";
         return;
     }
@@ -175,7 +175,7 @@ void yzkImportPrev::drawPreviewByInfo(const QList<StoreWinInfo> &windows)
     for (QWidget *box : qAsConst(boxes))
         box->hide();
     if (wall.columns <= 0 || wall.rows <= 0) {
-        qCWarning(lcWall) << "yzkImportPrev::drawPreviewByInfo" << "->" << "wall" << chosenWall << "has"
+        qCWarning(lcWall) << LOG_WHERE("yzkImportPrev::drawPreviewByInfo") << "wall" << chosenWall << "has"
                    << wall.columns << "columns and" << wall.rows << "rows";
         return;
     }
@@ -217,7 +217,7 @@ void yzkImportPrev::setPreviewWinCreate()
 
 void yzkImportPrev::on_cbxSpliceWall_currentIndexChanged(int index)
 {
-    qCDebug(lcWall) << "yzkImportPrev::on_cbxSpliceWall_currentIndexChanged" << __LINE__ << "->" << index;
+    qCDebug(lcWall) << LOG_WHERE("yzkImportPrev::on_cbxSpliceWall_currentIndexChanged", __LINE__) << index;
     chosenWall = index;
     fillModeView();
 }

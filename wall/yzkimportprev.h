@@ -5,8 +5,8 @@
 #include <QModelIndex>
 #include <QString>
 
-#include "app/common/framelessdrag.h"
 #include "model/modeinfo.h"
+#include "widgets/framelessdrag.h"
 
 class QWidget;
 

@@ -1,9 +1,10 @@
 #include "config/input/cfgconfigedid.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "config/input/edid.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgconfigedid.h"
 
@@ -63,7 +64,7 @@ void CFGconfigEDID::setInputInfoInit(int index)
 {
     const int wall = Globals::currSWallIndex;
     if (index < 0 || index >= Globals::getInputInfoLenght(wall)) {
-        qWarning() << "CFGconfigEDID::setInputInfoInit" << "->" << "input" << index << "is not on wall" << wall;
+        qWarning() << LOG_WHERE("CFGconfigEDID::setInputInfoInit") << "input" << index << "is not on wall" << wall;
         return;
     }
     inputIndex = index;
@@ -164,7 +165,7 @@ bool CFGconfigEDID::loadEdidFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "CFGconfigEDID::on_pbtLoadEdid_clicked" << "->" << "Cannot open file for reading:"
+        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtLoadEdid_clicked") << "Cannot open file for reading:"
                    << file.errorString();
         return false;
     }
@@ -178,7 +179,7 @@ bool CFGconfigEDID::loadEdidFile(const QString &path)
     const QByteArray block = data.left(Edid::kBlockSize);
     const QString problem = Edid::problemOf(block);
     if (!problem.isEmpty()) {
-        qWarning().noquote() << "CFGconfigEDID::on_pbtLoadEdid_clicked ->" << path << "refused:" << problem;
+        qWarning().noquote() << LOG_WHERE("CFGconfigEDID::on_pbtLoadEdid_clicked") << path << "refused:" << problem;
         warn(tr("The EDID file is damaged (header or checksum)! Nothing was loaded."));
         return false;
     }
@@ -205,14 +206,14 @@ void CFGconfigEDID::on_pbtDefaultEdid_clicked()
 void CFGconfigEDID::on_pbtOK_clicked()
 {
     if (inputIndex < 0) {
-        qWarning() << "CFGconfigEDID::on_pbtOK_clicked" << "->" << "no input chosen, nothing written";
+        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "no input chosen, nothing written";
         return;
     }
     const int hTotal = ui->spinHTotal->value();
     const int vTotal = ui->spinVTotal->value();
     const int clock = Edid::basicPixelClock(hTotal, vTotal);
     if (clock <= 0) {
-        qWarning() << "CFGconfigEDID::on_pbtOK_clicked" << "->" << "totals" << hTotal << "x" << vTotal
+        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "totals" << hTotal << "x" << vTotal
                    << "have no pixels, nothing written";
         warn(tr("The timing has no pixels! Set the active pixels first."));
         return;
@@ -221,7 +222,7 @@ void CFGconfigEDID::on_pbtOK_clicked()
     qDebug() << "BasicPanel Info:" << clock << qint64(266260000) / (qint64(hTotal) * vTotal);
     // The frames pass the same gate as the text commands; the operator hears of a refusal.
     if (!Commandlayer::isSendOpen()) {
-        qWarning() << "CFGconfigEDID::on_pbtOK_clicked" << "->" << "no link or sending locked, nothing sent";
+        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "no link or sending locked, nothing sent";
         warn(tr("EDID not written: the processor is not connected or sending is locked!"));
         return;
     }
@@ -251,7 +252,7 @@ void CFGconfigEDID::sendFrame(const QByteArray &frame)
 {
     qDebug().noquote() << "strCmd::" + hexLine(frame);
     if (!Commandlayer::isSendOpen()) {
-        qWarning() << "CFGconfigEDID::sendFrame" << "->" << "no link or sending locked, frame dropped";
+        qWarning() << LOG_WHERE("CFGconfigEDID::sendFrame") << "no link or sending locked, frame dropped";
         return;
     }
     Commandlayer::sendBuffDirect(frame.constData(), frame.size());

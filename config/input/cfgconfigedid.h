@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "model/inputinfo.h"
+#include "widgets/framelessdrag.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -2,6 +2,7 @@
 
 #include "config/input/channeltable.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgdevicemap.h"
 
@@ -142,7 +143,7 @@ void CFGDeviceMap::showInputInfo(int channel)
     // A channel past the end of the wall's list reads its last record, as the store does.
     const int wall = Globals::currSWallIndex;
     if (Globals::getInputInfoLenght(wall) <= 0 || channel < 0) {
-        qWarning() << "CFGDeviceMap::showInputInfo" << "->" << "wall" << wall << "has no input" << channel;
+        qWarning() << LOG_WHERE("CFGDeviceMap::showInputInfo") << "wall" << wall << "has no input" << channel;
         return;
     }
     setSpliceSource(Globals::getInputInfo(wall, channel));
@@ -151,7 +152,7 @@ void CFGDeviceMap::showInputInfo(int channel)
 void CFGDeviceMap::showOutputInfo(int output)
 {
     if (output < 0 || output >= Globals::outputBoardInfoList.size()) {
-        qWarning() << "CFGDeviceMap::showOutputInfo" << "->" << "no output record" << output;
+        qWarning() << LOG_WHERE("CFGDeviceMap::showOutputInfo") << "no output record" << output;
         return;
     }
     setSpliceSource(Globals::getOutputBoardBasicInfo(output), Globals::getOutputBoardWindowInfo(output));

@@ -1,9 +1,10 @@
 #include "config/input/cfginputchannel.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "config/input/channeltable.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfginputchannel.h"
 
@@ -58,7 +59,7 @@ CFGInputChannel::CFGInputChannel(QWidget *parent)
             ui->cmbxSpliceName->addItem(Globals::getWallInfo(i).name);
         int current = Globals::currSWallIndex;
         if (current < 0 || current >= ui->cmbxSpliceName->count()) {
-            qWarning() << "CFGInputChannel::CFGInputChannel" << "->" << "current wall" << current
+            qWarning() << LOG_WHERE("CFGInputChannel::CFGInputChannel") << "current wall" << current
                        << "is not a splice wall, showing wall 0";
             current = 0;
         }

@@ -1,8 +1,9 @@
 #include "config/input/cfgsourcecolor.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgsourcecolor.h"
 
@@ -43,7 +44,7 @@ void CFGSourceColor::setInputIndex(int input)
 {
     wall = Globals::currSWallIndex;
     if (input < 0 || input >= Globals::getInputInfoLenght(wall)) {
-        qWarning() << "CFGSourceColor::setInputIndex" << "->" << "input" << input << "is not on wall" << wall;
+        qWarning() << LOG_WHERE("CFGSourceColor::setInputIndex") << "input" << input << "is not on wall" << wall;
         inputIndex = -1;
         return;
     }
@@ -60,7 +61,7 @@ void CFGSourceColor::setColorAdjust(int)
     if (!changesLive)
         return;
     if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(wall)) {
-        qWarning() << "CFGSourceColor::setColorAdjust" << "->" << "no input of wall" << wall << "chosen, nothing sent";
+        qWarning() << LOG_WHERE("CFGSourceColor::setColorAdjust") << "no input of wall" << wall << "chosen, nothing sent";
         return;
     }
     for (int item = 0; item < InputInfo::ColorValueCount; ++item)

@@ -1,6 +1,6 @@
 #include "config/input/cfgsouresize.h"
 
-#include "app/common/yzk_msgbox.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgsouresize.h"
 

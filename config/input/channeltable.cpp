@@ -1,6 +1,7 @@
 #include "config/input/channeltable.h"
 
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -238,7 +239,7 @@ int boundedTotal(int total, const char *what)
 {
     if (total >= 0 && total <= kMaxChannels)
         return total;
-    qWarning() << "ChannelTable::boundedTotal" << "->" << what << total << "is outside 0 to"
+    qWarning() << LOG_WHERE("ChannelTable::boundedTotal") << what << total << "is outside 0 to"
                << kMaxChannels << "- taken as 0";
     return 0;
 }

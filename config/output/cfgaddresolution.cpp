@@ -1,7 +1,8 @@
 #include "config/output/cfgaddresolution.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgaddresolution.h"
 
@@ -98,14 +99,14 @@ void CFGAddResolution::on_btnAddPixelToList_clicked()
         return;
     }
     const int row = ResolutionList::addCustom(ResolutionList::record(t, ResolutionList::kCustomCode));
-    qDebug() << "CFGAddResolution::on_btnAddPixelToList_clicked" << "->" << "row" << row;
+    qDebug() << LOG_WHERE("CFGAddResolution::on_btnAddPixelToList_clicked") << "row" << row;
     close();
 }
 
 void CFGAddResolution::setSPixelInit(int row)
 {
     if (row < 0 || row >= Globals::getPixelInfoCount()) {
-        qWarning() << "CFGAddResolution::setSPixelInit" << "->" << "no resolution row" << row;
+        qWarning() << LOG_WHERE("CFGAddResolution::setSPixelInit") << "no resolution row" << row;
         return;
     }
     m_row = row;

@@ -1,8 +1,8 @@
 #include "config/output/cfgcoloradjust.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgcoloradjust.h"
 

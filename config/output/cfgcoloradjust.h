@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "model/coloradjust.h"
 #include "model/screeninfo.h"
+#include "widgets/framelessdrag.h"
 
 #include <QDialog>
 

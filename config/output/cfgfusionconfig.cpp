@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgfusionconfig.h"
 
@@ -36,7 +37,7 @@ CFGFusionConfig::CFGFusionConfig(QWidget *parent)
 
     wallIndex = Globals::currSWallIndex;
     if (wallIndex < 0 || wallIndex >= Globals::workinfo.size()) {
-        qWarning() << "CFGFusionConfig::CFGFusionConfig" << "->" << "no wall" << wallIndex
+        qWarning() << LOG_WHERE("CFGFusionConfig::CFGFusionConfig") << "no wall" << wallIndex
                    << ", nothing to edit";
         wallIndex = -1;
     }
@@ -147,7 +148,7 @@ void CFGFusionConfig::on_btnFusionCommandSend_clicked()
 {
     QList<FusionInfo> *list = seams();
     if (!list) {
-        qWarning() << "CFGFusionConfig::on_btnFusionCommandSend_clicked" << "->" << "no wall, nothing sent";
+        qWarning() << LOG_WHERE("CFGFusionConfig::on_btnFusionCommandSend_clicked") << "no wall, nothing sent";
         return;
     }
     const int i = ui->cmbFusionBand->currentIndex();

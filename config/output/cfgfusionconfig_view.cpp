@@ -1,6 +1,8 @@
 // The seam schematic of the blend-zone dialog: band extents, hit tests and the picture.
 #include "config/output/cfgfusionconfig.h"
 
+#include "model/logwhere.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPen>
@@ -31,7 +33,7 @@ FusionZoneView FusionZoneView::make(int columns, int rows, const QList<FusionInf
 {
     FusionZoneView v;
     if (columns < 1 || rows < 1) {
-        qWarning() << "FusionZoneView::make" << "->" << "wall of" << columns << "x" << rows
+        qWarning() << LOG_WHERE("FusionZoneView::make") << "wall of" << columns << "x" << rows
                    << "has no cells, no seams shown";
         return v;
     }

@@ -1,9 +1,10 @@
 #include "config/output/cfgfusionseq.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "model/safefile.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgfusionseq.h"
 
@@ -155,7 +156,7 @@ void CFGFusionSeq::on_btnFusionCreateMode_clicked()
     FusionSpliceInfo next = record;
     next.resoIndex = ui->cmbResoRH4->currentIndex();
     if (!FusionLayout::parseResolution(ui->cmbResoRH4->currentText(), &next.outWidth, &next.outHeight)) {
-        qWarning() << "CFGFusionSeq::on_btnFusionCreateMode_clicked ->" << "no resolution in"
+        qWarning() << LOG_WHERE("CFGFusionSeq::on_btnFusionCreateMode_clicked") << "no resolution in"
                    << ui->cmbResoRH4->currentText();
         return;
     }
@@ -176,7 +177,7 @@ void CFGFusionSeq::on_btnFusionCreateMode_clicked()
     FusionLayout::recomputeTotals(next);
     const QString invalid = FusionLayout::invalidReason(next);
     if (!invalid.isEmpty()) {
-        qWarning().noquote() << "CFGFusionSeq::on_btnFusionCreateMode_clicked ->" << "layout refused:" << invalid;
+        qWarning().noquote() << LOG_WHERE("CFGFusionSeq::on_btnFusionCreateMode_clicked") << "layout refused:" << invalid;
         return;
     }
     record = next;
@@ -240,7 +241,7 @@ void CFGFusionSeq::sendUpload()
 {
     const QString invalid = FusionLayout::invalidReason(record);
     if (!invalid.isEmpty()) {
-        qWarning().noquote() << "CFGFusionSeq::on_btnFusionWriteInfo_clicked ->" << "nothing sent:" << invalid;
+        qWarning().noquote() << LOG_WHERE("CFGFusionSeq::on_btnFusionWriteInfo_clicked") << "nothing sent:" << invalid;
         return;
     }
     for (const FusionLayout::SeqCommand &cmd : FusionLayout::uploadCommands(record)) {
@@ -267,13 +268,13 @@ void CFGFusionSeq::on_btnInitSpliceInfo_clicked()
     const char *where = "CFGFusionSeq::on_btnInitSpliceInfo_clicked";
     const int wall = wallIndex;
     if (wall < 0 || wall >= Globals::spliceNumber || wall >= Globals::workinfo.size()) {
-        qWarning() << where << "->" << "no splice wall" << wall << ", nothing changed";
+        qWarning() << LOG_WHERE(where) << "no splice wall" << wall << ", nothing changed";
         return;
     }
     WallInfo copy = Globals::getWallInfo(wall);
     if (!FusionLayout::alteredWall(copy, record, ui->checkBoxBanner->isChecked(),
                                    ui->checkBoxBackgroupPic->isChecked(), Globals::pixelList)) {
-        qWarning().noquote() << where << "->" << "wall" << wall << "not changed:"
+        qWarning().noquote() << LOG_WHERE(where) << "wall" << wall << "not changed:"
                              << (Globals::pixelList.isEmpty() ? QStringLiteral("no resolution presets")
                                                               : FusionLayout::invalidReason(record));
         return;
@@ -315,7 +316,7 @@ bool CFGFusionSeq::loadFusionInfo()
         FusionSpliceFile::path(), [&](QDataStream &s) { FusionSpliceFile::read(s, read, &why); }, where,
         QStringLiteral("Cannot open file for reading: "));
     if (result == SafeFile::ReadResult::Bad)
-        qWarning().noquote() << where << "->" << "band file refused, defaults used"
+        qWarning().noquote() << LOG_WHERE(where) << "band file refused, defaults used"
                              << (why.isEmpty() ? QString() : QStringLiteral("(%1)").arg(why));
     if (result != SafeFile::ReadResult::Ok)
         return false;

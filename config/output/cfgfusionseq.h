@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/framelessdrag.h"
 #include "config/output/fusionlayout.h"
+#include "widgets/framelessdrag.h"
 
 #include <QDialog>
 

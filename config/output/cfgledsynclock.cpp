@@ -1,6 +1,7 @@
 #include "config/output/cfgledsynclock.h"
 
 #include "link/commandlayer.h"
+#include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 
@@ -205,15 +206,15 @@ bool CFGLEDSyncLock::loadLedSyncLockInfo()
         if (QFile::exists(kept))
             kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
         if (QFile::rename(path, kept))
-            qWarning().noquote() << where << "->" << "unreadable file kept as" << kept << "; defaults used";
+            qWarning().noquote() << LOG_WHERE(where) << "unreadable file kept as" << kept << "; defaults used";
         else
-            qWarning().noquote() << where << "->" << "cannot keep the unreadable file as" << kept;
+            qWarning().noquote() << LOG_WHERE(where) << "cannot keep the unreadable file as" << kept;
     }
     if (result != SafeFile::ReadResult::Ok)
         return false;
     const LedSyncLockInfo bounded = LedSyncLockFile::clamped(read);
     if (!(bounded == read))
-        qWarning().noquote() << where << "->" << "values outside their ranges bounded";
+        qWarning().noquote() << LOG_WHERE(where) << "values outside their ranges bounded";
     record = bounded;
     return true;
 }

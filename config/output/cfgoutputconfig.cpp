@@ -1,10 +1,10 @@
 // Construction, showing, the wall switch, the pages of the splice tab and the key sequence.
 #include "config/output/cfgoutputconfig.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgoutputconfig.h"
 

@@ -4,6 +4,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgoutputconfig.h"
 
@@ -13,7 +14,7 @@ void CFGOutputConfig::on_Confirm_clicked()
 {
     const int w = m_wall;
     if (w < 0 || w >= Globals::spliceNumber || w >= Globals::workinfo.size()) {
-        qWarning() << "CFGOutputConfig::on_Confirm_clicked" << "->" << "no splice wall" << w;
+        qWarning() << LOG_WHERE("CFGOutputConfig::on_Confirm_clicked") << "no splice wall" << w;
         return;
     }
     if (!ask(tr("Are you sure you want to modify the configuration of the machine? After modification the "

@@ -2,7 +2,6 @@
 // area dialog.
 #include "config/output/cfgoutputconfig.h"
 
-#include "app/common/rightsgate.h"
 #include "config/output/wallbuild.h"
 #include "link/commandlayer.h"
 #include "model/constants.h"
@@ -10,6 +9,7 @@
 #include "model/programroot.h"
 #include "model/rights.h"
 #include "overlay/cfgcbdconfig.h"
+#include "widgets/rightsgate.h"
 
 #include "ui_cfgoutputconfig.h"
 

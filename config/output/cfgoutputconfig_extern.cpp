@@ -5,6 +5,7 @@
 #include "config/output/wallbuild.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgoutputconfig.h"
 
@@ -149,7 +150,7 @@ void CFGOutputConfig::setMatrixConfigInit()
 void CFGOutputConfig::setMonitorInfoUIinit()
 {
     if (m_selectedMonitor < 0 || m_selectedMonitor >= Globals::getMonitorCount()) {
-        qWarning() << "CFGOutputConfig::setMonitorInfoUIinit" << "->" << "no monitor" << m_selectedMonitor;
+        qWarning() << LOG_WHERE("CFGOutputConfig::setMonitorInfoUIinit") << "no monitor" << m_selectedMonitor;
         return;
     }
     const bool write = m_fieldWrite;
@@ -161,7 +162,7 @@ void CFGOutputConfig::setMonitorInfoUIinit()
 void CFGOutputConfig::setMatrixInfoUIinit()
 {
     if (m_selectedMatrix < 0 || m_selectedMatrix >= Globals::getMatrixOutputCount()) {
-        qWarning() << "CFGOutputConfig::setMatrixInfoUIinit" << "->" << "no matrix output" << m_selectedMatrix;
+        qWarning() << LOG_WHERE("CFGOutputConfig::setMatrixInfoUIinit") << "no matrix output" << m_selectedMatrix;
         return;
     }
     const bool write = m_fieldWrite;

@@ -4,6 +4,7 @@
 #include "config/output/outputpanel.h"
 #include "config/output/screenpanelbutton.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgoutputconfig.h"
 
@@ -92,14 +93,14 @@ void CFGOutputConfig::setWdgtEditPanel(QWidget *panel, int wall)
         m_selectedMatrix = -1;
 
     if (wall < 0 || wall >= Globals::workinfo.size()) {
-        qWarning() << "CFGOutputConfig::setWdgtEditPanel" << "->" << "no wall" << wall;
+        qWarning() << LOG_WHERE("CFGOutputConfig::setWdgtEditPanel") << "no wall" << wall;
         return;
     }
     m_buffer = Globals::getWallInfo(wall);
     const int c = m_buffer.columns;
     const int r = m_buffer.rows;
     if (c < 1 || r < 1 || m_buffer.screenList.size() < qint64(c) * r) {
-        qWarning() << "CFGOutputConfig::setWdgtEditPanel" << "->" << "wall" << wall << "refused:" << c
+        qWarning() << LOG_WHERE("CFGOutputConfig::setWdgtEditPanel") << "wall" << wall << "refused:" << c
                    << "columns," << r << "rows," << m_buffer.screenList.size() << "screens";
         return;
     }
@@ -167,7 +168,7 @@ void CFGOutputConfig::setSpliceScreenUIinit()
     reloadBuffer();
     const int s = m_selectedScreen;
     if (s < 0 || s >= m_buffer.screenList.size()) {
-        qWarning() << "CFGOutputConfig::setSpliceScreenUIinit" << "->" << "wall" << m_wall << "has no screen" << s;
+        qWarning() << LOG_WHERE("CFGOutputConfig::setSpliceScreenUIinit") << "wall" << m_wall << "has no screen" << s;
         return;
     }
     const ScreenInfo screen = m_buffer.screenList.at(s);
@@ -223,7 +224,7 @@ void CFGOutputConfig::saveScreenPanelInfo()
     const int s = m_selectedScreen;
     reloadBuffer();
     if (s >= m_buffer.screenList.size()) {
-        qWarning() << "CFGOutputConfig::saveScreenPanelInfo" << "->" << "wall" << m_wall << "has no screen" << s;
+        qWarning() << LOG_WHERE("CFGOutputConfig::saveScreenPanelInfo") << "wall" << m_wall << "has no screen" << s;
         return;
     }
     if (!m_autoConfig) {
@@ -259,7 +260,7 @@ void CFGOutputConfig::alignScreenPanels()
 {
     reloadBuffer();
     if (!OutputPanel::alignScreens(m_buffer.screenList, m_buffer.columns, m_buffer.rows)) {
-        qWarning() << "CFGOutputConfig::alignScreenPanels" << "->" << "wall" << m_wall << "refused:"
+        qWarning() << LOG_WHERE("CFGOutputConfig::alignScreenPanels") << "wall" << m_wall << "refused:"
                    << m_buffer.columns << "columns," << m_buffer.rows << "rows,"
                    << m_buffer.screenList.size() << "screens";
         return;

@@ -1,9 +1,9 @@
 #include "config/output/cfgresolution.h"
 
-#include "app/common/yzk_msgbox.h"
 #include "config/output/cfgaddresolution.h"
 #include "config/output/resolutionlist.h"
 #include "model/globals.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgresolution.h"
 

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include "ui_cfgshield.h"
 
@@ -28,7 +29,7 @@ CFGShield::~CFGShield()
 void CFGShield::setScreenWall(int wall)
 {
     if (wall < 0 || wall >= Globals::workinfo.size()) {
-        qWarning() << "CFGShield::setScreenWall" << "->" << "no wall" << wall;
+        qWarning() << LOG_WHERE("CFGShield::setScreenWall") << "no wall" << wall;
         wallIndex = -1;
         return;
     }
@@ -41,7 +42,7 @@ void CFGShield::setScreenWall(int wall)
 void CFGShield::on_btnScreenShieldOK_clicked()
 {
     if (wallIndex < 0 || wallIndex >= Globals::workinfo.size()) {
-        qWarning() << "CFGShield::on_btnScreenShieldOK_clicked" << "->" << "no wall chosen, nothing stored";
+        qWarning() << LOG_WHERE("CFGShield::on_btnScreenShieldOK_clicked") << "no wall chosen, nothing stored";
         return;
     }
     WallInfo info = Globals::getWallInfo(wallIndex);

@@ -1,6 +1,7 @@
 #include "config/output/resolutionlist.h"
 
 #include "model/globals.h"
+#include "model/logwhere.h"
 
 #include <QtDebug>
 
@@ -117,7 +118,7 @@ bool removeCustom(int row)
         follow(e.resolutionIndex);
     for (ExternInfo &e : Globals::matrixOutputList)
         follow(e.resolutionIndex);
-    qDebug() << "ResolutionList::removeCustom" << "->" << "row" << row << "deleted";
+    qDebug() << LOG_WHERE("ResolutionList::removeCustom") << "row" << row << "deleted";
     return true;
 }
 

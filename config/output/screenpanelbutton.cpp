@@ -1,8 +1,9 @@
 #include "config/output/screenpanelbutton.h"
 
-#include "app/common/dragformats.h"
 #include "config/output/outputpanel.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/dragformats.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -40,12 +41,12 @@ void ScreenPanelButton::setScreenIndex(int screenIndex, int order)
     const int screen = screenIndex - 1;
     if (m_wall < 0 || m_wall >= Globals::workinfo.size() || screen < 0
         || screen >= Globals::getScreenInfoCount(m_wall)) {
-        qWarning() << "ScreenPanelButton::setScreenIndex" << "->" << "wall" << m_wall << "has no screen"
+        qWarning() << LOG_WHERE("ScreenPanelButton::setScreenIndex") << "wall" << m_wall << "has no screen"
                    << screen << ", tile keeps" << order;
     } else {
         const int windows = Globals::getWallInfo(m_wall).windowsPerScreen;
         m_panelOrder = OutputPanel::panelOrder(Globals::getScreenInfo(m_wall, screen), windows);
-        qDebug() << "ScreenPanelButton::setScreenIndex" << "->" << "wall" << m_wall << "screenIndex"
+        qDebug() << LOG_WHERE("ScreenPanelButton::setScreenIndex") << "wall" << m_wall << "screenIndex"
                  << screenIndex << "windows" << windows << "panelOrder" << m_panelOrder;
     }
     const QWidget *owner = parentWidget();
@@ -129,7 +130,7 @@ bool ScreenPanelButton::takeDrop(const ScreenPanelButton *source, const QString 
     const int a = m_screenIndex - 1;
     const int b = s - 1;
     if (parts.size() != 3 || !okS || !okP || a < 0 || a >= count || b < 0 || b >= count || a == b) {
-        qWarning() << "ScreenPanelButton::takeDrop" << "->" << "refused" << text << "on screen"
+        qWarning() << LOG_WHERE("ScreenPanelButton::takeDrop") << "refused" << text << "on screen"
                    << m_screenIndex << "of wall" << m_wall << "with" << count << "screens";
         return false;
     }

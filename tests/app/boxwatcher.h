@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/yzk_msgbox.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QApplication>
 #include <QDialog>

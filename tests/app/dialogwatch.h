@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/yzk_msgbox.h"
-#include "app/common/yzkwaiting.h"
+#include "widgets/yzk_msgbox.h"
+#include "widgets/yzkwaiting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

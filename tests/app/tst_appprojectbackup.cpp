@@ -5,7 +5,7 @@
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
-#include "app/common/yzkwaiting.h"
+#include "widgets/yzkwaiting.h"
 
 #include <QSettings>
 #include <QToolButton>

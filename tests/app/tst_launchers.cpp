@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "app/common/yzk_msgbox.h"
 #include "config/input/boardinfodialog.h"
 #include "link/rsmachinethread.h"
 #include "model/rights.h"
@@ -9,6 +8,7 @@
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -2,8 +2,8 @@
 #include "app/cfgsoftabout.h"
 #include "model/globals.h"
 #include "resources/resources.h"
-#include "tests/app/common/modalanswer.h"
 #include "tests/support/tempprogramroot.h"
+#include "tests/widgets/modalanswer.h"
 
 #include <QImage>
 #include <QLabel>

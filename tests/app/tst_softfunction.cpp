@@ -6,10 +6,10 @@
 #include "link/queuebytes.h"
 #include "model/globals.h"
 #include "model/passwordhash.h"
-#include "tests/app/common/modalanswer.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
+#include "tests/widgets/modalanswer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

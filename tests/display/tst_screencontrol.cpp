@@ -1,5 +1,5 @@
 // The per-screen power dialog: its screen table, the screens it asks for, and the spare buttons.
-#include "app/common/qpushbuttonedit.h"
+#include "widgets/qpushbuttonedit.h"
 #include "display/cfgscreencontrol.h"
 #include "model/globals.h"
 #include "tests/support/tempprogramroot.h"

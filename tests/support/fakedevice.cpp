@@ -1,5 +1,6 @@
 #include "tests/support/fakedevice.h"
 
+#include "model/logwhere.h"
 #include "tests/support/fakeprocessor.h"
 
 #include <QSerialPort>
@@ -124,7 +125,7 @@ bool FakeDevice::serveSerial(const QString &path, qint32 baudRate)
     m_serial = new QSerialPort(this);
     m_serial->setPortName(path);
     if (!m_serial->open(QIODevice::ReadWrite) || !m_serial->setBaudRate(baudRate)) {
-        qWarning() << "FakeDevice::serveSerial ->" << "cannot open" << path << m_serial->errorString();
+        qWarning() << LOG_WHERE("FakeDevice::serveSerial") << "cannot open" << path << m_serial->errorString();
         return false;
     }
     connect(m_serial, &QSerialPort::readyRead, this, [this] {

@@ -1,5 +1,7 @@
 #include "tests/support/fakeprocessor.h"
 
+#include "model/logwhere.h"
+
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTest>
@@ -14,7 +16,7 @@ bool FakeProcessor::start(const QHostAddress &address, quint16 port)
     stop();
     m_socket = new QUdpSocket(this);
     if (!m_socket->bind(address, port)) {
-        qWarning() << "FakeProcessor::start ->" << "cannot bind" << address << port
+        qWarning() << LOG_WHERE("FakeProcessor::start") << "cannot bind" << address << port
                    << m_socket->errorString();
         delete m_socket;
         m_socket = nullptr;
@@ -121,7 +123,7 @@ void FakeProcessor::readPending()
             d.payload = d.raw.mid(8);
         }
         if (!d.headerOk)
-            qWarning() << "FakeProcessor::readPending ->" << "bad header" << d.raw.left(8).toHex(' ');
+            qWarning() << LOG_WHERE("FakeProcessor::readPending") << "bad header" << d.raw.left(8).toHex(' ');
         m_lastSender = d.sender;
         m_lastSenderPort = d.senderPort;
         m_datagrams.append(d);

@@ -1,7 +1,7 @@
 // The scene preview of a backup before its import.
 #include "model/globals.h"
-#include "tests/app/common/modalanswer.h"
 #include "tests/support/storesnapshot.h"
+#include "tests/widgets/modalanswer.h"
 #include "wall/yzkimportprev.h"
 
 #include <QComboBox>

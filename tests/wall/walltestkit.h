@@ -5,15 +5,16 @@
 // global positions, and a driver that answers menus and message boxes from inside their
 // modal loops.
 
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "link/queuebytes.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "resources/resources.h"
 #include "tests/support/tempprogramroot.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -95,7 +96,7 @@ inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall
     area->setGeometry(0, 0, 1000, 600);
     host->show();
     if (!QTest::qWaitForWindowExposed(host.get()))
-        qWarning() << "showCanvas" << "->" << "the canvas was not exposed";
+        qWarning() << LOG_WHERE("showCanvas") << "the canvas was not exposed";
     area->setWallInfoInit(wall);
     return area;
 }

@@ -4,10 +4,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/common/yzk_msgbox.h"
 #include "model/globals.h"
 #include "modalanswer.h"
 #include "resources/resources.h"
+#include "widgets/yzk_msgbox.h"
 
 namespace {
 constexpr int Retry = QMessageBox::Retry;

@@ -1,4 +1,4 @@
-#include "app/common/dragenter.h"
+#include "widgets/dragenter.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>

@@ -1,5 +1,5 @@
-#include "app/common/scrollmodewidget.h"
-#include "app/common/logcategory.h"
+#include "widgets/scrollmodewidget.h"
+#include "widgets/logcategory.h"
 
 #include <QMouseEvent>
 #include <QtDebug>
@@ -21,7 +21,7 @@ void ScrollModeWidget::mousePressEvent(QMouseEvent *event)
 
 void ScrollModeWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    qCDebug(lcApp) << "ScrollModeWidget::mouseMoveEvent ->" << lastX << event->x();
+    qCDebug(lcApp) << LOG_WHERE("ScrollModeWidget::mouseMoveEvent") << lastX << event->x();
     // One step per event whatever the distance, so a fast drag scrolls less than a slow one.
     if (event->x() < lastX) {
         scroll(-step, 0);
@@ -35,7 +35,7 @@ void ScrollModeWidget::mouseMoveEvent(QMouseEvent *event)
 
 void ScrollModeWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    qCDebug(lcApp) << "ScrollModeWidget::mouseReleaseEvent ->" << "release:" << scrolled << width();
+    qCDebug(lcApp) << LOG_WHERE("ScrollModeWidget::mouseReleaseEvent") << "release:" << scrolled << width();
     if (scrolled > snapBackBeyond) {
         scroll(scrolled, 0);
         scrolled = 0;

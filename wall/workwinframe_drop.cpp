@@ -1,11 +1,11 @@
 #include "wall/workwinframe.h"
 
-#include "app/common/dragformats.h"
-#include "app/common/yzk_msgbox.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/fillgeometry.h"
 #include "wall/wallrights.h"
+#include "widgets/dragformats.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_workwin.h"
 #include "wall/logcategory.h"
@@ -71,7 +71,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const QStringList fields = text.split(QLatin1Char('_'));
         const int inputIndex = fields.value(0).toInt();
         if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(currSWallIndex)) {
-            qCWarning(lcWall).noquote() << where("dropEvent") << "->" << "input" << inputIndex << "outside the"
+            qCWarning(lcWall).noquote() << LOG_WHERE(where("dropEvent")) << "input" << inputIndex << "outside the"
                        << Globals::getInputInfoLenght(currSWallIndex) << "inputs of the wall refused";
             return;
         }
@@ -105,7 +105,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const QString name = fields.value(0);
         const QString address = fields.value(1);
         if (!isCameraAddress(address)) {
-            qCWarning(lcWall).noquote() << where("dropEvent") << "->" << "camera address refused:" << CommandText::redactCredentials(address);
+            qCWarning(lcWall).noquote() << LOG_WHERE(where("dropEvent")) << "camera address refused:" << CommandText::redactCredentials(address);
             return;
         }
         const int sub = FillGeometry::ipStreamCellAt(size(), event->pos(), input.ipsSplitModel);

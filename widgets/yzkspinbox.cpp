@@ -1,4 +1,4 @@
-#include "app/common/yzkspinbox.h"
+#include "widgets/yzkspinbox.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "app/common/framelessdrag.h"
+#include "widgets/framelessdrag.h"
 
 void FramelessDrag::press(QWidget *window, QMouseEvent *event)
 {

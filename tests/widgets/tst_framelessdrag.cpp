@@ -1,7 +1,7 @@
 #include <QDialog>
 #include <QtTest>
 
-#include "app/common/framelessdrag.h"
+#include "widgets/framelessdrag.h"
 
 namespace {
 // A frameless window carrying the shared handlers, kept hidden so moves apply at once.

@@ -1,4 +1,4 @@
-#include "app/common/button.h"
+#include "widgets/button.h"
 
 BUTTON::BUTTON(QWidget *parent)
     : QPushButton(parent)

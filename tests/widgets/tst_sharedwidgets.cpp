@@ -5,15 +5,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/common/button.h"
-#include "app/common/qpushbuttonedit.h"
-#include "app/common/scrollmodewidget.h"
-#include "app/common/tabwidget.h"
-#include "app/common/yzkspinbox.h"
-#include "app/common/yzkwaiting.h"
 #include "model/globals.h"
 #include "modalanswer.h"
 #include "resources/resources.h"
+#include "widgets/button.h"
+#include "widgets/qpushbuttonedit.h"
+#include "widgets/scrollmodewidget.h"
+#include "widgets/tabwidget.h"
+#include "widgets/yzkspinbox.h"
+#include "widgets/yzkwaiting.h"
 
 namespace {
 // A finished-sync signal as the main window has it.

@@ -1,4 +1,4 @@
-#include "app/common/yzkwaiting.h"
+#include "widgets/yzkwaiting.h"
 
 #include "model/globals.h"
 #include "ui_yzkwaiting.h"

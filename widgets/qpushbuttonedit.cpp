@@ -1,4 +1,4 @@
-#include "app/common/qpushbuttonedit.h"
+#include "widgets/qpushbuttonedit.h"
 
 #include <QMouseEvent>
 

@@ -1,12 +1,12 @@
-#include "app/common/yzk_msgbox.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QMessageBox>
 #include <QPixmap>
 #include <QtDebug>
 
 #include "model/globals.h"
+#include "widgets/logcategory.h"
 #include "ui_yzk_msgbox.h"
-#include "app/common/logcategory.h"
 
 namespace {
 constexpr int retryBit = QMessageBox::Retry;
@@ -29,7 +29,7 @@ YZK_MsgBox::YZK_MsgBox(QWidget *parent)
     ui->btnMsgComfirm->hide();
     ui->btnMsgCancel->hide();
     setStyleSheet(Globals::getStyleSheet());
-    qCDebug(lcApp) << "YZK_MsgBox::YZK_MsgBox ->" << "msgbox------";
+    qCDebug(lcApp) << LOG_WHERE("YZK_MsgBox::YZK_MsgBox") << "msgbox------";
     ui->lblMessage->setWordWrap(true);
 }
 
@@ -78,19 +78,19 @@ int YZK_MsgBox::ask(const QString &title, const QString &text, int buttons, int 
 
 void YZK_MsgBox::on_btnExit_clicked()
 {
-    qCDebug(lcApp) << "YZK_MsgBox::on_btnExit_clicked ->" << "msgbox exit click...";
+    qCDebug(lcApp) << LOG_WHERE("YZK_MsgBox::on_btnExit_clicked") << "msgbox exit click...";
     reject();
 }
 
 void YZK_MsgBox::on_btnMsgRetry_clicked()
 {
-    qCDebug(lcApp) << "YZK_MsgBox::on_btnMsgRetry_clicked ->" << "msgbox retry click...";
+    qCDebug(lcApp) << LOG_WHERE("YZK_MsgBox::on_btnMsgRetry_clicked") << "msgbox retry click...";
     accept();
 }
 
 void YZK_MsgBox::on_btnMsgComfirm_clicked()
 {
-    qCDebug(lcApp) << "YZK_MsgBox::on_btnMsgComfirm_clicked ->" << "msgbox comfirm click...";
+    qCDebug(lcApp) << LOG_WHERE("YZK_MsgBox::on_btnMsgComfirm_clicked") << "msgbox comfirm click...";
     accept();
 }
 

@@ -126,7 +126,7 @@ void WorkWinFrame::setIPStreamFullWin()
     const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
     const int cell = CarveGrid::cellUnderPress(size(), rightPressPos, input.ipsSplitModel);
     if (cell < 0) {
-        qCDebug(lcWall).noquote() << where("setIPStreamFullWin") << __LINE__ << "->" << "no cell under" << rightPressPos
+        qCDebug(lcWall).noquote() << LOG_WHERE(where("setIPStreamFullWin"), __LINE__) << "no cell under" << rightPressPos
                            << "in split model" << input.ipsSplitModel;
         return;
     }
@@ -143,7 +143,7 @@ bool hasOwnDecoderRecord(int input, int slot, const QString &where)
     if (Globals::getStreamDecInfoCount() > 0 && record.inputIndex == input && slot >= 0
         && slot < record.streams.size())
         return true;
-    qCWarning(lcWall).noquote() << where << "->" << "input" << input << "has no decoder record with slot" << slot
+    qCWarning(lcWall).noquote() << LOG_WHERE(where) << "input" << input << "has no decoder record with slot" << slot
                          << "; nothing swapped";
     return false;
 }

@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "app/common/yzk_msgbox.h"
-#include "app/common/yzkspinbox.h"
-#include "app/common/yzkwaiting.h"
 #include "model/globals.h"
 #include "resources/resources.h"
+#include "widgets/yzk_msgbox.h"
+#include "widgets/yzkspinbox.h"
+#include "widgets/yzkwaiting.h"
 
 namespace {
 QStringList warnings;

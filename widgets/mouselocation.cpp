@@ -1,4 +1,4 @@
-#include "app/common/mouselocation.h"
+#include "widgets/mouselocation.h"
 
 QCursor GetCursorByMouseLocationStyle(MouseLocationStyle style)
 {

@@ -489,4 +489,4 @@ void TestWorkWinViews::windowSizeDialogSendsEachSetting()
 }
 
 QTEST_MAIN(TestWorkWinViews)
-#include "tst_workwinviews.moc"
+#include "tst_workwinframeviews.moc"

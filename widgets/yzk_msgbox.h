@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/common/framelessdrag.h"
+#include "widgets/framelessdrag.h"
 
 namespace Ui {
 class YZK_MsgBox;

@@ -1,3 +1,3 @@
-#include "app/common/logcategory.h"
+#include "widgets/logcategory.h"
 
 Q_LOGGING_CATEGORY(lcApp, "wall.app", QtInfoMsg)
