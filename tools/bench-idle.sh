@@ -6,18 +6,8 @@
 #
 #   bash tools/bench-idle.sh [seconds] [build folder]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
-build=${2:-${BUILD_DIR:-$root/build}}
-exe=$build/app/wallclient
-[ -x "$exe" ] || { echo "no $exe: build first (bash scripts/build.sh)" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/deps.sh)" >&2; exit 1; }
-cmake -S "$root/tools/barewindow" -B "$build/barewindow" -G Ninja >/dev/null
-cmake --build "$build/barewindow" >/dev/null
-bare=$build/barewindow/barewindow
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/benchlib.sh" "${2:-}"
 
 cat >"$work/idle.sh" <<'INNER'
 set -euo pipefail
@@ -34,9 +24,9 @@ switches() { # voluntary and involuntary switches of the threads named $2
 }
 mkdir -p "$work/root" "$work/tmp"
 WALLCLIENT_ROOT=$work/root TMPDIR=$work/tmp WALLCLIENT_TEST_DRIVE='login=user:' \
-    "$exe" >/dev/null 2>"$work/client.log" &
+    pinned "$exe" >/dev/null 2>"$work/client.log" &
 client=$!
-"$bare" 2>"$work/bare.log" &
+pinned "$bare" 2>"$work/bare.log" &
 barepid=$!
 for _ in $(seq 1 300); do
     grep -q "main window shown" "$work/client.log" && grep -q "bare shown" "$work/bare.log" && break
@@ -59,4 +49,4 @@ awk -v s="$seconds" -v tck="$tck" -v c=$((c1 - c0)) -v b=$((b1 - b0)) -v l=$((l1
 }'
 INNER
 
-xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash "$work/idle.sh" "$exe" "$bare" "$work" "$seconds"
+on_xvfb "$work/idle.sh" "$exe" "$bare" "$work" "$seconds"
