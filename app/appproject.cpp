@@ -38,7 +38,6 @@ Appproject::Appproject(QWidget *parent)
     inputMenu = new InputContextMenu(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
-    initToolButtons();
     ui->cmbResolution->setView(new QListView);
     ui->TitleName->setMouseTracking(true);
     ui->mainTitle->setMouseTracking(true);
@@ -59,6 +58,8 @@ Appproject::Appproject(QWidget *parent)
     if (!runLogin())
         return;
 
+    // Decoding the tool icons is left until the login has painted and been answered.
+    initToolButtons();
     loadStoredState();
 
     if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1)

@@ -1,10 +1,12 @@
 // From the command gate to the bytes at the processor's end, over loopback UDP and over a socat
 // pty pair, with the send interval at 1 ms. UDP arrival times are the kernel's receive stamps;
-// serial arrival times are taken when the reader of the far end wakes. Two cases each:
+// serial arrival times are taken when the reader of the far end wakes. Two cases for each end:
 // - idle: the link has been idle for 5 ms when the command comes (the latency of the loop's
 //   wake-up and hand-over);
 // - back to back: ten commands pushed together; the counters give the gaps between them, which
 //   the send interval must hold apart.
+// The floors send the same bytes from the benchmark's thread without the client, in the same run:
+// what loopback, the pty pair and socat cost on this machine at the time.
 #include "link/commandlayer.h"
 #include "link/serialline.h"
 #include "tests/support/linkharness.h"
@@ -13,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QSerialPort>
+#include <QUdpSocket>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -62,90 +65,96 @@ std::vector<qint64> readCommands(QSerialPort &far, int count)
     return arrived;
 }
 
-void BM_UdpIdle(benchmark::State &state)
+// The processor's end over loopback UDP: arrival times are the kernel's receive stamps.
+struct UdpFar
 {
     StampedReceiver rx;
-    LinkHarness link;
-    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 1);
-    if (!rx.isValid() || rx.read().bytes.isEmpty()) {
-        state.SkipWithError("link did not come up");
-        return;
-    }
-    std::vector<double> us;
-    int sequence = 0;
-    for (auto _ : state) {
-        QThread::msleep(5);
-        const qint64 t0 = StampedReceiver::nowNs();
-        Commandlayer::UI_SendCmdToService(command(++sequence));
-        const StampedReceiver::Datagram d = rx.read(1000);
-        if (d.bytes.isEmpty()) {
-            state.SkipWithError("datagram lost");
-            break;
-        }
-        const double seconds = double(d.arrivedNs - t0) / 1e9;
-        us.push_back(seconds * 1e6);
-        state.SetIterationTime(seconds);
-    }
-    report(state, us, "");
-}
 
-void BM_UdpBackToBack(benchmark::State &state)
+    std::vector<qint64> arrivals(int count)
+    {
+        std::vector<qint64> arrived;
+        for (const StampedReceiver::Datagram &d : rx.read(count, 2000))
+            arrived.push_back(d.arrivedNs);
+        return arrived;
+    }
+};
+
+struct UdpEnd : UdpFar
 {
-    StampedReceiver rx;
     LinkHarness link;
-    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 1);
-    if (!rx.isValid() || rx.read().bytes.isEmpty()) {
-        state.SkipWithError("link did not come up");
-        return;
-    }
-    std::vector<double> gaps;
-    int sequence = 0;
-    for (auto _ : state) {
-        const qint64 t0 = StampedReceiver::nowNs();
-        for (int i = 0; i < kBatch; ++i)
-            Commandlayer::UI_SendCmdToService(command(++sequence));
-        const QList<StampedReceiver::Datagram> got = rx.read(kBatch, 2000);
-        if (got.size() != kBatch) {
-            state.SkipWithError("datagram lost");
-            break;
-        }
-        for (int i = 1; i < kBatch; ++i)
-            gaps.push_back(double(got.at(i).arrivedNs - got.at(i - 1).arrivedNs) / 1e3);
-        state.SetIterationTime(double(got.last().arrivedNs - t0) / 1e9);
-    }
-    report(state, gaps, "gap_");
-}
 
-// The serial cases share one pty pair; the far end is read on this thread.
-struct SerialRig
+    bool start()
+    {
+        LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 1);
+        return rx.isValid() && !rx.read().bytes.isEmpty();
+    }
+    static void send(const QString &text) { Commandlayer::UI_SendCmdToService(text); }
+};
+
+// The same datagram sent by this thread without the client: what loopback itself costs.
+struct UdpFloor : UdpFar
+{
+    QUdpSocket tx;
+
+    bool start() { return rx.isValid(); }
+    void send(const QString &text) { tx.writeDatagram(text.toLatin1(), QHostAddress::LocalHost, rx.port()); }
+};
+
+// The processor's end of a pty pair, read on this thread.
+struct PtyFar
 {
     PtyPair pty;
     QSerialPort far;
-    LinkHarness *link = nullptr;
 
-    bool start()
+    bool open()
     {
         if (!pty.start())
             return false;
         far.setPortName(pty.endB());
-        if (!SerialLine::open(far, pty.endB(), 115200))
+        return SerialLine::open(far, pty.endB(), 115200);
+    }
+    std::vector<qint64> arrivals(int count) { return readCommands(far, count); }
+};
+
+struct SerialEnd : PtyFar
+{
+    LinkHarness *link = nullptr;
+
+    bool start()
+    {
+        if (!open())
             return false;
         link = new LinkHarness;
         LinkHarness::switchToSerial(pty.endA(), 1);
         return readCommands(far, 1).size() == 1;
     }
-    ~SerialRig()
+    static void send(const QString &text) { Commandlayer::UI_SendCmdToService(text); }
+    ~SerialEnd()
     {
         delete link;
         far.close();
     }
 };
 
-void BM_SerialIdle(benchmark::State &state)
+// The same bytes written to the near end by this thread: what the pty pair and socat cost.
+struct SerialFloor : PtyFar
 {
-    SerialRig rig;
-    if (!rig.start()) {
-        state.SkipWithError("serial link did not come up");
+    QSerialPort near;
+
+    bool start() { return open() && SerialLine::open(near, pty.endA(), 115200); }
+    void send(const QString &text)
+    {
+        near.write(text.toLatin1());
+        near.flush();
+    }
+};
+
+template <class End>
+void BM_Idle(benchmark::State &state)
+{
+    End end;
+    if (!end.start()) {
+        state.SkipWithError("link did not come up");
         return;
     }
     std::vector<double> us;
@@ -153,10 +162,10 @@ void BM_SerialIdle(benchmark::State &state)
     for (auto _ : state) {
         QThread::msleep(5);
         const qint64 t0 = StampedReceiver::nowNs();
-        Commandlayer::UI_SendCmdToService(command(++sequence));
-        const std::vector<qint64> arrived = readCommands(rig.far, 1);
+        end.send(command(++sequence));
+        const std::vector<qint64> arrived = end.arrivals(1);
         if (arrived.size() != 1 || arrived.front() == 0) {
-            state.SkipWithError("bytes lost");
+            state.SkipWithError("command lost");
             break;
         }
         const double seconds = double(arrived.front() - t0) / 1e9;
@@ -166,11 +175,12 @@ void BM_SerialIdle(benchmark::State &state)
     report(state, us, "");
 }
 
-void BM_SerialBackToBack(benchmark::State &state)
+template <class End>
+void BM_BackToBack(benchmark::State &state)
 {
-    SerialRig rig;
-    if (!rig.start()) {
-        state.SkipWithError("serial link did not come up");
+    End end;
+    if (!end.start()) {
+        state.SkipWithError("link did not come up");
         return;
     }
     std::vector<double> gaps;
@@ -179,10 +189,10 @@ void BM_SerialBackToBack(benchmark::State &state)
     for (auto _ : state) {
         const qint64 t0 = StampedReceiver::nowNs();
         for (int i = 0; i < kBatch; ++i)
-            Commandlayer::UI_SendCmdToService(command(++sequence));
-        const std::vector<qint64> arrived = readCommands(rig.far, kBatch);
+            end.send(command(++sequence));
+        const std::vector<qint64> arrived = end.arrivals(kBatch);
         if (int(arrived.size()) != kBatch) {
-            state.SkipWithError("bytes lost");
+            state.SkipWithError("command lost");
             break;
         }
         for (int i = 1; i < kBatch; ++i) {
@@ -199,10 +209,12 @@ void BM_SerialBackToBack(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_UdpIdle)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UdpBackToBack)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SerialIdle)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SerialBackToBack)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Idle, UdpEnd)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BackToBack, UdpEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Idle, SerialEnd)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BackToBack, SerialEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Idle, UdpFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Idle, SerialFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

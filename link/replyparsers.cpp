@@ -131,7 +131,8 @@ std::optional<WinData> winData(const QStringList &fields)
     WinData r;
     r.winIndex = v[0];
     r.input = v[1];
-    r.rect = QRect(int(left), int(top), int(right - left + 1), int(bottom - top + 1));
+    // From the corners: QRect(x, y, w, h) adds x + w before taking one off, past INT_MAX.
+    r.rect = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
     r.group = v[6];
     return r;
 }

@@ -7,18 +7,8 @@
 #
 #   bash tools/bench-startup.sh [runs] [build folder]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
-build=${2:-${BUILD_DIR:-$root/build}}
-exe=$build/app/wallclient
-[ -x "$exe" ] || { echo "no $exe: build first (bash scripts/build.sh)" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/deps.sh)" >&2; exit 1; }
-cmake -S "$root/tools/barewindow" -B "$build/barewindow" -G Ninja >/dev/null
-cmake --build "$build/barewindow" >/dev/null
-bare=$build/barewindow/barewindow
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/benchlib.sh" "${2:-}"
 
 cat >"$work/runs.sh" <<'INNER'
 set -euo pipefail
@@ -35,7 +25,7 @@ ls "$work/kept/root/Document/config.ini" >/dev/null
 for i in $(seq 1 "$runs"); do
     for kind in fresh kept; do
         start=$(now)
-        "$bare" --exit 2>"$work/bare.log" >/dev/null || true
+        pinned "$bare" --exit 2>"$work/bare.log" >/dev/null || true
         b=$(shown "bare shown" "$work/bare.log")
         [ -n "$b" ] || { echo "run $i: no bare paint" >&2; exit 1; }
 
@@ -47,7 +37,7 @@ for i in $(seq 1 "$runs"); do
         mkdir -p "$dir/tmp"
         cstart=$(now)
         WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb \
-            WALLCLIENT_TEST_DRIVE='login=cancel' "$exe" >/dev/null 2>"$dir/log" || true
+            WALLCLIENT_TEST_DRIVE='login=cancel' pinned "$exe" >/dev/null 2>"$dir/log" || true
         c=$(shown "drive: login shown" "$dir/log")
         [ -n "$c" ] || { echo "run $i: no login paint" >&2; cat "$dir/log" >&2; exit 1; }
         echo "$kind $(( (b - start) / 1000 )) $(( (c - cstart) / 1000 ))"
@@ -55,7 +45,7 @@ for i in $(seq 1 "$runs"); do
 done
 INNER
 
-xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash "$work/runs.sh" "$exe" "$bare" "$work" "$runs" >"$work/us"
+on_xvfb "$work/runs.sh" "$exe" "$bare" "$work" "$runs" >"$work/us"
 
 for kind in fresh kept; do
     grep "^$kind " "$work/us" | awk -v kind="$kind" '
