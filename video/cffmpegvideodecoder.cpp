@@ -4,7 +4,7 @@
 #include "video/mosaicsplit.h"
 #include "video/previewlog.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -38,7 +38,7 @@ void CFFmpegVideoDecoder::freeItem(Item &item)
 
 void CFFmpegVideoDecoder::clearQueue()
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     for (Item &item : queue)
         freeItem(item);
     queue.clear();
@@ -53,28 +53,28 @@ void CFFmpegVideoDecoder::setStreamParameters(const AVCodecParameters *parameter
         freeItem(item);
         return;
     }
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     // Packets of the old stream are of no use any more.
     for (Item &old : queue)
         freeItem(old);
     queue.clear();
     packetCount = 0;
     queue.push_back(item);
-    wake.wakeOne();
+    wake.notify_one();
 }
 
 void CFFmpegVideoDecoder::setRunFlag(bool run)
 {
     running = run;
     if (!run) {
-        QMutexLocker lock(&mutex);
-        wake.wakeAll();
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.notify_all();
     }
 }
 
 bool CFFmpegVideoDecoder::pushPacket(AVPacket *packet)
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     if (packetCount >= kMaxWaitingPackets) {
         av_packet_unref(packet);
         return false;
@@ -88,13 +88,13 @@ bool CFFmpegVideoDecoder::pushPacket(AVPacket *packet)
     av_packet_move_ref(item.packet, packet);
     queue.push_back(item);
     ++packetCount;
-    wake.wakeOne();
+    wake.notify_one();
     return true;
 }
 
 int CFFmpegVideoDecoder::waitingPackets() const
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     return packetCount;
 }
 
@@ -138,9 +138,9 @@ void CFFmpegVideoDecoder::run()
     while (running.load() && picture) {
         Item item;
         {
-            QMutexLocker lock(&mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             while (queue.empty() && running.load())
-                wake.wait(&mutex);
+                wake.wait(lock);
             if (!running.load())
                 break;
             item = queue.front();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QMutex>
+#include <mutex>
 #include <QThread>
-#include <QWaitCondition>
+#include <condition_variable>
 
 #include <atomic>
 #include <deque>
@@ -62,8 +62,8 @@ private:
     void clearQueue();
     bool openDecoder(const AVCodecParameters *parameters, AVCodecContext **context);
 
-    mutable QMutex mutex;
-    QWaitCondition wake;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
     std::deque<Item> queue;
     int packetCount = 0;
     std::atomic<bool> running{false};

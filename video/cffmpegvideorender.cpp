@@ -2,7 +2,7 @@
 
 #include "video/previewlog.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -32,7 +32,7 @@ void CFFmpegVideoRender::setMosaicSize(int width, int height)
         qCWarning(lcPreview) << LOG_WHERE("CFFmpegVideoRender::setMosaicSize") << "refused size" << width << height;
         return;
     }
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     if (width == mosaicWidth && height == mosaicHeight)
         return;
     mosaicWidth = width;
@@ -43,32 +43,32 @@ void CFFmpegVideoRender::setMosaicSize(int width, int height)
 
 void CFFmpegVideoRender::setSplitMode(int mode)
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     MosaicSplit::gridForMode(mode, &currentGrid);
 }
 
 void CFFmpegVideoRender::setChannelList(const QList<int> &list)
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     channels = list;
 }
 
 void CFFmpegVideoRender::setSource(int boardIndex, int sub)
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     board = boardIndex;
     subChannel = sub;
 }
 
 MosaicSplit::Grid CFFmpegVideoRender::grid() const
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     return currentGrid;
 }
 
 QList<int> CFFmpegVideoRender::channelList() const
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     return channels;
 }
 
@@ -78,7 +78,7 @@ bool CFFmpegVideoRender::pushFrame(const AVFrame *frame)
     int width = 0;
     int height = 0;
     {
-        QMutexLocker lock(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         if (queue.size() >= kMaxWaitingMosaics) {
             spare += queue;
             queue.clear();
@@ -97,30 +97,30 @@ bool CFFmpegVideoRender::pushFrame(const AVFrame *frame)
                              << "cannot be taken";
         return false;
     }
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     if (width != mosaicWidth || height != mosaicHeight)
         return false;
     queue.append(buffer);
-    wake.wakeOne();
+    wake.notify_one();
     return true;
 }
 
 int CFFmpegVideoRender::waitingMosaics() const
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     return queue.size();
 }
 
 void CFFmpegVideoRender::clearQueue()
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     spare += queue;
     queue.clear();
 }
 
 void CFFmpegVideoRender::startRender()
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     if (isRunning())
         return;
     quit = false;
@@ -130,9 +130,9 @@ void CFFmpegVideoRender::startRender()
 bool CFFmpegVideoRender::stopRender(unsigned long msecs)
 {
     {
-        QMutexLocker lock(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         quit = true;
-        wake.wakeAll();
+        wake.notify_all();
     }
     return wait(msecs);
 }
@@ -177,9 +177,9 @@ void CFFmpegVideoRender::run()
         int boardIndex = 0;
         int sub = 0;
         {
-            QMutexLocker lock(&mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             while (queue.isEmpty() && !quit)
-                wake.wait(&mutex);
+                wake.wait(lock);
             if (quit)
                 break;
             mosaic = queue.takeFirst();
@@ -208,7 +208,7 @@ void CFFmpegVideoRender::run()
             std::shared_ptr<void> ticket(nullptr, [counter](void *) { --*counter; });
             emit sgn_GetOnePicToShow(CellPicture(copy, std::move(ticket)), boardIndex, sub, input);
         }
-        QMutexLocker lock(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         if (mosaic.size() == MosaicSplit::packedSize(mosaicWidth, mosaicHeight))
             spare.append(mosaic);
     }

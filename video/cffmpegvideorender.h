@@ -5,9 +5,9 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QThread>
-#include <QWaitCondition>
+#include <condition_variable>
 
 #include <atomic>
 #include <memory>
@@ -66,8 +66,8 @@ private:
     void rebuildCells(const MosaicSplit::Grid &grid);
     bool makeCellWritable(int cell);
 
-    mutable QMutex mutex;
-    QWaitCondition wake;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
     QList<QByteArray> queue;
     QList<QByteArray> spare;
     int mosaicWidth = MosaicSplit::kMosaicWidth;

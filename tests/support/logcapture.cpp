@@ -1,9 +1,10 @@
 #include "tests/support/logcapture.h"
 
-#include <QMutex>
+#include <mutex>
 
 namespace {
-QMutex g_mutex;
+// A standard mutex, so that thread checkers see the hand-over.
+std::mutex g_mutex;
 QStringList g_lines;
 QtMessageHandler g_previous = nullptr;
 
@@ -12,7 +13,7 @@ void handler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
     // The previous handler is read under the lock that guards its writes; it is called outside.
     QtMessageHandler previous = nullptr;
     {
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         g_lines.append(msg);
         previous = g_previous;
     }
@@ -25,7 +26,7 @@ LogCapture::LogCapture()
 {
     // Installed under the lock, so a line logged meanwhile on another thread waits for the
     // previous handler to be known.
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     g_lines.clear();
     m_previous = qInstallMessageHandler(handler);
     g_previous = m_previous;
@@ -33,7 +34,7 @@ LogCapture::LogCapture()
 
 LogCapture::~LogCapture()
 {
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     qInstallMessageHandler(m_previous);
     // A line already inside the handler still reaches the previous handler.
     g_previous = m_previous;
@@ -42,13 +43,13 @@ LogCapture::~LogCapture()
 
 QStringList LogCapture::lines() const
 {
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     return g_lines;
 }
 
 void LogCapture::clear()
 {
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     g_lines.clear();
 }
 
