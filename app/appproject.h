@@ -337,7 +337,7 @@ signals:
     void readOneFrame(QImage image, int index);
     void setTotalChannels(QStringList list);
     void updataReturnInfo(QStringList list);
-    void updataOutputDDC(QStringList list);
+    void updataOutputDDC(int output, QStringList list);
     void sigMainSetLinkState();
     void sgn_finishSyncDevInfo();
     void sgn_eSerialConnectSuccess();

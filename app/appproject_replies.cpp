@@ -129,7 +129,7 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         emit updataReturnInfo(e.boardFields);
         break;
     case Replies::BoardSignal::OutputDDC:
-        emit updataOutputDDC(e.boardFields);
+        emit updataOutputDDC(e.boardIndex, e.boardFields);
         break;
     case Replies::BoardSignal::None:
         break;

@@ -63,6 +63,7 @@ struct Effects
 
     BoardSignal boardSignal = BoardSignal::None;
     QStringList boardFields;            // the frame the board dialog is given
+    int boardIndex = 0;                 // the board answer's input or output number
 };
 
 // Wall and input configuration.

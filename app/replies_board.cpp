@@ -42,6 +42,7 @@ Effects answered(const BoardAnswer &r, BoardSignal signal)
     e.applied = true;
     e.boardSignal = signal;
     e.boardFields = r.fields;
+    e.boardIndex = r.index;
     return e;
 }
 

@@ -102,9 +102,8 @@ void BoardInfoDialog::updataReturnInfo(QStringList list)
     ui->plainTextEdit->appendPlainText(list.join(QLatin1Char(',')));
 }
 
-void BoardInfoDialog::updataOutputDDC(QStringList list)
+void BoardInfoDialog::updataOutputDDC(int output, QStringList list)
 {
-    const int output = list.size() > 1 ? list.at(1).toInt() : 0;
     for (QObject *child : ui->scrollAreaWidgetContents->children()) {
         auto *button = qobject_cast<QPushButton *>(child);
         if (button && channelOfName(button->objectName()) == output) {

@@ -40,7 +40,7 @@ public:
 public slots:
     void setTotalChannels(QStringList list);
     void updataReturnInfo(QStringList list);
-    void updataOutputDDC(QStringList list);
+    void updataOutputDDC(int output, QStringList list);
 
     void on_pushButton_clicked();
     void on_pushButton_2_clicked();

@@ -241,7 +241,8 @@ void tst_ReplyDispatch::boardSignalsReachTheDialog()
 
     send("<board,input,1," + ReplyTables::repeat("2", 258) + ">");
     QCOMPARE(ddc.count(), 1);
-    QCOMPARE(ddc.at(0).at(0).toStringList().size(), 260);
+    QCOMPARE(ddc.at(0).at(0).toInt(), 1);
+    QCOMPARE(ddc.at(0).at(1).toStringList().size(), 260);
 
     const QStringList shown = dialog.log()->toPlainText().split('\n');
     QCOMPARE(shown.size(), 3);

@@ -86,7 +86,7 @@ int main(int argc, char **argv)
         BoardInfoDialog board;
         board.setTotalChannels({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("8")});
         board.findChild<QPushButton *>(QStringLiteral("Output_1"))->click();
-        board.updataOutputDDC({QStringLiteral("output"), QStringLiteral("1")});
+        board.updataOutputDDC(1, {QStringLiteral("output"), QStringLiteral("1")});
         ok &= shoot.save(&board, QStringLiteral("boardinfo"));
 
         CFGOutputChannel list;

@@ -228,7 +228,7 @@ void TestBoardInfo::ddcAnswerMarksItsOutput()
     QStringList fields{"output", field1};
     for (int i = 0; i < 258; ++i)
         fields << "1";
-    d.updataOutputDDC(fields);
+    d.updataOutputDDC(field1.toInt(), fields);
     for (QPushButton *b : strip(d.outputStrip())) {
         const bool isMarked = b->objectName() == marked;
         QCOMPARE(b->text() == "output:DDC read successfully", isMarked);
