@@ -32,17 +32,17 @@ void TestBoardSearch::replies_data()
     QTest::addColumn<bool>("accepted");
     const QString board = QStringLiteral("YZKPREVIEW");
     const QString card = QStringLiteral("YZKVDECS;");
-    QTest::newRow("board") << QByteArray("192168003101;5;YZKPREVIEW") << "192.168.3.101" << board << "192.168.3.101" << 5 << true;
-    QTest::newRow("card, text ends at zero byte") << QByteArray("010000000009;7;YZKVDECS;\0junk", 29) << "10.0.0.9" << card
-                                                 << "10.0.0.9" << 7 << true;
-    QTest::newRow("spoofed sender") << QByteArray("192168003101;5;YZKPREVIEW") << "127.0.0.1" << board << "192.168.3.101" << 5
+    QTest::newRow("board") << QByteArray("127000000002;5;YZKPREVIEW") << "127.0.0.2" << board << "127.0.0.2" << 5 << true;
+    QTest::newRow("card, text ends at zero byte") << QByteArray("127000000009;7;YZKVDECS;\0junk", 29) << "127.0.0.9" << card
+                                                 << "127.0.0.9" << 7 << true;
+    QTest::newRow("spoofed sender") << QByteArray("127000000002;5;YZKPREVIEW") << "127.0.0.1" << board << "127.0.0.2" << 5
                                     << false;
-    QTest::newRow("group over 255") << QByteArray("192168003999;5;YZKPREVIEW") << "192.168.3.231" << board
-                                    << "192.168.3.999" << 5 << false;
-    QTest::newRow("no token") << QByteArray("192168003101;5;OTHER") << "192.168.3.101" << board << "" << 0 << false;
-    QTest::newRow("token of the other search") << QByteArray("192168003101;5;YZKPREVIEW") << "192.168.3.101" << card << ""
+    QTest::newRow("group over 255") << QByteArray("127000000999;5;YZKPREVIEW") << "127.0.0.231" << board
+                                    << "127.0.0.999" << 5 << false;
+    QTest::newRow("no token") << QByteArray("127000000002;5;OTHER") << "127.0.0.2" << board << "" << 0 << false;
+    QTest::newRow("token of the other search") << QByteArray("127000000002;5;YZKPREVIEW") << "127.0.0.2" << card << ""
                                                << 0 << false;
-    QTest::newRow("token case") << QByteArray("192168003101;5;yzkpreview") << "192.168.3.101" << board << "" << 0 << false;
+    QTest::newRow("token case") << QByteArray("127000000002;5;yzkpreview") << "127.0.0.2" << board << "" << 0 << false;
     QTest::newRow("ID missing") << QByteArray("127000000001YZKPREVIEW") << "127.0.0.1" << board << "127.0.0.1" << 0 << true;
     QTest::newRow("ID not a number") << QByteArray("127000000001;x;YZKPREVIEW") << "127.0.0.1" << board << "127.0.0.1" << 0
                                      << true;
