@@ -5,18 +5,9 @@
 #   bash tools/shoot-zone.sh OUTDIR [en] [zh]
 #
 # BUILD_DIR chooses the build folder (build); build the target shootzone first. Nothing is sent.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
-[ $# -ge 1 ] || { echo "usage: $0 OUTDIR [en] [zh]" >&2; exit 2; }
-out=$1
-shift
-langs=("$@")
-[ ${#langs[@]} -gt 0 ] || langs=(en zh)
-tool=$build/tools/shootzone/shootzone
-[ -x "$tool" ] || { echo "build the target shootzone first" >&2; exit 1; }
+# The tool writes its settings into a program folder of its own, removed afterwards.
 program=$(mktemp -d)
 trap 'rm -rf "$program"' EXIT
-for lang in "${langs[@]}"; do
-    WALLCLIENT_ROOT=$program QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$tool" "$out" "$lang"
-done
+export WALLCLIENT_ROOT=$program
+# shellcheck source=tools/shoottool.sh
+source "$(dirname "$0")/shoottool.sh" shootzone "$@"
