@@ -17,10 +17,6 @@
 
 #include <memory>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 int main(int argc, char *argv[])
 {
     initResources();
@@ -50,11 +46,6 @@ int main(int argc, char *argv[])
         delete box;
         return 0;
     }
-
-    avformat_network_init();
-#if LIBAVFORMAT_VERSION_MAJOR < 58
-    av_register_all();
-#endif
 
     AppSettings::clearLanguageChanged();
     qCDebug(lcApp) << "main" << "longuage index:" << Globals::languageIndex;

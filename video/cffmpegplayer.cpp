@@ -19,8 +19,6 @@ CFFmpegPlayer::CFFmpegPlayer(QObject *parent)
     , decoder(new CFFmpegVideoDecoder)
     , render(new CFFmpegVideoRender)
 {
-    PreviewLog::installFFmpegLog();
-    avformat_network_init();
 }
 
 CFFmpegPlayer::~CFFmpegPlayer()

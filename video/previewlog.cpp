@@ -19,7 +19,7 @@ QString redacted(const QString &text)
     return CommandText::redactCredentials(text);
 }
 
-static void ffmpegLine(void *avcl, int level, const char *format, va_list args)
+void ffmpegMessage(void *avcl, int level, const char *format, va_list args)
 {
     if (level > av_log_get_level())
         return;
@@ -35,16 +35,6 @@ static void ffmpegLine(void *avcl, int level, const char *format, va_list args)
         qCInfo(lcPreview).noquote() << "ffmpeg:" << text;
     else
         qCDebug(lcPreview).noquote() << "ffmpeg:" << text;
-}
-
-void installFFmpegLog()
-{
-    static const bool installed = [] {
-        av_log_set_level(AV_LOG_WARNING);
-        av_log_set_callback(ffmpegLine);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace PreviewLog

@@ -32,6 +32,7 @@ private slots:
     void restartStartsExactlyOneCopy();
     void debugLinesOnlyWhenSwitchedOn_data();
     void debugLinesOnlyWhenSwitchedOn();
+    void ffmpegIsNotLoadedByTheStart();
 
 private:
     QProcessEnvironment environment(const QString &plan) const;
@@ -100,6 +101,20 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
     QVERIFY(log.contains("drive: ending with 0"));
     // A debug line of the link layer, written at close.
     QCOMPARE(log.contains("StopThread......"), debugShown);
+}
+
+void tst_Startup::ffmpegIsNotLoadedByTheStart()
+{
+    // Logged in with no live view: FFmpeg's libraries are not in the process.
+    QProcess *p = start(QStringLiteral("login=user:"));
+    QByteArray log;
+    QVERIFY(waitForText(p, log, "drive: main window shown"));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(p->processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt5Core"));
+    for (const char *lib : {"/libavutil.so", "/libavcodec.so", "/libavformat.so", "/libswscale.so"})
+        QVERIFY2(!mapped.contains(lib), lib);
 }
 
 QProcessEnvironment tst_Startup::environment(const QString &plan) const
