@@ -1,12 +1,13 @@
-// From the command gate to the bytes at the processor's end, over loopback UDP and over a socat
-// pty pair, with the send interval at 1 ms. UDP arrival times are the kernel's receive stamps;
+// From the command gate to the bytes at the processor's end, over loopback UDP, over a socat
+// pty pair and over a bare pty pair (the client on the terminal end, this thread reading the
+// controlling end with no socat between), with the send interval at 1 ms. UDP arrival times are the kernel's receive stamps;
 // serial arrival times are taken when the reader of the far end wakes. Two cases for each end:
 // - idle: the link has been idle for 5 ms when the command comes (the latency of the loop's
 //   wake-up and hand-over);
 // - back to back: ten commands pushed together; the counters give the gaps between them, which
 //   the send interval must hold apart.
 // The floors send the same bytes from the benchmark's thread without the client, in the same run:
-// what loopback, the pty pair and socat cost on this machine at the time.
+// what loopback, the pty pairs and socat cost on this machine at the time.
 #include "link/commandlayer.h"
 #include "link/serialline.h"
 #include "tests/support/linkharness.h"
@@ -18,8 +19,17 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <benchmark/benchmark.h>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +55,18 @@ void report(benchmark::State &state, std::vector<double> &us, const char *prefix
     state.counters[p + "max_us"] = us.back();
 }
 
+// Counts command ends (">") in what one read brought: the first gets the read's time, the rest 0.
+void countEnds(const char *bytes, qint64 n, qint64 now, std::vector<qint64> &arrived)
+{
+    bool first = true;
+    for (qint64 i = 0; i < n; ++i) {
+        if (bytes[i] == '>') {
+            arrived.push_back(first ? now : 0);
+            first = false;
+        }
+    }
+}
+
 // Reads the far end of the pty until it has seen `count` more command ends (">"); the real-time
 // arrival of each, 0 for a command that came in one read with the one before (a late reader
 // cannot tell when it arrived).
@@ -54,13 +76,7 @@ std::vector<qint64> readCommands(QSerialPort &far, int count)
     while (int(arrived.size()) < count && far.waitForReadyRead(1000)) {
         const qint64 now = StampedReceiver::nowNs();
         const QByteArray bytes = far.readAll();
-        bool first = true;
-        for (char c : bytes) {
-            if (c == '>') {
-                arrived.push_back(first ? now : 0);
-                first = false;
-            }
-        }
+        countEnds(bytes.constData(), bytes.size(), now, arrived);
     }
     return arrived;
 }
@@ -149,6 +165,130 @@ struct SerialFloor : PtyFar
     }
 };
 
+// A bare pty pair: the client opens the terminal end, this thread reads the controlling end.
+struct BarePtyFar
+{
+    int master = -1;
+    QString terminal;
+
+    bool open()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            return false;
+        termios raw{};
+        if (tcgetattr(master, &raw) == 0) {
+            cfmakeraw(&raw);
+            tcsetattr(master, TCSANOW, &raw);
+        }
+        terminal = QString::fromLocal8Bit(ptsname(master));
+        return true;
+    }
+    std::vector<qint64> arrivals(int count)
+    {
+        std::vector<qint64> arrived;
+        char bytes[4096];
+        pollfd p{master, POLLIN, 0};
+        while (int(arrived.size()) < count && poll(&p, 1, 1000) == 1) {
+            const qint64 now = StampedReceiver::nowNs();
+            const ssize_t n = read(master, bytes, sizeof bytes);
+            if (n <= 0)
+                break;
+            countEnds(bytes, n, now, arrived);
+        }
+        return arrived;
+    }
+    ~BarePtyFar()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+};
+
+struct BareSerialEnd : BarePtyFar
+{
+    LinkHarness *link = nullptr;
+
+    bool start()
+    {
+        if (!open())
+            return false;
+        link = new LinkHarness;
+        LinkHarness::switchToSerial(terminal, 1);
+        return arrivals(1).size() == 1;
+    }
+    static void send(const QString &text) { Commandlayer::UI_SendCmdToService(text); }
+    ~BareSerialEnd() { delete link; }
+};
+
+// The same bytes written to the terminal end by this thread: what the bare pty pair costs.
+struct BareSerialFloor : BarePtyFar
+{
+    QSerialPort near;
+
+    bool start() { return open() && SerialLine::open(near, terminal, 115200); }
+    void send(const QString &text)
+    {
+        near.write(text.toLatin1());
+        near.flush();
+    }
+};
+
+// The same bytes written to the terminal end by another thread, woken for each command: the pty
+// pair with one hand-over between threads, and this thread's wake-up on arrival.
+struct BareSerialHandOver : BarePtyFar
+{
+    int near = -1;
+    std::thread writer;
+    std::mutex lock;
+    std::condition_variable wake;
+    std::vector<QByteArray> pending;
+    bool stop = false;
+
+    bool start()
+    {
+        if (!open())
+            return false;
+        near = ::open(terminal.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        if (near < 0)
+            return false;
+        termios raw{};
+        tcgetattr(near, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(near, TCSANOW, &raw);
+        writer = std::thread([this] {
+            std::unique_lock<std::mutex> guard(lock);
+            while (!stop) {
+                wake.wait(guard, [this] { return stop || !pending.empty(); });
+                for (const QByteArray &bytes : pending)
+                    (void)::write(near, bytes.constData(), size_t(bytes.size()));
+                pending.clear();
+            }
+        });
+        return true;
+    }
+    void send(const QString &text)
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            pending.push_back(text.toLatin1());
+        }
+        wake.notify_one();
+    }
+    ~BareSerialHandOver()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stop = true;
+        }
+        wake.notify_one();
+        if (writer.joinable())
+            writer.join();
+        if (near >= 0)
+            ::close(near);
+    }
+};
+
 template <class End>
 void BM_Idle(benchmark::State &state)
 {
@@ -213,8 +353,12 @@ BENCHMARK_TEMPLATE(BM_Idle, UdpEnd)->UseManualTime()->Iterations(2000)->Unit(ben
 BENCHMARK_TEMPLATE(BM_BackToBack, UdpEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Idle, SerialEnd)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_BackToBack, SerialEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Idle, BareSerialEnd)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BackToBack, BareSerialEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Idle, UdpFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Idle, SerialFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Idle, BareSerialFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Idle, BareSerialHandOver)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
