@@ -3,9 +3,7 @@
 #include "config/output/cfgfusionconfig.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
-#include "tests/support/storesnapshot.h"
+#include "tests/config/output/outputtestkit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -76,31 +74,20 @@ private:
     }
     static FusionInfo seam(int entry) { return Globals::getFusionInfo(0, entry); }
 
-    std::unique_ptr<FakeProcessor> m_processor;
-    std::unique_ptr<LinkHarness> m_link;
+    std::unique_ptr<OutputTestKit::LinkedStore> m_store;
     std::unique_ptr<CFGFusionConfig> m_dialog;
 };
 
 void TestFusionConfig::init()
 {
-    StoreSnapshot::clearStore();
-    Globals::spliceNumber = 2;
-    Globals::setGlobalsInfoInit(true, false);
-    Globals::appCtrlType = true;
-    sendEnabled = true;
-    Commandlayer::unlockSendCommand();
-    m_processor = std::make_unique<FakeProcessor>();
-    QVERIFY(m_processor->start());
-    m_link = std::make_unique<LinkHarness>();
-    QVERIFY(m_link->connectNetwork(*m_processor));
-    m_processor->clear();
+    m_store = std::make_unique<OutputTestKit::LinkedStore>();
+    QVERIFY(m_store->start());
 }
 
 void TestFusionConfig::cleanup()
 {
     m_dialog.reset();
-    m_link.reset();
-    m_processor.reset();
+    m_store.reset();
 }
 
 // Wall 0 becomes the current wall: columns x rows screens of its own resolution, the seams as
@@ -144,7 +131,7 @@ void TestFusionConfig::press(QPoint at)
 // Texts of 254 bytes and more (a wall of many seams) arrive as bulk chunks.
 QStringList TestFusionConfig::received() const
 {
-    return m_processor->payloadTexts();
+    return m_store->processor.payloadTexts();
 }
 
 QStringList TestFusionConfig::sentBefore()
