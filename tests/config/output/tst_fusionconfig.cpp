@@ -1,7 +1,6 @@
 // The blend-zone editor: the seam list of a wall, the bands on the schematic, picking seams with
 // the mouse, edits stored at once, and Confirm's text as it reaches the fake processor.
 #include "config/output/cfgfusionconfig.h"
-#include "link/commandlayer.h"
 #include "model/globals.h"
 #include "tests/config/output/outputtestkit.h"
 
@@ -56,10 +55,9 @@ private:
     void open();
     void pick(int entry);
     void press(QPoint at);
-    QStringList received() const;
-    // The fake processor's texts once the marker has arrived, without the marker: what the
-    // dialog sent before it.
-    QStringList sentBefore();
+    // What the dialog sent since the last call, up to a marker sent now. Texts of 254 bytes and
+    // more (a wall of many seams) arrive as bulk chunks.
+    QStringList sentBefore() { return m_store->processor.takeTexts(); }
     QStringList entries() const;
     template <typename T>
     T *child(const char *name) const
@@ -126,23 +124,6 @@ void TestFusionConfig::press(QPoint at)
 {
     QTest::mousePress(child<QLabel>("lblFusionModeView"), Qt::LeftButton, {}, at);
     QTest::mouseRelease(child<QLabel>("lblFusionModeView"), Qt::LeftButton, {}, at);
-}
-
-// Texts of 254 bytes and more (a wall of many seams) arrive as bulk chunks.
-QStringList TestFusionConfig::received() const
-{
-    return m_store->processor.payloadTexts();
-}
-
-QStringList TestFusionConfig::sentBefore()
-{
-    const QString marker = QStringLiteral("<get,linkstate>");
-    Commandlayer::UI_SendCmdToService(marker);
-    if (!QTest::qWaitFor([&] { return received().contains(marker); }, 10000))
-        return {QStringLiteral("marker never arrived")};
-    QStringList texts = received();
-    texts.removeAll(marker);
-    return texts;
 }
 
 QStringList TestFusionConfig::entries() const
