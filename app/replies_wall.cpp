@@ -343,16 +343,7 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
     Effects e;
     PanelInfo p;
     p.resolutionCode = 31;
-    p.hTotal = r.hTotal;
-    p.hActive = r.hActive;
-    p.hSyncBack = r.hSyncBack;
-    p.hSync = r.hSync;
-    p.hFlag = r.hFlag;
-    p.vTotal = r.vTotal;
-    p.vActive = r.vActive;
-    p.vSyncBack = r.vSyncBack;
-    p.vSync = r.vSync;
-    p.vFlag = r.vFlag;
+    setPanelTiming(p, r);
     p.refresh = float(r.refreshHundredths) / 100.0f;
     p.name = QString::asprintf("%dx%d %.02fHz", p.hActive, p.vActive, double(p.refresh));
     qCDebug(lcApp).noquote() << LOG_WHERE("Replies::webUserPanel", __LINE__) << p.name;

@@ -73,6 +73,23 @@ struct PanelInfo
     bool operator!=(const PanelInfo &o) const { return !(*this == o); }
 };
 
+// Copies the ten timing fields of a record that names them as PanelInfo does (a preset row, the
+// custom timing answer); the name, code and refresh are the caller's.
+template <typename Timing>
+void setPanelTiming(PanelInfo &p, const Timing &t)
+{
+    p.hTotal = t.hTotal;
+    p.hActive = t.hActive;
+    p.hSyncBack = t.hSyncBack;
+    p.hSync = t.hSync;
+    p.hFlag = t.hFlag;
+    p.vTotal = t.vTotal;
+    p.vActive = t.vActive;
+    p.vSyncBack = t.vSyncBack;
+    p.vSync = t.vSync;
+    p.vFlag = t.vFlag;
+}
+
 // One preview stream of a preview-echo board; -1 in channels marks an empty place.
 struct PrevEchoStreamInfo
 {

@@ -216,16 +216,7 @@ PanelInfo toPanel(const PresetRow &r)
     PanelInfo p;
     p.name = QString::fromLatin1(r.name);
     p.resolutionCode = r.code;
-    p.hTotal = r.hTotal;
-    p.hActive = r.hActive;
-    p.hSyncBack = r.hSyncBack;
-    p.hSync = r.hSync;
-    p.hFlag = r.hFlag;
-    p.vTotal = r.vTotal;
-    p.vActive = r.vActive;
-    p.vSyncBack = r.vSyncBack;
-    p.vSync = r.vSync;
-    p.vFlag = r.vFlag;
+    setPanelTiming(p, r);
     p.refresh = r.refresh;
     return p;
 }

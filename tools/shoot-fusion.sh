@@ -5,9 +5,5 @@
 #   bash tools/shoot-fusion.sh OUTDIR [en] [zh]
 #
 # BUILD_DIR chooses the build folder (build); build the target shootfusion first. Nothing is sent.
-# The tool writes its settings into a program folder of its own, removed afterwards.
-program=$(mktemp -d)
-trap 'rm -rf "$program"' EXIT
-export WALLCLIENT_ROOT=$program
 # shellcheck source=tools/shoottool.sh
 source "$(dirname "$0")/shoottool.sh" shootfusion "$@"

@@ -407,29 +407,27 @@ QVector<SeqCommand> uploadCommands(const FusionSpliceInfo &info)
 
     // Captures and windows of mode 2 number the outputs row by row.
     const QVector<Visit> layerOrder = visits(info, vertical);
-    for (int L = 0; L < 2; ++L) {
-        const int first = L == 0 ? 1 : 0;
-        for (const Visit &v : layerOrder) {
-            const LayerCell &cell = cells.at(v.index)[L];
-            if (!cell.valid())
-                continue;
-            const QVector<int> rect = captureArgs(cell, pair[L]);
-            if (rect.isEmpty())
-                continue;
+    // Every valid cell, the first layer's (flag 1) before the second's (flag 0).
+    const auto eachCell = [&](const auto &visit) {
+        for (int L = 0; L < 2; ++L) {
+            const int first = L == 0 ? 1 : 0;
+            for (const Visit &v : layerOrder) {
+                const LayerCell &cell = cells.at(v.index)[L];
+                if (cell.valid())
+                    visit(L, first, v, cell);
+            }
+        }
+    };
+    eachCell([&](int L, int first, const Visit &v, const LayerCell &cell) {
+        const QVector<int> rect = captureArgs(cell, pair[L]);
+        if (!rect.isEmpty())
             send(SeqCommand::Capture, QVector<int>{first} + rect, v.channel);
-        }
-    }
-    for (int L = 0; L < 2; ++L) {
-        const int first = L == 0 ? 1 : 0;
-        for (const Visit &v : layerOrder) {
-            const LayerCell &cell = cells.at(v.index)[L];
-            if (!cell.valid())
-                continue;
-            const int x = int(cell.tx - float(v.c) * float(info.outWidth));
-            const int y = int(cell.ty - float(v.r) * float(info.outHeight));
-            send(SeqCommand::Window, {first, x, y, x + int(cell.tw) - 1, y + int(cell.th) - 1}, v.channel);
-        }
-    }
+    });
+    eachCell([&](int, int first, const Visit &v, const LayerCell &cell) {
+        const int x = int(cell.tx - float(v.c) * float(info.outWidth));
+        const int y = int(cell.ty - float(v.r) * float(info.outHeight));
+        send(SeqCommand::Window, {first, x, y, x + int(cell.tw) - 1, y + int(cell.th) - 1}, v.channel);
+    });
     // The overlays of mode 2 follow its captures and windows, so that one output's commands
     // carry one channel.
     for (const Visit &v : layerOrder) {

@@ -3,26 +3,13 @@
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
 #include <QtTest>
 
 namespace {
-
-// What the processor received after the link came up, as texts without the link padding.
-QStringList received(const FakeProcessor &processor)
-{
-    QStringList texts;
-    for (QByteArray p : processor.payloads()) {
-        while (p.endsWith('\0'))
-            p.chop(1);
-        texts << QString::fromUtf8(p);
-    }
-    return texts;
-}
 
 bool isMark(const QString &text)
 {
@@ -73,8 +60,7 @@ private:
     void fillStore(int walls, bool livePreview);
 
     QScopedPointer<TempProgramRoot> root;
-    FakeProcessor *processor = nullptr;
-    LinkHarness *link = nullptr;
+    LinkedProcessor *processor = nullptr;
     QList<int> pauses;
     QStringList texts;
 };
@@ -86,19 +72,14 @@ void TestBackupUpload::init()
     StoreSnapshot::clearStore();
     Globals::appCtrlType = true;
     sendEnabled = true;
-    processor = new FakeProcessor;
-    QVERIFY(processor->start());
-    link = new LinkHarness;
-    QVERIFY(link->connectNetwork(*processor));
-    processor->clear();
+    processor = new LinkedProcessor;
+    QVERIFY(processor->startLinked());
     pauses.clear();
     texts.clear();
 }
 
 void TestBackupUpload::cleanup()
 {
-    delete link;
-    link = nullptr;
     delete processor;
     processor = nullptr;
 }
@@ -161,8 +142,8 @@ void TestBackupUpload::runUpload(bool *canvasClearedFirst)
     QVERIFY(!upload.isRunning());
 
     Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,end>"));
-    QVERIFY(QTest::qWaitFor([this] { return received(*processor).contains("<mark,end>"); }, 10000));
-    texts = received(*processor);
+    QVERIFY(QTest::qWaitFor([this] { return processor->payloadTexts().contains("<mark,end>"); }, 10000));
+    texts = processor->payloadTexts();
 }
 
 void TestBackupUpload::previewMode_data()
@@ -282,8 +263,8 @@ void TestBackupUpload::wallOfBuiltInInputsIsSkipped()
     });
     upload.run();
     Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,end>"));
-    QTRY_VERIFY_WITH_TIMEOUT(received(*processor).contains("<mark,end>"), 20000);
-    texts = received(*processor);
+    QTRY_VERIFY_WITH_TIMEOUT(processor->payloadTexts().contains("<mark,end>"), 20000);
+    texts = processor->payloadTexts();
     // Walls 0 and 2 go out with their pauses; nothing of wall 1.
     QCOMPARE(texts.filter("<webset,webinput,1,").size(), 2);
     QVERIFY(texts.filter("<webset,webinput,1,1,").isEmpty());

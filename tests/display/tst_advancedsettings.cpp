@@ -83,23 +83,7 @@ void TestAdvancedSettings::cleanup()
 
 QStringList TestAdvancedSettings::received()
 {
-    const QByteArray marker = "<get,linkstate>";
-    Commandlayer::UI_SendCmdToService(QString::fromLatin1(marker));
-    QStringList texts;
-    const bool seen = QTest::qWaitFor([&] {
-        const QList<QByteArray> p = processor->payloads();
-        return !p.isEmpty() && p.last().startsWith(marker);
-    }, 5000);
-    if (!seen)
-        return {"no marker"};
-    for (QByteArray p : processor->payloads()) {
-        while (p.endsWith('\0'))
-            p.chop(1);
-        if (p != marker)
-            texts << QString::fromLatin1(p);
-    }
-    processor->clear();
-    return texts;
+    return processor->takeTexts();
 }
 
 void TestAdvancedSettings::openingSelectsTheCustomProtocol()

@@ -1,10 +1,7 @@
 #pragma once
 
-// Shared by the matrix and monitor page tests: a drop as the input tree makes it, the texts the
-// fake processor received, a page's tile by record, and a menu entry chosen by object name.
-
-#include "link/commandlayer.h"
-#include "tests/support/fakeprocessor.h"
+// Shared by the matrix and monitor page tests: a drop as the input tree makes it, a page's tile
+// by record, and a menu entry chosen by object name.
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +9,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStringList>
-#include <QTest>
 
 inline void dropInput(QWidget *target, const QString &text)
 {
@@ -25,28 +21,6 @@ inline void dropInput(QWidget *target, const QString &text)
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.setAccepted(false);
     QApplication::sendEvent(target, &drop);
-}
-
-// Everything the processor received since the last call, up to a marker sent now.
-inline QStringList receivedTexts(FakeProcessor &processor)
-{
-    const QByteArray marker = "<get,linkstate>";
-    Commandlayer::UI_SendCmdToService(QString::fromLatin1(marker));
-    const bool seen = QTest::qWaitFor([&] {
-        const QList<QByteArray> p = processor.payloads();
-        return !p.isEmpty() && p.last().startsWith(marker);
-    }, 5000);
-    if (!seen)
-        return {QStringLiteral("no marker")};
-    QStringList texts;
-    for (QByteArray p : processor.payloads()) {
-        while (p.endsWith('\0'))
-            p.chop(1);
-        if (p != marker)
-            texts << QString::fromLatin1(p);
-    }
-    processor.clear();
-    return texts;
 }
 
 // The action of a menu or one of its submenus with this object name, null when none.

@@ -116,7 +116,7 @@ void TestMatrixPage::dropWritesTheFrameOnThePty()
     QVERIFY(page.table().isZero());
     QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 3);
     QCOMPARE(tileOf(page, 1)->inputName(), Globals::getMatrixInputInfo(3).name);
-    QCOMPARE(receivedTexts(*processor), QStringList());
+    QCOMPARE(processor->takeTexts(), QStringList());
 }
 
 void TestMatrixPage::channel150AndOutOfRange()
@@ -151,7 +151,7 @@ void TestMatrixPage::dropThroughTheProcessor()
     MatrixModel page;
     dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
     dropInput(tileOf(page, 1), QStringLiteral("not a number"));
-    QCOMPARE(receivedTexts(*processor), QStringList{"<set,matrix,channel,1,3,2>"});
+    QCOMPARE(processor->takeTexts(), QStringList{"<set,matrix,channel,1,3,2>"});
     QCOMPARE(PtyPair::read(far, 1, 200), QByteArray());
 }
 
@@ -184,9 +184,9 @@ void TestMatrixPage::outputBoardFrames()
     const QString source = "faaf020a0403000000000000020000";
     if (serial) {
         QCOMPARE(QString::fromLatin1(PtyPair::read(far, 30).toHex()), resolution + source);
-        QCOMPARE(receivedTexts(*processor), QStringList());
+        QCOMPARE(processor->takeTexts(), QStringList());
     } else {
-        QCOMPARE(receivedTexts(*processor),
+        QCOMPARE(processor->takeTexts(),
                  (QStringList{"<send,extend,0,0," + resolution + ">", "<send,extend,0,0," + source + ">"}));
     }
 }
@@ -285,7 +285,7 @@ void TestMatrixPage::scenesRoundTrip()
     QCOMPARE(picture, root->filePath("AppInfo/Snapshoot/1_1.png"));
     QVERIFY(QFile::exists(picture));
     page.setModelListName(0, "Renamed");
-    QCOMPARE(receivedTexts(*processor),
+    QCOMPARE(processor->takeTexts(),
              (QStringList{"<set,matrix,channel,0,5,2>", "<set,matrix,scene,save,1>", "<set,matrix,channel,0,6,2>",
                           "<set,matrix,scene,save,2>"}));
 
@@ -298,7 +298,7 @@ void TestMatrixPage::scenesRoundTrip()
     again.deleteMode(1);
     QCOMPARE(again.getModeListCount(), 1);
     QCOMPARE(again.findModeIndex(1), 1);
-    QCOMPARE(receivedTexts(*processor), (QStringList{"<set,matrix,scene,load,1>", "<set,matrix,scene,load,7>"}));
+    QCOMPARE(processor->takeTexts(), (QStringList{"<set,matrix,scene,load,1>", "<set,matrix,scene,load,7>"}));
 
     MatrixModel third;
     QCOMPARE(third.getModeListCount(), 1);

@@ -80,7 +80,7 @@ void TestMonitorPage::dropSendsSizeAndChannel()
     dropInput(tile, QStringLiteral("2_1_"));
     QCOMPARE(tile->inputName(), QString("Cam A"));
     QCOMPARE(Globals::getMonitorInfo(3).inputs[0], 2);
-    QCOMPARE(receivedTexts(*processor),
+    QCOMPARE(processor->takeTexts(),
              (QStringList{"<set,monitor,winsize,3,0,0,0,1919,1079>", "<set,monitor,channel,3,0,5011>"}));
 }
 
@@ -91,7 +91,7 @@ void TestMonitorPage::wholeInputShowsItsName()
     dropInput(tile, QStringLiteral("2_-1_"));
     dropInput(tile, QStringLiteral("2"));  // no sub-window field
     QCOMPARE(tile->inputName(), QString("Camera"));
-    QCOMPARE(receivedTexts(*processor),
+    QCOMPARE(processor->takeTexts(),
              (QStringList{"<set,monitor,winsize,0,0,0,0,1919,1079>", "<set,monitor,channel,0,0,2>"}));
 }
 
@@ -111,7 +111,7 @@ void TestMonitorPage::resolutionSpreadsOverThePjBoard()
         QCOMPARE(Globals::getMonitorInfo(i).resolutionIndex, 2);
     QCOMPARE(Globals::getMonitorInfo(3).resolutionIndex, 0);
     QCOMPARE(tileOf(page, 2)->record().resolutionIndex, 2);
-    QCOMPARE(receivedTexts(*processor), QStringList{"<send,extend,0,0,faaf020bff02000000000000010000>"});
+    QCOMPARE(processor->takeTexts(), QStringList{"<send,extend,0,0,faaf020bff02000000000000010000>"});
 }
 
 void TestMonitorPage::sourceFrameCarriesTheWall()
@@ -124,7 +124,7 @@ void TestMonitorPage::sourceFrameCarriesTheWall()
     menu->findChild<QMenu *>("SourceMenu")->actions().at(3)->trigger(); // YPbPr
     QCOMPARE(Globals::getMonitorInfo(0).sourceType, 3);
     // Monitor 0: board channel 1, machine 1, board 0, wall spliceNumber + 2 = 3.
-    QCOMPARE(receivedTexts(*processor), QStringList{"<send,extend,0,0,faaf020a0103000000000000010003>"});
+    QCOMPARE(processor->takeTexts(), QStringList{"<send,extend,0,0,faaf020a0103000000000000010003>"});
 }
 
 void TestMonitorPage::captureSendsEachSetting()
@@ -145,7 +145,7 @@ void TestMonitorPage::captureSendsEachSetting()
     QRect expected;
     expected.setCoords(0, 0, 960, 540);
     QCOMPARE(Globals::getMonitorInfo(0).rect, expected);
-    QCOMPARE(receivedTexts(*processor), (QStringList{"<send,extend,0,0,faaf021810640032071c0406010000>",
+    QCOMPARE(processor->takeTexts(), (QStringList{"<send,extend,0,0,faaf021810640032071c0406010000>",
                                                      "<send,extend,0,0,faaf02181000000003c0021c010000>"}));
 }
 
@@ -187,7 +187,7 @@ void TestMonitorPage::savesUnderNumbers()
     QCOMPARE(page.getModeList(2).number, 7);
     QCOMPARE(page.getModeList(3).number, 2);
     QCOMPARE(page.getModeList(0).outputs.size(), Globals::getMonitorCount());
-    QCOMPARE(receivedTexts(*processor).size(), 4);
+    QCOMPARE(processor->takeTexts().size(), 4);
     MonitorModel again;
     QCOMPARE(again.getModeListCount(), 4);
     QCOMPARE(again.getModeList(2).name, QString("Seven"));
@@ -202,7 +202,7 @@ void TestMonitorPage::recallShowsTheSceneAndDropReSaves()
     page.saveMonitorMode(2, "Two");
     dropInput(tileOf(page, 1), QStringLiteral("2_-1_"));
     QCOMPARE(page.getModeList(0).outputs.at(1).inputs[0], 0); // not recalled yet: no re-save
-    receivedTexts(*processor);
+    processor->takeTexts();
 
     page.loadMonitorMode(5);
     page.loadMonitorMode(2);
@@ -213,7 +213,7 @@ void TestMonitorPage::recallShowsTheSceneAndDropReSaves()
     QCOMPARE(page.getModeListCount(), 1);
     QCOMPARE(page.getModeList(0).name, QString("Two"));
     QCOMPARE(page.getModeList(0).outputs.at(1).inputs[0], 2);
-    const QStringList sent = receivedTexts(*processor);
+    const QStringList sent = processor->takeTexts();
     QCOMPARE(sent.mid(0, 2), (QStringList{"<load,mode,2,4>", "<load,mode,2,1>"}));
     QCOMPARE(sent.last().left(13), QString("<save,mode,2,"));
 }
@@ -225,9 +225,9 @@ void TestMonitorPage::noReSaveWithoutARecall()
     Globals::setWallInfo(w, monitorWall());
     MonitorModel page;
     page.saveMonitorMode(2, "Two");
-    receivedTexts(*processor);
+    processor->takeTexts();
     dropInput(tileOf(page, 1), QStringLiteral("2_-1_"));
-    QCOMPARE(receivedTexts(*processor).size(), 2);
+    QCOMPARE(processor->takeTexts().size(), 2);
     QCOMPARE(page.getModeList(0).outputs.at(1).inputs[0], 0);
 }
 

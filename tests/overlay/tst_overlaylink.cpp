@@ -4,8 +4,7 @@
 #include "overlay/cbdwidget.h"
 #include "overlay/cfgscncharset.h"
 #include "overlay/cfgswitchstation.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/wall/walltestkit.h"
 
 #include <QComboBox>
@@ -28,8 +27,7 @@ private slots:
 
 private:
     std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<FakeProcessor> processor;
-    std::unique_ptr<LinkHarness> link;
+    std::unique_ptr<LinkedProcessor> processor;
     int before = 0;      // datagrams
     int beforeTexts = 0; // command texts
 };
@@ -40,17 +38,14 @@ void TestOverlayLink::init()
     setUpStore();
     Globals::setInputInfoInit(16);
     setOperatorWithAllRights();
-    processor.reset(new FakeProcessor);
-    QVERIFY(processor->start());
-    link.reset(new LinkHarness);
-    QVERIFY(link->connectNetwork(*processor));
+    processor.reset(new LinkedProcessor);
+    QVERIFY(processor->startLinked());
     before = processor->datagrams().size();
     beforeTexts = processor->commandTexts().size();
 }
 
 void TestOverlayLink::cleanup()
 {
-    link.reset();
     processor.reset();
     root.reset();
 }

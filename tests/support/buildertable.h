@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMetaMethod>
 #include <QSet>
+#include <QStringList>
 #include <QVector>
 #include <QtTest>
 
@@ -46,6 +47,15 @@ inline QList<QByteArray> takeOutgoing()
     while (popOutgoingQueue(item) > 0)
         out.append(item);
     return out;
+}
+
+// The same as texts.
+inline QStringList takeOutgoingTexts()
+{
+    QStringList texts;
+    for (const QByteArray &b : takeOutgoing())
+        texts << QString::fromUtf8(b);
+    return texts;
 }
 
 // The gate forwards: network link, sending unlocked, control type on, sending enabled. Both

@@ -1,11 +1,14 @@
 #pragma once
 
 // A fake processor with the link threads connected to it over the network link: the peer of
-// the tests of pages and dialogs that send commands. Header-only: include it only from tests
+// the tests of pages and dialogs that send commands, and what they sent read back as texts. Header-only: include it only from tests
 // that link the link library.
 
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkharness.h"
+
+#include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -22,6 +25,29 @@ public:
             return false;
         clear();
         return true;
+    }
+
+    // Everything received since the last call, up to a marker sent now through the link, as
+    // texts without the link's zero padding; "no marker" when the marker does not arrive.
+    QStringList takeTexts()
+    {
+        const QByteArray marker = "<get,linkstate>";
+        Commandlayer::UI_SendCmdToService(QString::fromLatin1(marker));
+        const bool seen = QTest::qWaitFor([&] {
+            const QList<QByteArray> p = payloads();
+            return !p.isEmpty() && p.last().startsWith(marker);
+        }, 5000);
+        if (!seen)
+            return {QStringLiteral("no marker")};
+        QStringList texts;
+        for (QByteArray p : payloads()) {
+            while (p.endsWith('\0'))
+                p.chop(1);
+            if (p != marker)
+                texts << QString::fromLatin1(p);
+        }
+        clear();
+        return texts;
     }
 
 private:

@@ -12,8 +12,7 @@
 #include "model/statefiles.h"
 #include "resources/resources.h"
 #include "tests/support/echoboards.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
@@ -54,8 +53,7 @@ private:
     QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
 
     std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<FakeProcessor> processor;
-    std::unique_ptr<LinkHarness> link;
+    std::unique_ptr<LinkedProcessor> processor;
     std::unique_ptr<LoopbackSearchRig> rig;
 };
 
@@ -85,31 +83,21 @@ void TestBoardDialogs::init()
 
     Globals::appCtrlType = true;
     sendEnabled = true;
-    processor = std::make_unique<FakeProcessor>();
-    QVERIFY(processor->start());
-    link = std::make_unique<LinkHarness>();
-    QVERIFY(link->connectNetwork(*processor));
-    processor->clear();
+    processor = std::make_unique<LinkedProcessor>();
+    QVERIFY(processor->startLinked());
     rig = std::make_unique<LoopbackSearchRig>();
 }
 
 void TestBoardDialogs::cleanup()
 {
     rig.reset();
-    link.reset();
     processor.reset();
     root.reset();
 }
 
 QStringList TestBoardDialogs::received() const
 {
-    QStringList texts;
-    for (QByteArray p : processor->payloads()) {
-        while (p.endsWith('\0'))
-            p.chop(1);
-        texts << QString::fromUtf8(p);
-    }
-    return texts;
+    return processor->payloadTexts();
 }
 
 void TestBoardDialogs::cardAnswerFillsTheAddress()

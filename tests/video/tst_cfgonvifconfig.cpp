@@ -10,9 +10,8 @@
 #include "link/searchendpoints.h"
 #include "model/cameralist.h"
 #include "model/statefiles.h"
-#include "tests/support/fakeprocessor.h"
 #include "tests/support/inputwalls.h"
-#include "tests/support/linkharness.h"
+#include "tests/support/linkedprocessor.h"
 #include "tests/support/onvifpeer.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
@@ -48,8 +47,7 @@ private:
     QStringList sent() const;
 
     QScopedPointer<TempProgramRoot> root;
-    FakeProcessor *processor = nullptr;
-    LinkHarness *link = nullptr;
+    LinkedProcessor *processor = nullptr;
     CFGOnvifConfig *dialog = nullptr;
     QStringList played;
     QStringList warnings;
@@ -68,11 +66,8 @@ void TestCfgOnvifConfig::init()
     InputWalls::setWalls({{InputWalls::input(InputWalls::DVI, 0), InputWalls::input(InputWalls::DVI, 1), ipc}});
     InputWalls::setDecoders({2});
     Globals::appCtrlType = true;
-    processor = new FakeProcessor;
-    QVERIFY(processor->start());
-    link = new LinkHarness;
-    QVERIFY(link->connectNetwork(*processor));
-    processor->clear();
+    processor = new LinkedProcessor;
+    QVERIFY(processor->startLinked());
     played.clear();
     warnings.clear();
 }
@@ -81,8 +76,6 @@ void TestCfgOnvifConfig::cleanup()
 {
     delete dialog;
     dialog = nullptr;
-    delete link;
-    link = nullptr;
     delete processor;
     processor = nullptr;
 }
@@ -102,13 +95,7 @@ CFGOnvifConfig *TestCfgOnvifConfig::openDialog()
 
 QStringList TestCfgOnvifConfig::sent() const
 {
-    QStringList texts;
-    for (QByteArray p : processor->payloads()) {
-        while (p.endsWith('\0'))
-            p.chop(1);
-        texts << QString::fromUtf8(p);
-    }
-    return texts;
+    return processor->payloadTexts();
 }
 
 void TestCfgOnvifConfig::batchAdd_data()

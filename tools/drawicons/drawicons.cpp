@@ -63,32 +63,31 @@ void wall(QPainter &p, const QRectF &r, int cols, int rows, const QColor &face =
             p.drawRoundedRect(QRectF(r.left() + c * (w + gap), r.top() + row * (h + gap), w, h), 2, 2);
 }
 
-// Small status badge in the lower right corner.
-void badgeCheck(QPainter &p)
+// Small status badge in the lower right corner: a disc of `fill`, then the pen for its white sign.
+void badgeDisc(QPainter &p, const QColor &fill)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(green);
+    p.setBrush(fill);
     p.drawEllipse(QPointF(76, 76), 20, 20);
     p.setPen(stroke(Qt::white, 6));
+}
+
+void badgeCheck(QPainter &p)
+{
+    badgeDisc(p, green);
     p.drawPolyline(QPolygonF({QPointF(66, 76), QPointF(74, 84), QPointF(87, 69)}));
 }
 
 void badgeCross(QPainter &p)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(red);
-    p.drawEllipse(QPointF(76, 76), 20, 20);
-    p.setPen(stroke(Qt::white, 6));
+    badgeDisc(p, red);
     p.drawLine(QPointF(68, 68), QPointF(84, 84));
     p.drawLine(QPointF(84, 68), QPointF(68, 84));
 }
 
 void badgePlus(QPainter &p)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(amber);
-    p.drawEllipse(QPointF(76, 76), 20, 20);
-    p.setPen(stroke(Qt::white, 6));
+    badgeDisc(p, amber);
     p.drawLine(QPointF(76, 66), QPointF(76, 86));
     p.drawLine(QPointF(66, 76), QPointF(86, 76));
 }

@@ -49,12 +49,13 @@ int ShootSession::run(int argc, char **argv, const std::function<bool(const Shoo
     return pictures(session) ? 0 : 1;
 }
 
-QString ShootSession::path(const QString &name) const
+QString ShootSession::path(const QString &name, const QString &variant) const
 {
-    return QStringLiteral("%1/%2-%3.png").arg(out, name, lang);
+    const QString file = QStringLiteral("%1/%2-%3").arg(out, name, lang);
+    return (variant.isEmpty() ? file : file + QLatin1Char('-') + variant) + QStringLiteral(".png");
 }
 
-bool ShootSession::save(QWidget *w, const QString &name) const
+bool ShootSession::show(QWidget *w) const
 {
     w->setStyleSheet(Globals::getStyleSheet());
     w->show();
@@ -62,9 +63,20 @@ bool ShootSession::save(QWidget *w, const QString &name) const
     if (!QTest::qWaitForWindowExposed(w))
         return false;
     QTest::qWait(300);
-    const QString file = path(name);
+    return true;
+}
+
+bool ShootSession::grab(QWidget *w, const QString &name, const QString &variant) const
+{
+    const QString file = path(name, variant);
     const bool ok = w->grab().save(file);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(file));
+    return ok;
+}
+
+bool ShootSession::save(QWidget *w, const QString &name) const
+{
+    const bool ok = show(w) && grab(w, name);
     w->hide();
     return ok;
 }

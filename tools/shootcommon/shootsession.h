@@ -27,10 +27,14 @@ public:
     bool ok() const { return valid; }
     bool english() const { return lang == QLatin1String("en"); }
     QString language() const { return lang; }
-    QString path(const QString &name) const;
+    // OUTDIR/NAME-LANG.png, or OUTDIR/NAME-LANG-VARIANT.png for a later state of the same view.
+    QString path(const QString &name, const QString &variant = QString()) const;
 
-    // Shows the widget in the program's style sheet, waits for its first paint, saves its
-    // picture as NAME-LANG.png and hides it again.
+    // Shows the widget in the program's style sheet and waits for its first paint.
+    bool show(QWidget *w) const;
+    // Saves the picture of a shown widget as path(name, variant).
+    bool grab(QWidget *w, const QString &name, const QString &variant = QString()) const;
+    // show(), grab() and hides the widget again.
     bool save(QWidget *w, const QString &name) const;
 
 private:

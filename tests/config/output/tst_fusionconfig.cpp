@@ -1,11 +1,8 @@
 // The blend-zone editor: the seam list of a wall, the bands on the schematic, picking seams with
 // the mouse, edits stored at once, and Confirm's text as it reaches the fake processor.
 #include "config/output/cfgfusionconfig.h"
-#include "link/commandlayer.h"
 #include "model/globals.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
-#include "tests/support/storesnapshot.h"
+#include "tests/config/output/outputtestkit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -58,10 +55,9 @@ private:
     void open();
     void pick(int entry);
     void press(QPoint at);
-    QStringList received() const;
-    // The fake processor's texts once the marker has arrived, without the marker: what the
-    // dialog sent before it.
-    QStringList sentBefore();
+    // What the dialog sent since the last call, up to a marker sent now. Texts of 254 bytes and
+    // more (a wall of many seams) arrive as bulk chunks.
+    QStringList sentBefore() { return m_store->processor.takeTexts(); }
     QStringList entries() const;
     template <typename T>
     T *child(const char *name) const
@@ -76,31 +72,20 @@ private:
     }
     static FusionInfo seam(int entry) { return Globals::getFusionInfo(0, entry); }
 
-    std::unique_ptr<FakeProcessor> m_processor;
-    std::unique_ptr<LinkHarness> m_link;
+    std::unique_ptr<OutputTestKit::LinkedStore> m_store;
     std::unique_ptr<CFGFusionConfig> m_dialog;
 };
 
 void TestFusionConfig::init()
 {
-    StoreSnapshot::clearStore();
-    Globals::spliceNumber = 2;
-    Globals::setGlobalsInfoInit(true, false);
-    Globals::appCtrlType = true;
-    sendEnabled = true;
-    Commandlayer::unlockSendCommand();
-    m_processor = std::make_unique<FakeProcessor>();
-    QVERIFY(m_processor->start());
-    m_link = std::make_unique<LinkHarness>();
-    QVERIFY(m_link->connectNetwork(*m_processor));
-    m_processor->clear();
+    m_store = std::make_unique<OutputTestKit::LinkedStore>();
+    QVERIFY(m_store->start());
 }
 
 void TestFusionConfig::cleanup()
 {
     m_dialog.reset();
-    m_link.reset();
-    m_processor.reset();
+    m_store.reset();
 }
 
 // Wall 0 becomes the current wall: columns x rows screens of its own resolution, the seams as
@@ -139,23 +124,6 @@ void TestFusionConfig::press(QPoint at)
 {
     QTest::mousePress(child<QLabel>("lblFusionModeView"), Qt::LeftButton, {}, at);
     QTest::mouseRelease(child<QLabel>("lblFusionModeView"), Qt::LeftButton, {}, at);
-}
-
-// Texts of 254 bytes and more (a wall of many seams) arrive as bulk chunks.
-QStringList TestFusionConfig::received() const
-{
-    return m_processor->payloadTexts();
-}
-
-QStringList TestFusionConfig::sentBefore()
-{
-    const QString marker = QStringLiteral("<get,linkstate>");
-    Commandlayer::UI_SendCmdToService(marker);
-    if (!QTest::qWaitFor([&] { return received().contains(marker); }, 10000))
-        return {QStringLiteral("marker never arrived")};
-    QStringList texts = received();
-    texts.removeAll(marker);
-    return texts;
 }
 
 QStringList TestFusionConfig::entries() const

@@ -3,35 +3,19 @@
 // band file with its refusals.
 #include "config/output/fusionlayout.h"
 #include "model/constants.h"
+#include "tests/config/output/outputtestkit.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QtTest>
 
 using namespace FusionLayout;
+using OutputTestKit::layout;
 
 Q_DECLARE_METATYPE(FusionSpliceInfo)
 Q_DECLARE_METATYPE(PanelInfo)
 
 namespace {
-
-// A layout of cols x rows outputs of w x h with every band `bandW` wide and `bandH` high.
-FusionSpliceInfo layout(int cols, int rows, int mode, int bandW = 256, int bandH = 0, int w = 1920,
-                        int h = 1080)
-{
-    FusionSpliceInfo info = defaults();
-    info.fusionCountH = cols;
-    info.fusionCountV = rows;
-    info.fusionMode = mode;
-    info.outWidth = w;
-    info.outHeight = h;
-    info.bandWidths.fill(0);
-    info.bandHeights.fill(0);
-    setBands(info.bandWidths, cols - 1, bandW);
-    setBands(info.bandHeights, rows - 1, bandH);
-    recomputeTotals(info);
-    return info;
-}
 
 // The commands as the processor receives them.
 QStringList texts(const QVector<SeqCommand> &commands)
@@ -233,63 +217,8 @@ void TestFusionLayout::uploadPerMode_data()
     QTest::addColumn<FusionSpliceInfo>("info");
     QTest::addColumn<QStringList>("expected");
 
-    // 2 x 1 outputs of 1920 x 1080 with a band of 256: a picture 3584 wide; the second output
-    // starts at 1664.
-    QTest::newRow("2 x 1 single") << layout(2, 1, FusionSpliceInfo::Single)
-                                  << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
-                                                 "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
-                                                 "<send,seqextend,seqwin,1,0,0,1919,1079,1>",
-                                                 "<send,seqextend,seqwin,1,0,0,1919,1079,2>",
-                                                 "<send,seqextend,seqoverlay,0,2,1>",
-                                                 "<send,seqextend,seqoverlay,0,2,2>",
-                                                 "<send,seqextend,seqreso,0,1>",
-                                                 "<send,seqextend,seqreso,0,2>"};
-    // Layers 0 .. 1791 and 1792 .. 3583: both outputs show both, the band carries the seam.
-    QTest::newRow("2 x 1 horizontal") << layout(2, 1, FusionSpliceInfo::Horizontal)
-                                      << QStringList{"<send,seqextend,seqcap,1,0,0,1919,1079,1>",
-                                                     "<send,seqextend,seqcap,1,1782,0,1919,1079,2>",
-                                                     "<send,seqextend,seqcap,0,0,0,137,1079,1>",
-                                                     "<send,seqextend,seqcap,0,0,0,1919,1079,2>",
-                                                     "<send,seqextend,seqwin,1,0,0,1791,1079,1>",
-                                                     "<send,seqextend,seqwin,1,0,0,127,1079,2>",
-                                                     "<send,seqextend,seqwin,0,1792,0,1919,1079,1>",
-                                                     "<send,seqextend,seqwin,0,128,0,1919,1079,2>",
-                                                     "<send,seqextend,seqoverlay,1,2,1>",
-                                                     "<send,seqextend,seqoverlay,1,2,2>",
-                                                     "<send,seqextend,seqreso,0,1>",
-                                                     "<send,seqextend,seqreso,0,2>"};
-    // Layers of the top and bottom 540 lines, each shown on the matching half of every output.
-    QTest::newRow("2 x 1 vertical") << layout(2, 1, FusionSpliceInfo::Vertical)
-                                    << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
-                                                   "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
-                                                   "<send,seqextend,seqcap,0,0,0,1027,1079,1>",
-                                                   "<send,seqextend,seqcap,0,892,0,1919,1079,2>",
-                                                   "<send,seqextend,seqwin,1,0,0,1919,539,1>",
-                                                   "<send,seqextend,seqwin,1,0,0,1919,539,2>",
-                                                   "<send,seqextend,seqwin,0,0,540,1919,1079,1>",
-                                                   "<send,seqextend,seqwin,0,0,540,1919,1079,2>",
-                                                   "<send,seqextend,seqoverlay,1,2,1>",
-                                                   "<send,seqextend,seqoverlay,1,2,2>",
-                                                   "<send,seqextend,seqreso,0,1>",
-                                                   "<send,seqextend,seqreso,0,2>"};
-    // As single, each command followed by its copy for the second eye, two channels on.
-    QTest::newRow("2 x 1 passive stereo") << layout(2, 1, FusionSpliceInfo::PassiveStereo)
-                                          << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
-                                                         "<send,seqextend,seqcap,1,0,0,1027,1079,3>",
-                                                         "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
-                                                         "<send,seqextend,seqcap,1,892,0,1919,1079,4>",
-                                                         "<send,seqextend,seqwin,1,0,0,1919,1079,1>",
-                                                         "<send,seqextend,seqwin,1,0,0,1919,1079,3>",
-                                                         "<send,seqextend,seqwin,1,0,0,1919,1079,2>",
-                                                         "<send,seqextend,seqwin,1,0,0,1919,1079,4>",
-                                                         "<send,seqextend,seqoverlay,0,2,1>",
-                                                         "<send,seqextend,seqoverlay,0,2,3>",
-                                                         "<send,seqextend,seqoverlay,0,2,2>",
-                                                         "<send,seqextend,seqoverlay,0,2,4>",
-                                                         "<send,seqextend,seqreso,0,1>",
-                                                         "<send,seqextend,seqreso,0,3>",
-                                                         "<send,seqextend,seqreso,0,2>",
-                                                         "<send,seqextend,seqreso,0,4>"};
+    for (const OutputTestKit::Upload &u : OutputTestKit::twoByOneUploads())
+        QTest::addRow("2 x 1 %s", u.mode) << layout(2, 1, u.value) << u.texts;
     FusionSpliceInfo three = layout(3, 1, FusionSpliceInfo::Single);
     QTest::newRow("3 x 1 single") << three
                                   << QStringList{"<send,seqextend,seqcap,1,0,0,701,1079,1>",

@@ -7,11 +7,8 @@
 #include "model/globals.h"
 #include "model/safefile.h"
 #include "tests/app/msgboxanswer.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
+#include "tests/config/output/outputtestkit.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/storesnapshot.h"
-#include "tests/support/tempprogramroot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,16 +29,8 @@ const QString kFile = QStringLiteral("AppInfo/FusionSplice.data");
 // the columns, as the program writes it.
 QByteArray bandFile(int cols, int rows, int mode, int band = 256, int start = 1, int width = 1920)
 {
-    FusionSpliceInfo info = FusionLayout::defaults();
-    info.fusionCountH = cols;
-    info.fusionCountV = rows;
-    info.fusionMode = mode;
+    FusionSpliceInfo info = OutputTestKit::layout(cols, rows, mode, band, 0, width);
     info.startChannel = start;
-    info.outWidth = width;
-    info.bandWidths.fill(0);
-    info.bandHeights.fill(0);
-    FusionLayout::setBands(info.bandWidths, cols - 1, band);
-    FusionLayout::recomputeTotals(info);
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
     FusionSpliceFile::write(s, info);
@@ -78,7 +67,7 @@ private slots:
 
 private:
     QStringList received() const;
-    bool waitForTexts(int count) { return m_processor->waitForDatagrams(count, 10000); }
+    bool waitForTexts(int count) { return m_store->waitForTexts(count); }
     void open();
     void clickView(const QPoint &at);
     // The view position of picture point (x, y).
@@ -89,29 +78,15 @@ private:
         return m_dialog->findChild<T *>(QLatin1String(name));
     }
 
-    std::unique_ptr<TempProgramRoot> m_root;
-    std::unique_ptr<FakeProcessor> m_processor;
-    std::unique_ptr<LinkHarness> m_link;
+    std::unique_ptr<OutputTestKit::LinkedStore> m_store;
     std::unique_ptr<CFGFusionSeq> m_dialog;
     std::unique_ptr<MsgBoxAnswerer> m_boxes;
 };
 
 void TestFusionSeq::init()
 {
-    m_root = std::make_unique<TempProgramRoot>();
-    QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("AppInfo"))));
-    StoreSnapshot::clearStore();
-    Globals::spliceNumber = 2;
-    Globals::setGlobalsInfoInit(true, false);
-    Globals::currSWallIndex = 0;
-    Globals::appCtrlType = true;
-    sendEnabled = true;
-    Commandlayer::unlockSendCommand();
-    m_processor = std::make_unique<FakeProcessor>();
-    QVERIFY(m_processor->start());
-    m_link = std::make_unique<LinkHarness>();
-    QVERIFY(m_link->connectNetwork(*m_processor));
-    m_processor->clear();
+    m_store = std::make_unique<OutputTestKit::LinkedStore>();
+    QVERIFY(m_store->start());
     m_boxes = std::make_unique<MsgBoxAnswerer>(true);
     SafeFile::takeDamagedFiles();
 }
@@ -119,15 +94,13 @@ void TestFusionSeq::init()
 void TestFusionSeq::cleanup()
 {
     m_dialog.reset();
-    m_link.reset();
-    m_processor.reset();
     m_boxes.reset();
-    m_root.reset();
+    m_store.reset();
 }
 
 QStringList TestFusionSeq::received() const
 {
-    return m_processor->commandTexts();
+    return m_store->processor.commandTexts();
 }
 
 void TestFusionSeq::open()
@@ -194,7 +167,7 @@ void TestFusionSeq::firstOpeningShowsDefaults()
     QCOMPARE(xs, QVector<int>({viewPoint(1919, 0).x(), viewPoint(1664, 0).x(), viewPoint(3583, 0).x(),
                                viewPoint(3328, 0).x()}));
     QVERIFY(received().isEmpty());
-    QVERIFY(!QFile::exists(m_root->filePath(kFile)));
+    QVERIFY(!QFile::exists(m_store->root.filePath(kFile)));
 }
 
 // A foreign or damaged file gives the defaults and a log line, and is kept beside itself
@@ -211,22 +184,22 @@ void TestFusionSeq::refusedFilesKept_data()
 void TestFusionSeq::refusedFilesKept()
 {
     QFETCH(QByteArray, bytes);
-    QVERIFY(m_root->write(kFile, bytes));
+    QVERIFY(m_store->root.write(kFile, bytes));
     LogCapture log;
     open();
     QVERIFY(log.contains(QStringLiteral("band file refused, defaults used")));
     QCOMPARE(m_dialog->info(), FusionLayout::defaults());
     QCOMPARE(child<QSpinBox>("FusionCountH")->value(), 3);
-    QCOMPARE(m_root->read(kFile), bytes);
-    const QStringList copies = QDir(m_root->filePath(QStringLiteral("AppInfo")))
+    QCOMPARE(m_store->root.read(kFile), bytes);
+    const QStringList copies = QDir(m_store->root.filePath(QStringLiteral("AppInfo")))
                                    .entryList({QStringLiteral("FusionSplice.data.damaged-*")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
-    QCOMPARE(m_root->read(QStringLiteral("AppInfo/") + copies.first()), bytes);
+    QCOMPARE(m_store->root.read(QStringLiteral("AppInfo/") + copies.first()), bytes);
     QCOMPARE(SafeFile::takeDamagedFiles().size(), 1);
 
     child<QPushButton>("btnFusionWriteInfo")->click();
-    QCOMPARE(m_root->read(kFile).size(), FusionSpliceFile::kSize);
-    QCOMPARE(m_root->read(QStringLiteral("AppInfo/") + copies.first()), bytes);
+    QCOMPARE(m_store->root.read(kFile).size(), FusionSpliceFile::kSize);
+    QCOMPARE(m_store->root.read(QStringLiteral("AppInfo/") + copies.first()), bytes);
 }
 
 // Create asks first; confirmed, it takes the form's values with fresh bands, and leaves the
@@ -264,7 +237,7 @@ void TestFusionSeq::createAsksFirst()
     QCOMPARE(info.totalBandHeight, 128);
     QCOMPARE(child<QSpinBox>("FusionBandSizeH")->value(), 256);
     QCOMPARE(child<QSpinBox>("FusionBandSizeV")->value(), 128);
-    QVERIFY(!QFile::exists(m_root->filePath(kFile)));
+    QVERIFY(!QFile::exists(m_store->root.filePath(kFile)));
     QVERIFY(received().isEmpty());
 }
 
@@ -309,64 +282,13 @@ void TestFusionSeq::bandsPickedAndSet()
     QCOMPARE(m_dialog->info().totalBandHeight, 0);
 }
 
-// 2 x 1 outputs of 1920 x 1080 with a band of 256, each mode's texts worked out by hand.
+// 2 x 1 outputs with a band of 256, in each mode.
 void TestFusionSeq::uploadPerMode_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("single") << 0
-                            << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
-                                           "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
-                                           "<send,seqextend,seqwin,1,0,0,1919,1079,1>",
-                                           "<send,seqextend,seqwin,1,0,0,1919,1079,2>",
-                                           "<send,seqextend,seqoverlay,0,2,1>",
-                                           "<send,seqextend,seqoverlay,0,2,2>",
-                                           "<send,seqextend,seqreso,0,1>",
-                                           "<send,seqextend,seqreso,0,2>"};
-    QTest::newRow("horizontal") << 1
-                                << QStringList{"<send,seqextend,seqcap,1,0,0,1919,1079,1>",
-                                               "<send,seqextend,seqcap,1,1782,0,1919,1079,2>",
-                                               "<send,seqextend,seqcap,0,0,0,137,1079,1>",
-                                               "<send,seqextend,seqcap,0,0,0,1919,1079,2>",
-                                               "<send,seqextend,seqwin,1,0,0,1791,1079,1>",
-                                               "<send,seqextend,seqwin,1,0,0,127,1079,2>",
-                                               "<send,seqextend,seqwin,0,1792,0,1919,1079,1>",
-                                               "<send,seqextend,seqwin,0,128,0,1919,1079,2>",
-                                               "<send,seqextend,seqoverlay,1,2,1>",
-                                               "<send,seqextend,seqoverlay,1,2,2>",
-                                               "<send,seqextend,seqreso,0,1>",
-                                               "<send,seqextend,seqreso,0,2>"};
-    QTest::newRow("vertical") << 2
-                              << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
-                                             "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
-                                             "<send,seqextend,seqcap,0,0,0,1027,1079,1>",
-                                             "<send,seqextend,seqcap,0,892,0,1919,1079,2>",
-                                             "<send,seqextend,seqwin,1,0,0,1919,539,1>",
-                                             "<send,seqextend,seqwin,1,0,0,1919,539,2>",
-                                             "<send,seqextend,seqwin,0,0,540,1919,1079,1>",
-                                             "<send,seqextend,seqwin,0,0,540,1919,1079,2>",
-                                             "<send,seqextend,seqoverlay,1,2,1>",
-                                             "<send,seqextend,seqoverlay,1,2,2>",
-                                             "<send,seqextend,seqreso,0,1>",
-                                             "<send,seqextend,seqreso,0,2>"};
-    // The second eye's outputs follow the first: channels 3 and 4.
-    QTest::newRow("passive stereo") << 3
-                                    << QStringList{"<send,seqextend,seqcap,1,0,0,1027,1079,1>",
-                                                   "<send,seqextend,seqcap,1,0,0,1027,1079,3>",
-                                                   "<send,seqextend,seqcap,1,892,0,1919,1079,2>",
-                                                   "<send,seqextend,seqcap,1,892,0,1919,1079,4>",
-                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,1>",
-                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,3>",
-                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,2>",
-                                                   "<send,seqextend,seqwin,1,0,0,1919,1079,4>",
-                                                   "<send,seqextend,seqoverlay,0,2,1>",
-                                                   "<send,seqextend,seqoverlay,0,2,3>",
-                                                   "<send,seqextend,seqoverlay,0,2,2>",
-                                                   "<send,seqextend,seqoverlay,0,2,4>",
-                                                   "<send,seqextend,seqreso,0,1>",
-                                                   "<send,seqextend,seqreso,0,3>",
-                                                   "<send,seqextend,seqreso,0,2>",
-                                                   "<send,seqextend,seqreso,0,4>"};
+    for (const OutputTestKit::Upload &u : OutputTestKit::twoByOneUploads())
+        QTest::newRow(u.mode) << u.value << u.texts;
 }
 
 void TestFusionSeq::uploadPerMode()
@@ -374,21 +296,21 @@ void TestFusionSeq::uploadPerMode()
     QFETCH(int, mode);
     QFETCH(QStringList, expected);
     const QByteArray file = bandFile(2, 1, mode);
-    QVERIFY(m_root->write(kFile, file));
+    QVERIFY(m_store->root.write(kFile, file));
     open();
     QCOMPARE(m_dialog->info().fusionMode, mode);
-    QVERIFY(QFile::remove(m_root->filePath(kFile)));
+    QVERIFY(QFile::remove(m_store->root.filePath(kFile)));
 
     child<QPushButton>("btnFusionWriteInfo")->click();
     QCOMPARE(m_boxes->texts, QStringList{CFGFusionSeq::tr("Data will be over write, Sure to continue?")});
     QVERIFY(waitForTexts(expected.size()));
     QTest::qWait(100);
     QCOMPARE(received(), expected);
-    QCOMPARE(m_processor->badHeaderCount(), 0);
+    QCOMPARE(m_store->processor.badHeaderCount(), 0);
 
     // The description written is the one loaded, 208 bytes, and loads back equal.
-    QCOMPARE(m_root->read(kFile).size(), FusionSpliceFile::kSize);
-    QCOMPARE(m_root->read(kFile), file);
+    QCOMPARE(m_store->root.read(kFile).size(), FusionSpliceFile::kSize);
+    QCOMPARE(m_store->root.read(kFile), file);
     const FusionSpliceInfo before = m_dialog->info();
     m_dialog.reset();
     open();
@@ -403,21 +325,21 @@ void TestFusionSeq::uploadCancelledSendsNothing()
     QTRY_COMPARE(m_boxes->texts.size(), 1);
     QTest::qWait(100);
     QVERIFY(received().isEmpty());
-    QVERIFY(!QFile::exists(m_root->filePath(kFile)));
+    QVERIFY(!QFile::exists(m_store->root.filePath(kFile)));
 }
 
 // Mode 0 of 3 x 1: one screen at the preset nearest to 5248 x 1080, the wall sent and saved,
 // the 3D frame state without stereo and the unlock.
 void TestFusionSeq::alterOutputSingle()
 {
-    QVERIFY(m_root->write(kFile, bandFile(3, 1, 0)));
+    QVERIFY(m_store->root.write(kFile, bandFile(3, 1, 0)));
     WallInfo before = Globals::getWallInfo(0);
     before.winList.append(StoreWinInfo());
     Globals::setWallInfo(before, 0);
     open();
     child<QCheckBox>("checkBoxBanner")->setChecked(true);
     QSignalSpy rebuilt(m_dialog.get(), &CFGFusionSeq::setModelListInit);
-    QFile::remove(m_root->filePath(kFile));
+    QFile::remove(m_store->root.filePath(kFile));
 
     child<QPushButton>("btnInitSpliceInfo")->click();
     QVERIFY(m_boxes->texts.isEmpty()); // no question
@@ -437,8 +359,8 @@ void TestFusionSeq::alterOutputSingle()
     QCOMPARE(wall.screenList.size(), 1);
     QCOMPARE(wall.fusionList.size(), 1);
     QCOMPARE(QSize(wall.wallWidth, wall.wallHeight), QSize(4000, 1080));
-    QVERIFY(QFile::exists(m_root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
-    QCOMPARE(m_root->read(kFile), bandFile(3, 1, 0));
+    QVERIFY(QFile::exists(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
+    QCOMPARE(m_store->root.read(kFile), bandFile(3, 1, 0));
 
     QTRY_VERIFY(received().contains(QStringLiteral("<config,board,output,3dframe,unlock,1>")));
     QTest::qWait(100);
@@ -460,7 +382,7 @@ void TestFusionSeq::alterOutputSingle()
 // passive stereo makes two rows and locks the 3D frame.
 void TestFusionSeq::alterOutputWideStereo()
 {
-    QVERIFY(m_root->write(kFile, bandFile(20, 1, 3, 0)));
+    QVERIFY(m_store->root.write(kFile, bandFile(20, 1, 3, 0)));
     open();
     QCOMPARE(FusionLayout::totalWidth(m_dialog->info()), qint64(38400));
     child<QPushButton>("btnInitSpliceInfo")->click();
@@ -475,7 +397,7 @@ void TestFusionSeq::alterOutputWideStereo()
              QStringList({"<config,board,output,3dframe,state,0,1,0,0>", "<config,board,output,3dframe,lock,1>"}));
 
     // Upload of the same layout: every output and its second-eye copy.
-    m_processor->clear();
+    m_store->processor.clear();
     child<QPushButton>("btnFusionWriteInfo")->click();
     QVERIFY(waitForTexts(20 * 4 * 2));
     QTest::qWait(100);

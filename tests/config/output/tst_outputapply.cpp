@@ -6,10 +6,7 @@
 #include "link/linkstate.h"
 #include "model/globals.h"
 #include "tests/app/msgboxanswer.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/linkharness.h"
-#include "tests/support/storesnapshot.h"
-#include "tests/support/tempprogramroot.h"
+#include "tests/config/output/outputtestkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,8 +38,8 @@ private slots:
     void customTimingGoesWithConfirm();
 
 private:
-    QStringList received() const;
-    bool waitForTexts(int count);
+    QStringList received() const { return m_store->processor.payloadTexts(); }
+    bool waitForTexts(int count) { return m_store->waitForTexts(count); }
     void open();
     void create2x2();
     template <typename T>
@@ -53,9 +50,7 @@ private:
 
     // The built-in accounts, hashed once: hashing their passwords takes a while.
     QList<Permission> m_accounts;
-    std::unique_ptr<TempProgramRoot> m_root;
-    std::unique_ptr<FakeProcessor> m_processor;
-    std::unique_ptr<LinkHarness> m_link;
+    std::unique_ptr<OutputTestKit::LinkedStore> m_store;
     std::unique_ptr<CFGOutputConfig> m_dialog;
     std::unique_ptr<MsgBoxAnswerer> m_boxes;
 };
@@ -69,49 +64,19 @@ void TestOutputApply::initTestCase()
 
 void TestOutputApply::init()
 {
-    m_root = std::make_unique<TempProgramRoot>();
-    QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("AppInfo"))));
-    StoreSnapshot::clearStore();
-    Globals::spliceNumber = 2;
-    Globals::setGlobalsInfoInit(true, false);
+    m_store = std::make_unique<OutputTestKit::LinkedStore>();
+    QVERIFY(m_store->start());
     Globals::userList = m_accounts;
     Globals::fitUserWallRights();
     Globals::setCurrentUser(Globals::getUserInfo(0));
-    Globals::currSWallIndex = 0;
-    Globals::appCtrlType = true;
-    sendEnabled = true;
-    Commandlayer::unlockSendCommand();
-    m_processor = std::make_unique<FakeProcessor>();
-    QVERIFY(m_processor->start());
-    m_link = std::make_unique<LinkHarness>();
-    QVERIFY(m_link->connectNetwork(*m_processor));
-    m_processor->clear();
     m_boxes = std::make_unique<MsgBoxAnswerer>(true);
 }
 
 void TestOutputApply::cleanup()
 {
     m_dialog.reset();
-    m_link.reset();
-    m_processor.reset();
     m_boxes.reset();
-    m_root.reset();
-}
-
-QStringList TestOutputApply::received() const
-{
-    QStringList texts;
-    for (QByteArray p : m_processor->payloads()) {
-        while (p.endsWith('\0'))
-            p.chop(1);
-        texts << QString::fromUtf8(p);
-    }
-    return texts;
-}
-
-bool TestOutputApply::waitForTexts(int count)
-{
-    return m_processor->waitForDatagrams(count, 10000);
+    m_store.reset();
 }
 
 void TestOutputApply::open()
@@ -150,7 +115,7 @@ void TestOutputApply::confirmSendsTheWallInOrder()
     create2x2();
     QSignalSpy rebuilt(m_dialog.get(), &CFGOutputConfig::setModelListInit);
     QSignalSpy previews(m_dialog.get(), &CFGOutputConfig::sgn_setOpenGLOrCLose);
-    QFile::remove(m_root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data")));
+    QFile::remove(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data")));
 
     child<QPushButton>("Confirm")->click();
     const QStringList expected{
@@ -176,12 +141,12 @@ void TestOutputApply::confirmSendsTheWallInOrder()
     // Nothing more arrives behind them.
     QTest::qWait(100);
     QCOMPARE(received(), expected);
-    QCOMPARE(m_processor->badHeaderCount(), 0);
+    QCOMPARE(m_store->processor.badHeaderCount(), 0);
 
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(rebuilt.last().at(0).toInt(), 0);
     QCOMPARE(previews.count(), 0);
-    QVERIFY(QFile::exists(m_root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
+    QVERIFY(QFile::exists(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
     const WallInfo stored = Globals::getWallInfo(0);
     QCOMPARE(QSize(stored.wallWidth, stored.wallHeight), QSize(3840, 2160));
 

@@ -25,14 +25,6 @@
 
 namespace {
 
-QStringList outgoingTexts()
-{
-    QStringList texts;
-    for (const QByteArray &b : BuilderTable::takeOutgoing())
-        texts << QString::fromUtf8(b);
-    return texts;
-}
-
 // A splice wall of `columns` x `rows` screens built by the store's own numbering.
 void setWall(int wall, int columns, int rows, int windows, int start)
 {
@@ -144,7 +136,7 @@ CFGOutputConfig *TestOutputConfig::open()
 {
     m_dialog = std::make_unique<CFGOutputConfig>();
     m_dialog->show();
-    outgoingTexts();
+    BuilderTable::takeOutgoingTexts();
     return m_dialog.get();
 }
 
@@ -183,7 +175,7 @@ void TestOutputConfig::wallCombo()
     QCOMPARE(combo->currentIndex(), selected);
     QCOMPARE(m_dialog->currentWall(), selected);
     // Opening sends nothing.
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 // The canvas is cleared, the old wall saved, the new one loaded, then the sync asked for.
@@ -196,7 +188,7 @@ void TestOutputConfig::wallSwitchOrder()
     Globals::setScreenInfoInit(1);
     open();
     QStringList events;
-    auto drain = [&] { events << outgoingTexts(); };
+    auto drain = [&] { events << BuilderTable::takeOutgoingTexts(); };
     connect(m_dialog.get(), &CFGOutputConfig::setCleanAllWin, this, [&] { drain(); events << "clean"; });
     connect(m_dialog.get(), &CFGOutputConfig::setScnWallSync, this, [&] { drain(); events << "sync"; });
     child<QComboBox>("cmbxScnWall")->setCurrentIndex(1);
@@ -210,7 +202,7 @@ void TestOutputConfig::wallSwitchOrder()
     QCOMPARE(child<QComboBox>("cmbResolution")->currentIndex(), 0);
     m_dialog->slot_scnSyncComplete();
     QCOMPARE(child<QComboBox>("cmbResolution")->currentIndex(), 4);
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 void TestOutputConfig::tabsFollowEnabledRecords_data()
@@ -266,7 +258,7 @@ void TestOutputConfig::keySequenceTogglesServiceWidgets()
         QTest::keyClick(m_dialog.get(), Qt::Key(key));
     QVERIFY(!count->isHidden());
     // The keys only show the widgets.
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 void TestOutputConfig::escapeDoesNotClose()
@@ -312,7 +304,7 @@ void TestOutputConfig::dropSwapsOutputsOfThePanelsWall()
     open();
     // The dialog shows wall 1 while the main window stays on wall 0.
     child<QComboBox>("cmbxScnWall")->setCurrentIndex(1);
-    outgoingTexts();
+    BuilderTable::takeOutgoingTexts();
     const QList<ScreenPanelButton *> t = tiles();
     QVERIFY(t.at(2)->takeDrop(t.at(0), t.at(0)->dragText()));
     QCOMPARE(tileTexts(), (QStringList{"3", "2", "1", "4"}));
@@ -341,7 +333,7 @@ void TestOutputConfig::dropSwapsOutputsOfThePanelsWall()
     QVERIFY(!t.at(1)->takeDrop(t.at(3), QStringLiteral("ScreenIndex_9_1")));
     QVERIFY(!t.at(1)->takeDrop(t.at(3), QStringLiteral("nonsense")));
     QCOMPARE(tileTexts(), (QStringList{"3", "2", "1", "4"}));
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 void TestOutputConfig::selectingLoadsTheCard()
@@ -387,7 +379,7 @@ void TestOutputConfig::cardEditsAreStored()
     QCOMPARE(s.subMode, 8 + 1);
     // The tile follows its board: 2 x 120 + 1.
     QCOMPARE(tiles().at(0)->text(), QStringLiteral("241"));
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 // Four windows per screen, card ID 2 and channel 5 on the second screen of a 1 x 3 wall.
@@ -583,7 +575,7 @@ void TestOutputConfig::createBuildsTheWall()
     // The close channels are those of the chassis stored before.
     QVERIFY(log.contains(QStringLiteral("cloBackMatrixCheeeeeee: 27")));
     QVERIFY(log.contains(QStringLiteral("cloBannerMatrixCheeeeeee: 28")));
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 void TestOutputConfig::createCancelledChangesNothing()
@@ -629,7 +621,7 @@ void TestOutputConfig::wallCountNeedsAdministrator()
     QVERIFY(!QFile::exists(ProgramRoot::filePath(QStringLiteral("Document/config.ini"))));
     child<QPushButton>("btnConfigCBD")->click();
     QTRY_COMPARE(m_boxes->texts.size(), 2);
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 void TestOutputConfig::wallCountKeepsAccounts()
@@ -659,7 +651,7 @@ void TestOutputConfig::wallCountKeepsAccounts()
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(1), QStringLiteral("VideoWall 2"));
     QVERIFY(cleaned.count() >= 1);
-    QCOMPARE(outgoingTexts(),
+    QCOMPARE(BuilderTable::takeOutgoingTexts(),
              (QStringList{"<save,current,3>", "<load,current,0>", "<webset,websplitnum,1,2>"}));
 }
 
@@ -673,7 +665,7 @@ void TestOutputConfig::wallCountCancelled()
     QTRY_COMPARE(m_boxes->titles.size(), 1);
     QCOMPARE(Globals::spliceNumber, 4);
     QCOMPARE(Globals::workinfo.size(), 6);
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 QTEST_MAIN(TestOutputConfig)

@@ -18,18 +18,6 @@
 
 #include <memory>
 
-namespace {
-
-QStringList outgoingTexts()
-{
-    QStringList texts;
-    for (const QByteArray &b : BuilderTable::takeOutgoing())
-        texts << QString::fromUtf8(b);
-    return texts;
-}
-
-} // namespace
-
 class TestOutputExtern : public QObject
 {
     Q_OBJECT
@@ -94,7 +82,7 @@ void TestOutputExtern::open()
 {
     m_dialog = std::make_unique<CFGOutputConfig>();
     m_dialog->show();
-    outgoingTexts();
+    BuilderTable::takeOutgoingTexts();
 }
 
 void TestOutputExtern::boardTypeRows_data()
@@ -177,10 +165,10 @@ void TestOutputExtern::monitorWallOfSixMonitors()
     QCOMPARE(wall.rows, 2);
     QCOMPARE(wall.columns, 3);
     QCOMPARE(tiles("WdgtMonitorEditPanel").size(), 6);
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 
     child<QPushButton>("btnMonitorChange")->click();
-    const QStringList texts = outgoingTexts();
+    const QStringList texts = BuilderTable::takeOutgoingTexts();
     QCOMPARE(texts.size(), 8);
     QCOMPARE(texts.at(0), QStringLiteral("<config,monitor,size,6>"));
     // Monitor 0: code 135, DVI (4), resolution 0, the further value 0, port 1 (8), one window:
@@ -201,7 +189,7 @@ void TestOutputExtern::monitorWindowsArePacked()
     QCOMPARE(child<QSpinBox>("spMonitorMatrix_1")->value(), 2);
     QCOMPARE(child<QComboBox>("cmbMonitorBoardType")->currentText(), QStringLiteral("PJ"));
     QCOMPARE(child<QComboBox>("cmbMonitorSourceType")->currentText(), QStringLiteral("DVI"));
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 
     child<QCheckBox>("MonitorInput_3")->setChecked(true);
     child<QSpinBox>("spMonitorMatrix_3")->setValue(40);
@@ -228,7 +216,7 @@ void TestOutputExtern::monitorWindowsArePacked()
     QCOMPARE(child<QComboBox>("cmbMonitorBoardType")->currentText(), QStringLiteral("MOUT"));
 
     child<QPushButton>("btnMonitorChange")->click();
-    QCOMPARE(outgoingTexts().at(2), QStringLiteral("<config,monitor,property,1,130,5,0,0,4,2,2,2,4,40,1,0,6>"));
+    QCOMPARE(BuilderTable::takeOutgoingTexts().at(2), QStringLiteral("<config,monitor,property,1,130,5,0,0,4,2,2,2,4,40,1,0,6>"));
 }
 
 void TestOutputExtern::monitorWithoutWindows()
@@ -238,7 +226,7 @@ void TestOutputExtern::monitorWithoutWindows()
     child<QCheckBox>("MonitorInput_0")->setChecked(false);
     QCOMPARE(Globals::getMonitorInfo(0).winCount, 0);
     child<QPushButton>("btnMonitorChange")->click();
-    QCOMPARE(outgoingTexts().at(1), QStringLiteral("<config,monitor,property,0,135,4,0,0,8,0,1,0,6>"));
+    QCOMPARE(BuilderTable::takeOutgoingTexts().at(1), QStringLiteral("<config,monitor,property,0,135,4,0,0,8,0,1,0,6>"));
 }
 
 // One forwarded board frame per matrix output, in list order.
@@ -253,7 +241,7 @@ void TestOutputExtern::matrixOutputsAsForwardedFrames()
     QCOMPARE(Globals::getMatrixOutputInfo(1).resolutionIndex, 5);
     child<QPushButton>("btnMatrixChange")->click();
     const QString others = QStringLiteral("<forward,01,000F,0F,02,04,00,FF,0B,FF,01,00,00,00,00,00,00,00>");
-    QCOMPARE(outgoingTexts(),
+    QCOMPARE(BuilderTable::takeOutgoingTexts(),
              (QStringList{others, "<forward,01,000F,0F,01,04,00,FF,0B,FF,01,00,05,00,00,00,00,00>", others, others}));
 }
 
@@ -285,7 +273,7 @@ void TestOutputExtern::matrixSettingsAreAskedFor()
     QSignalSpy asked(m_dialog.get(), &CFGOutputConfig::sgn_openMatrixConfig);
     child<QPushButton>("btnMatrixConfig")->click();
     QCOMPARE(asked.count(), 1);
-    QCOMPARE(outgoingTexts(), QStringList());
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
 QTEST_MAIN(TestOutputExtern)
