@@ -14,6 +14,23 @@ function(wall_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# wall_sanitizer_environment(VAR)
+# Appends to the list VAR the run-time options of the sanitizers the build uses, for a test's
+# ENVIRONMENT.
+function(wall_sanitizer_environment var)
+    set(env ${${var}})
+    if(WALL_SANITIZE MATCHES "address")
+        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    endif()
+    if(WALL_SANITIZE MATCHES "thread")
+        # Qt is not built with ThreadSanitizer: its own hand-overs (QMutex on futexes, the
+        # QtTest watchdog) are invisible and show as races inside Qt. Races in our code
+        # are still reported.
+        list(APPEND env "TSAN_OPTIONS=ignore_noninstrumented_modules=1")
+    endif()
+    set(${var} ${env} PARENT_SCOPE)
+endfunction()
+
 # wall_glob_tests(PREFIX LIBS ... [XVFB])
 # One QtTest executable and one CTest test per tst_*.cpp of the calling folder.
 # Tests run offscreen in their own temporary program folder; XVFB runs them under xvfb-run
@@ -30,21 +47,16 @@ function(wall_glob_tests prefix)
         if(ARG_XVFB)
             add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" $<TARGET_FILE:${target}>)
             set(platform xcb)
+            if(WALL_SANITIZE MATCHES "address")
+                target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer/keepmodules.cpp)
+            endif()
         else()
             add_test(NAME ${target} COMMAND ${target})
             set(platform offscreen)
         endif()
         # The tests read the debug lines, which are off by default.
         set(env "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=wall.*.debug=true")
-        if(WALL_SANITIZE MATCHES "address")
-            list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
-        endif()
-        if(WALL_SANITIZE MATCHES "thread")
-            # Qt is not built with ThreadSanitizer: its own hand-overs (QMutex on futexes, the
-            # QtTest watchdog) are invisible and show as races inside Qt. Races in our code
-            # are still reported.
-            list(APPEND env "TSAN_OPTIONS=ignore_noninstrumented_modules=1")
-        endif()
+        wall_sanitizer_environment(env)
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     endforeach()
 endfunction()

@@ -41,6 +41,10 @@ YZKImagePlayer::YZKImagePlayer(QWidget *parent, int prefWidth, int prefHeight)
 
 YZKImagePlayer::~YZKImagePlayer()
 {
+    // The base destructor destroys the context, whose aboutToBeDestroyed would otherwise call
+    // freeGL() on a player that is already half gone.
+    if (QOpenGLContext *c = context())
+        disconnect(c, &QOpenGLContext::aboutToBeDestroyed, this, &YZKImagePlayer::freeGL);
     freeGL();
 }
 
