@@ -22,6 +22,10 @@ function(wall_sanitizer_environment var)
     if(WALL_SANITIZE MATCHES "address")
         list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
     endif()
+    if(WALL_SANITIZE MATCHES "undefined")
+        # Undefined behaviour ends the run with a stack, so a test that meets it fails.
+        list(APPEND env "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    endif()
     if(WALL_SANITIZE MATCHES "thread")
         # Qt is not built with ThreadSanitizer: its own hand-overs (QMutex on futexes, the
         # QtTest watchdog) are invisible and show as races inside Qt. Races in our code

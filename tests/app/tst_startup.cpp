@@ -12,6 +12,13 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+namespace {
+// How long a start, a run or an exit of the program may take. Each wait ends as soon as what it
+// waits for happens; the bound is only there for a program that never gets there, and is long
+// because a sanitizer build on a busy machine takes many seconds to show its main window.
+constexpr int kProgramMs = 120000;
+} // namespace
+
 // The program as a process: login answered by its test drive, the single-instance socket, the
 // restart on exit code 771. Each case has its own program folder and its own temporary folder,
 // so its socket is its own.
@@ -37,7 +44,7 @@ private slots:
 private:
     QProcessEnvironment environment(const QString &plan) const;
     QProcess *start(const QString &plan, const QStringList &args = {});
-    static bool waitForText(QProcess *p, QByteArray &seen, const QByteArray &text, int ms = 15000);
+    static bool waitForText(QProcess *p, QByteArray &seen, const QByteArray &text, int ms = kProgramMs);
     QString socketPath() const
     {
         return QDir(tmp->path()).filePath(QSingleApplication::serverNameForUser());
@@ -96,7 +103,7 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
         env.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
     p->setProcessEnvironment(env);
     p->start(QStringLiteral(WALLCLIENT_EXE));
-    QVERIFY(p->waitForFinished(20000));
+    QVERIFY(p->waitForFinished(kProgramMs));
     const QByteArray log = p->readAllStandardError();
     QVERIFY(log.contains("drive: ending with 0"));
     // A debug line of the link layer, written at close.
@@ -174,7 +181,7 @@ QList<qint64> tst_Startup::copiesInRoot() const
 void tst_Startup::cancelledLoginEndsWithZeroAndWritesNothing()
 {
     QProcess *p = start(QStringLiteral("login=cancel"));
-    QVERIFY(p->waitForFinished(20000));
+    QVERIFY(p->waitForFinished(kProgramMs));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY(p->readAllStandardError().contains("drive: login cancelled"));
@@ -184,7 +191,7 @@ void tst_Startup::cancelledLoginEndsWithZeroAndWritesNothing()
 void tst_Startup::fullStartAndCloseWritesTheStateFiles()
 {
     QProcess *p = start(QStringLiteral("login=user:;exit=0"));
-    QVERIFY(p->waitForFinished(20000));
+    QVERIFY(p->waitForFinished(kProgramMs));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     const QByteArray log = p->readAllStandardError();
@@ -208,7 +215,7 @@ void tst_Startup::secondStartIsToldAndEnds()
 
     // Started with several arguments, the second start hands over the last, cut at its blank.
     QProcess *second = start(QStringLiteral("login=cancel"), {QStringLiteral("alpha"), QStringLiteral("beta gamma")});
-    QVERIFY(second->waitForFinished(20000));
+    QVERIFY(second->waitForFinished(kProgramMs));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     const QByteArray secondLog = second->readAllStandardError();
@@ -221,7 +228,7 @@ void tst_Startup::secondStartIsToldAndEnds()
 
     // Without arguments the text is empty.
     QProcess *third = start(QStringLiteral("login=cancel"));
-    QVERIFY(third->waitForFinished(20000));
+    QVERIFY(third->waitForFinished(kProgramMs));
     QCOMPARE(third->exitCode(), 0);
     QVERIFY(waitForText(first, firstLog, "The value is: \n"));
     QVERIFY(first->state() == QProcess::Running);
@@ -252,7 +259,7 @@ void tst_Startup::secondStartSpeaksTheSettingsLanguage()
     QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
 
     QProcess *second = start(QStringLiteral("login=cancel"));
-    QVERIFY(second->waitForFinished(20000));
+    QVERIFY(second->waitForFinished(kProgramMs));
     const QString log = QString::fromUtf8(second->readAllStandardError());
     const int at = log.indexOf(QStringLiteral("drive: message: "));
     QVERIFY2(at >= 0, qPrintable(log));
@@ -286,7 +293,7 @@ void tst_Startup::staleSocketAfterKillIsRemoved()
     QVERIFY(QFile::exists(socketPath()));
 
     QProcess *next = start(QStringLiteral("login=user:;exit=0"));
-    QVERIFY(next->waitForFinished(20000));
+    QVERIFY(next->waitForFinished(kProgramMs));
     QCOMPARE(next->exitCode(), 0);
     const QByteArray nextLog = next->readAllStandardError();
     QVERIFY(!nextLog.contains("The program is running!"));
@@ -302,7 +309,7 @@ void tst_Startup::restartStartsExactlyOneCopy()
     // The copy inherits the error channel, so it goes to a file rather than a pipe nobody reads.
     p->setStandardErrorFile(logFile);
     p->start(QStringLiteral(WALLCLIENT_EXE), {QStringLiteral("--an-argument")});
-    QVERIFY(p->waitForFinished(20000));
+    QVERIFY(p->waitForFinished(kProgramMs));
     QCOMPARE(p->exitCode(), 0);
 
     auto readLog = [&logFile] {
@@ -310,14 +317,14 @@ void tst_Startup::restartStartsExactlyOneCopy()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     // The copy logs in (it was not refused) and stays up.
-    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: logged in as user") == 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: logged in as user") == 2, kProgramMs);
     const QByteArray log = readLog();
     QVERIFY(!log.contains("The program is running!"));
     QCOMPARE(log.count("drive: ending with 771"), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: main window shown") == 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("drive: main window shown") == 2, kProgramMs);
 
     QList<qint64> copies;
-    QTRY_VERIFY_WITH_TIMEOUT((copies = copiesInRoot()).size() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((copies = copiesInRoot()).size() == 1, kProgramMs);
     strays = copies;
     // Started without arguments.
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(copies.first()));
