@@ -111,8 +111,7 @@ struct Table {
 };
 
 Table table;
-bool tableReady = false;
-std::atomic<bool> opened{false};
+std::atomic<bool> opened{false}; // set once every function is in the table
 std::once_flag once;
 
 // Opens the libraries and takes every function from its own library's handle (never from the
@@ -153,8 +152,8 @@ bool open()
 
 const Table *functions()
 {
-    std::call_once(once, [] { tableReady = open(); });
-    return tableReady ? &table : nullptr;
+    std::call_once(once, open);
+    return opened.load(std::memory_order_acquire) ? &table : nullptr;
 }
 
 // What a call returns when the libraries are missing.

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 
-#include <mutex>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -31,8 +30,6 @@ int interruptAfterDeadline(void *opaque)
 
 bool tryOpen(const QString &address, int timeoutMicroseconds)
 {
-    static std::once_flag networkInit;
-    std::call_once(networkInit, [] { avformat_network_init(); });
     AVFormatContext *context = avformat_alloc_context();
     if (!context)
         return false;
