@@ -69,8 +69,8 @@ void CFGFusionSeq::showDescription()
 
 void CFGFusionSeq::clearSelection()
 {
-    bandHSelected = false;
-    bandVSelected = false;
+    selBandH = -1;
+    selBandV = -1;
     for (QWidget *w : {static_cast<QWidget *>(ui->FusionBandSizeH), static_cast<QWidget *>(ui->FusionBandSizeV),
                        static_cast<QWidget *>(ui->btnFusionBandSetH), static_cast<QWidget *>(ui->btnFusionBandSetV)})
         w->setEnabled(false);
@@ -128,7 +128,6 @@ void CFGFusionSeq::mousePressEvent(QMouseEvent *event)
     const int column = FusionLayout::pickColumnBand(record, rects, at.x(), ui->lblFusionModeView->width());
     if (column >= 0) {
         selBandH = column;
-        bandHSelected = true;
         ui->FusionBandSizeH->setEnabled(true);
         ui->btnFusionBandSetH->setEnabled(true);
         ui->FusionBandSizeH->setValue(FusionLayout::band(record.bandWidths, column));
@@ -136,7 +135,6 @@ void CFGFusionSeq::mousePressEvent(QMouseEvent *event)
     const int row = FusionLayout::pickRowBand(record, rects, at.y(), ui->lblFusionModeView->height());
     if (row >= 0) {
         selBandV = row;
-        bandVSelected = true;
         ui->FusionBandSizeV->setEnabled(true);
         ui->btnFusionBandSetV->setEnabled(true);
         ui->FusionBandSizeV->setValue(FusionLayout::band(record.bandHeights, row));
@@ -187,38 +185,41 @@ void CFGFusionSeq::on_btnFusionCreateMode_clicked()
     repaintView();
 }
 
+void CFGFusionSeq::resetBands(QVector<int> &bands, int count, int value, QSpinBox *size)
+{
+    FusionLayout::setBands(bands, count, value);
+    FusionLayout::recomputeTotals(record);
+    size->setValue(value);
+    repaintView();
+}
+
+void CFGFusionSeq::setPickedBand(QVector<int> &bands, int picked, const QSpinBox *size)
+{
+    if (picked < 0 || picked >= bands.size())
+        return;
+    bands[picked] = size->value();
+    FusionLayout::recomputeTotals(record);
+    repaintView();
+}
+
 void CFGFusionSeq::on_btnFusionBandResetV_clicked()
 {
-    FusionLayout::setBands(record.bandWidths, record.fusionCountH, FusionLayout::kDefBandWidth);
-    FusionLayout::recomputeTotals(record);
-    ui->FusionBandSizeH->setValue(FusionLayout::kDefBandWidth);
-    repaintView();
+    resetBands(record.bandWidths, record.fusionCountH, FusionLayout::kDefBandWidth, ui->FusionBandSizeH);
 }
 
 void CFGFusionSeq::on_btnFusionBandResetH_clicked()
 {
-    FusionLayout::setBands(record.bandHeights, record.fusionCountV, FusionLayout::kDefBandHeight);
-    FusionLayout::recomputeTotals(record);
-    ui->FusionBandSizeV->setValue(FusionLayout::kDefBandHeight);
-    repaintView();
+    resetBands(record.bandHeights, record.fusionCountV, FusionLayout::kDefBandHeight, ui->FusionBandSizeV);
 }
 
 void CFGFusionSeq::on_btnFusionBandSetH_clicked()
 {
-    if (!bandHSelected || selBandH < 0 || selBandH >= record.bandWidths.size())
-        return;
-    record.bandWidths[selBandH] = ui->FusionBandSizeH->value();
-    FusionLayout::recomputeTotals(record);
-    repaintView();
+    setPickedBand(record.bandWidths, selBandH, ui->FusionBandSizeH);
 }
 
 void CFGFusionSeq::on_btnFusionBandSetV_clicked()
 {
-    if (!bandVSelected || selBandV < 0 || selBandV >= record.bandHeights.size())
-        return;
-    record.bandHeights[selBandV] = ui->FusionBandSizeV->value();
-    FusionLayout::recomputeTotals(record);
-    repaintView();
+    setPickedBand(record.bandHeights, selBandV, ui->FusionBandSizeV);
 }
 
 void CFGFusionSeq::on_checkBoxMutilCH_clicked()

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QSpinBox;
+
 class QMouseEvent;
 class QPaintEvent;
 
@@ -28,8 +30,8 @@ public:
     int screenWall() const { return wallIndex; }
 
     const FusionSpliceInfo &info() const { return record; }
-    int selectedColumnBand() const { return bandHSelected ? selBandH : -1; }
-    int selectedRowBand() const { return bandVSelected ? selBandV : -1; }
+    int selectedColumnBand() const { return selBandH; }
+    int selectedRowBand() const { return selBandV; }
     // What the layout view shows at its current size.
     FusionLayout::Picture viewPicture() const;
 
@@ -60,14 +62,14 @@ private:
     void clearSelection();
     void repaintView();
     void sendUpload();
+    void resetBands(QVector<int> &bands, int count, int value, QSpinBox *size);
+    void setPickedBand(QVector<int> &bands, int picked, const QSpinBox *size);
 
     Ui::CFGFusionSeq *ui;
     FusionSpliceInfo record;
     QVector<FusionLayout::OutputRect> rects;
     int wallIndex = -1;
     bool needRepaint = true;
-    int selBandH = 0;
-    bool bandHSelected = false;
-    int selBandV = 0;
-    bool bandVSelected = false;
+    int selBandH = -1; // the picked column band, -1 for none
+    int selBandV = -1; // the picked row band, -1 for none
 };
