@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/sendchecks.h"
 
 #include "link/queuebytes.h"
 #include "model/globals.h"
@@ -7,6 +8,12 @@
 #include <QtDebug>
 
 std::atomic<int> Commandlayer::linkState{LinkDisconnected};
+
+namespace {
+// Queries handed to the link (GUI thread; read by the main window's answer watch).
+std::atomic<quint64> queryCount{0};
+} // namespace
+
 bool Commandlayer::sendLocked = false;
 
 void Commandlayer::UI_SendCmdToService(const QString &text)
@@ -29,8 +36,16 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
     default:
         break;
     }
-    if (forward)
-        pushOutgoingQueue(text.toUtf8());
+    if (!forward)
+        return;
+    pushOutgoingQueue(text.toUtf8());
+    if (text.startsWith(QLatin1String("<webget,")) || text.startsWith(QLatin1String("<get,")))
+        ++queryCount;
+}
+
+quint64 SendChecks::queriesSent()
+{
+    return queryCount.load();
 }
 
 void Commandlayer::lockSendCommand()

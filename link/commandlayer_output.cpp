@@ -1,5 +1,7 @@
 #include "link/commandlayer.h"
+#include "link/sendchecks.h"
 
+#include "model/customresolution.h"
 #include "model/globals.h"
 #include "link/logcategory.h"
 
@@ -104,6 +106,18 @@ void Commandlayer::sendScreenProperty(int wall)
         UI_SendCmdToService(text);
 }
 
+int SendChecks::unsendableScreen(int wall)
+{
+    if (wall < 0 || wall >= Globals::workinfo.size())
+        return -1;
+    const int count = Globals::getScreenInfoCount(wall);
+    for (int i = 0; i < count; ++i) {
+        if (screenPropertyText(wall, i, Globals::getScreenInfo(wall, i)).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
 void Commandlayer::sendOutputGrouping(int wallID)
 {
     UI_SendCmdToService(build("<config,board,output,grouping,", {wallID + 1}));
@@ -183,11 +197,9 @@ void Commandlayer::sendResolutionProperty(int pixelIndex)
     const int code = Globals::getPixelIndex(pixelIndex);
     qCDebug(lcLink) << "Commandlayer::sendResolutionProperty" << "pixel:" << pixelIndex << " cmd:" << code;
     // Preset resolutions are chosen by code; only user-defined rows carry their timing.
-    constexpr int kUserDefinedCode = 31;
-    constexpr int kFirstUserRow = 17;
-    if (code != kUserDefinedCode || pixelIndex < kFirstUserRow)
-        return;
     const PanelInfo p = Globals::getPixelInfo(pixelIndex);
+    if (!CustomResolution::isCustom(p, pixelIndex))
+        return;
     qCDebug(lcLink) << "resulotion::" << p.hActive << p.vActive;
     // Hundredths of a hertz, rounded: 59.94 as a float is just below 59.94.
     const int refresh = qRound(double(p.refresh) * 100.0);

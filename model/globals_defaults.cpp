@@ -1,6 +1,7 @@
 // Built-in content of the store: the walls, channel lists, monitors, external matrix, output
 // boards and resolution presets that stand in when no configuration file is loaded.
 #include "model/globals.h"
+#include "model/inputclass.h"
 #include "model/globals_p.h"
 
 #include "model/constants.h"
@@ -91,7 +92,7 @@ InputInfo channelInfoNamed(int wall, int n, const QString &word)
     in.index = n;
     in.boardID = n;
     in.machineID = wall + 1;
-    in.type = 0;
+    in.type = InputClass::MxIn;
     in.name = word + QString::number(n + 1);
     for (int k = 0; k < InputInfo::SubWindowCount; ++k)
         in.subWinNames[k] = "5W" + word + QString::number(k + 1);

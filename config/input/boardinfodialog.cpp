@@ -5,11 +5,14 @@
 #include "config/input/channeltable.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_boardinfodialog.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtDebug>
 
@@ -94,6 +97,25 @@ void BoardInfoDialog::setTotalChannels(QStringList list)
     ui->plainTextEdit->appendPlainText(list.join(QLatin1Char(',')));
     setOutputChannelStripInit();
     setInputChannelStripInit();
+}
+
+void BoardInfoDialog::refuseTotalChannels(QStringList list)
+{
+    const QString fields = list.join(QLatin1Char(','));
+    qWarning() << LOG_WHERE("BoardInfoDialog::refuseTotalChannels") << "totals refused:" << fields;
+    ui->plainTextEdit->appendPlainText(fields);
+    ui->progressBar->setRange(0, 1);
+    ui->progressBar->setValue(1);
+    if (refusalShown)
+        return;
+    refusalShown = true;
+    YZK_MsgBox::ask(tr("Primit"),
+                    tr("The processor's channel totals (%1) were refused: each must be 0 to %2. The "
+                       "channel buttons were not rebuilt.")
+                        .arg(fields)
+                        .arg(ChannelTable::kMaxChannels),
+                    QMessageBox::Yes, QMessageBox::Yes);
+    refusalShown = false;
 }
 
 void BoardInfoDialog::updataReturnInfo(QStringList list)

@@ -41,6 +41,9 @@ public slots:
     void setTotalChannels(QStringList list);
     void updataReturnInfo(QStringList list);
     void updataOutputDDC(int output, QStringList list);
+    // Channel totals the program refused (outside 0 to 144, or unreadable): the operator is
+    // told, and the bar ends instead of waiting for answers that will not be counted.
+    void refuseTotalChannels(QStringList list);
 
     void on_pushButton_clicked();
     void on_pushButton_2_clicked();
@@ -59,4 +62,5 @@ private:
     int outputChannel = -1;
     QButtonGroup *outputGroup = nullptr;
     DiagramRunner diagramRunner = nullptr;
+    bool refusalShown = false; // one notice of a refusal at a time
 };

@@ -92,12 +92,28 @@ void CFGDeviceMap::devicemapN8()
         }
         grid->addWidget(inBox, b, 0);
 
-        auto *outBox = new QGroupBox(
-            Globals::getOutputTypeName(Globals::getOutputBoardBasicInfo(first).data[5]), contents);
+        // Output board b: only outputs the processor reported a board class for are drawn; the
+        // others are empty ports, and a board without any is titled like a missing input board.
+        auto reported = [](int output) {
+            const int code = Globals::getOutputBoardBasicInfo(output).data[5];
+            return Globals::getOutputTypeName(code) != QLatin1String("error");
+        };
+        QString outputClass = tr("None");
+        for (int p = 0; p < kPortsPerBoard; ++p) {
+            if (reported(first + p)) {
+                outputClass = Globals::getOutputTypeName(Globals::getOutputBoardBasicInfo(first + p).data[5]);
+                break;
+            }
+        }
+        auto *outBox = new QGroupBox(outputClass, contents);
         auto *outRow = new QHBoxLayout(outBox);
         for (int p = 0; p < kPortsPerBoard; ++p) {
-            const QString text = Globals::getSourceTypeName(Globals::getOutputBoardBasicInfo(first + p).data[6]);
+            const bool exists = reported(first + p);
+            const QString text = exists
+                ? Globals::getSourceTypeName(Globals::getOutputBoardBasicInfo(first + p).data[6])
+                : QStringLiteral("-");
             QPushButton *port = portButton(QStringLiteral("Output-%1_%2").arg(b).arg(p), text, outBox);
+            port->setEnabled(exists);
             connect(port, &QPushButton::clicked, this, &CFGDeviceMap::IOInfo);
             outRow->addWidget(port);
         }
@@ -161,11 +177,13 @@ void CFGDeviceMap::showOutputInfo(int output)
 void CFGDeviceMap::setSpliceSource(const InputInfo &info)
 {
     ChannelTable::setRow(ui->SpliceSource, 0, ChannelTable::diagramInputRow(info));
+    ChannelTable::fitColumnsToTexts(ui->SpliceSource);
 }
 
 void CFGDeviceMap::setSpliceSource(const BoardBasicInfo &basic, const BoardWindowInfo &window)
 {
     ChannelTable::setRow(ui->SpliceSource, 0, ChannelTable::diagramOutputRow(basic, window));
+    ChannelTable::fitColumnsToTexts(ui->SpliceSource);
 }
 
 void CFGDeviceMap::on_btnExit_clicked()

@@ -4,6 +4,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfginputchannel.h"
@@ -101,6 +102,8 @@ void CFGInputChannel::setSpliceSourceInit(int wallIndex)
     setUp(ui->SpliceSource, count, true);
     for (int i = 0; i < count; ++i)
         setRow(ui->SpliceSource, i, inputRow(Globals::getInputInfo(wallIndex, i)));
+    // The set widths are the least: a longer text ("DP/HDMI1.4", a window rectangle) widens.
+    fitColumnsToTexts(ui->SpliceSource);
     selection.clear();
 }
 
@@ -180,7 +183,7 @@ void CFGInputChannel::on_cmbSourceType_activated(const QString &text)
     for (int row : selection) {
         setCell(ui->SpliceSource, row, ColSource, Globals::getSourceTypeName(kind));
         qDebug() << "CFGInputChannel::on_cmbSourceType_activated"
-                 << Globals::getInputTypeByName(cell(ui->SpliceSource, row, ColType)) - 1 << kind
+                 << Globals::getInputTypeByName(cell(ui->SpliceSource, row, ColType)) << kind
                  << ColSource;
     }
     qDebug() << QString(45, QLatin1Char('-'));
@@ -205,6 +208,9 @@ void CFGInputChannel::on_State_toggled(bool checked)
 void CFGInputChannel::on_btnCreate_clicked()
 {
     qDebug() << "CFGInputChannel::on_btnCreate_clicked";
+    // Create and Confirm change the records and announce them together: without a link neither.
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     if (!ask(tr("Warning"),
              tr("Are you sure you want to change the input card information of the machine? Changes "
                 "to the original configuration will be lost!!!")))
@@ -228,6 +234,8 @@ void CFGInputChannel::on_btnCreate_clicked()
 
 void CFGInputChannel::on_btnConfirm_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     if (!ask(tr("Warning"),
              tr("You to confirm the input board configuration to change machine? To confirm the "
                 "changes, the original configuration will be lost!!!")))
@@ -244,7 +252,7 @@ void CFGInputChannel::on_btnConfirm_clicked()
         in.channel = cell(t, i, ColChannel).toInt();
         in.boardID = cell(t, i, ColBoardID).toInt();
         in.machineID = cell(t, i, ColMachineID).toInt();
-        in.type = Globals::getInputTypeByName(cell(t, i, ColType)) - 1;
+        in.type = Globals::getInputTypeByName(cell(t, i, ColType));
         in.source = Globals::getSourceTypeByName(cell(t, i, ColSource));
         if (Globals::mulitMachineSplice) {
             Globals::setInputInfoItem(w, i, in);

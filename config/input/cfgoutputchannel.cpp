@@ -128,6 +128,7 @@ void CFGOutputChannel::setSpliceSourceInit()
         open->setChecked(b.data[8] != 0);
         t->setCellWidget(i, ColState, open);
     }
+    fitColumnsToTexts(t);
 }
 
 void CFGOutputChannel::setSelectionClear(QTableWidgetItem *item)

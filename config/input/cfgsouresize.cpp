@@ -4,6 +4,8 @@
 
 #include "ui_cfgsouresize.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kAskButtons = 0x4000 | 0x400000;
@@ -16,6 +18,19 @@ QRect edges(int left, int top, int right, int bottom)
     return r;
 }
 
+// A rectangle whose start lies past its end in either direction cannot be sent.
+bool refusedEdges(int left, int top, int right, int bottom)
+{
+    if (left <= right && top <= bottom)
+        return false;
+    YZK_MsgBox::ask(QCoreApplication::translate("CFGSoureSize", "Error"),
+                    QCoreApplication::translate("CFGSoureSize",
+                                                "The start lies past the end! Each start must not be "
+                                                "greater than its end; nothing was sent."),
+                    kConfirmButton, kConfirmButton);
+    return true;
+}
+
 } // namespace
 
 CFGSoureSize::CFGSoureSize(QWidget *parent)
@@ -23,9 +38,11 @@ CFGSoureSize::CFGSoureSize(QWidget *parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
+    ui->groupBox->hide();
+    // The window box alone: the dialog takes the height it needs, not the form's for two boxes.
+    resize(width(), qMin(height(), sizeHint().height()));
     if (ui->BGSourceSize->minimumWidth() < width() || ui->BGSourceSize->minimumHeight() < height())
         ui->BGSourceSize->setMinimumSize(size());
-    ui->groupBox->hide();
 }
 
 CFGSoureSize::~CFGSoureSize()
@@ -51,6 +68,9 @@ void CFGSoureSize::setConSize(QRect rect)
 
 void CFGSoureSize::on_btnConSizeConfrim_clicked()
 {
+    if (refusedEdges(ui->conSize_startx->value(), ui->conSize_starty->value(), ui->conSize_endx->value(),
+                     ui->conSize_endy->value()))
+        return;
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input channel content size? After "
                            "modification the original content size will change!!!"),
@@ -62,6 +82,9 @@ void CFGSoureSize::on_btnConSizeConfrim_clicked()
 
 void CFGSoureSize::on_btnWinSizeConfrim_clicked()
 {
+    if (refusedEdges(ui->winSize_startx->value(), ui->winSize_starty->value(), ui->winSize_endx->value(),
+                     ui->winSize_endy->value()))
+        return;
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input window size? After modification "
                            "the original window size will change!!!"),

@@ -1,6 +1,7 @@
 #include "config/input/channeltable.h"
 
 #include "model/globals.h"
+#include "model/inputclass.h"
 #include "model/logwhere.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QTableWidget>
+#include <QEvent>
 #include <QtDebug>
 
 #include <algorithm>
@@ -38,9 +40,6 @@ const char *const kHeaders[ChannelTable::kColumnCount] = {
 constexpr int kLeadWidths[] = {48, 148, 57, 52, 72, 72, 68};
 constexpr int kOtherWidth = 80;
 constexpr int kRowHeight = 21;
-
-// Input board class codes are 1..7; the table's class text of a record with another code.
-constexpr int kFallbackClass = 2;
 
 QString n(int value)
 {
@@ -121,15 +120,12 @@ QStringList boardCells(const BoardBasicInfo &b, const BoardWindowInfo &w)
 
 QStringList inputRow(const InputInfo &in)
 {
-    int code = in.type + 1;
-    if (code < 1 || code > 7)
-        code = kFallbackClass;
     return QStringList{n(in.index + 1),
                        in.name,
                        n(in.channel),
                        n(in.boardID),
                        n(in.machineID),
-                       Globals::getInputTypeName(code),
+                       InputClass::cellName(in.type),
                        Globals::getSourceTypeName(in.source),
                        stateText(in.state)}
         + boardCells(in.boardInfo.basic, in.boardInfo.window);
@@ -199,6 +195,60 @@ QStringList inputClassNames()
     for (int code = 1; code <= 7; ++code)
         out << Globals::getInputTypeName(code);
     return out;
+}
+
+namespace {
+
+void widenColumns(QTableWidget *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    for (int c = 0; c + 1 < table->columnCount(); ++c) {
+        // Through the base class: QTableView keeps its override protected.
+        const int wanted = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c),
+                                header->sectionSizeHint(c));
+        if (wanted > table->columnWidth(c))
+            table->setColumnWidth(c, wanted);
+    }
+}
+
+// Fits the columns again when the table's looks can have changed (the style sheet is set on
+// the dialog after the table was filled).
+class ColumnFitter : public QObject
+{
+public:
+    explicit ColumnFitter(QTableWidget *table) : QObject(table), m_table(table)
+    {
+        setObjectName(QStringLiteral("ColumnFitter"));
+        table->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::Polish:
+            if (watched == m_table)
+                widenColumns(m_table);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QTableWidget *m_table;
+};
+
+} // namespace
+
+void fitColumnsToTexts(QTableWidget *table)
+{
+    if (!table->findChild<QObject *>(QStringLiteral("ColumnFitter"), Qt::FindDirectChildrenOnly))
+        new ColumnFitter(table);
+    widenColumns(table);
 }
 
 void setRow(QTableWidget *table, int row, const QStringList &cells)

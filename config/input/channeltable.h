@@ -58,6 +58,10 @@ QStringList allSourceNames();
 // The seven input board class names.
 QStringList inputClassNames();
 
+// Widens every column but the stretching last one to its widest text or cell widget (never
+// narrower than it is), now and again whenever the table is shown or its font or style changes.
+void fitColumnsToTexts(QTableWidget *table);
+
 // Puts one new item per text into `row`, replacing what was there.
 void setRow(QTableWidget *table, int row, const QStringList &cells);
 

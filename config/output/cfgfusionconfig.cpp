@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 
 #include "ui_cfgfusionconfig.h"
 
@@ -146,6 +147,8 @@ void CFGFusionConfig::on_btnExit_clicked()
 
 void CFGFusionConfig::on_btnFusionCommandSend_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     QList<FusionInfo> *list = seams();
     if (!list) {
         qWarning() << LOG_WHERE("CFGFusionConfig::on_btnFusionCommandSend_clicked") << "no wall, nothing sent";

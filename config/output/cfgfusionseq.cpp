@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "model/safefile.h"
+#include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgfusionseq.h"
@@ -232,6 +233,8 @@ void CFGFusionSeq::on_checkBoxMutilCH_clicked()
 
 void CFGFusionSeq::on_btnFusionWriteInfo_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     if (!confirmed(tr("Warning"), tr("Data will be over write, Sure to continue?")))
         return;
     sendUpload();

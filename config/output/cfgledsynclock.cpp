@@ -200,16 +200,8 @@ bool CFGLEDSyncLock::loadLedSyncLockInfo()
     const SafeFile::ReadResult result = SafeFile::readStream(
         path, [&read](QDataStream &s) { LedSyncLockFile::read(s, read); }, where,
         QStringLiteral("Cannot open file for reading: "));
-    if (result == SafeFile::ReadResult::Bad) {
-        // Kept beside itself: the exit button writes the defaults in its place.
-        QString kept = path + QStringLiteral(".damaged");
-        if (QFile::exists(kept))
-            kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-        if (QFile::rename(path, kept))
-            qWarning().noquote() << LOG_WHERE(where) << "unreadable file kept as" << kept << "; defaults used";
-        else
-            qWarning().noquote() << LOG_WHERE(where) << "cannot keep the unreadable file as" << kept;
-    }
+    // A damaged file has been kept beside itself by the read, like every state file; the exit
+    // button writes the defaults in its place.
     if (result != SafeFile::ReadResult::Ok)
         return false;
     const LedSyncLockInfo bounded = LedSyncLockFile::clamped(read);

@@ -4,19 +4,27 @@
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgoutputconfig.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGuiApplication>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QtDebug>
+
+namespace {
+// The highest input channel a level can carry, and the largest screen coordinate.
+constexpr int kMaxChannel = 144;
+constexpr int kMaxCoordinate = 65535;
+} // namespace
 
 // C, O, N, F, G: typed in this order they show or hide the service widgets.
 const int CFGOutputConfig::kServiceKeys[5] = {Qt::Key_C, Qt::Key_O, Qt::Key_N, Qt::Key_F, Qt::Key_G};
@@ -39,6 +47,11 @@ CFGOutputConfig::CFGOutputConfig(QWidget *parent)
     ui->screenWallNum->hide();
     // Boards are numbered up to 143: the form's default maximum would clip them.
     ui->sbBoardID->setMaximum(143);
+    // Channels and coordinates are numbers: anything else cannot be typed.
+    for (QLineEdit *e : {ui->Input1, ui->Input2, ui->Input3, ui->Input4})
+        e->setValidator(new QIntValidator(0, kMaxChannel, e));
+    for (QLineEdit *e : {ui->screenLeft, ui->screenTop, ui->screenWidth, ui->screenHeight})
+        e->setValidator(new QIntValidator(0, kMaxCoordinate, e));
 
     m_wall = qBound(0, Globals::currSWallIndex, qMax(0, Globals::spliceNumber - 1));
     m_buffer = Globals::getWallInfo(m_wall);
@@ -71,11 +84,7 @@ CFGOutputConfig::CFGOutputConfig(QWidget *parent)
     ui->checkBoxAuto->setChecked(false);
     ui->spinBox_WallNum->setValue(Globals::spliceNumber);
 
-    QStringList names;
-    for (int n = 1; n <= Globals::spliceNumber; ++n)
-        names << tr("VideoWall") + QLatin1Char(' ') + QString::number(n);
-    fillWallCombo(names);
-    ui->cmbxScnWall->setCurrentIndex(m_wall);
+    refillWallCombo();
 
     ui->cbMachineBackboard->setCurrentIndex(m_buffer.chassisIndex);
     ui->btnConfigCBD->hide();
@@ -105,6 +114,17 @@ void CFGOutputConfig::fillWallCombo(const QStringList &names)
     ui->cmbxScnWall->clear();
     for (const QString &name : names)
         ui->cmbxScnWall->addItem(name);
+}
+
+void CFGOutputConfig::refillWallCombo()
+{
+    m_wall = qBound(0, m_wall, qMax(0, Globals::spliceNumber - 1));
+    QStringList names;
+    for (int n = 1; n <= Globals::spliceNumber; ++n)
+        names << tr("VideoWall") + QLatin1Char(' ') + QString::number(n);
+    const QSignalBlocker quiet(ui->cmbxScnWall);
+    fillWallCombo(names);
+    ui->cmbxScnWall->setCurrentIndex(m_wall);
 }
 
 void CFGOutputConfig::showEvent(QShowEvent *event)
@@ -186,8 +206,16 @@ void CFGOutputConfig::setSpliceInfoUIinit()
 
 void CFGOutputConfig::on_cmbxScnWall_currentIndexChanged(int index)
 {
-    if (!m_switchLive || index < 0 || index > 3 || index >= Globals::spliceNumber)
+    if (!m_switchLive || index < 0)
         return;
+    if (index > 3 || index >= Globals::spliceNumber) {
+        // A wall the store no longer has: the list follows the store, the edited wall stays.
+        qWarning() << LOG_WHERE("CFGOutputConfig::on_cmbxScnWall_currentIndexChanged") << "no wall" << index
+                   << "of" << Globals::spliceNumber;
+        // Not from inside the combo's own signal.
+        QMetaObject::invokeMethod(this, [this] { refillWallCombo(); }, Qt::QueuedConnection);
+        return;
+    }
     emit setCleanAllWin();
     const int previous = m_wall;
     m_wall = index;
@@ -236,8 +264,8 @@ void CFGOutputConfig::setResolutionInit()
         names << Globals::getPixelInfo(i).name;
     for (QComboBox *box : {ui->cmbResolution, ui->cmbMonitorResIndex, ui->cmbMatrixResIndex}) {
         box->clear();
+        // Not editable: a choice is made from the list, so there is no text to complete.
         box->addItems(names);
-        box->setCompleter(new QCompleter(names, box));
     }
 }
 

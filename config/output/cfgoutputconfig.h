@@ -121,6 +121,12 @@ private:
     void setMatrixInfoUIinit();
     void setMonitorConfigInit();
     void setMatrixConfigInit();
+    // After a rebuild of the monitor or matrix records: no output selected, blank fields.
+    void clearExternFields();
+    // The monitor and matrix tabs and tiles again, at the wall indexes of the current count.
+    void reloadExternTabs();
+    // The wall combo from the store's splice walls, the wall being edited selected.
+    void refillWallCombo();
     void initBoardTypeCombo();
     void initSourceTypeCombo();
     void initSplitModelCombo();

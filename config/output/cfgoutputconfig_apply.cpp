@@ -3,8 +3,10 @@
 #include "config/output/cfgoutputconfig.h"
 
 #include "link/commandlayer.h"
+#include "link/sendchecks.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 
 #include "ui_cfgoutputconfig.h"
 
@@ -15,6 +17,17 @@ void CFGOutputConfig::on_Confirm_clicked()
     const int w = m_wall;
     if (w < 0 || w >= Globals::spliceNumber || w >= Globals::workinfo.size()) {
         qWarning() << LOG_WHERE("CFGOutputConfig::on_Confirm_clicked") << "no splice wall" << w;
+        return;
+    }
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
+    // The whole wall or nothing: a screen that cannot be sent stops the sequence before it starts.
+    const int bad = SendChecks::unsendableScreen(w);
+    if (bad >= 0) {
+        qWarning() << LOG_WHERE("CFGOutputConfig::on_Confirm_clicked") << "screen" << bad << "cannot be sent";
+        showError(tr("Screen %1 has no window level ticked! Tick at least one level on the card page; "
+                     "nothing was sent.")
+                      .arg(bad + 1));
         return;
     }
     if (!ask(tr("Are you sure you want to modify the configuration of the machine? After modification the "
@@ -68,6 +81,9 @@ void CFGOutputConfig::slotSaveMainConfigEnd()
 void CFGOutputConfig::slot_scnSyncComplete()
 {
     qDebug() << "CFGOutputConfig::slot_scnSyncComplete";
+    // The sync may have rebuilt the store for another wall count.
+    refillWallCombo();
+    reloadExternTabs();
     setSpliceInfoUIinit();
     setWdgtEditPanel(ui->WdgtSpliceEditPanel, m_wall);
     reloadBuffer();

@@ -178,6 +178,8 @@ void CFGOutputConfig::on_pbtnSetting_clicked()
         Globals::currSWallIndex = 0;
     m_wall = 0;
     ui->cmbxScnWall->setCurrentIndex(0);
+    // The matrix and monitor walls moved to the new indexes.
+    reloadExternTabs();
     Commandlayer::setSplitNum(1, n);
 }
 

@@ -6,10 +6,10 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 
 #include "ui_cfgoutputconfig.h"
 
-#include <QCompleter>
 #include <QtDebug>
 
 namespace {
@@ -120,8 +120,8 @@ void CFGOutputConfig::initSplitModelCombo()
                             QObject::tr("(Four Split)")};
     for (QComboBox *box : {ui->cmbMonitorSplitModel, ui->cmbMatrixSplitModel}) {
         box->clear();
+        // Not editable (and disabled): nothing to complete.
         box->addItems(names);
-        box->setCompleter(new QCompleter(names, box));
         box->setFocusPolicy(Qt::NoFocus);
     }
 }
@@ -201,8 +201,10 @@ void CFGOutputConfig::on_btnCreateInput_clicked()
     m_buffer.autoSaveMode = ui->checkBoxAutoSaveMod_2->isChecked();
     Globals::setWallInfo(m_buffer, wall);
     Globals::setScreenInfoInit(wall);
-    setWdgtEditPanel(ui->WdgtMonitorEditPanel, wall);
+    // The records first: the tiles are labelled from them, and no field of an old monitor stays.
     Globals::setMonitorInit(m_buffer.columns * m_buffer.rows, ui->spStartChannel->value());
+    setWdgtEditPanel(ui->WdgtMonitorEditPanel, wall);
+    clearExternFields();
 }
 
 void CFGOutputConfig::on_btnMatixCreate_clicked()
@@ -217,13 +219,39 @@ void CFGOutputConfig::on_btnMatixCreate_clicked()
     m_buffer.rows = qMax(1, ui->spMatixLines->value());
     Globals::setWallInfo(m_buffer, wall);
     Globals::setScreenInfoInit(wall);
-    setWdgtEditPanel(ui->WdgtMatixEditPanel, wall);
     Globals::setMatrixOutputInit(m_buffer.rows * m_buffer.columns);
     Globals::setMatrixInputInit(ui->spMatrixInput->value());
+    setWdgtEditPanel(ui->WdgtMatixEditPanel, wall);
+    clearExternFields();
+}
+
+void CFGOutputConfig::clearExternFields()
+{
+    // Nothing is selected after a rebuild: the fields show a blank record and write nowhere.
+    const bool write = m_fieldWrite;
+    m_fieldWrite = false;
+    if (m_selectedMonitor < 0)
+        showFields(monitorForm(ui), ExternInfo{});
+    if (m_selectedMatrix < 0)
+        showFields(matrixForm(ui), ExternInfo{});
+    m_fieldWrite = write;
+}
+
+void CFGOutputConfig::reloadExternTabs()
+{
+    const int n = Globals::spliceNumber;
+    setMonitorConfigInit();
+    setMatrixConfigInit();
+    setWdgtEditPanel(ui->WdgtMatixEditPanel, n);
+    setWdgtEditPanel(ui->WdgtMonitorEditPanel, n + 1);
+    clearExternFields();
+    reloadBuffer();
 }
 
 void CFGOutputConfig::on_btnMonitorChange_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     if (!ask(tr("Are you sure you want to modify the Monitor of the configuration? After editing the "
                 "original configuration information will be lost!!!")))
         return;
@@ -234,6 +262,8 @@ void CFGOutputConfig::on_btnMonitorChange_clicked()
 
 void CFGOutputConfig::on_btnMatrixChange_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     if (!ask(tr("Are you sure you want to modify the matrix configuration? After editing the original "
                 "configuration information will be lost!!!")))
         return;

@@ -108,11 +108,16 @@ void CFGOutputConfig::setWdgtEditPanel(QWidget *panel, int wall)
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
     m_panelGroups.insert(panel, group);
+    const ScreenPanelButton::Records records = panel == ui->WdgtMonitorEditPanel
+        ? ScreenPanelButton::Records::Monitors
+        : panel == ui->WdgtMatixEditPanel ? ScreenPanelButton::Records::MatrixOutputs
+                                          : ScreenPanelButton::Records::Screens;
     for (int i = 0; i < r; ++i) {
         for (int j = 0; j < c; ++j) {
             const int n = c * i + j + 1;
             auto *tile = new ScreenPanelButton(panel);
             tile->setWall(wall);
+            tile->setRecords(records);
             tile->setScreenIndex(n, n);
             tile->setFocusPolicy(Qt::NoFocus);
             connect(tile, &ScreenPanelButton::panelPressEvent, this, &CFGOutputConfig::screenPanelClicked);

@@ -1,5 +1,7 @@
 #include "config/output/externoutput.h"
 
+#include <utility>
+
 namespace ExternOutput {
 
 int boardTypeRow(int stored)
@@ -59,6 +61,27 @@ void apply(ExternInfo &e, const Fields &f)
     }
     e.outputBit = mask;
     e.winCount = packed;
+}
+
+int outputNumber(const ExternInfo &e)
+{
+    int port = 1;
+    for (int k = 0; k < 4; ++k) {
+        if (e.outputBit & (1 << k)) {
+            port = k + 1;
+            break;
+        }
+    }
+    return 4 * e.boardNo + port;
+}
+
+void swapOutputs(ExternInfo &a, ExternInfo &b)
+{
+    std::swap(a.boardNo, b.boardNo);
+    std::swap(a.machineNo, b.machineNo);
+    std::swap(a.outputBit, b.outputBit);
+    std::swap(a.winCount, b.winCount);
+    std::swap(a.channels, b.channels);
 }
 
 QStringList matrixFrameItems(const ExternInfo &e)

@@ -37,6 +37,14 @@ Fields fieldsOf(const ExternInfo &e);
 // order with its count, the matrix channel of window k in slot k.
 void apply(ExternInfo &e, const Fields &f);
 
+// The processor output that feeds a monitor or matrix output, from 1: four ports per board, the
+// lowest port of its mask (port 1 when none is set).
+int outputNumber(const ExternInfo &e);
+
+// A tile of one output dropped on another's: the two change board, machine, output ports and
+// windows with their matrix channels; index, name and the rest stay.
+void swapOutputs(ExternInfo &a, ExternInfo &b);
+
 // The 15 hexadecimal texts of the board frame that sets a matrix output's resolution.
 QStringList matrixFrameItems(const ExternInfo &e);
 

@@ -9,7 +9,7 @@ namespace ResolutionList {
 
 bool isCustom(const PanelInfo &entry, int row)
 {
-    return entry.resolutionCode == kCustomCode && row >= kFirstCustomRow;
+    return CustomResolution::isCustom(entry, row);
 }
 
 bool isCustom(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/boardinfo.h"
+#include "model/customresolution.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +12,8 @@
 // pointing at the entry it pointed at.
 namespace ResolutionList {
 
-constexpr int kCustomCode = 31;     // the code of a custom timing
-constexpr int kFirstCustomRow = 17; // the factory presets come before it
+constexpr int kCustomCode = CustomResolution::kCode;         // the code of a custom timing
+constexpr int kFirstCustomRow = CustomResolution::kFirstRow; // the factory presets come before it
 constexpr int kHorizontalBlank = 160;
 constexpr int kVerticalBlank = 25;
 constexpr int kMaxTotal = 4096;

@@ -1,5 +1,6 @@
 #include "config/output/screenpanelbutton.h"
 
+#include "config/output/externoutput.h"
 #include "config/output/outputpanel.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
@@ -10,13 +11,15 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QtDebug>
 
 namespace {
 
+// No minimum size or padding of the program's sheet: a tile is as small as its cell.
 const char kStyle[] =
     "QPushButton{background-color:rgba(160,160,160,120);border:1px solid rgb(40,40,40);"
-    "color:rgb(20,20,20);}"
+    "color:rgb(20,20,20);min-width:0px;min-height:0px;padding:0px;margin:0px;}"
     "QPushButton:hover{background-color:rgba(200,200,200,150);}"
     "QPushButton:pressed,QPushButton:checked{background-color:rgb(240,200,40);}";
 
@@ -29,9 +32,46 @@ ScreenPanelButton::ScreenPanelButton(QWidget *parent) : QPushButton(parent)
     setFocusPolicy(Qt::NoFocus);
     QFont f = font();
     f.setBold(true);
-    f.setPixelSize(20);
+    f.setPixelSize(kLabelPixels);
     setFont(f);
     setStyleSheet(QLatin1String(kStyle));
+    setMinimumSize(0, 0);
+}
+
+void ScreenPanelButton::fitLabel()
+{
+    // The label shrinks with small cells down to a size still readable; below it the tool tip
+    // tells the number.
+    const int digits = qMax(1, text().size());
+    const int byHeight = height() * 3 / 5;
+    const int byWidth = (width() - 2) * 10 / (digits * 7);
+    const int pixels = qBound(kMinLabelPixels, qMin(byHeight, byWidth), kLabelPixels);
+    QFont f = font();
+    if (f.pixelSize() != pixels) {
+        f.setPixelSize(pixels);
+        setFont(f);
+    }
+}
+
+void ScreenPanelButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    fitLabel();
+}
+
+int ScreenPanelButton::recordCount() const
+{
+    switch (m_records) {
+    case Records::Monitors:
+        return Globals::getMonitorCount();
+    case Records::MatrixOutputs:
+        return Globals::getMatrixOutputCount();
+    case Records::Screens:
+        break;
+    }
+    if (m_wall < 0 || m_wall >= Globals::workinfo.size())
+        return 0;
+    return Globals::getScreenInfoCount(m_wall);
 }
 
 void ScreenPanelButton::setScreenIndex(int screenIndex, int order)
@@ -39,10 +79,13 @@ void ScreenPanelButton::setScreenIndex(int screenIndex, int order)
     m_screenIndex = screenIndex;
     m_panelOrder = order;
     const int screen = screenIndex - 1;
-    if (m_wall < 0 || m_wall >= Globals::workinfo.size() || screen < 0
-        || screen >= Globals::getScreenInfoCount(m_wall)) {
-        qWarning() << LOG_WHERE("ScreenPanelButton::setScreenIndex") << "wall" << m_wall << "has no screen"
+    if (screen < 0 || screen >= recordCount()) {
+        qWarning() << LOG_WHERE("ScreenPanelButton::setScreenIndex") << "wall" << m_wall << "has no record"
                    << screen << ", tile keeps" << order;
+    } else if (m_records == Records::Monitors) {
+        m_panelOrder = ExternOutput::outputNumber(Globals::getMonitorInfo(screen));
+    } else if (m_records == Records::MatrixOutputs) {
+        m_panelOrder = ExternOutput::outputNumber(Globals::getMatrixOutputInfo(screen));
     } else {
         const int windows = Globals::getWallInfo(m_wall).windowsPerScreen;
         m_panelOrder = OutputPanel::panelOrder(Globals::getScreenInfo(m_wall, screen), windows);
@@ -52,13 +95,15 @@ void ScreenPanelButton::setScreenIndex(int screenIndex, int order)
     const QWidget *owner = parentWidget();
     setObjectName((owner ? owner->objectName() : QString()) + QLatin1Char('_')
                   + QString::number(screenIndex));
-    setText(QString::number(m_panelOrder));
+    setPanelOrder(m_panelOrder);
 }
 
 void ScreenPanelButton::setPanelOrder(int order)
 {
     m_panelOrder = order;
     setText(QString::number(order));
+    setToolTip(text());
+    fitLabel();
 }
 
 QString ScreenPanelButton::dragText() const
@@ -126,23 +171,49 @@ bool ScreenPanelButton::takeDrop(const ScreenPanelButton *source, const QString 
     bool okP = false;
     const int s = parts.value(1).toInt(&okS);
     const int p = parts.value(2).toInt(&okP);
-    const int count = Globals::getScreenInfoCount(m_wall);
+    const int count = recordCount();
     const int a = m_screenIndex - 1;
     const int b = s - 1;
     if (parts.size() != 3 || !okS || !okP || a < 0 || a >= count || b < 0 || b >= count || a == b) {
         qWarning() << LOG_WHERE("ScreenPanelButton::takeDrop") << "refused" << text << "on screen"
-                   << m_screenIndex << "of wall" << m_wall << "with" << count << "screens";
+                   << m_screenIndex << "of wall" << m_wall << "with" << count << "records";
         return false;
     }
     setChecked(true);
-    ScreenInfo mine = Globals::getScreenInfo(m_wall, a);
-    ScreenInfo theirs = Globals::getScreenInfo(m_wall, b);
     const int q = m_panelOrder;
     setPanelOrder(p);
+    swapRecords(a, b);
+    emit panelPressEvent();
+    emit sigSetDragPanelInfo(s, q);
+    return true;
+}
+
+bool ScreenPanelButton::swapRecords(int a, int b)
+{
+    switch (m_records) {
+    case Records::Monitors: {
+        ExternInfo mine = Globals::getMonitorInfo(a);
+        ExternInfo theirs = Globals::getMonitorInfo(b);
+        ExternOutput::swapOutputs(mine, theirs);
+        Globals::setMonitorInfo(a, mine);
+        Globals::setMonitorInfo(b, theirs);
+        return true;
+    }
+    case Records::MatrixOutputs: {
+        ExternInfo mine = Globals::getMatrixOutputInfo(a);
+        ExternInfo theirs = Globals::getMatrixOutputInfo(b);
+        ExternOutput::swapOutputs(mine, theirs);
+        Globals::setMatrixOutputInfo(a, mine);
+        Globals::setMatrixOutputInfo(b, theirs);
+        return true;
+    }
+    case Records::Screens:
+        break;
+    }
+    ScreenInfo mine = Globals::getScreenInfo(m_wall, a);
+    ScreenInfo theirs = Globals::getScreenInfo(m_wall, b);
     OutputPanel::swapOutputs(mine, theirs);
     Globals::setScreenInfoItem(m_wall, a, mine);
     Globals::setScreenInfoItem(m_wall, b, theirs);
-    emit panelPressEvent();
-    emit sigSetDragPanelInfo(s, q);
     return true;
 }

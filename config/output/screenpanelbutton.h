@@ -6,6 +6,7 @@
 class QDragEnterEvent;
 class QDropEvent;
 class QMouseEvent;
+class QResizeEvent;
 
 // One screen tile of the output panel editor: checkable, labelled with the output that feeds
 // its screen. A press held for 100 ms and moved starts a "Screen/Panel" drag; a tile dropped on
@@ -15,12 +16,20 @@ class ScreenPanelButton : public QPushButton
     Q_OBJECT
 public:
     static constexpr int kDragDelayMs = 100;
+    static constexpr int kLabelPixels = 20;    // the label's size in a roomy cell
+    static constexpr int kMinLabelPixels = 8;  // the least it shrinks to
 
     explicit ScreenPanelButton(QWidget *parent = nullptr);
 
     // The wall whose screen records the tile labels and swaps (the panel's own wall).
     void setWall(int wall) { m_wall = wall; }
     int wall() const { return m_wall; }
+
+    // What a tile stands for: a screen of its wall, or a monitor or matrix output (the tiles of
+    // the monitor and matrix tabs), whose own record gives the label and takes the swap.
+    enum class Records { Screens, Monitors, MatrixOutputs };
+    void setRecords(Records records) { m_records = records; }
+    Records records() const { return m_records; }
 
     // screenIndex counts from 1, row by row. The label is read from the screen record; `order`
     // is kept when the record does not exist.
@@ -50,8 +59,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitLabel();
+    bool swapRecords(int a, int b);
+    int recordCount() const;
+
+    Records m_records = Records::Screens;
     int m_wall = 0;
     int m_screenIndex = 0;
     int m_panelOrder = 0;

@@ -663,6 +663,10 @@
         <source>The local port %1 is in use by another program: the network link cannot be opened.</source>
         <translation>The local port %1 is in use by another program: the network link cannot be opened.</translation>
     </message>
+    <message>
+        <source>The processor does not answer</source>
+        <translation>The processor does not answer</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -724,6 +728,14 @@
     <message>
         <source>output:DDC read successfully</source>
         <translation>output:DDC read successfully</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</source>
+        <translation>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</translation>
     </message>
 </context>
 <context>
@@ -3125,6 +3137,10 @@
         <source>Are you sure you want to modify the matrix configuration? After editing the original configuration information will be lost!!!</source>
         <translation>Are you sure change matrix configuration? If you continue, the original configuration will be lost!!!</translation>
     </message>
+    <message>
+        <source>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</source>
+        <translation>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>
@@ -3771,6 +3787,14 @@
     <message>
         <source>Are you sure you want to modify the input window size? After modification the original window size will change!!!</source>
         <translation>Are you sure to change input window size? After change,the original window size will change!!!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The start lies past the end! Each start must not be greater than its end; nothing was sent.</source>
+        <translation>The start lies past the end! Each start must not be greater than its end; nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -5433,6 +5457,17 @@
     <message>
         <source>输入通道</source>
         <translation>Input Channel</translation>
+    </message>
+</context>
+<context>
+    <name>SendGate</name>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
+        <translation>Nothing was sent: the processor is not connected or sending is locked!</translation>
     </message>
 </context>
 </TS>

@@ -663,6 +663,10 @@
         <source>The local port %1 is in use by another program: the network link cannot be opened.</source>
         <translation>本地端口 %1 已被其他程序占用：无法打开网络连接。</translation>
     </message>
+    <message>
+        <source>The processor does not answer</source>
+        <translation>处理器无应答</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -724,6 +728,14 @@
     <message>
         <source>output:DDC read successfully</source>
         <translation>输出：DDC读取成功</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</source>
+        <translation>处理器报告的通道总数（%1）被拒绝：每项必须在0到%2之间。通道按钮未重建。</translation>
     </message>
 </context>
 <context>
@@ -3125,6 +3137,10 @@
         <source>Are you sure you want to modify the matrix configuration? After editing the original configuration information will be lost!!!</source>
         <translation>确定要修改矩阵配置吗？修改后原有配置信息将丢失！！！</translation>
     </message>
+    <message>
+        <source>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</source>
+        <translation>屏幕%1没有勾选窗口层次！请在板卡配置页至少勾选一个层次；未发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>
@@ -3771,6 +3787,14 @@
     <message>
         <source>Are you sure you want to modify the input window size? After modification the original window size will change!!!</source>
         <translation>确定要修改输入窗口大小吗？修改后原有窗口大小将改变！！！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The start lies past the end! Each start must not be greater than its end; nothing was sent.</source>
+        <translation>起始超过了结束！每个起始值不能大于其结束值；未发送任何内容。</translation>
     </message>
 </context>
 <context>
@@ -5433,6 +5457,17 @@
     <message>
         <source>输入通道</source>
         <translation>输入通道</translation>
+    </message>
+</context>
+<context>
+    <name>SendGate</name>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
+        <translation>未发送任何内容：未连接处理器或发送已锁定！</translation>
     </message>
 </context>
 </TS>

@@ -663,6 +663,10 @@
         <source>The local port %1 is in use by another program: the network link cannot be opened.</source>
         <translation>本地埠 %1 已被其他程式佔用：無法開啟網路連線。</translation>
     </message>
+    <message>
+        <source>The processor does not answer</source>
+        <translation>處理器無應答</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -724,6 +728,14 @@
     <message>
         <source>output:DDC read successfully</source>
         <translation>輸出：DDC讀取成功</translation>
+    </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</source>
+        <translation>處理器報告的通道總數（%1）被拒絕：每項必須在0到%2之間。通道按鈕未重建。</translation>
     </message>
 </context>
 <context>
@@ -3125,6 +3137,10 @@
         <source>Are you sure you want to modify the matrix configuration? After editing the original configuration information will be lost!!!</source>
         <translation>確定要修改矩陣配置嗎？修改後原有配置信息將丟失！！！</translation>
     </message>
+    <message>
+        <source>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</source>
+        <translation>螢幕%1沒有勾選窗口層次！請在板卡配置頁至少勾選一個層次；未發送任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>
@@ -3771,6 +3787,14 @@
     <message>
         <source>Are you sure you want to modify the input window size? After modification the original window size will change!!!</source>
         <translation>確定要修改輸入窗口大小嗎？修改後原有窗口大小將改變！！！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>The start lies past the end! Each start must not be greater than its end; nothing was sent.</source>
+        <translation>起始超過了結束！每個起始值不能大於其結束值；未發送任何內容。</translation>
     </message>
 </context>
 <context>
@@ -5433,6 +5457,17 @@
     <message>
         <source>输入通道</source>
         <translation>輸入通道</translation>
+    </message>
+</context>
+<context>
+    <name>SendGate</name>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
+        <translation>未發送任何內容：未連接處理器或發送已鎖定！</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "model/globals.h"
+#include "model/inputclass.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -117,7 +118,7 @@ void TestDefaults::defaultChannel()
     QCOMPARE(in.index, 5);
     QCOMPARE(in.boardID, 5);
     QCOMPARE(in.machineID, 3);
-    QCOMPARE(in.type, 0);
+    QCOMPARE(in.type, int(InputClass::MxIn));
     QCOMPARE(in.name, QString("Channel 6"));
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(in.subWinNames[k], QString("5WChannel %1").arg(k + 1));

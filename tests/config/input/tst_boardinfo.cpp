@@ -4,6 +4,7 @@
 #include "config/input/cfgdevicemap.h"
 #include "config/input/cfgoutputchannel.h"
 #include "model/globals.h"
+#include "tests/app/msgboxanswer.h"
 #include "tests/config/input/inputdialogkit.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/logcapture.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
 
     void totalsSizeProgressAndStrips();
     void totalsOutOfRangeSizeNothing();
+    void refusedTotalsEndTheBar();
     void inputStripKeptWithoutInputs();
     void queryRestartsTheCount();
     void answersMoveTheProgressAndLog();
@@ -140,6 +142,27 @@ void TestBoardInfo::totalsOutOfRangeSizeNothing()
     QCOMPARE(strip(d.outputStrip()).size(), 0);
     QCOMPARE(strip(d.inputStrip()).size(), 4);
     QVERIFY(!log.linesStartingWith("ChannelTable::boundedTotal ->").isEmpty());
+}
+
+void TestBoardInfo::refusedTotalsEndTheBar()
+{
+    MsgBoxAnswerer boxes(true);
+    BoardInfoDialog d;
+    Globals::clearReturnBoardCount();
+    for (int i = 0; i < 24; ++i)
+        Globals::addReturnBoardCount();
+    d.updataReturnInfo({"input", "0"});
+    QCOMPARE(d.progress()->value(), 24);
+    d.refuseTotalChannels({"1", "0", "200", "9"});
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("(1,0,200,9)")), qPrintable(boxes.texts.first()));
+    QVERIFY(boxes.texts.first().contains(QStringLiteral("0 to 144")));
+    QCOMPARE(d.progress()->value(), d.progress()->maximum());
+    QVERIFY(d.progress()->maximum() > 0);
+    QVERIFY(d.log()->toPlainText().endsWith(QStringLiteral("1,0,200,9")));
+    // Later answers leave the bar at its end.
+    d.updataReturnInfo({"input", "1"});
+    QCOMPARE(d.progress()->value(), d.progress()->maximum());
 }
 
 void TestBoardInfo::inputStripKeptWithoutInputs()
@@ -330,7 +353,13 @@ void TestBoardInfo::diagramLabels()
     QStringList titles;
     for (QGroupBox *box : map.findChildren<QGroupBox *>())
         titles << box->title();
-    QCOMPARE(titles, (QStringList{"ERROR", "error", "SDI", "FIBRE", "MCU", "Other"}));
+    QCOMPARE(titles, (QStringList{"ERROR", "None", "SDI", "FIBRE", "MCU", "Other"}));
+    // Outputs the processor never reported are empty ports: no "error", nothing to click.
+    for (const char *name : {"Output-0_0", "Output-0_3", "Output-1_1", "Output-1_3"}) {
+        QCOMPARE(button(&map, name)->text(), QString("-"));
+        QVERIFY(!button(&map, name)->isEnabled());
+    }
+    QVERIFY(button(&map, "Output-1_2")->isEnabled());
 
     // A wall of six inputs has no channels 6 and 7: those ports are empty.
     Globals::currSWallIndex = 1;

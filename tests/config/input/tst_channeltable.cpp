@@ -84,10 +84,11 @@ void TestChannelTable::inputRowClassAndState_data()
     QTest::addColumn<QString>("classText");
     QTest::addColumn<QString>("sourceText");
     QTest::addColumn<QString>("stateText");
-    QTest::newRow("MX_IN HDMI open") << 0 << 5 << true << "MX_IN" << "HDMI" << "True";
-    QTest::newRow("last class") << 6 << 8 << false << "DP/HDMI1.4" << "DP/HDMI1.4" << "False";
+    QTest::newRow("MX_IN HDMI open") << 1 << 5 << true << "MX_IN" << "HDMI" << "True";
+    QTest::newRow("last class") << 7 << 8 << false << "DP/HDMI1.4" << "DP/HDMI1.4" << "False";
+    QTest::newRow("class 0 reads MIN") << 0 << 1 << true << "MIN" << "VGA" << "True";
     QTest::newRow("negative class reads MIN") << -1 << 1 << true << "MIN" << "VGA" << "True";
-    QTest::newRow("class 7 reads MIN") << 7 << 9 << true << "MIN" << "error" << "True";
+    QTest::newRow("class 8 reads MIN") << 8 << 9 << true << "MIN" << "error" << "True";
 }
 
 void TestChannelTable::inputRowClassAndState()

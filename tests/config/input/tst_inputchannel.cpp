@@ -108,9 +108,13 @@ void TestInputChannel::showsTheWallsRecords()
     QCOMPARE(t->rowCount(), 8);
     QCOMPARE(t->columnCount(), 18);
     QCOMPARE(t->horizontalHeaderItem(12)->text(), QString("inputVfreq;"));
-    QCOMPARE(t->columnWidth(0), 48);
+    // The set widths are the least; texts and headers that need more widen their columns.
+    QVERIFY(t->columnWidth(0) >= 48);
     QCOMPARE(t->columnWidth(1), 148);
-    QCOMPARE(t->columnWidth(9), 80);
+    // At least the set width, and wide enough for its texts ("(0,0,1920x1080)").
+    QVERIFY(t->columnWidth(9) >= 80);
+    QVERIFY(t->columnWidth(9) >= static_cast<QAbstractItemView *>(t)->sizeHintForColumn(9));
+    QVERIFY(t->columnWidth(5) >= static_cast<QAbstractItemView *>(t)->sizeHintForColumn(5));
     QVERIFY(t->verticalHeader()->isHidden());
     QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(t->selectionMode(), QAbstractItemView::MultiSelection);
@@ -251,10 +255,10 @@ void TestInputChannel::confirmSendsPropertiesAndHexNames()
     const InputInfo r0 = Globals::getInputInfo(0, 0);
     const InputInfo r1 = Globals::getInputInfo(0, 1);
     QCOMPARE(r1.machineID, 3);
-    QCOMPARE(r1.type, 2);
+    QCOMPARE(r1.type, 3);
     QCOMPARE(r1.source, 6);
     QCOMPARE(propertyText(r1),
-             QByteArray("<config,board,input,1,property,2,1,3,1,2,6,0,winsize,0,1919,0,1079,consize,0,1919,0,1079>"));
+             QByteArray("<config,board,input,1,property,2,1,3,1,3,6,0,winsize,0,1919,0,1079,consize,0,1919,0,1079>"));
     const QList<QByteArray> expected{propertyText(r0),
                                      "<config,board,input,0,name," + Commandlayer::stringToUnicode(r0.name).toLatin1() + ">",
                                      propertyText(r1), "<config,board,input,1,name,95e80041>"};

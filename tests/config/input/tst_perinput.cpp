@@ -34,6 +34,8 @@ private Q_SLOTS:
 
     void cropShowsAndConfirms();
     void cropDeclinedEmitsNothing();
+    void cropStartPastEndRefused_data();
+    void cropStartPastEndRefused();
 
     void osdOpeningSendsTheStoredPosition_data();
     void osdOpeningSendsTheStoredPosition();
@@ -122,6 +124,39 @@ void TestPerInput::cropDeclinedEmitsNothing()
     child<QPushButton>(d, "btnWinSizeConfrim")->click();
     QCOMPARE(boxes.boxes.size(), 2);
     QCOMPARE(con.count() + win.count(), 0);
+}
+
+void TestPerInput::cropStartPastEndRefused_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("axis");
+    QTest::newRow("content, x") << "conSize" << "x";
+    QTest::newRow("content, y") << "conSize" << "y";
+    QTest::newRow("window, x") << "winSize" << "x";
+    QTest::newRow("window, y") << "winSize" << "y";
+}
+
+// A start past its end is refused with a message before the question; nothing is emitted.
+void TestPerInput::cropStartPastEndRefused()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, axis);
+    BoxWatcher boxes(true);
+    CFGSoureSize d;
+    d.setConSize(QRect(0, 0, 1920, 1080));
+    d.setWinSize(QRect(0, 0, 1920, 1080));
+    QSignalSpy con(&d, &CFGSoureSize::setConSizeChange);
+    QSignalSpy win(&d, &CFGSoureSize::setWinSizeChange);
+    d.findChild<QSpinBox *>(prefix + "_start" + axis)->setValue(600);
+    d.findChild<QSpinBox *>(prefix + "_end" + axis)->setValue(500);
+    d.findChild<QPushButton *>(prefix == "conSize" ? "btnConSizeConfrim" : "btnWinSizeConfrim")->click();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.first().startsWith("Error | The start lies past the end!"), qPrintable(boxes.boxes.first()));
+    QCOMPARE(con.count() + win.count(), 0);
+    // Equal edges (one pixel) are a rectangle and go.
+    d.findChild<QSpinBox *>(prefix + "_end" + axis)->setValue(600);
+    d.findChild<QPushButton *>(prefix == "conSize" ? "btnConSizeConfrim" : "btnWinSizeConfrim")->click();
+    QCOMPARE(con.count() + win.count(), 1);
 }
 
 void TestPerInput::osdOpeningSendsTheStoredPosition_data()

@@ -1,6 +1,7 @@
 // The LED sync lock: the commands of its buttons and clock modes, and its 24-byte state file
 // in the program folder (defaults, round trip, bounded values, short and foreign files).
 #include "config/output/cfgledsynclock.h"
+#include "model/safefile.h"
 #include "link/commandlayer.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/logcapture.h"
@@ -58,6 +59,7 @@ private slots:
     void badFilesRefused();
     void escapeWritesNothing();
     void fileInProgramFolder();
+    void trimsShowTheirWidestValue();
 
 private:
     template <typename T>
@@ -191,8 +193,16 @@ void TestLedSyncLock::badFilesRefused()
     QVERIFY(!child<QCheckBox>(&d, "FrameLockH")->isChecked());
     QCOMPARE(d.info().frameLockDelay, 1);
     QCOMPARE(d.info().rowTrimming, 0);
-    // The damaged file is kept beside the one the exit button writes.
-    QCOMPARE(m_root->read(kFile + QStringLiteral(".damaged")), bytes);
+    // The damaged file is kept once beside the one the exit button writes, and noted for the
+    // operator.
+    const QFileInfo file(m_root->filePath(kFile));
+    const QStringList kept = file.dir().entryList({file.fileName() + QStringLiteral(".damaged*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept.first().startsWith(file.fileName() + QStringLiteral(".damaged-")));
+    QCOMPARE(m_root->read(kFile + kept.first().mid(file.fileName().size())), bytes);
+    const QList<SafeFile::DamagedFile> noted = SafeFile::takeDamagedFiles();
+    QCOMPARE(noted.size(), 1);
+    QCOMPARE(QFileInfo(noted.first().path).fileName(), file.fileName());
     child<QPushButton>(&d, "btnExit")->click();
     QCOMPARE(m_root->read(kFile).size(), 24);
 }
@@ -218,6 +228,20 @@ void TestLedSyncLock::fileInProgramFolder()
     QVERIFY(QFile::exists(m_root->filePath(kFile)));
     QVERIFY(!QFile::exists(elsewhere.filePath(kFile)));
     QVERIFY(QDir::setCurrent(m_root->path()));
+}
+
+// -128 is shown whole: each trim box is at least as wide as its own size hint, which measures the
+// widest value of its range.
+void TestLedSyncLock::trimsShowTheirWidestValue()
+{
+    CFGLEDSyncLock d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (const char *name : {"spRowTrimming", "spFieldTuning", "spReflashTuning", "FrameLocDelay"}) {
+        auto *box = child<QSpinBox>(&d, name);
+        box->setValue(box->minimum());
+        QVERIFY2(box->width() >= box->sizeHint().width(), name);
+    }
 }
 
 QTEST_MAIN(TestLedSyncLock)

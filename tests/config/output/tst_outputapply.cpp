@@ -34,6 +34,8 @@ private slots:
     void confirmSendsTheWallInOrder();
     void confirmSendsTheStoredRecord();
     void cancelSendsNothing();
+    void refusedConfirmSendsNothing_data();
+    void refusedConfirmSendsNothing();
     void previewChangeRecreatesPreviews();
     void customTimingGoesWithConfirm();
 
@@ -204,6 +206,42 @@ void TestOutputApply::cancelSendsNothing()
     QTest::qWait(100);
     QCOMPARE(received(), QStringList());
     QCOMPARE(rebuilt.count(), 0);
+    QVERIFY(child<QPushButton>("btnExit")->isEnabled());
+}
+
+// A screen without a level, or no link: the operator is told once, nothing reaches the processor
+// and nothing is saved, before the confirmation question is asked.
+void TestOutputApply::refusedConfirmSendsNothing_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("screen 2 without a level") << true << "Screen 2 has no window level ticked!";
+    QTest::newRow("sending locked") << false << "Nothing was sent: the processor is not connected";
+}
+
+void TestOutputApply::refusedConfirmSendsNothing()
+{
+    QFETCH(bool, linked);
+    QFETCH(QString, message);
+    open();
+    create2x2();
+    if (linked) {
+        ScreenInfo s = Globals::getScreenInfo(0, 1);
+        s.windowsPerScreen = 0;
+        Globals::setScreenInfoItem(0, 1, s);
+    } else {
+        Commandlayer::lockSendCommand();
+    }
+    QFile::remove(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data")));
+    QSignalSpy rebuilt(m_dialog.get(), &CFGOutputConfig::setModelListInit);
+    child<QPushButton>("Confirm")->click();
+    QTRY_COMPARE(m_boxes->texts.size(), 2); // the Create question, then the refusal
+    QVERIFY2(m_boxes->texts.last().startsWith(message), qPrintable(m_boxes->texts.last()));
+    Commandlayer::unlockSendCommand();
+    QTest::qWait(100);
+    QCOMPARE(received(), QStringList());
+    QCOMPARE(rebuilt.count(), 0);
+    QVERIFY(!QFile::exists(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
     QVERIFY(child<QPushButton>("btnExit")->isEnabled());
 }
 

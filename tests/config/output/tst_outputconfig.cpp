@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QValidator>
 #include <QtTest>
 
 #include <memory>
@@ -62,6 +63,8 @@ private slots:
     void cardEditsAreStored();
     void autoConfigurationExample();
     void dragModeEnablesTheCard();
+    void tilesFitTheirCells_data();
+    void tilesFitTheirCells();
     void damagedWallsAreRefused_data();
     void damagedWallsAreRefused();
 
@@ -73,6 +76,7 @@ private slots:
     void wallCountNeedsAdministrator();
     void wallCountKeepsAccounts();
     void wallCountCancelled();
+    void wallListFollowsTheStore();
 
 private:
     CFGOutputConfig *open();
@@ -166,7 +170,10 @@ void TestOutputConfig::wallCombo()
     Globals::spliceNumber = walls;
     Globals::setGlobalsInfoInit(true, false);
     Globals::currSWallIndex = current;
+    LogCapture log;
     open();
+    // Opening warns of nothing (no completer on a combo that cannot be edited).
+    QVERIFY(!log.contains(QStringLiteral("QCompleter")));
     auto *combo = child<QComboBox>("cmbxScnWall");
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i)
@@ -379,6 +386,23 @@ void TestOutputConfig::cardEditsAreStored()
     QCOMPARE(s.subMode, 8 + 1);
     // The tile follows its board: 2 x 120 + 1.
     QCOMPARE(tiles().at(0)->text(), QStringLiteral("241"));
+
+    // Typed channels and coordinates take digits only: "a-b" leaves nothing, "12x" gives 12.
+    auto *input3 = child<QLineEdit>("Input3");
+    input3->clear();
+    QTest::keyClicks(input3, QStringLiteral("a-b"));
+    QCOMPARE(input3->text(), QString());
+    QTest::keyClicks(input3, QStringLiteral("12x"));
+    QCOMPARE(input3->text(), QStringLiteral("12"));
+    QCOMPARE(Globals::getScreenInfo(0, 0).channels[2].global, 12);
+    // The coordinates (open on LED walls only) take numbers alike.
+    for (const char *name : {"screenLeft", "screenTop", "screenWidth", "screenHeight"}) {
+        const QValidator *v = child<QLineEdit>(name)->validator();
+        QVERIFY(v);
+        QString text = QStringLiteral("12x");
+        int pos = 0;
+        QCOMPARE(v->validate(text, pos), QValidator::Invalid);
+    }
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
@@ -405,6 +429,39 @@ void TestOutputConfig::autoConfigurationExample()
     QCOMPARE(s0.cardIndex, first.cardIndex);
     QCOMPARE(s0.channels[0].global, first.channels[0].global);
     QCOMPARE(tileTexts(), (QStringList{"1", "3", "4"}));
+}
+
+void TestOutputConfig::tilesFitTheirCells_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("1 x 25") << 1 << 25;
+    QTest::newRow("25 x 1") << 25 << 1;
+    QTest::newRow("48 x 3") << 48 << 3;
+    QTest::newRow("3 x 48") << 3 << 48;
+    QTest::newRow("12 x 12") << 12 << 12;
+}
+
+// At every size Create accepts the tiles stay inside the panel, none covers another, and each
+// label is at least 8 pixels high with the number also in its tool tip.
+void TestOutputConfig::tilesFitTheirCells()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    setWall(0, columns, rows, 4, 1);
+    open();
+    const QWidget *panel = child<QWidget>("WdgtSpliceEditPanel");
+    const QList<ScreenPanelButton *> all = tiles();
+    QCOMPARE(all.size(), columns * rows);
+    for (int i = 0; i < all.size(); ++i) {
+        const QRect r = all.at(i)->geometry();
+        QVERIFY2(panel->rect().contains(r), qPrintable(QStringLiteral("tile %1 outside").arg(i + 1)));
+        QVERIFY(r.width() > 0 && r.height() > 0);
+        QVERIFY(all.at(i)->font().pixelSize() >= ScreenPanelButton::kMinLabelPixels);
+        QCOMPARE(all.at(i)->toolTip(), all.at(i)->text());
+        for (int j = i + 1; j < all.size(); ++j)
+            QVERIFY2(!r.intersects(all.at(j)->geometry()), qPrintable(QStringLiteral("tiles %1 and %2").arg(i + 1).arg(j + 1)));
+    }
 }
 
 // Drag mode on: the fields are locked and the tiles drag; off: the fields open, the
@@ -665,6 +722,42 @@ void TestOutputConfig::wallCountCancelled()
     QTRY_COMPARE(m_boxes->titles.size(), 1);
     QCOMPARE(Globals::spliceNumber, 4);
     QCOMPARE(Globals::workinfo.size(), 6);
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
+}
+
+// The processor keeps two walls after the dialog opened with four: the list follows the store
+// after the sync, and a wall that is gone cannot be chosen before it.
+void TestOutputConfig::wallListFollowsTheStore()
+{
+    Globals::currSWallIndex = 1;
+    open();
+    auto *combo = child<QComboBox>("cmbxScnWall");
+    QCOMPARE(combo->count(), 4);
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, true);
+    BuilderTable::takeOutgoingTexts();
+
+    // Choosing "VideoWall 3" before the sync: back to the wall being edited, nothing sent.
+    QSignalSpy cleaned(m_dialog.get(), &CFGOutputConfig::setCleanAllWin);
+    combo->setCurrentIndex(2);
+    QTRY_COMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(m_dialog->currentWall(), 1);
+    QCOMPARE(cleaned.count(), 0);
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
+
+    // After a sync the list is the store's again, also when it was refilled meanwhile.
+    Globals::spliceNumber = 3;
+    Globals::setGlobalsInfoInit(true, true);
+    m_dialog->slot_scnSyncComplete();
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(2), QStringLiteral("VideoWall 3"));
+    QCOMPARE(combo->currentIndex(), 1);
+    Globals::spliceNumber = 1;
+    Globals::setGlobalsInfoInit(true, true);
+    m_dialog->slot_scnSyncComplete();
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(m_dialog->currentWall(), 0);
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 

@@ -3,6 +3,7 @@
 #include "config/output/cfgoutputconfig.h"
 #include "config/output/externoutput.h"
 #include "config/output/screenpanelbutton.h"
+#include "link/commandlayer.h"
 #include "model/globals.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
@@ -36,6 +37,9 @@ private slots:
     void matrixOutputsAsForwardedFrames();
     void matrixGridOfZeroIsSafe();
     void matrixSettingsAreAskedFor();
+    void createLeavesNoOldFields();
+    void tilesFollowTheirRecords();
+    void modifyWithoutLinkTellsTheOperator();
 
 private:
     void open();
@@ -273,6 +277,101 @@ void TestOutputExtern::matrixSettingsAreAskedFor()
     QSignalSpy asked(m_dialog.get(), &CFGOutputConfig::sgn_openMatrixConfig);
     child<QPushButton>("btnMatrixConfig")->click();
     QCOMPARE(asked.count(), 1);
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
+}
+
+// After Create no field of an old monitor stays on the tab, and an edit before a tile is chosen
+// writes nowhere.
+void TestOutputExtern::createLeavesNoOldFields()
+{
+    open();
+    QTest::mouseClick(tiles("WdgtMonitorEditPanel").at(1), Qt::LeftButton);
+    child<QComboBox>("cmbMonitorSourceType")->setCurrentIndex(5); // SDI
+    child<QSpinBox>("spMonitorMatrix_1")->setValue(12);
+    QCOMPARE(Globals::getMonitorInfo(1).sourceType, 6);
+
+    child<QSpinBox>("spMonitorLine")->setValue(1);
+    child<QSpinBox>("spMonitorColumn")->setValue(4);
+    child<QSpinBox>("spStartChannel")->setValue(1);
+    child<QPushButton>("btnCreateInput")->click();
+    QCOMPARE(Globals::getMonitorCount(), 4);
+    const ExternInfo rebuilt = Globals::getMonitorInfo(1);
+    QCOMPARE(rebuilt.sourceType, 4);
+    QCOMPARE(child<QSpinBox>("spMonitorMatrix_1")->value(), 0);
+    QVERIFY(!child<QCheckBox>("MonitorInput_1")->isChecked());
+    QVERIFY(child<QComboBox>("cmbMonitorSourceType")->currentText() != QStringLiteral("SDI"));
+
+    child<QSpinBox>("spMonitorMatrix_1")->setValue(7);
+    child<QComboBox>("cmbMonitorSourceType")->setCurrentIndex(5);
+    for (int i = 0; i < Globals::getMonitorCount(); ++i)
+        QVERIFY(Globals::getMonitorInfo(i).sourceType != 6);
+    QCOMPARE(Globals::getMonitorInfo(1), rebuilt);
+}
+
+// Monitor and matrix tiles show the output of their own record (four ports per board, bit 0 of
+// the mask port 1), take the swap into those records, and move with the wall count.
+void TestOutputExtern::tilesFollowTheirRecords()
+{
+    open();
+    QStringList labels;
+    for (ScreenPanelButton *t : tiles("WdgtMonitorEditPanel"))
+        labels << t->text();
+    // Monitors 0 and 1 of board 0 on masks 8 and 4 (ports 4 and 3).
+    QCOMPARE(labels.mid(0, 2), (QStringList{"4", "3"}));
+    labels.clear();
+    for (ScreenPanelButton *t : tiles("WdgtMatixEditPanel"))
+        labels << t->text();
+    QCOMPARE(labels.mid(0, 2), (QStringList{"1", "2"}));
+
+    // Fewer walls: the monitor wall is now record 3, the matrix wall record 2.
+    Permission admin;
+    admin.userName = QStringLiteral("admin");
+    admin.level = Permission::Administrator;
+    Globals::setCurrentUser(admin);
+    for (int key : {Qt::Key_C, Qt::Key_O, Qt::Key_N, Qt::Key_F, Qt::Key_G})
+        QTest::keyClick(m_dialog.get(), Qt::Key(key));
+    child<QSpinBox>("spinBox_WallNum")->setValue(2);
+    child<QPushButton>("pbtnSetting")->click();
+    QTRY_COMPARE(Globals::spliceNumber, 2);
+    const QList<ScreenPanelButton *> monitors = tiles("WdgtMonitorEditPanel");
+    QVERIFY(monitors.size() >= 2);
+    for (ScreenPanelButton *t : monitors)
+        QCOMPARE(t->wall(), 3);
+    for (ScreenPanelButton *t : tiles("WdgtMatixEditPanel"))
+        QCOMPARE(t->wall(), 2);
+
+    // A drop swaps the two monitors' outputs; no splice wall changes.
+    Globals::setWallActive(2, true);
+    Globals::setWallActive(3, true);
+    const QList<WallInfo> walls = Globals::workinfo;
+    const ExternInfo first = Globals::getMonitorInfo(0);
+    const ExternInfo second = Globals::getMonitorInfo(1);
+    QVERIFY(monitors.at(0)->takeDrop(monitors.at(1), monitors.at(1)->dragText()));
+    QCOMPARE(Globals::getMonitorInfo(0).boardNo, second.boardNo);
+    QCOMPARE(Globals::getMonitorInfo(0).outputBit, second.outputBit);
+    QCOMPARE(Globals::getMonitorInfo(0).name, first.name);
+    QCOMPARE(Globals::getMonitorInfo(1).outputBit, first.outputBit);
+    auto bytesOf = [](const WallInfo &w) {
+        QByteArray b;
+        QDataStream out(&b, QIODevice::WriteOnly);
+        out << w;
+        return b;
+    };
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(bytesOf(Globals::workinfo.at(i)), bytesOf(walls.at(i)));
+    QCOMPARE(monitors.at(0)->text(), QStringLiteral("3"));
+}
+
+void TestOutputExtern::modifyWithoutLinkTellsTheOperator()
+{
+    open();
+    Commandlayer::lockSendCommand();
+    child<QPushButton>("btnMonitorChange")->click();
+    child<QPushButton>("btnMatrixChange")->click();
+    Commandlayer::unlockSendCommand();
+    QTRY_COMPARE(m_boxes->texts.size(), 2);
+    for (const QString &text : m_boxes->texts)
+        QVERIFY2(text.startsWith(QStringLiteral("Nothing was sent")), qPrintable(text));
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
