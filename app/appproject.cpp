@@ -1,5 +1,7 @@
 #include "app/appproject.h"
 
+#include "app/answerwatch.h"
+
 #include "app/inputmenu.h"
 
 #include "link/commandlayer.h"
@@ -241,6 +243,9 @@ void Appproject::createTimers()
         return t;
     };
     connStateTimer = timer(&Appproject::setConnState);
+    answerWatch = new AnswerWatch(this);
+    answerWatch->setSilenceMs(linkTimings.noAnswerMs);
+    connect(answerWatch, &AnswerWatch::silenceChanged, this, &Appproject::showProcessorSilence);
     syncTimer = timer(&Appproject::timer_queryDevInfo);
     syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
     modePreviewTimer = timer(&Appproject::slogSetModePreview);

@@ -22,6 +22,7 @@
 
 #include <functional>
 
+class AnswerWatch;
 class BackupFlow;
 class EchoPreview;
 class InputContextMenu;
@@ -114,6 +115,7 @@ public:
         int connCheckMs = 1000;      // the link check after a connect button
         int syncTickMs = 50;         // one step of the data sync
         int itemDelayPercent = 100;  // share of each query's own delay that is waited
+        int noAnswerMs = 4000;       // queries unanswered this long: the processor is silent
     };
     static LinkTimings linkTimings;
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
@@ -336,6 +338,8 @@ signals:
     void WorkAreaSizeInit();
     void readOneFrame(QImage image, int index);
     void setTotalChannels(QStringList list);
+    // A "matrix" reply that was not taken (its totals out of range or unreadable).
+    void refusedTotalChannels(QStringList list);
     void updataReturnInfo(QStringList list);
     void updataOutputDDC(int output, QStringList list);
     void sigMainSetLinkState();
@@ -408,9 +412,12 @@ private:
     void replyWebCurrenSplit(const Reply::WebCurrenSplit &r);
     void replyWebMode(const Reply::WebMode &r);
     void replyWinData(const Reply::WinData &r);
+    void replyMatrix(const QStringList &fields);
 
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);
+    // The status bar while queries go unanswered, and back to the link's look after an answer.
+    void showProcessorSilence(bool silent);
     void showNotice(const QString &title, const QString &text);
     // Whether the link socket holds its local port; when another program holds it, the
     // operator is told at once and the link shows as down.
@@ -498,6 +505,7 @@ private:
 
     // Link.
     QTimer *connStateTimer = nullptr;
+    AnswerWatch *answerWatch = nullptr;
     bool linkConfirmPending = false;
     // Set once the operator chose a link; until then (demo, tests) the canvas works locally.
     bool linkChosen = false;

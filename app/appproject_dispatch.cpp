@@ -1,4 +1,6 @@
 #include "app/appproject.h"
+
+#include "app/answerwatch.h"
 #include "app/replies.h"
 
 #include "link/commandlayer.h"
@@ -38,7 +40,7 @@ const Appproject::ReplyEntry Appproject::replyTable[] = {
     {"board", &Appproject::parseThenHandle<&Reply::board, &Replies::board>},
     {"inputstate", &Appproject::parseThenApply<&Reply::inputState, &Appproject::replyInputState>},
     {"websplitnum", &Appproject::parseThenHandle<&Reply::webSplitNum, &Replies::webSplitNum>},
-    {"matrix", &Appproject::parseThenHandle<&Reply::matrix, &Replies::matrix>},
+    {"matrix", &Appproject::replyMatrix},
     {"webinputmain", &Appproject::parseThenHandle<&Reply::webInputMain, &Replies::webInputMain>},
     {"webscreennum", &Appproject::parseThenHandle<&Reply::webScreenNum, &Replies::webScreenNum>},
     {"webscrproperty", &Appproject::parseThenHandle<&Reply::webScrProperty, &Replies::webScrProperty>},
@@ -70,6 +72,9 @@ void Appproject::slotsRecvFromAppServiceData(QString info)
 
 void Appproject::slotsCcsmRecvStrMsg(QString strHex)
 {
+    // Whatever the processor sends shows it is there.
+    if (answerWatch)
+        answerWatch->noteAnswer();
     // A text that mentions the temperature anywhere is read as a temperature reply and nothing
     // else, even when its first field turns out to be another key.
     if (ReplyText::mentionsTemperature(strHex)) {

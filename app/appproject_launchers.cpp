@@ -102,7 +102,7 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          [](Appproject &w, QDialog *d) { static_cast<CFGcbdConfig *>(d)->setScreenWall(w.workState); },
          Launcher::Always, nullptr},
         {"btnCFGInput", R(&M::ChannelConfig), false, make<CFGInputChannel>, nullptr,
-         Launcher::WhenAccepted, [](Appproject &w, QDialog *) { w.setSpliceInputInit(); }},
+         Launcher::Always, [](Appproject &w, QDialog *) { w.setSpliceInputInit(); }},
         {"btnColorAdjust", R(&M::AdjustColor), true, make<CFGColorAdjust>,
          [](Appproject &w, QDialog *d) {
              static_cast<CFGColorAdjust *>(d)->setScreenWallInit(w.workState);
@@ -137,12 +137,14 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          },
          Launcher::Always,
          [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},
-        {"btnLEDSyncLock", R(&M::LedSyncLock), false, make<CFGLEDSyncLock>, nullptr,
-         Launcher::Always, nullptr},
+        // The dialog reads its own state file: a damaged one is told before the dialog shows.
+        {"btnLEDSyncLock", R(&M::LedSyncLock), false, make<CFGLEDSyncLock>,
+         [](Appproject &w, QDialog *) { w.tellDamagedFiles(); }, Launcher::Always, nullptr},
         {"btnReturnBoardInfo", R(&M::ReturnBoardInfo), false, make<BoardInfoDialog>,
          [](Appproject &w, QDialog *d) {
              auto *dialog = static_cast<BoardInfoDialog *>(d);
              connect(&w, &Appproject::setTotalChannels, dialog, &BoardInfoDialog::setTotalChannels);
+             connect(&w, &Appproject::refusedTotalChannels, dialog, &BoardInfoDialog::refuseTotalChannels);
              connect(&w, &Appproject::updataReturnInfo, dialog, &BoardInfoDialog::updataReturnInfo);
              connect(&w, &Appproject::updataOutputDDC, dialog, &BoardInfoDialog::updataOutputDDC);
          },

@@ -1,5 +1,7 @@
 #include "app/appproject.h"
 
+#include "app/answerwatch.h"
+
 #include "link/commandlayer.h"
 #include "link/netsegment.h"
 #include "link/rsmachinethread.h"
@@ -66,6 +68,26 @@ void Appproject::showLinkIndicators(LinkState kind)
     ui->labelstate2->setStyleSheet(QLatin1String(look.state2));
     ui->labelstate->setText(tr(look.text));
     ui->labelstate->setStyleSheet(QLatin1String(look.textStyle));
+    // A link that is up is watched for answers; a link that is down has nothing to watch.
+    if (answerWatch) {
+        if (kind == LinkDisconnected)
+            answerWatch->stop();
+        else if (!answerWatch->isWatching())
+            answerWatch->start();
+    }
+}
+
+void Appproject::showProcessorSilence(bool silent)
+{
+    if (!silent) {
+        showLinkIndicators(LinkState(confirmedLinkState));
+        return;
+    }
+    qCWarning(lcApp) << LOG_WHERE("Appproject::showProcessorSilence") << "queries unanswered for"
+                     << linkTimings.noAnswerMs << "ms";
+    ui->labelstate2->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Disconnect.png)}"));
+    ui->labelstate->setText(tr("The processor does not answer"));
+    ui->labelstate->setStyleSheet(QStringLiteral("QLabel{color: #B20000;}"));
 }
 
 bool Appproject::linkSocketReady()

@@ -51,6 +51,16 @@ void Appproject::replyWebScreenCtrl(const Reply::WebScreenCtrl &r)
     applyReplyEffects(Replies::webScreenCtrl(r, ctx));
 }
 
+void Appproject::replyMatrix(const QStringList &fields)
+{
+    if (const std::optional<Reply::MatrixTotals> r = Reply::matrix(fields)) {
+        applyReplyEffects(Replies::matrix(*r, replyContext()));
+        return;
+    }
+    // Whoever waits for the totals (the board information dialog) hears why they did not come.
+    emit refusedTotalChannels(fields);
+}
+
 void Appproject::setReturnBoardAnalysis(QStringList list)
 {
     if (const std::optional<Reply::BoardAnswer> r = Reply::board(list))

@@ -191,7 +191,8 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
              << "sourceInfo.BoardType:" << r.type;
     fillMenu(menu, r);
 
-    if (rightMenuAllowed) {
+    // A class without entries shows nothing: an empty popup would only hold the mouse.
+    if (rightMenuAllowed && !menu->isEmpty()) {
         if (menuRunner)
             menuRunner(menu);
         else

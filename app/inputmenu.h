@@ -8,6 +8,7 @@
 
 #include "app/dialogrunner.h"
 #include "model/inputinfo.h"
+#include "model/inputclass.h"
 
 class QAction;
 class QDialog;
@@ -21,10 +22,10 @@ class QWidget;
 // and the lock-out after a split-mode change.
 namespace InputMenu {
 
-// Board types (the input record's `type`) that have entries.
-constexpr int kMinBoard = 1;
-constexpr int kH26xBoard = 5;
-constexpr int kDpHdmiBoard = 6;
+// Board classes (the input record's `type`, as the processor reports it) that have entries.
+constexpr int kMinBoard = InputClass::Min;
+constexpr int kH26xBoard = InputClass::H26x;
+constexpr int kDpHdmiBoard = InputClass::DpHdmi;
 
 // After a split-mode change the menu stays shut this long.
 constexpr int kLockOutMs = 1800;

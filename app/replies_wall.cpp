@@ -5,6 +5,7 @@
 
 #include "app/appsettings.h"
 #include "link/commandlayer.h"
+#include "model/customresolution.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
@@ -349,21 +350,29 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
     qCDebug(lcApp).noquote() << LOG_WHERE("Replies::webUserPanel", __LINE__) << p.name;
     e.applied = true;
 
+    // The processor's custom timing takes the custom row after the factory presets: it replaces
+    // the last row when that is custom, else it is added; a list shorter than the presets keeps
+    // nothing.
     const int presets = Globals::getPixelInfoCount();
-    if (presets > kCustomResolutionRow)
-        Globals::setPixelInfoEdit(presets - 1, p);
-    else if (presets == kCustomResolutionRow)
-        Globals::setPixelInfoAdd(p);
-    else
+    int row = -1;
+    if (presets < CustomResolution::kFirstRow) {
         qCDebug(lcApp) << LOG_WHERE("Replies::webUserPanel", __LINE__) << "only" << presets
                  << "presets, custom resolution not kept";
+    } else if (CustomResolution::isCustom(Globals::getPixelInfo(presets - 1), presets - 1)) {
+        row = presets - 1;
+        Globals::setPixelInfoEdit(row, p);
+    } else {
+        row = presets;
+        Globals::setPixelInfoAdd(p);
+    }
     e.refillResolutions = true;
 
     const int wall = ctx.workState;
     if (wall >= 0 && wall < Globals::workinfo.size()) {
         WallInfo rec = Globals::getWallInfo(wall);
-        // The sizes become the wall's divisors, so only positive ones are taken.
-        if (rec.resolutionIndex >= kCustomResolutionRow && p.hActive > 0 && p.vActive > 0
+        // Only a wall on the row just written follows it; the sizes become the wall's divisors,
+        // so only positive ones are taken.
+        if (row >= 0 && rec.resolutionIndex == row && p.hActive > 0 && p.vActive > 0
             && p.refresh > 0.0f) {
             rec.outputWidth = p.hActive;
             rec.outputHeight = p.vActive;

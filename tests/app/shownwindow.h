@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tests/app/windowfixture.h"
-#include "tests/support/logcapture.h"
 #include "tests/support/tempprogramroot.h"
 
 #include <QSettings>
@@ -48,13 +47,4 @@ void editWall(int wall, Change change)
     WallInfo record = Globals::getWallInfo(wall);
     change(record);
     Globals::setWallInfo(record, wall);
-}
-
-// The commands handed to the command gate while `log` records, in order, without "ToARM:".
-inline QStringList sentCommands(const LogCapture &log)
-{
-    QStringList out;
-    for (const QString &line : log.linesStartingWith(QStringLiteral("ToARM:")))
-        out.append(line.mid(6));
-    return out;
 }

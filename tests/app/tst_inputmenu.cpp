@@ -6,11 +6,15 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include "app/inputmenu.h"
 #include "app/inputpanels.h"
+#include "app/replies.h"
+#include "config/input/cfginputchannel.h"
+#include "link/replyrecords.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/input/cfgconfigosd.h"
 #include "config/input/cfgsouresize.h"
@@ -96,8 +100,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
-    void entriesByBoardType_data();
-    void entriesByBoardType();
+    void boardClassReading_data();
+    void boardClassReading();
     void splitEntries();
     void currentSplitModeChecked_data();
     void currentSplitModeChecked();
@@ -156,43 +160,76 @@ void TestInputMenu::init()
     InputInfo ip = input(IPStream, 2, true, InputMenu::kH26xBoard);
     ip.ipsSplitModel = 3;
     setWalls({{input(VGA, 0, true, InputMenu::kMinBoard), input(HDMI, 1, true, InputMenu::kMinBoard), ip,
-               input(DP, 3, true, InputMenu::kDpHdmiBoard), input(SDI, 4, true, 2)}});
+               input(DP, 3, true, InputMenu::kDpHdmiBoard), input(SDI, 4, true, InputClass::Sdi)}});
     setDecoders({0, 1, 2, 3, 4});
 }
 
-void TestInputMenu::entriesByBoardType_data()
+void TestInputMenu::boardClassReading_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("reported");
     QTest::addColumn<int>("source");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("cardType");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<int>("confirmed");
 
     const QStringList minVga{"ADC/AUTO>ADC|AUTO", "Source OSD", "Source Size", "Source Color"};
-    QTest::newRow("MIN board, VGA") << 1 << int(VGA) << minVga;
-    QTest::newRow("MIN board, YPbPr") << 1 << int(YPbPr) << minVga;
-    QTest::newRow("MIN board, HDMI") << 1 << int(HDMI) << QStringList{"Source OSD", "Source Size", "Source Color"};
-    QTest::newRow("H26x board")
-        << 5 << int(IPStream)
-        << QStringList{"Split Mode>Show 1x1|Show 1x2|Show 2x1|Show 2x2|Show 3x3|Show 4x4", "Network"};
-    QTest::newRow("DP/HDMI1.4 board") << 6 << int(DP) << QStringList{"Input EDID"};
-    QTest::newRow("MX_IN board") << 0 << int(VGA) << QStringList{};
-    QTest::newRow("SDI board") << 2 << int(SDI) << QStringList{};
-    QTest::newRow("HDBASET board") << 3 << int(HDMI) << QStringList{};
-    QTest::newRow("FIBRE board") << 4 << 12 << QStringList{};
-    QTest::newRow("type 7") << 7 << int(VGA) << QStringList{};
-    QTest::newRow("negative type") << -1 << int(VGA) << QStringList{};
+    QTest::newRow("1 MX_IN") << 1 << int(HDMI) << "MX_IN" << QStringList{} << 1;
+    QTest::newRow("2 MIN, VGA") << 2 << int(VGA) << "MIN" << minVga << 2;
+    QTest::newRow("2 MIN, YPbPr") << 2 << int(YPbPr) << "MIN" << minVga << 2;
+    QTest::newRow("2 MIN, HDMI") << 2 << int(HDMI) << "MIN"
+                                 << QStringList{"Source OSD", "Source Size", "Source Color"} << 2;
+    QTest::newRow("3 SDI") << 3 << int(SDI) << "SDI" << QStringList{} << 3;
+    QTest::newRow("4 HDBASET") << 4 << 11 << "HDBASET" << QStringList{} << 4;
+    QTest::newRow("5 FIBRE") << 5 << 12 << "FIBRE" << QStringList{} << 5;
+    QTest::newRow("6 H26x") << 6 << int(IPStream) << "H26x"
+                            << QStringList{"Split Mode>Show 1x1|Show 1x2|Show 2x1|Show 2x2|Show 3x3|Show 4x4",
+                                           "Network"}
+                            << 6;
+    QTest::newRow("7 DP/HDMI1.4") << 7 << int(DP) << "DP/HDMI1.4" << QStringList{"Input EDID"} << 7;
+    // Codes outside the classes read as "MIN" in the table and offer no entries.
+    QTest::newRow("0 unknown") << 0 << int(VGA) << "MIN" << QStringList{} << 2;
+    QTest::newRow("8 unknown") << 8 << int(VGA) << "MIN" << QStringList{} << 2;
 }
 
-void TestInputMenu::entriesByBoardType()
+void TestInputMenu::boardClassReading()
 {
-    QFETCH(int, type);
+    // One reading of the class code everywhere: the code the processor reports is kept, shown
+    // under its name, picks the menu entries and goes back unchanged with Confirm.
+    QFETCH(int, reported);
     QFETCH(int, source);
-    QFETCH(QStringList, expected);
+    QFETCH(QString, cardType);
+    QFETCH(QStringList, menu);
+    QFETCH(int, confirmed);
 
-    InputContextMenu controller(&window);
-    QMenu menu;
-    InputInfo r = input(source, 0, true, type);
-    controller.fillMenu(&menu, r);
-    QCOMPARE(entries(&menu), expected);
+    setWalls({{input(HDMI, 0)}});
+    Replies::Context ctx;
+    const std::optional<Reply::WebInputMain> reply = Reply::webInputMain(
+        {"1", "0", "0", "0", "0", "0041", "1", QString::number(reported), QString::number(source)});
+    QVERIFY(reply);
+    QVERIFY(Replies::webInputMain(*reply, ctx).applied);
+    QCOMPARE(Globals::getInputInfo(0, 0).type, reported);
+
+    {
+        InputContextMenu controller(&window);
+        QMenu built;
+        controller.fillMenu(&built, Globals::getInputInfo(0, 0));
+        QCOMPARE(entries(&built), menu);
+    }
+
+    BoxWatcher boxes(true);
+    CFGInputChannel dialog;
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("SpliceSource"));
+    QVERIFY(table);
+    QCOMPARE(table->item(0, 5)->text(), cardType);
+    sent();
+    dialog.findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click();
+    const QList<QByteArray> out = sent();
+    QVERIFY(!out.isEmpty());
+    // "<config,board,input,0,property," channel, board, machine, state, class, ...
+    const QList<QByteArray> fields = out.first().split(',');
+    QVERIFY(out.first().startsWith("<config,board,input,0,property,"));
+    QCOMPARE(fields.value(9).toInt(), confirmed);
+    QCOMPARE(Globals::getInputInfo(0, 0).type, confirmed);
 }
 
 void TestInputMenu::splitEntries()
@@ -283,6 +320,11 @@ void TestInputMenu::requestOnNothingOrGroup()
     int shown = 0;
     controller.setMenuRunner([&](QMenu *) { ++shown; });
 
+    controller.requestMenu(&panel.tree, panel.posOf(3));
+    QCOMPARE(shown, 1);
+    QCOMPARE(controller.currentInput(), 3);
+
+    // An SDI board has no entries: no empty popup is shown.
     controller.requestMenu(&panel.tree, panel.posOf(4));
     QCOMPARE(shown, 1);
     QCOMPARE(controller.currentInput(), 4);
@@ -466,8 +508,8 @@ void TestInputMenu::cropDialog()
     QCOMPARE(Globals::getInputInfo(0, 0).winSize, QRect(QPoint(10, 20), QPoint(110, 220)));
     QCOMPARE(Globals::getInputInfo(0, 0).conSize, QRect(QPoint(30, 40), QPoint(130, 240)));
     // The commands carry the new rectangles as left, right, top, bottom.
-    QCOMPARE(sent(), (QList<QByteArray>{"<config,board,input,0,property,1,0,0,1,1,1,0,winsize,10,110,20,220>",
-                                        "<config,board,input,0,property,1,0,0,1,1,1,0,consize,30,130,40,240>"}));
+    QCOMPARE(sent(), (QList<QByteArray>{"<config,board,input,0,property,1,0,0,1,2,1,0,winsize,10,110,20,220>",
+                                        "<config,board,input,0,property,1,0,0,1,2,1,0,consize,30,130,40,240>"}));
 }
 
 void TestInputMenu::cropThroughTheDialog()
@@ -486,7 +528,7 @@ void TestInputMenu::cropThroughTheDialog()
     });
     controller.requestMenu(&panel.tree, panel.posOf(0));
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,0,property,1,0,0,1,1,1,0,consize,100,1819,50,1029>"});
+    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,0,property,1,0,0,1,2,1,0,consize,100,1819,50,1029>"});
     QCOMPARE(Globals::getInputInfo(0, 0).conSize, QRect(QPoint(100, 50), QPoint(1819, 1029)));
 }
 

@@ -3,8 +3,8 @@
 #include "config/input/boardinfodialog.h"
 #include "link/rsmachinethread.h"
 #include "model/rights.h"
+#include "tests/app/heldoutgoing.h"
 #include "tests/app/windowfixture.h"
-#include "tests/support/logcapture.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
@@ -73,7 +73,7 @@ const Row kRows[] = {
     {"banner", "btnBannerConfig", "OSDConfig", "CFGBannerConfig", ok, After::Switches, false},
     {"CBD", "btnCBDConfig", "CBDConfig", "CFGcbdConfig", ok, After::Nothing, false},
     {"input channels accepted", "btnCFGInput", "ChannelConfig", "CFGInputChannel", ok, After::InputTree, false},
-    {"input channels cancelled", "btnCFGInput", "ChannelConfig", "CFGInputChannel", cancel, After::Nothing, false},
+    {"input channels cancelled", "btnCFGInput", "ChannelConfig", "CFGInputChannel", cancel, After::InputTree, false},
     {"colour accepted", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", ok, After::WallReload, true},
     {"colour cancelled", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", cancel, After::Nothing, true},
     {"colour sequence", "btnColorAdjust_2", "AdjustColor_2", "CFGColorAdjust_Seq", ok, After::Nothing, false},
@@ -236,6 +236,7 @@ void tst_Launchers::initTestCase()
     QVERIFY(!window->loginCancelled);
     QCOMPARE(Globals::spliceNumber, 2);
     window->show();
+    holdOutgoing(window->linkLoop);
 }
 
 void tst_Launchers::cleanupTestCase()
@@ -319,11 +320,19 @@ void tst_Launchers::launchers()
         InputInfo input = Globals::getInputInfo(1, 0);
         input.name = QLatin1String(kStoredName);
         Globals::setInputInfoItem(1, 0, input);
+        // What the two steps without a picture of their own follow.
+        if (ranClass == QLatin1String("CFGResolution")) {
+            PanelInfo marker = Globals::getPixelInfo(0);
+            marker.name = QLatin1String(kStoredName);
+            Globals::setPixelInfoAdd(marker);
+        } else if (ranClass == QLatin1String("CFGConnection")) {
+            confirmedLinkState = LinkNetwork; // not the link the command layer holds
+        }
         return answer;
     };
 
     BoxLog boxes;
-    LogCapture log;
+    takeSentCommands();
     QSignalSpy sizeInit(window, &Appproject::WorkAreaSizeInit);
     QSignalSpy linkAsserted(window, &Appproject::sigMainSetLinkState);
     button(buttonName)->click();
@@ -332,7 +341,7 @@ void tst_Launchers::launchers()
     QCOMPARE(boxes.boxes, QStringList());
     if (dialog.isEmpty()) {
         QCOMPARE(runs, 0);
-        QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
+        QCOMPARE(takeSentCommands(), QStringList());
         return;
     }
     QCOMPARE(runs, 1);
@@ -343,10 +352,9 @@ void tst_Launchers::launchers()
     QCOMPARE(storedNameWhileRunning == QLatin1String("as the canvas shows it"), storesWindows);
     QTRY_VERIFY(ran.isNull());
 
-    const QStringList sent = log.linesStartingWith("ToARM:");
-    const bool loaded = sent.contains(QStringLiteral("ToARM:<load,current,1>"));
+    const QStringList sent = takeSentCommands();
+    const bool loaded = sent.contains(QStringLiteral("<load,current,1>"));
     const bool canvasReloaded = canvasWall().name == QLatin1String(kStoredName);
-    const bool stepLogged = log.contains(QStringLiteral("Appproject::runLauncher -> %1 after").arg(buttonName));
     switch (after) {
     case After::Nothing:
         QVERIFY(form()->SpliceInput->findItems(QLatin1String(kStoredName),
@@ -355,7 +363,6 @@ void tst_Launchers::launchers()
         QVERIFY(!canvasReloaded);
         QVERIFY(!loaded);
         QCOMPARE(sizeInit.count(), 0);
-        QVERIFY(!stepLogged);
         break;
     case After::InputTree:
         QVERIFY(!form()->SpliceInput->findItems(QLatin1String(kStoredName),
@@ -363,7 +370,15 @@ void tst_Launchers::launchers()
                      .isEmpty());
         break;
     case After::Step:
-        QVERIFY(stepLogged);
+        if (dialog == QLatin1String("CFGResolution")) {
+            // The resolution box was refilled from the list the dialog left.
+            QVERIFY(form()->cmbResolution->findText(QLatin1String(kStoredName)) >= 0);
+            Globals::setPixelInfoDel(Globals::getPixelInfoCount() - 1);
+            window->setResolutionInit();
+        } else {
+            // The window follows the link the command layer holds.
+            QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+        }
         QVERIFY(!canvasReloaded);
         break;
     case After::Switches:
@@ -394,7 +409,7 @@ void tst_Launchers::launchers()
     case After::Link:
         // Wall 1 saved on the processor before the dialog; with no link only the link loop is
         // told, and the confirmation is awaited.
-        QCOMPARE(sent.value(0), QStringLiteral("ToARM:<save,current,1>"));
+        QCOMPARE(sent.value(0), QStringLiteral("<save,current,1>"));
         QCOMPARE(linkAsserted.count(), 1);
         QVERIFY(window->linkConfirmPending);
         QCOMPARE(window->workState, 1);
@@ -435,14 +450,14 @@ void tst_Launchers::refusedLauncherOpensNothing()
     int runs = 0;
     window->launcherRun = [&](QDialog *) { return ++runs, int(QDialog::Accepted); };
     BoxLog boxes;
-    LogCapture log;
+    takeSentCommands();
     QSignalSpy linkAsserted(window, &Appproject::sigMainSetLinkState);
     button(buttonName)->click();
     window->launcherRun = nullptr;
 
     QCOMPARE(boxes.boxes, QStringList{refusal()});
     QCOMPARE(runs, 0);
-    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
+    QCOMPARE(takeSentCommands(), QStringList());
     QCOMPARE(linkAsserted.count(), 0);
     QCOMPARE(Globals::getWallInfo(1).name, storedName);
     QCOMPARE(canvasWall().name, QStringLiteral("as the canvas shows it"));
@@ -469,7 +484,7 @@ void tst_Launchers::backgroundFillFromDisplaySettings()
         return int(QDialog::Accepted);
     };
     BoxLog boxes;
-    LogCapture log;
+    takeSentCommands();
     button("btnSpliceSetting")->click();
     window->launcherRun = nullptr;
     if (granted) {
@@ -479,7 +494,7 @@ void tst_Launchers::backgroundFillFromDisplaySettings()
         QCOMPARE(ran, QStringList({"CFGAdvancedSettings"}));
         QCOMPARE(boxes.boxes, QStringList{refusal()});
     }
-    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
+    QCOMPARE(takeSentCommands(), QStringList());
 }
 
 // The upload acknowledgements and the board answers reach a dialog exactly while it runs.
@@ -488,19 +503,20 @@ void tst_Launchers::connectionsLastWhileTheDialogRuns()
     Globals::setCurrentUser(userFor(QString("ReturnBoardInfo"), true));
     const QByteArray ack = QByteArray::fromHex("0f00000000005a0201000000000000");
     for (const char *name : {"btnBackPicture", "btnBannerConfig"}) {
-        LogCapture log;
+        bool connectedWhileRunning = false;
         window->launcherRun = [&](QDialog *d) {
-            Q_UNUSED(d);
             emit window->linkLoop->sigFlashPacketReturn(ack);
+            // The dialog takes the acknowledgements while it runs (taken off here, so the
+            // launcher's own release after the run finds nothing left).
+            connectedWhileRunning =
+                QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, d, nullptr);
             return int(QDialog::Rejected);
         };
         button(name)->click();
-        const QString slotLine = QStringLiteral("%1Return ->").arg(
-            name == QByteArray("btnBackPicture") ? "CFGBackPicture::slotBackPicPacket"
-                                                 : "CFGBannerConfig::slotBannerPacket");
-        QCOMPARE(log.linesStartingWith(slotLine).size(), 1);
+        QVERIFY2(connectedWhileRunning, name);
+        // Nothing listens once it has ended.
+        QVERIFY(!QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, nullptr, nullptr));
         emit window->linkLoop->sigFlashPacketReturn(ack);
-        QCOMPARE(log.linesStartingWith(slotLine).size(), 1);
     }
 
     QString shown;
@@ -557,9 +573,9 @@ void tst_Launchers::switches()
     button(hiddenAfter)->show();
     button(shownAfter)->hide();
 
-    LogCapture log;
+    takeSentCommands();
     button(buttonName)->click();
-    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList{"ToARM:" + command});
+    QCOMPARE(takeSentCommands(), QStringList{command});
     QVERIFY(!button(shownAfter)->isHidden());
     QVERIFY(button(hiddenAfter)->isHidden());
     // The open halves are what the canvas shows; opening shows the close half checked.
@@ -602,10 +618,10 @@ void tst_Launchers::refusedSwitchKeepsThePair()
     button(partner)->hide();
 
     BoxLog boxes;
-    LogCapture log;
+    takeSentCommands();
     button(buttonName)->click();
     QCOMPARE(boxes.boxes, QStringList{refusal()});
-    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList());
+    QCOMPARE(takeSentCommands(), QStringList());
     QVERIFY(!button(buttonName)->isChecked());
     QVERIFY(button(partner)->isChecked());
     QVERIFY(!button(buttonName)->isHidden());

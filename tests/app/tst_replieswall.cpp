@@ -433,24 +433,41 @@ void TestRepliesWall::scrPropertyBlendedKeepsGrid()
 void TestRepliesWall::userPanelPreset_data()
 {
     QTest::addColumn<int>("presets");
+    QTest::addColumn<bool>("lastIsCode31");
     QTest::addColumn<int>("after");
-    QTest::newRow("more than 17: the last is replaced") << 20 << 20;
-    QTest::newRow("exactly 17: appended") << 17 << 18;
-    QTest::newRow("fewer: dropped") << 16 << 16;
+    // Only a code-31 row after the 17 factory presets is custom and replaced; a factory preset
+    // (the 20th of the 20-preset list, or a code-31 preset at row 16) is never overwritten.
+    QTest::newRow("20 presets: added after them") << 20 << false << 21;
+    QTest::newRow("custom last row: replaced") << 18 << true << 18;
+    QTest::newRow("exactly 17: appended") << 17 << false << 18;
+    QTest::newRow("code 31 among the presets: appended") << 17 << true << 18;
+    QTest::newRow("fewer: dropped") << 16 << false << 16;
 }
 
 void TestRepliesWall::userPanelPreset()
 {
     QFETCH(int, presets);
+    QFETCH(bool, lastIsCode31);
     QFETCH(int, after);
     while (Globals::pixelList.size() > presets)
         Globals::pixelList.removeLast();
-    const PanelInfo first = Globals::getPixelInfo(0);
+    while (Globals::pixelList.size() < presets) {
+        PanelInfo extra = Globals::getPixelInfo(0);
+        extra.name = QStringLiteral("4000x1080 30.00Hz");
+        Globals::pixelList.append(extra);
+    }
+    Globals::pixelList.last().resolutionCode = lastIsCode31 ? 31 : 39;
+    const QList<PanelInfo> before = Globals::pixelList;
     const Effects e = run("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
     QVERIFY(e.applied);
     QVERIFY(e.refillResolutions);
     QCOMPARE(Globals::getPixelInfoCount(), after);
-    QCOMPARE(Globals::getPixelInfo(0), first);
+    // Every row but the written one stays as it was.
+    const int written = presets < 17 ? -1 : after - 1;
+    for (int i = 0; i < before.size(); ++i) {
+        if (i != written)
+            QCOMPARE(Globals::getPixelInfo(i), before.at(i));
+    }
     if (presets < 17)
         return;
     const PanelInfo p = Globals::getPixelInfo(after - 1);
@@ -471,28 +488,40 @@ void TestRepliesWall::userPanelPreset()
 
 void TestRepliesWall::userPanelSetsCustomWallSize_data()
 {
+    QTest::addColumn<int>("presets");
     QTest::addColumn<int>("resolution");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("selectLast");
-    QTest::newRow("custom in use") << 17 << "<webuserpanel,1,1,5994,1,1,1,1,0,0,1600,900>" << 1600 << true;
-    QTest::newRow("preset in use") << 0 << "<webuserpanel,1,1,5994,1,1,1,1,0,0,1600,900>" << 1920 << false;
-    QTest::newRow("zero refresh") << 17 << "<webuserpanel,1,1,0,1,1,1,1,0,0,1600,900>" << 1920 << false;
-    QTest::newRow("zero width") << 17 << "<webuserpanel,1,1,6000,1,1,1,1,0,0,0,900>" << 1920 << false;
+    const QString frame = "<webuserpanel,1,1,5994,1,1,1,1,0,0,1600,900>";
+    QTest::newRow("custom in use") << 17 << 17 << frame << 1600 << true;
+    QTest::newRow("custom after 20 presets") << 20 << 20 << frame << 1600 << true;
+    // Row 19 of the 20-preset list is a factory preset: the wall keeps its size.
+    QTest::newRow("20th preset in use") << 20 << 19 << frame << 1920 << false;
+    QTest::newRow("preset in use") << 17 << 0 << frame << 1920 << false;
+    QTest::newRow("zero refresh") << 17 << 17 << "<webuserpanel,1,1,0,1,1,1,1,0,0,1600,900>" << 1920 << false;
+    QTest::newRow("zero width") << 17 << 17 << "<webuserpanel,1,1,6000,1,1,1,1,0,0,0,900>" << 1920 << false;
 }
 
 void TestRepliesWall::userPanelSetsCustomWallSize()
 {
+    QFETCH(int, presets);
     QFETCH(int, resolution);
     QFETCH(QString, frame);
     QFETCH(int, width);
     QFETCH(bool, selectLast);
+    while (Globals::pixelList.size() > presets)
+        Globals::pixelList.removeLast();
+    while (Globals::pixelList.size() < presets)
+        Globals::pixelList.append(Globals::getPixelInfo(0));
+    Globals::pixelList.last().resolutionCode = 39;
     WallInfo w = Globals::getWallInfo(0);
     w.resolutionIndex = resolution;
     Globals::setWallInfo(w, 0);
     const Effects e = run(frame);
     QVERIFY(e.applied);
     QCOMPARE(Globals::getWallInfo(0).outputWidth, width);
+    QCOMPARE(Globals::getWallInfo(0).resolutionIndex, resolution);
     QCOMPARE(Globals::getScreenInfo(0, 1).gridRect.left(), width);
     QCOMPARE(e.selectLastResolution, selectLast);
     if (selectLast)

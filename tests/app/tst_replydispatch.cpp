@@ -35,6 +35,7 @@ private slots:
     void samples();
     void outOfRangeChangesNothing_data();
     void outOfRangeChangesNothing();
+    void refusedTotalsAreReported();
     void fewerWallsKeepCurrentWallValid();
     void needConfigNotice();
     void bannerOffChecksClose();
@@ -181,6 +182,19 @@ void tst_ReplyDispatch::outOfRangeChangesNothing()
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(total.count() + info.count(), 0);
     QCOMPARE(Globals::getReturnBoardCount(), 0);
+}
+
+void tst_ReplyDispatch::refusedTotalsAreReported()
+{
+    // Totals the program refuses reach whoever waits for them, with their fields.
+    QSignalSpy refused(w, &Appproject::refusedTotalChannels);
+    QSignalSpy total(w, &Appproject::setTotalChannels);
+    send("<matrix,1,0,200,9>");
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toStringList(), (QStringList{"1", "0", "200", "9"}));
+    send("<matrix,1,0,3,2>");
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(total.count(), 1);
 }
 
 void tst_ReplyDispatch::fewerWallsKeepCurrentWallValid()

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "tests/app/heldoutgoing.h"
 #include "tests/app/windowfixture.h"
-#include "tests/support/logcapture.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "ui_appproject.h"
@@ -16,16 +16,6 @@
 #include "wall/workarea.h"
 
 namespace {
-
-// What the gate let through, read from its "ToARM:" lines: the window's own link loop may
-// already have taken the bytes off the outgoing queue.
-QStringList sentLines(const LogCapture &log)
-{
-    QStringList out;
-    for (const QString &line : log.linesStartingWith(QStringLiteral("ToARM:")))
-        out << line.mid(6);
-    return out;
-}
 
 QStringList loads(const QStringList &sent)
 {
@@ -91,6 +81,7 @@ void tst_SceneCycle::initTestCase()
     w = driven->window.get();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    holdOutgoing(w->linkLoop);
 }
 
 void tst_SceneCycle::cleanupTestCase()
@@ -154,13 +145,13 @@ void tst_SceneCycle::cycleRecallsOnCurrentWall()
 
     QStringList sent;
     int sceneRows = -1;
-    LogCapture log;
+    takeSentCommands();
     whenModal<CFGCirculatingModel>([&](CFGCirculatingModel *d) {
         sceneRows = d->findChild<QTableWidget *>("ModeList")->rowCount();
         d->findChild<QPushButton *>("btnStartCycle")->click();
         for (int t = 1; t <= 11; ++t)
             d->handleSingleClick();
-        sent = sentLines(log);
+        sent = takeSentCommands();
         d->findChild<QPushButton *>("btnExit")->click();
     });
     w->ui->btnModePolling->click();
@@ -171,9 +162,9 @@ void tst_SceneCycle::cycleRecallsOnCurrentWall()
 
 void tst_SceneCycle::recallWithoutScenesSendsNothing()
 {
-    LogCapture log;
+    takeSentCommands();
     w->slotCirculatingMode(2);
-    QVERIFY(loads(sentLines(log)).isEmpty());
+    QVERIFY(loads(takeSentCommands()).isEmpty());
 }
 
 void tst_SceneCycle::managementOpensOnCurrentWall()

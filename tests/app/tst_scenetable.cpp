@@ -1,6 +1,6 @@
 // The main window's scene table: save, recall, rename and delete on a splice wall, the rights,
 // the scene limit and the row layout.
-#include "tests/support/logcapture.h"
+#include "tests/app/heldoutgoing.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
@@ -39,17 +39,9 @@ struct DialogConfirmer : QObject
     QTimer poll;
 };
 
-// The window's link thread drains the outgoing queue, so the commands are read from the gate's
-// log line instead.
-std::unique_ptr<LogCapture> sentLog;
-
 QStringList takeSent()
 {
-    QStringList out;
-    for (const QString &line : sentLog->linesStartingWith(QStringLiteral("ToARM:")))
-        out << line.mid(6);
-    sentLog->clear();
-    return out;
+    return takeSentCommands();
 }
 
 ModeInfo scene(int number, const QString &name)
@@ -77,13 +69,12 @@ private slots:
         Globals::appCtrlType = true;
         sendEnabled = true;
         Commandlayer::unlockSendCommand();
-        sentLog.reset(new LogCapture);
+        holdOutgoing(driven->window->linkLoop);
     }
     void cleanup()
     {
         driven->window->close();
         driven.reset();
-        sentLog.reset();
         root.reset();
     }
 

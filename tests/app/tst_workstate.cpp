@@ -2,6 +2,7 @@
 
 #include "link/queuebytes.h"
 #include "tests/app/boxwatcher.h"
+#include "tests/app/heldoutgoing.h"
 #include "tests/app/shownwindow.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
@@ -110,6 +111,7 @@ void tst_WorkState::wallButtonsForEnabledWalls()
     QFETCH(int, boxWidth);
     QFETCH(bool, widgetsOnly);
     ShownWindow win(walls);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     for (int i : disabled)
         Globals::setWallActive(i, false);
@@ -144,6 +146,7 @@ void tst_WorkState::wallButtonsForEnabledWalls()
 void tst_WorkState::softwareFunctionRebuildsWallButtons()
 {
     ShownWindow win(3);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     QCOMPARE(wallButtons(w), (QStringList{"splice_0", "splice_1", "splice_2"}));
     Globals::setWallActive(1, false);
@@ -166,16 +169,17 @@ void tst_WorkState::wallSwitchSavesThenLoads()
 {
     QFETCH(int, target);
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     QCOMPARE(w.workState, 0);
     // A window on wall 0 that the processor reported; the switch keeps it in wall 0's record.
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
     QCOMPARE(w.workArea->windowList(true).size(), 1);
 
-    LogCapture log;
+    SentCommands log;
     wallButton(w, target)->click();
 
-    QCOMPARE(sentCommands(log),
+    QCOMPARE(log.all(),
              (QStringList{"<save,current,0>", QStringLiteral("<load,current,%1>").arg(target)}));
     QCOMPARE(Globals::getWallInfo(0).winList.size(), 1);
     QCOMPARE(Globals::getWallInfo(0).winList.at(0).winInfo.inputINdex, 2);
@@ -194,15 +198,16 @@ void tst_WorkState::wallSwitchSavesThenLoads()
 void tst_WorkState::wallSwitchRefusedWithoutRight()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     setCurrentWallRight(1, &WallPermission::Enable, false);
     BoxWatcher boxes;
-    LogCapture log;
+    SentCommands log;
 
     wallButton(w, 1)->click();
 
     QCOMPARE(boxes.boxes, QStringList{"Primit | I'm sorry you do not have the function of operating authority!"});
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
     QCOMPARE(w.workState, 0);
     QVERIFY(wallButton(w, 0)->isChecked());
     QVERIFY(!wallButton(w, 1)->isChecked());
@@ -217,24 +222,26 @@ void tst_WorkState::wallSwitchRefusedWithoutRight()
 void tst_WorkState::showSwitchStoresNothing()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
-    LogCapture log;
+    SentCommands log;
 
     w.setCurWorkState(1, false);
-    QCOMPARE(sentCommands(log), QStringList{"<load,current,1>"});
+    QCOMPARE(log.all(), QStringList{"<load,current,1>"});
     QVERIFY(Globals::getWallInfo(0).winList.isEmpty());
 
     // Every show applies the work state again.
     log.clear();
     w.hide();
     w.show();
-    QCOMPARE(sentCommands(log), QStringList{"<load,current,1>"});
+    QCOMPARE(log.all(), QStringList{"<load,current,1>"});
 }
 
 void tst_WorkState::monitorAndMatrixPages()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     QWidget *wholeWall[] = {ui->btnCreateMode, ui->btnNewWindow, ui->btnRefresh, ui->btnAllWinLock,
@@ -243,9 +250,9 @@ void tst_WorkState::monitorAndMatrixPages()
     w.setLeftWidgetState(SystemChannel, false);
 
     // Monitor wall: the last splice wall stays current.
-    LogCapture log;
+    SentCommands log;
     w.setCurWorkState(2, true);
-    QCOMPARE(sentCommands(log), (QStringList{"<save,current,1>", "<load,current,2>"}));
+    QCOMPARE(log.all(), (QStringList{"<save,current,1>", "<load,current,2>"}));
     QCOMPARE(w.workState, 2);
     QCOMPARE(Globals::currSWallIndex, 1);
     for (QWidget *b : wholeWall)
@@ -290,17 +297,18 @@ void tst_WorkState::monitorAndMatrixPages()
 void tst_WorkState::stateOutOfRange()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     editWall(0, [](WallInfo &wall) { wall.resolutionIndex = 2; });
     ui->cmbResolution->setCurrentIndex(5);
     ui->btnLarge->show();
-    LogCapture log;
+    SentCommands log;
 
     w.setCurWorkState(4, true);
     w.setCurWorkState(-1, true);
 
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
     QCOMPARE(w.workState, 0);
     QString checked;
     wallButtons(w, &checked);
@@ -326,9 +334,10 @@ void tst_WorkState::leftDockPages()
     QFETCH(QString, shown);
     QFETCH(QString, checked);
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
-    LogCapture log;
+    SentCommands log;
 
     w.setLeftWidgetState(LeftWidgetStyle(page), false);
 
@@ -339,15 +348,16 @@ void tst_WorkState::leftDockPages()
     for (QPushButton *b : {ui->btnSpliceInput, ui->btnSpliceMode, ui->btnSplicePreview})
         QCOMPARE(b->isChecked(), b->objectName() == checked);
     QCOMPARE(ui->LeftTreeMenu->windowTitle(), QString());
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
 }
 
 void tst_WorkState::leftDockPageClicks()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
-    LogCapture log;
+    SentCommands log;
 
     // The page buttons only switch pages.
     ui->btnSpliceMode->click();
@@ -358,25 +368,26 @@ void tst_WorkState::leftDockPageClicks()
     QCOMPARE(w.leftWidgetState, SystemChannel);
     w.on_btnLoadMode_clicked();
     QCOMPARE(w.leftWidgetState, SystemMode);
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
 
     // Chosen by a person, the scene page saves and reloads the wall, and the matrix inputs
     // switch to the matrix.
     w.setLeftWidgetState(SystemMode, true);
-    QCOMPARE(sentCommands(log), (QStringList{"<save,current,0>", "<load,current,0>"}));
+    QCOMPARE(log.all(), (QStringList{"<save,current,0>", "<load,current,0>"}));
     log.clear();
     w.setLeftWidgetState(MatrixChannel, true);
-    QCOMPARE(sentCommands(log), (QStringList{"<save,current,0>", "<load,current,3>"}));
+    QCOMPARE(log.all(), (QStringList{"<save,current,0>", "<load,current,3>"}));
     QCOMPARE(w.workState, 3);
     QCOMPARE(w.leftWidgetState, MatrixChannel);
     log.clear();
     w.setLeftWidgetState(SignalPreview, true);
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
 }
 
 void tst_WorkState::cameraTreeFollowsIPStreamInputs()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
 
@@ -410,6 +421,7 @@ void tst_WorkState::cameraTreeFollowsIPStreamInputs()
 void tst_WorkState::leftDockToggle()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
 
@@ -426,6 +438,7 @@ void tst_WorkState::leftDockToggle()
 void tst_WorkState::newWorkSpaceEmptiesTheWall()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
     w.workArea->saveWorkWinInfo();
@@ -434,11 +447,11 @@ void tst_WorkState::newWorkSpaceEmptiesTheWall()
     scene.name = QStringLiteral("Morning");
     w.workArea->setModelListAdd(scene);
     QCOMPARE(w.workArea->getModeListCount(), 1);
-    LogCapture log;
+    SentCommands log;
 
     w.setNewWorkSpace(0);
 
-    QCOMPARE(sentCommands(log), QStringList{"<rset,0>"});
+    QCOMPARE(log.all(), QStringList{"<rset,0>"});
     QVERIFY(Globals::getWallInfo(0).winList.isEmpty());
     QVERIFY(w.workArea->windowList(true).isEmpty());
     QCOMPARE(w.workArea->getModeListCount(), 0);
@@ -466,6 +479,7 @@ void tst_WorkState::wallDependentTools()
     QFETCH(int, screenParam);
     QFETCH(bool, shieldRight);
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     editWall(1, [&](WallInfo &wall) {

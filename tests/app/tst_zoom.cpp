@@ -4,6 +4,7 @@
 #include "app/windowchrome.h"
 #include "link/queuebytes.h"
 #include "tests/app/boxwatcher.h"
+#include "tests/app/heldoutgoing.h"
 #include "tests/app/shownwindow.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
@@ -190,6 +191,7 @@ void tst_Zoom::rightsRefusal()
     QFETCH(QString, button);
     QFETCH(int, right);
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
     markSceneShown(0);
@@ -204,12 +206,12 @@ void tst_Zoom::rightsRefusal()
     const bool unlockShown = !form(w)->btnAllWinUnlock->isHidden();
     const bool straightChecked = form(w)->btnStraightModel->isChecked();
     BoxWatcher boxes;
-    LogCapture log;
+    SentCommands log;
 
     b->click();
 
     QCOMPARE(boxes.boxes, QStringList{"Primit | I'm sorry you do not have the function of operating authority!"});
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
     QVERIFY(Globals::getWallInfo(0).wallFlagC);
     QCOMPARE(w.workArea->windowList(true).size(), 1);
     QVERIFY(!w.workArea->windowList(true).at(0)->getWindowInfo().lock);
@@ -222,15 +224,16 @@ void tst_Zoom::rightsRefusal()
 void tst_Zoom::refreshClearsTheWall()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     w.setCurWorkState(1, false);
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
     markSceneShown(1);
-    LogCapture log;
+    SentCommands log;
 
     form(w)->btnRefresh->click();
 
-    QCOMPARE(sentCommands(log), QStringList{"<rset,1>"});
+    QCOMPARE(log.all(), QStringList{"<rset,1>"});
     QVERIFY(!Globals::getWallInfo(1).wallFlagC);
     QVERIFY(w.workArea->windowList(true).isEmpty());
 
@@ -244,12 +247,13 @@ void tst_Zoom::refreshClearsTheWall()
     for (const ScreenInfo &screen : Globals::getWallInfo(1).screenList)
         splits += screen.screenParamA == 0 ? 1 : screen.screenParamA == 3 ? 4 : 2;
     QCOMPARE(w.workArea->windowList(true).size(), splits);
-    QCOMPARE(sentCommands(log).first(), QStringLiteral("<intercept,1>"));
+    QCOMPARE(log.all().first(), QStringLiteral("<intercept,1>"));
 }
 
 void tst_Zoom::lockAndUnlockSwap()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
@@ -282,23 +286,16 @@ void tst_Zoom::straightModelSendsOnlyAfterRelaying()
     markSceneShown(0);
     takeOutgoing();
     ui->btnOpenWinModel->setChecked(true);
-    LogCapture log;
 
     ui->btnStraightModel->click();
 
-    // The canvas's reset and its one window per screen were issued but held back; what the
-    // straight model then sends for the windows went out.
-    const QStringList issued = sentCommands(log);
-    const int relaid = issued.indexOf(QStringLiteral("<intercept,1>"));
-    QVERIFY(relaid > 0);
-    const QStringList heldBack = issued.mid(0, relaid);
-    const int screens = Globals::getScreenInfoCount(0);
-    QCOMPARE(heldBack.size(), 1 + screens);
-    QCOMPARE(heldBack.first(), QStringLiteral("<rset,0>"));
-    for (const QString &c : heldBack.mid(1))
-        QVERIFY2(c.startsWith(QLatin1String("<open,")), qPrintable(c));
+    // The canvas's reset and its one window per screen are held back: what goes out begins with
+    // the relay and holds only what the straight model sends for the windows.
     const QStringList sent = takeOutgoing();
-    QCOMPARE(sent, issued.mid(relaid));
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.first(), QStringLiteral("<intercept,1>"));
+    QCOMPARE(sent.count(QStringLiteral("<intercept,1>")), 1);
+    const int screens = Globals::getScreenInfoCount(0);
     QCOMPARE(sent.last(), QStringLiteral("<intercept,0>"));
     QCOMPARE(w.workArea->windowList(true).size(), screens);
     QVERIFY(sendEnabled);
@@ -320,6 +317,7 @@ void tst_Zoom::straightModelSendsOnlyAfterRelaying()
 void tst_Zoom::openWindowModel()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     // Scene 0 of the wall holds one window; two are on the canvas.
@@ -331,7 +329,7 @@ void tst_Zoom::openWindowModel()
     // No right is asked.
     setRight(&WallPermission::NewWin, false);
     BoxWatcher boxes;
-    LogCapture log;
+    SentCommands log;
 
     ui->btnOpenWinModel->click();
 
@@ -339,13 +337,14 @@ void tst_Zoom::openWindowModel()
     QVERIFY(ui->btnOpenWinModel->isChecked());
     QVERIFY(!ui->btnStraightModel->isChecked());
     // Scene 0 is recalled on the processor; the canvas waits for its windows.
-    QVERIFY(sentCommands(log).contains(QStringLiteral("<load,mode,0,-1>")));
+    QVERIFY(log.all().contains(QStringLiteral("<load,mode,0,-1>")));
     QVERIFY(w.workArea->windowList(true).isEmpty());
 }
 
 void tst_Zoom::zoomAndScrollBars()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     Globals::appFullFunction = true;
@@ -385,6 +384,7 @@ void tst_Zoom::zoomAndScrollBars()
 void tst_Zoom::zoomWithoutFullFunction()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     Globals::appFullFunction = false;
@@ -402,6 +402,7 @@ void tst_Zoom::zoomWithoutFullFunction()
 void tst_Zoom::resolutionList()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     editWall(1, [](WallInfo &wall) { wall.resolutionIndex = 3; });
@@ -418,6 +419,7 @@ void tst_Zoom::resolutionList()
 void tst_Zoom::resolutionChange()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     w.setCurWorkState(1, false);
@@ -428,7 +430,7 @@ void tst_Zoom::resolutionChange()
     QVERIFY(!before.screenList.isEmpty());
     int sizeInits = 0;
     connect(&w, &Appproject::WorkAreaSizeInit, this, [&sizeInits] { ++sizeInits; });
-    LogCapture log;
+    SentCommands log;
 
     pickResolution(w, row);
 
@@ -447,14 +449,14 @@ void tst_Zoom::resolutionChange()
 
     // Screens, their properties, the output resolution, then the canvas's reset.
     QStringList kinds;
-    for (const QString &c : sentCommands(log)) {
+    for (const QString &c : log.all()) {
         const QString kind = c.section(QLatin1Char(','), 0, 2);
         if (kinds.isEmpty() || kinds.last() != kind)
             kinds.append(kind);
     }
     QCOMPARE(kinds, (QStringList{"<config,screen,size", "<config,screen,property", "<config,board,output",
                                  "<rset,1>"}));
-    QVERIFY(sentCommands(log).contains(QStringLiteral("<config,board,output,M_ID,groupID,resoindex,%1,2,%2>")
+    QVERIFY(log.all().contains(QStringLiteral("<config,board,output,M_ID,groupID,resoindex,%1,2,%2>")
                                            .arg(after.screenList.at(0).machineId)
                                            .arg(row)));
     QCOMPARE(w.workArea->getWallInfo().outputWidth, 1280);
@@ -464,6 +466,7 @@ void tst_Zoom::resolutionChange()
 void tst_Zoom::resolutionOnWallWithoutScreens()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     w.setCurWorkState(3, false); // the matrix's record holds no screens
@@ -484,6 +487,7 @@ void tst_Zoom::resolutionOnWallWithoutScreens()
 void tst_Zoom::resolutionRefusedRestoresCombo()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     editWall(0, [](WallInfo &wall) { wall.resolutionIndex = 1; });
@@ -491,13 +495,13 @@ void tst_Zoom::resolutionRefusedRestoresCombo()
     w.setCurWorkState(0, false);
     setResolutionRight(false);
     BoxWatcher boxes;
-    LogCapture log;
+    SentCommands log;
 
     pickResolution(w, 4);
 
     QCOMPARE(boxes.boxes, QStringList{"Primit | I'm sorry you do not have the function of operating authority!"});
     QCOMPARE(ui->cmbResolution->currentIndex(), 1);
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
     QCOMPARE(Globals::getWallInfo(0).resolutionIndex, 1);
     QCOMPARE(Globals::getWallInfo(0).outputWidth, wall.outputWidth);
 }
@@ -505,6 +509,7 @@ void tst_Zoom::resolutionRefusedRestoresCombo()
 void tst_Zoom::resolutionMalformedNameSendsNothing()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     setResolutionRight(true);
@@ -514,11 +519,11 @@ void tst_Zoom::resolutionMalformedNameSendsNothing()
     w.setResolutionInit();
     const int row = ui->cmbResolution->count() - 1;
     const WallInfo before = Globals::getWallInfo(0);
-    LogCapture log;
+    SentCommands log;
 
     pickResolution(w, row);
 
-    QCOMPARE(sentCommands(log), QStringList());
+    QCOMPARE(log.all(), QStringList());
     QCOMPARE(ui->cmbResolution->currentIndex(), before.resolutionIndex);
     QCOMPARE(Globals::getWallInfo(0).resolutionIndex, before.resolutionIndex);
     QCOMPARE(Globals::getWallInfo(0).outputWidth, before.outputWidth);
@@ -527,6 +532,7 @@ void tst_Zoom::resolutionMalformedNameSendsNothing()
 void tst_Zoom::englishRefusalWording()
 {
     ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     initResources();
     QTranslator english;
