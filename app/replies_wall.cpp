@@ -6,6 +6,7 @@
 #include "app/appsettings.h"
 #include "link/commandlayer.h"
 #include "model/customresolution.h"
+#include "model/externrecords.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
@@ -97,6 +98,10 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     const int reported = r.current;
     const int cur = (reported >= 0 && reported < oldCount && reported < n) ? reported : 0;
 
+    // The monitor wall and the external matrix are the operator's, not the processor's: taken
+    // while the old wall count still places them.
+    const ExternRecords kept = ExternRecords::take();
+
     e.applied = true;
     e.workState = cur;
     Globals::currSWallIndex = cur;
@@ -113,12 +118,14 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         e.savedInputs = Globals::wallInputList.at(cur).inputs;
 
     Globals::setGlobalsInfoInit(true, true);
+    kept.restore();
     e.resetLeftWidget = true;
 
     if (hadWall) {
         WallInfo w = Globals::getWallInfo(cur);
         w.bannerInfo = remembered.bannerInfo;
         w.screenParam = remembered.screenParam;
+        w.cbdList = remembered.cbdList;
         Globals::setWallInfo(w, cur);
     }
     e.rebuildWallButtons = true;
@@ -275,6 +282,8 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     keepPlaceholder(ctrl.openCmdB);
     keepPlaceholder(ctrl.closeCmdB);
     rec.matrixCtrlInfo = MatrixCtrlInfo::makeDefault();
+    // The areas the processor reported ("webcbdproperty") outlive a repeated wall answer.
+    const QList<CBDInfo> reportedAreas = rec.cbdList;
     rec.cbdList.clear();
 
     e.applied = true;
@@ -295,8 +304,11 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     e.refreshWallButtons = true;
     if (w == ctx.workState && res < kCustomResolutionRow)
         e.canvasWall = w;
-    if (r.cbdCount > 0)
+    if (r.cbdCount > 0) {
         Globals::setCBDInfoInit(w, r.cbdCount);
+        for (int i = 0; i < qMin(r.cbdCount, reportedAreas.size()); ++i)
+            Globals::setCBDInfo(w, i, reportedAreas.at(i));
+    }
     return e;
 }
 

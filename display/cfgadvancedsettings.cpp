@@ -4,11 +4,13 @@
 #include "link/commandlayer.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
+#include "model/screenctrlfile.h"
 #include "model/logwhere.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgadvancedsettings.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListView>
 #include <QMessageBox>
@@ -18,7 +20,6 @@
 namespace {
 
 const char *const kBauds[] = {"9600", "14400", "19200", "38400", "56000", "57600", "115200"};
-constexpr int kCustomProtocol = 17; // the first protocol after the seventeen presets
 constexpr int kShortHeight = 260;
 constexpr int kTallHeight = 680;
 const QString kShortPanel = QStringLiteral("QWidget#BGScreenConfig{min-height:260px;max-height:260px;}");
@@ -71,6 +72,11 @@ int CFGAdvancedSettings::selectedBaud() const
 void CFGAdvancedSettings::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    keepDamagedProtocolFile();
+    // The names of the protocols, read without applying any: opening changes no record.
+    const QStringList names = ScreenCtrlFile::names();
+    if (!names.isEmpty())
+        Globals::protocolNameList = names;
     setSoftFunctionInit();
     {
         const QSignalBlocker block(ui->cmbxScnWall);
@@ -79,17 +85,27 @@ void CFGAdvancedSettings::showEvent(QShowEvent *event)
             ui->cmbxScnWall->addItem(Globals::getWallInfo(w).name);
         ui->cmbxScnWall->setCurrentIndex(0);
     }
-    if (Globals::languageIndex == 2) {
-        // In English the names are shown but the protocol cannot be changed.
-        ui->cmbExProtocol->clear();
-        ui->cmbExProtocol->setEnabled(false);
-    }
     if (firstShow) {
         setShowInit(false);
         firstShow = 0;
     }
-    ui->cmbExProtocol->setCurrentIndex(kCustomProtocol);
-    loadCurProtoInfo(kCustomProtocol);
+    // The wall's own protocol stays selected, in every language; a choice of the operator's
+    // changes it.
+    setScControlSeft(!ctrlInfo.ctrlFlagA);
+}
+
+void CFGAdvancedSettings::keepDamagedProtocolFile()
+{
+    const ScreenCtrlFile::CreateResult r = Globals::createScreenCtrlInfoFile();
+    if (r.state != ScreenCtrlFile::CreateResult::Replaced)
+        return;
+    // The main window's words for the same finding at start-up.
+    YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Tips"),
+                    QCoreApplication::translate("Appproject",
+                                                "The display-unit protocol file could not be read. It was kept as "
+                                                "%1 and a new file with the factory protocols took its place.")
+                        .arg(r.keptPath),
+                    QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void CFGAdvancedSettings::setShowInit(bool visible)

@@ -72,6 +72,9 @@ private:
     // The command boxes into `info`; false (with a message to the operator) when a line does
     // not fit the send mode.
     bool takeCommands(ScreenCtrlInfo &info, bool hex);
+    // A protocol file that cannot be read is kept beside itself, the factory file takes its
+    // place, and the operator is told.
+    void keepDamagedProtocolFile();
 
     Ui::CFGAdvancedSettings *ui;
     int wallIndex = 0;

@@ -39,6 +39,9 @@ CFGThroughFog::CFGThroughFog(QWidget *parent)
     setFunctionsEnabled(false);
     styleSheetText = Globals::getStyleSheet();
     port = new QSerialPort(this);
+    // The units may answer; nothing here reads it, so it is taken and dropped rather than
+    // left to pile up in the port.
+    connect(port, &QSerialPort::readyRead, this, [this] { port->readAll(); });
     showConnected(false);
 
     ui->cmbSerialPort->addItems(SerialPortList::names());
@@ -54,6 +57,7 @@ CFGThroughFog::CFGThroughFog(QWidget *parent)
     if (ui->cmbSerialBaud->findText(savedBaud) >= 0)
         ui->cmbSerialBaud->setCurrentText(savedBaud);
 
+    units = qMax(0, Globals::getScreenInfoCount(Globals::currSWallIndex));
     QStringList names;
     for (int unit = 1; unit <= unitCount(); ++unit)
         names << QStringLiteral("Srceen_") + QString::number(unit);
@@ -83,7 +87,9 @@ QList<QPushButton *> CFGThroughFog::functionButtons() const
 
 int CFGThroughFog::unitCount() const
 {
-    return Globals::getScreenInfoCount(Globals::currSWallIndex);
+    // The units the table shows: the wall's screen count may change while the dialog is open
+    // (a processor report), and the frames address what the operator sees.
+    return units;
 }
 
 QTableWidgetItem *CFGThroughFog::tickItem(int unit) const
@@ -129,8 +135,10 @@ void CFGThroughFog::changeTest(int row, int column)
         return;
     }
     bool any = false;
-    for (int u = 1; u <= unitCount(); ++u)
-        any = any || tickItem(u)->checkState() == Qt::Checked;
+    for (int u = 1; u <= unitCount(); ++u) {
+        const QTableWidgetItem *other = tickItem(u);
+        any = any || (other && other->checkState() == Qt::Checked);
+    }
     if (!any)
         setFunctionsEnabled(false);
     acceptedcmd(UnitFrame::function(UnitFrame::DeselectUnit, quint8(unit)));
@@ -147,7 +155,8 @@ void CFGThroughFog::on_btnExit_clicked()
 void CFGThroughFog::on_pushAllChoose_clicked()
 {
     for (int u = 1; u <= unitCount(); ++u)
-        tickItem(u)->setCheckState(Qt::Checked);
+        if (QTableWidgetItem *tick = tickItem(u))
+            tick->setCheckState(Qt::Checked);
     setFunctionsEnabled(true);
     acceptedcmd(UnitFrame::function(UnitFrame::SelectAll));
 }
@@ -155,7 +164,8 @@ void CFGThroughFog::on_pushAllChoose_clicked()
 void CFGThroughFog::on_pushAllCancel_clicked()
 {
     for (int u = 1; u <= unitCount(); ++u)
-        tickItem(u)->setCheckState(Qt::Unchecked);
+        if (QTableWidgetItem *tick = tickItem(u))
+            tick->setCheckState(Qt::Unchecked);
     setFunctionsEnabled(false);
     acceptedcmd(UnitFrame::function(UnitFrame::DeselectAll));
 }

@@ -71,4 +71,5 @@ private:
     QString portName;
     qint32 baudRate = 9600;
     QSerialPort *port = nullptr;
+    int units = 0; // units in the table, counted when it was built
 };

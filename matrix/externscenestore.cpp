@@ -12,6 +12,22 @@
 #include <QWidget>
 #include <QtDebug>
 
+namespace {
+
+// A scene picture as the file names it: the store's own form ("/AppInfo/Snapshoot/...") or a
+// full path inside the program folder, which becomes the store's form. Any other path is
+// returned unchanged for the check to refuse.
+QString pictureInProgramFolder(const QString &stored)
+{
+    const QString root = QDir::cleanPath(ProgramRoot::path()) + QLatin1Char('/');
+    const QString path = QDir::cleanPath(stored);
+    if (path.startsWith(root))
+        return QLatin1Char('/') + path.mid(root.size());
+    return stored;
+}
+
+} // namespace
+
 ExternSceneStore::ExternSceneStore(const QString &file, int wall)
     : file(file), wall(wall)
 {
@@ -36,6 +52,7 @@ bool ExternSceneStore::loadModeFile()
     if (result != SafeFile::ReadResult::Ok)
         return false;
     for (ExternModeInfo &m : tmp) {
+        m.picPath = pictureInProgramFolder(m.picPath);
         if (!BackupFile::isPicturePathAllowed(m.picPath)) {
             qWarning() << LOG_WHERE("ExternSceneStore::loadModeFile") << "picture outside the snapshot folder dropped";
             m.picPath.clear();
@@ -136,6 +153,12 @@ QString ExternSceneStore::savePicture(int number, QWidget *page) const
 bool ExternSceneStore::insertMode(int position, int number, const QString &name, const QList<ExternInfo> &outputs,
                                   QWidget *page)
 {
+    // A damaged file is kept as it is: no scene joins a list that cannot be stored.
+    if (damaged) {
+        qWarning().noquote() << LOG_WHERE("ExternSceneStore::insertMode") << "scene" << number
+                             << "not saved: the scene file could not be read:" << filePath();
+        return false;
+    }
     ExternModeInfo mode;
     mode.number = number;
     mode.name = name;

@@ -1,19 +1,23 @@
 #include "matrix/externtile.h"
 
 #include "matrix/externframes.h"
+#include "link/commandlayer.h"
 #include "matrix/modifyname.h"
 #include "model/logwhere.h"
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QtDebug>
@@ -214,4 +218,16 @@ int ExternTile::senderSource() const
 {
     const auto *a = qobject_cast<const QAction *>(sender());
     return a && a->data().isValid() ? a->data().toInt() : -1;
+}
+
+bool ExternTile::processorReachable(const char *where)
+{
+    if (Commandlayer::isSendOpen())
+        return true;
+    qWarning() << LOG_WHERE(where) << "no link to the processor, nothing switched";
+    // The canvas's own words for the same refusal.
+    YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"),
+                    QCoreApplication::translate("Appproject", "Communication disconnection"), QMessageBox::Yes,
+                    QMessageBox::Yes);
+    return false;
 }

@@ -76,6 +76,9 @@ protected:
     bool rename();
     // Stores the record in its list.
     virtual void writeBack() = 0;
+    // Whether a command to the processor would go out now; when not, the operator is told and
+    // the caller leaves the tile as it was.
+    static bool processorReachable(const char *where);
 
     ExternInfo info;
 

@@ -34,6 +34,20 @@ MatrixModel::MatrixModel(QWidget *parent)
     loadModeFile();
 }
 
+bool MatrixModel::scenesBound()
+{
+    return Globals::getMatrixCtrlInfo(matrixWallIndex()).independentCtrl;
+}
+
+bool MatrixModel::scenesBoundTo(int wall)
+{
+    const int button = matrixWallIndex() + 1;
+    if (button >= Globals::workinfo.size() || !Globals::getWallInfo(button).active)
+        return false;
+    const MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(matrixWallIndex());
+    return ctrl.independentCtrl && ctrl.wallIndex == wall;
+}
+
 QList<MatrixWidget *> MatrixModel::tiles() const
 {
     return container()->findChildren<MatrixWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -95,7 +109,8 @@ void MatrixModel::setMatrixWinSizeInit()
 
 void MatrixModel::sendMatrixChannel(int output, int input, int channel)
 {
-    const MatrixCtrlInfo ctrl = matrixWall.matrixCtrlInfo;
+    // The settings as stored now, as the tiles read them: a change applies at the next switch.
+    const MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(matrixWallIndex());
     qDebug() << LOG_WHERE("MatrixModel::sendMatrixChannel") << "matrix Model:" << output << " inputIndex:" << input
              << "customer" << ctrl.customerMatrix;
     const QList<ExternInfo> outputs = Globals::matrixOutputList;
@@ -145,7 +160,7 @@ QByteArray MatrixModel::SendMatrixCommand()
 
 void MatrixModel::matrixSerialSend(QByteArray frame)
 {
-    const MatrixCtrlInfo ctrl = matrixWall.matrixCtrlInfo;
+    const MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(matrixWallIndex());
     serialPort->open(ctrl.COM, ctrl.BaudRate);
     serialPort->setHexMode(ctrl.matrixFlagA);
     serialPort->send(ctrl.matrixFlagA ? QString::fromLatin1(frame.toHex()) : QString::fromLatin1(frame));
@@ -157,8 +172,9 @@ void MatrixModel::saveMatrixMode(const QString &name)
     QList<ExternInfo> outputs;
     for (MatrixWidget *tile : tiles())
         outputs << tile->record();
-    reportFile(scenes.addMode(number, name, outputs, this));
-    if (!customerMatrix())
+    const bool saved = scenes.addMode(number, name, outputs, this);
+    reportFile(saved);
+    if (saved && !customerMatrix())
         Commandlayer::sendMatrixSaveMode(number);
 }
 

@@ -24,6 +24,13 @@ public:
     // Shows the scene's outputs on the tiles and asks the processor for its own recall.
     void loadMatrixMode(int number);
 
+    // The scene binding is kept by the settings dialog with the page's other settings (the
+    // record after the splice walls); the Matrix button's record (the one after it) says whether
+    // the page is enabled. Scenes are bound when the flag is set.
+    static bool scenesBound();
+    // Bound, enabled and bound to this splice wall: its scene recalls recall the matrix's too.
+    static bool scenesBoundTo(int wall);
+
     QList<MatrixWidget *> tiles() const;
     SerialPort *port() const { return serialPort; }
     const ChannelTable &table() const { return channelTable; }

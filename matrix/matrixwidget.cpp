@@ -50,17 +50,21 @@ void MatrixWidget::setMatrixOutputName(QString name)
     setOutputText(name);
 }
 
-void MatrixWidget::setMatrixInputIndex(int input)
+bool MatrixWidget::setMatrixInputIndex(int input)
 {
     if (input < 0 || input >= Globals::getMatrixInputCount()) {
         qWarning() << LOG_WHERE("MatrixWidget::setMatrixInputIndex") << "input" << input << "outside the"
                    << Globals::getMatrixInputCount() << "matrix inputs, refused";
-        return;
+        return false;
     }
+    // The serial line does not need the processor; every other switch does.
+    if (!matrixSettings().useSerialPort && !processorReachable("MatrixWidget::setMatrixInputIndex"))
+        return false;
     ui->InputName->setText(Globals::getMatrixInputInfo(input).name);
     info.inputs[0] = input;
     writeBack();
     emit sendMatrixChannel(info.extIndex, input, ExternFrames::outputChannel(info) - 1);
+    return true;
 }
 
 void MatrixWidget::sendBoardFrame(const QList<int> &values, const char *where)

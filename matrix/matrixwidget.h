@@ -30,7 +30,8 @@ signals:
 public slots:
     void setMatrixInfoInit(ExternInfo record);
     void setMatrixOutputName(QString name);
-    void setMatrixInputIndex(int input);
+    // False when refused (no such input, or no way to switch): the tile is unchanged.
+    bool setMatrixInputIndex(int input);
     void setMatrixResolution();
     void setMatrixSource();
     void modifyname();

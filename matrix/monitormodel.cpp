@@ -125,8 +125,9 @@ void MonitorModel::saveAt(int position, int number, const QString &name)
     for (int i = 0; i < Globals::getMonitorCount(); ++i)
         monitors << Globals::getMonitorInfo(i);
     const bool saved = scenes.insertMode(position, number, name, monitors, this);
-    Commandlayer::sendSaveMode(monitorWallIndex(), number, name);
     reportFile(saved);
+    if (saved)
+        Commandlayer::sendSaveMode(monitorWallIndex(), number, name);
 }
 
 void MonitorModel::saveMonitorMode(const QString &name)

@@ -47,20 +47,23 @@ void MonitorWidget::setMonitorOutputName(QString name)
     setOutputText(name);
 }
 
-void MonitorWidget::setMonitorInputIndex(int input, int sub)
+bool MonitorWidget::setMonitorInputIndex(int input, int sub)
 {
     qDebug() << LOG_WHERE("MonitorWidget::setMonitorInputIndex") << "input:" << input << " inputSub:" << sub;
     if (input < 0 || input >= Globals::getInputInfoLenght(0)) {
         qWarning() << LOG_WHERE("MonitorWidget::setMonitorInputIndex") << "input" << input << "outside the"
                    << Globals::getInputInfoLenght(0) << "inputs of the first wall, refused";
-        return;
+        return false;
     }
+    if (!processorReachable("MonitorWidget::setMonitorInputIndex"))
+        return false;
     const InputInfo in = Globals::getInputInfo(0, input);
     // Sub-windows past the four named ones show the input's name.
     ui->InputName->setText(sub >= 1 && sub <= InputInfo::SubWindowCount ? in.subWinNames[size_t(sub - 1)] : in.name);
     info.inputs[0] = input;
     writeBack();
     emit sendMonitorChannel(info.extIndex, 0, ExternFrames::sourceNumber(input, sub));
+    return true;
 }
 
 void MonitorWidget::setMonitorResolution()
@@ -162,8 +165,10 @@ void MonitorWidget::dropEvent(QDropEvent *event)
     if (!okInput || !okSub)
         return;
     qDebug() << LOG_WHERE("MonitorWidget::dropEvent") << "Moniotor drop Event: input:" << input << " inputSub:" << sub;
-    setMonitorInputIndex(input, sub);
     event->acceptProposedAction();
+    // A refused drop changes nothing, the recalled scene included.
+    if (!setMonitorInputIndex(input, sub))
+        return;
     const WallInfo wall = Globals::getWallInfo(Globals::spliceNumber + 1);
     qDebug() << LOG_WHERE("MonitorWidget::dropEvent") << "autoSaveMod" << wall.autoSaveMode;
     if (wall.autoSaveMode)

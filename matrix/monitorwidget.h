@@ -31,7 +31,8 @@ signals:
 public slots:
     void setMonitorInfoInif(ExternInfo record);
     void setMonitorOutputName(QString name);
-    void setMonitorInputIndex(int input, int sub);
+    // False when refused (no such input, or no link): the tile is unchanged.
+    bool setMonitorInputIndex(int input, int sub);
     void setMonitorResolution();
     void setMonitorSource();
     void setMonitorSize();

@@ -65,28 +65,7 @@ namespace ScreenCtrlFile {
 
 const QList<Preset> &factoryPresets()
 {
-    static const QList<Preset> presets = {
-        {text("长虹"), "e00a80800201011e2802", "e00a80800201011e2801"},
-        {text("中达"), "02042a2a504f4603", "02042a2a504f4e03"},
-        {text("数字新王牌"), "d5eeb01001a8", "d5eeb01001a8"},
-        {text("三星460UX协议"), "aa11fe010110", "aa11fe010111"},
-        {text("台达屏协议"), "02042a2a504f4603", "02042a2a504f4e03"},
-        {text("三菱"), "3030765020300d", "3030765020310d"},
-        {text("王牌"), "d5119e1000aa", "d5119e1001aa"},
-        {QStringLiteral("DLP"), "0214b0040034020100ff", "0214b0040034020000fe"},
-        {text("大道(DLP)"),
-         "4a203939203939393920323138343520323138343520323138343520353534333820300d",
-         "4a203939203939393920343336393020343336393020343336393020353534333820310d"},
-        {text("嘉和"), "", ""},
-        {text("晶日升"), "", ""},
-        {text("河南康威"), "", ""},
-        {QStringLiteral("LCD"), "", ""},
-        {text("康冠科技"), "", ""},
-        {text("等离子"), "", ""},
-        {text("绿能彩屏"), "", ""},
-        {text("三星原装"), "", ""},
-    };
-    return presets;
+    return Constants::screenFactoryList();
 }
 
 QString customName() { return text("自定义"); }
@@ -325,6 +304,15 @@ bool storeCustom(QDomDocument &doc, const ScreenCtrlInfo &info, const QString &n
         }
     }
     return true;
+}
+
+QStringList names()
+{
+    QDomDocument doc;
+    if (read(filePath(), doc, "ScreenCtrlFile::names") != ReadResult::Ok)
+        return {};
+    ScreenCtrlInfo scratch;
+    return apply(doc.documentElement(), scratch);
 }
 
 ReadResult read(const QString &path, QDomDocument &doc, const char *where)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/constants.h"
 #include "model/wallinfo.h"
 
 #include <QDomDocument>
@@ -14,14 +15,9 @@
 namespace ScreenCtrlFile {
 
 // One factory preset as the default file holds it.
-struct Preset
-{
-    QString name;
-    QString openCmd;
-    QString closeCmd;
-};
+using Preset = Constants::ScreenFactory;
 
-// The seventeen presets of the default file, in protocol-number order.
+// The seventeen presets of the default file, in protocol-number order: the shared table.
 const QList<Preset> &factoryPresets();
 // Name of the custom protocol in the default file, and the spare names of the extra block.
 QString customName();
@@ -37,6 +33,9 @@ QDomDocument defaultDocument();
 // protocol names in number order. The serial fields, the interval, the hex flag and the index
 // keep their values unless the chosen protocol sets them.
 QStringList apply(const QDomElement &root, ScreenCtrlInfo &info);
+// The protocol names of the file in number order, no record touched; empty when it cannot be
+// read.
+QStringList names();
 
 // Puts `info`'s per-screen lists, spare commands, send mode, interval and `name` into the first
 // custom block of `doc`; attributes and every other block stay as they are. False (logged)

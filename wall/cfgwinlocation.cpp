@@ -1,8 +1,13 @@
 #include "wall/cfgwinlocation.h"
 
 #include "model/globals.h"
+#include "model/logwhere.h"
+#include "wall/logcategory.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgwinlocation.h"
+
+#include <QMessageBox>
 
 CFGWinLocation::CFGWinLocation(QWidget *parent)
     : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGWinLocation)
@@ -29,57 +34,32 @@ std::optional<QRect> CFGWinLocation::ask(const QRect &rect)
 
 void CFGWinLocation::showEvent(QShowEvent *event)
 {
-    // Connected at each showing; a second showing must not stack them.
-    disconnect(ui->spStartX, nullptr, this, nullptr);
-    disconnect(ui->spStartY, nullptr, this, nullptr);
-    disconnect(ui->spEndX, nullptr, this, nullptr);
-    disconnect(ui->spEndY, nullptr, this, nullptr);
-
+    // The corners are typed freely; the rectangle is checked when it is confirmed. A rectangle
+    // given smaller than the least size opens at that size.
     ui->spStartX->setValue(locationRect.x());
     ui->spStartY->setValue(locationRect.y());
-    ui->spEndX->setValue(locationRect.x() + locationRect.width());
-    ui->spEndY->setValue(locationRect.y() + locationRect.height());
-    setChangeStartXMaximum(ui->spStartX->value());
-    setChangeStartYMaximum(ui->spStartY->value());
-    setChangeEndXMaximum(ui->spEndX->value());
-    setChangeEndYMaximum(ui->spEndY->value());
-
-    connect(ui->spStartX, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CFGWinLocation::setChangeStartXMaximum);
-    connect(ui->spStartY, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CFGWinLocation::setChangeStartYMaximum);
-    connect(ui->spEndX, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CFGWinLocation::setChangeEndXMaximum);
-    connect(ui->spEndY, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &CFGWinLocation::setChangeEndYMaximum);
+    ui->spEndX->setValue(qMax(locationRect.x() + locationRect.width(), locationRect.x() + kMinWidth));
+    ui->spEndY->setValue(qMax(locationRect.y() + locationRect.height(), locationRect.y() + kMinHeight));
     QDialog::showEvent(event);
-}
-
-void CFGWinLocation::setChangeStartXMaximum(int value)
-{
-    ui->spEndX->setMinimum(value + kMinWidth);
-}
-
-void CFGWinLocation::setChangeStartYMaximum(int value)
-{
-    ui->spEndY->setMinimum(value + kMinHeight);
-}
-
-void CFGWinLocation::setChangeEndXMaximum(int value)
-{
-    ui->spStartX->setMaximum(value - kMinWidth);
-}
-
-void CFGWinLocation::setChangeEndYMaximum(int value)
-{
-    ui->spStartY->setMaximum(value - kMinHeight);
 }
 
 void CFGWinLocation::on_btnConfrim_clicked()
 {
     const int x0 = ui->spStartX->value();
     const int y0 = ui->spStartY->value();
-    locationRect = QRect(x0, y0, ui->spEndX->value() - x0, ui->spEndY->value() - y0);
+    const int x1 = ui->spEndX->value();
+    const int y1 = ui->spEndY->value();
+    if (x1 - x0 < kMinWidth || y1 - y0 < kMinHeight) {
+        qCWarning(lcWall) << LOG_WHERE("CFGWinLocation::on_btnConfrim_clicked") << "corners" << x0 << y0 << x1 << y1 << "give less than" << kMinWidth << "x"
+                   << kMinHeight << ", not taken";
+        YZK_MsgBox::ask(tr("Tips"),
+                        tr("The window must be at least %1 x %2 pixels: x1 at least x0 + %1, y1 at least y0 + %2.")
+                            .arg(kMinWidth)
+                            .arg(kMinHeight),
+                        QMessageBox::Yes, QMessageBox::Yes);
+        return;
+    }
+    locationRect = QRect(x0, y0, x1 - x0, y1 - y0);
     accept();
 }
 

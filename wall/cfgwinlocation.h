@@ -12,7 +12,8 @@ class CFGWinLocation;
 }
 
 // Exact position and size of a rectangle in wall pixels, typed as its two corners (the second
-// exclusive). Every rectangle stays at least 320 x 250. The caller fills `locationRect`, runs
+// exclusive). Every rectangle is at least 320 x 250: the corners are typed freely and checked
+// on Confirm, which tells the operator what is wrong and keeps the dialog open. The caller fills `locationRect`, runs
 // the dialog and reads the rectangle back only when it was accepted.
 class CFGWinLocation : public FramelessDraggable<QDialog>
 {
@@ -35,10 +36,6 @@ public slots:
     void on_btnConfrim_clicked();
     void on_btnCannel_clicked();
     void on_btnExit_clicked();
-    void setChangeStartXMaximum(int value);
-    void setChangeStartYMaximum(int value);
-    void setChangeEndXMaximum(int value);
-    void setChangeEndYMaximum(int value);
 
 protected:
     void showEvent(QShowEvent *event) override;

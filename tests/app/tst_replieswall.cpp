@@ -26,6 +26,9 @@ private Q_SLOTS:
     void splitNumRebuildsTheStore();
     void splitNumKeepsBannerPreviewAndInputs();
     void splitNumWithoutWalls();
+    void splitNumKeepsMonitorAndMatrix_data();
+    void splitNumKeepsMonitorAndMatrix();
+    void cbdReportOutlivesAResync();
 
     void matrixSetsCountsAndQueries();
 
@@ -145,6 +148,89 @@ void TestRepliesWall::splitNumWithoutWalls()
     QCOMPARE(e.wallQueries, -1);
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
+}
+
+void TestRepliesWall::splitNumKeepsMonitorAndMatrix_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("walls");
+    QTest::newRow("same wall count") << "<websplitnum,1,2,0>" << 2;
+    QTest::newRow("one wall more") << "<websplitnum,1,3,0>" << 3;
+    QTest::newRow("one wall less") << "<websplitnum,1,1,0>" << 1;
+}
+
+// What the processor never reports (the monitor wall, the external matrix, their settings and
+// enable flags) is the operator's and survives every rebuild of the splice walls.
+void TestRepliesWall::splitNumKeepsMonitorAndMatrix()
+{
+    QFETCH(QString, frame);
+    QFETCH(int, walls);
+    for (int i = 2; i <= 3; ++i) {
+        WallInfo w = Globals::getWallInfo(i);
+        w.active = true;
+        w.columns = 3 + i;
+        w.matrixCtrlInfo.COM = QStringLiteral("/dev/pts/%1").arg(i);
+        w.matrixCtrlInfo.useSerialPort = true;
+        w.matrixCtrlInfo.independentCtrl = true;
+        Globals::setWallInfo(w, i);
+    }
+    ExternInfo out = Globals::getMatrixOutputInfo(0);
+    out.name = QStringLiteral("Lobby Projector Left");
+    out.boardType = 130;
+    Globals::setMatrixOutputInfo(0, out);
+    ExternInfo mon = Globals::getMonitorInfo(1);
+    mon.name = QStringLiteral("Desk");
+    mon.inputs[0] = 3;
+    Globals::setMonitorInfo(1, mon);
+    const QList<InputInfo> matrixInputs = Globals::matrixInputList;
+
+    QVERIFY(run(frame).applied);
+    QCOMPARE(Globals::spliceNumber, walls);
+    for (int i = 0; i < 2; ++i) {
+        const WallInfo w = Globals::getWallInfo(walls + i);
+        QVERIFY(w.active);
+        QCOMPARE(w.workIndex, walls + i);
+        QCOMPARE(w.columns, 5 + i);
+        QCOMPARE(w.matrixCtrlInfo.COM, QStringLiteral("/dev/pts/%1").arg(2 + i));
+        QVERIFY(w.matrixCtrlInfo.useSerialPort);
+        QVERIFY(w.matrixCtrlInfo.independentCtrl);
+    }
+    QCOMPARE(Globals::getMatrixOutputInfo(0).name, QString("Lobby Projector Left"));
+    QCOMPARE(Globals::getMatrixOutputInfo(0).boardType, 130);
+    QCOMPARE(Globals::getMonitorInfo(1).name, QString("Desk"));
+    QCOMPARE(Globals::getMonitorInfo(1).inputs[0], 3);
+    QCOMPARE(Globals::matrixInputList, matrixInputs);
+}
+
+// The CBD areas the processor reported outlive a repeated wall answer and a whole resync, whose
+// rebuild would otherwise leave the wall's default areas.
+void TestRepliesWall::cbdReportOutlivesAResync()
+{
+    Context ctx;
+    QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0,2>", ctx).applied);
+    QVERIFY(run("<webcbdproperty,0,0,3,7,2,10,20,2,9,10,11,12>", ctx).applied);
+    const auto check = [] {
+        QCOMPARE(Globals::getCBDInfoCount(0), 2);
+        const CBDInfo a = Globals::getCBDInfo(0, 0);
+        QCOMPARE(a.machineId, 3);
+        QCOMPARE(a.boardId, 7);
+        QCOMPARE(a.levelCount, 2);
+        QCOMPARE(a.levelMask, 10);
+        QCOMPARE(a.ringIn[0], 20);
+        QCOMPARE(a.ringInMachine[0], 2);
+        QCOMPARE(QList<int>(a.boardInput, a.boardInput + 4), (QList<int>{9, 10, 11, 12}));
+        // The area not reported keeps its defaults.
+        QCOMPARE(Globals::getCBDInfo(0, 1).boardId, CBDInfo::makeDefault(2).boardId);
+    };
+    check();
+    QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0,2>", ctx).applied);
+    check();
+    QVERIFY(run("<websplitnum,1,2,0>", ctx).applied);
+    QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0,2>", ctx).applied);
+    check();
+    // A wall answer without areas still empties the table.
+    QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0,0>", ctx).applied);
+    QCOMPARE(Globals::getCBDInfoCount(0), 0);
 }
 
 void TestRepliesWall::matrixSetsCountsAndQueries()

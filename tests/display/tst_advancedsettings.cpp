@@ -36,10 +36,11 @@ class TestAdvancedSettings : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void openingSelectsTheCustomProtocol();
+    void openingChangesNothing_data();
+    void openingChangesNothing();
+    void damagedFileKeptAndTold();
     void presetStoresItsLists_data();
     void presetStoresItsLists();
-    void englishShowsTheListDisabled();
     void listsHoldEachEntryOnce();
     void customLinesStored();
     void spareSlotsAddedAndStored();
@@ -66,6 +67,10 @@ void TestAdvancedSettings::init()
     Globals::languageIndex = 0;
     Globals::setGlobalsInfoInit(true, false);
     Globals::createScreenCtrlInfoFile();
+    // The first wall works with the custom protocol, as after the processor reported it.
+    ScreenCtrlInfo custom = Globals::getScreenCtrlInfo(0);
+    custom.protocolIndex = 17;
+    Globals::setScreenCtrlInfo(custom, 0);
     Globals::loadScreenCtrlInfoFile();
     SerialPortList::setLister([] { return QStringList{"ttyS0", "ttyUSB0"}; });
     Globals::appCtrlType = true;
@@ -86,18 +91,78 @@ QStringList TestAdvancedSettings::received()
     return processor->takeTexts();
 }
 
-void TestAdvancedSettings::openingSelectsTheCustomProtocol()
+void TestAdvancedSettings::openingChangesNothing_data()
 {
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<int>("language");
+    QTest::newRow("custom") << 17 << true << 0;
+    QTest::newRow("preset 3") << 3 << false << 0;
+    QTest::newRow("custom, English") << 17 << true << 2;
+    QTest::newRow("preset 3, English") << 3 << false << 2;
+}
+
+// Opening shows the first wall's own protocol and stores nothing; the list can be used in every
+// language.
+void TestAdvancedSettings::openingChangesNothing()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, custom);
+    QFETCH(int, language);
+    Globals::languageIndex = language;
+    ScreenCtrlInfo s = Globals::getScreenCtrlInfo(0);
+    s.protocolIndex = protocol;
+    Globals::setScreenCtrlInfo(s, 0);
+    Globals::loadScreenCtrlInfoFile();
+    const ScreenCtrlInfo before = Globals::getScreenCtrlInfo(0);
+    const QByteArray file = root->read("Document/ScreenCtrlInfo.xml");
+
     CFGAdvancedSettings d;
     d.show();
-    QCOMPARE(child<QComboBox>(d, "cmbExProtocol")->currentIndex(), 17);
-    QCOMPARE(Globals::getScreenCtrlInfo(0).protocolIndex, 17);
-    QVERIFY(child<QWidget>(d, "groupSeftScrctrlSet")->isEnabled());
+    auto *list = child<QComboBox>(d, "cmbExProtocol");
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->count(), 18);
+    QCOMPARE(list->currentIndex(), protocol);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).protocolIndex, protocol);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmd, before.openCmd);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmdB, before.openCmdB);
+    QCOMPARE(root->read("Document/ScreenCtrlInfo.xml"), file);
+    QCOMPARE(child<QWidget>(d, "groupSeftScrctrlSet")->isEnabled(), custom);
     QVERIFY(child<QWidget>(d, "groupSeftScrctrlSet")->isHidden());
-    QVERIFY(child<QPushButton>(d, "btnShowProtocol")->isEnabled());
-    QCOMPARE(child<QTextEdit>(d, "txtScreenOpenCmd")->toPlainText(), QString("ff ff"));
-    child<QPushButton>(d, "btnShowProtocol")->click();
-    QVERIFY(!child<QWidget>(d, "groupSeftScrctrlSet")->isHidden());
+    QCOMPARE(child<QPushButton>(d, "btnShowProtocol")->isEnabled(), custom);
+    if (custom) {
+        QCOMPARE(child<QTextEdit>(d, "txtScreenOpenCmd")->toPlainText(), QString("ff ff"));
+        child<QPushButton>(d, "btnShowProtocol")->click();
+        QVERIFY(!child<QWidget>(d, "groupSeftScrctrlSet")->isHidden());
+    }
+    // Any of the presets can be chosen.
+    choose(d, 5);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).protocolIndex, 5);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmd, QStringList{"3030765020300d"});
+}
+
+// A protocol file that cannot be read when the dialog opens is kept beside itself, the factory
+// file takes its place, and the operator hears of it once.
+void TestAdvancedSettings::damagedFileKeptAndTold()
+{
+    const QByteArray damaged("<file><ScreenFactory><factory>");
+    QVERIFY(root->write("Document/ScreenCtrlInfo.xml", damaged));
+    MsgBoxAnswerer answer;
+    {
+        CFGAdvancedSettings d;
+        d.show();
+        QCOMPARE(child<QComboBox>(d, "cmbExProtocol")->count(), 18);
+    }
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().contains("ScreenCtrlInfo.xml.damaged"), qPrintable(answer.texts.first()));
+    QCOMPARE(root->read("Document/ScreenCtrlInfo.xml.damaged"), damaged);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(root->read("Document/ScreenCtrlInfo.xml")));
+    {
+        CFGAdvancedSettings again;
+        again.show();
+    }
+    QCOMPARE(answer.texts.size(), 1);
 }
 
 void TestAdvancedSettings::presetStoresItsLists_data()
@@ -128,17 +193,6 @@ void TestAdvancedSettings::presetStoresItsLists()
     QTEST(s.closeCmdB, "wallClose");
     QVERIFY(s.ctrlFlagB);
     QVERIFY(s.ctrlFlagA);
-}
-
-void TestAdvancedSettings::englishShowsTheListDisabled()
-{
-    Globals::languageIndex = 2;
-    CFGAdvancedSettings d;
-    d.show();
-    auto *list = child<QComboBox>(d, "cmbExProtocol");
-    QVERIFY(!list->isEnabled());
-    QCOMPARE(list->count(), 18);
-    QCOMPARE(list->currentIndex(), 17);
 }
 
 void TestAdvancedSettings::listsHoldEachEntryOnce()

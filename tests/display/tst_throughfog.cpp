@@ -64,6 +64,9 @@ private Q_SLOTS:
     void unitTableOfThree();
     void unit300IsOneByte();
     void noScreensStillSelectAll();
+    void screenCountChangesWhileOpen_data();
+    void screenCountChangesWhileOpen();
+    void answersAreDropped();
     void failedOpenIsNotConnected();
     void connectRemembersTheLine();
     void keypad_data();
@@ -194,6 +197,53 @@ void TestThroughFog::noScreensStillSelectAll()
     child<QPushButton>(d, "pushAllChoose")->click();
     QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
     QVERIFY(child<QPushButton>(d, "pushSS")->isEnabled());
+}
+
+void TestThroughFog::screenCountChangesWhileOpen_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("more screens") << 2 << 4;
+    QTest::newRow("fewer screens") << 4 << 1;
+    QTest::newRow("none left") << 3 << 0;
+}
+
+// The processor may report another screen count while the remote is open: the table and the
+// frames stay those of the units shown, and nothing reads past the table.
+void TestThroughFog::screenCountChangesWhileOpen()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    setScreens(before);
+    CFGThroughFog d;
+    connectRemote(d);
+    auto *t = child<QTableWidget>(d, "twScreenList");
+    setScreens(after);
+    child<QPushButton>(d, "pushAllChoose")->click();
+    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
+    for (int u = 0; u < before; ++u)
+        QCOMPARE(t->item(u / 2, (u % 2) * 2)->checkState(), Qt::Checked);
+    emit t->cellClicked(0, 1); // unit 1's name: unticked now
+    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741a01ffffffff"));
+    emit t->cellClicked(before / 2 + 1, 1); // past the table
+    child<QPushButton>(d, "pushAllCancel")->click();
+    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741cffffffffff"));
+    QVERIFY(!child<QPushButton>(d, "pushSS")->isEnabled());
+}
+
+// What the units send back is taken off the port and dropped: it does not pile up.
+void TestThroughFog::answersAreDropped()
+{
+    CFGThroughFog d;
+    connectRemote(d);
+    auto *port = d.findChild<QSerialPort *>();
+    QVERIFY(port);
+    far.write(QByteArray(4096, 'x'));
+    QVERIFY(far.waitForBytesWritten(1000));
+    QTest::qWait(300);
+    QCOMPARE(port->bytesAvailable(), qint64(0));
+    child<QPushButton>(d, "pushAllChoose")->click();
+    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
 }
 
 void TestThroughFog::failedOpenIsNotConnected()

@@ -3,6 +3,7 @@
 #include "link/serialline.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/matrixwidget.h"
+#include "matrix/externscenestore.h"
 #include "model/globals.h"
 #include "tests/matrix/matrixfixture.h"
 #include "tests/support/fakeprocessor.h"
@@ -10,6 +11,8 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/tempprogramroot.h"
+#include "tests/app/msgboxanswer.h"
+#include "link/linkstate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +56,11 @@ private Q_SLOTS:
     void renameWritesTheRecord();
     void scenesRoundTrip();
     void damagedSceneFileIsKept();
+    void scenePicturePaths_data();
+    void scenePicturePaths();
+    void settingsApplyAtOnce();
+    void dropWithoutLink_data();
+    void dropWithoutLink();
 
 private:
     QScopedPointer<TempProgramRoot> root;
@@ -317,9 +325,96 @@ void TestMatrixPage::damagedSceneFileIsKept()
     page.loadModeFile();
     QCOMPARE(told.count(), 1);
     QCOMPARE(page.getModeListCount(), 0);
+    processor->takeTexts();
     page.saveMatrixMode("New");
     QCOMPARE(told.count(), 2);
     QCOMPARE(root->read("AppInfo/AppMatrixMode.mode"), damaged);
+    // Refused on disk, so neither listed nor announced to the processor.
+    QCOMPARE(page.getModeListCount(), 0);
+    QTest::qWait(100);
+    QCOMPARE(processor->takeTexts(), QStringList());
+}
+
+// The settings dialog's store is what the next switch uses: no restart, no page rebuild.
+void TestMatrixPage::settingsApplyAtOnce()
+{
+    setMatrix(QString());
+    MatrixModel page;
+    dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
+    QCOMPARE(processor->takeTexts().size(), 1);
+    MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(Globals::spliceNumber);
+    ctrl.useSerialPort = true;
+    ctrl.COM = pty->endA();
+    Globals::setMatrixCtrlInfo(ctrl, Globals::spliceNumber);
+    dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
+    QCOMPARE(PtyPair::read(far, 14).toHex(), QByteArray("f00f030902800004000000000000"));
+    QCOMPARE(processor->takeTexts(), QStringList());
+}
+
+void TestMatrixPage::scenePicturePaths_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+    const QString own = QStringLiteral("AppInfo/Snapshoot/1_4.png");
+    QTest::newRow("the store's own form") << "/" + own << true;
+    QTest::newRow("full path in the program folder") << QStringLiteral("@ROOT@/") + own << true;
+    QTest::newRow("full path with a detour") << QStringLiteral("@ROOT@/AppInfo/../") + own << true;
+    QTest::newRow("full path elsewhere") << "/tmp/" + own << false;
+    QTest::newRow("out of the snapshot folder") << QStringLiteral("@ROOT@/AppInfo/AppMatrixMode.mode") << false;
+}
+
+// Scene files may name their pictures by full path; one inside the program folder is found.
+void TestMatrixPage::scenePicturePaths()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    stored.replace(QLatin1String("@ROOT@"), root->filePath(QStringLiteral("x")).chopped(2));
+    const QString picture = root->filePath("AppInfo/Snapshoot/1_4.png");
+    QDir().mkpath(QFileInfo(picture).absolutePath());
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(picture));
+    ExternSceneStore writer(QStringLiteral("AppInfo/AppMatrixMode.mode"), 1);
+    ExternModeInfo scene;
+    scene.number = 4;
+    scene.name = QStringLiteral("Four");
+    scene.outputs = {Globals::getMatrixOutputInfo(0)};
+    scene.picPath = stored;
+    writer.modes = {scene};
+    QVERIFY(writer.saveModeFile());
+
+    MatrixModel page;
+    QCOMPARE(page.getModeListCount(), 1);
+    QCOMPARE(page.getModelPreview(4), kept ? picture : QString());
+}
+
+void TestMatrixPage::dropWithoutLink_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("serial line") << true;
+    QTest::newRow("through the processor") << false;
+}
+
+// Without a link a switch through the processor is refused and told, and the tile stays as it
+// was; the matrix's own serial line does not need the link.
+void TestMatrixPage::dropWithoutLink()
+{
+    QFETCH(bool, serial);
+    setMatrix(serial ? pty->endA() : QString());
+    MatrixModel page;
+    const QString shown = tileOf(page, 1)->inputName();
+    MsgBoxAnswerer answer;
+    sendEnabled = false;
+    dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
+    sendEnabled = true;
+    if (serial) {
+        QCOMPARE(PtyPair::read(far, 14).toHex(), QByteArray("f00f030902800004000000000000"));
+        QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 3);
+        QCOMPARE(answer.texts.size(), 0);
+    } else {
+        QCOMPARE(answer.texts.size(), 1);
+        QCOMPARE(tileOf(page, 1)->inputName(), shown);
+        QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 0);
+    }
+    QCOMPARE(processor->takeTexts(), QStringList());
 }
 
 QTEST_MAIN(TestMatrixPage)

@@ -8,6 +8,8 @@
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkedprocessor.h"
 #include "tests/support/tempprogramroot.h"
+#include "tests/app/msgboxanswer.h"
+#include "link/linkstate.h"
 
 #include <QPushButton>
 #include <QSpinBox>
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void savesUnderNumbers();
     void recallShowsTheSceneAndDropReSaves();
     void noReSaveWithoutARecall();
+    void refusedDropChangesNothing_data();
+    void refusedDropChangesNothing();
 
 private:
     QScopedPointer<TempProgramRoot> root;
@@ -229,6 +233,44 @@ void TestMonitorPage::noReSaveWithoutARecall()
     dropInput(tileOf(page, 1), QStringLiteral("2_-1_"));
     QCOMPARE(processor->takeTexts().size(), 2);
     QCOMPARE(page.getModeList(0).outputs.at(1).inputs[0], 0);
+}
+
+void TestMonitorPage::refusedDropChangesNothing_data()
+{
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<bool>("linkUp");
+    QTest::addColumn<int>("told");
+    QTest::newRow("input outside the first wall") << "99_-1_" << true << 0;
+    QTest::newRow("no link to the processor") << "2_-1_" << false << 1;
+}
+
+// A drop that is refused sends nothing, leaves the tile and its record, and does not re-save
+// the recalled scene; a drop refused for want of a link is told to the operator.
+void TestMonitorPage::refusedDropChangesNothing()
+{
+    QFETCH(QString, drop);
+    QFETCH(bool, linkUp);
+    QFETCH(int, told);
+    WallInfo w = Globals::getWallInfo(monitorWall());
+    w.autoSaveMode = true;
+    Globals::setWallInfo(w, monitorWall());
+    MonitorModel page;
+    page.saveMonitorMode(2, "Two");
+    page.loadMonitorMode(2);
+    processor->takeTexts();
+    const QByteArray file = root->read("AppInfo/AppMonitorMode.mode");
+    const ExternInfo before = Globals::getMonitorInfo(1);
+    const QString shown = tileOf(page, 1)->inputName();
+
+    MsgBoxAnswerer answer;
+    sendEnabled = linkUp;
+    dropInput(tileOf(page, 1), drop);
+    sendEnabled = true;
+    QCOMPARE(answer.texts.size(), told);
+    QCOMPARE(tileOf(page, 1)->inputName(), shown);
+    QCOMPARE(Globals::getMonitorInfo(1), before);
+    QCOMPARE(root->read("AppInfo/AppMonitorMode.mode"), file);
+    QCOMPARE(processor->takeTexts(), QStringList());
 }
 
 QTEST_MAIN(TestMonitorPage)

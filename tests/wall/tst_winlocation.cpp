@@ -1,4 +1,5 @@
 // The window position dialog: corner fields and their bounds.
+#include "tests/app/msgboxanswer.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "wall/cfgwinlocation.h"
@@ -31,7 +32,7 @@ class TestWinLocation : public QObject
 
 private slots:
     void opensAtMinimumSize();
-    void boundsFollowTheOtherCorner();
+    void typedValuesAreCheckedOnConfirm();
     void largestRectangle();
     void rejectedWays_data();
     void rejectedWays();
@@ -52,29 +53,32 @@ void TestWinLocation::opensAtMinimumSize()
     QCOMPARE(dialog.locationRect, QRect(10, 20, 320, 250));
 }
 
-void TestWinLocation::boundsFollowTheOtherCorner()
+void TestWinLocation::typedValuesAreCheckedOnConfirm()
 {
     CFGWinLocation dialog;
-    dialog.locationRect = QRect(100, 100, 2100, 1000); // x1 = 2200
-    dialog.show();
-    QSpinBox *x0 = box(&dialog, "spStartX");
-    QSpinBox *x1 = box(&dialog, "spEndX");
-    QSpinBox *y0 = box(&dialog, "spStartY");
-    QSpinBox *y1 = box(&dialog, "spEndY");
-    QCOMPARE(x1->value(), 2200);
-    x0->setValue(5000);
-    QCOMPARE(x0->value(), 1880);
-    x1->setValue(2500);
-    x0->setValue(5000);
-    QCOMPARE(x0->value(), 2180);
-    x1->setValue(0);
-    QCOMPARE(x1->value(), x0->value() + 320);
-
-    QCOMPARE(y0->maximum(), y1->value() - 250);
-    y1->setValue(0);
-    QCOMPARE(y1->value(), y0->value() + 250);
-    dialog.findChild<QPushButton *>("btnConfrim")->click();
-    QCOMPARE(dialog.locationRect, QRect(2180, 100, 320, 250));
+    dialog.locationRect = QRect(0, 0, 929, 1079); // x1 = 929
+    QStringList told;
+    const int result = runWith(dialog, [&told](CFGWinLocation &d) {
+        QSpinBox *x0 = box(&d, "spStartX");
+        // Typed digit by digit, x0 passes 9 and 96 on its way to 960: nothing cuts it.
+        x0->setFocus();
+        x0->selectAll();
+        QTest::keyClicks(x0, "960");
+        QCOMPARE(x0->value(), 960);
+        QCOMPARE(box(&d, "spEndX")->value(), 929);
+        {
+            MsgBoxAnswerer answer;
+            d.findChild<QPushButton *>("btnConfrim")->click();
+            told = answer.texts;
+        }
+        QVERIFY(d.isVisible());
+        box(&d, "spEndX")->setValue(1920);
+        d.findChild<QPushButton *>("btnConfrim")->click();
+    });
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains("320 x 250"), qPrintable(told.first()));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(dialog.locationRect, QRect(960, 0, 960, 1079));
 }
 
 void TestWinLocation::largestRectangle()
