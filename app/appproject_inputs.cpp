@@ -9,6 +9,7 @@
 #include "app/inputmenu.h"
 #include "app/inputpanels.h"
 #include "model/globals.h"
+#include "model/statefiles.h"
 #include "video/cfgonvifconfig.h"
 #include "wall/workarea.h"
 
@@ -43,7 +44,8 @@ void Appproject::setMatrixInputInit()
 void Appproject::setSpliceIPCameraInit()
 {
     const bool hasIPStreamInputs = InputPanels::getInputTypeCount(InputPanels::kIPStreamKind) != 0;
-    InputPanels::fillIPCamera(ui->SpliceIPCamera, Globals::loadExitedIPCList(), hasIPStreamInputs);
+    InputPanels::fillIPCamera(ui->SpliceIPCamera, CameraList::load(StateFiles::exitedIPCPath(), QString()),
+                              hasIPStreamInputs);
     placeCameraTree();
 }
 
@@ -211,6 +213,7 @@ void Appproject::on_btnOnvif_clicked()
     inputMenu->runDialog(dialog);
     setSpliceInputInit();
     setSpliceIPCameraInit();
+    tellDamagedFiles();
 }
 
 void Appproject::slotsIPStreamInputChs(QList<InputInfo> inputs)

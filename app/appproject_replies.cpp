@@ -100,6 +100,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.syncState >= 0)
         syncState = e.syncState;
 
+    if (e.resetLeftWidget)
+        setLeftWidgetState(leftWidgetState, false);
     if (e.rebuildWallButtons) {
         qDeleteAll(ui->widgetScreenWall->findChildren<QWidget *>(QString(),
                                                                   Qt::FindDirectChildrenOnly));

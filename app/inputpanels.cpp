@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
+#include <QHash>
 #include <QTreeWidget>
 
 #include "model/cameralist.h"
@@ -179,7 +180,7 @@ void fillMatrixInput(QTreeWidget *tree)
     tree->expandAll();
 }
 
-void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamInputs)
+void fillIPCamera(QTreeWidget *tree, const QList<CameraList::Record> &cameras, bool hasIPStreamInputs)
 {
     tree->clear();
     tree->setVisible(hasIPStreamInputs);
@@ -189,36 +190,29 @@ void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamI
     tree->setStyleSheet(QString::fromLatin1(kCameraTreeStyle));
 
     auto *root = new QTreeWidgetItem(tree, {appText(QT_TRANSLATE_NOOP("Appproject", "Camera URL"))});
-    if (CameraList::isEmptyList(lines)) {
+    if (cameras.isEmpty()) {
         tree->hide();
         return;
     }
 
+    // Items are made without a parent and handed to the tree at the end, and groups are found
+    // by name in a hash: one pass however many cameras and groups the list holds.
     QList<QTreeWidgetItem *> groups;
-    int lineNumber = 0;
-    for (const QString &line : lines) {
-        ++lineNumber;
-        const CameraList::Entry entry = CameraList::parseLine(line);
-        if (entry.fieldCount == 0) {
-            qCDebug(lcApp) << LOG_WHERE("Appproject::setSpliceIPCameraInit", __LINE__) << "blank camera line"
-                     << lineNumber;
-            continue;
-        }
+    QHash<QString, QTreeWidgetItem *> groupByName;
+    for (const CameraList::Record &entry : cameras) {
         QTreeWidgetItem *group = nullptr;
         if (entry.hasGroup) {
-            for (QTreeWidgetItem *g : qAsConst(groups)) {
-                if (g->text(0) == entry.group) {
-                    group = g;
-                    break;
-                }
-            }
+            group = groupByName.value(entry.group);
             if (!group) {
-                group = new QTreeWidgetItem(root, {entry.group});
+                group = new QTreeWidgetItem(QStringList{entry.group});
                 groups << group;
+                groupByName.insert(entry.group, group);
             }
         } else {
-            if (groups.isEmpty())
-                groups << new QTreeWidgetItem(root, {appText(QT_TRANSLATE_NOOP("Appproject", "Camera Group-1"))});
+            if (groups.isEmpty()) {
+                groups << new QTreeWidgetItem(QStringList{appText(QT_TRANSLATE_NOOP("Appproject", "Camera Group-1"))});
+                groupByName.insert(groups.first()->text(0), groups.first());
+            }
             group = groups.first();
         }
         if (entry.url.isEmpty())
@@ -226,10 +220,14 @@ void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamI
         // Column 1 carries the address the drag hands to the processor; the tree shows
         // column 0 only, and the tool tip never shows the credentials.
         const QString full = CameraList::streamAddress(entry);
-        auto *camera = new QTreeWidgetItem(group, {entry.description, full});
+        auto *camera = new QTreeWidgetItem(group, {entry.name, full});
         camera->setIcon(0, QIcon(QString::fromLatin1(kCameraIcon)));
         camera->setToolTip(0, CameraList::displayAddress(full));
     }
+    root->addChildren(groups);
+    // Open, so its cameras are in sight and can be dragged; collapsing the root shrinks it.
+    tree->expandAll();
+    tree->setMaximumHeight(kCameraTreeExpanded);
 }
 
 void setCameraTreeExpanded(QTreeWidget *tree, bool expanded)

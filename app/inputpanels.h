@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "model/cameralist.h"
 #include "model/inputinfo.h"
 
 class QTreeWidget;
@@ -66,9 +67,10 @@ void fillSpliceInput(QTreeWidget *tree, int workState);
 // Clears and refills the matrix-input tree under one root item.
 void fillMatrixInput(QTreeWidget *tree);
 
-// Clears and refills the camera tree from the saved camera list. The tree is shown only when
-// the current wall has IP-stream inputs and the list holds cameras.
-void fillIPCamera(QTreeWidget *tree, const QStringList &lines, bool hasIPStreamInputs);
+// Clears and refills the camera tree from the saved camera list, in one pass. The tree is shown
+// only when the current wall has IP-stream inputs and the list holds cameras, and then opened
+// (300 pixels high) with its cameras in sight.
+void fillIPCamera(QTreeWidget *tree, const QList<CameraList::Record> &cameras, bool hasIPStreamInputs);
 
 // The camera tree opens to 300 pixels when its current top-level item expands, 40 when it
 // collapses; other items leave it as it is.

@@ -1,9 +1,9 @@
 #include "link/commandlayer.h"
 
 #include "model/globals.h"
+#include "model/streamaddress.h"
 #include "link/logcategory.h"
 
-#include <QRegularExpression>
 #include <QtDebug>
 
 namespace CommandText {
@@ -47,10 +47,7 @@ bool isIPv4Address(const QString &text)
 
 QString redactCredentials(const QString &text)
 {
-    // The password runs to the last "@" before the path, so an "@" inside it is hidden too.
-    static const QRegularExpression userInfo(QStringLiteral("(://[^/@:\\s]*):[^/\\s]*@"));
-    QString out = text;
-    return out.replace(userInfo, QStringLiteral("\\1:***@"));
+    return StreamAddress::redact(text);
 }
 
 quint8 boardFrameChecksum(const QByteArray &frame)

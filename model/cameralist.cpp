@@ -1,6 +1,8 @@
 #include "model/cameralist.h"
 
 #include "model/logwhere.h"
+#include "model/safefile.h"
+#include "model/streamaddress.h"
 
 #include <QDebug>
 #include <QFile>
@@ -13,6 +15,7 @@ namespace CameraList {
 namespace {
 
 constexpr int kGroupField = 7;
+const char *const kKeys[] = {"describe=", "url=", "user=", "key=", "rtspurl=", "mainStream=", "subStream=", "groupName="};
 
 QString valueOf(const QStringList &fields, int position)
 {
@@ -25,65 +28,19 @@ QString valueOf(const QStringList &fields, int position)
 
 } // namespace
 
-bool isEmptyList(const QStringList &lines)
+QString streamAddress(const Record &record)
 {
-    return lines.isEmpty() || lines.first() == QLatin1String("null");
-}
-
-Entry parseLine(const QString &line)
-{
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList fields = line.split(space, Qt::SkipEmptyParts);
-    Entry e;
-    e.fieldCount = fields.size();
-    e.description = valueOf(fields, 0);
-    e.url = valueOf(fields, 1);
-    e.user = valueOf(fields, 2);
-    e.key = valueOf(fields, 3);
-    e.hasGroup = fields.size() > kGroupField;
-    if (e.hasGroup)
-        e.group = valueOf(fields, kGroupField);
-    return e;
-}
-
-QString streamAddress(const Entry &entry)
-{
-    QUrl url(entry.url, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty()) {
-        qWarning() << LOG_WHERE("CameraList::streamAddress", __LINE__)
-                   << "address without a host, kept without credentials:"
-                   << displayAddress(entry.url);
-        return entry.url;
-    }
-    // Both are set even when empty, so an address without credentials reads "scheme://:@host"
-    // as the processor has always been given it.
-    // (A null text would remove the user info instead of setting it empty.)
-    const QString empty = QStringLiteral("");
-    url.setUserName(entry.user.isNull() ? empty : entry.user, QUrl::DecodedMode);
-    url.setPassword(entry.key.isNull() ? empty : entry.key, QUrl::DecodedMode);
-    return url.toString(QUrl::FullyEncoded);
+    return StreamAddress::withCredentials(record.url, record.user, record.key);
 }
 
 QString displayAddress(const QString &address)
 {
-    QUrl url(address, QUrl::TolerantMode);
-    if (url.isValid() && !url.host().isEmpty()) {
-        if (url.userName().isEmpty() && url.password().isEmpty())
-            return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
-        url.setUserInfo(QString());
-        const QString plain = url.toString(QUrl::FullyEncoded);
-        const int slashes = plain.indexOf(QLatin1String("//"));
-        if (slashes >= 0)
-            return plain.left(slashes + 2) + QLatin1String("***@") + plain.mid(slashes + 2);
-        return plain;
-    }
-    // Not an address QUrl can take apart: hide everything up to the last "@".
-    const int at = address.lastIndexOf(QLatin1Char('@'));
-    if (at < 0)
+    const StreamAddress::Parts p = StreamAddress::parse(address);
+    if (!p.hasUserInfo)
         return address;
-    const int slashes = address.indexOf(QLatin1String("//"));
-    const int start = (slashes >= 0 && slashes < at) ? slashes + 2 : 0;
-    return address.left(start) + QLatin1String("***") + address.mid(at);
+    if (p.user.isEmpty() && p.password.isEmpty())
+        return p.prefix + p.host + p.rest;
+    return p.prefix + QLatin1String("***@") + p.host + p.rest;
 }
 
 bool Record::operator==(const Record &o) const
@@ -96,8 +53,12 @@ bool parseRecord(const QString &line, const QString &defaultGroup, Record *recor
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QStringList fields = line.split(space, Qt::SkipEmptyParts);
-    if (fields.size() < kGroupField)
+    if (fields.size() < kGroupField || fields.size() > kGroupField + 1)
         return false;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (!fields.at(i).startsWith(QLatin1String(kKeys[i])))
+            return false;
+    }
     record->name = valueOf(fields, 0);
     record->url = valueOf(fields, 1);
     record->user = valueOf(fields, 2);
@@ -105,24 +66,28 @@ bool parseRecord(const QString &line, const QString &defaultGroup, Record *recor
     record->rtspUrl = valueOf(fields, 4);
     record->mainStream = valueOf(fields, 5);
     record->subStream = valueOf(fields, 6);
-    record->group = fields.size() > kGroupField ? valueOf(fields, kGroupField) : defaultGroup;
+    record->hasGroup = fields.size() > kGroupField;
+    record->group = record->hasGroup ? valueOf(fields, kGroupField) : defaultGroup;
     return true;
 }
 
 QString formatRecord(const Record &r)
 {
-    const QString values[] = {r.name, r.url, r.user, r.key, withoutCredentials(r.rtspUrl),
-                              withoutCredentials(r.mainStream), withoutCredentials(r.subStream), r.group};
-    const char *const keys[] = {"describe=", "url=", "user=", "key=", "rtspurl=", "mainStream=", "subStream=",
-                                "groupName="};
+    using StreamAddress::encodeBlanks;
+    using StreamAddress::withoutCredentials;
+    const QString values[] = {r.name, encodeBlanks(r.url), r.user, r.key, encodeBlanks(withoutCredentials(r.rtspUrl)),
+                              encodeBlanks(withoutCredentials(r.mainStream)),
+                              encodeBlanks(withoutCredentials(r.subStream)), r.group};
     QString line;
     for (int i = 0; i < 8; ++i)
-        line += QLatin1String(keys[i]) + values[i] + QLatin1String("\t\t");
+        line += QLatin1String(kKeys[i]) + values[i] + QLatin1String("\t\t");
     return line;
 }
 
 QList<Record> load(const QString &path, const QString &defaultGroup)
 {
+    // The list is a small text file; anything larger is not a camera list.
+    constexpr qint64 kMaxSize = 16 * 1024 * 1024;
     QList<Record> records;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -130,31 +95,31 @@ QList<Record> load(const QString &path, const QString &defaultGroup)
                  << "Cannot open file for reading:" << file.errorString();
         return records;
     }
+    if (file.size() > kMaxSize) {
+        qWarning() << LOG_WHERE("CFGOnvifConfig::initModelFromFile", __LINE__) << "file too large, not read:" << path;
+        file.close();
+        SafeFile::keepDamaged(path, "CFGOnvifConfig::initModelFromFile");
+        return records;
+    }
     QTextStream in(&file);
+    in.setCodec("UTF-8");
     int lineNumber = 0;
     int skipped = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    QString line;
+    while (in.readLineInto(&line)) {
         ++lineNumber;
         Record r;
-        if (!parseRecord(line, defaultGroup, &r)) {
-            if (!line.trimmed().isEmpty()) {
-                ++skipped;
-                qWarning() << LOG_WHERE("CFGOnvifConfig::initModelFromFile", __LINE__) << "line" << lineNumber
-                           << "has too few fields, skipped";
-            }
-            continue;
+        if (parseRecord(line, defaultGroup, &r)) {
+            records << r;
+        } else if (!line.trimmed().isEmpty()) {
+            ++skipped;
+            qWarning() << LOG_WHERE("CFGOnvifConfig::initModelFromFile", __LINE__) << "line" << lineNumber
+                       << "cannot be read, skipped";
         }
-        records << r;
     }
     file.close();
-    if (skipped > 0) {
-        const QString kept = path + QLatin1String(".damaged");
-        QFile::remove(kept);
-        if (QFile::copy(path, kept))
-            qWarning().noquote() << LOG_WHERE("CFGOnvifConfig::initModelFromFile") << "the camera list with its skipped"
-                                 << "lines is kept as" << kept;
-    }
+    if (skipped > 0)
+        SafeFile::keepDamaged(path, "CFGOnvifConfig::initModelFromFile");
     return records;
 }
 
@@ -177,27 +142,6 @@ bool save(const QString &path, const QList<Record> &records)
         return false;
     }
     return true;
-}
-
-QString insertCredentials(const QString &address, const QString &user, const QString &password)
-{
-    const int slashes = address.indexOf(QLatin1String("//"));
-    if (slashes < 0)
-        return address;
-    return address.left(slashes + 2) + QStringLiteral("%1:%2@").arg(user, password) + address.mid(slashes + 2);
-}
-
-QString withoutCredentials(const QString &address)
-{
-    const int slashes = address.indexOf(QLatin1String("//"));
-    const int start = slashes < 0 ? 0 : slashes + 2;
-    int end = address.indexOf(QLatin1Char('/'), start);
-    if (end < 0)
-        end = address.size();
-    const int at = address.lastIndexOf(QLatin1Char('@'), end - 1);
-    if (at < start)
-        return address;
-    return address.left(start) + address.mid(at + 1);
 }
 
 } // namespace CameraList

@@ -18,7 +18,8 @@ namespace SafeFile {
 namespace {
 
 // Writes `bytes` through an unbuffered QSaveFile in one call, so that a short write (a full
-// disk, a size limit) is seen here and the target is left as it was.
+// disk, a size limit) is seen here and the target is left as it was. State files may hold
+// camera addresses with passwords (input records, decoder lists, scenes): owner-only.
 bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMode textMode,
                 const char *where, const QString &openFailText)
 {
@@ -27,6 +28,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
         qCWarning(lcModel).noquote() << LOG_WHERE(where) << openFailText + file.errorString();
         return false;
     }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(bytes) != bytes.size()) {
         qCWarning(lcModel).noquote() << LOG_WHERE(where) << "write failed, previous file kept:" << path
                              << file.errorString();
@@ -47,6 +49,7 @@ struct DamagedNotes
 {
     QMutex lock;
     QList<DamagedFile> pending;
+    QList<DamagedFile> told;   // read again before it was rewritten: not told twice
 };
 
 DamagedNotes &damagedNotes()
@@ -59,9 +62,10 @@ void noteDamaged(const DamagedFile &file)
 {
     DamagedNotes &notes = damagedNotes();
     QMutexLocker guard(&notes.lock);
-    for (const DamagedFile &f : qAsConst(notes.pending))
-        if (f.path == file.path && f.copy == file.copy)
-            return;
+    for (const QList<DamagedFile> *list : {&notes.pending, &notes.told})
+        for (const DamagedFile &f : *list)
+            if (f.path == file.path && f.copy == file.copy)
+                return;
     notes.pending.append(file);
 }
 
@@ -107,12 +111,19 @@ QString keepDamaged(const QString &path, const char *where)
     return copyPath;
 }
 
-QList<DamagedFile> takeDamagedFiles()
+QList<DamagedFile> takeDamagedFiles(const QString &path)
 {
     DamagedNotes &notes = damagedNotes();
     QMutexLocker guard(&notes.lock);
     QList<DamagedFile> out;
-    out.swap(notes.pending);
+    for (int i = 0; i < notes.pending.size();) {
+        if (path.isEmpty() || notes.pending.at(i).path == QFileInfo(path).filePath()) {
+            out.append(notes.pending.takeAt(i));
+            notes.told.append(out.last());
+        } else {
+            ++i;
+        }
+    }
     return out;
 }
 

@@ -8,6 +8,8 @@
 
 // All-or-nothing access to the binary state files.
 //
+// Files are written readable and writable by their owner only.
+//
 // A write goes through QSaveFile: the target is replaced only when every byte reached the disk,
 // so a failed or interrupted save leaves the previous file as it was. A read takes the whole
 // file, hands the stream to the caller's reader (which fills temporaries) and reports success
@@ -59,8 +61,9 @@ struct DamagedFile
 // copy could be made (logged).
 QString keepDamaged(const QString &path, const char *where);
 
-// The damaged files noted since the last call, each once; the main window tells the operator.
-QList<DamagedFile> takeDamagedFiles();
+// The damaged files noted since the last call (all, or those of `path`), each once: a copy
+// taken here is not noted again. The main window tells the operator.
+QList<DamagedFile> takeDamagedFiles(const QString &path = QString());
 
 // An INI settings file that Qt cannot parse is kept as damaged and then removed, so that the
 // next write starts a clean file. True when the file was damaged.

@@ -50,17 +50,6 @@ void setUrl(QStandardItemModel *model, int row, const QString &url);
 // A mask of 0 to 9999 that no row of the model holds; `random` gives 0 to bound - 1.
 int drawMask(const QStandardItemModel *model, const std::function<int(int bound)> &random = {});
 
-// "scheme://user:password@rest": the credentials inserted right after the first "//".
-inline QString withCredentials(const QString &address, const QString &user, const QString &password)
-{
-    return CameraList::insertCredentials(address, user, password);
-}
-// The address without "user:password@".
-inline QString withoutCredentials(const QString &address)
-{
-    return CameraList::withoutCredentials(address);
-}
-
 // The stream records after rows were removed: `oldMasks` holds the masks of the surviving rows
 // in their new order, `newMasks` the masks they get; each record follows its row.
 QMap<int, StreamUriInfo> remapStreams(const QMap<int, StreamUriInfo> &streams,

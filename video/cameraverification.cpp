@@ -1,7 +1,9 @@
 #include "video/cameraverification.h"
 
 #include "link/commandlayer.h"
+#include "model/streamaddress.h"
 #include "video/cfgonvifwait.h"
+#include "video/convifsearch.h"
 #include "video/ipclog.h"
 #include "video/onvif/onviftext.h"
 #include "video/streamcheck.h"
@@ -42,10 +44,27 @@ QString CameraVerification::warningTitle()
     return QCoreApplication::translate("CFGOnvifConfig", "Warning:");
 }
 
-QString CameraVerification::warningText()
+QString CameraVerification::warningText(int failure)
 {
-    return QCoreApplication::translate(
-        "CFGOnvifConfig", "Video acquisition failed.Please confirm that your username and password are correct!");
+    switch (failure) {
+    case COnvifSearch::NotReachable:
+        return QCoreApplication::translate(
+            "CFGOnvifConfig", "Video acquisition failed. The camera is not reachable: please check its address and the network.");
+    case COnvifSearch::AnsweredWithError:
+        return QCoreApplication::translate(
+            "CFGOnvifConfig", "Video acquisition failed. The camera answered with an error and gave no stream address.");
+    default:
+        return QCoreApplication::translate(
+            "CFGOnvifConfig", "Video acquisition failed.Please confirm that your username and password are correct!");
+    }
+}
+
+void CameraVerification::mediaQueryFailed(const QString &tag, int failure)
+{
+    bool ok = false;
+    const int row = tag.toInt(&ok);
+    if (ok && validRow(row))
+        queryFailures.insert(row, failure);
 }
 
 bool CameraVerification::validRow(int row) const
@@ -63,15 +82,15 @@ void CameraVerification::VerifyExited_clicked(int row)
     const StreamUriInfo known = record(row);
     const bool credentials = !c.user.isEmpty() && !c.password.isEmpty();
     if (c.url == known.streamuri[0] || c.url == known.streamuri[1]) {
-        const QString address = credentials ? CameraTable::withCredentials(c.url, c.user, c.password) : c.url;
+        const QString address = credentials ? StreamAddress::withCredentials(c.url, c.user, c.password) : c.url;
         qCDebug(lcCamera) << LOG_WHERE("CFGOnvifConfig::VerifyExited_clicked", __LINE__) << "play"
                           << CommandText::redactCredentials(address);
         emit playRequested(address);
         return;
     }
-    QString address = CameraTable::withoutCredentials(c.url);
+    QString address = StreamAddress::withoutCredentials(c.url);
     if (credentials)
-        address = CameraTable::withCredentials(address, c.user, c.password);
+        address = StreamAddress::withCredentials(address, c.user, c.password);
     emit sgn_sendMediaAddr(address + OnvifText::kSeparator + QString::number(row));
     emit waitRequested(CFGOnvifWait::verifyingText());
 }
@@ -89,7 +108,8 @@ void CameraVerification::getMediaStreamURI(const QString &reply)
     const CameraTable::Camera c = CameraTable::camera(cameras, row);
     if (address != QLatin1String("failure")) {
         emit waitDone();
-        const QString plain = CameraTable::withoutCredentials(address);
+        // A blank in the camera's address would split the field in the list file.
+        const QString plain = StreamAddress::encodeBlanks(StreamAddress::withoutCredentials(address));
         CameraTable::setUrl(cameras, row, plain);
         // The main address stands for both until the sub-stream answer arrives, so a camera
         // with a single stream still keeps its address.
@@ -98,16 +118,17 @@ void CameraVerification::getMediaStreamURI(const QString &reply)
         info.streamuri[1] = plain;
         info.mask = c.mask;
         setRecord(row, info);
-        emit playRequested(CameraTable::withCredentials(plain, c.user, c.password));
+        emit playRequested(StreamAddress::withCredentials(plain, c.user, c.password));
         return;
     }
     // ONVIF gave nothing: the URL cell may be a stream address itself.
     const bool credentials = !c.user.isEmpty() && !c.password.isEmpty();
-    const QString direct = credentials ? CameraTable::withCredentials(c.url, c.user, c.password) : c.url;
+    const QString direct = credentials ? StreamAddress::withCredentials(c.url, c.user, c.password) : c.url;
     checkRow = row;
+    checkFailure = queryFailures.contains(row) ? queryFailures.take(row) : int(COnvifSearch::CredentialsRefused);
     if (!checkTask->check(direct)) {
         emit waitDone();
-        emit warningRequested(warningTitle(), warningText());
+        emit warningRequested(warningTitle(), warningText(checkFailure));
     }
 }
 
@@ -117,7 +138,7 @@ void CameraVerification::onChecked(const QString &address, bool ok)
     checkRow = -1;
     emit waitDone();
     if (!ok || !validRow(row)) {
-        emit warningRequested(warningTitle(), warningText());
+        emit warningRequested(warningTitle(), warningText(checkFailure));
         return;
     }
     const CameraTable::Camera c = CameraTable::camera(cameras, row);
@@ -141,7 +162,7 @@ void CameraVerification::getVideoStreamURI(const QString &reply)
     if (info.mask != CameraTable::mask(cameras, row) || info.streamuri[0].isEmpty())
         return;
     if (address != QLatin1String("failure"))
-        info.streamuri[1] = CameraTable::withoutCredentials(address);
+        info.streamuri[1] = StreamAddress::encodeBlanks(StreamAddress::withoutCredentials(address));
     setRecord(row, info);
 }
 

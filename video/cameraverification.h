@@ -35,9 +35,13 @@ public:
     void on_pushButton_3_clicked();
 
     static QString warningTitle();
-    static QString warningText();
+    // The warning when no stream was found: the credentials were refused, or the camera could
+    // not be reached, or it answered with an error (COnvifSearch::QueryFailure).
+    static QString warningText(int failure = 1);
 
 public slots:
+    // Why the ONVIF query of a row failed, just before its failure text.
+    void mediaQueryFailed(const QString &tag, int failure);
     void getMediaStreamURI(const QString &reply);
     void getVideoStreamURI(const QString &reply);
 
@@ -60,4 +64,6 @@ private:
     QMap<int, StreamUriInfo> listRTSP;
     StreamCheckTask *checkTask;
     int checkRow = -1;
+    int checkFailure = 1;
+    QMap<int, int> queryFailures;   // by row, until the row's failure text arrives
 };

@@ -78,7 +78,7 @@ void cbdSplitWidget::showAddress(const QString &address)
 {
     if (!address.contains(QLatin1String("rtsp://"))) {
         ui->rtspStream->setAlignment(Qt::AlignCenter);
-        ui->rtspStream->setText(tr("null"));
+        ui->rtspStream->clear();   // an empty cell shows nothing
         setToolTip(QString());
         return;
     }
@@ -141,7 +141,7 @@ bool cbdSplitWidget::dropCamera(const QMimeData *data, const QObject *source)
         entry.streamName = text.section(QLatin1Char('&'), 0, 0).section(OnvifText::kSeparator, 0, 0);
         entry.url = QLatin1String(kClearedAddress);
         ui->rtspStream->setAlignment(Qt::AlignCenter);
-        ui->rtspStream->setText(tr("null"));
+        ui->rtspStream->clear();   // an empty cell shows nothing
         setToolTip(QString());
     } else {
         const int quote = text.indexOf(OnvifText::kSeparator);

@@ -157,6 +157,18 @@ void CFFmpegPlayer::run()
     }
 }
 
+bool CFFmpegPlayer::decoderOpens(const AVCodecParameters *parameters)
+{
+    const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
+    if (!codec)
+        return false;
+    AVCodecContext *context = avcodec_alloc_context3(codec);
+    const bool opened = context && avcodec_parameters_to_context(context, parameters) >= 0
+                        && avcodec_open2(context, codec, nullptr) >= 0;
+    avcodec_free_context(&context);
+    return opened;
+}
+
 // Reads packets until the stream breaks (false) or the reader is stopped (true).
 bool CFFmpegPlayer::readStream(AVFormatContext *format)
 {
@@ -184,7 +196,9 @@ bool CFFmpegPlayer::readStream(AVFormatContext *format)
         qCDebug(lcPreview, "window size:%d*%d SAR:%d/%d", stream->codecpar->width, stream->codecpar->height, sar.num,
                 sar.den);
     }
-    if (!avcodec_find_decoder(stream->codecpar->codec_id)) {
+    // The decoder is opened here once, so a stream whose decoder cannot be opened is reopened
+    // after the retry delay instead of being read with no picture for ever.
+    if (!decoderOpens(stream->codecpar)) {
         std::printf("[%d].Could't open avcodec.\n", channel);
         std::fflush(stdout);
         return false;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+struct AVCodecParameters;
 struct AVFormatContext;
 class CFFmpegVideoDecoder;
 class CFFmpegVideoRender;
@@ -73,6 +74,7 @@ protected:
 private:
     static int interrupted(void *opaque);
     bool readStream(AVFormatContext *format);
+    static bool decoderOpens(const AVCodecParameters *parameters);
     void waitBeforeRetry();
 
     CFFmpegVideoDecoder *decoder;

@@ -6,13 +6,16 @@
 #include "model/cameralist.h"
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "model/safefile.h"
 #include "model/statefiles.h"
+#include "model/streamaddress.h"
 #include "video/cameraverification.h"
 #include "video/cfgonvifwait.h"
 #include "video/cfgvedeoplayer.h"
 #include "video/convifsearch.h"
 #include "video/ipclog.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,7 +97,9 @@ CFGOnvifConfig::CFGOnvifConfig(QWidget *parent)
     search->startThread();
     connect(wait, &CFGOnvifWait::sgn_startSearchIPC, this, &CFGOnvifConfig::slot_startSearchIPC);
     connect(search, &COnvifSearch::sgn_stopSearchIPC, wait, &CFGOnvifWait::slot_stopSearchIPC);
+    connect(wait, &CFGOnvifWait::cancelRequested, search, &COnvifSearch::cancelDiscovery);
     connect(search, &COnvifSearch::sgn_sendIPC_IP, this, &CFGOnvifConfig::slot_getIPC_IP);
+    connect(search, &COnvifSearch::sgn_mediaQueryFailed, verifier, &CameraVerification::mediaQueryFailed);
     connect(search, &COnvifSearch::sgn_sendMediaStreamURI, verifier, &CameraVerification::getMediaStreamURI);
     connect(this, &CFGOnvifConfig::sgn_sendMediaAddr, search, &COnvifSearch::slot_getMediaAddr);
     connect(verifier, &CameraVerification::sgn_sendMediaAddr, this, &CFGOnvifConfig::sgn_sendMediaAddr);
@@ -157,6 +162,10 @@ CFGOnvifConfig::CFGOnvifConfig(QWidget *parent)
         cameraView->setItemDelegateForColumn(c, fields);
     cameraView->setItemDelegateForColumn(CameraTable::Password, new FieldDelegate(true, cameraView));
 
+    // The Batch Add texts become fields of the list file: no blanks in them.
+    for (QLineEdit *edit : {ui->editName, ui->editPW, ui->editPostfix})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\S*")), edit));
+
     SplitModeSelectInit();
     initModelFromFile();
     ui->wdgSaveOnvifConfig->hide();
@@ -195,6 +204,14 @@ QString CFGOnvifConfig::defaultCameraPassword()
 void CFGOnvifConfig::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!damagedNotice.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QString text = damagedNotice;
+            damagedNotice.clear();
+            if (!text.isEmpty())
+                warning(CameraVerification::warningTitle(), text);
+        });
+    }
     ui->editName->setText(ui->editName->text().isEmpty() ? defaultCameraUser() : ui->editName->text());
     if (ui->editPW->text().isEmpty())
         ui->editPW->setText(defaultCameraPassword());
@@ -202,12 +219,35 @@ void CFGOnvifConfig::showEvent(QShowEvent *event)
     searchView->setColumnWidth(SearchNumber, 40);
     searchView->setColumnWidth(SearchCheck, 40);
     searchView->setColumnWidth(SearchAdd, 60);
+    fitCameraColumns();
+}
+
+void CFGOnvifConfig::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitCameraColumns();
+}
+
+// Every header is read whole in either language, and the placeholder row's cells sit under the
+// camera table's columns, its button within the table.
+void CFGOnvifConfig::fitCameraColumns()
+{
     QTableView *cameraView = ui->tableView_ExistedIPC;
-    cameraView->setColumnWidth(CameraTable::Name, 100);
-    cameraView->setColumnWidth(CameraTable::Check, 40);
-    cameraView->setColumnWidth(CameraTable::Url, qMax(120, cameraView->width() - 460));
-    for (int c = CameraTable::User; c < CameraTable::ColumnCount; ++c)
-        cameraView->setColumnWidth(c, c >= CameraTable::Preview ? 70 : 60);
+    QHeaderView *header = cameraView->horizontalHeader();
+    const int minimum[CameraTable::ColumnCount] = {100, 40, 0, 0, 60, 60, 70, 70};
+    int fixed = 0;
+    for (int c = 0; c < CameraTable::ColumnCount; ++c) {
+        if (c == CameraTable::Group || c == CameraTable::Url)
+            continue;
+        const int width = qMax(minimum[c], header->sectionSizeHint(c));
+        cameraView->setColumnWidth(c, width);
+        fixed += width;
+    }
+    const int room = cameraView->viewport()->width() - fixed;
+    cameraView->setColumnWidth(CameraTable::Url, qMax(120, room - qMax(80, header->sectionSizeHint(CameraTable::Group))));
+    QTableView *placeholder = ui->tableView_ExistedIPC_NULL;
+    for (int c = 0; c < placeholderModel->columnCount(); ++c)
+        placeholder->setColumnWidth(c, cameraView->columnWidth(c));
 }
 
 void CFGOnvifConfig::runModal(QDialog *box)
@@ -268,6 +308,11 @@ void CFGOnvifConfig::initModelFromFile()
         }
     }
     verifier->setStreams(streams);
+    // Lines that could not be read: the file was kept beside itself; told when the dialog shows,
+    // unless the main window told it already.
+    for (const SafeFile::DamagedFile &f : SafeFile::takeDamagedFiles(StateFiles::exitedIPCPath()))
+        damagedNotice = tr("Some lines of the camera list %1 cannot be read and are left out; the file is kept as %2.")
+                            .arg(QDir::toNativeSeparators(f.path), QDir::toNativeSeparators(f.copy));
 }
 
 void CFGOnvifConfig::saveModelToFile()
@@ -370,7 +415,9 @@ void CFGOnvifConfig::addSearchRow(int row)
     c.group = tr("Group-1");
     c.url = address;
     c.storedUrl = address;
+    // Found cameras start with the configured credentials, as batch-added ones do.
     c.user = defaultCameraUser();
+    c.password = defaultCameraPassword();
     c.mask = CameraTable::drawMask(tableModelExisted);
     appendCamera(c);
 }
@@ -409,6 +456,7 @@ void CFGOnvifConfig::on_pbtnBulkAddIPC_clicked()
     if (!CommandText::isIPv4Address(start) || !CommandText::isIPv4Address(stop)) {
         qCWarning(lcCamera) << LOG_WHERE("CFGOnvifConfig::on_pbtnBulkAddIPC_clicked", __LINE__)
                             << "not an address range:" << start << stop;
+        warning(CameraVerification::warningTitle(), tr("Start IP and End IP must be IPv4 addresses."));
         return;
     }
     const QStringList first = start.split(QLatin1Char('.'));
@@ -417,15 +465,19 @@ void CFGOnvifConfig::on_pbtnBulkAddIPC_clicked()
     const QString user = ui->editName->text();
     const QString password = ui->editPW->text();
     const QString suffix = ui->editPostfix->text();
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    if (user.contains(blank) || password.contains(blank) || suffix.contains(blank)) {
+        warning(CameraVerification::warningTitle(), tr("User name, password and suffix must not contain blanks."));
+        return;
+    }
     for (int n = from; n <= to; ++n) {
         const QString address = QStringLiteral("%1.%2.%3.%4").arg(first.at(0), first.at(1), first.at(2)).arg(n) + suffix;
         CameraTable::Camera c;
         c.name = tr("Camera-") + QString::number(tableModelExisted->rowCount() + 1);
         c.group = tr("Group-1");
         c.url = QLatin1String("rtsp://") + address;
-        c.storedUrl = (!user.isEmpty() && !password.isEmpty())
-                          ? QStringLiteral("rtsp://%1:%2@").arg(user, password) + address
-                          : c.url;
+        c.storedUrl = (!user.isEmpty() && !password.isEmpty()) ? StreamAddress::withCredentials(c.url, user, password)
+                                                               : c.url;
         c.user = user;
         c.password = password;
         c.mask = CameraTable::drawMask(tableModelExisted);
@@ -456,7 +508,12 @@ void CFGOnvifConfig::on_pushButton_3_clicked() { verifier->on_pushButton_3_click
 
 void CFGOnvifConfig::on_btnExit_clicked()
 {
+    accept();
+}
+
+void CFGOnvifConfig::done(int result)
+{
     Globals::saveStreamDecInfo();
     saveModelToFile();
-    accept();
+    QDialog::done(result);
 }

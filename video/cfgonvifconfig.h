@@ -23,8 +23,8 @@ class CFGOnvifWait;
 class COnvifSearch;
 
 // The IP camera dialog: the camera list (searched by ONVIF, added one by one or in bulk,
-// grouped, verified, deleted, saved to "Document/exitedIPC.txt" when the dialog is left by its
-// exit button) and the split cells of the current wall's IP-stream inputs, onto which cameras
+// grouped, verified, deleted, saved to "Document/exitedIPC.txt" however the dialog is left: its
+// exit button, Escape or the window's close) and the split cells of the current wall's IP-stream inputs, onto which cameras
 // are dragged.
 class CFGOnvifConfig : public FramelessDraggable<QDialog>
 {
@@ -93,11 +93,16 @@ public slots:
     void deleteCamera(int row);
     void verifyCamera(int row);
 
+    // Every way out (exit button, Escape, the window's close) saves the lists first.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fitCameraColumns();
     void appendCamera(const CameraTable::Camera &camera);
     void attachCameraButtons(int row);
     void attachSearchButton(int row);
@@ -128,6 +133,7 @@ private:
     int splitModeParentWidth = 0;
     int splitModeParentHeight = 0;
     QTimer *splitTimer;
+    QString damagedNotice;
     Player player;
     Warning warning;
     ModalRun modal;

@@ -72,6 +72,8 @@ void CFGOnvifConfig::SplitModeSelectInit()
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->setMaximumHeight(30);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setStyleSheet(view->styleSheet() + QStringLiteral("QTableView{background-color:white;}"));
     view->setIndexWidget(placeholderModel->index(0, 6), new QPushButton(QStringLiteral("Btn")));
     if (!ui->treeViewOnvif->currentIndex().isValid())

@@ -2,6 +2,7 @@
 
 #include "ui_cfgonvifwait.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 CFGOnvifWait::CFGOnvifWait(QWidget *parent)
@@ -16,6 +17,11 @@ CFGOnvifWait::CFGOnvifWait(QWidget *parent)
     startTimer->setSingleShot(true);
     startTimer->setInterval(1000);
     connect(startTimer, &QTimer::timeout, this, &CFGOnvifWait::slot_startTimer);
+    connect(ui->btnCancel, &QPushButton::clicked, this, [this] {
+        startTimer->stop();
+        emit cancelRequested();
+        close();
+    });
 }
 
 CFGOnvifWait::~CFGOnvifWait()
@@ -51,7 +57,9 @@ void CFGOnvifWait::setStartDelay(int milliseconds)
 void CFGOnvifWait::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (ui->TitleName->text() == searchingText())
+    const bool searching = ui->TitleName->text() == searchingText();
+    ui->btnCancel->setVisible(searching);
+    if (searching)
         startTimer->start();
 }
 

@@ -12,7 +12,8 @@ class CFGOnvifWait;
 class QTimer;
 
 // The busy box of the camera dialog while a camera search or a verification runs. Shown with
-// the search text, it asks for the discovery one second later; the search's end closes it.
+// the search text, it asks for the discovery one second later; the search's end closes it, and
+// so does its "Cancel" (shown for a search only), which asks for the search to stop.
 class CFGOnvifWait : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public slots:
 
 signals:
     void sgn_startSearchIPC();
+    void cancelRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -6,6 +6,7 @@
 #include "video/onvif/onvifsession.h"
 #include "video/onvif/onviftext.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QSet>
@@ -64,7 +65,18 @@ void COnvifSearch::setCommand(int command)
         qCDebug(lcOnvif) << LOG_WHERE("COnvifSearch::setCommand", __LINE__) << "ignored:" << command;
         return;
     }
+    discoveryCancelled = false;
     enqueue({Discover, QString()});
+}
+
+void COnvifSearch::cancelDiscovery()
+{
+    discoveryCancelled = true;
+}
+
+void COnvifSearch::setDiscoveryLimit(int milliseconds)
+{
+    discoveryLimit = qMax(0, milliseconds);
 }
 
 void COnvifSearch::slot_getMediaAddr(const QString &argument)
@@ -143,7 +155,11 @@ void COnvifSearch::Onvif_DetectDevice()
     const QString target = discoveryEndpoint();
     const QUrl targetUrl(target);
     int counter = 0;
-    if (!SearchEndpoints::allowed(QHostAddress(targetUrl.host()), quint16(targetUrl.port()))) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (discoveryCancelled) {
+        qCDebug(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_DetectDevice", __LINE__) << "cancelled";
+    } else if (!SearchEndpoints::allowed(QHostAddress(targetUrl.host()), quint16(targetUrl.port()))) {
         qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_DetectDevice", __LINE__) << "Probe refused:" << target;
     } else {
         OnvifSession session(seconds);
@@ -174,6 +190,12 @@ void COnvifSearch::Onvif_DetectDevice()
                     }
                 }
                 qCDebug(lcOnvif) << "COnvifSearch::Onvif_DetectDevice" << " ----------------";
+                // A peer that keeps answering must not keep the search open.
+                if (discoveryCancelled || elapsed.hasExpired(discoveryLimit)) {
+                    qCDebug(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_DetectDevice", __LINE__)
+                                     << (discoveryCancelled ? "cancelled" : "time limit reached");
+                    break;
+                }
                 {
                     QMutexLocker locker(&lock);
                     if (stopping)
@@ -194,6 +216,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     if (!t.valid) {
         qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_getMediaAddr", __LINE__) << "no usable host in"
                            << redact(t.address);
+        emit sgn_mediaQueryFailed(t.tag, NotReachable);
         emit sgn_sendMediaStreamURI(failure);
         return;
     }
@@ -207,6 +230,18 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
         clock = clockSource;
     }
     OnvifSession session(seconds);
+    // The failure text of the main stream, after the reason the session's last error gives.
+    auto fail = [&](int reason) {
+        if (reason < 0) {
+            switch (session.failure()) {
+            case OnvifSession::Failure::Unreachable: reason = NotReachable; break;
+            case OnvifSession::Failure::Unauthorized: reason = CredentialsRefused; break;
+            case OnvifSession::Failure::Error: reason = AnsweredWithError; break;
+            }
+        }
+        emit sgn_mediaQueryFailed(t.tag, reason);
+        emit sgn_sendMediaStreamURI(failure);
+    };
     const QString device = OnvifText::deviceServiceAddress(t.host);
     qCDebug(lcOnvif) << "split Addr" << device;
 
@@ -214,7 +249,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     if (!session.getCapabilities(device, &media)) {
         qCDebug(lcOnvif) << "Error ************capa Get:" << session.errorCode();
         qCDebug(lcOnvif) << "Error*************capa Get:" << session.faultText();
-        emit sgn_sendMediaStreamURI(failure);
+        fail(-1);
         return;
     }
     qCDebug(lcOnvif) << "capa_resp.Capabilities->Media->XAddr" << media;
@@ -223,7 +258,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     if (media.isEmpty() || !OnvifText::isServiceAddress(media) || OnvifText::hostName(media) != cameraHost) {
         qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_getMediaAddr", __LINE__)
                            << "media service missing or on another host:" << redact(media);
-        emit sgn_sendMediaStreamURI(failure);
+        fail(AnsweredWithError);
         return;
     }
 
@@ -243,7 +278,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     if (!session.getProfiles(media, &profiles) || profiles.isEmpty()) {
         qCDebug(lcOnvif) << profileError << session.errorCode();
         qCDebug(lcOnvif) << profileError << session.faultText();
-        emit sgn_sendMediaStreamURI(failure);
+        fail(profiles.isEmpty() && session.errorCode() == 0 ? AnsweredWithError : -1);
         return;
     }
     qCDebug(lcOnvif) << "pro_resp.__sizeProfiles:" << profiles.size();
@@ -271,7 +306,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     if (main.isEmpty()) {
         qCDebug(lcOnvif) << profileError << session.errorCode();
         qCDebug(lcOnvif) << profileError << session.faultText();
-        emit sgn_sendMediaStreamURI(failure);
+        fail(session.errorCode() == 0 ? AnsweredWithError : -1);
         return;
     }
     if (secure)

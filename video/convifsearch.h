@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 
 // The ONVIF client: a worker thread that finds cameras by WS-Discovery and asks one camera for
@@ -22,6 +23,8 @@ class COnvifSearch : public QThread
 
 public:
     enum Command { Idle = -1, Discover = 0, MediaQuery = 1 };
+    // Why a media query failed (sgn_mediaQueryFailed).
+    enum QueryFailure { NotReachable = 0, CredentialsRefused = 1, AnsweredWithError = 2 };
 
     explicit COnvifSearch(QObject *parent = nullptr);
     ~COnvifSearch() override;
@@ -32,6 +35,10 @@ public:
     void stopThread();
     // 0 starts a discovery; other values are ignored.
     void setCommand(int command);
+    // Ends a running discovery after the answer in hand (at most one receive time-out).
+    void cancelDiscovery();
+    // The longest a discovery may take, however many answers keep arriving (10 s).
+    void setDiscoveryLimit(int milliseconds);
 
     // Where the Probe goes, "soap.udp://address:port"; by default the ONVIF endpoint of the
     // search settings (SearchEndpoints).
@@ -50,6 +57,8 @@ signals:
     void sgn_sendIPC_IP(QString host);
     void sgn_stopSearchIPC();
     void sgn_sendMediaStreamURI(QString result);
+    // Sent just before the failure text of the main stream, with the request's tag.
+    void sgn_mediaQueryFailed(QString tag, int failure);
     void sgn_sendVideoStreamURI(QString result);
 
 protected:
@@ -71,6 +80,8 @@ private:
     bool stopping = false;
     QString endpoint;
     int timeoutSeconds = 2;
+    std::atomic<bool> discoveryCancelled{false};
+    std::atomic<int> discoveryLimit{10000};
     std::function<QByteArray()> nonceSource;
     std::function<QDateTime()> clockSource;
 };

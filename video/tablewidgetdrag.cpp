@@ -1,7 +1,7 @@
 #include "video/tablewidgetdrag.h"
 
 #include "link/commandlayer.h"
-#include "model/cameralist.h"
+#include "model/streamaddress.h"
 #include "video/cameratable.h"
 #include "video/ipclog.h"
 #include "video/onvif/onviftext.h"
@@ -30,7 +30,7 @@ QMimeData *TableWidgetDrag::rowMimeData(int row) const
     const QString user = text(CameraTable::User);
     const QString password = text(CameraTable::Password);
     if (!user.isEmpty() && !password.isEmpty() && address.contains(QLatin1String("//")))
-        address = CameraList::insertCredentials(address, user, password);
+        address = StreamAddress::withCredentials(address, user, password);
     qCDebug(lcCamera) << "TableWidgetDrag::mouseMoveEvent" << CommandText::redactCredentials(address);
     auto *data = new QMimeData;
     data->setText(name + OnvifText::kSeparator + address);

@@ -2677,6 +2677,26 @@
         <translation>Video acquisition failed.Please confirm that your username and password are correct!</translation>
     </message>
     <message>
+        <source>Video acquisition failed. The camera is not reachable: please check its address and the network.</source>
+        <translation>Video acquisition failed. The camera is not reachable: please check its address and the network.</translation>
+    </message>
+    <message>
+        <source>Video acquisition failed. The camera answered with an error and gave no stream address.</source>
+        <translation>Video acquisition failed. The camera answered with an error and gave no stream address.</translation>
+    </message>
+    <message>
+        <source>User name, password and suffix must not contain blanks.</source>
+        <translation>User name, password and suffix must not contain blanks.</translation>
+    </message>
+    <message>
+        <source>Start IP and End IP must be IPv4 addresses.</source>
+        <translation>Start IP and End IP must be IPv4 addresses.</translation>
+    </message>
+    <message>
+        <source>Some lines of the camera list %1 cannot be read and are left out; the file is kept as %2.</source>
+        <translation>Some lines of the camera list %1 cannot be read and are left out; the file is kept as %2.</translation>
+    </message>
+    <message>
         <source>IP Streaming Inputs</source>
         <translation>IP Streaming Inputs</translation>
     </message>
@@ -2706,6 +2726,10 @@
     <message>
         <source>Wait</source>
         <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Searching for devices,Plase wait</source>

@@ -2677,6 +2677,26 @@
         <translation>视频获取失败，请确认用户名和密码是否正确！</translation>
     </message>
     <message>
+        <source>Video acquisition failed. The camera is not reachable: please check its address and the network.</source>
+        <translation>视频获取失败，摄像机无法连接：请检查其地址和网络。</translation>
+    </message>
+    <message>
+        <source>Video acquisition failed. The camera answered with an error and gave no stream address.</source>
+        <translation>视频获取失败，摄像机返回错误，未给出码流地址。</translation>
+    </message>
+    <message>
+        <source>User name, password and suffix must not contain blanks.</source>
+        <translation>用户名、密码和后缀不能包含空格。</translation>
+    </message>
+    <message>
+        <source>Start IP and End IP must be IPv4 addresses.</source>
+        <translation>起始IP和结束IP必须是IPv4地址。</translation>
+    </message>
+    <message>
+        <source>Some lines of the camera list %1 cannot be read and are left out; the file is kept as %2.</source>
+        <translation>摄像机列表 %1 中有无法读取的行，已略去；原文件保存为 %2。</translation>
+    </message>
+    <message>
         <source>IP Streaming Inputs</source>
         <translation>网络流输入</translation>
     </message>
@@ -2706,6 +2726,10 @@
     <message>
         <source>Wait</source>
         <translation>稍等</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Searching for devices,Plase wait</source>

@@ -2677,6 +2677,26 @@
         <translation>視頻獲取失敗，請確認用戶名和密碼是否正確！</translation>
     </message>
     <message>
+        <source>Video acquisition failed. The camera is not reachable: please check its address and the network.</source>
+        <translation>視頻獲取失敗，攝像機無法連接：請檢查其地址和網絡。</translation>
+    </message>
+    <message>
+        <source>Video acquisition failed. The camera answered with an error and gave no stream address.</source>
+        <translation>視頻獲取失敗，攝像機返回錯誤，未給出碼流地址。</translation>
+    </message>
+    <message>
+        <source>User name, password and suffix must not contain blanks.</source>
+        <translation>用戶名、密碼和後綴不能包含空格。</translation>
+    </message>
+    <message>
+        <source>Start IP and End IP must be IPv4 addresses.</source>
+        <translation>起始IP和結束IP必須是IPv4地址。</translation>
+    </message>
+    <message>
+        <source>Some lines of the camera list %1 cannot be read and are left out; the file is kept as %2.</source>
+        <translation>攝像機列表 %1 中有無法讀取的行，已略去；原文件保存為 %2。</translation>
+    </message>
+    <message>
         <source>IP Streaming Inputs</source>
         <translation>網絡流輸入</translation>
     </message>
@@ -2706,6 +2726,10 @@
     <message>
         <source>Wait</source>
         <translation>稍等</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Searching for devices,Plase wait</source>

@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 #include "app/inputmenu.h"
 #include "tests/app/windowfixture.h"
@@ -31,6 +33,9 @@ private slots:
     void webinputmainOutsideTheListIgnored();
     void ipCameraDialog();
     void ipCameraButtonWithoutIPStreamInputs();
+    void ipCameraDialogSavesHoweverClosed_data();
+    void ipCameraDialogSavesHoweverClosed();
+    void wallCountReplyReshowsTheLeftPage();
     void canvasRequestShowsTheCurrentTreeInput();
 
 private:
@@ -227,6 +232,66 @@ void tst_AppprojectInputs::ipCameraButtonWithoutIPStreamInputs()
     });
     w->on_btnOnvif_clicked();
     QCOMPARE(runs, 0);
+}
+
+void tst_AppprojectInputs::ipCameraDialogSavesHoweverClosed_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("exit button") << "exit";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window close") << "close";
+}
+
+// Cameras added in the dialog reach the list file and the main window's camera tree whichever
+// way the operator leaves the dialog.
+void tst_AppprojectInputs::ipCameraDialogSavesHoweverClosed()
+{
+    QFETCH(QString, how);
+    QFile::remove(root->filePath("Document/exitedIPC.txt"));
+    w->setSpliceIPCameraInit();
+    w->inputMenu->setDialogRunner([&](QDialog *dialog) {
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog))
+            return -1;
+        dialog->findChild<QLineEdit *>("editStartIP")->setText("10.0.0.1");
+        dialog->findChild<QLineEdit *>("editStopIP")->setText("10.0.0.2");
+        dialog->findChild<QPushButton *>("pbtnBulkAddIPC")->click();
+        if (how == "exit")
+            QTest::mouseClick(dialog->findChild<QPushButton *>("btnExit"), Qt::LeftButton);
+        else if (how == "escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        return dialog->isVisible() ? -1 : dialog->result();
+    });
+    w->on_btnOnvif_clicked();
+
+    QFile list(root->filePath("Document/exitedIPC.txt"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    QCOMPARE(bytes.count('\n'), 2);
+    QVERIFY(bytes.contains("url=rtsp://10.0.0.2\t\t"));
+    QTreeWidget *tree = w->ui->SpliceIPCamera;
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 1);   // the group
+    QCOMPARE(tree->topLevelItem(0)->child(0)->childCount(), 2);
+    QVERIFY(!tree->isHidden());
+}
+
+// "websplitnum" rebuilds the store; the left dock shows the operator's page again afterwards.
+void tst_AppprojectInputs::wallCountReplyReshowsTheLeftPage()
+{
+    w->on_btnSpliceMode_clicked();
+    // Another page came into view meanwhile.
+    w->ui->SpliceMode->hide();
+    w->ui->SpliceInput->show();
+    w->ui->btnSpliceMode->setChecked(false);
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<websplitnum,1,1,0>"));
+    QVERIFY(w->ui->SpliceMode->isVisible());
+    QVERIFY(!w->ui->SpliceInput->isVisible());
+    QVERIFY(w->ui->btnSpliceMode->isChecked());
+    w->on_btnSpliceInput_clicked();
+    QVERIFY(w->ui->SpliceInput->isVisible());
 }
 
 void tst_AppprojectInputs::canvasRequestShowsTheCurrentTreeInput()

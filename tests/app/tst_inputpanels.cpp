@@ -32,6 +32,21 @@ QList<QByteArray> sent()
     return BuilderTable::takeOutgoing();
 }
 
+const char kOneCamera[] = "describe=C1 url=rtsp://127.0.0.1/a user=u key=k rtspurl= mainStream= subStream= groupName=G";
+
+// Lines of a camera list as the loader reads them (no default group).
+QList<CameraList::Record> records(const QStringList &lines)
+{
+    QList<CameraList::Record> out;
+    for (const QString &line : lines) {
+        CameraList::Record r;
+        if (!CameraList::parseRecord(line, QString(), &r))
+            qFatal("not a camera line: %s", qPrintable(line));
+        out << r;
+    }
+    return out;
+}
+
 } // namespace
 
 class TestInputPanels : public QObject
@@ -235,25 +250,27 @@ void TestInputPanels::matrixTree()
 
 void TestInputPanels::cameraTree()
 {
-    const QStringList lines{
-        "describe=C2\t\turl=rtsp://127.0.0.1/b\t\tuser=u\t\tkey=k\t\tr=\t\tm=\t\ts=",
-        "describe=C1\t\turl=rtsp://127.0.0.1/a\t\tuser=u\t\tkey=k\t\tr=\t\tm=\t\ts=\t\tgroupName=Hall\t\t",
-        "describe=C3\t\turl=\t\tuser=\t\tkey=\t\tr=\t\tm=\t\ts=\t\tgroupName=Empty\t\t",
-        "describe=C4\t\turl=rtsp://127.0.0.1/d\t\tuser=u\t\tkey=k\t\tr=\t\tm=\t\ts=\t\tgroupName=Hall\t\t",
-        "",
-        "describe=C5 url=rtsp://127.0.0.1/e",
-        "describe=C6",
-    };
+    const QList<CameraList::Record> lines = records({
+        "describe=C2\t\turl=rtsp://127.0.0.1/b\t\tuser=u\t\tkey=k\t\trtspurl=\t\tmainStream=\t\tsubStream=",
+        "describe=C1\t\turl=rtsp://127.0.0.1/a\t\tuser=u\t\tkey=k\t\trtspurl=\t\tmainStream=\t\tsubStream=\t\t"
+        "groupName=Hall\t\t",
+        "describe=C3\t\turl=\t\tuser=\t\tkey=\t\trtspurl=\t\tmainStream=\t\tsubStream=\t\tgroupName=Empty\t\t",
+        "describe=C4\t\turl=rtsp://127.0.0.1/d\t\tuser=u\t\tkey=k\t\trtspurl=\t\tmainStream=\t\tsubStream=\t\t"
+        "groupName=Hall\t\t",
+        "describe=C5 url=rtsp://127.0.0.1/e user= key= rtspurl= mainStream= subStream=",
+    });
     QTreeWidget tree;
     InputPanels::fillIPCamera(&tree, lines, true);
 
     QVERIFY(!tree.isHidden());
-    QCOMPARE(tree.maximumHeight(), 40);
+    // Opened with its cameras in sight.
+    QCOMPARE(tree.maximumHeight(), 300);
     QCOMPARE(tree.columnCount(), 1);
     QCOMPARE(tree.topLevelItemCount(), 1);
     const QTreeWidgetItem *root = tree.topLevelItem(0);
     QCOMPARE(root->text(0), QStringLiteral("Camera URL"));
-    QVERIFY(!root->isExpanded());
+    QVERIFY(root->isExpanded());
+    QVERIFY(root->child(1)->isExpanded());
 
     // Groups in order of first use; a line without a group goes to the first group, which is
     // "Camera Group-1" when such a line comes first; a line without an address still makes
@@ -284,8 +301,8 @@ void TestInputPanels::cameraTreeHidden_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("hasIPStreamInputs");
 
-    const QStringList cameras{"describe=C1 url=rtsp://127.0.0.1/a user=u key=k r m s groupName=G"};
-    QTest::newRow("no saved camera") << QStringList{"null"} << true;
+    const QStringList cameras{kOneCamera};
+    QTest::newRow("no saved camera") << QStringList() << true;
     QTest::newRow("no IP-stream input") << cameras << false;
 }
 
@@ -295,7 +312,7 @@ void TestInputPanels::cameraTreeHidden()
     QFETCH(bool, hasIPStreamInputs);
     QTreeWidget tree;
     tree.show();
-    InputPanels::fillIPCamera(&tree, lines, hasIPStreamInputs);
+    InputPanels::fillIPCamera(&tree, records(lines), hasIPStreamInputs);
     QVERIFY(tree.isHidden());
 }
 
@@ -304,12 +321,14 @@ void TestInputPanels::cameraCredentialsStayOutOfSight()
     const QString user = QStringLiteral("operator7");
     const QString key = QStringLiteral("s3cr@t/pw");
     const QStringList lines{QStringLiteral("describe=Gate url=rtsp://127.0.0.1:8554/live user=%1 key=%2 "
-                                           "rtspurl=rtsp://127.0.0.1:8554/live m s groupName=G")
+                                           "rtspurl=rtsp://127.0.0.1:8554/live mainStream= subStream= groupName=G")
                                 .arg(user, key),
-                            QStringLiteral("describe=Odd url=no-host user=%1 key=%2").arg(user, key)};
+                            QStringLiteral("describe=Odd url=no-host user=%1 key=%2 rtspurl= mainStream= "
+                                           "subStream= groupName=G")
+                                .arg(user, key)};
     LogCapture log;
     QTreeWidget tree;
-    InputPanels::fillIPCamera(&tree, lines, true);
+    InputPanels::fillIPCamera(&tree, records(lines), true);
 
     const QTreeWidgetItem *camera = tree.topLevelItem(0)->child(0)->child(0);
     // What the tree shows: column 0 and the tool tips.
@@ -338,15 +357,15 @@ void TestInputPanels::cameraCredentialsStayOutOfSight()
 void TestInputPanels::cameraTreeHeight()
 {
     QTreeWidget tree;
-    InputPanels::fillIPCamera(&tree, {"describe=C1 url=rtsp://127.0.0.1/a user=u key=k r m s groupName=G"}, true);
+    InputPanels::fillIPCamera(&tree, records({kOneCamera}), true);
     QTreeWidgetItem *root = tree.topLevelItem(0);
 
     // Only while the current item is a top-level item.
-    InputPanels::setCameraTreeExpanded(&tree, true);
-    QCOMPARE(tree.maximumHeight(), 40);
+    InputPanels::setCameraTreeExpanded(&tree, false);
+    QCOMPARE(tree.maximumHeight(), 300);
     tree.setCurrentItem(root->child(0));
-    InputPanels::setCameraTreeExpanded(&tree, true);
-    QCOMPARE(tree.maximumHeight(), 40);
+    InputPanels::setCameraTreeExpanded(&tree, false);
+    QCOMPARE(tree.maximumHeight(), 300);
 
     tree.setCurrentItem(root);
     InputPanels::setCameraTreeExpanded(&tree, true);

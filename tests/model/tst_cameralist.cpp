@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "model/cameralist.h"
+#include "model/safefile.h"
+#include "model/streamaddress.h"
 #include "tests/support/tempprogramroot.h"
 
 // Lines of the saved camera list and the addresses built from them.
@@ -8,9 +10,8 @@ class TestCameraList : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void parseLine_data();
-    void parseLine();
-    void emptyList();
+    void parseRecord_data();
+    void parseRecord();
     void streamAddress_data();
     void streamAddress();
     void credentialsCannotMoveTheHost_data();
@@ -22,12 +23,12 @@ private Q_SLOTS:
     void legacyFileLoads();
 };
 
-void TestCameraList::parseLine_data()
+void TestCameraList::parseRecord_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<QStringList>("values"); // description, url, user, key, group
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QStringList>("values"); // name, url, user, key, group
     QTest::addColumn<bool>("hasGroup");
-    QTest::addColumn<int>("fields");
 
     const QString tab2 = QStringLiteral("\t\t");
     QTest::newRow("eight fields as written")
@@ -35,43 +36,42 @@ void TestCameraList::parseLine_data()
                         "mainStream=", "subStream=", "groupName=Group-1"}
                 .join(tab2)
             + tab2)
-        << QStringList{"Camera-1", "rtsp://127.0.0.1", "guest", "", "Group-1"} << true << 8;
+        << true << QStringList{"Camera-1", "rtsp://127.0.0.1", "guest", "", "Group-1"} << true;
     QTest::newRow("seven fields: no group")
         << "describe=C2\t\turl=rtsp://127.0.0.1/a\t\tuser=u\t\tkey=k\t\trtspurl=x\t\tmainStream=\t\tsubStream="
-        << QStringList{"C2", "rtsp://127.0.0.1/a", "u", "k", ""} << false << 7;
-    QTest::newRow("value holding '='")
-        << "describe=C3 url=rtsp://127.0.0.1/cam?channel=1&subtype=0 user=a key=b=c r m s g=G"
-        << QStringList{"C3", "rtsp://127.0.0.1/cam?channel=1&subtype=0", "a", "b=c", "G"} << true << 8;
-    QTest::newRow("field without key") << "name rtsp://127.0.0.1"
-                                       << QStringList{"name", "rtsp://127.0.0.1", "", "", ""} << false << 2;
-    QTest::newRow("three fields") << "describe=C url=rtsp://127.0.0.1 user=u"
-                                  << QStringList{"C", "rtsp://127.0.0.1", "u", "", ""} << false << 3;
-    QTest::newRow("one field") << "describe=C" << QStringList{"C", "", "", "", ""} << false << 1;
-    QTest::newRow("blank") << "  \t " << QStringList{"", "", "", "", ""} << false << 0;
+        << true << QStringList{"C2", "rtsp://127.0.0.1/a", "u", "k", "Group-1"} << false;
+    QTest::newRow("values holding '='")
+        << "describe=C3 url=rtsp://127.0.0.1/cam?channel=1&subtype=0 user=a key=b=c rtspurl= mainStream= "
+           "subStream= groupName=G"
+        << true << QStringList{"C3", "rtsp://127.0.0.1/cam?channel=1&subtype=0", "a", "b=c", "G"} << true;
+    QTest::newRow("blank in the address") << "describe=C url=rtsp://192.168.0.12/live 1 user=admin key=pw "
+                                             "rtspurl= mainStream= subStream= groupName=G"
+                                          << false << QStringList() << false;
+    QTest::newRow("blank in a seven-field line") << "describe=C url=rtsp://h/a b user=u key=k rtspurl= mainStream= "
+                                                    "subStream="
+                                                 << false << QStringList() << false;
+    QTest::newRow("fields without keys") << "name rtsp://127.0.0.1 u k r m s g" << false << QStringList() << false;
+    QTest::newRow("three fields") << "describe=C url=rtsp://127.0.0.1 user=u" << false << QStringList() << false;
+    QTest::newRow("blank") << "  \t " << false << QStringList() << false;
 }
 
-void TestCameraList::parseLine()
+void TestCameraList::parseRecord()
 {
     QFETCH(QString, line);
+    QFETCH(bool, readable);
     QFETCH(QStringList, values);
     QFETCH(bool, hasGroup);
-    QFETCH(int, fields);
 
-    const CameraList::Entry e = CameraList::parseLine(line);
-    QCOMPARE(e.description, values.at(0));
-    QCOMPARE(e.url, values.at(1));
-    QCOMPARE(e.user, values.at(2));
-    QCOMPARE(e.key, values.at(3));
-    QCOMPARE(e.group, values.at(4));
-    QCOMPARE(e.hasGroup, hasGroup);
-    QCOMPARE(e.fieldCount, fields);
-}
-
-void TestCameraList::emptyList()
-{
-    QVERIFY(CameraList::isEmptyList({QStringLiteral("null")}));
-    QVERIFY(CameraList::isEmptyList({}));
-    QVERIFY(!CameraList::isEmptyList({QStringLiteral("describe=C url=rtsp://127.0.0.1")}));
+    CameraList::Record r;
+    QCOMPARE(CameraList::parseRecord(line, "Group-1", &r), readable);
+    if (!readable)
+        return;
+    QCOMPARE(r.name, values.at(0));
+    QCOMPARE(r.url, values.at(1));
+    QCOMPARE(r.user, values.at(2));
+    QCOMPARE(r.key, values.at(3));
+    QCOMPARE(r.group, values.at(4));
+    QCOMPARE(r.hasGroup, hasGroup);
 }
 
 void TestCameraList::streamAddress_data()
@@ -102,7 +102,7 @@ void TestCameraList::streamAddress()
     QFETCH(QString, key);
     QFETCH(QString, expected);
 
-    CameraList::Entry e;
+    CameraList::Record e;
     e.url = url;
     e.user = user;
     e.key = key;
@@ -126,7 +126,7 @@ void TestCameraList::credentialsCannotMoveTheHost()
     QFETCH(QString, user);
     QFETCH(QString, key);
 
-    CameraList::Entry e;
+    CameraList::Record e;
     e.url = QStringLiteral("rtsp://127.0.0.1:8554/live/ch1");
     e.user = user;
     e.key = key;
@@ -203,15 +203,30 @@ void TestCameraList::fileSkipsShortLinesAndKeepsThem()
     const QByteArray content = "describe=A\t\turl=rtsp://10.0.0.1\t\tuser=u\t\tkey=k\t\trtspurl=r\t\tmainStream=\t\t\n"
                                "\n"
                                "describe=B\t\turl=rtsp://10.0.0.2\t\tuser=u\t\tkey=k\t\trtspurl=r\t\tmainStream=m\t\t"
-                               "subStream=s\t\tgroupName=G\t\t\r\n";
+                               "subStream=s\t\tgroupName=G\t\t\r\n"
+                               "garbage\n";
     QVERIFY(root.write("Document/exitedIPC.txt", content));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line 1 has too few fields, skipped"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*exitedIPC.txt.damaged"));
-    const QList<CameraList::Record> loaded = CameraList::load(root.filePath("Document/exitedIPC.txt"), "Group-1");
+    const QString path = root.filePath("Document/exitedIPC.txt");
+    SafeFile::takeDamagedFiles();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line 1 cannot be read, skipped"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line 4 cannot be read, skipped"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged file kept as .*exitedIPC.txt.damaged-"));
+    const QList<CameraList::Record> loaded = CameraList::load(path, "Group-1");
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.at(0).name, QStringLiteral("B"));
     QCOMPARE(loaded.at(0).group, QStringLiteral("G"));
-    QCOMPARE(root.read("Document/exitedIPC.txt.damaged"), content);
+    // Kept beside itself and noted for the operator once, however often it is read.
+    const QList<SafeFile::DamagedFile> noted = SafeFile::takeDamagedFiles(path);
+    QCOMPARE(noted.size(), 1);
+    QCOMPARE(QFileInfo(noted.first().copy).dir(), QFileInfo(path).dir());
+    QFile copy(noted.first().copy);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), content);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line 1 cannot be read, skipped"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line 4 cannot be read, skipped"));
+    QCOMPARE(CameraList::load(path, "Group-1").size(), 1);
+    QVERIFY(SafeFile::takeDamagedFiles().isEmpty());
+    QCOMPARE(root.read("Document/exitedIPC.txt"), content);
 }
 
 void TestCameraList::legacyFileLoads()
@@ -225,7 +240,7 @@ void TestCameraList::legacyFileLoads()
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.at(0).group, QStringLiteral("Group-1"));
     QCOMPARE(loaded.at(0).mainStream, QStringLiteral("rtsp://admin:12345@10.0.0.5/main"));
-    QCOMPARE(CameraList::withoutCredentials(loaded.at(0).mainStream), QStringLiteral("rtsp://10.0.0.5/main"));
+    QCOMPARE(StreamAddress::withoutCredentials(loaded.at(0).mainStream), QStringLiteral("rtsp://10.0.0.5/main"));
 }
 
 QTEST_GUILESS_MAIN(TestCameraList)

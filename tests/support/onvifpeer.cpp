@@ -201,6 +201,7 @@ private:
         call.user = p.text.value(QStringLiteral("Username"));
         call.nonce = p.text.value(QStringLiteral("Nonce"));
         call.created = p.text.value(QStringLiteral("Created"));
+        call.messageId = p.text.value(QStringLiteral("MessageID"));
         OnvifPeer::Config config;
         {
             QMutexLocker locker(&peer->m_lock);

@@ -38,6 +38,7 @@ public:
         QString user;
         QString nonce;          // Base64 text
         QString created;
+        QString messageId;      // wsa:MessageID of the header
         bool digestOk = false;
     };
     struct Config

@@ -42,11 +42,15 @@ void TestCameraDrags::cellShowsItsSlot_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("empty") << "" << "null" << "";
-    QTest::newRow("null") << "null" << "null" << "";
+    // An empty slot shows nothing.
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("null") << "null" << "" << "";
+    QTest::newRow("cleared") << "0000000000" << "" << "";
     QTest::newRow("address") << "rtsp://10.0.0.1/a" << "rtsp:// 10.0.0.1/a" << "rtsp://10.0.0.1/a";
     QTest::newRow("credentials hidden") << "rtsp://admin:pw@10.0.0.1/a" << "rtsp:// admin:***@10.0.0.1/a"
                                         << "rtsp://admin:***@10.0.0.1/a";
+    QTest::newRow("slash in the password") << "rtsp://admin:pa/ss@10.0.0.1/a" << "rtsp:// admin:***@10.0.0.1/a"
+                                           << "rtsp://admin:***@10.0.0.1/a";
 }
 
 void TestCameraDrags::cellShowsItsSlot()

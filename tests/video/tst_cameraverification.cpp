@@ -22,10 +22,12 @@ class TestCameraVerification : public QObject
 private slots:
     void init();
     void cleanup();
+    void onvifAnswerStoresBothAddresses_data();
     void onvifAnswerStoresBothAddresses();
     void knownAddressPlaysAtOnce();
     void failedOnvifFallsBackToTheStream();
-    void failedOnvifAndClosedPortWarn();
+    void failedOnvifWarnsWhy_data();
+    void failedOnvifWarnsWhy();
     void mainAndSubStreamSwitching();
     void repliesForMissingRowsAreIgnored();
 
@@ -78,9 +80,34 @@ void TestCameraVerification::addCamera(const QString &url, const QString &user, 
     CameraTable::appendRow(model, c);
 }
 
+void TestCameraVerification::onvifAnswerStoresBothAddresses_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("mainUri");   // as the camera answers
+    QTest::addColumn<QString>("shown");     // in the URL cell and the record
+    QTest::addColumn<QString>("played");
+    QTest::newRow("plain") << "s3cret" << "rtsp://127.0.0.1:8554/main" << "rtsp://127.0.0.1:8554/main"
+                           << "rtsp://admin:s3cret@127.0.0.1:8554/main";
+    // The digest is made of the password itself; the played address carries it encoded.
+    QTest::newRow("password moving the host") << "x@203.0.113.9/" << "rtsp://127.0.0.1:8554/main"
+                                              << "rtsp://127.0.0.1:8554/main"
+                                              << "rtsp://admin:x%40203.0.113.9%2F@127.0.0.1:8554/main";
+    // A blank in the camera's address is kept as "%20", so the list file reads it back whole.
+    QTest::newRow("blank in the address") << "s3cret" << "rtsp://127.0.0.1:8554/live 1"
+                                          << "rtsp://127.0.0.1:8554/live%201"
+                                          << "rtsp://admin:s3cret@127.0.0.1:8554/live%201";
+}
+
 void TestCameraVerification::onvifAnswerStoresBothAddresses()
 {
-    addCamera("rtsp://" + peer->host(), "admin", "s3cret", 77);
+    QFETCH(QString, password);
+    QFETCH(QString, mainUri);
+    QFETCH(QString, shown);
+    OnvifPeer::Config config = peer->config();
+    config.password = password;
+    config.streamUris.insert("main", mainUri);
+    peer->setConfig(config);
+    addCamera("rtsp://" + peer->host(), "admin", password, 77);
     QSignalSpy wait(verification, &CameraVerification::waitRequested);
     QSignalSpy done(verification, &CameraVerification::waitDone);
     QSignalSpy play(verification, &CameraVerification::playRequested);
@@ -89,11 +116,15 @@ void TestCameraVerification::onvifAnswerStoresBothAddresses()
     QCOMPARE(wait.at(0).at(0).toString(), CFGOnvifWait::verifyingText());
     QVERIFY(waitForSignals(play, 1, 15000));
     QCOMPARE(done.size(), 1);
-    QCOMPARE(play.at(0).at(0).toString(), QStringLiteral("rtsp://admin:s3cret@127.0.0.1:8554/main"));
+    QTEST(play.at(0).at(0).toString(), "played");
     // The URL cell shows the main address without credentials; the sub address follows.
-    QCOMPARE(CameraTable::camera(model, 0).url, QStringLiteral("rtsp://127.0.0.1:8554/main"));
+    QCOMPARE(CameraTable::camera(model, 0).url, shown);
     QTRY_COMPARE_WITH_TIMEOUT(verification->record(0).streamuri[1], QStringLiteral("rtsp://127.0.0.1:8554/sub"), 15000);
-    QCOMPARE(verification->record(0), (StreamUriInfo{{"rtsp://127.0.0.1:8554/main", "rtsp://127.0.0.1:8554/sub"}, 77}));
+    QCOMPARE(verification->record(0), (StreamUriInfo{{shown, "rtsp://127.0.0.1:8554/sub"}, 77}));
+    for (const OnvifPeer::Call &call : peer->calls()) {
+        if (call.hasToken)
+            QVERIFY(call.digestOk);
+    }
 }
 
 void TestCameraVerification::knownAddressPlaysAtOnce()
@@ -136,26 +167,50 @@ void TestCameraVerification::failedOnvifFallsBackToTheStream()
     QCOMPARE(verification->record(0), (StreamUriInfo{{rtsp.url("/mjpg0"), rtsp.url("/mjpg0")}, 31}));
 }
 
-void TestCameraVerification::failedOnvifAndClosedPortWarn()
+void TestCameraVerification::failedOnvifWarnsWhy_data()
 {
-    // A port with nobody behind it: ONVIF fails, then the stream check fails within its time-outs.
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    addCamera(QStringLiteral("rtsp://127.0.0.1:%1/live").arg(port), "admin", "s3cret", 9);
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nobody at the port") << "closed"
+                                        << "Video acquisition failed. The camera is not reachable: please check its "
+                                           "address and the network.";
+    QTest::newRow("credentials refused")
+        << "password" << "Video acquisition failed.Please confirm that your username and password are correct!";
+    QTest::newRow("media service on another host")
+        << "foreign" << "Video acquisition failed. The camera answered with an error and gave no stream address.";
+}
+
+// ONVIF fails, then the stream check of the URL cell fails within its time-outs: the warning
+// names the reason ONVIF gave.
+void TestCameraVerification::failedOnvifWarnsWhy()
+{
+    QFETCH(QString, why);
+    QString url = "rtsp://" + peer->host() + "/live";
+    QString password = "s3cret";
+    if (why == "closed") {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        url = QStringLiteral("rtsp://127.0.0.1:%1/live").arg(closed.serverPort());
+    } else if (why == "password") {
+        password = "wrong";
+    } else {
+        OnvifPeer::Config config = peer->config();
+        config.mediaAddress = QStringLiteral("http://127.0.0.2:%1/onvif/media_service").arg(peer->httpPort());
+        peer->setConfig(config);
+    }
+    connect(search, &COnvifSearch::sgn_mediaQueryFailed, verification, &CameraVerification::mediaQueryFailed);
+    addCamera(url, "admin", password, 9);
     QSignalSpy done(verification, &CameraVerification::waitDone);
     QSignalSpy play(verification, &CameraVerification::playRequested);
     QSignalSpy warning(verification, &CameraVerification::warningRequested);
     verification->VerifyExited_clicked(0);
     QVERIFY(waitForSignals(warning, 1, 30000));
     QCOMPARE(warning.at(0).at(0).toString(), QStringLiteral("Warning:"));
-    QCOMPARE(warning.at(0).at(1).toString(),
-             QStringLiteral("Video acquisition failed.Please confirm that your username and password are correct!"));
+    QTEST(warning.at(0).at(1).toString(), "text");
     QCOMPARE(done.size(), 1);
     QVERIFY(play.isEmpty());
     QVERIFY(verification->streams().isEmpty());
-    QCOMPARE(CameraTable::camera(model, 0).url, QStringLiteral("rtsp://127.0.0.1:%1/live").arg(port));
+    QCOMPARE(CameraTable::camera(model, 0).url, url);
 }
 
 void TestCameraVerification::mainAndSubStreamSwitching()

@@ -9,6 +9,7 @@
 
 #include "link/searchendpoints.h"
 #include "model/cameralist.h"
+#include "model/safefile.h"
 #include "model/statefiles.h"
 #include "tests/support/inputwalls.h"
 #include "tests/support/linkedprocessor.h"
@@ -36,6 +37,7 @@ private slots:
     void searchFillsRows();
     void deleteKeepsOtherStreams();
     void exitSavesAndReopenLoads();
+    void damagedListIsKeptAndTold();
     void splitStyleIsStoredAndSent();
     void dropBindsACamera();
     void dropOfTheEmptyRowClears();
@@ -104,14 +106,17 @@ void TestCfgOnvifConfig::batchAdd_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<bool>("warned");
     QStringList eleven;
     for (int n = 10; n <= 20; ++n)
         eleven << QStringLiteral("rtsp://192.168.0.%1").arg(n);
-    QTest::newRow("the form's range") << "192.168.0.10" << "192.168.0.20" << "" << eleven;
-    QTest::newRow("end below start") << "10.0.0.5" << "192.168.0.3" << "" << QStringList();
+    QTest::newRow("the form's range") << "192.168.0.10" << "192.168.0.20" << "" << eleven << false;
+    QTest::newRow("end below start") << "10.0.0.5" << "192.168.0.3" << "" << QStringList() << false;
     QTest::newRow("suffix") << "10.0.0.1" << "10.0.0.2" << "/live"
-                            << QStringList{"rtsp://10.0.0.1/live", "rtsp://10.0.0.2/live"};
-    QTest::newRow("not an address") << "10.0.0.1" << "10.0.0.300" << "" << QStringList();
+                            << QStringList{"rtsp://10.0.0.1/live", "rtsp://10.0.0.2/live"} << false;
+    QTest::newRow("not an address") << "10.0.0.1" << "10.0.0.300" << "" << QStringList() << true;
+    // A blank would shift the fields of the list file.
+    QTest::newRow("blank in the suffix") << "10.0.0.1" << "10.0.0.2" << "/live 1" << QStringList() << true;
 }
 
 void TestCfgOnvifConfig::batchAdd()
@@ -120,6 +125,7 @@ void TestCfgOnvifConfig::batchAdd()
     QFETCH(QString, end);
     QFETCH(QString, suffix);
     QFETCH(QStringList, urls);
+    QFETCH(bool, warned);
     openDialog();
     dialog->findChild<QLineEdit *>("editStartIP")->setText(start);
     dialog->findChild<QLineEdit *>("editStopIP")->setText(end);
@@ -140,6 +146,12 @@ void TestCfgOnvifConfig::batchAdd()
         masks.insert(c.mask);
     }
     QCOMPARE(masks.size(), urls.size());
+    QCOMPARE(warnings.size(), warned ? 1 : 0);
+    // Typed blanks do not reach the fields.
+    auto *suffixEdit = dialog->findChild<QLineEdit *>("editPostfix");
+    suffixEdit->clear();
+    QTest::keyClicks(suffixEdit, "/a b");
+    QCOMPARE(suffixEdit->text(), QStringLiteral("/ab"));
 }
 
 void TestCfgOnvifConfig::searchFillsRows()
@@ -170,6 +182,9 @@ void TestCfgOnvifConfig::searchFillsRows()
     dialog->addSearchRow(5);   // no such row
     QCOMPARE(dialog->cameraModel()->rowCount(), 1);
     QCOMPARE(CameraTable::camera(dialog->cameraModel(), 0).url, QStringLiteral("rtsp://127.0.0.11:8080"));
+    // The configured credentials of new cameras ("Document/config.ini").
+    QCOMPARE(CameraTable::camera(dialog->cameraModel(), 0).user, CFGOnvifConfig::defaultCameraUser());
+    QCOMPARE(CameraTable::camera(dialog->cameraModel(), 0).password, CFGOnvifConfig::defaultCameraPassword());
     // Deleting a search row keeps the port of the others.
     found->item(1, 1)->setCheckState(Qt::Checked);
     dialog->on_btnSearchDelIetm_clicked();
@@ -231,6 +246,33 @@ void TestCfgOnvifConfig::exitSavesAndReopenLoads()
     QVERIFY(dialog->verification()->streams().size() == 1);
 }
 
+void TestCfgOnvifConfig::damagedListIsKeptAndTold()
+{
+    const QByteArray content = "describe=A\t\turl=rtsp://10.0.0.1/live 1\t\tuser=u\t\tkey=k\t\trtspurl=\t\t"
+                               "mainStream=\t\tsubStream=\t\tgroupName=G\t\t\n"
+                               "describe=B\t\turl=rtsp://10.0.0.2\t\tuser=u\t\tkey=k\t\trtspurl=\t\t"
+                               "mainStream=\t\tsubStream=\t\tgroupName=G\t\t\n";
+    QVERIFY(root->write("Document/exitedIPC.txt", content));
+    SafeFile::takeDamagedFiles();
+    openDialog();
+    QCOMPARE(dialog->cameraModel()->rowCount(), 1);
+    QCOMPARE(CameraTable::camera(dialog->cameraModel(), 0).name, QStringLiteral("B"));
+    dialog->show();
+    QTRY_COMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().contains("exitedIPC.txt.damaged-"));
+    // Saving writes over the list; the copy keeps the unreadable line.
+    dialog->on_btnExit_clicked();
+    const QStringList copies = QDir(root->filePath("Document")).entryList({"exitedIPC.txt.damaged-*"});
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(root->read("Document/" + copies.first()), content);
+    // Told once: the next dialog reads a clean list.
+    openDialog();
+    dialog->show();
+    QTest::qWait(50);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(SafeFile::takeDamagedFiles().isEmpty());
+}
+
 void TestCfgOnvifConfig::splitStyleIsStoredAndSent()
 {
     openDialog();
@@ -267,11 +309,12 @@ void TestCfgOnvifConfig::dropBindsACamera()
     c.name = "Lobby";
     c.url = "rtsp://192.168.1.64:554/stream1";
     c.user = "admin";
-    c.password = "pw";
+    c.password = "pw@10.0.0.9/";   // percent-encoded: the host stays 192.168.1.64
     CameraTable::appendRow(dialog->cameraModel(), c);
     auto *table = dialog->findChild<TableWidgetDrag *>("tableView_ExistedIPC");
     QScopedPointer<QMimeData> data(table->rowMimeData(0));
-    QCOMPARE(data->text(), QStringLiteral("Lobby`rtsp://admin:pw@192.168.1.64:554/stream1"));
+    const QString address = QStringLiteral("rtsp://admin:pw%4010.0.0.9%2F@192.168.1.64:554/stream1");
+    QCOMPARE(data->text(), "Lobby`" + address);
     QCOMPARE(data->data("Prev/Echo"), QByteArray("PE"));
     QVERIFY(!table->rowMimeData(1));
 
@@ -281,13 +324,33 @@ void TestCfgOnvifConfig::dropBindsACamera()
     QVERIFY(cell.dropCamera(data.data(), table));
     const IPCStreamInfo slot = Globals::getIPCStreamInfo(2, 3);
     QCOMPARE(slot.streamName, QStringLiteral("Lobby"));
-    QCOMPARE(slot.url, QStringLiteral("rtsp://admin:pw@192.168.1.64:554/stream1"));
+    QCOMPARE(slot.url, address);
     QCOMPARE(Globals::getInputInfo(0, 2).extraNames[3], slot.url);
     QVERIFY(processor->waitForDatagrams(1));
-    QCOMPARE(sent(), QStringList{"<config,board,input,5,url,3,rtsp://admin:pw@192.168.1.64:554/stream1>"});
+    QCOMPARE(sent(), QStringList{"<config,board,input,5,url,3," + address + ">"});
     // The cell shows the address without the password.
-    QVERIFY(!cell.shownText().contains("pw@"));
-    QVERIFY(!cell.toolTip().contains("pw@"));
+    QVERIFY(!cell.shownText().contains("pw%40"));
+    QVERIFY(!cell.toolTip().contains("pw%40"));
+
+    // The files that now hold the password are the owner's only, also when they were not before.
+    const QString decoders = StateFiles::streamDecPath(Globals::getStreamDecWall());
+    const QString inputs = StateFiles::workInfoPath();
+    for (const QString &path : {decoders, inputs}) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    dialog->on_btnExit_clicked();
+    Globals::saveWorkInfo();
+    for (const QString &path : {decoders, inputs, StateFiles::exitedIPCPath()}) {
+        const QFile::Permissions mode = QFileInfo(path).permissions();
+        QVERIFY2(mode.testFlag(QFile::ReadOwner) && mode.testFlag(QFile::WriteOwner), qPrintable(path));
+        QVERIFY2(!(mode & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)),
+                 qPrintable(path));
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
 }
 
 void TestCfgOnvifConfig::dropOfTheEmptyRowClears()
@@ -301,7 +364,7 @@ void TestCfgOnvifConfig::dropOfTheEmptyRowClears()
     cell.setIPCIndex(0);
     QVERIFY(cell.dropCamera(data.data(), placeholder));
     QCOMPARE(Globals::getIPCStreamInfo(2, 0).url, QStringLiteral("0000000000"));
-    QCOMPARE(cell.shownText(), QStringLiteral("null"));
+    QCOMPARE(cell.shownText(), QString());
     QVERIFY(processor->waitForDatagrams(1));
     QCOMPARE(sent(), QStringList{"<config,board,input,5,url,0,0000000000>"});
 }

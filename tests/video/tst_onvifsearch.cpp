@@ -7,6 +7,10 @@
 #include "tests/support/searchpeers.h"
 #include "video/convifsearch.h"
 
+#include <QNetworkDatagram>
+#include <QTimer>
+#include <QUdpSocket>
+
 // The ONVIF client against a loopback camera: discovery, the plain and the authenticated media
 // queries, and the answers that must end in "failure".
 class TestOnvifSearch : public QObject
@@ -19,6 +23,8 @@ private slots:
     void discoveryListsEachCameraOnce();
     void probeDeclaresItsPrefixes();
     void discoveryStaysOnLoopback();
+    void discoveryEndsWhileAnswersKeepComing_data();
+    void discoveryEndsWhileAnswersKeepComing();
     void mediaQuery_data();
     void mediaQuery();
     void tokenCarriesFreshNonceAndKnownDigest();
@@ -66,6 +72,46 @@ QStringList TestOnvifSearch::query(const QString &argument)
     if (subSpy.isEmpty() && !waitForSignals(subSpy, 1, 15000))
         return {main};
     return {main, subSpy.at(0).at(0).toString()};
+}
+
+void TestOnvifSearch::discoveryEndsWhileAnswersKeepComing_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("time limit") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// A peer that answers every 50 ms with a malformed message, for ever: the search still ends, at
+// its time limit or when cancelled.
+void TestOnvifSearch::discoveryEndsWhileAnswersKeepComing()
+{
+    QFETCH(bool, cancel);
+    QUdpSocket chatty;
+    QVERIFY(chatty.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QHostAddress client;
+    quint16 clientPort = 0;
+    int answers = 0;
+    connect(&chatty, &QUdpSocket::readyRead, this, [&] {
+        while (chatty.hasPendingDatagrams()) {
+            const QNetworkDatagram d = chatty.receiveDatagram();
+            client = d.senderAddress();
+            clientPort = quint16(d.senderPort());
+        }
+    });
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (clientPort && chatty.writeDatagram("<SOAP-ENV:Envelope><broken", client, clientPort) > 0)
+            ++answers;
+        if (cancel && answers == 5)
+            search->cancelDiscovery();
+    });
+    timer.start(50);
+    search->setDiscoveryEndpoint(QStringLiteral("soap.udp://127.0.0.1:%1").arg(chatty.localPort()));
+    search->setDiscoveryLimit(cancel ? 600000 : 1000);
+    QSignalSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
+    search->setCommand(COnvifSearch::Discover);
+    QVERIFY(waitForSignals(ended, 1, 20000));
+    QVERIFY(answers >= 5);
 }
 
 void TestOnvifSearch::discoveryListsEachCameraOnce()
@@ -227,18 +273,23 @@ void TestOnvifSearch::tokenCarriesFreshNonceAndKnownDigest()
     // Two queries with the system's nonces: every request has its own, the times are UTC.
     QCOMPARE(query("rtsp://admin:userpassword@" + peer->host() + "`1").value(1), QString("rtsp://127.0.0.1:8554/sub`1"));
     QSet<QString> nonces;
+    QSet<QString> messageIds;
     int tokens = 0;
     for (const OnvifPeer::Call &c : peer->calls()) {
         if (!c.hasToken)
             continue;
         ++tokens;
         nonces.insert(c.nonce);
+        // Each authenticated request names itself with a fresh message identifier.
+        QVERIFY2(c.messageId.startsWith("urn:uuid:"), qPrintable(c.messageId));
+        messageIds.insert(c.messageId);
         QCOMPARE(QByteArray::fromBase64(c.nonce.toLatin1()).size(), 16);
         QVERIFY2(c.created.endsWith('Z') && QDateTime::fromString(c.created, Qt::ISODate).isValid(), qPrintable(c.created));
         QVERIFY(c.digestOk);
     }
     QCOMPARE(tokens, 3);
     QCOMPARE(nonces.size(), 3);
+    QCOMPARE(messageIds.size(), 3);
 
     // With the known nonce and time the request carries the known digest.
     peer->clear();

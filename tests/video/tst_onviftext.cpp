@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "model/streamaddress.h"
+
 #include <QStandardItemModel>
 
 #include "video/cameratable.h"
@@ -44,6 +46,10 @@ void TestOnvifText::mediaArgument_data()
                                     << true;
     QTest::newRow("password with colon and at") << "rtsp://admin:p:a@ss@10.0.0.2:554/s`1" << "1" << "admin"
                                                 << "p:a@ss" << "10.0.0.2:554" << true;
+    QTest::newRow("password with slash") << "rtsp://admin:pa/ss@10.0.0.5/x`2" << "2" << "admin" << "pa/ss"
+                                         << "10.0.0.5" << true;
+    QTest::newRow("encoded password") << "rtsp://admin:x%40203.0.113.9%2F@10.0.0.5/x`4" << "4" << "admin"
+                                      << "x@203.0.113.9/" << "10.0.0.5" << true;
     QTest::newRow("no host") << "rtsp://`0" << "0" << "" << "" << "" << false;
     QTest::newRow("host with space") << "rtsp://bad host/`0" << "0" << "" << "" << "bad host" << false;
 }
@@ -101,6 +107,7 @@ void TestOnvifText::credentials_data()
     QTest::newRow("named in the query")
         << "rtsp://192.168.1.64/s?username=admin&password=secret" << "rtsp://192.168.1.64/s?username=admin&password=secret";
     QTest::newRow("only one named") << "rtsp://10.0.0.1/s?username=a" << "rtsp://admin:secret@10.0.0.1/s?username=a";
+    QTest::newRow("camera's own credentials replaced") << "rtsp://x:y@10.0.0.1/s" << "rtsp://admin:secret@10.0.0.1/s";
 }
 
 void TestOnvifText::credentials()
@@ -148,8 +155,8 @@ void TestOnvifText::cameraAddresses()
 {
     QFETCH(QString, address);
     QFETCH(QString, plain);
-    QCOMPARE(CameraTable::withoutCredentials(address), plain);
-    QCOMPARE(CameraTable::withCredentials(plain, "u", "p"), QString(plain).replace("rtsp://", "rtsp://u:p@"));
+    QCOMPARE(StreamAddress::withoutCredentials(address), plain);
+    QCOMPARE(StreamAddress::withCredentials(plain, "u", "p"), QString(plain).replace("rtsp://", "rtsp://u:p@"));
 }
 
 void TestOnvifText::masksNeverRepeat()

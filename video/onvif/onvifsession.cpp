@@ -7,6 +7,7 @@
 
 #include <QTextStream>
 
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -124,12 +125,16 @@ void OnvifSession::setUsernameToken(const QString &user, const QString &password
     token->Nonce = soap_new_wsse__EncodedString(soap);
     token->Nonce->__item = d->nonce.data();
     token->wsu__Created = d->created.data();
+    d->messageId = OnvifText::messageId().toUtf8();
+    soap->header->wsa__MessageID = d->messageId.data();
 }
 
 void OnvifSession::clearSecurity()
 {
-    if (d->soap->header)
+    if (d->soap->header) {
         d->soap->header->wsse__Security = nullptr;
+        d->soap->header->wsa__MessageID = nullptr;
+    }
 }
 
 bool OnvifSession::prepareEndpoint(const QString &endpoint)
@@ -221,6 +226,20 @@ bool OnvifSession::getStreamUri(const QString &mediaService, const QString &prof
         }
     }
     return true;
+}
+
+OnvifSession::Failure OnvifSession::failure() const
+{
+    const int error = d->soap->error;
+    if (error == SOAP_TCP_ERROR || error == SOAP_EOF || error == SOAP_UDP_ERROR)
+        return Failure::Unreachable;
+    if (error == 401 || error == 403)
+        return Failure::Unauthorized;
+    // ONVIF's fault for a refused token is ter:NotAuthorized; WS-Security's wsse:FailedAuthentication.
+    const char *subcode = soap_fault_subcode(d->soap);
+    if (subcode && (std::strstr(subcode, "NotAuthorized") || std::strstr(subcode, "FailedAuthentication")))
+        return Failure::Unauthorized;
+    return Failure::Error;
 }
 
 int OnvifSession::errorCode() const

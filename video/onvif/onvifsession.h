@@ -29,8 +29,9 @@ public:
     Receive receiveMatches(QStringList *xaddrs);
 
     // ---- Device and media services ----
-    // The next requests carry a WS-Security UsernameToken with a password digest made of these
-    // (Base64(SHA-1(nonce + created + password))), until clearSecurity.
+    // The next request carries a WS-Security UsernameToken with a password digest made of these
+    // (Base64(SHA-1(nonce + created + password))) and a fresh wsa:MessageID; the token stays
+    // until clearSecurity, so call this before every request.
     void setUsernameToken(const QString &user, const QString &password, const QByteArray &nonce,
                           const QString &created);
     void clearSecurity();
@@ -43,6 +44,11 @@ public:
     // when the reply has no MediaUri. `dump` gets a readable form of the reply.
     bool getStreamUri(const QString &mediaService, const QString &profileToken, QString *uri,
                       QString *dump = nullptr);
+
+    // What the last failure says about the camera: it could not be reached (refused, silent,
+    // closed), it refused the credentials, or it answered with an error.
+    enum class Failure { Unreachable, Unauthorized, Error };
+    Failure failure() const;
 
     // The runtime's error code and fault texts of the last failure, for a log line.
     int errorCode() const;

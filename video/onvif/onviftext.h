@@ -39,8 +39,8 @@ bool isServiceAddress(const QString &address);
 QString resultText(const QString &uri, const QString &tag);
 QString failureText(const QString &tag);
 
-// The stream address with "user:password@" inserted after its first "//", unless it already
-// names both "username" and "password".
+// The stream address with "user:password@" (percent-encoded) after its first "//", unless it
+// already names both "username" and "password".
 QString insertCredentials(const QString &uri, const QString &user, const QString &password);
 
 // "urn:uuid:" and a random UUID.
