@@ -32,6 +32,7 @@
 #include "matrix/matrixmodel.h"
 #include "matrix/modifyname.h"
 #include "matrix/monitormodel.h"
+#include "model/constants.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "overlay/cfgbackpicture.h"
@@ -178,8 +179,9 @@ Entry named(const QString &name, Entry e)
 QWidget *messageBox()
 {
     auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(QObject::tr("Warning:"),
-                       QObject::tr("Connection failed, please check device status and network communication!"),
+    box->setMsgBoxInfo(QCoreApplication::translate("Qlogin", "Warning:"),
+                       QCoreApplication::translate(
+                           "Qlogin", "Connection failed, please check device status and network communication!"),
                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return box;
 }
@@ -213,7 +215,7 @@ QList<Entry> makeEntries()
     e << named("YZK_MsgBox", {QString(), "every notice", messageBox, {}});
     e << named("YZKWaiting", {QString(), "link check", [] {
                                   auto *d = new YZKWaiting;
-                                  d->setWaitText(QObject::tr("Connecting..."));
+                                  d->setWaitText(QCoreApplication::translate("Appproject", "Import to machine!!!"));
                                   return static_cast<QWidget *>(d);
                               }, {}});
     // Toolbar launchers, as the launcher table sets them up.
@@ -381,7 +383,7 @@ QList<Entry> makeEntries()
                                   }, {}});
     e << named("CFGOnvifWait", {QString(), "camera search", [] {
                                     auto *d = new CFGOnvifWait;
-                                    d->setWaitText(QObject::tr("Searching..."));
+                                    d->setWaitText(CFGOnvifWait::verifyingText());
                                     return static_cast<QWidget *>(d);
                                 }, {}});
     e << named("CFGVedeoPlayer", plain<CFGVedeoPlayer>("camera check"));
@@ -488,9 +490,12 @@ LooksCheck::Context context(const Entry &entry, const QString &language)
     c.english = language == QLatin1String("en");
     c.catalogue = c.english ? nullptr : &catalogues[file];
     c.stacks = entry.stacks;
-    // Language names are written in their own language.
+    // Language names are written in their own language; the display units' factory protocols
+    // keep their makers' names.
     c.properNames = {QString::fromUtf8("简体中文"), QString::fromUtf8("繁體中文"), QString::fromUtf8("繁体中文"),
                      QStringLiteral("English")};
+    for (const Constants::ScreenFactory &f : Constants::screenFactoryList())
+        c.properNames.insert(f.name);
     return c;
 }
 

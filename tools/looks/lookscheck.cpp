@@ -27,6 +27,8 @@
 #include <QTreeView>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 namespace LooksCheck {
 
 namespace {
@@ -195,8 +197,10 @@ private:
         if (w != top)
             checkWidget(w, inScroll);
         if (keepsItsParts(w)) {
-            if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
                 checkHeaders(view);
+                checkCells(view);
+            }
             if (auto *area = qobject_cast<QScrollArea *>(w)) {
                 if (area->widget() && area->widget()->isVisible())
                     visit(area->widget(), true);
@@ -423,6 +427,48 @@ private:
         }
     }
 
+    // The cells of the rows on show (a table of 144 rows is read as far as it is seen).
+    void checkCells(QAbstractItemView *view)
+    {
+        QAbstractItemModel *model = view->model();
+        if (!model || qobject_cast<QHeaderView *>(view))
+            return;
+        const QFontMetrics fm(view->font());
+        const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const QRect shown = view->viewport()->rect();
+        int reported = 0;
+        std::function<void(const QModelIndex &)> rows = [&](const QModelIndex &parent) {
+            for (int r = 0; r < model->rowCount(parent) && reported < 20; ++r) {
+                for (int c = 0; c < model->columnCount(parent); ++c) {
+                    const QModelIndex i = model->index(r, c, parent);
+                    const QRect rect = view->visualRect(i);
+                    if (rect.isEmpty() || !shown.intersects(rect) || view->indexWidget(i))
+                        continue;
+                    const QString text = i.data(Qt::DisplayRole).toString();
+                    if (text.isEmpty())
+                        continue;
+                    language(view, text);
+                    int need = fm.horizontalAdvance(text) + margin;
+                    if (!i.data(Qt::DecorationRole).isNull())
+                        need += view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+                    if (i.data(Qt::CheckStateRole).isValid())
+                        need += 20;
+                    if (need > rect.width() + kSlack) {
+                        ++reported;
+                        fail(view, QStringLiteral("cell (%1,%2) \"%3\" needs %4 px, has %5")
+                                       .arg(r).arg(c).arg(shortText(text)).arg(need).arg(rect.width()));
+                    }
+                }
+                if (auto *tree = qobject_cast<QTreeView *>(view)) {
+                    const QModelIndex i = model->index(r, 0, parent);
+                    if (tree->isExpanded(i))
+                        rows(i);
+                }
+            }
+        };
+        rows(QModelIndex());
+    }
+
     void widest(QWidget *w, const QLineEdit *le, const QStringList &values)
     {
         QString wide;
@@ -531,8 +577,7 @@ bool hasChinese(const QString &text)
 {
     for (const QChar ch : text) {
         const ushort u = ch.unicode();
-        if ((u >= 0x3400 && u <= 0x9fff) || (u >= 0xf900 && u <= 0xfaff) || (u >= 0x3000 && u <= 0x303f)
-            || (u >= 0xff00 && u <= 0xffef))
+        if ((u >= 0x3400 && u <= 0x4dbf) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xf900 && u <= 0xfaff))
             return true;
     }
     return false;

@@ -34,7 +34,7 @@ struct Context
 // Every finding for `top` (shown, laid out) and its visible widgets.
 QStringList audit(QWidget *top, const Context &context);
 
-// True when the text holds a Chinese character (CJK ideographs and full-width punctuation).
+// True when the text holds a Chinese character (a CJK ideograph).
 bool hasChinese(const QString &text);
 
 } // namespace LooksCheck

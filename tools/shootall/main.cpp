@@ -4,7 +4,8 @@
 //
 //   shootall OUTDIR [NAME...]     (tools/shoot-all.sh runs it under Xvfb)
 //
-// writes OUTDIR/NAME-LANG.png and OUTDIR/index.html; NAME limits it to those shelf entries.
+// writes OUTDIR/NAME-LANG.png, OUTDIR/index.html and the findings one a line in
+// OUTDIR/findings.txt; NAME limits it to those shelf entries.
 // The program folder is a fresh temporary one; every search stays on loopback.
 #include "model/programroot.h"
 #include "tools/looks/dialogshelf.h"
@@ -57,6 +58,7 @@ int main(int argc, char **argv)
 
     const QStringList languages = DialogShelf::languages();
     QString rows;
+    QStringList all;
     int findings = 0;
     bool ok = true;
     for (const DialogShelf::Entry &entry : DialogShelf::entries()) {
@@ -74,6 +76,7 @@ int main(int argc, char **argv)
             const QStringList found = shown ? LooksCheck::audit(w.get(), DialogShelf::context(entry, language))
                                             : QStringList();
             findings += found.size();
+            all += found;
             rows += QStringLiteral("<td><a href=\"%1\"><img src=\"%1\"></a>").arg(file);
             if (!found.isEmpty())
                 rows += QStringLiteral("<ul><li>") + escaped(found.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QStringLiteral("<li>"))
@@ -99,6 +102,12 @@ int main(int argc, char **argv)
     html += rows + QStringLiteral("</table></body></html>\n");
     index.write(html.toUtf8());
     if (!index.commit())
+        return 1;
+    QSaveFile list(out + QStringLiteral("/findings.txt"));
+    if (!list.open(QIODevice::WriteOnly))
+        return 1;
+    list.write(all.join(QLatin1Char('\n')).toUtf8() + '\n');
+    if (!list.commit())
         return 1;
     std::printf("wrote %s/index.html (%d findings)\n", qPrintable(out), findings);
     return ok ? 0 : 1;
