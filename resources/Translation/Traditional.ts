@@ -3614,6 +3614,10 @@
         <source>Restart to complete the set! Now restart it?</source>
         <translation>重啟後設置才能生效！現在重啟嗎？</translation>
     </message>
+    <message>
+        <source>全功能</source>
+        <translation>全功能</translation>
+    </message>
 </context>
 <context>
     <name>CFGSourceColor</name>

@@ -245,11 +245,12 @@ QList<Entry> makeEntries()
                                           d->setScreenWallInit(0);
                                           return static_cast<QWidget *>(d);
                                       }, {}});
+    // Its background widget lies under the whole absolute-placed form.
     e << named("CFGCreationMode", {QString(), "btnCreateMode", [] {
                                        auto *d = new CFGCreationMode;
                                        d->setScreenWall(0);
                                        return static_cast<QWidget *>(d);
-                                   }, {}});
+                                   }, {{"BGCreationMode", "*"}}});
     e << named("CFGResolution", plain<CFGResolution>("btnCusResolution"));
     e << named("CFGAddResolution", {QString(), "btnCusResolution: add", [] {
                                         auto *d = new CFGAddResolution;

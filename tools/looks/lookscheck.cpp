@@ -344,7 +344,8 @@ private:
                 opt.features |= QStyleOptionButton::AutoDefaultButton;
             if (p->isDefault())
                 opt.features |= QStyleOptionButton::DefaultButton;
-            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            // The style's own size for the text leaves it a pixel of the padding on either side.
+            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).adjusted(-1, 0, 1, 0);
         } else if (qobject_cast<QCheckBox *>(b)) {
             room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
         } else if (qobject_cast<QRadioButton *>(b)) {
