@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -54,6 +55,7 @@ struct Sample
     QPushButton *ok = new QPushButton(QStringLiteral("Confirm"));
     QPushButton *cancel = new QPushButton(QStringLiteral("Cancel"));
     QLabel *label = new QLabel(QStringLiteral("Field Trim:"));
+    QTableWidget *table = new QTableWidget(1, 2);
 
     Sample()
     {
@@ -68,10 +70,15 @@ struct Sample
         auto *buttons = new QHBoxLayout;
         buttons->addWidget(ok);
         buttons->addWidget(cancel);
+        table->setObjectName(QStringLiteral("twUsers"));
+        table->setHorizontalHeaderLabels({QStringLiteral("User Name"), QStringLiteral("Password")});
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("admin")));
+        table->resizeColumnsToContents();
         auto *all = new QVBoxLayout(&dialog);
         all->addLayout(row);
+        all->addWidget(table);
         all->addLayout(buttons);
-        dialog.resize(320, 120);
+        dialog.resize(320, 200);
     }
 };
 
@@ -127,6 +134,9 @@ void tst_DialogLooks::checkFindsFaults_data()
     QTest::newRow("button moved over another") << "move button" << "en"
                                                << "Sample / en / btnCancel / overlaps btnOK by";
     QTest::newRow("label cut") << "narrow label" << "en" << "Sample / en / lblField / text \"Field Trim:\" needs";
+    QTest::newRow("header section narrowed") << "narrow header" << "en"
+                                             << "Sample / en / QHeaderView in twUsers / section 0 \"User Name\" needs";
+    QTest::newRow("cell narrowed") << "narrow cell" << "en" << "Sample / en / twUsers / cell (0,0) \"admin\" needs";
     QTest::newRow("button outside the dialog") << "button out" << "en"
                                                << "Sample / en / btnCancel / lies outside its parent";
     QTest::newRow("Chinese in English") << "chinese" << "en" << "Sample / en / btnOK / Chinese text \"确定\"";
@@ -156,6 +166,12 @@ void tst_DialogLooks::checkFindsFaults()
         s.cancel->move(s.ok->pos() + QPoint(s.ok->width() / 2, 0));
     } else if (change == QLatin1String("narrow label")) {
         s.label->setFixedWidth(s.label->fontMetrics().horizontalAdvance(QStringLiteral("Field")));
+    } else if (change == QLatin1String("narrow header")) {
+        s.table->setColumnWidth(0, s.table->fontMetrics().horizontalAdvance(QStringLiteral("User")));
+        s.table->setItem(0, 0, nullptr);
+    } else if (change == QLatin1String("narrow cell")) {
+        s.table->setHorizontalHeaderLabels({QString(), QStringLiteral("Password")});
+        s.table->setColumnWidth(0, s.table->fontMetrics().horizontalAdvance(QStringLiteral("ad")));
     } else if (change == QLatin1String("button out")) {
         s.cancel->move(s.dialog.width() - s.cancel->width() / 2, s.cancel->y());
     } else if (change == QLatin1String("chinese")) {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +35,6 @@ namespace LooksCheck {
 namespace {
 
 // Protected members reached through pointers to members of the public class.
-struct HeaderAccess : QHeaderView
-{
-    using QHeaderView::sectionSizeFromContents;
-};
 struct SpinAccess : QSpinBox
 {
     using QSpinBox::textFromValue;
@@ -402,7 +399,6 @@ private:
             headers << t->horizontalHeader() << t->verticalHeader();
         else if (auto *t = qobject_cast<QTreeView *>(view))
             headers << t->header();
-        auto sizeFromContents = &HeaderAccess::sectionSizeFromContents;
         for (QHeaderView *h : headers) {
             if (!h || !h->isVisible() || !h->model())
                 continue;
@@ -414,15 +410,27 @@ private:
                 if (text.isEmpty())
                     continue;
                 language(h, text);
-                const QSize need = (h->*sizeFromContents)(i);
                 const int has = o == Qt::Horizontal ? h->sectionSize(i) : h->width();
-                const int needed = o == Qt::Horizontal ? need.width() : need.width();
-                if (needed > has + kSlack) {
-                    const QFontMetrics fm = h->fontMetrics();
+                // The label's room inside the section as the style draws it.
+                QStyleOptionHeader opt;
+                opt.initFrom(h);
+                opt.rect = o == Qt::Horizontal ? QRect(0, 0, has, h->height()) : QRect(0, 0, has, h->sectionSize(i));
+                opt.section = i;
+                opt.text = text;
+                opt.orientation = o;
+                opt.icon = qvariant_cast<QIcon>(h->model()->headerData(i, o, Qt::DecorationRole));
+                const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+                const QFontMetrics fm = h->fontMetrics();
+                int room = label.width();
+                if (!opt.icon.isNull())
+                    room -= h->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, h) + 4;
+                if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
+                    room -= h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h);
+                const int textWidth = fm.horizontalAdvance(text);
+                if (textWidth > room + kSlack) {
                     fail(h, QStringLiteral("section %1 \"%2\" needs %3 px, has %4 (shows %5 of %6 characters)")
-                                .arg(i).arg(shortText(text)).arg(needed).arg(has)
-                                .arg(charactersShown(fm, text, has - (needed - fm.horizontalAdvance(text))))
-                                .arg(text.size()));
+                                .arg(i).arg(shortText(text)).arg(textWidth + has - room).arg(has)
+                                .arg(charactersShown(fm, text, room)).arg(text.size()));
                 }
             }
         }
@@ -480,7 +488,7 @@ private:
         }
         if (wide.isEmpty())
             return;
-        const int room = lineEditRoom(le);
+        const int room = lineEditRoom(le) + kSlack;
         const int shown = charactersShown(fm, wide, room);
         if (shown < wide.size())
             fail(w, QStringLiteral("shows %1 of %2 characters of \"%3\" (needs %4 px, has %5)")
