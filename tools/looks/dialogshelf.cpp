@@ -66,6 +66,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 
 namespace DialogShelf {
@@ -115,6 +116,13 @@ void sampleBoards()
         b.data[13] = 2160;
         b.data[14] = 60;
         in.osdInfo.text = QStringLiteral("Lobby Camera 1");
+        // The widest window and crop a board reports.
+        BoardWindowInfo &win = in.boardInfo.window;
+        const int window[] = {1920, 1080, 3840, 2160, 1920, 1080, 3840, 2160};
+        for (int k = 0; k < 8; ++k)
+            win.data[14 + k] = window[k];
+        in.winSize = QRect(1920, 1080, 3840, 2160);
+        in.conSize = QRect(1920, 1080, 3840, 2160);
         Globals::setInputInfoItem(0, i, in);
     }
     for (int i = 0; i < 16; ++i) {
@@ -208,8 +216,19 @@ QWidget *mainWindow()
 QList<Entry> makeEntries()
 {
     QList<Entry> e;
-    e << named("Appproject", {QString(), "the program", mainWindow,
-                              {{"btnOsdOpen", "btnOsdClose"}, {"btnBackpicOpen", "btnBackpicClose"}}});
+    // The main window on each page of its tool area (Settings, Operation, Tools, Management).
+    const QList<QPair<QString, QString>> switches = {{"btnOsdOpen", "btnOsdClose"},
+                                                      {"btnBackpicOpen", "btnBackpicClose"}};
+    const char *const pages[] = {"Settings", "Operation", "Tools", "Management"};
+    for (int tab = 0; tab < 4; ++tab) {
+        e << named(QStringLiteral("Appproject-") + QLatin1String(pages[tab]),
+                   {QString(), "the program", [tab] {
+                        QWidget *w = mainWindow();
+                        if (auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("tabWidget")))
+                            tabs->setCurrentIndex(tab);
+                        return w;
+                    }, switches});
+    }
     e << named("Qlogin", plain<Qlogin>("start-up"));
     e << named("QLinkSetting", plain<QLinkSetting>("login: link settings"));
     e << named("YZK_MsgBox", {QString(), "every notice", messageBox, {}});
@@ -494,7 +513,8 @@ LooksCheck::Context context(const Entry &entry, const QString &language)
     // Language names are written in their own language; the display units' factory protocols
     // keep their makers' names.
     c.properNames = {QString::fromUtf8("简体中文"), QString::fromUtf8("繁體中文"), QString::fromUtf8("繁体中文"),
-                     QStringLiteral("English")};
+                     QStringLiteral("English"), QString::fromUtf8("中文(简体)"), QString::fromUtf8("中文(繁体)"),
+                     QString::fromUtf8("中文(繁體)")};
     for (const Constants::ScreenFactory &f : Constants::screenFactoryList())
         c.properNames.insert(f.name);
     return c;

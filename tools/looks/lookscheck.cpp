@@ -445,9 +445,9 @@ private:
         const QFontMetrics fm(view->font());
         const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
         const QRect shown = view->viewport()->rect();
-        int reported = 0;
+        QSet<int> reported; // one finding per column
         std::function<void(const QModelIndex &)> rows = [&](const QModelIndex &parent) {
-            for (int r = 0; r < model->rowCount(parent) && reported < 20; ++r) {
+            for (int r = 0; r < model->rowCount(parent); ++r) {
                 for (int c = 0; c < model->columnCount(parent); ++c) {
                     const QModelIndex i = model->index(r, c, parent);
                     const QRect rect = view->visualRect(i);
@@ -462,8 +462,8 @@ private:
                         need += view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
                     if (i.data(Qt::CheckStateRole).isValid())
                         need += 20;
-                    if (need > rect.width() + kSlack) {
-                        ++reported;
+                    if (need > rect.width() + kSlack && !reported.contains(c)) {
+                        reported.insert(c);
                         fail(view, QStringLiteral("cell (%1,%2) \"%3\" needs %4 px, has %5")
                                        .arg(r).arg(c).arg(shortText(text)).arg(need).arg(rect.width()));
                     }
