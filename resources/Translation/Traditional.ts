@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>Baud Rate:</source>
-        <translation>波特率:</translation>
+        <translation>鮑率:</translation>
     </message>
     <message>
         <source>Sceen Protocol:</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message>
         <source>Baud Rate:</source>
-        <translation>波特率:</translation>
+        <translation>鮑率:</translation>
     </message>
     <message>
         <source>Customer Matrix</source>
@@ -3328,7 +3328,7 @@
     </message>
     <message>
         <source>Text Position</source>
-        <translation>字符位置</translation>
+        <translation>字元位置</translation>
     </message>
     <message>
         <source>Interception X Start:</source>
@@ -3892,7 +3892,7 @@
     </message>
     <message>
         <source>Baud Rate:</source>
-        <translation>波特率:</translation>
+        <translation>鮑率:</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -5196,7 +5196,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>搜索</translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Board IP</source>
@@ -5381,7 +5381,7 @@
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>IP地址：</translation>
+        <translation>IP位址：</translation>
     </message>
     <message>
         <source>Update</source>

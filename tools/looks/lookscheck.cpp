@@ -312,8 +312,13 @@ private:
             fail(l, QStringLiteral("text \"%1\" needs %2 px, has %3 (shows %4 of %5 characters)")
                         .arg(shortText(text)).arg(need.width()).arg(l->width())
                         .arg(charactersShown(l->fontMetrics(), text, room)).arg(text.size()));
-        } else if (need.height() > l->height() + 2 * kSlack) {
-            fail(l, QStringLiteral("text \"%1\" needs %2 px high, has %3").arg(shortText(text)).arg(need.height()).arg(l->height()));
+        } else {
+            // Lines cut at the top or bottom: the ink of the text does not fit the label.
+            const int lines = text.count(QLatin1Char('\n')) + 1;
+            const QFontMetrics fm = l->fontMetrics();
+            const int ink = lines == 1 ? fm.tightBoundingRect(text).height() : need.height() - 2 * l->margin();
+            if (ink > l->contentsRect().height() + kSlack)
+                fail(l, QStringLiteral("text \"%1\" needs %2 px high, has %3").arg(shortText(text)).arg(ink).arg(l->contentsRect().height()));
         }
     }
 
