@@ -113,6 +113,8 @@ private slots:
 
     void checkFindsFaults_data();
     void checkFindsFaults();
+    void tamperedCopyOfADialogFails_data();
+    void tamperedCopyOfADialogFails();
     void everyLauncherIsOnTheShelf();
     void expectedFailuresNameShelfDialogs();
     void dialogs_data();
@@ -218,6 +220,55 @@ void tst_DialogLooks::checkFindsFaults()
     QVERIFY2(found, qPrintable(findings.join(QLatin1Char('\n'))));
 }
 
+void tst_DialogLooks::tamperedCopyOfADialogFails_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as built") << "" << "";
+    QTest::newRow("spin box narrowed") << "narrow spin"
+                                       << "CFGSoftFunction / en / spinBox / shows 1 of 2 characters of \"32\"";
+    QTest::newRow("button moved over another") << "move button"
+                                               << "CFGSoftFunction / en / pbtnSetting / overlaps spinBox by";
+}
+
+// A passing dialog of the shelf fails once one of its spin boxes is narrowed or one of its
+// buttons is moved over its neighbour.
+void tst_DialogLooks::tamperedCopyOfADialogFails()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    const DialogShelf::Entry *entry = nullptr;
+    for (const DialogShelf::Entry &e : DialogShelf::entries()) {
+        if (e.name == QLatin1String("CFGSoftFunction"))
+            entry = &e;
+    }
+    QVERIFY(entry);
+    DialogShelf::Language lang(QStringLiteral("en"));
+    std::unique_ptr<QWidget> w(entry->make());
+    QVERIFY(DialogShelf::show(w.get()));
+    auto *spin = w->findChild<QSpinBox *>(QStringLiteral("spinBox"));
+    auto *button = w->findChild<QPushButton *>(QStringLiteral("pbtnSetting"));
+    QVERIFY(spin && button);
+    if (change == QLatin1String("narrow spin")) {
+        const int spare = spin->width() - spin->findChild<QLineEdit *>()->width();
+        spin->setFixedWidth(spare + spin->fontMetrics().horizontalAdvance(QStringLiteral("3")) + 4 + 1);
+    } else if (change == QLatin1String("move button")) {
+        button->move(spin->geometry().center().x(), button->y());
+    }
+    QTest::qWait(20);
+    const QStringList findings = LooksCheck::audit(w.get(), DialogShelf::context(*entry, QStringLiteral("en")));
+    if (expected.isEmpty()) {
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+        return;
+    }
+    bool found = false;
+    for (const QString &f : findings)
+        found = found || f.startsWith(expected);
+    QVERIFY2(found, qPrintable(findings.join(QLatin1Char('\n'))));
+    for (const QString &f : findings)
+        qInfo().noquote() << f;
+}
+
 // Every toolbar launcher that opens a dialog has its dialog on the shelf.
 void tst_DialogLooks::everyLauncherIsOnTheShelf()
 {
@@ -270,7 +321,7 @@ void tst_DialogLooks::dialogs()
     QVERIFY(lang.ok);
     std::unique_ptr<QWidget> w(entry.make());
     QVERIFY(DialogShelf::show(w.get()));
-    const QStringList findings = LooksCheck::audit(w.get(), DialogShelf::context(entry, language));
+    const QStringList findings = DialogShelf::auditPages(w.get(), DialogShelf::context(entry, language));
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

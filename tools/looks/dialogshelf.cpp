@@ -520,6 +520,28 @@ LooksCheck::Context context(const Entry &entry, const QString &language)
     return c;
 }
 
+QStringList auditPages(QWidget *w, const LooksCheck::Context &context)
+{
+    QStringList findings = LooksCheck::audit(w, context);
+    for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QTest::qWait(20);
+            for (const QString &f : LooksCheck::audit(w, context)) {
+                if (!findings.contains(f))
+                    findings << f;
+            }
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return findings;
+}
+
 bool show(QWidget *w)
 {
     w->setStyleSheet(Globals::getStyleSheet());

@@ -59,6 +59,9 @@ void shapeWall(int columns, int rows);
 // stay as they are in every language, the entry's stacks.
 LooksCheck::Context context(const Entry &entry, const QString &language);
 
+// The findings of a shown widget on every page of its tab widgets, each page shown in turn.
+QStringList auditPages(QWidget *w, const LooksCheck::Context &context);
+
 // Shows a made widget in the program's style sheet at a place on the screen and waits until
 // it is laid out and painted.
 bool show(QWidget *w);

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
             const bool saved = shown && w->grab().save(out + QLatin1Char('/') + file);
             ok = ok && saved;
             std::printf("%s %s/%s\n", saved ? "wrote" : "could not write", qPrintable(out), qPrintable(file));
-            const QStringList found = shown ? LooksCheck::audit(w.get(), DialogShelf::context(entry, language))
+            const QStringList found = shown ? DialogShelf::auditPages(w.get(), DialogShelf::context(entry, language))
                                             : QStringList();
             findings += found.size();
             all += found;
