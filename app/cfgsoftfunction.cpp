@@ -140,6 +140,11 @@ void CFGSoftFunction::fillSpliceList()
         t->setItem(i, 2, new QTableWidgetItem(wall.name));
         t->setItem(i, 3, new QTableWidgetItem(wall.active ? tr("activate") : tr("Inactive")));
     }
+    // The name and state columns widen where a language's texts need more.
+    for (int c = 2; c < 4; ++c) {
+        t->resizeColumnToContents(c);
+        t->setColumnWidth(c, qMax(widths[c], t->columnWidth(c)));
+    }
     if (current >= 0 && current < rows)
         t->selectRow(current);
 }

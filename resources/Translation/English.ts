@@ -3654,6 +3654,10 @@
         <source>Restart to complete the set! Now restart it?</source>
         <translation>Restart to complete the set! Now restart it?</translation>
     </message>
+    <message>
+        <source>全功能</source>
+        <translation>Full Function</translation>
+    </message>
 </context>
 <context>
     <name>CFGSourceColor</name>
@@ -4063,15 +4067,15 @@
     </message>
     <message>
         <source>登陆帐户：</source>
-        <translation>User Name</translation>
+        <translation>User Name: </translation>
     </message>
     <message>
         <source>编辑帐户：</source>
-        <translation>Edit</translation>
+        <translation>Edit:</translation>
     </message>
     <message>
         <source>权限分配</source>
-        <translation>Permission Assigment</translation>
+        <translation>Permission Assignment</translation>
     </message>
     <message>
         <source>软件权限</source>

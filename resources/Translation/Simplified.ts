@@ -3654,6 +3654,10 @@
         <source>Restart to complete the set! Now restart it?</source>
         <translation>重启后设置才能生效！现在重启吗？</translation>
     </message>
+    <message>
+        <source>全功能</source>
+        <translation>全功能</translation>
+    </message>
 </context>
 <context>
     <name>CFGSourceColor</name>

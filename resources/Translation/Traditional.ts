@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Baud Rate:</source>
-        <translation>波特率:</translation>
+        <translation>鮑率:</translation>
     </message>
     <message>
         <source>Sceen Protocol:</source>
@@ -2325,7 +2325,7 @@
     </message>
     <message>
         <source>Baud Rate:</source>
-        <translation>波特率:</translation>
+        <translation>鮑率:</translation>
     </message>
     <message>
         <source>Customer Matrix</source>
@@ -3368,7 +3368,7 @@
     </message>
     <message>
         <source>Text Position</source>
-        <translation>字符位置</translation>
+        <translation>字元位置</translation>
     </message>
     <message>
         <source>Interception X Start:</source>
@@ -3654,6 +3654,10 @@
         <source>Restart to complete the set! Now restart it?</source>
         <translation>重啟後設置才能生效！現在重啟嗎？</translation>
     </message>
+    <message>
+        <source>全功能</source>
+        <translation>全功能</translation>
+    </message>
 </context>
 <context>
     <name>CFGSourceColor</name>
@@ -3936,7 +3940,7 @@
     </message>
     <message>
         <source>Baud Rate:</source>
-        <translation>波特率:</translation>
+        <translation>鮑率:</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -5240,7 +5244,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>搜索</translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Board IP</source>
@@ -5425,7 +5429,7 @@
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>IP地址：</translation>
+        <translation>IP位址：</translation>
     </message>
     <message>
         <source>Update</source>
