@@ -36,29 +36,11 @@ constexpr int kVersion = 5301;
 Appproject::Appproject(QWidget *parent)
     : QWidget(parent), ui(new Ui::Appproject)
 {
-    ui->setupUi(this);
-    inputMenu = new InputContextMenu(this);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint);
-    ui->cmbResolution->setView(new QListView);
-    ui->TitleName->setMouseTracking(true);
-    ui->mainTitle->setMouseTracking(true);
-    ui->MainMenuArea->setMouseTracking(true);
-
-    const QString title = tr("Processor Controler Software V%1.%2.%3")
-                              .arg(kVersion / 1000)
-                              .arg((kVersion % 1000) / 100)
-                              .arg((kVersion % 1000) % 100);
-    Globals::appVersionTitle = title;
-    ui->TitleName->setText(title);
-    setWindowTitle(title);
-    ui->Background->setMouseTracking(true);
-    if (!Globals::appTitle.isEmpty())
-        ui->TitleName->setText(Globals::appTitle);
-
+    // The form is not needed by the login: a cancelled login never builds it.
     startLinkThreads();
     if (!runLogin())
         return;
+    buildForm();
 
     // Decoding the tool icons is left until the login has painted and been answered.
     initToolButtons();
@@ -161,6 +143,30 @@ Appproject::~Appproject()
     delete replyPump;
     delete linkLoop;
     delete ui;
+}
+
+// The main form and what goes with it; built after the login.
+void Appproject::buildForm()
+{
+    ui->setupUi(this);
+    inputMenu = new InputContextMenu(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint);
+    ui->cmbResolution->setView(new QListView);
+    ui->TitleName->setMouseTracking(true);
+    ui->mainTitle->setMouseTracking(true);
+    ui->MainMenuArea->setMouseTracking(true);
+
+    const QString title = tr("Processor Controler Software V%1.%2.%3")
+                              .arg(kVersion / 1000)
+                              .arg((kVersion % 1000) / 100)
+                              .arg((kVersion % 1000) % 100);
+    Globals::appVersionTitle = title;
+    ui->TitleName->setText(title);
+    setWindowTitle(title);
+    ui->Background->setMouseTracking(true);
+    if (!Globals::appTitle.isEmpty())
+        ui->TitleName->setText(Globals::appTitle);
 }
 
 void Appproject::startLinkThreads()

@@ -84,6 +84,9 @@ public:
     // Exit code that asks main for a fresh copy of the program.
     static constexpr int kRestartCode = 771;
 
+    // The login was left without logging in: nothing past it was built or loaded.
+    bool loginWasCancelled() const { return loginCancelled; }
+
     // The reply keys the dispatcher knows, in table order.
     static QStringList replyKeys();
 
@@ -438,6 +441,7 @@ private:
 
     void startLinkThreads();
     bool runLogin();
+    void buildForm();
     void loadStoredState();
     void createTimers();
     void initToolButtons();

@@ -55,6 +55,12 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         Appproject window;
+        if (window.loginWasCancelled()) {
+            // Nothing was built past the login: the close routine stops the threads and saves
+            // nothing, and the window is never styled or shown.
+            window.close();
+            return 0;
+        }
         window.setStyleSheet(styleSheet);
         window.show();
         exitCode = app.exec();

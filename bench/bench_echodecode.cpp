@@ -1,8 +1,9 @@
 // CPU time of the echo reader decoding and cutting a board's stream, against the ffmpeg tool
 // decoding the same stream in the same run. GStreamer's RTSP server (tests/support) serves a
 // 25 fps 960 x 540 motion-JPEG mosaic with moving content on loopback; the reader cuts it into the
-// four cells of a 2 x 2 board while `ffmpeg -i rtsp://... -f null -` reads the same path for the
-// same time. Argument: seconds (30 by default).
+// cells of a 2 x 2 (or 4 x 4) board while `ffmpeg -i rtsp://... -f null -` reads the same path
+// for the same time. Arguments: seconds (30 by default), split mode (0: 2 x 2, the default;
+// 2: 4 x 4).
 #include "model/globals.h"
 #include "tests/support/echoboards.h"
 #include "tests/support/rtsppeer.h"
@@ -41,13 +42,18 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     const int duration = argc > 1 ? qMax(5, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
+    const int mode = argc > 2 && QString::fromLocal8Bit(argv[2]).toInt() == 2 ? 2 : 0;
+    const int cellCount = mode == 2 ? 16 : 4;
+    QList<int> channels;
+    for (int i = 0; i < cellCount; ++i)
+        channels << i;
 
     RtspPeer peer;
     if (!peer.start(0, true)) {
         std::fprintf(stderr, "RTSP server: %s\n", qPrintable(peer.errorText()));
         return 1;
     }
-    EchoBoards::use({EchoBoards::board(peer.hostPort(), 0, {{0, 1, 2, 3}})});
+    EchoBoards::use({EchoBoards::board(peer.hostPort(), mode, {channels})});
 
     CFFmpegPlayer reader;
     reader.setEchoBoardIndex(0);
@@ -88,8 +94,8 @@ int main(int argc, char *argv[])
     const double elapsed = wall.elapsed() / 1000.0;
 
     std::printf("stream: 960x540 MJPEG 25 fps, moving content, %d s (ran %.1f s)\n", duration, elapsed);
-    std::printf("echo reader (decode + 2x2 cut): %.2f s CPU, %ld cells (%.1f mosaics/s)\n", ours, cells,
-                cells / 4.0 / duration);
+    std::printf("echo reader (decode + %s cut): %.2f s CPU, %ld cells (%.1f mosaics/s)\n",
+                mode == 2 ? "4x4" : "2x2", ours, cells, cells / double(cellCount) / duration);
     std::printf("ffmpeg -f null:                 %.2f s CPU\n", theirs);
     std::printf("ratio: %.2f\n", theirs > 0 ? ours / theirs : 0.0);
     return 0;

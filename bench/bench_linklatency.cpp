@@ -15,6 +15,8 @@
 #include "tests/support/stampedreceiver.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSerialPort>
 #include <QUdpSocket>
 
@@ -53,6 +55,23 @@ void report(benchmark::State &state, std::vector<double> &us, const char *prefix
     state.counters[p + "median_us"] = at(0.5);
     state.counters[p + "p99_us"] = at(0.99);
     state.counters[p + "max_us"] = us.back();
+}
+
+// Voluntary context switches of all this process's threads: each is a thread going to sleep
+// and being woken again.
+long processWakeUps()
+{
+    long total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total += line.mid(24).trimmed().toLong();
+    }
+    return total;
 }
 
 // Counts command ends (">") in what one read brought: the first gets the read's time, the rest 0.
@@ -299,6 +318,7 @@ void BM_Idle(benchmark::State &state)
     }
     std::vector<double> us;
     int sequence = 0;
+    const long wakeUpsBefore = processWakeUps();
     for (auto _ : state) {
         QThread::msleep(5);
         const qint64 t0 = StampedReceiver::nowNs();
@@ -312,6 +332,9 @@ void BM_Idle(benchmark::State &state)
         us.push_back(seconds * 1e6);
         state.SetIterationTime(seconds);
     }
+    // All threads, the benchmark's own sleep and wait for the far end included.
+    state.counters["wakeups_per_command"] =
+        double(processWakeUps() - wakeUpsBefore) / double(qMax<qint64>(1, state.iterations()));
     report(state, us, "");
 }
 

@@ -1,6 +1,7 @@
 // Save and load of a full store: 32 splice walls, each with 144 open windows and 36 scenes of
 // 144 windows. The configuration items and the scenes of all walls go to one data stream, as a
-// backup holds them; the file benchmark writes and reads the configuration file itself.
+// backup holds them, beside the same bytes written and read as plain blocks; the file benchmark
+// writes and reads the configuration file itself.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -112,6 +113,39 @@ void BM_LoadFullStore(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The reference: the same bytes written and read as blocks of one window record's size through
+// the same kind of stream and buffer, with no record code.
+constexpr int kBlock = 103;
+
+void BM_SaveRawBlocks(benchmark::State &state)
+{
+    fillStore();
+    const QByteArray source = writeAll();
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream s(&buffer);
+        for (int at = 0; at < source.size(); at += kBlock)
+            s.writeRawData(source.constData() + at, qMin(kBlock, source.size() - at));
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.counters["bytes"] = double(source.size());
+}
+
+void BM_LoadRawBlocks(benchmark::State &state)
+{
+    fillStore();
+    const QByteArray source = writeAll();
+    char block[kBlock];
+    for (auto _ : state) {
+        QDataStream s(source);
+        while (s.readRawData(block, kBlock) > 0)
+            benchmark::DoNotOptimize(block);
+    }
+    state.counters["bytes"] = double(source.size());
+}
+
 // The configuration file alone, through the store's save and load (QSaveFile, whole-file read).
 void BM_ConfigFileSaveLoad(benchmark::State &state)
 {
@@ -129,6 +163,8 @@ void BM_ConfigFileSaveLoad(benchmark::State &state)
 
 BENCHMARK(BM_SaveFullStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFullStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRawBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRawBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConfigFileSaveLoad)->Unit(benchmark::kMillisecond);
 
 void silent(QtMsgType, const QMessageLogContext &, const QString &) {}

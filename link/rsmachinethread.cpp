@@ -111,7 +111,10 @@ void RsMachineThread::handedOver()
 {
     lastHandOver = WakeEvent::Clock::now().time_since_epoch().count();
     ++handedOverCount;
-    wake.raise();
+    // Only a loop that holds a message back for this moment is woken; an idle one learns the
+    // time when the next message comes.
+    if (handOverAwaited)
+        wake.raise();
 }
 
 void RsMachineThread::recvMsg()
@@ -227,9 +230,20 @@ void RsMachineThread::run()
     while (!stopFlag) {
         deliverReplies(frames);
 
+        // Pacing holds back only what waits to leave: with nothing to send the loop sleeps until
+        // a push, received bytes or the stop, and no hand-over or pacing deadline wakes it.
+        const bool sending = !message.isEmpty() || (controlQueue && !controlQueue->isEmpty())
+                             || (outgoingQueue && !outgoingQueue->isEmpty());
+        if (!sending) {
+            wake.wait();
+            continue;
+        }
         if (holdAfterHandOver >= 0) {
             if (handedOverCount < posted) {
-                wake.wait(); // raised by the hand-over
+                handOverAwaited = true;
+                if (handedOverCount < posted)
+                    wake.wait(); // raised by the hand-over
+                handOverAwaited = false;
                 continue;
             }
             holdUntil = Clock::time_point(Clock::duration(lastHandOver.load()))

@@ -97,6 +97,7 @@ private:
     quint16 m_localPort = kLocalPort;
     WakeEvent wake;
     std::atomic<quint64> handedOverCount{0};
+    std::atomic<bool> handOverAwaited{false}; // the loop sleeps until the next hand-over
     std::atomic<WakeEvent::Clock::rep> lastHandOver{0}; // steady clock, time since its epoch
 
     ReceiveRing ring;

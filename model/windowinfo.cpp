@@ -1,48 +1,46 @@
 #include "model/windowinfo.h"
 
+#include "model/blockstream.h"
 #include "model/recordread.h"
 #include "model/streamutil.h"
 
 using StreamUtil::readRecord;
 
+namespace {
+
+// The stored order of the fields. Windows make up most of a store (every scene keeps its
+// wall's windows), so each record is one block on the stream.
+const auto windowFields = [](auto &r, auto &visit) {
+    visit(r.inputINdex, r.winId, r.rectC, r.winRect, r.rectD, r.rectB, r.lock, r.winFlagB, r.winFlagC,
+          r.cbdState, r.cbdIndex, r.winParam, r.preview, r.infoState, r.subChannel, r.switcherState,
+          r.switcherIndex, r.splitMode);
+};
+
+const auto childFields = [](auto &r, auto &visit) {
+    visit(r.sourceInput, r.childIndex, r.subRectC, r.requestRect, r.subRectD, r.childRect, r.subFlagA,
+          r.subFlagB, r.subFlagC, r.subParam, r.subParam2, r.parentId, r.subChannel);
+};
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &s, const WindowInfo &r)
 {
-    s << r.inputINdex << r.winId;
-    s << r.rectC << r.winRect << r.rectD << r.rectB;
-    s << r.lock << r.winFlagB << r.winFlagC << r.cbdState;
-    s << r.cbdIndex << r.winParam << r.preview << r.infoState << r.subChannel << r.switcherState
-      << r.switcherIndex << r.splitMode;
-    return s;
+    return StreamUtil::writeBlock(s, r, windowFields);
 }
 
 QDataStream &operator>>(QDataStream &s, WindowInfo &r)
 {
-    return readRecord(s, r, [&s](WindowInfo &t) {
-        s >> t.inputINdex >> t.winId;
-        s >> t.rectC >> t.winRect >> t.rectD >> t.rectB;
-        s >> t.lock >> t.winFlagB >> t.winFlagC >> t.cbdState;
-        s >> t.cbdIndex >> t.winParam >> t.preview >> t.infoState >> t.subChannel >> t.switcherState
-            >> t.switcherIndex >> t.splitMode;
-    });
+    return readRecord(s, r, [&s](WindowInfo &t) { StreamUtil::readBlock(s, t, windowFields); });
 }
 
 QDataStream &operator<<(QDataStream &s, const SubWindowInfo &r)
 {
-    s << r.sourceInput << r.childIndex;
-    s << r.subRectC << r.requestRect << r.subRectD << r.childRect;
-    s << r.subFlagA << r.subFlagB << r.subFlagC;
-    s << r.subParam << r.subParam2 << r.parentId << r.subChannel;
-    return s;
+    return StreamUtil::writeBlock(s, r, childFields);
 }
 
 QDataStream &operator>>(QDataStream &s, SubWindowInfo &r)
 {
-    return readRecord(s, r, [&s](SubWindowInfo &t) {
-        s >> t.sourceInput >> t.childIndex;
-        s >> t.subRectC >> t.requestRect >> t.subRectD >> t.childRect;
-        s >> t.subFlagA >> t.subFlagB >> t.subFlagC;
-        s >> t.subParam >> t.subParam2 >> t.parentId >> t.subChannel;
-    });
+    return readRecord(s, r, [&s](SubWindowInfo &t) { StreamUtil::readBlock(s, t, childFields); });
 }
 
 QDataStream &operator<<(QDataStream &s, const StoreWinInfo &r)
@@ -54,8 +52,9 @@ QDataStream &operator<<(QDataStream &s, const StoreWinInfo &r)
 
 QDataStream &operator>>(QDataStream &s, StoreWinInfo &r)
 {
+    // The window is read straight into the copy that readRecord keeps or drops.
     return readRecord(s, r, [&s](StoreWinInfo &t) {
-        s >> t.winInfo;
+        StreamUtil::readBlock(s, t.winInfo, windowFields);
         StreamUtil::readList(s, t.subWinList);
     });
 }

@@ -72,6 +72,14 @@ QList<int> CFFmpegVideoRender::channelList() const
     return channels;
 }
 
+void CFFmpegVideoRender::dropQueue()
+{
+    for (const Mosaic &m : qAsConst(queue))
+        if (!m.packed.isEmpty())
+            spare.append(m.packed);
+    queue.clear();
+}
+
 bool CFFmpegVideoRender::pushFrame(const AVFrame *frame)
 {
     QByteArray buffer;
@@ -80,27 +88,38 @@ bool CFFmpegVideoRender::pushFrame(const AVFrame *frame)
     {
         std::unique_lock<std::mutex> lock(mutex);
         if (queue.size() >= kMaxWaitingMosaics) {
-            spare += queue;
-            queue.clear();
+            dropQueue();
             return false;
         }
         width = mosaicWidth;
         height = mosaicHeight;
-        buffer = spare.isEmpty() ? QByteArray() : spare.takeLast();
     }
-    const int size = MosaicSplit::packedSize(width, height);
-    if (buffer.size() != size)
-        buffer = QByteArray(size, Qt::Uninitialized);
-    if (!MosaicSplit::packMosaic(frame, reinterpret_cast<uint8_t *>(buffer.data()), width, height, &sws)) {
-        qCWarning(lcPreview) << LOG_WHERE("CFFmpegVideoRender::pushFrame") << "picture of" << (frame ? frame->width : 0)
-                             << "x" << (frame ? frame->height : 0) << "format" << (frame ? frame->format : -1)
-                             << "cannot be taken";
-        return false;
+    Mosaic mosaic;
+    MosaicSplit::Planes planes;
+    if (MosaicSplit::framePlanes(frame, width, height, &planes)) {
+        mosaic.frame.reset(av_frame_clone(frame), [](AVFrame *f) { av_frame_free(&f); });
+        if (!mosaic.frame)
+            return false;
+    } else {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            buffer = spare.isEmpty() ? QByteArray() : spare.takeLast();
+        }
+        const int size = MosaicSplit::packedSize(width, height);
+        if (buffer.size() != size)
+            buffer = QByteArray(size, Qt::Uninitialized);
+        if (!MosaicSplit::packMosaic(frame, reinterpret_cast<uint8_t *>(buffer.data()), width, height, &sws)) {
+            qCWarning(lcPreview) << LOG_WHERE("CFFmpegVideoRender::pushFrame") << "picture of"
+                                 << (frame ? frame->width : 0) << "x" << (frame ? frame->height : 0) << "format"
+                                 << (frame ? frame->format : -1) << "cannot be taken";
+            return false;
+        }
+        mosaic.packed = buffer;
     }
     std::unique_lock<std::mutex> lock(mutex);
     if (width != mosaicWidth || height != mosaicHeight)
         return false;
-    queue.append(buffer);
+    queue.append(mosaic);
     wake.notify_one();
     return true;
 }
@@ -114,8 +133,7 @@ int CFFmpegVideoRender::waitingMosaics() const
 void CFFmpegVideoRender::clearQueue()
 {
     std::unique_lock<std::mutex> lock(mutex);
-    spare += queue;
-    queue.clear();
+    dropQueue();
 }
 
 void CFFmpegVideoRender::startRender()
@@ -169,7 +187,7 @@ void CFFmpegVideoRender::run()
 {
     qCDebug(lcPreview) << "CFFmpegVideoRender::run";
     for (;;) {
-        QByteArray mosaic;
+        Mosaic mosaic;
         MosaicSplit::Grid grid;
         QList<int> list;
         int width = 0;
@@ -192,14 +210,21 @@ void CFFmpegVideoRender::run()
         }
         if (!(grid == cellsGrid))
             rebuildCells(grid);
-        const auto *bytes = reinterpret_cast<const uint8_t *>(mosaic.constData());
+        MosaicSplit::Planes planes;
+        if (mosaic.frame) {
+            if (!MosaicSplit::framePlanes(mosaic.frame.get(), width, height, &planes))
+                continue;
+        } else {
+            planes = MosaicSplit::packedPlanes(reinterpret_cast<const uint8_t *>(mosaic.packed.constData()),
+                                               width, height);
+        }
         for (int i = 0; i < grid.cells && i < list.size(); ++i) {
             const int input = list.at(i);
             if (input < 0)
                 continue;
             if (inFlight->load() >= kMaxCellsInFlight || !makeCellWritable(i))
                 continue;
-            MosaicSplit::cutCell(bytes, width, height, grid, i, cells[size_t(i)]);
+            MosaicSplit::cutCell(planes, width, height, grid, i, cells[size_t(i)]);
             AVFrame *copy = av_frame_clone(cells[size_t(i)]);
             if (!copy)
                 continue;
@@ -208,9 +233,10 @@ void CFFmpegVideoRender::run()
             std::shared_ptr<void> ticket(nullptr, [counter](void *) { --*counter; });
             emit sgn_GetOnePicToShow(CellPicture(copy, std::move(ticket)), boardIndex, sub, input);
         }
+        mosaic.frame.reset();
         std::unique_lock<std::mutex> lock(mutex);
-        if (mosaic.size() == MosaicSplit::packedSize(mosaicWidth, mosaicHeight))
-            spare.append(mosaic);
+        if (!mosaic.packed.isEmpty() && mosaic.packed.size() == MosaicSplit::packedSize(mosaicWidth, mosaicHeight))
+            spare.append(mosaic.packed);
     }
     qCDebug(lcPreview) << "CFFmpegVideoRender::run" << "end";
 }

@@ -43,9 +43,11 @@ public:
     MosaicSplit::Grid grid() const;
     QList<int> channelList() const;
 
-    // Decoder thread: copies the picture and queues it. When four mosaics already wait, all of
-    // them and this one are dropped (the preview jumps to the newest picture); false then, and
-    // for a picture that cannot be taken.
+    // Decoder thread: queues the picture. A planar 4:2:0 picture of the mosaic's width is kept
+    // by reference (the decoder never writes into a picture it handed out) and the cells are cut
+    // straight from it; any other is converted into a packed mosaic first. When four mosaics
+    // already wait, all of them and this one are dropped (the preview jumps to the newest
+    // picture); false then, and for a picture that cannot be taken.
     bool pushFrame(const AVFrame *frame);
     int waitingMosaics() const;
     // Drops the mosaics that wait (a reader that is reconfigured).
@@ -66,9 +68,18 @@ private:
     void rebuildCells(const MosaicSplit::Grid &grid);
     bool makeCellWritable(int cell);
 
+    // A waiting mosaic: a decoded picture held by reference, or a packed copy.
+    struct Mosaic
+    {
+        std::shared_ptr<AVFrame> frame;
+        QByteArray packed;
+    };
+    // Keeps the packed buffers of dropped mosaics for reuse (under the lock).
+    void dropQueue();
+
     mutable std::mutex mutex;
     std::condition_variable wake;
-    QList<QByteArray> queue;
+    QList<Mosaic> queue;
     QList<QByteArray> spare;
     int mosaicWidth = MosaicSplit::kMosaicWidth;
     int mosaicHeight = MosaicSplit::kMosaicHeight;

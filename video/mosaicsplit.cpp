@@ -87,6 +87,32 @@ static void copyRows(uint8_t *dst, int dstStride, const uint8_t *src, int srcStr
         std::memcpy(dst + r * dstStride, src + r * srcStride, size_t(bytes));
 }
 
+Planes packedPlanes(const uint8_t *mosaic, int width, int height)
+{
+    const int cw = (width + 1) / 2;
+    const int ch = (height + 1) / 2;
+    Planes p;
+    p.data[0] = mosaic;
+    p.data[1] = mosaic + width * height;
+    p.data[2] = mosaic + width * height + cw * ch;
+    p.linesize[0] = width;
+    p.linesize[1] = cw;
+    p.linesize[2] = cw;
+    return p;
+}
+
+bool framePlanes(const AVFrame *frame, int width, int height, Planes *planes)
+{
+    if (!frame || !frame->data[0] || !frame->data[1] || !frame->data[2] || width <= 0 || height <= 0
+        || !isPlanar420(frame->format) || frame->width != width || frame->height < height)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        planes->data[i] = frame->data[i];
+        planes->linesize[i] = frame->linesize[i];
+    }
+    return true;
+}
+
 bool packMosaic(const AVFrame *frame, uint8_t *dst, int width, int height, SwsContext **sws)
 {
     if (!frame || !dst || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || width <= 0
@@ -97,10 +123,11 @@ bool packMosaic(const AVFrame *frame, uint8_t *dst, int width, int height, SwsCo
     uint8_t *planes[4] = {dst, dst + width * height, dst + width * height + cw * ch, nullptr};
     int strides[4] = {width, cw, cw, 0};
 
-    if (isPlanar420(frame->format) && frame->width == width && frame->height >= height) {
-        copyRows(planes[0], strides[0], frame->data[0], frame->linesize[0], width, height);
-        copyRows(planes[1], strides[1], frame->data[1], frame->linesize[1], cw, ch);
-        copyRows(planes[2], strides[2], frame->data[2], frame->linesize[2], cw, ch);
+    Planes direct;
+    if (framePlanes(frame, width, height, &direct)) {
+        copyRows(planes[0], strides[0], direct.data[0], direct.linesize[0], width, height);
+        copyRows(planes[1], strides[1], direct.data[1], direct.linesize[1], cw, ch);
+        copyRows(planes[2], strides[2], direct.data[2], direct.linesize[2], cw, ch);
         return true;
     }
     if (!av_pix_fmt_desc_get(AVPixelFormat(frame->format)))
@@ -113,14 +140,15 @@ bool packMosaic(const AVFrame *frame, uint8_t *dst, int width, int height, SwsCo
     return true;
 }
 
-void cutCell(const uint8_t *mosaic, int width, int height, const Grid &grid, int cell, AVFrame *out)
+void cutCell(const Planes &mosaic, int width, int height, const Grid &grid, int cell, AVFrame *out)
 {
     const QRect r = cellRect(grid, cell) & QRect(0, 0, width, height);
-    if (r.isEmpty() || !out || !out->data[0])
+    if (r.isEmpty() || !out || !out->data[0] || !mosaic.data[0])
         return;
     const int w = qMin(r.width(), out->width);
     const int h = qMin(r.height(), out->height);
-    copyRows(out->data[0], out->linesize[0], mosaic + r.y() * width + r.x(), width, w, h);
+    const int *ls = mosaic.linesize;
+    copyRows(out->data[0], out->linesize[0], mosaic.data[0] + r.y() * ls[0] + r.x(), ls[0], w, h);
 
     const int cw = (width + 1) / 2;
     const int ch = (height + 1) / 2;
@@ -128,10 +156,13 @@ void cutCell(const uint8_t *mosaic, int width, int height, const Grid &grid, int
     const int cy = r.y() / 2;
     const int cellCw = qMin((w + 1) / 2, cw - cx);
     const int cellCh = qMin((h + 1) / 2, ch - cy);
-    const uint8_t *u = mosaic + width * height;
-    const uint8_t *v = u + cw * ch;
-    copyRows(out->data[1], out->linesize[1], u + cy * cw + cx, cw, cellCw, cellCh);
-    copyRows(out->data[2], out->linesize[2], v + cy * cw + cx, cw, cellCw, cellCh);
+    copyRows(out->data[1], out->linesize[1], mosaic.data[1] + cy * ls[1] + cx, ls[1], cellCw, cellCh);
+    copyRows(out->data[2], out->linesize[2], mosaic.data[2] + cy * ls[2] + cx, ls[2], cellCw, cellCh);
+}
+
+void cutCell(const uint8_t *mosaic, int width, int height, const Grid &grid, int cell, AVFrame *out)
+{
+    cutCell(packedPlanes(mosaic, width, height), width, height, grid, cell, out);
 }
 
 } // namespace MosaicSplit

@@ -47,9 +47,27 @@ int packedSize(int width, int height);
 // caller with sws_freeContext). False, with nothing written, for a frame it cannot take.
 bool packMosaic(const AVFrame *frame, uint8_t *dst, int width, int height, SwsContext **sws);
 
-// Cuts cell `cell` of the packed mosaic (width x height) into `out`, an allocated planar 4:2:0
-// frame of the cell's size; rows are copied by out's line sizes. The odd last chroma row of a
-// cell whose height is odd is taken from the mosaic too.
+// The three planes of a 4:2:0 mosaic of width x height, each with its line size: a decoded
+// frame's own planes or those of a packed mosaic.
+struct Planes
+{
+    const uint8_t *data[3] = {nullptr, nullptr, nullptr};
+    int linesize[3] = {0, 0, 0};
+};
+
+// The planes of a packed mosaic of width x height.
+Planes packedPlanes(const uint8_t *mosaic, int width, int height);
+
+// Whether cells can be cut straight from the decoded frame: planar 8-bit 4:2:0 as wide as the
+// mosaic and at least as high (the rows past height are left out). Fills *planes then. Other
+// frames are packed first (packMosaic).
+bool framePlanes(const AVFrame *frame, int width, int height, Planes *planes);
+
+// Cuts cell `cell` of the mosaic (width x height) into `out`, an allocated planar 4:2:0 frame of
+// the cell's size; rows are copied by the line sizes of both. The odd last chroma row of a cell
+// whose height is odd is taken from the mosaic too.
+void cutCell(const Planes &mosaic, int width, int height, const Grid &grid, int cell, AVFrame *out);
+// The same from a packed mosaic.
 void cutCell(const uint8_t *mosaic, int width, int height, const Grid &grid, int cell, AVFrame *out);
 
 } // namespace MosaicSplit

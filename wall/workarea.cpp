@@ -50,6 +50,7 @@ void WorkArea::createWindowPool()
             win->setObjectName(QStringLiteral("workwinstyle"));
         }
         win->hide();
+        win->setNameFontFit(&nameFit);
         connect(win, &WorkWinFrame::parentMousePressEvent, this, &WorkArea::slotWindowMousePress);
         connect(win, &WorkWinFrame::parentMouseReleaseEvent, this, &WorkArea::slotWindowMouseRelease);
         connect(win, &WorkWinFrame::parentMouseMoveEvent, this, &WorkArea::slotWindowMouseMove);

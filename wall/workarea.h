@@ -3,6 +3,7 @@
 #include "link/replyrecords.h"
 #include "model/modeinfo.h"
 #include "model/wallinfo.h"
+#include "wall/namefontfit.h"
 
 #include <QImage>
 #include <QList>
@@ -201,6 +202,9 @@ private slots:
     void slotWindowMouseRelease(QMouseEvent *event);
 
 private:
+    // Name measurements shared by the pool's windows.
+    NameFontFit nameFit;
+
     // Geometry passes.
     void setWorkAreaRect();
     void setScreenRectInit();

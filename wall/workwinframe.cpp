@@ -226,10 +226,9 @@ void WorkWinFrame::setWorkWinLayout()
     // visible window costs a relayout and a repaint, and this runs on every mouse move.
     const bool title = locked ? false : h > kTitleMinHeight; // shown for a group too, but empty
     // The location line only where the name still fits below both lines at its smallest size.
-    QFont smallest = ui->InputName->font();
-    smallest.setPointSize(6);
+    const int smallestLine = nameFontFit().lineHeight(ui->InputName->font(), NameFontFit::kFallback);
     const int titleHeight = title ? ui->winTitle->sizeHint().height() : 0;
-    const bool roomForName = h - titleHeight - (2 + 20 + 6 + 20) >= QFontMetrics(smallest).height();
+    const bool roomForName = h - titleHeight - (2 + 20 + 6 + 20) >= smallestLine;
     const bool location = !locked && h > kLocationMinHeight && windowInfo.winParam == -1 && roomForName;
     const bool sizeLine = !locked && h > kSizeMinHeight && windowInfo.winParam == -1;
     const bool unlocked = !locked;
@@ -301,11 +300,12 @@ void WorkWinFrame::fitInputNameFont()
     if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
         return;
     QFont font = ui->InputName->font();
-    font.setPointSize(getInputNameFontSize());
+    const int size = getInputNameFontSize();
+    font.setPointSize(size);
     if (font != ui->InputName->font())
         ui->InputName->setFont(font);
     // Centred while the name clears the lines above it; below them in a low window.
-    const int free = ui->InputName->height() - QFontMetrics(font).height();
+    const int free = ui->InputName->height() - nameFontFit().lineHeight(font, size);
     const Qt::Alignment alignment = free / 2 >= nameLinesHeight() ? Qt::Alignment(Qt::AlignCenter)
                                                                    : Qt::AlignHCenter | Qt::AlignBottom;
     if (ui->InputName->alignment() != alignment)
@@ -342,16 +342,8 @@ void WorkWinFrame::setWinInputName(QString name)
 
 int WorkWinFrame::getInputNameFontSize()
 {
-    QFont font = ui->InputName->font();
-    const QString text = ui->InputName->text();
-    for (int size = 20; size >= 7; --size) {
-        font.setPointSize(size);
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text) < width() - 20
-            && metrics.height() < ui->InputName->height() - nameLinesHeight())
-            return size;
-    }
-    return 6;
+    return nameFontFit().fittedSize(ui->InputName->font(), ui->InputName->text(), width() - 20,
+                                    ui->InputName->height() - nameLinesHeight());
 }
 
 void WorkWinFrame::resizeEvent(QResizeEvent *)

@@ -3,6 +3,7 @@
 #include "model/inputinfo.h"
 #include "model/permission.h"
 #include "model/wallinfo.h"
+#include "wall/namefontfit.h"
 #include "wall/windowmenu.h"
 #include "wall/workwinvirtual.h"
 #include "widgets/mouselocation.h"
@@ -64,6 +65,9 @@ public:
     int getHeight() const { return height() - 1; }
     void setWinLocationSize();
     int getInputNameFontSize();
+    // The canvas's kept name measurements (the canvas outlives its windows); without it the
+    // window measures for itself.
+    void setNameFontFit(NameFontFit *fit) { nameFit = fit; }
 
     bool isWindowGroup() const { return isGroup; }
     bool isMenuEnabled() const { return rightMenuEnabled; }
@@ -224,4 +228,7 @@ protected:
     bool hasFrame = false;
     int drawnSplitModel = 0;
     bool isGroup = false;
+    NameFontFit *nameFit = nullptr;
+    NameFontFit ownNameFit;
+    NameFontFit &nameFontFit() { return nameFit ? *nameFit : ownNameFit; }
 };

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void refusesWhatItCannotTake();
     void cutsCells_data();
     void cutsCells();
+    void cellsFromTheFrameEqualCellsFromItsCopy_data();
+    void cellsFromTheFrameEqualCellsFromItsCopy();
 };
 
 namespace {
@@ -236,6 +238,72 @@ void TestMosaicSplit::cutsCells()
     for (int y = 0; y < ch; ++y) {
         QCOMPARE(int(out->data[1][y * out->linesize[1] + cw - 1]), 100 + quadrant);
         QCOMPARE(int(out->data[2][y * out->linesize[2]]), 200 + quadrant);
+    }
+}
+
+
+// The render cuts cells straight from a decoded frame when it can: every byte of every cell
+// equals what the packed copy gave, whatever the frame's line sizes and extra rows.
+void TestMosaicSplit::cellsFromTheFrameEqualCellsFromItsCopy_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("packed 960 x 540") << int(AV_PIX_FMT_YUVJ420P) << 540 << 1 << true;
+    QTest::newRow("padded line sizes") << int(AV_PIX_FMT_YUV420P) << 540 << 256 << true;
+    QTest::newRow("RTP/JPEG's 960 x 544") << int(AV_PIX_FMT_YUVJ420P) << 544 << 64 << true;
+    QTest::newRow("4:2:2 is packed first") << int(AV_PIX_FMT_YUVJ422P) << 540 << 64 << false;
+    QTest::newRow("too low") << int(AV_PIX_FMT_YUVJ420P) << 536 << 64 << false;
+}
+
+void TestMosaicSplit::cellsFromTheFrameEqualCellsFromItsCopy()
+{
+    QFETCH(int, format);
+    QFETCH(int, height);
+    QFETCH(int, align);
+    QFETCH(bool, direct);
+    Frame frame = quadrantFrame(AVPixelFormat(format), 960, height, align);
+    QVERIFY(frame);
+    MosaicSplit::Planes planes;
+    QCOMPARE(MosaicSplit::framePlanes(frame.get(), 960, 540, &planes), direct);
+    if (!direct)
+        return;
+    bool ok = false;
+    const QByteArray mosaic = packed(frame.get(), &ok);
+    QVERIFY(ok);
+    auto cell = [](const MosaicSplit::Grid &grid) {
+        Frame out(av_frame_alloc());
+        out->format = AV_PIX_FMT_YUVJ420P;
+        out->width = grid.cellWidth;
+        out->height = grid.cellHeight;
+        av_frame_get_buffer(out.get(), 32);
+        for (int p = 0; p < 3; ++p)
+            memset(out->data[p], 0x55, size_t(out->linesize[p] * (p ? (out->height + 1) / 2 : out->height)));
+        return out;
+    };
+    auto bytes = [](const AVFrame *f) {
+        QByteArray b;
+        for (int p = 0; p < 3; ++p) {
+            const int w = p ? (f->width + 1) / 2 : f->width;
+            const int h = p ? (f->height + 1) / 2 : f->height;
+            for (int y = 0; y < h; ++y)
+                b.append(reinterpret_cast<const char *>(f->data[p] + y * f->linesize[p]), w);
+        }
+        return b;
+    };
+    for (int mode = 0; mode < 4; ++mode) {
+        MosaicSplit::Grid grid;
+        QVERIFY(MosaicSplit::gridForMode(mode, &grid));
+        for (int i = 0; i < grid.cells; ++i) {
+            Frame fromFrame = cell(grid);
+            Frame fromCopy = cell(grid);
+            MosaicSplit::cutCell(planes, 960, 540, grid, i, fromFrame.get());
+            MosaicSplit::cutCell(reinterpret_cast<const uint8_t *>(mosaic.constData()), 960, 540, grid, i,
+                                 fromCopy.get());
+            QVERIFY2(bytes(fromFrame.get()) == bytes(fromCopy.get()),
+                     qPrintable(QStringLiteral("mode %1 cell %2").arg(mode).arg(i)));
+        }
     }
 }
 
