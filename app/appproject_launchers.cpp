@@ -300,6 +300,9 @@ void Appproject::restoreAfterOutputConfig()
         setGroupBoxScreenWallInit();
         setSpliceInputInit();
     }
+    // Card types, grids and matrix settings made in the dialog apply at once.
+    matrixModel->setMatrixModelInit();
+    monitorModel->setMonitorModelInit();
     setCurWorkState(workState, false);
     setLeftWidgetState(leftWidgetState, false);
     slot_setScnWallSync();
