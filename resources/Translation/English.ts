@@ -663,6 +663,10 @@
         <source>The local port %1 is in use by another program: the network link cannot be opened.</source>
         <translation>The local port %1 is in use by another program: the network link cannot be opened.</translation>
     </message>
+    <message>
+        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
+        <translation>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -4301,6 +4305,14 @@
     <message>
         <source>y1：</source>
         <translation>y1：</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The window must be at least %1 x %2 pixels: x1 at least x0 + %1, y1 at least y0 + %2.</source>
+        <translation>The window must be at least %1 x %2 pixels: x1 at least x0 + %1, y1 at least y0 + %2.</translation>
     </message>
 </context>
 <context>
