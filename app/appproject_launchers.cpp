@@ -302,6 +302,9 @@ void Appproject::restoreAfterOutputConfig()
         setGroupBoxScreenWallInit();
         setSpliceInputInit();
     }
+    // Card types, grids and matrix settings made in the dialog apply at once.
+    matrixModel->setMatrixModelInit();
+    monitorModel->setMonitorModelInit();
     setCurWorkState(workState, false);
     setLeftWidgetState(leftWidgetState, false);
     slot_setScnWallSync();

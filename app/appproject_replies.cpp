@@ -84,6 +84,9 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (!e.applied)
         return;
 
+    // The page shown follows the work state: a sync that moves it off the monitor or matrix
+    // page shows the splice wall it chose.
+    const bool leavesPage = e.workState >= 0 && ui->SpliceSpace->isHidden();
     if (e.workState >= 0)
         workState = e.workState;
     if (e.setSavedInputs)
@@ -108,6 +111,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     }
     if (e.rebuildWallButtons || e.refreshWallButtons)
         setGroupBoxScreenWallInit();
+    if (leavesPage)
+        setCurWorkState(workState, false);
     if (e.refillResolutions)
         setResolutionInit();
     if (e.selectResolution >= 0 && e.selectResolution < ui->cmbResolution->count())
@@ -147,7 +152,17 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         break;
     }
 
-    // Last: the notice runs a modal loop in which later replies are handled.
+    // Last: the notices run a modal loop in which later replies are handled. A port is told
+    // once, however often the processor repeats it.
+    const char *told = "toldScreenPort";
+    if (!e.missingScreenPort.isEmpty() && e.missingScreenPort != property(told).toString()) {
+        setProperty(told, e.missingScreenPort);
+        YZK_MsgBox::ask(tr("Tips"),
+                        tr("The processor sends the display-unit commands to serial port %1 of this computer, "
+                           "which it does not have. The port %2 is kept; choose the port in \"Screen Setting\".")
+                            .arg(e.missingScreenPort, Globals::getScreenCtrlInfo(0).COM),
+                        QMessageBox::Yes, QMessageBox::Yes);
+    }
     if (e.notifyNeedConfig) {
         auto *box = new YZK_MsgBox;
         box->setMsgBoxInfo(tr("Primit"), tr("Need to config first!!!"), QMessageBox::Yes,

@@ -231,12 +231,7 @@ void Appproject::showSplicePreview()
 
 void Appproject::recallBoundMatrixScene(int number)
 {
-    // The matrix settings dialog keeps the binding in the matrix page's record.
-    const int matrixWall = Globals::spliceNumber;
-    if (!matrixModel || matrixWall >= Globals::workinfo.size())
-        return;
-    const WallInfo matrix = Globals::getWallInfo(matrixWall);
-    if (matrix.active && matrix.matrixCtrlInfo.independentCtrl && matrix.matrixCtrlInfo.wallIndex == workState)
+    if (matrixModel && MatrixModel::scenesBoundTo(workState))
         matrixModel->loadMatrixMode(number);
 }
 

@@ -35,6 +35,8 @@ QGridLayout *gridOf(QWidget *w)
 }
 
 const QString kWallButtonPrefix = QStringLiteral("splice");
+// Width the wall-button strip may take on the tool bar before it scrolls.
+constexpr int kWallStripRoom = 6 * 100;
 
 // The wall index of a wall button's object name ("splice_3"); -1 for any other name.
 int wallOfButtonName(const QString &name)
@@ -169,7 +171,9 @@ void Appproject::setCurWorkState(int state, bool click)
             workArea->setWallInfoInit(Globals::getWallInfo(state));
             workState = state;
         } else {
-            if (Globals::getWallInfo(state).matrixCtrlInfo.independentCtrl) {
+            // Bound matrix scenes are saved and recalled on this page.
+            if (MatrixModel::scenesBound()) {
+                ui->groupBoxSystemMode->setEnabled(true);
                 setMatrixModeInit();
             } else {
                 ui->groupBoxSystemMode->setEnabled(false);
@@ -219,9 +223,7 @@ void Appproject::setGroupBoxScreenWallInit()
         auto *group = new QButtonGroup(strip);
         group->setExclusive(true);
         const int spliceCount = Globals::spliceNumber;
-        const int boxWidth = spliceCount <= 4 ? 70 * spliceCount : 280;
-        ui->scnWallBox->setMinimumWidth(boxWidth);
-        ui->scnWallBox->setMaximumWidth(boxWidth);
+        int buttonsWidth = 0;
         for (int i = 0; i <= spliceCount + 1; ++i) {
             const WallInfo wall = Globals::getWallInfo(i);
             if (!wall.active)
@@ -232,6 +234,9 @@ void Appproject::setGroupBoxScreenWallInit()
             button->setMinimumSize(60, 40);
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setText(wall.name);
+            // Never narrower than its caption: the strip scrolls rather than cut names.
+            button->setMinimumWidth(qMax(60, button->sizeHint().width()));
+            buttonsWidth += button->minimumWidth() + (buttonsWidth > 0 ? 1 : 0);
             button->setObjectName(kWallButtonPrefix + QLatin1Char('_') + QString::number(i));
             button->setCheckable(true);
             button->setChecked(i == Globals::currSWallIndex);
@@ -244,6 +249,15 @@ void Appproject::setGroupBoxScreenWallInit()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setAlignment(Qt::AlignCenter);
         strip->setLayout(layout);
+        // Every button shown when they fit in the room of six; beyond it the strip shows its
+        // scroll bar.
+        const int frame = 2 * ui->scnWallBox->frameWidth();
+        const int boxWidth = qMin(buttonsWidth, kWallStripRoom) + frame;
+        ui->scnWallBox->setMinimumWidth(boxWidth);
+        ui->scnWallBox->setMaximumWidth(boxWidth);
+        ui->scnWallBox->setHorizontalScrollBarPolicy(buttonsWidth > kWallStripRoom ? Qt::ScrollBarAlwaysOn
+                                                                                   : Qt::ScrollBarAlwaysOff);
+        ui->scnWallBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
     ui->btnStreamPreview->hide();
@@ -292,7 +306,10 @@ void Appproject::on_btnScnWall_Clicked()
     setLeftWidgetState(leftWidgetState, false);
 
     // The processor answers a re-asserted link with its link state, which starts the data sync
-    // of the new wall.
+    // of the new wall. The monitor and matrix pages have nothing to sync: a sync would take the
+    // window back to a splice wall.
+    if (n >= Globals::spliceNumber)
+        return;
     switch (confirmedLinkState) {
     case LinkNetwork:
         Commandlayer::setLinkState(LinkNetwork);

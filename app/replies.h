@@ -37,6 +37,7 @@ struct Effects
     QList<InputInfo> savedInputs;
     bool previewFlagChanged = false;    // set the window's preview-changed flag
     bool notifyNeedConfig = false;      // the device has no walls: tell the user
+    QString missingScreenPort;          // the device's display-unit port this machine lacks: tell
 
     // Data sync.
     int syncState = -1;                 // >= 0: the new sync state

@@ -94,9 +94,13 @@ Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
     const QString port = r.port;
     if (ctx.serialPorts.contains(port))
         ctrl.COM = port;
-    else
+    else {
         qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenCtrl") << "serial port" << port
                              << "not listed on this machine, keeping" << ctrl.COM;
+        // The operator hears of it when the commands were to leave through this computer.
+        if (r.usePcPort)
+            e.missingScreenPort = port;
+    }
     Globals::setScreenCtrlInfo(ctrl, 0);
     e.applied = true;
     e.reloadScreenCtrlFile = true;

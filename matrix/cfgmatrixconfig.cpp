@@ -68,6 +68,13 @@ void CFGMatrixConfig::showEvent(QShowEvent *event)
     for (const char *b : kBauds)
         ui->cmbSerialBaud->addItem(QLatin1String(b));
     setProtocolUIToInit();
+    // Each protocol list at least as wide as its longest name in the skin's font, so no name
+    // is cut; the dialog grows with them.
+    for (QComboBox *c : {ui->cmbMatrixVGAProtocol, ui->cmbMatrixHDMIProtocol, ui->cmbMatrixAVProtocol}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->ensurePolished();
+        c->setMinimumWidth(c->sizeHint().width());
+    }
 }
 
 void CFGMatrixConfig::setProtocolUIToInit()

@@ -13,6 +13,7 @@
 
 #include "ui_cbdwidget.h"
 
+#include <QColor>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -428,7 +429,10 @@ void cbdWidget::refreshLabels()
     // A source without an entry in the colour list (none, or beyond it) takes the neutral colour.
     const int colour = s.sourceInput >= 0 && s.sourceInput < Constants::kWindowColorCount ? s.sourceInput
                                                                                : Constants::kNeutralWindowColor;
-    ui->widget->setStyleSheet(QStringLiteral("background-color:") + Constants::windowColorAlpha(colour)
+    // The table's colour without its transparency: a sub-window over another hides it.
+    QColor fill(Constants::windowColorAlpha(colour));
+    fill.setAlpha(255);
+    ui->widget->setStyleSheet(QStringLiteral("background-color:") + fill.name()
                               + QStringLiteral(";border:1px solid #222;"));
 
     const bool fillsArea = geometry() == areaRect() && !areaRect().isEmpty();

@@ -397,7 +397,8 @@ void CFGBannerConfig::setPictureToSecondDesktop()
         return;
     }
     const int wall = m_wall;
-    m_capture->start(wallCanvas.toImage(), UploadKit::screenRects(wallRecord),
+    // The clean picture kept for transfer, not the preview with its screen outlines.
+    m_capture->start(transfer, UploadKit::screenRects(wallRecord),
                      [wall](int region) { Commandlayer::sendBannerPreview(wall, region); });
 }
 

@@ -10,6 +10,8 @@ ShowPicture::ShowPicture(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // The picture never asks the viewer for more room than the display has.
+    ui->label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 ShowPicture::~ShowPicture()
@@ -19,7 +21,9 @@ ShowPicture::~ShowPicture()
 
 void ShowPicture::showImage(const QImage &image)
 {
-    ui->label->setGeometry(0, 0, width() + 1, height() + 1);
+    // Exactly the display's size: a pixel more would grow the viewer by one with each region
+    // and cut the region's right and bottom edge.
+    ui->label->setGeometry(0, 0, width(), height());
     QPixmap pixmap(ui->label->size());
     pixmap.fill(Qt::black);
     QPainter painter(&pixmap);

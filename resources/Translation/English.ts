@@ -667,6 +667,10 @@
         <source>The processor does not answer</source>
         <translation>The processor does not answer</translation>
     </message>
+    <message>
+        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
+        <translation>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -4353,6 +4357,14 @@
     <message>
         <source>y1：</source>
         <translation>y1：</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The window must be at least %1 x %2 pixels: x1 at least x0 + %1, y1 at least y0 + %2.</source>
+        <translation>The window must be at least %1 x %2 pixels: x1 at least x0 + %1, y1 at least y0 + %2.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@
         <source>The processor does not answer</source>
         <translation>处理器无应答</translation>
     </message>
+    <message>
+        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
+        <translation>处理器要求经本机串口 %1 发送屏控命令，但本机没有该串口。保留串口 %2；请在“屏控设置”中选择串口。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -4353,6 +4357,14 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The window must be at least %1 x %2 pixels: x1 at least x0 + %1, y1 at least y0 + %2.</source>
+        <translation>窗口至少为 %1 x %2 像素：x1 至少为 x0 + %1，y1 至少为 y0 + %2。</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@
         <source>The processor does not answer</source>
         <translation>處理器無應答</translation>
     </message>
+    <message>
+        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
+        <translation>處理器要求經本機串口 %1 發送屏控命令，但本機沒有該串口。保留串口 %2；請在「屏控設置」中選擇串口。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -4353,6 +4357,14 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The window must be at least %1 x %2 pixels: x1 at least x0 + %1, y1 at least y0 + %2.</source>
+        <translation>視窗至少為 %1 x %2 像素：x1 至少為 x0 + %1，y1 至少為 y0 + %2。</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,11 @@
 #include "tests/support/ptypair.h"
 #include "tests/support/tempprogramroot.h"
 
+#include <QGroupBox>
+#include <QPushButton>
 #include <QSerialPort>
+#include <QToolButton>
+#include "wall/savemodedialog.h"
 #include <QtTest>
 
 class TestMatrixBinding : public QObject
@@ -21,6 +25,7 @@ private Q_SLOTS:
     void cleanup();
     void cycleRecallsTheBoundMatrixScene_data();
     void cycleRecallsTheBoundMatrixScene();
+    void matrixPageSavesAndRecallsBoundScenes();
 
 private:
     QScopedPointer<TempProgramRoot> root;
@@ -44,14 +49,17 @@ void TestMatrixBinding::cleanup()
 void TestMatrixBinding::cycleRecallsTheBoundMatrixScene_data()
 {
     QTest::addColumn<int>("boundWall");
+    QTest::addColumn<bool>("pageEnabled");
     QTest::addColumn<bool>("recalled");
-    QTest::newRow("bound to the current wall") << 0 << true;
-    QTest::newRow("bound to another wall") << 1 << false;
+    QTest::newRow("bound to the current wall") << 0 << true << true;
+    QTest::newRow("bound to another wall") << 1 << true << false;
+    QTest::newRow("matrix page not enabled") << 0 << false << false;
 }
 
 void TestMatrixBinding::cycleRecallsTheBoundMatrixScene()
 {
     QFETCH(int, boundWall);
+    QFETCH(bool, pageEnabled);
     QFETCH(bool, recalled);
     PtyPair pty;
     QVERIFY2(pty.start(), qPrintable(pty.errorText()));
@@ -63,9 +71,11 @@ void TestMatrixBinding::cycleRecallsTheBoundMatrixScene()
     QVERIFY(page);
 
     // A customer matrix on the pty, one row of two outputs, scenes bound to wall `boundWall`.
+    // The settings live in the record after the splice walls; the Matrix button's record after
+    // it enables the page.
     const int matrixWall = Globals::spliceNumber;
+    Globals::setWallActive(matrixWall + 1, pageEnabled);
     WallInfo m = Globals::getWallInfo(matrixWall);
-    m.active = true;
     m.columns = 2;
     m.rows = 1;
     m.matrixCtrlInfo.customerMatrix = true;
@@ -95,6 +105,59 @@ void TestMatrixBinding::cycleRecallsTheBoundMatrixScene()
     } else {
         QCOMPARE(PtyPair::read(far, 1, 300), QByteArray());
     }
+}
+
+// With the binding on, the matrix page's scene buttons work: Save stores a matrix scene, the
+// table recalls it, and a recall of the bound splice wall's scene recalls it too.
+void TestMatrixBinding::matrixPageSavesAndRecallsBoundScenes()
+{
+    PtyPair pty;
+    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
+    QSerialPort far;
+    QVERIFY(SerialLine::open(far, pty.endB(), 9600));
+    driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
+    Appproject *w = driven->window.get();
+    auto *page = w->findChild<MatrixModel *>();
+    const int n = Globals::spliceNumber;
+    Globals::setWallActive(n + 1, true);
+    WallInfo m = Globals::getWallInfo(n);
+    m.columns = 2;
+    m.rows = 1;
+    m.matrixCtrlInfo.customerMatrix = true;
+    m.matrixCtrlInfo.useSerialPort = true;
+    m.matrixCtrlInfo.COM = pty.endA();
+    m.matrixCtrlInfo.BaudRate = 9600;
+    m.matrixCtrlInfo.independentCtrl = true;
+    m.matrixCtrlInfo.wallIndex = 0;
+    Globals::setWallInfo(m, n);
+    ExternInfo out = Globals::getMatrixOutputInfo(0);
+    out.inputs[0] = 5;
+    Globals::setMatrixOutputInfo(0, out);
+    page->setMatrixModelInit();
+
+    w->setCurWorkState(n + 1, false);
+    auto *group = w->findChild<QGroupBox *>(QStringLiteral("groupBoxSystemMode"));
+    QVERIFY(group && group->isEnabled());
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<SaveModeDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+    });
+    w->findChild<QToolButton *>(QStringLiteral("btnSaveMode"))->click();
+    QCOMPARE(page->getModeListCount(), 1);
+    const int number = page->getModeList(0).number;
+
+    // The splice wall's recall of the same number recalls the matrix scene: its frames come out.
+    w->setCurWorkState(0, false);
+    PtyPair::read(far, 1, 200);
+    w->slotCirculatingMode(number);
+    QCOMPARE(PtyPair::read(far, 28).left(14).toHex(), QByteArray("f00f030902800600000000000000"));
+
+    // Without the binding the page's scene buttons stay off.
+    m.matrixCtrlInfo.independentCtrl = false;
+    Globals::setWallInfo(m, n);
+    w->setCurWorkState(n + 1, false);
+    QVERIFY(!group->isEnabled());
 }
 
 QTEST_MAIN(TestMatrixBinding)

@@ -9,11 +9,17 @@
 #include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
+#include "link/serialline.h"
+#include "matrix/matrixmodel.h"
+#include "matrix/matrixwidget.h"
+#include "matrix/monitormodel.h"
+#include "matrix/monitorwidget.h"
 #include "users/cfgconnection.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
 #include <QElapsedTimer>
+#include <QSerialPort>
 #include <QSet>
 #include <QToolButton>
 #include <QTimer>
@@ -39,6 +45,7 @@ private slots:
     void deviceWithoutWallsNeedsConfiguring();
     void setUpInTheConnectionDialogShowsTheLinkDown();
     void canvasShowsTheReportedWallOnly();
+    void monitorAndMatrixOutliveResyncs();
     void takenLocalPortFailsTheConnectAtOnce_data();
     void takenLocalPortFailsTheConnectAtOnce();
 
@@ -354,6 +361,109 @@ void tst_SyncEndToEnd::canvasShowsTheReportedWallOnly()
     QCoreApplication::processEvents();
     verifyCanvasGrid(w->workArea, 3, 1);
     shoot(w->workArea, QStringLiteral("canvas-1x3.png"));
+}
+
+// The monitor wall and the external matrix are configured here, never by the processor: two
+// syncs and the switches to their pages leave names, card types, serial settings, enable flags
+// and scenes as they were, and a matrix switch still goes out on the matrix's serial line.
+void tst_SyncEndToEnd::monitorAndMatrixOutliveResyncs()
+{
+    PtyPair pty;
+    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
+    QSerialPort far;
+    QVERIFY(SerialLine::open(far, pty.endB(), 9600));
+    device->serveUdp(processor.get());
+    buildWindow();
+    auto *matrix = w->findChild<MatrixModel *>();
+    auto *monitor = w->findChild<MonitorModel *>();
+    QVERIFY(matrix && monitor);
+
+    // Both pages enabled, the matrix on the pty, a renamed MOUT output and a renamed monitor.
+    const int n = Globals::spliceNumber;
+    for (int i = n; i <= n + 1; ++i) {
+        WallInfo wall = Globals::getWallInfo(i);
+        wall.active = true;
+        wall.columns = 2;
+        wall.rows = 1;
+        Globals::setWallInfo(wall, i);
+    }
+    MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(n);
+    ctrl.useSerialPort = true;
+    ctrl.COM = pty.endA();
+    ctrl.BaudRate = 9600;
+    Globals::setMatrixCtrlInfo(ctrl, n);
+    ExternInfo out = Globals::getMatrixOutputInfo(0);
+    out.name = QStringLiteral("Lobby Projector Left");
+    out.boardType = 130;
+    Globals::setMatrixOutputInfo(0, out);
+    ExternInfo mon = Globals::getMonitorInfo(0);
+    mon.name = QStringLiteral("Desk");
+    Globals::setMonitorInfo(0, mon);
+    w->afterSoftFunction(false);
+    matrix->setMatrixModelInit();
+    monitor->setMonitorModelInit();
+    matrix->saveMatrixMode(QStringLiteral("Before"));
+    monitor->saveMonitorMode(QStringLiteral("Before"));
+
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    finished = 0;
+    w->slot_setScnWallSync();
+    QVERIFY(waitForSyncEnd());
+    // The device has walls of its own: the two pages follow them in the wall list.
+    const int m = Globals::spliceNumber;
+    QCOMPARE(m, int(device->config().walls.size()));
+
+    const auto verifyKept = [&] {
+        QVERIFY(Globals::getWallInfo(m).active);
+        QVERIFY(Globals::getWallInfo(m + 1).active);
+        QCOMPARE(Globals::getMatrixCtrlInfo(m).COM, pty.endA());
+        QVERIFY(Globals::getMatrixCtrlInfo(m).useSerialPort);
+        QCOMPARE(Globals::getMatrixOutputInfo(0).name, QStringLiteral("Lobby Projector Left"));
+        QCOMPARE(Globals::getMatrixOutputInfo(0).boardType, 130);
+        QCOMPARE(Globals::getMonitorInfo(0).name, QStringLiteral("Desk"));
+        QCOMPARE(matrix->getModeListCount(), 1);
+        QCOMPARE(monitor->getModeListCount(), 1);
+        QVERIFY(w->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(m)));
+        QVERIFY(w->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(m + 1)));
+    };
+    verifyKept();
+
+    // The page switches send their page commands and start no sync.
+    for (int page : {m + 1, m}) {
+        device->clearCommands();
+        QToolButton *button = w->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(page));
+        QVERIFY(button);
+        button->click();
+        QVERIFY(device->waitForCommand(QStringLiteral("<load,current,%1>").arg(page)));
+        QTest::qWait(200);
+        QVERIFY2(!device->commands().join(QString()).contains(QLatin1String("websplitnum")),
+                 qPrintable(device->commands().join(QLatin1Char(' '))));
+        QCOMPARE(w->workState, page);
+        QVERIFY(w->ui->SpliceSpace->isHidden());
+        verifyKept();
+    }
+
+    // On the matrix page the renamed tile switches over the pty, not through the processor.
+    w->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(m + 1))->click();
+    MatrixWidget *tile = matrix->tiles().value(0);
+    QVERIFY(tile);
+    QCOMPARE(tile->outputName(), QStringLiteral("Lobby Projector Left"));
+    device->clearCommands();
+    tile->setMatrixInputIndex(1);
+    QCOMPARE(PtyPair::read(far, 14).left(4).toHex(), QByteArray("f00f0309"));
+    QVERIFY(!device->commands().join(QString()).contains(QLatin1String("set,matrix,channel")));
+
+    // A sync that starts while a page is shown takes the window back to the splice wall it
+    // reports, with its page: Save then works on what is shown.
+    finished = 0;
+    w->slot_setScnWallSync();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(w->workState, device->config().currentWall);
+    QVERIFY(!w->ui->SpliceSpace->isHidden());
+    QVERIFY(w->ui->MatrixSpace->isHidden());
+    QVERIFY(w->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(w->workState))->isChecked());
+    verifyKept();
 }
 
 void tst_SyncEndToEnd::setUpInTheConnectionDialogShowsTheLinkDown()

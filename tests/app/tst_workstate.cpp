@@ -1,3 +1,4 @@
+#include <QScrollArea>
 #include <QtTest>
 
 #include "link/queuebytes.h"
@@ -84,21 +85,25 @@ void tst_WorkState::wallButtonsForEnabledWalls_data()
     QTest::addColumn<QList<int>>("disabled");
     QTest::addColumn<QList<int>>("enabled");
     QTest::addColumn<QStringList>("buttons");
-    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<bool>("scrolls");
     QTest::addColumn<bool>("widgetsOnly");
 
     // By default the monitor wall and the matrix have no button.
-    QTest::newRow("two walls") << 2 << QList<int>{} << QList<int>{} << QStringList{"splice_0", "splice_1"} << 140
+    QTest::newRow("two walls") << 2 << QList<int>{} << QList<int>{} << QStringList{"splice_0", "splice_1"} << false
                                << false;
     QTest::newRow("middle wall disabled, monitor enabled")
-        << 3 << QList<int>{1} << QList<int>{3} << QStringList{"splice_0", "splice_2", "splice_3"} << 210 << false;
+        << 3 << QList<int>{1} << QList<int>{3} << QStringList{"splice_0", "splice_2", "splice_3"} << false << false;
     QTest::newRow("rebuilt after deleting the buttons only")
-        << 3 << QList<int>{1} << QList<int>{3} << QStringList{"splice_0", "splice_2", "splice_3"} << 210 << true;
+        << 3 << QList<int>{1} << QList<int>{3} << QStringList{"splice_0", "splice_2", "splice_3"} << false << true;
     QTest::newRow("matrix enabled") << 4 << QList<int>{} << QList<int>{5}
                                     << QStringList{"splice_0", "splice_1", "splice_2", "splice_3", "splice_5"}
-                                    << 280 << false;
+                                    << false << false;
+    QTest::newRow("eight walls and both pages") << 8 << QList<int>{} << QList<int>{8, 9}
+                                                << QStringList{"splice_0", "splice_1", "splice_2", "splice_3", "splice_4",
+                                                               "splice_5", "splice_6", "splice_7", "splice_8", "splice_9"}
+                                                << true << false;
     QTest::newRow("six walls") << 6 << QList<int>{0} << QList<int>{}
-                               << QStringList{"splice_1", "splice_2", "splice_3", "splice_4", "splice_5"} << 280
+                               << QStringList{"splice_1", "splice_2", "splice_3", "splice_4", "splice_5"} << false
                                << false;
 }
 
@@ -108,7 +113,7 @@ void tst_WorkState::wallButtonsForEnabledWalls()
     QFETCH(QList<int>, disabled);
     QFETCH(QList<int>, enabled);
     QFETCH(QStringList, buttons);
-    QFETCH(int, boxWidth);
+    QFETCH(bool, scrolls);
     QFETCH(bool, widgetsOnly);
     ShownWindow win(walls);
     holdOutgoing(win.w().linkLoop);
@@ -132,8 +137,18 @@ void tst_WorkState::wallButtonsForEnabledWalls()
         QCOMPARE(b->iconSize(), QSize(60, 40));
         QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
-    QCOMPARE(form(w)->scnWallBox->minimumWidth(), boxWidth);
-    QCOMPARE(form(w)->scnWallBox->maximumWidth(), boxWidth);
+    // Every caption whole; every button in view, or the strip shows its scroll bar.
+    int total = 0;
+    for (const QString &name : buttons) {
+        auto *b = wallButton(w, name.mid(7).toInt());
+        QVERIFY2(b->minimumWidth() >= b->sizeHint().width(), qPrintable(name));
+        total += b->minimumWidth() + 1;
+    }
+    QScrollArea *box = form(w)->scnWallBox;
+    QCOMPARE(box->minimumWidth(), box->maximumWidth());
+    QCOMPARE(box->horizontalScrollBarPolicy(), scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (!scrolls)
+        QVERIFY(box->maximumWidth() - 2 * box->frameWidth() >= total - 1);
     QCOMPARE(form(w)->widgetScreenWall->findChildren<QButtonGroup *>().size(), 1);
     QCOMPARE(form(w)->widgetScreenWall->layout()->count(), buttons.size() + 1); // and the stretch
 

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void narrowSubWindowsHideButtons();
     void resizingTheAreaKeepsCardRects();
     void menuItems();
+    void upperSubWindowHidesTheLower();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -446,6 +447,22 @@ void TestCbdArea::resizingTheAreaKeepsCardRects()
     QCOMPARE(b->geometry(), QRect(240, 135, 240, 135));
     QCOMPARE(a->getSubWindowInfo().childRect, QRect(0, 0, 960, 540));
     QCOMPARE(b->getSubWindowInfo().childRect, QRect(960, 540, 960, 540));
+}
+
+// Two sub-windows over each other: in the overlap only the upper one is seen.
+void TestCbdArea::upperSubWindowHidesTheLower()
+{
+    cbdWidget *lower = band(QPoint(0, 0), QPoint(399, 299));
+    cbdWidget *upper = band(QPoint(100, 100), QPoint(499, 399));
+    QVERIFY(lower && upper);
+    upper->raise();
+    QCoreApplication::processEvents();
+    // Where the upper one has nothing but its background, the area shows exactly that colour.
+    const QImage alone = upper->grab().toImage();
+    const QImage together = area->grab().toImage();
+    const QPoint inside(200, 240); // the upper one's (100, 140): below its labels' text
+    QCOMPARE(together.pixelColor(inside), alone.pixelColor(inside - upper->pos()));
+    QCOMPARE(together.pixelColor(inside).alpha(), 255);
 }
 
 void TestCbdArea::menuItems()

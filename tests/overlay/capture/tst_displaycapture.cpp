@@ -120,9 +120,30 @@ void TestDisplayCapture::bannerPreviewAndUpload()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.capture()->setIntervals(200, 50);
+    // Each region as the viewer shows it: the viewer's size, and its left edge.
+    QList<QSize> viewerSizes;
+    QList<QSize> pictureSizes;
+    QList<QColor> leftEdges;
+    connect(dialog.capture(), &DisplayCapture::regionShown, this, [&](int) {
+        ShowPicture *viewer = dialog.capture()->viewer();
+        const QImage shown = viewer->shownPixmap().toImage();
+        viewerSizes << viewer->size();
+        pictureSizes << shown.size();
+        leftEdges << shown.pixelColor(2, shown.height() / 2);
+    });
     QSignalSpy finished(dialog.capture(), &DisplayCapture::finished);
     namedChild<QPushButton>(&dialog, qPrintable(button))->click();
     QVERIFY(finished.wait(10000));
+    const QSize screen = QGuiApplication::screens().at(1)->size();
+    QCOMPARE(viewerSizes.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(viewerSizes.at(i), screen);
+        QCOMPARE(pictureSizes.at(i), screen);
+    }
+    // The clean transfer picture: no red screen outline at any region's edge.
+    for (const QColor &edge : leftEdges)
+        QVERIFY2(edge != QColor(Qt::red), qPrintable(edge.name()));
+    QCOMPARE(leftEdges.first(), QColor(dialog.transferPicture().pixelColor(2, 540)));
     QStringList expected;
     for (int region = 0; region < 4; ++region)
         expected << QStringLiteral("<config,board,output,banner,preview,0,%1>").arg(region);
