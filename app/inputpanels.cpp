@@ -199,6 +199,7 @@ void fillIPCamera(QTreeWidget *tree, const QList<CameraList::Record> &cameras, b
     // by name in a hash: one pass however many cameras and groups the list holds.
     QList<QTreeWidgetItem *> groups;
     QHash<QString, QTreeWidgetItem *> groupByName;
+    const QIcon cameraIcon(QString::fromLatin1(kCameraIcon));
     for (const CameraList::Record &entry : cameras) {
         QTreeWidgetItem *group = nullptr;
         if (entry.hasGroup) {
@@ -221,7 +222,7 @@ void fillIPCamera(QTreeWidget *tree, const QList<CameraList::Record> &cameras, b
         // column 0 only, and the tool tip never shows the credentials.
         const QString full = CameraList::streamAddress(entry);
         auto *camera = new QTreeWidgetItem(group, {entry.name, full});
-        camera->setIcon(0, QIcon(QString::fromLatin1(kCameraIcon)));
+        camera->setIcon(0, cameraIcon);
         camera->setToolTip(0, CameraList::displayAddress(full));
     }
     root->addChildren(groups);

@@ -41,6 +41,17 @@ void BM_CameraTree(benchmark::State &state)
 }
 BENCHMARK(BM_CameraTree)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
+// The file alone: read and parsed.
+void BM_CameraListLoad(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = writeList(dir, int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CameraList::load(path, QString()).size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CameraListLoad)->Arg(40000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -79,7 +79,7 @@ CFGOnvifConfig::CFGOnvifConfig(QWidget *parent)
     : FramelessDraggable<QDialog>(parent)
     , ui(new Ui::CFGOnvifConfig)
     , search(new COnvifSearch(this))
-    , wait(new CFGOnvifWait(this))
+    , wait(nullptr)
     , searchModelIPC(new QStandardItemModel(0, SearchColumnCount, this))
     , tableModelExisted(new QStandardItemModel(this))
     , placeholderModel(new QStandardItemModel(1, 7, this))
@@ -88,6 +88,9 @@ CFGOnvifConfig::CFGOnvifConfig(QWidget *parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
+    // Made after the form: the form connects its slots by object name, and the wait box has a
+    // "btnExit" of its own that would otherwise take the exit button's slot.
+    wait = new CFGOnvifWait(this);
     ui->pbtnSetSubCh->hide();
     ui->btnExistedAddItem->hide();
     if (Globals::getDPIScaleSize(1) < 1)
@@ -234,7 +237,7 @@ void CFGOnvifConfig::fitCameraColumns()
 {
     QTableView *cameraView = ui->tableView_ExistedIPC;
     QHeaderView *header = cameraView->horizontalHeader();
-    const int minimum[CameraTable::ColumnCount] = {100, 40, 0, 0, 60, 60, 70, 70};
+    const int minimum[CameraTable::ColumnCount] = {100, 40, 0, 0, 70, 80, 70, 70};
     int fixed = 0;
     for (int c = 0; c < CameraTable::ColumnCount; ++c) {
         if (c == CameraTable::Group || c == CameraTable::Url)

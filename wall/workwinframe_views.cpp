@@ -31,10 +31,10 @@ const QColor kLabelRimColour(60, 60, 60);
 // of a grid line up.
 const char kSampleText[] = "ipc閫氶亾1";
 
-// What a cell shows for its slot: the camera's name, or the empty slot's text.
+// What a cell shows for its slot: the camera's name; an empty or cleared slot shows nothing.
 QString slotLabel(const IPCStreamInfo &slot)
 {
-    return slot.streamName.isEmpty() ? IPCStreamInfo::emptySlot().url : slot.streamName;
+    return slot.url.contains(QLatin1String("://")) ? slot.streamName : QString();
 }
 
 } // namespace

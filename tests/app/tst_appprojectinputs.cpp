@@ -256,8 +256,16 @@ void tst_AppprojectInputs::ipCameraDialogSavesHoweverClosed()
         dialog->findChild<QLineEdit *>("editStartIP")->setText("10.0.0.1");
         dialog->findChild<QLineEdit *>("editStopIP")->setText("10.0.0.2");
         dialog->findChild<QPushButton *>("pbtnBulkAddIPC")->click();
-        if (how == "exit")
-            QTest::mouseClick(dialog->findChild<QPushButton *>("btnExit"), Qt::LeftButton);
+        if (how == "exit") {
+            // The dialog's own close button (its wait box has one of the same name).
+            QPushButton *exit = nullptr;
+            for (QPushButton *b : dialog->findChildren<QPushButton *>("btnExit"))
+                if (b->window() == dialog)
+                    exit = b;
+            if (!exit || !exit->isVisible())
+                return -1;
+            QTest::mouseClick(exit, Qt::LeftButton);
+        }
         else if (how == "escape")
             QTest::keyClick(dialog, Qt::Key_Escape);
         else

@@ -421,7 +421,7 @@ void tst_WorkState::cameraTreeFollowsIPStreamInputs()
 
     // With saved cameras it stands under the input tree, and on no other page.
     QVERIFY(win.root.write(QStringLiteral("Document/exitedIPC.txt"),
-                           "describe=C1\t\turl=rtsp://127.0.0.1/a\t\tuser=u\t\tkey=k\t\tr=\t\tm=\t\ts=\n"));
+                           "describe=C1\t\turl=rtsp://127.0.0.1/a\t\tuser=u\t\tkey=k\t\trtspurl=\t\tmainStream=\t\tsubStream=\n"));
     w.setSpliceIPCameraInit();
     QVERIFY(!ui->SpliceIPCamera->isHidden());
     QCOMPARE(ui->SpliceIPCamera->topLevelItem(0)->text(0), QStringLiteral("Camera URL"));
