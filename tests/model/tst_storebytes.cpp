@@ -77,6 +77,14 @@ BackupFile::BackupData sampleBackup()
         wall.winList = windows(5 + w * 3, w * 17);
         Globals::setWallInfo(wall, w);
     }
+    // The fixture's inputs carry board class 0; the sample keeps that whatever the defaults say.
+    for (int w = 0; w < Globals::wallInputList.size(); ++w) {
+        for (int i = 0; i < Globals::getInputInfoLenght(w); ++i) {
+            InputInfo in = Globals::getInputInfo(w, i);
+            in.type = 0;
+            Globals::setInputInfoItem(w, i, in);
+        }
+    }
     BackupFile::BackupData d;
     d.work = StateFiles::WorkInfoData::fromStore();
     d.spliceNumber = Globals::spliceNumber;
@@ -141,7 +149,10 @@ void TestStoreBytes::sameBytesAsFieldByField()
     QVERIFY(!old.isEmpty());
     const QByteArray now = written(sampleBackup());
     QCOMPARE(now.size(), old.size());
-    QVERIFY(now == old);
+    int at = 0;
+    while (at < now.size() && now.at(at) == old.at(at))
+        ++at;
+    QVERIFY2(now == old, qPrintable(QStringLiteral("first difference at byte %1").arg(at)));
 }
 
 void TestStoreBytes::oldFileLoadsAndWritesBack()
