@@ -19,6 +19,8 @@ QPushButton *portButton(const QString &name, const QString &text, QWidget *paren
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
+    // Eight ports side by side fit the diagram's start width: no minimum beyond the text.
+    button->setStyleSheet(QStringLiteral("QPushButton{min-width:0px;padding:0px 4px;}"));
     return button;
 }
 

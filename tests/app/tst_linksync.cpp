@@ -50,6 +50,7 @@ private slots:
     void checkReportsInEnglish_data();
     void checkReportsInEnglish();
     void linkSettingsDialogRebindsTheLink();
+    void silentProcessorShowsInTheStatusBar();
 
 private:
     struct Indicators
@@ -595,6 +596,31 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
     QVERIFY(rig.guard.violations.isEmpty());
     // Nothing is sent to the processor and the link state is unchanged.
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+}
+
+// Queries unanswered for the set time turn the status bar to the processor's silence; the next
+// reply brings the link's look back. Nothing owed, nothing shown.
+void tst_LinkSync::silentProcessorShowsInTheStatusBar()
+{
+    Appproject::linkTimings.noAnswerMs = 200;
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QTest::qWait(400);
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+
+    Commandlayer::sendGetBoardBasicInfo(0);
+    QTRY_COMPARE(w->ui->labelstate->text(), QStringLiteral("The processor does not answer"));
+    QCOMPARE(w->ui->labelstate->styleSheet(), QStringLiteral("QLabel{color: #B20000;}"));
+
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<temperature,40>"));
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(w->ui->labelstate->styleSheet(), QStringLiteral("QLabel{color: #197C00;}"));
+
+    // A link taken down is not watched.
+    w->on_btnDisconnect_clicked();
+    Commandlayer::sendGetBoardBasicInfo(0);
+    QTest::qWait(400);
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
 }
 
 QTEST_MAIN(tst_LinkSync)
