@@ -129,7 +129,7 @@ void CFGDeviceMap::devicemapN8()
     mcuRow->addWidget(mcu);
     grid->addWidget(mcuBox, kBoardsPerSide, 0);
 
-    auto *otherBox = new QGroupBox(QStringLiteral("Other"), contents);
+    auto *otherBox = new QGroupBox(tr("Other"), contents);
     auto *otherRow = new QHBoxLayout(otherBox);
     for (int k = 0; k < kPortsPerBoard; ++k) {
         QPushButton *other = portButton(QStringLiteral("Other-1_%1").arg(k),
