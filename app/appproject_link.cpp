@@ -72,8 +72,10 @@ void Appproject::showLinkIndicators(LinkState kind)
     if (answerWatch) {
         if (kind == LinkDisconnected)
             answerWatch->stop();
-        else if (!answerWatch->isWatching())
+        else if (!answerWatch->isWatching()) {
+            answerWatch->setSilenceMs(linkTimings.noAnswerMs);
             answerWatch->start();
+        }
     }
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 dirs=()
-for d in app model link wall users config matrix overlay display video forms; do
+for d in app model link wall users config matrix overlay display video widgets forms; do
     [ -d "$d" ] && dirs+=("$d")
 done
 lupdate -silent -locations none -extensions cpp,h,ui "${dirs[@]}" \

@@ -207,7 +207,7 @@ void BoardInfoDialog::setOutputChannelStripInit()
     const int total = ChannelTable::boundedTotal(Globals::getTotalOutputChannels(), "output total");
     for (int i = 0; i < total; ++i) {
         QPushButton *button = stripButton(contents, QStringLiteral("Output_%1").arg(i),
-                                          QStringLiteral("Output%1").arg(i + 1));
+                                          tr("Output%1").arg(i + 1));
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, &BoardInfoDialog::setBtnOutputChannel_clicked);
         outputGroup->addButton(button);
@@ -224,7 +224,7 @@ void BoardInfoDialog::setInputChannelStripInit()
     auto *grid = new QGridLayout(contents);
     const int total = ChannelTable::boundedTotal(Globals::getTotalInputChannels(), "input total");
     for (int i = 0; i < total; ++i) {
-        QPushButton *button = stripButton(contents, QStringLiteral("Input_%1").arg(i), QStringLiteral("Input"));
+        QPushButton *button = stripButton(contents, QStringLiteral("Input_%1").arg(i), tr("Input"));
         connect(button, &QPushButton::clicked, this, &BoardInfoDialog::setBtnInputChannel_clicked);
         grid->addWidget(button, i, 0);
     }

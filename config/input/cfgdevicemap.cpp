@@ -19,6 +19,8 @@ QPushButton *portButton(const QString &name, const QString &text, QWidget *paren
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
+    // Eight ports side by side fit the diagram's start width: no minimum beyond the text.
+    button->setStyleSheet(QStringLiteral("QPushButton{min-width:0px;padding:0px 4px;}"));
     return button;
 }
 
@@ -127,7 +129,7 @@ void CFGDeviceMap::devicemapN8()
     mcuRow->addWidget(mcu);
     grid->addWidget(mcuBox, kBoardsPerSide, 0);
 
-    auto *otherBox = new QGroupBox(QStringLiteral("Other"), contents);
+    auto *otherBox = new QGroupBox(tr("Other"), contents);
     auto *otherRow = new QHBoxLayout(otherBox);
     for (int k = 0; k < kPortsPerBoard; ++k) {
         QPushButton *other = portButton(QStringLiteral("Other-1_%1").arg(k),

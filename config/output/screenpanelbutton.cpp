@@ -188,7 +188,7 @@ bool ScreenPanelButton::takeDrop(const ScreenPanelButton *source, const QString 
     return true;
 }
 
-bool ScreenPanelButton::swapRecords(int a, int b)
+void ScreenPanelButton::swapRecords(int a, int b)
 {
     switch (m_records) {
     case Records::Monitors: {
@@ -197,7 +197,7 @@ bool ScreenPanelButton::swapRecords(int a, int b)
         ExternOutput::swapOutputs(mine, theirs);
         Globals::setMonitorInfo(a, mine);
         Globals::setMonitorInfo(b, theirs);
-        return true;
+        return;
     }
     case Records::MatrixOutputs: {
         ExternInfo mine = Globals::getMatrixOutputInfo(a);
@@ -205,7 +205,7 @@ bool ScreenPanelButton::swapRecords(int a, int b)
         ExternOutput::swapOutputs(mine, theirs);
         Globals::setMatrixOutputInfo(a, mine);
         Globals::setMatrixOutputInfo(b, theirs);
-        return true;
+        return;
     }
     case Records::Screens:
         break;
@@ -215,5 +215,4 @@ bool ScreenPanelButton::swapRecords(int a, int b)
     OutputPanel::swapOutputs(mine, theirs);
     Globals::setScreenInfoItem(m_wall, a, mine);
     Globals::setScreenInfoItem(m_wall, b, theirs);
-    return true;
 }

@@ -63,7 +63,7 @@ protected:
 
 private:
     void fitLabel();
-    bool swapRecords(int a, int b);
+    void swapRecords(int a, int b);
     int recordCount() const;
 
     Records m_records = Records::Screens;

@@ -741,6 +741,14 @@
         <source>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</source>
         <translation>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</translation>
     </message>
+    <message>
+        <source>Output%1</source>
+        <translation>Output%1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
 </context>
 <context>
     <name>CBDModules</name>
@@ -1891,6 +1899,10 @@
     <message>
         <source>Output%1</source>
         <translation>Output%1</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
@@ -4921,6 +4933,17 @@
     </message>
 </context>
 <context>
+    <name>SendGate</name>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
+        <translation>Nothing was sent: the processor is not connected or sending is locked!</translation>
+    </message>
+</context>
+<context>
     <name>ShowPicture</name>
     <message>
         <source>Form</source>
@@ -5497,17 +5520,6 @@
     <message>
         <source>输入通道</source>
         <translation>Input Channel</translation>
-    </message>
-</context>
-<context>
-    <name>SendGate</name>
-    <message>
-        <source>Primit</source>
-        <translation>Caution</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
-        <translation>Nothing was sent: the processor is not connected or sending is locked!</translation>
     </message>
 </context>
 </TS>

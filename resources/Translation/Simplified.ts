@@ -741,6 +741,14 @@
         <source>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</source>
         <translation>处理器报告的通道总数（%1）被拒绝：每项必须在0到%2之间。通道按钮未重建。</translation>
     </message>
+    <message>
+        <source>Output%1</source>
+        <translation>输出%1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
 </context>
 <context>
     <name>CBDModules</name>
@@ -1891,6 +1899,10 @@
     <message>
         <source>Output%1</source>
         <translation>输出%1</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -4921,6 +4933,17 @@
     </message>
 </context>
 <context>
+    <name>SendGate</name>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
+        <translation>未发送任何内容：未连接处理器或发送已锁定！</translation>
+    </message>
+</context>
+<context>
     <name>ShowPicture</name>
     <message>
         <source>Form</source>
@@ -5497,17 +5520,6 @@
     <message>
         <source>输入通道</source>
         <translation>输入通道</translation>
-    </message>
-</context>
-<context>
-    <name>SendGate</name>
-    <message>
-        <source>Primit</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
-        <translation>未发送任何内容：未连接处理器或发送已锁定！</translation>
     </message>
 </context>
 </TS>

@@ -741,6 +741,14 @@
         <source>The processor&apos;s channel totals (%1) were refused: each must be 0 to %2. The channel buttons were not rebuilt.</source>
         <translation>處理器報告的通道總數（%1）被拒絕：每項必須在0到%2之間。通道按鈕未重建。</translation>
     </message>
+    <message>
+        <source>Output%1</source>
+        <translation>輸出%1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
 </context>
 <context>
     <name>CBDModules</name>
@@ -1891,6 +1899,10 @@
     <message>
         <source>Output%1</source>
         <translation>輸出%1</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -4921,6 +4933,17 @@
     </message>
 </context>
 <context>
+    <name>SendGate</name>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
+        <translation>未發送任何內容：未連接處理器或發送已鎖定！</translation>
+    </message>
+</context>
+<context>
     <name>ShowPicture</name>
     <message>
         <source>Form</source>
@@ -5497,17 +5520,6 @@
     <message>
         <source>输入通道</source>
         <translation>輸入通道</translation>
-    </message>
-</context>
-<context>
-    <name>SendGate</name>
-    <message>
-        <source>Primit</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the processor is not connected or sending is locked!</source>
-        <translation>未發送任何內容：未連接處理器或發送已鎖定！</translation>
     </message>
 </context>
 </TS>

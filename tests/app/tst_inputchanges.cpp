@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QLoggingCategory>
+
 #include "app/inputchanges.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/inputwalls.h"
@@ -171,8 +173,12 @@ void TestInputChanges::ipStreamAnswerKeepsAddressesOutOfTheLog()
     InputInfo answer = input(IPStream, 0);
     answer.extraNames[0] = QStringLiteral("rtsp://viewer:hunter2@127.0.0.1:8554/a");
     answer.extraNames[3] = QStringLiteral("rtsp://viewer:hunter2@127.0.0.1:8554/d");
+    // The subject here is the log line itself: its category is switched on whatever rules the
+    // test runs under.
+    QLoggingCategory::setFilterRules(QStringLiteral("wall.app.debug=true"));
     LogCapture log;
     InputChanges::storeIPStreamInputs(0, {answer});
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(log.contains(QStringLiteral("127.0.0.1:8554/a")));
     for (const QString &line : log.lines()) {
         QVERIFY2(!line.contains(QStringLiteral("hunter2")), qPrintable(line));

@@ -5,15 +5,21 @@
 #include "tests/app/windowfixture.h"
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
-#include "tests/support/logcapture.h"
 #include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
+#include "link/sendchecks.h"
 #include "ui_appproject.h"
 #include "users/cfgconnection.h"
 #include "wall/workarea.h"
 
 #include <QTimer>
 #include <QTranslator>
+
+namespace {
+
+const QString kLinkNetwork = QStringLiteral("<get,controlsys,sysstate,network>");
+
+} // namespace
 
 // The connect buttons, the link check, the processor's link confirmation and the steps of the
 // data sync queue. The queue is stepped by hand here, with the replies' effects on it applied
@@ -50,6 +56,7 @@ private slots:
     void checkReportsInEnglish_data();
     void checkReportsInEnglish();
     void linkSettingsDialogRebindsTheLink();
+    void silentProcessorShowsInTheStatusBar();
 
 private:
     struct Indicators
@@ -69,13 +76,22 @@ private:
         w->fillSyncQueue();
         w->syncState = 2;
     }
-    // The texts that went through the gate since the capture began.
-    static QStringList sent(const LogCapture &log)
+    // The link taken up to the fake processor without the check (the device stays silent):
+    // what the window sends from here on is read back from the device.
+    void linkUp()
     {
-        QStringList out;
-        for (const QString &line : log.linesStartingWith(QStringLiteral("ToARM:")))
-            out.append(line.mid(6));
-        return out;
+        Commandlayer::setLinkState(LinkNetwork);
+        emit w->sigMainSetLinkState();
+        QVERIFY(device->waitForCommand(kLinkNetwork));
+        device->clearCommands();
+    }
+    // Whether the last step handed a query to the link.
+    bool queried(quint64 &count) const
+    {
+        const quint64 now = SendChecks::queriesSent();
+        const bool more = now > count;
+        count = now;
+        return more;
     }
 
     TempProgramRoot *root = nullptr;
@@ -86,12 +102,6 @@ private:
     DialogWatch *watch = nullptr;
     int finished = 0;
 };
-
-namespace {
-
-const QString kLinkNetwork = QStringLiteral("<get,controlsys,sysstate,network>");
-
-} // namespace
 
 void tst_LinkSync::initTestCase()
 {
@@ -355,7 +365,7 @@ void tst_LinkSync::syncOrder()
 {
     QFETCH(int, wall);
     QFETCH(int, inputs);
-    LogCapture log;
+    linkUp();
     beginSyncByHand();
     QCOMPARE(w->syncQueue.size(), 2);
     QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));
@@ -378,11 +388,13 @@ void tst_LinkSync::syncOrder()
 
     // Each input query waits for its delay (fired here by hand) and its answer.
     for (int guard = 0; guard < 10 * (inputs + 2) && finished == 0; ++guard) {
-        const int sentBefore = sent(log).size();
+        // A step sends the head of the queue, if anything.
+        const QString head = w->syncQueue.isEmpty() ? QString() : w->syncQueue.first().command;
+        quint64 queries = SendChecks::queriesSent();
         w->timer_queryDevInfo();
         if (w->syncDelayArmed)
             w->timer_queryInputMainInfo();
-        if (sent(log).size() > sentBefore && sent(log).constLast().startsWith(QLatin1String("<webget,webinputmain")))
+        if (queried(queries) && head.startsWith(QLatin1String("<webget,webinputmain")))
             w->syncState = 2; // "webinputmain"
     }
 
@@ -391,18 +403,18 @@ void tst_LinkSync::syncOrder()
         expected.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(wall).arg(ch));
     expected << QStringLiteral("<webget,webscreennum,1,%1>").arg(wall) << QStringLiteral("<webget,webmode,1,%1>").arg(wall)
              << QStringLiteral("<webget,windata,1,%1>").arg(wall);
-    QCOMPARE(sent(log), expected);
+    // The scene and window queries after the last item: the sync went through.
+    QTRY_COMPARE(device->commands(), expected);
     QCOMPARE(finished, 1);
     QVERIFY(!w->syncRunning);
     QCOMPARE(w->syncState, 0);
     QVERIFY(w->syncQueue.isEmpty());
-    QVERIFY(log.contains(QStringLiteral(" finist ok")));
     QCOMPARE(watch->messages, QStringList());
 }
 
 void tst_LinkSync::waitLimitFailsTheSync()
 {
-    LogCapture log;
+    linkUp();
     beginSyncByHand();
     w->timer_queryDevInfo(); // sends the split count
     for (int tick = 0; tick < 100; ++tick)
@@ -413,16 +425,17 @@ void tst_LinkSync::waitLimitFailsTheSync()
     QCOMPARE(finished, 1);
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
-    QVERIFY(log.contains(QStringLiteral("timeout: fail to sync data")));
     QVERIFY(!w->syncRunning);
     QVERIFY(w->syncQueue.isEmpty());
-    QCOMPARE(sent(log), QStringList{"<webget,websplitnum,1>"});
+    QVERIFY(!w->syncTimer->isActive());
+    QTest::qWait(50);
+    QCOMPARE(device->commands(), QStringList{"<webget,websplitnum,1>"});
 }
 
 void tst_LinkSync::delayedQueryReleasedAfter70Ticks()
 {
     // Events are not processed here, so the delay timer never fires: the tick count frees it.
-    LogCapture log;
+    linkUp();
     beginSyncByHand();
     w->timer_queryDevInfo();
     w->syncQueueWallQueries(0);
@@ -442,8 +455,11 @@ void tst_LinkSync::delayedQueryReleasedAfter70Ticks()
     QVERIFY(w->syncQueue.first().ready);
     QVERIFY(!w->syncDelayArmed);
     QVERIFY(!w->syncDelayTimer->isActive());
+    quint64 queries = SendChecks::queriesSent();
     w->timer_queryDevInfo();
-    QCOMPARE(sent(log).constLast(), QStringLiteral("<webget,webinputmain,1,0,1>"));
+    QVERIFY(queried(queries));
+    QTRY_VERIFY(device->commands().contains(QStringLiteral("<webget,webinputmain,1,0,1>")));
+    QCOMPARE(device->commands().constLast(), QStringLiteral("<webget,webinputmain,1,0,1>"));
     w->on_btnDisconnect_clicked();
 }
 
@@ -528,9 +544,9 @@ void tst_LinkSync::refreshButtons()
     w->slotsCcsmRecvStrMsg(QStringLiteral("<windata,5,0,0,0,0,0,100,100,0,0,0,0,0,0>"));
     QVERIFY(!w->workArea->windowList(true).isEmpty());
 
-    LogCapture log;
+    linkUp();
     w->findChild<QAbstractButton *>(button)->click();
-    QCOMPARE(sent(log), QStringList{text});
+    QTRY_COMPARE(device->commands(), QStringList{text});
     QCOMPARE(w->workArea->getModeListCount(), clearsScenes ? 0 : 1);
     QCOMPARE(w->workArea->windowList(true).isEmpty(), clearsWindows);
     // Outside a sync the queue is not stepped.
@@ -568,6 +584,10 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
 {
     // The dialog searches the LAN when it opens: aimed at loopback peers here.
     LoopbackSearchRig rig;
+    // The link socket takes a free port: a new socket is told by its port.
+    linkUp();
+    const quint16 portBefore = processor->clientPort();
+    QVERIFY(portBefore != 0);
     bool shown = false;
     QTimer::singleShot(0, this, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -587,14 +607,43 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
     Permission admin = loggedIn;
     admin.level = Permission::Administrator;
     Globals::setCurrentUser(admin);
-    LogCapture log;
     w->ui->btnCommunication->click();
     Globals::setCurrentUser(loggedIn);
     QVERIFY(shown);
-    QTRY_VERIFY(log.contains(QStringLiteral("bind: \"127.0.0.1\"")));
     QVERIFY(rig.guard.violations.isEmpty());
     // Nothing is sent to the processor and the link state is unchanged.
-    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QTest::qWait(50);
+    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
+    // What is sent next leaves from the socket bound anew.
+    Commandlayer::UI_SendCmdToService(kLinkNetwork);
+    QVERIFY(device->waitForCommand(kLinkNetwork));
+    QVERIFY(processor->clientPort() != portBefore);
+}
+
+// Queries unanswered for the set time turn the status bar to the processor's silence; the next
+// reply brings the link's look back. Nothing owed, nothing shown.
+void tst_LinkSync::silentProcessorShowsInTheStatusBar()
+{
+    Appproject::linkTimings.noAnswerMs = 200;
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QTest::qWait(400);
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+
+    Commandlayer::sendGetBoardBasicInfo(0);
+    QTRY_COMPARE(w->ui->labelstate->text(), QStringLiteral("The processor does not answer"));
+    QCOMPARE(w->ui->labelstate->styleSheet(), QStringLiteral("QLabel{color: #B20000;}"));
+
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<temperature,40>"));
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(w->ui->labelstate->styleSheet(), QStringLiteral("QLabel{color: #197C00;}"));
+
+    // A link taken down is not watched.
+    w->on_btnDisconnect_clicked();
+    Commandlayer::sendGetBoardBasicInfo(0);
+    QTest::qWait(400);
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
 }
 
 QTEST_MAIN(tst_LinkSync)

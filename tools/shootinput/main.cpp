@@ -79,7 +79,6 @@ int main(int argc, char **argv)
         bool ok = true;
 
         CFGDeviceMap map;
-        map.resize(900, 520);
         map.findChild<QPushButton *>(QStringLiteral("Output-1_2"))->click();
         ok &= shoot.save(&map, QStringLiteral("devicemap"));
 

@@ -4,6 +4,7 @@
 #include "config/input/cfgdevicemap.h"
 #include "config/input/cfgoutputchannel.h"
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/config/input/inputdialogkit.h"
 #include "tests/support/buildertable.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <memory>
 
@@ -47,6 +49,9 @@ private Q_SLOTS:
     void diagramLabels();
     void diagramPortsFillTheTable();
     void diagramDoubleClickInTitleBand();
+
+    void builtTextsFollowTheLanguage_data();
+    void builtTextsFollowTheLanguage();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -404,6 +409,44 @@ void TestBoardInfo::diagramDoubleClickInTitleBand()
     QTRY_VERIFY(map.isMaximized());
     QTest::mouseDClick(&map, Qt::LeftButton, Qt::NoModifier, QPoint(map.width() - 200, 20));
     QTRY_VERIFY(!map.isMaximized());
+}
+
+// The strip buttons and the diagram's group titles made in code are read from the catalogue.
+void TestBoardInfo::builtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("other");
+    const auto u = [](const char *s) { return QString::fromUtf8(s); };
+    QTest::newRow("English") << "English.qm" << "Output4" << "Input" << "Other";
+    QTest::newRow("Simplified") << "Simplified.qm" << u("输出4") << u("输入") << u("其他");
+    QTest::newRow("Traditional") << "Traditional.qm" << u("輸出4") << u("輸入") << u("其他");
+}
+
+void TestBoardInfo::builtTextsFollowTheLanguage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, output);
+    QFETCH(QString, input);
+    QFETCH(QString, other);
+    initResources();
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/Translation/Translation/") + file));
+    QCoreApplication::installTranslator(&catalogue);
+    Globals::setTotalInputChannels(2);
+    Globals::setTotalOutputChannels(4);
+    BoardInfoDialog d;
+    d.setTotalChannels({"1", "0", "2", "4"});
+    CFGDeviceMap map;
+    QCoreApplication::removeTranslator(&catalogue);
+
+    QCOMPARE(button(&d, "Output_3")->text(), output);
+    QCOMPARE(button(&d, "Input_1")->text(), input);
+    QStringList titles;
+    for (QGroupBox *box : map.findChildren<QGroupBox *>())
+        titles << box->title();
+    QCOMPARE(titles.constLast(), other);
 }
 
 QTEST_MAIN(TestBoardInfo)
