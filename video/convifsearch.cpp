@@ -7,7 +7,6 @@
 #include "video/onvif/onviftext.h"
 
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QSet>
 #include <QUrl>
 
@@ -41,7 +40,7 @@ void COnvifSearch::startThread()
     if (isRunning())
         return;
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         stopping = false;
     }
     start(QThread::InheritPriority);
@@ -50,10 +49,10 @@ void COnvifSearch::startThread()
 void COnvifSearch::stopThread()
 {
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         stopping = true;
         pending.clear();
-        wake.wakeAll();
+        wake.notify_all();
     }
     wait();
 }
@@ -76,24 +75,24 @@ void COnvifSearch::slot_getMediaAddr(const QString &argument)
 
 void COnvifSearch::enqueue(const Request &request)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     if (pending.size() >= kMaxPending) {
         qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::enqueue", __LINE__) << "request queue full, request dropped";
         return;
     }
     pending.enqueue(request);
-    wake.wakeOne();
+    wake.notify_one();
 }
 
 void COnvifSearch::setDiscoveryEndpoint(const QString &address)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     endpoint = address;
 }
 
 QString COnvifSearch::discoveryEndpoint() const
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     if (!endpoint.isEmpty())
         return endpoint;
     const SearchEndpoints e = SearchEndpoints::current();
@@ -102,13 +101,13 @@ QString COnvifSearch::discoveryEndpoint() const
 
 void COnvifSearch::setTimeoutSeconds(int seconds)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     timeoutSeconds = qMax(1, seconds);
 }
 
 void COnvifSearch::setTokenSource(std::function<QByteArray()> nonce, std::function<QDateTime()> clock)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     nonceSource = std::move(nonce);
     clockSource = std::move(clock);
 }
@@ -118,9 +117,9 @@ void COnvifSearch::run()
     for (;;) {
         Request request;
         {
-            QMutexLocker locker(&lock);
+            std::unique_lock<std::mutex> locker(lock);
             while (!stopping && pending.isEmpty())
-                wake.wait(&lock);
+                wake.wait(locker);
             if (stopping)
                 return;
             request = pending.dequeue();
@@ -137,7 +136,7 @@ void COnvifSearch::Onvif_DetectDevice()
     qCDebug(lcOnvif) << "COnvifSearch::Onvif_DetectDevice";
     int seconds;
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         seconds = timeoutSeconds;
     }
     const QString target = discoveryEndpoint();
@@ -175,7 +174,7 @@ void COnvifSearch::Onvif_DetectDevice()
                 }
                 qCDebug(lcOnvif) << "COnvifSearch::Onvif_DetectDevice" << " ----------------";
                 {
-                    QMutexLocker locker(&lock);
+                    std::unique_lock<std::mutex> locker(lock);
                     if (stopping)
                         break;
                 }
@@ -201,7 +200,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     std::function<QByteArray()> nonce;
     std::function<QDateTime()> clock;
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         seconds = timeoutSeconds;
         nonce = nonceSource;
         clock = clockSource;
