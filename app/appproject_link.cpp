@@ -210,6 +210,7 @@ void Appproject::startDataSync()
         const ModeInfo mode = workArea->getModeList(i);
         savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
     }
+    pendingScenes.clear(); // what waited belongs to the list cleared
     workArea->setModelListClear();
     syncRunning = true;
     syncQueue.clear();
@@ -262,6 +263,7 @@ void Appproject::timer_queryDevInfo()
 {
     if (syncQueue.isEmpty()) {
         syncTimer->stop();
+        pendingScenes.clear(); // what waited belongs to the list cleared
         workArea->setModelListClear();
         Commandlayer::querySplitModeInfo(kMachine, workState);
         Commandlayer::querySplitWinInfo(kMachine, workState);
@@ -341,6 +343,7 @@ void Appproject::on_pbtnUpdateCh_clicked()
 
 void Appproject::on_pbtnUpdateModel_clicked()
 {
+    pendingScenes.clear(); // what waited belongs to the list cleared
     workArea->setModelListClear();
     Commandlayer::getModelInfo(kMachine, workState);
 }
