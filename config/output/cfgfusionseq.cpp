@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "model/safefile.h"
+#include "widgets/damagednotice.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgfusionseq.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -316,9 +318,12 @@ bool CFGFusionSeq::loadFusionInfo()
     const SafeFile::ReadResult result = SafeFile::readStream(
         FusionSpliceFile::path(), [&](QDataStream &s) { FusionSpliceFile::read(s, read, &why); }, where,
         QStringLiteral("Cannot open file for reading: "));
-    if (result == SafeFile::ReadResult::Bad)
+    if (result == SafeFile::ReadResult::Bad) {
         qWarning().noquote() << LOG_WHERE(where) << "band file refused, defaults used"
                              << (why.isEmpty() ? QString() : QStringLiteral("(%1)").arg(why));
+        // Once the dialog shows: the file and its kept copy.
+        QTimer::singleShot(0, this, [] { DamagedNotice::tell(); });
+    }
     if (result != SafeFile::ReadResult::Ok)
         return false;
     record = read;
