@@ -15,6 +15,7 @@
 #include "users/qlogin.h"
 #include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
+#include "widgets/damagednotice.h"
 
 #include "ui_appproject.h"
 
@@ -84,10 +85,8 @@ Appproject::Appproject(QWidget *parent)
     connect(inputMenu, &InputContextMenu::splitModeChanged, workArea, &WorkArea::setWorkAreaWinUpdate);
     connect(ui->signalPreview->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &Appproject::signalPreScrollValue);
-    // Both arrive queued from the link threads.
+    // Queued from the link loop's thread (the reply pump's mailbox is wired in startLinkThreads).
     connect(linkLoop, &RsMachineThread::sigRecvStrMsg, this, &Appproject::slotsRecvFromAppServiceData);
-    connect(replyPump, &RsCreateThread::StrFromServiceReturnToUI, this,
-            &Appproject::slotsRecvFromAppServiceData);
     connect(this, &Appproject::readOneFrame, this, &Appproject::getOneFrame);
 
     setAutoFillBackground(true);
@@ -176,6 +175,8 @@ void Appproject::startLinkThreads()
     replyPump = new RsCreateThread;
     replyPump->moveToThread(&pumpHostThread);
     connect(&pumpHostThread, &QThread::started, replyPump, &RsCreateThread::Initialise);
+    // Replies reach the login dialog while it is open, the window's dispatcher afterwards.
+    connect(replyPump, &RsCreateThread::repliesWaiting, this, &Appproject::drainReplies);
     pumpHostThread.start(QThread::InheritPriority);
 
     linkLoop = new RsMachineThread;
@@ -193,14 +194,11 @@ bool Appproject::runLogin()
     loginDialog = new Qlogin;
     loginCloseTimer = new QTimer(this);
     connect(loginCloseTimer, &QTimer::timeout, this, &Appproject::slogSetLoginAppClose);
-    const auto toDialog = connect(replyPump, &RsCreateThread::StrFromServiceReturnToUI, loginDialog,
-                                  &Qlogin::slotsRecvFromAppServiceData);
     const auto netCard = connect(loginDialog, &Qlogin::sigSendNetCard, linkLoop,
                                  &RsMachineThread::slotSendNetCard);
 
     loginCancelled = false;
     const int result = loginDialog->exec();
-    disconnect(toDialog);
     disconnect(netCard);
     delete loginDialog;
     loginDialog = nullptr;
@@ -231,14 +229,7 @@ void Appproject::loadStoredState()
 
 void Appproject::tellDamagedFiles()
 {
-    const QList<SafeFile::DamagedFile> damaged = SafeFile::takeDamagedFiles();
-    if (damaged.isEmpty())
-        return;
-    QStringList lines;
-    for (const SafeFile::DamagedFile &f : damaged)
-        lines << tr("The file %1 could not be read; it is kept as %2.")
-                     .arg(QDir::toNativeSeparators(f.path), QDir::toNativeSeparators(f.copy));
-    showNotice(tr("Tips"), lines.join(QLatin1Char('\n')));
+    DamagedNotice::tell();
 }
 
 void Appproject::createTimers()
@@ -256,6 +247,8 @@ void Appproject::createTimers()
     syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
     modePreviewTimer = timer(&Appproject::slogSetModePreview);
     canLModeTimer = timer(&Appproject::slogSetCanLMode);
+    sceneReplyTimer = timer(&Appproject::flushSceneReplies);
+    sceneReplyTimer->setSingleShot(true);
     screenPower = new ScreenPower(this);
 }
 
@@ -316,6 +309,7 @@ void Appproject::thisSoftwareClose()
 {
     // The restart paths run this before the window closes; the state is saved once.
     if (!linkStopped && !loginCancelled) {
+        flushSceneReplies();
         saveConfigInfo();
         Commandlayer::setCommandLayerClose();
         workArea->saveWorkWinInfo();

@@ -5,14 +5,17 @@
 #include "link/querysuitablecmd.h"
 #include "link/replyrecords.h"
 #include "model/inputinfo.h"
+#include "model/modeinfo.h"
 #include "model/wallinfo.h"
 #include "video/cellpicture.h"
 #include "widgets/uistyles.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QModelIndex>
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -137,6 +140,9 @@ public slots:
 
     // Replies.
     void slotsRecvFromAppServiceData(QString info);
+    // Hands the replies waiting in the pump's mailbox to the login dialog while it is open, else
+    // to the dispatcher, a slice of the GUI thread at a time; what is left waits for the next.
+    void drainReplies();
     void slotsCcsmRecvStrMsg(QString strHex);
     void setReturnBoardAnalysis(QStringList list);
     // One input as the device reports it ("webinputmain").
@@ -416,6 +422,16 @@ private:
     void replyWebMode(const Reply::WebMode &r);
     void replyWinData(const Reply::WinData &r);
     void replyMatrix(const QStringList &fields);
+    // "webmode" replies wait here, one per wall and scene number; the scene lists, the scene
+    // file and the scene table take them once per burst (after a pause of kSceneBurstQuietMs,
+    // or every kSceneBurstMaxMs of a long one).
+    static constexpr int kSceneBurstQuietMs = 200;
+    static constexpr int kSceneBurstMaxMs = 2000;
+    QTimer *sceneReplyTimer = nullptr;
+    QElapsedTimer sceneReplyBurst;
+    QList<QPair<int, ModeInfo>> pendingScenes; // (wall, scene), in order of arrival
+    bool sceneTablePending = false;
+    void flushSceneReplies();
 
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);
@@ -438,6 +454,9 @@ private:
     // The window's state the configuration handlers read, and what they ask of the window.
     Replies::Context replyContext() const;
     void applyReplyEffects(const Replies::Effects &e);
+    // The "no walls" notice: open, and how often the device said so again meanwhile.
+    bool needConfigOpen = false;
+    int needConfigRepeats = 0;
 
     void startLinkThreads();
     bool runLogin();

@@ -4,15 +4,22 @@
 #include "app/replies.h"
 
 #include "link/commandlayer.h"
+#include "link/rscreatethread.h"
 #include "link/replytext.h"
 #include "model/globals.h"
+#include "model/statefiles.h"
+#include "users/qlogin.h"
 #include "wall/workarea.h"
 
 #include "widgets/logcategory.h"
 #include "ui_appproject.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QTimer>
 #include <QtDebug>
+
+#include <algorithm>
 
 template <auto Parse, auto Apply>
 void Appproject::parseThenApply(const QStringList &fields)
@@ -61,6 +68,27 @@ QStringList Appproject::replyKeys()
     for (const ReplyEntry &e : replyTable)
         keys.append(QLatin1String(e.key));
     return keys;
+}
+
+void Appproject::drainReplies()
+{
+    // Clicks and paints are served between slices, however fast replies come.
+    constexpr int kSliceMs = 20;
+    if (!replyPump)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    QString text;
+    while (replyPump->mailbox().take(text)) {
+        if (loginDialog)
+            loginDialog->slotsRecvFromAppServiceData(text);
+        else
+            slotsRecvFromAppServiceData(text);
+        if (slice.elapsed() >= kSliceMs) {
+            QMetaObject::invokeMethod(this, &Appproject::drainReplies, Qt::QueuedConnection);
+            return;
+        }
+    }
 }
 
 void Appproject::slotsRecvFromAppServiceData(QString info)
@@ -164,9 +192,54 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
             if (saved.number == mode.number)
                 mode.decList = saved.decList;
         }
-        workArea->setModelListAdd(mode);
+        // The canvas's current wall, as when the reply came; a newer reply of the number wins.
+        const int wall = workArea->getWallInfo().workIndex;
+        const auto same = std::find_if(pendingScenes.begin(), pendingScenes.end(), [&](const auto &p) {
+            return p.first == wall && p.second.number == mode.number;
+        });
+        if (same != pendingScenes.end())
+            same->second = mode;
+        else
+            pendingScenes.append(qMakePair(wall, mode));
     }
-    setSpliceModeInit();
+    sceneTablePending = true;
+    if (!sceneReplyBurst.isValid())
+        sceneReplyBurst.start();
+    // Quiet for a moment, or a long flood: the scenes, the file and the table once.
+    if (sceneReplyBurst.elapsed() < kSceneBurstMaxMs)
+        sceneReplyTimer->start(kSceneBurstQuietMs);
+    else if (!sceneReplyTimer->isActive())
+        sceneReplyTimer->start(0);
+}
+
+void Appproject::flushSceneReplies()
+{
+    sceneReplyTimer->stop();
+    sceneReplyBurst.invalidate();
+    if (!pendingScenes.isEmpty()) {
+        // Every wall's scene list, each scene number once, written in one go.
+        QList<QList<ModeInfo>> lists = workArea->getWallModeList();
+        for (const QPair<int, ModeInfo> &p : qAsConst(pendingScenes)) {
+            const int wall = p.first;
+            if (wall < 0 || wall >= int(StateFiles::kMaxWalls))
+                continue;
+            while (lists.size() <= wall)
+                lists.append(QList<ModeInfo>());
+            QList<ModeInfo> &modes = lists[wall];
+            const auto same = std::find_if(modes.begin(), modes.end(),
+                                           [&](const ModeInfo &kept) { return kept.number == p.second.number; });
+            if (same != modes.end())
+                *same = p.second;
+            else
+                modes.append(p.second);
+        }
+        pendingScenes.clear();
+        workArea->setImportWallModeList(lists);
+    }
+    const bool table = sceneTablePending;
+    sceneTablePending = false;
+    if (table)
+        setSpliceModeInit();
 }
 
 void Appproject::replyWinData(const Reply::WinData &r)

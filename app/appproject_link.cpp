@@ -234,6 +234,7 @@ void Appproject::startDataSync()
         const ModeInfo mode = workArea->getModeList(i);
         savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
     }
+    pendingScenes.clear(); // what waited belongs to the list cleared
     workArea->setModelListClear();
     syncRunning = true;
     syncQueue.clear();
@@ -286,6 +287,7 @@ void Appproject::timer_queryDevInfo()
 {
     if (syncQueue.isEmpty()) {
         syncTimer->stop();
+        pendingScenes.clear(); // what waited belongs to the list cleared
         workArea->setModelListClear();
         Commandlayer::querySplitModeInfo(kMachine, workState);
         Commandlayer::querySplitWinInfo(kMachine, workState);
@@ -365,6 +367,7 @@ void Appproject::on_pbtnUpdateCh_clicked()
 
 void Appproject::on_pbtnUpdateModel_clicked()
 {
+    pendingScenes.clear(); // what waited belongs to the list cleared
     workArea->setModelListClear();
     Commandlayer::getModelInfo(kMachine, workState);
 }

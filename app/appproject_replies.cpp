@@ -3,10 +3,12 @@
 #include "app/replies.h"
 #include "model/globals.h"
 #include "wall/workarea.h"
+#include "widgets/logcategory.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_appproject.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSerialPortInfo>
 #include <QtDebug>
@@ -17,11 +19,17 @@
 namespace {
 
 // Port names the machine lists, by name and by path, so either form from the device matches.
+// Listing walks the system's devices: a list younger than two seconds is used again.
 QStringList listedSerialPorts()
 {
-    QStringList ports;
+    static QStringList ports;
+    static QElapsedTimer age;
+    if (age.isValid() && age.elapsed() < 2000)
+        return ports;
+    ports.clear();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         ports << info.portName() << info.systemLocation();
+    age.start();
     return ports;
 }
 
@@ -163,11 +171,22 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
                             .arg(e.missingScreenPort, Globals::getScreenCtrlInfo(0).COM),
                         QMessageBox::Yes, QMessageBox::Yes);
     }
+    // The no-walls notice: one is open at a time; what repeats it meanwhile is counted.
     if (e.notifyNeedConfig) {
+        if (needConfigOpen) {
+            ++needConfigRepeats;
+            return;
+        }
+        needConfigOpen = true;
+        needConfigRepeats = 0;
         auto *box = new YZK_MsgBox;
         box->setMsgBoxInfo(tr("Primit"), tr("Need to config first!!!"), QMessageBox::Yes,
                            QMessageBox::Yes);
         box->exec();
         delete box;
+        needConfigOpen = false;
+        if (needConfigRepeats > 0)
+            qCWarning(lcApp).noquote() << LOG_WHERE("Appproject::applyReplyEffects") << "the device reported no walls"
+                                       << needConfigRepeats << "more times while the notice was open";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/appsettings.h"
 #include "model/globals.h"
+#include "model/safefile.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "widgets/logcategory.h"
@@ -93,6 +94,9 @@ void Appproject::saveConfigInfo()
     s.setValue(QStringLiteral("/Preview/bPreview"), Globals::bPreview);
     s.setValue(QStringLiteral("/Preview/PreviewBoardNum"), Globals::PreviewBoardNum);
     s.setValue(QStringLiteral("/Preview/isPreview"), Globals::isPreview);
+    s.sync();
+    // It holds the camera credentials and the built-in accounts' first passwords.
+    SafeFile::ownerOnly(AppSettings::filePath(), "Appproject::saveConfigInfo");
 }
 
 void Appproject::setComboLanguageInit()

@@ -398,5 +398,6 @@ void Appproject::setNewWorkSpace(int)
     workArea->setWallInfoInit(Globals::getWallInfo(workState));
     workArea->setCleanAllWin(true);
     workArea->saveWorkWinInfo();
+    pendingScenes.clear(); // what waited belongs to the list cleared
     workArea->setModelListClear();
 }

@@ -6,6 +6,7 @@
 #include "widgets/logcategory.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <QtDebug>
@@ -43,6 +44,8 @@ void loadStartupSettings()
 {
     // A file Qt cannot parse is kept aside; the defaults stand in and the next save starts anew.
     SafeFile::keepDamagedIni(filePath(), "AppSettings::loadStartupSettings");
+    if (QFileInfo::exists(filePath()))
+        SafeFile::ownerOnly(filePath(), "AppSettings::loadStartupSettings");
     QSettings s(filePath(), QSettings::IniFormat);
     auto b = [&s](const char *key, bool def) { return readBool(s.value(QLatin1String(key)), def); };
     auto i = [&s](const char *key, int def) { return readInt(s.value(QLatin1String(key)), def); };

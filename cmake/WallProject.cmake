@@ -35,6 +35,15 @@ function(wall_sanitizer_environment var)
     set(${var} ${env} PARENT_SCOPE)
 endfunction()
 
+# wall_keep_modules(TARGET)
+# A test that draws through an X server keeps its loaded modules in an AddressSanitizer build,
+# so that the leak check still sees what the drivers hold after the X connection closed.
+function(wall_keep_modules target)
+    if(WALL_SANITIZE MATCHES "address")
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer/keepmodules.cpp)
+    endif()
+endfunction()
+
 # wall_glob_tests(PREFIX LIBS ... [XVFB])
 # One QtTest executable and one CTest test per tst_*.cpp of the calling folder.
 # Tests run offscreen in their own temporary program folder; XVFB runs them under xvfb-run
@@ -51,9 +60,7 @@ function(wall_glob_tests prefix)
         if(ARG_XVFB)
             add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" $<TARGET_FILE:${target}>)
             set(platform xcb)
-            if(WALL_SANITIZE MATCHES "address")
-                target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer/keepmodules.cpp)
-            endif()
+            wall_keep_modules(${target})
         else()
             add_test(NAME ${target} COMMAND ${target})
             set(platform offscreen)

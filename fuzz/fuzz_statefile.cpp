@@ -1,20 +1,17 @@
 // One state-file loader over arbitrary bytes: nothing may crash, and whatever it accepts must
 // write back equal (read, write, read again, write again: the two writes are the same bytes).
-#include "link/commandlayer.h"
+#include "link/linksettingsfile.h"
 #include "model/backupfile.h"
 #include "model/boardinfo.h"
 #include "model/inputinfo.h"
 #include "model/modeinfo.h"
 #include "model/permission.h"
-#include "model/programroot.h"
 #include "model/statefiles.h"
 #include "model/streamutil.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
-#include <QDir>
-#include <QFile>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -22,7 +19,6 @@
 #include <functional>
 #include <optional>
 
-#include <unistd.h>
 
 namespace {
 
@@ -77,40 +73,11 @@ void listRoundTrip(const QByteArray &input, quint32 maxCount)
         [](QDataStream &s, const QList<T> &l) { StreamUtil::writeList(s, l); });
 }
 
-#ifdef WALL_FUZZ_FILE_LINK
-QString linkFile()
-{
-    return ProgramRoot::filePath(QStringLiteral("AppInfo/AppLinkInfo.data"));
-}
-
-QByteArray fileBytes()
-{
-    QFile f(linkFile());
-    if (!f.open(QIODevice::ReadOnly))
-        abort();
-    return f.readAll();
-}
-
-void writeFile(const QByteArray &bytes)
-{
-    QFile f(linkFile());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        abort();
-}
-#endif
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qInstallMessageHandler(quiet);
-#ifdef WALL_FUZZ_FILE_LINK
-    // The link settings loader reads its file from the program folder.
-    const QByteArray root = QDir::tempPath().toLocal8Bit() + "/wallclient-fuzz-link-"
-        + QByteArray::number(qint64(getpid()));
-    QDir().mkpath(QString::fromLocal8Bit(root) + QStringLiteral("/AppInfo"));
-    qputenv("WALLCLIENT_ROOT", root);
-#endif
     return 0;
 }
 
@@ -149,16 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (once != twice)
         abort();
 #elif defined(WALL_FUZZ_FILE_LINK)
-    writeFile(input);
-    if (!Commandlayer::loadCommandInfo())
-        return 0;
-    if (!Commandlayer::saveCommandInfo())
-        abort();
-    const QByteArray once = fileBytes();
-    if (!Commandlayer::loadCommandInfo() || !Commandlayer::saveCommandInfo())
-        abort();
-    if (fileBytes() != once)
-        abort();
+    // The link settings as the file holds them, read from memory.
+    roundTrip<LinkSettings>(input, LinkSettingsFile::read, LinkSettingsFile::write);
 #else
 #error "no state file chosen"
 #endif

@@ -1,5 +1,6 @@
 #include "link/commandlayer.h"
 
+#include "link/linksettingsfile.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
@@ -16,14 +17,6 @@ NetworkInfo Commandlayer::networkInfo;
 namespace {
 
 const char kLinkFile[] = "AppInfo/AppLinkInfo.data";
-
-// What the file holds, read into a temporary before anything is taken over.
-struct LinkFile
-{
-    SerialInfo serial;
-    NetworkInfo network;
-    qint32 linkState = LinkDisconnected;
-};
 
 } // namespace
 
@@ -53,19 +46,11 @@ NetworkInfo Commandlayer::getNetworkInfo()
 
 bool Commandlayer::loadCommandInfo()
 {
-    // Within each group the delay is stored before the interval.
-    LinkFile f;
-    const auto reader = [&f](QDataStream &in) {
-        in >> f.serial.portName >> f.serial.baudRate >> f.serial.delay >> f.serial.interval;
-        in >> f.network.ip >> f.network.port >> f.network.delay >> f.network.interval;
-        in >> f.linkState;
-        if (in.status() == QDataStream::Ok
-            && (f.linkState < LinkDisconnected || f.linkState > LinkSerialPort || f.network.port < 0
-                || f.network.port > 65535))
-            in.setStatus(QDataStream::ReadCorruptData);
-    };
-    if (SafeFile::readStream(ProgramRoot::filePath(QLatin1String(kLinkFile)), reader,
-                             "Commandlayer::loadCommandInfo", QStringLiteral("Cannot open file for reading: "))
+    // Read into a temporary: a damaged file changes nothing.
+    LinkSettings f;
+    if (SafeFile::readStream(ProgramRoot::filePath(QLatin1String(kLinkFile)),
+                             [&f](QDataStream &in) { LinkSettingsFile::read(in, f); }, "Commandlayer::loadCommandInfo",
+                             QStringLiteral("Cannot open file for reading: "))
         != SafeFile::ReadResult::Ok)
         return false;
 
@@ -80,8 +65,10 @@ bool Commandlayer::loadCommandInfo()
 
 bool Commandlayer::saveCommandInfo()
 {
-    const SerialInfo serial = getSerialInfo();
-    const NetworkInfo network = getNetworkInfo();
+    LinkSettings f;
+    f.serial = getSerialInfo();
+    f.network = getNetworkInfo();
+    f.linkState = linkState.load();
 
     // The folder is made at start-up, not here.
     QSaveFile file(ProgramRoot::filePath(QLatin1String(kLinkFile)));
@@ -92,9 +79,7 @@ bool Commandlayer::saveCommandInfo()
     }
     QDataStream out(&file);
     StreamUtil::prepare(out);
-    out << serial.portName << qint32(serial.baudRate) << qint32(serial.delay) << qint32(serial.interval);
-    out << network.ip << qint32(network.port) << qint32(network.delay) << qint32(network.interval);
-    out << qint32(linkState.load());
+    LinkSettingsFile::write(out, f);
     if (out.status() != QDataStream::Ok || !file.commit()) {
         qCWarning(lcLink) << LOG_WHERE("Commandlayer::saveCommandInfo") << "writing" << file.fileName() << "failed:"
                    << file.errorString();

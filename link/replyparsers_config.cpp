@@ -130,8 +130,7 @@ std::optional<WebPicCfg> webPicCfg(const QStringList &fields)
         f.nums(1, {&r.wall, &r.mode});
         r.flag = f.num(4) != 0;
         r.matrixChannel = f.num(5);
-        r.size = f.rect(6);
-        return f.index(r.wall, "wall");
+        return f.index(r.wall, "wall") && f.area(6, Detail::kMaxWallPixels, "picture", &r.size);
     });
 }
 
@@ -145,9 +144,8 @@ std::optional<WebBannerCfg> webBannerCfg(const QStringList &fields)
         r.backTransparent = f.num(5) != 0;
         r.osdFlag = f.num(8) != 0;
         r.matrixChannel = f.num(9);
-        r.charRect = f.rect(10);
-        r.showSize = f.rect(14);
-        return f.index(r.wall, "wall");
+        return f.index(r.wall, "wall") && f.area(10, Detail::kMaxWallPixels, "banner text", &r.charRect)
+            && f.area(14, Detail::kMaxWallPixels, "banner area", &r.showSize);
     });
 }
 

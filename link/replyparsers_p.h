@@ -15,6 +15,10 @@
 namespace Reply {
 namespace Detail {
 
+// Largest coordinate or size of an area of a wall (a banner, a background picture) in pixels:
+// past the widest wall of screens, far from int's end.
+constexpr int kMaxWallPixels = 1 << 20;
+
 // The fields of one frame as one parser reads them, refusals logged under `where`.
 class Frame
 {
@@ -62,6 +66,20 @@ public:
             return true;
         return refuse(QStringLiteral("%1 %2 outside %3 .. %4")
                           .arg(QLatin1String(what)).arg(value).arg(first).arg(last));
+    }
+
+    // Fields first .. first + 3 as x, y, width and height of an area of a wall: each in
+    // 0 .. `largest`, so that no edge computed from them leaves int.
+    bool area(int first, int largest, const char *what, QRect *out) const
+    {
+        const int x = num(first), y = num(first + 1), w = num(first + 2), h = num(first + 3);
+        for (int v : {x, y, w, h}) {
+            if (v < 0 || v > largest)
+                return refuse(QStringLiteral("%1 %2,%3 %4 x %5 outside 0 .. %6")
+                                  .arg(QLatin1String(what)).arg(x).arg(y).arg(w).arg(h).arg(largest));
+        }
+        *out = QRect(x, y, w, h);
+        return true;
     }
 
     // An index into a list of the store: only its sign is known here.

@@ -1,5 +1,7 @@
 #include "link/replytext.h"
 
+#include <QHash>
+
 namespace ReplyText {
 
 QList<Frame> splitFrames(const QString &text)
@@ -37,6 +39,32 @@ bool temperatureFields(const QString &text, QStringList &fields)
     all.removeFirst();
     fields = all;
     return true;
+}
+
+QString staleKey(const QString &text)
+{
+    if (mentionsTemperature(text))
+        return QStringLiteral("temperature");
+    // Leading fields that name what a reply of each key describes.
+    static const QHash<QString, int> naming = {
+        {QStringLiteral("linkstate"), 0},      {QStringLiteral("winstate"), 0},
+        {QStringLiteral("inputstate"), 1},     {QStringLiteral("websplitnum"), 0},
+        {QStringLiteral("matrix"), 0},         {QStringLiteral("webinputmain"), 4},
+        {QStringLiteral("webscreennum"), 2},   {QStringLiteral("webscrproperty"), 1},
+        {QStringLiteral("webuserpanel"), 0},   {QStringLiteral("webpiccfg"), 2},
+        {QStringLiteral("webbannercfg"), 2},   {QStringLiteral("webscreenctrl"), 0},
+        {QStringLiteral("webpreviewcfg"), 3},  {QStringLiteral("webcbdproperty"), 2},
+        {QStringLiteral("webcurrensplit"), 0}, {QStringLiteral("webmode"), 3},
+        {QStringLiteral("windata"), 1},
+    };
+    if (text.count(QLatin1Char('>')) != 1 || !text.endsWith(QLatin1Char('>')))
+        return QLatin1Char('=') + text;
+    const QList<Frame> frames = splitFrames(text);
+    const Frame &f = frames.first();
+    const auto it = naming.constFind(f.key);
+    if (it == naming.constEnd() || f.fields.size() < it.value())
+        return QLatin1Char('=') + text;
+    return QStringList(f.fields.mid(0, it.value())).join(QLatin1Char(',')).prepend(f.key + QLatin1Char(':'));
 }
 
 float temperatureCelsius(int raw)

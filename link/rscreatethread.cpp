@@ -40,7 +40,8 @@ void RsCreateThread::run()
             const int zero = frame.indexOf('\0');
             if (zero >= 0)
                 frame.truncate(zero);
-            emit StrFromServiceReturnToUI(QString::fromUtf8(frame));
+            if (box.post(QString::fromUtf8(frame)))
+                emit repliesWaiting();
             continue;
         }
         wake.wait();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/replymailbox.h"
 #include "link/wakeevent.h"
 
 #include <QString>
@@ -7,9 +8,9 @@
 
 #include <atomic>
 
-// The reply pump: hands the text frames of the reply queue to the GUI thread, in order, through
-// the queued signal StrFromServiceReturnToUI. It sleeps while the queue is empty; a push onto
-// the reply queue or stopThread() wakes it.
+// The reply pump: moves the text frames of the reply queue, in order, into its bounded mailbox,
+// which the GUI thread empties; the queued signal repliesWaiting tells it once that replies
+// wait. It sleeps while the queue is empty; a push onto the reply queue or stopThread() wakes it.
 class RsCreateThread : public QThread
 {
     Q_OBJECT
@@ -21,11 +22,15 @@ public:
     // Ends run() soon: it is woken if it sleeps.
     void stopThread();
 
+    // Thread-safe: the pump posts, the GUI thread takes.
+    ReplyMailbox &mailbox() { return box; }
+
 public slots:
     void Initialise();
 
 signals:
-    void StrFromServiceReturnToUI(QString text);
+    // Replies wait in the mailbox; not emitted again until a take found it empty.
+    void repliesWaiting();
 
 protected:
     void run() override;
@@ -34,4 +39,5 @@ private:
     std::atomic<bool> stopFlag{false};
     QString label;
     WakeEvent wake;
+    ReplyMailbox box;
 };

@@ -1,6 +1,7 @@
 #include "model/passwordhash.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QtDebug>
@@ -10,6 +11,7 @@
 #include <openssl/rand.h>
 
 #include "model/programroot.h"
+#include "model/safefile.h"
 #include "model/logcategory.h"
 
 namespace PasswordHash {
@@ -144,6 +146,30 @@ BuiltinPasswords builtinPasswords()
                               QStringLiteral("tulip")).toString();
     pw.user = settings.value(QStringLiteral("/config/userPassword"), QString()).toString();
     return pw;
+}
+
+int hashBuiltinPasswordsInFile()
+{
+    const QString path = ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
+    if (!QFileInfo::exists(path))
+        return 0;
+    int hashed = 0;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const char *key : {"/config/superPassword", "/config/adminPassword", "/config/userPassword"}) {
+            const QVariant value = settings.value(QLatin1String(key));
+            if (!value.isValid() || isHashed(value.toString()))
+                continue;
+            const QString h = ensureHashed(value.toString());
+            if (h == value.toString())
+                continue;
+            settings.setValue(QLatin1String(key), h);
+            ++hashed;
+        }
+        settings.sync();
+    }
+    SafeFile::ownerOnly(path, "PasswordHash::hashBuiltinPasswordsInFile");
+    return hashed;
 }
 
 } // namespace PasswordHash

@@ -45,4 +45,8 @@ struct BuiltinPasswords
 };
 BuiltinPasswords builtinPasswords();
 
+// Replaces plain values of those keys in "Document/config.ini" by hash texts (a value that cannot
+// be hashed stays) and makes the file readable by its owner only. The number of values hashed.
+int hashBuiltinPasswordsInFile();
+
 } // namespace PasswordHash

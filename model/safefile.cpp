@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTextCodec>
 #include <QtDebug>
 
 namespace SafeFile {
@@ -127,14 +128,40 @@ QList<DamagedFile> takeDamagedFiles(const QString &path)
     return out;
 }
 
+namespace {
+
+// Text an INI file can hold: no control characters but tabs and line ends, UTF-8 throughout.
+// Qt's parser takes nearly any bytes; these checks tell a settings file from noise.
+bool looksLikeIniText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // unreadable files are not judged here
+    if (file.size() > kMaxIniSize)
+        return false;
+    const QByteArray bytes = file.readAll();
+    for (const char c : bytes) {
+        const uchar u = uchar(c);
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
+            return false;
+    }
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0;
+}
+
+} // namespace
+
 bool keepDamagedIni(const QString &path, const char *where)
 {
     if (!QFileInfo::exists(path))
         return false;
     QSettings::Status status = QSettings::NoError;
-    {
+    if (looksLikeIniText(path)) {
         QSettings settings(path, QSettings::IniFormat);
         status = settings.status();
+    } else {
+        status = QSettings::FormatError;
     }
     if (status != QSettings::FormatError)
         return false;
@@ -208,6 +235,14 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
         return bad();
     }
     return ReadResult::Ok;
+}
+
+bool ownerOnly(const QString &path, const char *where)
+{
+    if (QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return true;
+    qCWarning(lcModel).noquote() << LOG_WHERE(where) << "cannot make the file owner-only:" << path;
+    return false;
 }
 
 bool writeText(const QString &path, const QString &text, const char *where)

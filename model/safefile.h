@@ -65,9 +65,15 @@ QString keepDamaged(const QString &path, const char *where);
 // taken here is not noted again. The main window tells the operator.
 QList<DamagedFile> takeDamagedFiles(const QString &path = QString());
 
-// An INI settings file that Qt cannot parse is kept as damaged and then removed, so that the
-// next write starts a clean file. True when the file was damaged.
+// An INI settings file that Qt cannot parse, or that is not text (control characters, not
+// UTF-8, past kMaxIniSize), is kept as damaged and then removed, so that the next write starts
+// a clean file. True when the file was damaged.
+constexpr qint64 kMaxIniSize = qint64(1) << 20;
 bool keepDamagedIni(const QString &path, const char *where);
+
+// A file that holds credentials: readable and writable by its owner only. False (logged) when
+// the permissions could not be set.
+bool ownerOnly(const QString &path, const char *where);
 
 // Text files: written whole through QSaveFile as UTF-8.
 bool writeText(const QString &path, const QString &text, const char *where);

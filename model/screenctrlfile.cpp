@@ -1,11 +1,13 @@
 #include "model/screenctrlfile.h"
 
 #include "model/globals.h"
+#include "model/logcategory.h"
 #include "model/logwhere.h"
 #include "model/programroot.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -397,11 +399,38 @@ ScreenCtrlFile::CreateResult Globals::createScreenCtrlInfoFile()
 
 bool Globals::loadScreenCtrlInfoFile()
 {
+    // The device may report its control settings at any rate: the file is parsed again only
+    // when it changed on disk since the last good read.
+    struct Stamp
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const Stamp &o) const
+        {
+            return path == o.path && size == o.size && modified == o.modified;
+        }
+    };
+    static Stamp lastStamp;
+    static QDomDocument lastDoc;
+    const QString path = ScreenCtrlFile::filePath();
+    const QFileInfo info(path);
+    Stamp stamp;
+    if (info.exists())
+        stamp = Stamp{path, info.size(), info.lastModified()};
     QDomDocument doc;
-    if (ScreenCtrlFile::read(ScreenCtrlFile::filePath(), doc, "Globals::loadScreenCtrlInfoFile")
-        != ScreenCtrlFile::ReadResult::Ok)
-        return false;
-    qDebug() << "firElement ";
+    if (info.exists() && stamp == lastStamp) {
+        doc = lastDoc;
+    } else {
+        if (ScreenCtrlFile::read(path, doc, "Globals::loadScreenCtrlInfoFile") != ScreenCtrlFile::ReadResult::Ok) {
+            lastStamp = Stamp();
+            lastDoc = QDomDocument();
+            return false;
+        }
+        lastStamp = stamp;
+        lastDoc = doc;
+    }
+    qCDebug(lcModel) << "firElement ";
     parseScreenCtrlInfo(doc.documentElement());
     return true;
 }
@@ -412,7 +441,7 @@ void Globals::parseScreenCtrlInfo(const QDomElement &root)
     protocolNameList = ScreenCtrlFile::apply(root, s);
     setScreenCtrlInfo(s, 0);
     const ScreenCtrlInfo back = getScreenCtrlInfo(0);
-    qDebug() << "readxml..." << back.protocolIndex << back.ctrlFlagA << back.ctrlFlagB << back.ctrlDelay
+    qCDebug(lcModel) << "readxml..." << back.protocolIndex << back.ctrlFlagA << back.ctrlFlagB << back.ctrlDelay
              << back.openCmd << back.closeCmd;
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/globals.h"
 #include "model/globals_p.h"
+#include "model/passwordhash.h"
 #include "model/permission.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
@@ -163,9 +164,13 @@ void Globals::savePermissionsInfo()
     // hashed here, in the store as well.
     Permissions::hashLegacyPasswords(userList);
     const QString path = permissionsPath();
-    if (saveList(path, userList, "Globals::savePermissionsInfo", kOpenFail))
+    if (saveList(path, userList, "Globals::savePermissionsInfo", kOpenFail)) {
         qCDebug(lcModel).noquote() << LOG_WHERE("Globals::savePermissionsInfo", __LINE__)
                            << "Fileeeeeeeeeeeeeeeeeeeeeeeeeee629" + path;
+        SafeFile::ownerOnly(path, "Globals::savePermissionsInfo");
+    }
+    // The built-in accounts' first passwords in the settings file follow, hashed as well.
+    PasswordHash::hashBuiltinPasswordsInFile();
 }
 
 bool Globals::loadPermissionsInfo()

@@ -8,7 +8,6 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QSet>
 #include <QUrl>
 
@@ -42,7 +41,7 @@ void COnvifSearch::startThread()
     if (isRunning())
         return;
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         stopping = false;
     }
     start(QThread::InheritPriority);
@@ -51,10 +50,10 @@ void COnvifSearch::startThread()
 void COnvifSearch::stopThread()
 {
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         stopping = true;
         pending.clear();
-        wake.wakeAll();
+        wake.notify_all();
     }
     wait();
 }
@@ -88,24 +87,24 @@ void COnvifSearch::slot_getMediaAddr(const QString &argument)
 
 void COnvifSearch::enqueue(const Request &request)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     if (pending.size() >= kMaxPending) {
         qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::enqueue", __LINE__) << "request queue full, request dropped";
         return;
     }
     pending.enqueue(request);
-    wake.wakeOne();
+    wake.notify_one();
 }
 
 void COnvifSearch::setDiscoveryEndpoint(const QString &address)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     endpoint = address;
 }
 
 QString COnvifSearch::discoveryEndpoint() const
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     if (!endpoint.isEmpty())
         return endpoint;
     const SearchEndpoints e = SearchEndpoints::current();
@@ -114,13 +113,13 @@ QString COnvifSearch::discoveryEndpoint() const
 
 void COnvifSearch::setTimeoutSeconds(int seconds)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     timeoutSeconds = qMax(1, seconds);
 }
 
 void COnvifSearch::setTokenSource(std::function<QByteArray()> nonce, std::function<QDateTime()> clock)
 {
-    QMutexLocker locker(&lock);
+    std::unique_lock<std::mutex> locker(lock);
     nonceSource = std::move(nonce);
     clockSource = std::move(clock);
 }
@@ -130,9 +129,9 @@ void COnvifSearch::run()
     for (;;) {
         Request request;
         {
-            QMutexLocker locker(&lock);
+            std::unique_lock<std::mutex> locker(lock);
             while (!stopping && pending.isEmpty())
-                wake.wait(&lock);
+                wake.wait(locker);
             if (stopping)
                 return;
             request = pending.dequeue();
@@ -149,7 +148,7 @@ void COnvifSearch::Onvif_DetectDevice()
     qCDebug(lcOnvif) << "COnvifSearch::Onvif_DetectDevice";
     int seconds;
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         seconds = timeoutSeconds;
     }
     const QString target = discoveryEndpoint();
@@ -197,7 +196,7 @@ void COnvifSearch::Onvif_DetectDevice()
                     break;
                 }
                 {
-                    QMutexLocker locker(&lock);
+                    std::unique_lock<std::mutex> locker(lock);
                     if (stopping)
                         break;
                 }
@@ -224,7 +223,7 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
     std::function<QByteArray()> nonce;
     std::function<QDateTime()> clock;
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         seconds = timeoutSeconds;
         nonce = nonceSource;
         clock = clockSource;

@@ -2,14 +2,14 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QMutex>
 #include <QQueue>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 // The ONVIF client: a worker thread that finds cameras by WS-Discovery and asks one camera for
 // its main and sub stream addresses (device and media services, with a UsernameToken digest
@@ -74,8 +74,9 @@ private:
     void Onvif_DetectDevice();
     void Onvif_getMediaAddr(const QString &argument);
 
-    mutable QMutex lock;
-    QWaitCondition wake;
+    // Standard primitives, which the thread checker sees (Qt's own are invisible to it).
+    mutable std::mutex lock;
+    std::condition_variable wake;
     QQueue<Request> pending;
     bool stopping = false;
     QString endpoint;

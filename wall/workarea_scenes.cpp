@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 const char kModeFile[] = "Document/AppScreenWall.mode";
@@ -120,7 +122,12 @@ void WorkArea::setModelListAdd(const ModeInfo &mode)
     ModeInfo m = mode;
     if (!BackupFile::isPicturePathAllowed(m.picPath))
         m.picPath.clear();
-    modes->append(m);
+    const auto same = std::find_if(modes->begin(), modes->end(),
+                                   [&](const ModeInfo &kept) { return kept.number == m.number; });
+    if (same != modes->end())
+        *same = m;
+    else
+        modes->append(m);
     saveModeFile();
 }
 

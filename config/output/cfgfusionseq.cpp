@@ -5,6 +5,7 @@
 #include "model/logwhere.h"
 #include "model/safefile.h"
 #include "widgets/sendgate.h"
+#include "widgets/damagednotice.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgfusionseq.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -319,9 +321,12 @@ bool CFGFusionSeq::loadFusionInfo()
     const SafeFile::ReadResult result = SafeFile::readStream(
         FusionSpliceFile::path(), [&](QDataStream &s) { FusionSpliceFile::read(s, read, &why); }, where,
         QStringLiteral("Cannot open file for reading: "));
-    if (result == SafeFile::ReadResult::Bad)
+    if (result == SafeFile::ReadResult::Bad) {
         qWarning().noquote() << LOG_WHERE(where) << "band file refused, defaults used"
                              << (why.isEmpty() ? QString() : QStringLiteral("(%1)").arg(why));
+        // Once the dialog shows: the file and its kept copy.
+        QTimer::singleShot(0, this, [] { DamagedNotice::tell(); });
+    }
     if (result != SafeFile::ReadResult::Ok)
         return false;
     record = read;

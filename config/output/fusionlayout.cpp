@@ -167,6 +167,17 @@ QString invalidReason(const FusionSpliceInfo &info)
                 .arg(band(info.bandWidths, k))
                 .arg(band(info.bandHeights, k));
     }
+    // A band as wide as an output would stack two outputs: their captures turn inside out.
+    for (int k = 0; k < info.fusionCountH - 1; ++k) {
+        if (band(info.bandWidths, k) >= info.outWidth)
+            return QStringLiteral("column band %1 of %2 on outputs %3 wide")
+                .arg(k).arg(band(info.bandWidths, k)).arg(info.outWidth);
+    }
+    for (int k = 0; k < info.fusionCountV - 1; ++k) {
+        if (band(info.bandHeights, k) >= info.outHeight)
+            return QStringLiteral("row band %1 of %2 on outputs %3 high")
+                .arg(k).arg(band(info.bandHeights, k)).arg(info.outHeight);
+    }
     if (totalWidth(info) <= 0 || totalHeight(info) <= 0)
         return QStringLiteral("picture of %1 x %2").arg(totalWidth(info)).arg(totalHeight(info));
     return QString();
@@ -551,15 +562,24 @@ void read(QDataStream &s, FusionSpliceInfo &i, QString *why)
     }
     if (s.status() != QDataStream::Ok)
         return;
-    // The stored totals are not trusted: they are what the bands sum to.
-    FusionLayout::recomputeTotals(in);
-    const QString reason = FusionLayout::invalidReason(in);
+    // Every field is checked (counts first) before anything is computed from it; then what the
+    // dialog could not have written: an output size other than its resolution's.
+    QString reason = FusionLayout::invalidReason(in);
+    int width = 0;
+    int height = 0;
+    if (reason.isEmpty()
+        && (!FusionLayout::parseResolution(FusionLayout::resolutionNames().at(in.resoIndex), &width, &height)
+            || width != in.outWidth || height != in.outHeight))
+        reason = QStringLiteral("output size %1 x %2 is not that of resolution %3")
+                     .arg(in.outWidth).arg(in.outHeight).arg(in.resoIndex);
     if (!reason.isEmpty()) {
         if (why)
             *why = reason;
         s.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+    // The stored totals are not trusted: they are what the bands sum to.
+    FusionLayout::recomputeTotals(in);
     i = in;
 }
 

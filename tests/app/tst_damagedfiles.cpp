@@ -88,11 +88,13 @@ void tst_DamagedFiles::damagedFileIsKeptAndTold_data()
         QTest::addRow("%s random bytes", name) << name << noise;
         QTest::addRow("%s empty", name) << name << QByteArray();
     }
-    // An INI file is damaged only where Qt cannot parse it, as when it is cut inside a section
-    // name; most cuts, random bytes or an empty file still read as INI.
+    // An INI file is damaged where Qt cannot parse it, as when it is cut inside a section
+    // name, or where it is not text; most cuts or an empty file still read as INI.
     const QByteArray ini = good.value(QStringLiteral("Document/config.ini"));
     QTest::newRow("config.ini cut inside a section name") << "Document/config.ini"
                                                           << ini.left(ini.lastIndexOf('[') + 3);
+    QTest::newRow("config.ini random bytes") << "Document/config.ini" << noise;
+    QTest::newRow("config.ini with a zero byte") << "Document/config.ini" << QByteArray(ini).insert(ini.size() / 2, '\0');
 
     // One byte changed: the marked colour's kind becomes -1, which QColor does not define.
     QByteArray colour = good.value(QStringLiteral("AppInfo/AppConfigInfo.data"));

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPicture>
 
+#include <functional>
+#include <utility>
+
 #include "link/replyrecords.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
@@ -12,6 +15,7 @@
 #include "wall/carvegrid.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
+#include "widgets/yzk_msgbox.h"
 
 // The reply dispatcher of the main window: its key table, the small handlers, and frames that
 // are short or malformed.
@@ -31,6 +35,8 @@ private slots:
     void badFramesChangeNothing();
     void webmodeAddsScene();
     void webmodeInUseFlagZeroOnlyRefreshes();
+    void webmodeBurstReplacesAndWritesOnce();
+    void noWallsNoticeOpenOnceAtATime();
     void windataThenWinstate();
     void inputstateSetsTheChannel();
     void inputReplyOutsideSyncRedrawsTheSplitGrids();
@@ -97,6 +103,7 @@ void tst_Dispatch::cleanupTestCase()
 void tst_Dispatch::init()
 {
     // Each case starts on wall 0 with an empty canvas and no scenes.
+    w->flushSceneReplies();
     w->setCurWorkState(0, false);
     w->workArea->setModelListClear();
     w->savedSceneStreams.clear();
@@ -219,7 +226,7 @@ void tst_Dispatch::webmodeAddsScene()
 
     // Scene 4 counted from 0, in use, named "ABCD" in hex.
     send(QStringLiteral("<webmode,1,0,4,1,0041004200430044>"));
-    QCOMPARE(w->workArea->getModeListCount(), 1);
+    QTRY_COMPARE(w->workArea->getModeListCount(), 1);
     const ModeInfo mode = w->workArea->getModeList(0);
     QCOMPARE(mode.name, QStringLiteral("ABCD"));
     QCOMPARE(mode.number, 5);
@@ -235,6 +242,72 @@ void tst_Dispatch::webmodeInUseFlagZeroOnlyRefreshes()
 {
     send(QStringLiteral("<webmode,1,0,4,0,0041>"));
     QCOMPARE(w->workArea->getModeListCount(), 0);
+}
+
+void tst_Dispatch::webmodeBurstReplacesAndWritesOnce()
+{
+    QTRY_VERIFY(w->pendingScenes.isEmpty() && !w->sceneTablePending);
+    const QString file = QStringLiteral("Document/AppScreenWall.mode");
+    const QByteArray before = root->read(file);
+    // Scene 5 again and again, then scene 3, as a flooding device sends them.
+    for (int i = 0; i < 500; ++i)
+        send(QStringLiteral("<webmode,1,0,4,1,%1>").arg(i % 2 ? "0041" : "0042"));
+    send(QStringLiteral("<webmode,1,0,2,1,0043>"));
+    // Nothing written during the burst; the list, the file and the table follow once it ends.
+    QCOMPARE(root->read(file), before);
+    QTRY_VERIFY(w->pendingScenes.isEmpty() && !w->sceneTablePending);
+    QCOMPARE(w->workArea->getModeListCount(), 2);
+    QCOMPARE(w->workArea->getModeList(0).number, 5);
+    QCOMPARE(w->workArea->getModeList(0).name, QStringLiteral("A"));
+    QCOMPARE(w->workArea->getModeList(1).number, 3);
+    QVERIFY(root->read(file) != before);
+    QCOMPARE(w->ui->SpliceMode->rowCount() > 0, true);
+
+    // A later burst for a listed number replaces it: still two scenes.
+    send(QStringLiteral("<webmode,1,0,2,1,0044>"));
+    QTRY_VERIFY(w->pendingScenes.isEmpty());
+    QCOMPARE(w->workArea->getModeListCount(), 2);
+    QCOMPARE(w->workArea->getModeList(1).name, QStringLiteral("D"));
+}
+
+namespace {
+
+// At each message box's show: how many are open, and once a hook run while the first is open.
+class BoxShows : public QObject
+{
+public:
+    std::function<void()> whileFirstOpen;
+    int mostOpen = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !qobject_cast<YZK_MsgBox *>(watched))
+            return false;
+        int open = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            open += qobject_cast<YZK_MsgBox *>(top) && top->isVisible() ? 1 : 0;
+        mostOpen = qMax(mostOpen, open);
+        if (whileFirstOpen)
+            std::exchange(whileFirstOpen, nullptr)();
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_Dispatch::noWallsNoticeOpenOnceAtATime()
+{
+    BoxShows shows;
+    // While the notice is open, the device says it again three times.
+    shows.whileFirstOpen = [this] {
+        for (int i = 0; i < 3; ++i)
+            send(QStringLiteral("<websplitnum,1,0,0>"));
+    };
+    qApp->installEventFilter(&shows);
+    send(QStringLiteral("<websplitnum,1,0,0>"));
+    qApp->removeEventFilter(&shows);
+    QCOMPARE(shows.mostOpen, 1);
+    QCOMPARE(w->needConfigRepeats, 3);
+    QVERIFY(!w->needConfigOpen);
 }
 
 void tst_Dispatch::inputReplyOutsideSyncRedrawsTheSplitGrids()

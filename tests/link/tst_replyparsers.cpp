@@ -158,10 +158,21 @@ void tst_ReplyParsers::acceptance_data()
     row("webpiccfg", "webpiccfg", frame("0,1,2,0,1,3,0,0,100,50"), true);
     row("webpiccfg negative wall", "webpiccfg", frame("0,-1,2,0,1,3,0,0,100,50"), false);
     row("webpiccfg short", "webpiccfg", n(9), false);
+    row("webpiccfg largest area", "webpiccfg", frame("0,1,2,0,1,3,1048576,1048576,1048576,1048576"), true);
+    row("webpiccfg left past the largest", "webpiccfg", frame("0,1,2,0,1,3,1048577,0,100,50"), false);
+    row("webpiccfg width INT_MAX", "webpiccfg", frame("0,1,2,0,1,3,5,0,2147483647,50"), false);
+    row("webpiccfg left INT_MAX", "webpiccfg", frame("0,1,2,0,1,3,2147483647,0,100,50"), false);
+    row("webpiccfg negative height", "webpiccfg", frame("0,1,2,0,1,3,0,0,100,-50"), false);
 
     row("webbannercfg", "webbannercfg", n(18), true);
     row("webbannercfg negative wall", "webbannercfg", with(n(18), 1, "-5"), false);
     row("webbannercfg short", "webbannercfg", n(17), false);
+    row("webbannercfg area width INT_MAX", "webbannercfg", with(n(18), 16, "2147483647"), false);
+    row("webbannercfg area top INT_MIN", "webbannercfg", with(n(18), 15, "-2147483648"), false);
+    row("webbannercfg text rectangle negative left", "webbannercfg", with(n(18), 10, "-1"), false);
+    row("webbannercfg text height INT_MAX", "webbannercfg", with(n(18), 13, "2147483647"), false);
+    row("webbannercfg largest areas", "webbannercfg",
+        with(with(n(18), 14, "1048576"), 16, "1048576"), true);
 
     row("webscreenctrl", "webscreenctrl", frame("1,2,9600,ttyS0"), true);
     row("webscreenctrl negative protocol", "webscreenctrl", frame("1,-2,9600,ttyS0"), false);

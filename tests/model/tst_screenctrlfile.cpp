@@ -7,7 +7,9 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/tempprogramroot.h"
 
+#include <QDateTime>
 #include <QDomDocument>
+#include <QFileInfo>
 
 namespace {
 
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void protocolIndex_data();
     void protocolIndex();
     void foreignRootChangesNothing();
+    void readAgainOnlyWhenChanged();
     void customProtocolRoundTrip();
     void spareIndexOutsideRangeSkipped();
     void extraBlockFollowsCustom();
@@ -274,6 +277,32 @@ void TestScreenCtrlFile::foreignRootChangesNothing()
     QCOMPARE(Globals::protocolNameList, QStringList{"kept"});
     QCOMPARE(Globals::getScreenCtrlInfo(0).openCmd, before.openCmd);
     QCOMPARE(Globals::getScreenCtrlInfo(0).ctrlFlagA, before.ctrlFlagA);
+}
+
+void TestScreenCtrlFile::readAgainOnlyWhenChanged()
+{
+    Globals::createScreenCtrlInfoFile();
+    const ScreenCtrlInfo second = readAs(2);
+    const ScreenCtrlInfo first = readAs(1);
+    QVERIFY(first.openCmd != second.openCmd);
+    const QString path = root->filePath(kFile);
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    const qint64 size = QFileInfo(path).size();
+    const auto setTime = [&path](const QDateTime &t) {
+        QFile f(path);
+        return f.open(QIODevice::ReadWrite) && f.setFileTime(t, QFileDevice::FileModificationTime);
+    };
+
+    // Same size, same time: taken as unchanged, so not parsed again; the protocol still
+    // takes its commands from what was read.
+    QVERIFY(root->write(kFile, QByteArray(int(size), 'x')));
+    QVERIFY(setTime(stamp));
+    QVERIFY(Globals::loadScreenCtrlInfoFile());
+    QCOMPARE(readAs(2).openCmd, second.openCmd);
+
+    // A newer time: read again, and now refused.
+    QVERIFY(setTime(stamp.addSecs(5)));
+    QVERIFY(!Globals::loadScreenCtrlInfoFile());
 }
 
 void TestScreenCtrlFile::customProtocolRoundTrip()

@@ -1,4 +1,7 @@
 #include <QtTest>
+#include <QFile>
+#include <QDir>
+#include <QSettings>
 
 #include "model/safefile.h"
 
@@ -123,6 +126,7 @@ private Q_SLOTS:
     void countsAreBounded();
     void decoderListStaysWithItsWall();
     void passwordsHashedAtSave();
+    void builtInPasswordsInSettingsHashedAtSave();
     void builtInAccountsWithoutFile();
     void cameraList();
 
@@ -395,6 +399,42 @@ void TestStateFiles::passwordsHashedAtSave()
     QVERIFY(PasswordHash::verify("plain-secret", Globals::getUserInfo(0).password));
     QVERIFY(!PasswordHash::verify("wrong", Globals::getUserInfo(0).password));
     QCOMPARE(Globals::getUserInfo(1).password, keptHash);
+}
+
+void TestStateFiles::builtInPasswordsInSettingsHashedAtSave()
+{
+    // An older settings file with the built-in accounts' passwords in clear, readable by all.
+    const QString ini = m_root->filePath("Document/config.ini");
+    QVERIFY(QDir().mkpath(m_root->filePath("Document")));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("/config/superPassword"), QStringLiteral("s-clear"));
+        s.setValue(QStringLiteral("/config/adminPassword"), QStringLiteral("a-clear"));
+        s.setValue(QStringLiteral("/config/cameraUser"), QStringLiteral("admin"));
+    }
+    QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup));
+    // It still loads: the built-in accounts take the clear values.
+    QCOMPARE(PasswordHash::builtinPasswords().admin, QStringLiteral("a-clear"));
+
+    Globals::spliceNumber = 1;
+    Globals::setPermissionsInfoInit();
+    Globals::savePermissionsInfo();
+    const QByteArray text = m_root->read("Document/config.ini");
+    QVERIFY2(!text.contains("s-clear") && !text.contains("a-clear"), text.constData());
+    const PasswordHash::BuiltinPasswords now = PasswordHash::builtinPasswords();
+    QVERIFY(PasswordHash::verify(QStringLiteral("s-clear"), now.super));
+    QVERIFY(PasswordHash::verify(QStringLiteral("a-clear"), now.admin));
+    QVERIFY(PasswordHash::isHashed(now.super) && PasswordHash::isHashed(now.admin));
+    // Absent keys stay absent, other keys stay as they were.
+    QVERIFY(!QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("/config/userPassword")));
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("/config/cameraUser")).toString(),
+             QStringLiteral("admin"));
+    // Both credential files are the owner's alone.
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::permissions(ini) & ownerOnly);
+    QCOMPARE(QFile::permissions(ini) & others, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(m_root->filePath(relativePath(Accounts))) & others, QFileDevice::Permissions());
 }
 
 void TestStateFiles::builtInAccountsWithoutFile()

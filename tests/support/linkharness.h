@@ -32,8 +32,11 @@ public:
         pump = new RsCreateThread;
         pump->moveToThread(&pumpHostThread);
         QObject::connect(&pumpHostThread, &QThread::started, pump, &RsCreateThread::Initialise);
-        QObject::connect(pump, &RsCreateThread::StrFromServiceReturnToUI, &context,
-                         [this](const QString &text) { replies.append(text); });
+        QObject::connect(pump, &RsCreateThread::repliesWaiting, &context, [this] {
+            QString text;
+            while (pump && pump->mailbox().take(text))
+                replies.append(text);
+        });
         QObject::connect(loop, &RsMachineThread::sigFlashPacketReturn, &context,
                          [this](const QByteArray &frame) { acks.append(frame); });
         pumpHostThread.start(QThread::InheritPriority);

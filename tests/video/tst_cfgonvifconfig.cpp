@@ -166,7 +166,7 @@ void TestCfgOnvifConfig::searchFillsRows()
     e.onvifPort = peer.udpPort();
     SearchEndpoints::setCurrent(e);
     openDialog();
-    QSignalSpy ended(dialog->searchThread(), &COnvifSearch::sgn_stopSearchIPC);
+    ThreadSpy ended(dialog->searchThread(), &COnvifSearch::sgn_stopSearchIPC);
     dialog->on_pbtnOnvifSearch_clicked();
     QVERIFY(dialog->waitBox()->isVisible());
     QCOMPARE(dialog->waitBox()->waitText(), CFGOnvifWait::searchingText());
@@ -401,10 +401,11 @@ void TestCfgOnvifConfig::closingStopsTheSearchThread()
     openDialog();
     COnvifSearch *thread = dialog->searchThread();
     QVERIFY(thread->isRunning());
-    QSignalSpy finished(thread, &QThread::finished);
+    int finished = 0;
+    connect(thread, &QThread::finished, this, [&finished] { ++finished; }, Qt::QueuedConnection);
     delete dialog;
     dialog = nullptr;
-    QCOMPARE(finished.size(), 1);
+    QTRY_COMPARE(finished, 1);
 }
 
 QTEST_MAIN(TestCfgOnvifConfig)

@@ -58,8 +58,8 @@ void TestOnvifSearch::cleanup()
 
 QStringList TestOnvifSearch::query(const QString &argument)
 {
-    QSignalSpy mainSpy(search, &COnvifSearch::sgn_sendMediaStreamURI);
-    QSignalSpy subSpy(search, &COnvifSearch::sgn_sendVideoStreamURI);
+    ThreadSpy mainSpy(search, &COnvifSearch::sgn_sendMediaStreamURI);
+    ThreadSpy subSpy(search, &COnvifSearch::sgn_sendVideoStreamURI);
     search->slot_getMediaAddr(argument);
     if (!waitForSignals(mainSpy, 1, 15000))
         return {};
@@ -123,8 +123,8 @@ void TestOnvifSearch::discoveryListsEachCameraOnce()
         {"http://127.0.0.12/onvif/device_service", "http://127.0.0.11:8080/onvif/device_service"},
     };
     peer->setConfig(config);
-    QSignalSpy found(search, &COnvifSearch::sgn_sendIPC_IP);
-    QSignalSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
+    ThreadSpy found(search, &COnvifSearch::sgn_sendIPC_IP);
+    ThreadSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
     QElapsedTimer clock;
     clock.start();
     search->setCommand(COnvifSearch::Discover);
@@ -140,7 +140,7 @@ void TestOnvifSearch::discoveryListsEachCameraOnce()
 
 void TestOnvifSearch::probeDeclaresItsPrefixes()
 {
-    QSignalSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
+    ThreadSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
     search->setCommand(COnvifSearch::Discover);
     QVERIFY(waitForSignals(ended, 1, 20000));
     search->setCommand(COnvifSearch::Discover);
@@ -172,7 +172,7 @@ void TestOnvifSearch::discoveryStaysOnLoopback()
     });
     COnvifSearch settled;
     settled.startThread();
-    QSignalSpy ended(&settled, &COnvifSearch::sgn_stopSearchIPC);
+    ThreadSpy ended(&settled, &COnvifSearch::sgn_stopSearchIPC);
     settled.setCommand(COnvifSearch::Discover);
     QVERIFY(waitForSignals(ended, 1, 20000));
     QCOMPARE(peer->probes().size(), 1);
@@ -330,7 +330,7 @@ void TestOnvifSearch::stopJoinsTheThread()
     // A new start runs again and still answers.
     search->startThread();
     QVERIFY(search->isRunning());
-    QSignalSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
+    ThreadSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
     search->setCommand(COnvifSearch::Discover);
     QVERIFY(waitForSignals(ended, 1, 20000));
 }

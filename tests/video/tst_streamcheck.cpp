@@ -46,7 +46,7 @@ void TestStreamCheck::servedAndClosed()
 void TestStreamCheck::taskReportsOnTheGuiThread()
 {
     StreamCheckTask task;
-    QSignalSpy checked(&task, &StreamCheckTask::checked);
+    ThreadSpy checked(&task, &StreamCheckTask::checked);
     QVERIFY(task.check(rtsp.url("/mjpg1")));
     QVERIFY(!task.check(closedAddress));   // one at a time
     QVERIFY(waitForSignals(checked, 1, 30000));

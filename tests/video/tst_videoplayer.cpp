@@ -46,7 +46,7 @@ void TestVideoPlayer::playsOverTcp()
     QFETCH(QSize, size);
     VideoPlayerPlugin plugin;
     plugin.resize(320, 240);
-    QSignalSpy frames(plugin.player(), &VideoPlayer::sig_GetOneFrame);
+    ThreadSpy frames(plugin.player(), &VideoPlayer::sig_GetOneFrame);
     plugin.play(rtsp.url(path));
     // The first pictures of a fresh stream may still be black: the colours are read later.
     QVERIFY(waitForSignals(frames, 5, 20000));
@@ -68,7 +68,7 @@ void TestVideoPlayer::restartTakesTheNewAddress()
 {
     VideoPlayerPlugin plugin;
     plugin.play(rtsp.url("/mjpg0"));
-    QSignalSpy frames(plugin.player(), &VideoPlayer::sig_GetOneFrame);
+    ThreadSpy frames(plugin.player(), &VideoPlayer::sig_GetOneFrame);
     QVERIFY(waitForSignals(frames, 1, 20000));
     plugin.play(rtsp.url("/mjpg1"));
     QCOMPARE(plugin.player()->url(), rtsp.url("/mjpg1"));
@@ -89,17 +89,18 @@ void TestVideoPlayer::closedPortEndsTheThread()
     const quint16 port = closed.serverPort();
     closed.close();
     VideoPlayer player;
-    QSignalSpy finished(&player, &QThread::finished);
+    int finished = 0;
+    connect(&player, &QThread::finished, this, [&finished] { ++finished; }, Qt::QueuedConnection);
     player.setUrl(QStringLiteral("rtsp://127.0.0.1:%1/mjpg0").arg(port));
     player.startPlay();
-    QVERIFY(waitForSignals(finished, 1, 20000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 20000);
 }
 
 void TestVideoPlayer::deletingAPlayingPlayer()
 {
     for (int i = 0; i < 3; ++i) {
         auto *plugin = new VideoPlayerPlugin;
-        QSignalSpy frames(plugin->player(), &VideoPlayer::sig_GetOneFrame);
+        ThreadSpy frames(plugin->player(), &VideoPlayer::sig_GetOneFrame);
         plugin->play(rtsp.url("/h264"));
         if (i > 0)
             QVERIFY(waitForSignals(frames, 1, 20000));   // deleted while pictures flow, and once while opening

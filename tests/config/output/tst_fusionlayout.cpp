@@ -439,6 +439,13 @@ void TestFusionLayout::badFilesRefused_data()
     };
     QTest::newRow("50 columns") << with(5, 50);
     QTest::newRow("no rows") << with(6, 0);
+    // Counts are checked before the bands are summed over them.
+    QTest::newRow("columns INT_MAX") << with(5, INT_MAX);
+    QTest::newRow("rows INT_MIN") << with(6, INT_MIN);
+    QTest::newRow("columns INT_MIN") << with(5, INT_MIN);
+    // Written by no dialog: the output size is always its resolution's.
+    QTest::newRow("output size not its resolution's") << with(1, 1280);
+    QTest::newRow("resolution 1 with 1920 x 1080") << with(0, 1);
     QTest::newRow("negative columns") << with(5, -3);
     QTest::newRow("mode 7") << with(8, 7);
     QTest::newRow("resolution 11") << with(0, 11);

@@ -195,7 +195,10 @@ void TestFusionSeq::refusedFilesKept()
                                    .entryList({QStringLiteral("FusionSplice.data.damaged-*")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
     QCOMPARE(m_store->root.read(QStringLiteral("AppInfo/") + copies.first()), bytes);
-    QCOMPARE(SafeFile::takeDamagedFiles().size(), 1);
+    // The operator is told once, with the file and its copy.
+    QTRY_COMPARE(m_boxes->texts.size(), 1);
+    QVERIFY2(m_boxes->texts.first().contains(copies.first()), qPrintable(m_boxes->texts.first()));
+    QVERIFY(SafeFile::takeDamagedFiles().isEmpty());
 
     child<QPushButton>("btnFusionWriteInfo")->click();
     QCOMPARE(m_store->root.read(kFile).size(), FusionSpliceFile::kSize);

@@ -1,0 +1,246 @@
+// A flood of valid replies from the processor's address against the whole client: the main
+// window, synced with the fake processor over loopback UDP, while a thread sends a mix of
+// reply frames at 3000 per second for BENCH_FLOOD_SECONDS (default 10; the goal's run is 120).
+// Measured: how late a click is answered during the flood (a press and release posted to a
+// button from another thread, every 100 ms), how far the resident memory grows, and how long
+// after the flood the process's CPU use falls to idle. Goals: clicks within 0.3 s, growth
+// under 50 MB, idle within 2 s. Offscreen, in a temporary program folder; loopback only.
+#include "app/appproject.h"
+#include "tests/app/linkfixture.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t)
+{
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+// Resident memory of this process in MB.
+double rssMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// CPU seconds this process used so far (all threads).
+double cpuSeconds()
+{
+    QFile f(QStringLiteral("/proc/self/stat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
+
+// The mix: frames a processor sends after a wall query and on its own, several of them
+// repeating what the client already knows.
+QList<QByteArray> mixedFrames()
+{
+    QList<QByteArray> frames;
+    for (int i = 0; i < 8; ++i)
+        frames << QByteArray("<temperature,0,") + QByteArray::number(540 + i) + '>';
+    frames << "<webscreenctrl,0,1,9600,COM1>"
+           << "<websplitnum,1,2,0>"
+           << "<webcurrensplit,1,0>"
+           << "<webmode,1,0,4,1,0041>"
+           << "<webmode,1,0,5,1,0042>"
+           << "<windata,1,1,0,0,0,0,959,539,0,0,0,0,0,0>"
+           << "<windata,2,2,0,0,960,0,1919,539,0,0,0,0,0,0>"
+           << "<inputstate,0,1>"
+           << "<inputstate,1,0>"
+           << "<winstate,2,1,1,2,0>"
+           << "<webbannercfg,1,0,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700,80>"
+           << "<webpiccfg,1,0,2,0,1,3,0,0,100,50>"
+           << "<matrix,1,0,3,4>"
+           << "<webinputmain,0,0,1,0,0,00410042,1,2,5>"
+           << "<webscrproperty,2,0,1,1,2,1,5,2,6,0,0,0,0,1,0,0,959,539>"
+           << "<winid,1>";
+    return frames;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int seconds = qMax(1, qEnvironmentVariableIntValue("BENCH_FLOOD_SECONDS") > 0
+                                    ? qEnvironmentVariableIntValue("BENCH_FLOOD_SECONDS")
+                                    : 10);
+    constexpr int kRate = 3000;
+
+    QTemporaryDir folder;
+    qputenv("WALLCLIENT_ROOT", folder.path().toLocal8Bit());
+    QDir::setCurrent(folder.path());
+    Appproject::linkLocalPort = 0;
+
+    FakeProcessor processor;
+    if (!processor.start()) {
+        std::fprintf(stderr, "no fake processor\n");
+        return 1;
+    }
+    FakeDevice device;
+    device.serveUdp(&processor);
+    if (!writeLinkSettings(processor.port()))
+        return 1;
+    DrivenWindow driven(QStringLiteral("login=user:"));
+    Appproject *w = driven.window.get();
+    int synced = 0;
+    QObject::connect(w, &Appproject::sgn_finishSyncDevInfo, [&synced] { ++synced; });
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return 1;
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    if (!QTest::qWaitFor([&] { return synced > 0; }, 60000)) {
+        std::fprintf(stderr, "the client did not sync with the fake processor\n");
+        return 1;
+    }
+    QTest::qWait(500);
+
+    // The button whose clicks are timed.
+    QPushButton probe(QStringLiteral("probe"));
+    probe.resize(80, 30);
+    probe.show();
+    if (!QTest::qWaitForWindowExposed(&probe))
+        return 1;
+    std::atomic<qint64> postedNs{0};
+    std::vector<double> clickMs;
+    QObject::connect(&probe, &QPushButton::clicked, [&] {
+        const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+        clickMs.push_back(double(now - postedNs.load()) / 1e6);
+    });
+    const auto postClick = [&probe, &postedNs] {
+        postedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+        const QPointF at(10, 10);
+        QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    };
+
+    const quint16 clientPort = processor.clientPort();
+    const QList<QByteArray> frames = mixedFrames();
+    QByteArray header = QByteArray::fromHex("00040000");
+    const quint32 own = htonl(INADDR_LOOPBACK);
+    header.append(reinterpret_cast<const char *>(&own), 4);
+
+    const double rssBefore = rssMb();
+    std::atomic<bool> flooding{true};
+    std::atomic<qint64> sent{0};
+    // The flood and the clicks come from a thread of their own, as the network and the
+    // window system do.
+    std::thread flood([&] {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(clientPort);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // The processor's address: the client takes replies only from it.
+        sockaddr_in from = to;
+        from.sin_port = 0;
+        ::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from);
+        const auto start = Clock::now();
+        auto nextClick = start;
+        qint64 n = 0;
+        while (secondsSince(start) < seconds) {
+            const qint64 due = qint64(secondsSince(start) * kRate);
+            for (; n < due; ++n) {
+                const QByteArray d = header + frames.at(int(n % frames.size()));
+                ::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
+            }
+            if (Clock::now() >= nextClick) {
+                postClick();
+                nextClick += std::chrono::milliseconds(100);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        sent = n;
+        ::close(fd);
+        flooding = false;
+    });
+
+    double rssPeak = rssBefore;
+    while (flooding) {
+        QTest::qWait(50);
+        rssPeak = std::max(rssPeak, rssMb());
+    }
+    flood.join();
+    const int clicksPosted = int(std::max<size_t>(clickMs.size(), size_t(seconds * 10)));
+
+    // Idle: the first 200 ms window after the flood with under 2 % of a core in use.
+    const auto ended = Clock::now();
+    double idleAfter = -1;
+    double lastCpu = cpuSeconds();
+    auto lastAt = Clock::now();
+    while (secondsSince(ended) < 10) {
+        QTest::qWait(200);
+        rssPeak = std::max(rssPeak, rssMb());
+        const double cpu = cpuSeconds();
+        const double share = (cpu - lastCpu) / std::chrono::duration<double>(Clock::now() - lastAt).count();
+        lastCpu = cpu;
+        lastAt = Clock::now();
+        if (share < 0.02) {
+            idleAfter = secondsSince(ended) - 0.2;
+            break;
+        }
+    }
+    QTest::qWait(300); // clicks still on their way
+    const double rssAfter = rssMb();
+
+    std::vector<double> sorted = clickMs;
+    std::sort(sorted.begin(), sorted.end());
+    const auto pct = [&sorted](double p) {
+        return sorted.empty() ? -1.0 : sorted.at(std::min(sorted.size() - 1, size_t(p * double(sorted.size()))));
+    };
+    const double worst = sorted.empty() ? -1.0 : sorted.back();
+    std::printf("flood: %d s at %d replies/s from the processor's address, %lld sent\n", seconds, kRate,
+                static_cast<long long>(sent.load()));
+    std::printf("clicks answered: %zu of %d; median %.1f ms, p99 %.1f ms, worst %.1f ms (goal: all within 300 ms)\n",
+                clickMs.size(), clicksPosted, pct(0.5), pct(0.99), worst);
+    std::printf("resident memory: %.1f MB before, peak %.1f MB (+%.1f MB), %.1f MB after (goal: under +50 MB)\n",
+                rssBefore, rssPeak, rssPeak - rssBefore, rssAfter);
+    if (idleAfter < 0)
+        std::printf("CPU not idle within 10 s after the flood (goal: within 2 s)\n");
+    else
+        std::printf("CPU idle %.1f s after the flood (goal: within 2 s)\n", std::max(0.0, idleAfter));
+    const bool met = !sorted.empty() && worst <= 300 && int(clickMs.size()) >= seconds * 10 - 1
+        && rssPeak - rssBefore < 50 && idleAfter >= 0 && idleAfter <= 2;
+    std::printf("goals %s\n", met ? "met" : "NOT met");
+    w->close();
+    return 0;
+}
