@@ -34,26 +34,17 @@ struct Expected
 };
 
 const Expected kExpected[] = {
-    // Issue 48: configuration dialogs.
-    {"CFGOutputConfig-1x25", "*", "issue 48: panel editor tiles overlap on a 1 x 25 wall"},
-    {"CFGOutputConfig-48x3", "*", "issue 48: 144 panel editor tiles overlap and run out of the panel"},
-    {"CFGInputChannel", "*", "issue 48: window and crop cells cut at their column widths"},
-    {"CFGLEDSyncLock", "*", "issue 48: trim spin boxes show -12 of -128"},
-    {"BoardInfoDialog", "zh", "config/input: output buttons Output1..4 not translated (not in issue 48)"},
-    {"BoardInfoDialog", "tw", "config/input: output buttons Output1..4 not translated (not in issue 48)"},
-    {"CFGDeviceMap", "zh", "config/input: group 'Other' made without tr() (not in issue 48)"},
-    {"CFGDeviceMap", "tw", "config/input: group 'Other' made without tr() (not in issue 48)"},
-    // Issue 49: external matrix, overlays and display units.
-    {"CFGBackPicture", "en", "issue 49: wall box reads 'VideoWall 1-'"},
-    {"CFGBannerConfig", "*", "issue 49: Text Overlap Font / Zoom In / Zoom Out overlap, colour boxes over labels"},
-    {"CFGcbdConfig", "*", "issue 49: Add / Clear overlap, 'Loop In Machine' cut, channel boxes show 14 of 144"},
-    {"CFGSwitchStation", "*", "issue 49: Add / Clear and switcher types overlap, channel boxes show 25 of 255"},
-    {"CFGScnCharSet", "*", "issue 49: width / height boxes cut, 'Set up' buttons stick out of their groups"},
-    {"CFGMatrixConfig", "en", "issue 49: matrix protocol 'Velmorin Agreement' cut"},
-    {"CFGAdvancedSettings", "en", "issue 49: four misnamed factory protocols; custom protocol '自定义' not translated"},
-    {"CFGAdvancedSettings", "tw", "model's custom protocol name '自定义' not translated (issue 49's protocol file)"},
-    // Issue 50: IP cameras.
-    {"CFGOnvifConfig", "en", "issue 50: camera table headers 'Check', 'User Name', 'Password' cut"},
+    // Configuration dialogs.
+    {"CFGOutputConfig-48x3", "*", "144 panel editor tiles too small for their numbers"},
+    // Overlays and display units.
+    {"CFGBannerConfig", "*", "Text Overlap colour boxes over their labels; 'blueviolet' cut in Chinese"},
+    {"CFGcbdConfig", "*", "Add / Clear overlap, 'Loop In Machine' cut, channel boxes show 14 of 144"},
+    {"CFGSwitchStation", "*", "switcher type buttons overlap and leave their group, channel boxes show 25 of 255"},
+    {"CFGScnCharSet", "*", "width / height boxes show 3 of 4 digits; a group overlaps the line list"},
+    {"CFGAdvancedSettings", "en", "custom protocol name '自定义' not translated"},
+    {"CFGAdvancedSettings", "tw", "custom protocol name '自定义' not translated"},
+    // IP cameras.
+    {"CFGOnvifConfig", "en", "camera table header 'Check' cut"},
 };
 
 const Expected *expectedFor(const QString &dialog, const QString &language)
