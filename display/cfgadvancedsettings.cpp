@@ -138,7 +138,11 @@ void CFGAdvancedSettings::setSoftFunctionInit()
         ui->cmbSerialBaud->addItem(QLatin1String(b));
     ui->cmbSerialBaud->setCurrentText(QStringLiteral("9600"));
     ui->cmbExProtocol->clear();
-    ui->cmbExProtocol->addItems(Globals::protocolNameList);
+    // The custom protocol keeps its stored name; only the shown name is translated.
+    for (const QString &name : Globals::protocolNameList)
+        ui->cmbExProtocol->addItem(name == ScreenCtrlFile::customName()
+                                       ? QCoreApplication::translate("CFGCreationMode", "自定义")
+                                       : name);
     setProtocolUIToInit(wallIndex);
 }
 
@@ -153,7 +157,7 @@ void CFGAdvancedSettings::setProtocolUIToInit(int wall)
     ui->cmbSerialBaud->setCurrentText(QString::number(ctrlInfo.BaudRate));
     ui->cmbExProtocol->setCurrentIndex(ctrlInfo.protocolIndex);
     ui->screenCtrlDelay->setValue(ctrlInfo.ctrlDelay);
-    ui->newProtocolName->setText(ui->cmbExProtocol->currentText());
+    ui->newProtocolName->setText(Globals::protocolNameList.value(ui->cmbExProtocol->currentIndex()));
     setExpandVisable();
     if (ctrlInfo.ctrlFlagB)
         ui->hexSend->setChecked(true);
