@@ -4,6 +4,7 @@
 #include "link/linkstate.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
+#include "model/screenctrlfile.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/childwidget.h"
 #include "tests/support/fakeprocessor.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -27,6 +29,19 @@ void choose(CFGAdvancedSettings &d, int protocol)
     c->setCurrentIndex(protocol);
     emit c->activated(protocol);
 }
+
+// Translates only the custom protocol's name, as the English catalogue does.
+class CustomNameTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "CFGCreationMode") == 0 && QString::fromUtf8(source) == ScreenCtrlFile::customName()
+                   ? QStringLiteral("Custom")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -43,6 +58,7 @@ private Q_SLOTS:
     void presetStoresItsLists();
     void listsHoldEachEntryOnce();
     void customLinesStored();
+    void customNameShownTranslated();
     void spareSlotsAddedAndStored();
     void settingSendsInOrder_data();
     void settingSendsInOrder();
@@ -220,6 +236,25 @@ void TestAdvancedSettings::customLinesStored()
     QCOMPARE(s.openCmdB, (QStringList{"01 02", "03 04"}));
     QCOMPARE(s.closeCmdB, QStringList{"0a"});
     QVERIFY(!s.ctrlFlagA);
+}
+
+// The custom protocol is shown by its translated name and stored by its own.
+void TestAdvancedSettings::customNameShownTranslated()
+{
+    CustomNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    CFGAdvancedSettings d;
+    d.show();
+    auto *list = child<QComboBox>(d, "cmbExProtocol");
+    QCOMPARE(list->itemText(17), QString("Custom"));
+    QCOMPARE(list->itemText(3), Globals::protocolNameList.at(3));
+    QCOMPARE(child<QLineEdit>(d, "newProtocolName")->text(), ScreenCtrlFile::customName());
+    child<QPushButton>(d, "addNewProtocol")->click();
+    QCoreApplication::removeTranslator(&translator);
+    const QString file = QString::fromUtf8(root->read("Document/ScreenCtrlInfo.xml"));
+    QVERIFY(file.contains(ScreenCtrlFile::customName()));
+    QVERIFY(!file.contains("Custom"));
+    QCOMPARE(Globals::protocolNameList.size(), 18);
 }
 
 void TestAdvancedSettings::spareSlotsAddedAndStored()
