@@ -34,8 +34,6 @@ struct Expected
 };
 
 const Expected kExpected[] = {
-    // Configuration dialogs.
-    {"CFGOutputConfig-48x3", "*", "144 panel editor tiles too small for their numbers"},
     // Overlays and display units.
     {"CFGBannerConfig", "*", "Text Overlap colour boxes over their labels; 'blueviolet' cut in Chinese"},
     {"CFGcbdConfig", "*", "Add / Clear overlap, 'Loop In Machine' cut, channel boxes show 14 of 144"},
@@ -43,8 +41,6 @@ const Expected kExpected[] = {
     {"CFGScnCharSet", "*", "width / height boxes show 3 of 4 digits; a group overlaps the line list"},
     {"CFGAdvancedSettings", "en", "custom protocol name '自定义' not translated"},
     {"CFGAdvancedSettings", "tw", "custom protocol name '自定义' not translated"},
-    // IP cameras.
-    {"CFGOnvifConfig", "en", "camera table header 'Check' cut"},
 };
 
 const Expected *expectedFor(const QString &dialog, const QString &language)
