@@ -219,9 +219,11 @@ void CFGOnvifConfig::showEvent(QShowEvent *event)
     if (ui->editPW->text().isEmpty())
         ui->editPW->setText(defaultCameraPassword());
     QTableView *searchView = ui->tableView_SearchIPC;
-    searchView->setColumnWidth(SearchNumber, 40);
-    searchView->setColumnWidth(SearchCheck, 40);
-    searchView->setColumnWidth(SearchAdd, 60);
+    // Each narrow column is at least as wide as its header text.
+    const QHeaderView *searchHeader = searchView->horizontalHeader();
+    searchView->setColumnWidth(SearchNumber, qMax(40, searchHeader->sectionSizeHint(SearchNumber)));
+    searchView->setColumnWidth(SearchCheck, qMax(40, searchHeader->sectionSizeHint(SearchCheck)));
+    searchView->setColumnWidth(SearchAdd, qMax(60, searchHeader->sectionSizeHint(SearchAdd)));
     fitCameraColumns();
 }
 

@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -51,6 +52,10 @@ void ScreenPanelButton::fitLabel()
         f.setPixelSize(pixels);
         setFont(f);
     }
+    // A label cut by its cell (inside the 1 px border) is told whole by the tool tip.
+    const QFontMetrics fm(f);
+    const bool cut = fm.horizontalAdvance(text()) > width() - 2 || fm.height() > height() - 2;
+    setToolTip(cut ? tr("No. %1").arg(text()) : text());
 }
 
 void ScreenPanelButton::resizeEvent(QResizeEvent *event)
@@ -102,7 +107,6 @@ void ScreenPanelButton::setPanelOrder(int order)
 {
     m_panelOrder = order;
     setText(QString::number(order));
-    setToolTip(text());
     fitLabel();
 }
 

@@ -4933,6 +4933,13 @@
     </message>
 </context>
 <context>
+    <name>ScreenPanelButton</name>
+    <message>
+        <source>No. %1</source>
+        <translation>No. %1</translation>
+    </message>
+</context>
+<context>
     <name>SendGate</name>
     <message>
         <source>Primit</source>

@@ -20,12 +20,13 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
-// Dialogs whose remaining findings are mended in other branches: each row is one dialog in one
-// language ("*": every language) and why it still fails. A row whose dialog passes fails the
-// test (XPASS), so the list only shrinks.
+// Dialogs with known findings: each row is one dialog in one language ("*": every language) and
+// why it still fails. A row whose dialog passes fails the test (XPASS), so the list only shrinks.
+// Every dialog passes now; the list stays empty.
 struct Expected
 {
     const char *dialog;
@@ -33,12 +34,7 @@ struct Expected
     const char *reason;
 };
 
-const Expected kExpected[] = {
-    // Configuration dialogs.
-    {"CFGOutputConfig-48x3", "*", "144 panel editor tiles too small for their numbers"},
-    // IP cameras.
-    {"CFGOnvifConfig", "en", "camera table header 'Check' cut"},
-};
+const std::vector<Expected> kExpected = {};
 
 const Expected *expectedFor(const QString &dialog, const QString &language)
 {

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -440,10 +441,12 @@ void TestOutputConfig::tilesFitTheirCells_data()
     QTest::newRow("48 x 3") << 48 << 3;
     QTest::newRow("3 x 48") << 3 << 48;
     QTest::newRow("12 x 12") << 12 << 12;
+    QTest::newRow("2 x 2") << 2 << 2;
 }
 
 // At every size Create accepts the tiles stay inside the panel, none covers another, and each
-// label is at least 8 pixels high with the number also in its tool tip.
+// label is at least 8 pixels high; a label its cell cuts says so by a tool tip of its own that
+// tells the number, a whole one has the number as its tool tip.
 void TestOutputConfig::tilesFitTheirCells()
 {
     QFETCH(int, columns);
@@ -458,7 +461,13 @@ void TestOutputConfig::tilesFitTheirCells()
         QVERIFY2(panel->rect().contains(r), qPrintable(QStringLiteral("tile %1 outside").arg(i + 1)));
         QVERIFY(r.width() > 0 && r.height() > 0);
         QVERIFY(all.at(i)->font().pixelSize() >= ScreenPanelButton::kMinLabelPixels);
-        QCOMPARE(all.at(i)->toolTip(), all.at(i)->text());
+        const QFontMetrics fm(all.at(i)->font());
+        const bool whole = fm.horizontalAdvance(all.at(i)->text()) <= r.width() - 2 && fm.height() <= r.height() - 2;
+        QCOMPARE(all.at(i)->toolTip(), whole ? all.at(i)->text() : QStringLiteral("No. ") + all.at(i)->text());
+        if (columns * rows <= 4)
+            QVERIFY2(whole, qPrintable(QStringLiteral("tile %1 cut").arg(i + 1)));
+        if (columns == 48)
+            QVERIFY2(!whole, qPrintable(QStringLiteral("tile %1 whole").arg(i + 1)));
         for (int j = i + 1; j < all.size(); ++j)
             QVERIFY2(!r.intersects(all.at(j)->geometry()), qPrintable(QStringLiteral("tiles %1 and %2").arg(i + 1).arg(j + 1)));
     }
