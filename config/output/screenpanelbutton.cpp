@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QtDebug>
 
 namespace {
@@ -56,6 +58,24 @@ void ScreenPanelButton::fitLabel()
     const QFontMetrics fm(f);
     const bool cut = fm.horizontalAdvance(text()) > width() - 2 || fm.height() > height() - 2;
     setToolTip(cut ? tr("No. %1").arg(text()) : text());
+    if (cut != m_labelCut) {
+        m_labelCut = cut;
+        update();
+    }
+}
+
+void ScreenPanelButton::paintEvent(QPaintEvent *event)
+{
+    if (!m_labelCut) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // A number that does not fit would run into the next tiles: the tile is drawn bare.
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
 }
 
 void ScreenPanelButton::resizeEvent(QResizeEvent *event)

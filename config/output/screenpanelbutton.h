@@ -6,6 +6,7 @@
 class QDragEnterEvent;
 class QDropEvent;
 class QMouseEvent;
+class QPaintEvent;
 class QResizeEvent;
 
 // One screen tile of the output panel editor: checkable, labelled with the output that feeds
@@ -60,6 +61,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitLabel();
@@ -71,6 +73,7 @@ private:
     int m_screenIndex = 0;
     int m_panelOrder = 0;
     bool m_dragEnabled = true;
+    bool m_labelCut = false; // the number does not fit its cell: drawn without it
     bool m_pressed = false;
     QElapsedTimer m_pressTime; // monotonic: a press that spans the hour still counts
 };
