@@ -1,4 +1,5 @@
 #include "tools/looks/dialogshelf.h"
+#include "tools/shootcommon/shootsession.h"
 
 #include "app/appproject.h"
 #include "app/appsettings.h"
@@ -149,26 +150,6 @@ void sampleDisplayUnits()
     s.expandName[0] = en ? QStringLiteral("To HDMI") : QObject::tr("切换HDMI");
     s.expandCmd[0] = QStringList{"aa 01", "aa 02", "aa 03", "aa 04"};
     Globals::setScreenCtrlInfo(s, 0);
-}
-
-void sampleExtern()
-{
-    for (int wall : {Globals::spliceNumber, Globals::spliceNumber + 1}) {
-        WallInfo r = Globals::getWallInfo(wall);
-        r.columns = 2;
-        r.rows = 2;
-        Globals::setWallInfo(r, wall);
-    }
-    for (int i = 0; i < Globals::getMatrixOutputCount(); ++i) {
-        ExternInfo out = Globals::getMatrixOutputInfo(i);
-        out.inputs[0] = 3 * i;
-        Globals::setMatrixOutputInfo(i, out);
-    }
-    for (int i = 0; i < Globals::getMonitorCount(); ++i) {
-        ExternInfo m = Globals::getMonitorInfo(i);
-        m.inputs[0] = i;
-        Globals::setMonitorInfo(i, m);
-    }
 }
 
 template <typename T>
@@ -480,7 +461,7 @@ void fillStore()
     Globals::setDefaultNameTranslate();
     sampleBoards();
     sampleDisplayUnits();
-    sampleExtern();
+    ShootSession::sampleExternWalls();
     Globals::setUserPermissionInit();
     Globals::userIndex = 1;
     Globals::setCurrentUser(Globals::getUserInfo(1));

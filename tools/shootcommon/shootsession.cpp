@@ -80,3 +80,24 @@ bool ShootSession::save(QWidget *w, const QString &name) const
     w->hide();
     return ok;
 }
+
+void ShootSession::sampleExternWalls()
+{
+    // The matrix (the record after the splice walls) and the monitor wall.
+    for (int wall : {Globals::spliceNumber, Globals::spliceNumber + 1}) {
+        WallInfo r = Globals::getWallInfo(wall);
+        r.columns = 2;
+        r.rows = 2;
+        Globals::setWallInfo(r, wall);
+    }
+    for (int i = 0; i < Globals::getMatrixOutputCount(); ++i) {
+        ExternInfo out = Globals::getMatrixOutputInfo(i);
+        out.inputs[0] = 3 * i;
+        Globals::setMatrixOutputInfo(i, out);
+    }
+    for (int i = 0; i < Globals::getMonitorCount(); ++i) {
+        ExternInfo m = Globals::getMonitorInfo(i);
+        m.inputs[0] = i;
+        Globals::setMonitorInfo(i, m);
+    }
+}

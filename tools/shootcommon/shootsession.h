@@ -37,6 +37,9 @@ public:
     // show(), grab() and hides the widget again.
     bool save(QWidget *w, const QString &name) const;
 
+    // Sample data: the matrix and the monitor wall as 2 x 2 walls, each output showing an input.
+    static void sampleExternWalls();
+
 private:
     QString out;
     QString lang;

@@ -75,23 +75,7 @@ int main(int argc, char **argv)
             CFGCommonFunction d;
             ok = shoot.save(&d, QStringLiteral("commonfunction")) && ok;
         }
-        // The matrix (the record after the splice wall) and the monitor wall, 2 x 2 each.
-        for (int wall : {Globals::spliceNumber, Globals::spliceNumber + 1}) {
-            WallInfo r = Globals::getWallInfo(wall);
-            r.columns = 2;
-            r.rows = 2;
-            Globals::setWallInfo(r, wall);
-        }
-        for (int i = 0; i < Globals::getMatrixOutputCount(); ++i) {
-            ExternInfo out = Globals::getMatrixOutputInfo(i);
-            out.inputs[0] = 3 * i;
-            Globals::setMatrixOutputInfo(i, out);
-        }
-        for (int i = 0; i < Globals::getMonitorCount(); ++i) {
-            ExternInfo m = Globals::getMonitorInfo(i);
-            m.inputs[0] = i;
-            Globals::setMonitorInfo(i, m);
-        }
+        ShootSession::sampleExternWalls();
         {
             MatrixModel page;
             page.resize(899, 521);
