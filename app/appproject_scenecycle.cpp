@@ -2,6 +2,8 @@
 #include "app/appproject.h"
 
 #include "link/commandlayer.h"
+#include "matrix/matrixmodel.h"
+#include "matrix/monitormodel.h"
 #include "model/globals.h"
 #include "model/rights.h"
 #include "wall/cfgcirculatingmodel.h"
@@ -12,6 +14,27 @@
 
 #include <QMessageBox>
 #include <QtDebug>
+
+namespace {
+
+// A monitor or matrix page's scenes as the cycle lists them (those with stored outputs, as the
+// scene table shows them).
+QList<ModeInfo> pageScenes(const ExternScenePage *page)
+{
+    QList<ModeInfo> list;
+    for (int p = 0; page && p < page->getModeListCount(); ++p) {
+        const ExternModeInfo m = page->getModeList(p);
+        if (m.outputs.isEmpty())
+            continue;
+        ModeInfo row;
+        row.name = m.name;
+        row.number = m.number;
+        list.append(row);
+    }
+    return list;
+}
+
+} // namespace
 
 void Appproject::on_btnModePolling_clicked()
 {
@@ -25,7 +48,15 @@ void Appproject::on_btnModePolling_clicked()
     auto *dialog = new CFGCirculatingModel;
     connect(dialog, &CFGCirculatingModel::sigCirculatingMode, this, &Appproject::slotCirculatingMode);
     dialog->setStyleSheet(Globals::getStyleSheet());
-    dialog->setAllModeList(workArea->getWallModeList());
+    QList<QList<ModeInfo>> lists = workArea->getWallModeList();
+    const int n = Globals::spliceNumber;
+    while (lists.size() < n + 2)
+        lists.append(QList<ModeInfo>());
+    if (workState == n)
+        lists[n] = pageScenes(monitorModel);
+    else if (workState == n + 1)
+        lists[n + 1] = pageScenes(matrixModel);
+    dialog->setAllModeList(lists);
     dialog->setCurrentWall(workState);
     dialog->setModal(true);
     dialog->exec();
@@ -34,9 +65,18 @@ void Appproject::on_btnModePolling_clicked()
 
 void Appproject::slotCirculatingMode(int number)
 {
-    // The canvas recalls the scene on the wall it shows (the cycle runs the current wall only).
-    workArea->loadMode(number);
-    recallBoundMatrixScene(number);
+    // The cycle runs the list of the wall the main window shows, so the recall goes there.
+    const int n = Globals::spliceNumber;
+    if (workState == n) {
+        if (monitorModel)
+            monitorModel->loadMonitorMode(number);
+    } else if (workState == n + 1) {
+        if (matrixModel)
+            matrixModel->loadMatrixMode(number);
+    } else {
+        workArea->loadMode(number);
+        recallBoundMatrixScene(number);
+    }
 }
 
 void Appproject::on_btnModifyMode_clicked()

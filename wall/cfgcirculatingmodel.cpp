@@ -94,20 +94,27 @@ void CFGCirculatingModel::setCycleModeListInit(int wall)
 void CFGCirculatingModel::showEvent(QShowEvent *event)
 {
     loadCycleListFile();
-    CycleLists::prune(cycleWallList, allModeList, Globals::spliceNumber);
+    const int n = Globals::spliceNumber;
+    const bool onPage = currentWall >= n && currentWall < n + 2;
+    CycleLists::prune(cycleWallList, allModeList, n, onPage ? currentWall : -1);
     setCycleModeListInit(wallIndex);
 
     // Each item carries its wall, so a name holding "-" still selects its own wall.
     const QSignalBlocker blocker(ui->cmbScreenWall);
     ui->cmbScreenWall->clear();
     int current = 0;
-    for (int i = 0; i < Globals::spliceNumber; ++i) {
+    for (int i = 0; i < n; ++i) {
         const WallInfo wall = Globals::getWallInfo(i);
         if (!wall.active)
             continue;
         if (i == currentWall)
             current = ui->cmbScreenWall->count();
         ui->cmbScreenWall->addItem(wall.name + QLatin1Char('-') + QString::number(i + 1), i);
+    }
+    // On the monitor or matrix page that page's own scenes can cycle too.
+    if (onPage) {
+        current = ui->cmbScreenWall->count();
+        ui->cmbScreenWall->addItem(Globals::getWallInfo(currentWall).name, currentWall);
     }
     if (ui->cmbScreenWall->count() > 0) {
         ui->cmbScreenWall->setCurrentIndex(current);

@@ -17,7 +17,8 @@ class CFGCirculatingModel;
 // The scene cycle: one cycle list per wall, edited here and kept in "AppInfo/AppCycleMode.info",
 // run by a one-second timer of the dialog, so a cycle lasts only while the dialog is open.
 // Only the list of the main window's current wall can be started: scene numbers belong to their
-// wall, and the recall always lands on the wall the canvas shows.
+// wall, and the recall always lands on the wall the main window shows. On the monitor or matrix
+// page that page is offered as well, with the scenes handed over at its index.
 class CFGCirculatingModel : public FramelessDraggable<QDialog>
 {
     Q_OBJECT

@@ -94,9 +94,11 @@ void pad(QList<CycleWallInfo> &walls, int count)
         walls.append(CycleWallInfo());
 }
 
-void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount)
+void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount, int shownPage)
 {
-    for (int i = 0; i < spliceCount && i < walls.size(); ++i) {
+    for (int i = 0; i < walls.size(); ++i) {
+        if (i >= spliceCount && i != shownPage)
+            continue;
         const QList<ModeInfo> wallScenes = i < scenes.size() ? scenes.at(i) : QList<ModeInfo>();
         QList<CycleModeInfo> &list = walls[i].cycleList;
         for (int k = list.size() - 1; k >= 0; --k) {

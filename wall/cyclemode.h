@@ -47,7 +47,9 @@ void pad(QList<CycleWallInfo> &walls, int count);
 // Drops the entries of splice walls 0..spliceCount-1 whose scene number no longer exists in
 // that wall's scene list (all of them when the wall has no scene). Matched by number: a renamed
 // scene keeps its entries.
-void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount);
+// Drops entries whose scene is gone from the splice walls' lists and, when shownPage is the index
+// of the monitor or matrix page whose scenes were handed over, from that page's list too.
+void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount, int shownPage = -1);
 
 } // namespace CycleLists
 

@@ -14,7 +14,12 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QToolButton>
+#include "wall/cfgcirculatingmodel.h"
+#include "wall/cyclemode.h"
 #include "wall/savemodedialog.h"
+
+#include <QComboBox>
+#include <QTableWidget>
 #include <QtTest>
 
 class TestMatrixBinding : public QObject
@@ -26,6 +31,7 @@ private Q_SLOTS:
     void cycleRecallsTheBoundMatrixScene_data();
     void cycleRecallsTheBoundMatrixScene();
     void matrixPageSavesAndRecallsBoundScenes();
+    void matrixPageCyclesItsOwnScenes();
 
 private:
     QScopedPointer<TempProgramRoot> root;
@@ -158,6 +164,74 @@ void TestMatrixBinding::matrixPageSavesAndRecallsBoundScenes()
     Globals::setWallInfo(m, n);
     w->setCurWorkState(n + 1, false);
     QVERIFY(!group->isEnabled());
+}
+
+// On the matrix page the scene cycle offers the matrix's own scenes; each recall switches the
+// matrix, and the list is kept in the matrix's record of the cycle file.
+void TestMatrixBinding::matrixPageCyclesItsOwnScenes()
+{
+    PtyPair pty;
+    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
+    QSerialPort far;
+    QVERIFY(SerialLine::open(far, pty.endB(), 9600));
+    driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
+    Appproject *w = driven->window.get();
+    auto *page = w->findChild<MatrixModel *>();
+    const int n = Globals::spliceNumber;
+    Globals::setWallActive(n + 1, true);
+    WallInfo m = Globals::getWallInfo(n);
+    m.columns = 2;
+    m.rows = 1;
+    m.matrixCtrlInfo.customerMatrix = true;
+    m.matrixCtrlInfo.useSerialPort = true;
+    m.matrixCtrlInfo.COM = pty.endA();
+    m.matrixCtrlInfo.BaudRate = 9600;
+    m.matrixCtrlInfo.independentCtrl = true;
+    m.matrixCtrlInfo.wallIndex = 0;
+    Globals::setWallInfo(m, n);
+    for (int input : {5, 7}) {
+        ExternInfo out = Globals::getMatrixOutputInfo(0);
+        out.inputs[0] = input;
+        Globals::setMatrixOutputInfo(0, out);
+        page->setMatrixModelInit();
+        page->saveMatrixMode(QStringLiteral("In%1").arg(input));
+    }
+    QCOMPARE(page->getModeListCount(), 2);
+    w->setCurWorkState(n + 1, false);
+    PtyPair::read(far, 1, 200);
+
+    QString chosen;
+    int sceneRows = -1;
+    QByteArray frames;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<CFGCirculatingModel *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        chosen = d->findChild<QComboBox *>(QStringLiteral("cmbScreenWall"))->currentText();
+        auto *scenes = d->findChild<QTableWidget *>(QStringLiteral("ModeList"));
+        sceneRows = scenes->rowCount();
+        scenes->selectAll();
+        d->findChild<QPushButton *>(QStringLiteral("btnAddItem"))->click();
+        auto *start = d->findChild<QPushButton *>(QStringLiteral("btnStartCycle"));
+        QVERIFY(start->isEnabled());
+        start->click();
+        // Scene 1 at 6 s, scene 2 at 11 s.
+        for (int t = 1; t <= 11; ++t)
+            d->handleSingleClick();
+        frames = PtyPair::read(far, 56);
+        d->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
+    });
+    w->findChild<QToolButton *>(QStringLiteral("btnModePolling"))->click();
+    QCOMPARE(chosen, Globals::getWallInfo(n + 1).name);
+    QCOMPARE(sceneRows, 2);
+    QCOMPARE(frames.left(14).toHex(), QByteArray("f00f030902800600000000000000"));
+    QCOMPARE(frames.mid(28, 14).toHex(), QByteArray("f00f030902800800000000000000"));
+
+    QList<CycleWallInfo> kept;
+    QVERIFY(CycleLists::load(kept));
+    QVERIFY(kept.size() >= n + 2);
+    QCOMPARE(kept.at(n + 1).cycleList.size(), 2);
+    QCOMPARE(kept.at(n + 1).cycleList.at(1).number, 2);
+    QVERIFY(kept.at(0).cycleList.isEmpty());
 }
 
 QTEST_MAIN(TestMatrixBinding)

@@ -1,10 +1,12 @@
 // The scene-cycle and scene-management launchers of the main window and the cycle's recall.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "matrix/monitormodel.h"
 #include "tests/app/heldoutgoing.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
@@ -61,6 +63,7 @@ private slots:
     void cycleRefusedWithoutRight();
     void cycleRecallsOnCurrentWall();
     void recallWithoutScenesSendsNothing();
+    void monitorPageCyclesItsOwnScenes();
     void managementOpensOnCurrentWall();
     void managementAcceptedReloadsTheCanvasScenes();
 
@@ -165,6 +168,42 @@ void tst_SceneCycle::recallWithoutScenesSendsNothing()
     takeSentCommands();
     w->slotCirculatingMode(2);
     QVERIFY(loads(takeSentCommands()).isEmpty());
+}
+
+// On the monitor page the cycle offers the monitor wall's own scenes and recalls them there; the
+// splice wall's scenes with the same numbers are not touched.
+void tst_SceneCycle::monitorPageCyclesItsOwnScenes()
+{
+    setRights(true, true);
+    const int n = Globals::spliceNumber;
+    w->workArea->setModelListAdd(scene("Splice", 2));
+    Globals::monitorList = {ExternInfo()};
+    w->setCurWorkState(n, false);
+    QCOMPARE(w->workState, n);
+    w->monitorModel->saveMonitorMode(2, QStringLiteral("m"));
+    takeSentCommands();
+
+    QString chosen;
+    QStringList sceneNames;
+    QStringList sent;
+    whenModal<CFGCirculatingModel>([&](CFGCirculatingModel *d) {
+        chosen = d->findChild<QComboBox *>("cmbScreenWall")->currentText();
+        auto *scenes = d->findChild<QTableWidget *>("ModeList");
+        for (int r = 0; r < scenes->rowCount(); ++r)
+            sceneNames << scenes->item(r, 0)->text();
+        scenes->selectAll();
+        d->findChild<QPushButton *>("btnAddItem")->click();
+        d->findChild<QPushButton *>("btnStartCycle")->click();
+        for (int t = 1; t <= 6; ++t)
+            d->handleSingleClick();
+        sent = takeSentCommands();
+        d->findChild<QPushButton *>("btnExit")->click();
+    });
+    w->ui->btnModePolling->click();
+    QCOMPARE(chosen, Globals::getWallInfo(n).name);
+    QCOMPARE(sceneNames, QStringList("m"));
+    QCOMPARE(loads(sent), QStringList(QStringLiteral("<load,mode,%1,1>").arg(n + 1)));
+    Globals::monitorList.clear();
 }
 
 void tst_SceneCycle::managementOpensOnCurrentWall()
