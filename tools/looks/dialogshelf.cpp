@@ -323,6 +323,14 @@ QList<Entry> makeEntries()
                                            d->setCurrentWall(0);
                                            return static_cast<QWidget *>(d);
                                        }, {}});
+    e << named("CFGCirculatingModel-matrix", {QString(), "Cycle on the matrix page", [] {
+                                                  auto *d = new CFGCirculatingModel;
+                                                  QList<QList<ModeInfo>> lists = sampleScenes();
+                                                  lists << QList<ModeInfo>() << lists.value(0);
+                                                  d->setAllModeList(lists);
+                                                  d->setCurrentWall(Globals::spliceNumber + 1);
+                                                  return static_cast<QWidget *>(d);
+                                              }, {}});
     e << named("CFGModifyMode", {QString(), "Modify scenes", [] {
                                      auto *d = new CFGModifyMode;
                                      d->wallIndex = 0;
