@@ -34,6 +34,11 @@ private Q_SLOTS:
     void matrixPageCyclesItsOwnScenes();
 
 private:
+    // A customer matrix on `port`, one row of two outputs, scenes bound to `boundWall`; the
+    // settings live in the record after the splice walls, the Matrix button's record after it
+    // enables the page. Output 1 carries `input`.
+    static void setUpMatrix(const QString &port, int boundWall, bool pageEnabled, int input);
+
     QScopedPointer<TempProgramRoot> root;
     QScopedPointer<DrivenWindow> driven;
 };
@@ -50,6 +55,25 @@ void TestMatrixBinding::cleanup()
         driven->window->close();
     driven.reset();
     root.reset();
+}
+
+void TestMatrixBinding::setUpMatrix(const QString &port, int boundWall, bool pageEnabled, int input)
+{
+    const int matrixWall = Globals::spliceNumber;
+    Globals::setWallActive(matrixWall + 1, pageEnabled);
+    WallInfo m = Globals::getWallInfo(matrixWall);
+    m.columns = 2;
+    m.rows = 1;
+    m.matrixCtrlInfo.customerMatrix = true;
+    m.matrixCtrlInfo.useSerialPort = true;
+    m.matrixCtrlInfo.COM = port;
+    m.matrixCtrlInfo.BaudRate = 9600;
+    m.matrixCtrlInfo.independentCtrl = true;
+    m.matrixCtrlInfo.wallIndex = boundWall;
+    Globals::setWallInfo(m, matrixWall);
+    ExternInfo out = Globals::getMatrixOutputInfo(0);
+    out.inputs[0] = input;
+    Globals::setMatrixOutputInfo(0, out);
 }
 
 void TestMatrixBinding::cycleRecallsTheBoundMatrixScene_data()
@@ -76,24 +100,7 @@ void TestMatrixBinding::cycleRecallsTheBoundMatrixScene()
     auto *page = w->findChild<MatrixModel *>();
     QVERIFY(page);
 
-    // A customer matrix on the pty, one row of two outputs, scenes bound to wall `boundWall`.
-    // The settings live in the record after the splice walls; the Matrix button's record after
-    // it enables the page.
-    const int matrixWall = Globals::spliceNumber;
-    Globals::setWallActive(matrixWall + 1, pageEnabled);
-    WallInfo m = Globals::getWallInfo(matrixWall);
-    m.columns = 2;
-    m.rows = 1;
-    m.matrixCtrlInfo.customerMatrix = true;
-    m.matrixCtrlInfo.useSerialPort = true;
-    m.matrixCtrlInfo.COM = pty.endA();
-    m.matrixCtrlInfo.BaudRate = 9600;
-    m.matrixCtrlInfo.independentCtrl = true;
-    m.matrixCtrlInfo.wallIndex = boundWall;
-    Globals::setWallInfo(m, matrixWall);
-    ExternInfo out = Globals::getMatrixOutputInfo(0);
-    out.inputs[0] = 5;
-    Globals::setMatrixOutputInfo(0, out);
+    setUpMatrix(pty.endA(), boundWall, pageEnabled, 5);
     page->setMatrixModelInit();
     // The tiles are connected after they took their records: building them switches nothing.
     QCOMPARE(PtyPair::read(far, 1, 200), QByteArray());
@@ -125,20 +132,7 @@ void TestMatrixBinding::matrixPageSavesAndRecallsBoundScenes()
     Appproject *w = driven->window.get();
     auto *page = w->findChild<MatrixModel *>();
     const int n = Globals::spliceNumber;
-    Globals::setWallActive(n + 1, true);
-    WallInfo m = Globals::getWallInfo(n);
-    m.columns = 2;
-    m.rows = 1;
-    m.matrixCtrlInfo.customerMatrix = true;
-    m.matrixCtrlInfo.useSerialPort = true;
-    m.matrixCtrlInfo.COM = pty.endA();
-    m.matrixCtrlInfo.BaudRate = 9600;
-    m.matrixCtrlInfo.independentCtrl = true;
-    m.matrixCtrlInfo.wallIndex = 0;
-    Globals::setWallInfo(m, n);
-    ExternInfo out = Globals::getMatrixOutputInfo(0);
-    out.inputs[0] = 5;
-    Globals::setMatrixOutputInfo(0, out);
+    setUpMatrix(pty.endA(), 0, true, 5);
     page->setMatrixModelInit();
 
     w->setCurWorkState(n + 1, false);
@@ -160,6 +154,7 @@ void TestMatrixBinding::matrixPageSavesAndRecallsBoundScenes()
     QCOMPARE(PtyPair::read(far, 28).left(14).toHex(), QByteArray("f00f030902800600000000000000"));
 
     // Without the binding the page's scene buttons stay off.
+    WallInfo m = Globals::getWallInfo(n);
     m.matrixCtrlInfo.independentCtrl = false;
     Globals::setWallInfo(m, n);
     w->setCurWorkState(n + 1, false);
@@ -178,21 +173,8 @@ void TestMatrixBinding::matrixPageCyclesItsOwnScenes()
     Appproject *w = driven->window.get();
     auto *page = w->findChild<MatrixModel *>();
     const int n = Globals::spliceNumber;
-    Globals::setWallActive(n + 1, true);
-    WallInfo m = Globals::getWallInfo(n);
-    m.columns = 2;
-    m.rows = 1;
-    m.matrixCtrlInfo.customerMatrix = true;
-    m.matrixCtrlInfo.useSerialPort = true;
-    m.matrixCtrlInfo.COM = pty.endA();
-    m.matrixCtrlInfo.BaudRate = 9600;
-    m.matrixCtrlInfo.independentCtrl = true;
-    m.matrixCtrlInfo.wallIndex = 0;
-    Globals::setWallInfo(m, n);
     for (int input : {5, 7}) {
-        ExternInfo out = Globals::getMatrixOutputInfo(0);
-        out.inputs[0] = input;
-        Globals::setMatrixOutputInfo(0, out);
+        setUpMatrix(pty.endA(), 0, true, input);
         page->setMatrixModelInit();
         page->saveMatrixMode(QStringLiteral("In%1").arg(input));
     }
