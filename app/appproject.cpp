@@ -3,6 +3,7 @@
 #include "app/answerwatch.h"
 
 #include "app/inputmenu.h"
+#include "app/inputpanels.h"
 
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
@@ -149,6 +150,12 @@ void Appproject::buildForm()
 {
     ui->setupUi(this);
     inputMenu = new InputContextMenu(this);
+    // The height the operator drags the open camera tree to is kept over refills, page changes
+    // and a collapse.
+    connect(ui->splitterSource, &QSplitter::splitterMoved, this, [this] {
+        if (ui->SpliceIPCamera->maximumHeight() == InputPanels::kCameraTreeExpanded)
+            cameraTreeHeight = ui->splitterSource->sizes().value(1);
+    });
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
     ui->cmbResolution->setView(new QListView);

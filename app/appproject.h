@@ -219,6 +219,9 @@ public slots:
     void setSpliceIPCameraInit();
     // Shows the camera tree where it belongs: on the input page of a wall with IP-stream inputs.
     void placeCameraTree();
+    // Gives the shown camera tree its height in the splitter under the input tree: the height the
+    // operator last dragged it to while open, within the tree's maximum.
+    void sizeCameraTree();
     int getInputTypeCount(int kind);
     void setTreeWidgetItem(QString groupName, int kind);
     QString getPreviewInputIndex(int input);
@@ -516,6 +519,8 @@ private:
     // The input context menu: the channel it acts on and its lock-out after a split change.
     InputContextMenu *inputMenu = nullptr;
     bool spliceInputFilling = false;
+    // The open camera tree's height in the source page's splitter; 0 until the operator drags it.
+    int cameraTreeHeight = 0;
     bool matrixInputFilling = false;
 
     // Display-unit power: the sequence, its timers and the screen-control port.

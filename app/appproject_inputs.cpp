@@ -57,6 +57,18 @@ void Appproject::placeCameraTree()
     const bool cameras = root && root->childCount() > 0;
     ui->SpliceIPCamera->setVisible(leftWidgetState == SystemChannel && cameras
                                    && getInputTypeCount(InputPanels::kIPStreamKind) != 0);
+    sizeCameraTree();
+}
+
+void Appproject::sizeCameraTree()
+{
+    if (ui->SpliceIPCamera->isHidden())
+        return;
+    // The input tree stretches: the camera tree keeps the height given here and the input tree
+    // takes the rest, whatever the splitter's own height.
+    const int wanted = cameraTreeHeight > 0 ? cameraTreeHeight : InputPanels::kCameraTreeExpanded;
+    const int camera = qMin(wanted, ui->SpliceIPCamera->maximumHeight());
+    ui->splitterSource->setSizes({qMax(1, ui->splitterSource->sizes().value(0)), camera});
 }
 
 int Appproject::getInputTypeCount(int kind)
@@ -77,11 +89,14 @@ QString Appproject::getPreviewInputIndex(int input)
 void Appproject::on_SpliceIPCamera_expanded(QModelIndex)
 {
     InputPanels::setCameraTreeExpanded(ui->SpliceIPCamera, true);
+    // A new maximum does not resize the tree in its splitter by itself.
+    sizeCameraTree();
 }
 
 void Appproject::on_SpliceIPCamera_collapsed(QModelIndex)
 {
     InputPanels::setCameraTreeExpanded(ui->SpliceIPCamera, false);
+    sizeCameraTree();
 }
 
 void Appproject::on_SpliceInput_itemDoubleClicked(QTreeWidgetItem *item, int)

@@ -337,6 +337,8 @@ void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)
         if (pageButtons[i])
             pageButtons[i]->setChecked(i == style);
     }
+    // The input tree and the camera tree share a splitter that only the input page shows.
+    ui->splitterSource->setVisible(style == SystemChannel);
     placeCameraTree();
 
     ui->LeftTreeMenu->setWindowTitle(tr(kLeftPageNames[style].source, kLeftPageNames[style].comment));

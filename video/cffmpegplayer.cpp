@@ -199,6 +199,7 @@ bool CFFmpegPlayer::readStream(AVFormatContext *format)
     // The decoder is opened here once, so a stream whose decoder cannot be opened is reopened
     // after the retry delay instead of being read with no picture for ever.
     if (!decoderOpens(stream->codecpar)) {
+        ++undecodable;
         std::printf("[%d].Could't open avcodec.\n", channel);
         std::fflush(stdout);
         return false;

@@ -64,6 +64,8 @@ public:
     PrevEchoInfo echoInfo() const { return info; }
     // Connections made since construction (the reader's retries show in it).
     int openCount() const { return opens.load(); }
+    // Streams opened whose decoder could not be opened (each is closed and opened again).
+    int decoderFailures() const { return undecodable.load(); }
 
     // "rtsp://" + board address + "/mjpg" + sub-channel; the address may carry ":port".
     static QString streamUrl(const QString &boardAddress, int subChannel);
@@ -89,6 +91,7 @@ private:
 
     std::atomic<bool> playing{false};
     std::atomic<int> opens{0};
+    std::atomic<int> undecodable{0};
     QMutex retryMutex;
     QWaitCondition retryWake;
 };

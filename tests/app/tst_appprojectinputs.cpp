@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 
 #include "app/inputmenu.h"
 #include "tests/app/windowfixture.h"
@@ -36,6 +37,7 @@ private slots:
     void ipCameraDialogSavesHoweverClosed_data();
     void ipCameraDialogSavesHoweverClosed();
     void wallCountReplyReshowsTheLeftPage();
+    void cameraTreeBorderDrags();
     void canvasRequestShowsTheCurrentTreeInput();
 
 private:
@@ -46,6 +48,21 @@ private:
     DrivenWindow *driven = nullptr;
     Appproject *w = nullptr;
 };
+
+namespace {
+
+// Drags a splitter's handle by dy pixels with the left button, as the operator does.
+void dragHandle(QSplitterHandle *handle, int dy)
+{
+    const QPoint from = handle->rect().center();
+    const QPoint to = from + QPoint(0, dy);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+} // namespace
 
 QTreeWidgetItem *tst_AppprojectInputs::inputItem(int channel) const
 {
@@ -300,6 +317,69 @@ void tst_AppprojectInputs::wallCountReplyReshowsTheLeftPage()
     QVERIFY(w->ui->btnSpliceMode->isChecked());
     w->on_btnSpliceInput_clicked();
     QVERIFY(w->ui->SpliceInput->isVisible());
+}
+
+// The border between the input tree and the camera tree is a splitter the operator drags. The
+// open camera tree starts at its usual height; a collapse, another page and a new camera list
+// keep the height it was dragged to.
+void tst_AppprojectInputs::cameraTreeBorderDrags()
+{
+    QFile list(root->filePath("Document/exitedIPC.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const char *name : {"Lobby", "Gate", "Yard"})
+        list.write(QByteArray("describe=") + name + "\t\turl=rtsp://127.0.0.1/" + name
+                   + "\t\tuser=admin\t\tkey=\t\trtspurl=rtsp://127.0.0.1/" + name
+                   + "\t\tmainStream=\t\tsubStream=\t\tgroupName=Hall\t\t\n");
+    list.close();
+    QVERIFY(list.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    w->on_btnSpliceInput_clicked();
+    w->setSpliceIPCameraInit();
+
+    QSplitter *splitter = w->ui->splitterSource;
+    QTreeWidget *inputs = w->ui->SpliceInput;
+    QTreeWidget *cameras = w->ui->SpliceIPCamera;
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QCOMPARE(splitter->indexOf(inputs), 0);
+    QCOMPARE(splitter->indexOf(cameras), 1);
+    QTRY_VERIFY(cameras->isVisible() && splitter->handle(1)->isVisible());
+    QCOMPARE(cameras->topLevelItem(0)->child(0)->childCount(), 3);
+    QTRY_COMPARE(cameras->height(), 300);
+    const int total = inputs->height() + cameras->height();
+    QVERIFY2(inputs->height() > 100, qPrintable(QString::number(inputs->height())));
+
+    QSplitterHandle *border = splitter->handle(1);
+    dragHandle(border, 120);
+    QTRY_COMPARE(cameras->height(), 180);
+    QTRY_COMPARE(inputs->height(), total - 180);
+    dragHandle(border, -60);
+    QTRY_COMPARE(cameras->height(), 240);
+    QTRY_COMPARE(inputs->height(), total - 240);
+    // Not beyond the open tree's maximum.
+    dragHandle(border, -200);
+    QTRY_COMPARE(cameras->height(), 300);
+    QTRY_COMPARE(inputs->height(), total - 300);
+    dragHandle(border, 100);
+    QTRY_COMPARE(cameras->height(), 200);
+
+    // Collapsed it shrinks to its top row and the input tree takes the room; opened again it
+    // has its dragged height back.
+    QTreeWidgetItem *top = cameras->topLevelItem(0);
+    cameras->setCurrentItem(top);
+    cameras->collapseItem(top);
+    QTRY_COMPARE(cameras->height(), 40);
+    QTRY_COMPARE(inputs->height(), total - 40);
+    cameras->expandItem(top);
+    QTRY_COMPARE(cameras->height(), 200);
+    QTRY_COMPARE(inputs->height(), total - 200);
+
+    w->on_btnSpliceMode_clicked();
+    QTRY_VERIFY(w->ui->SpliceMode->isVisible());
+    QVERIFY(!splitter->isVisible());
+    w->on_btnSpliceInput_clicked();
+    w->setSpliceIPCameraInit();
+    QTRY_VERIFY(splitter->isVisible() && cameras->isVisible());
+    QTRY_COMPARE(cameras->height(), 200);
+    QTRY_COMPARE(inputs->height(), total - 200);
 }
 
 void tst_AppprojectInputs::canvasRequestShowsTheCurrentTreeInput()

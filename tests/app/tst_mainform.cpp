@@ -70,7 +70,8 @@ const NamedClass formObjects[] = {
     {"leftMenu", "QWidget"}, {"wdgSpliceManage", "QWidget"}, {"btnSpliceInput", "QPushButton"},
     {"btnSplicePreview", "QPushButton"}, {"btnSpliceMode", "QPushButton"}, {"MatrixInput", "TreeWidget"},
     {"SplicePreview", "QWidget"}, {"signalPreview", "QScrollArea"}, {"scrollAreaContents", "QWidget"},
-    {"SpliceInput", "TreeWidget"}, {"SpliceMode", "QTableWidget"}, {"SpliceIPCamera", "CameraListDrag"},
+    {"splitterSource", "QSplitter"}, {"SpliceInput", "TreeWidget"}, {"SpliceMode", "QTableWidget"},
+    {"SpliceIPCamera", "CameraListDrag"},
     // Work area
     {"splitter", "QSplitter"}, {"MonitorSpace", "QWidget"}, {"monitorSpace", "QWidget"},
     {"MonitorControlStrip", "QDockWidget"}, {"dockWidgetContents_3", "QWidget"}, {"IPBOXControl", "QWidget"},
@@ -395,9 +396,18 @@ void TestMainForm::placement()
     QCOMPARE(cell("gridLayout_36", "wdgSpliceManage"), (QList<int>{0, 0, 1, 1}));
     QCOMPARE(cell("gridLayout_36", "MatrixInput"), (QList<int>{1, 0, 1, 2}));
     QCOMPARE(cell("gridLayout_36", "SplicePreview"), (QList<int>{5, 0, 1, 1}));
-    QCOMPARE(cell("gridLayout_36", "SpliceInput"), (QList<int>{7, 0, 1, 2}));
+    // The input tree and the camera tree under it share a splitter whose border the operator drags.
+    QCOMPARE(cell("gridLayout_36", "splitterSource"), (QList<int>{7, 0, 1, 2}));
+    auto *source = form.find<QSplitter>("splitterSource");
+    QCOMPARE(source->orientation(), Qt::Vertical);
+    QCOMPARE(source->count(), 2);
+    QCOMPARE(source->widget(0), form.find<QWidget>("SpliceInput"));
+    QCOMPARE(source->widget(1), form.find<QWidget>("SpliceIPCamera"));
+    QVERIFY(!source->childrenCollapsible());
+    // The input tree takes what the camera tree leaves.
+    QCOMPARE(source->widget(0)->sizePolicy().verticalStretch(), 1);
+    QCOMPARE(source->widget(1)->sizePolicy().verticalStretch(), 0);
     QCOMPARE(cell("gridLayout_36", "SpliceMode"), (QList<int>{8, 0, 1, 2}));
-    QCOMPARE(cell("gridLayout_36", "SpliceIPCamera"), (QList<int>{9, 0, 1, 1}));
     QCOMPARE(cell("gridLayout", "btnSpliceInput"), (QList<int>{0, 0, 1, 1}));
     QCOMPARE(cell("gridLayout", "btnSplicePreview"), (QList<int>{0, 2, 1, 1}));
     QCOMPARE(cell("gridLayout", "btnSpliceMode"), (QList<int>{0, 4, 1, 1}));

@@ -30,15 +30,39 @@ QString RtspPeer::scriptPath()
 
 bool RtspPeer::start(quint16 port, bool busy, int timeoutMs)
 {
+    return launch(busy ? QStringList{QStringLiteral("--busy")} : QStringList(), port, timeoutMs);
+}
+
+bool RtspPeer::startUndecodable(Undecodable kind, quint16 port, int timeoutMs)
+{
+    const QString name = kind == Undecodable::NoDecoder ? QStringLiteral("nodecoder") : QStringLiteral("badconfig");
+    return launch({QStringLiteral("--undecodable"), name}, port, timeoutMs);
+}
+
+bool RtspPeer::makeDecodable(int timeoutMs)
+{
+    if (!isRunning())
+        return false;
+    m_process.write("decodable\n");
+    QByteArray out;
+    return QTest::qWaitFor(
+        [&] {
+            out += m_process.readAllStandardOutput();
+            return out.contains("DECODABLE\n") || !isRunning();
+        },
+        timeoutMs)
+           && out.contains("DECODABLE\n");
+}
+
+bool RtspPeer::launch(const QStringList &options, quint16 port, int timeoutMs)
+{
     stop();
     m_error.clear();
     if (!QFileInfo::exists(QString::fromLatin1(kPython)) || !QFileInfo::exists(scriptPath())) {
         m_error = QStringLiteral("%1 or %2 missing").arg(QLatin1String(kPython), scriptPath());
         return false;
     }
-    QStringList args{scriptPath(), QStringLiteral("--port"), QString::number(port)};
-    if (busy)
-        args << QStringLiteral("--busy");
+    const QStringList args = QStringList{scriptPath(), QStringLiteral("--port"), QString::number(port)} + options;
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QString::fromLatin1(kPython), args);
     if (!m_process.waitForStarted(timeoutMs)) {

@@ -13,6 +13,13 @@
 class RtspPeer
 {
 public:
+    // What "/mjpg0" serves until makeDecodable(): a stream FFmpeg opens but cannot decode.
+    enum class Undecodable
+    {
+        NoDecoder,  // raw 4:4:4 video, a codec without a decoder
+        BadConfig,  // Theora with a damaged configuration: the decoder refuses to open
+    };
+
     struct Yuv
     {
         int y, u, v;
@@ -27,6 +34,11 @@ public:
     // when python3, GStreamer's bindings or the port are missing; errorText() says why. busy draws
     // a moving ball over each quadrant instead of flat colour.
     bool start(quint16 port = 0, bool busy = false, int timeoutMs = 15000);
+    // As start, with "/mjpg0" undecodable (each session built on its own) until makeDecodable().
+    bool startUndecodable(Undecodable kind, quint16 port = 0, int timeoutMs = 15000);
+    // Sessions of "/mjpg0" opened from now on get the motion JPEG mosaic; true once the server
+    // said so.
+    bool makeDecodable(int timeoutMs = 10000);
     // Ends the server (SIGTERM, then kill) and waits for it to go.
     void stop();
     bool isRunning() const;
@@ -47,6 +59,8 @@ public:
     static QString scriptPath();
 
 private:
+    bool launch(const QStringList &options, quint16 port, int timeoutMs);
+
     QProcess m_process;
     quint16 m_port = 0;
     QString m_error;

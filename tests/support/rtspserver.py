@@ -9,6 +9,12 @@ Quadrant colours of /mjpgN are QUADRANTS rotated left by N (top-left, top-right,
 bottom-right), so each path shows which one was opened. --busy draws a moving ball over each
 quadrant's colour instead of a flat field (for benchmarks: real encoder and decoder work).
 
+--undecodable KIND makes /mjpg0 serve a stream that FFmpeg reads but cannot decode, each
+session on its own, until the line "decodable" arrives on stdin; sessions opened after it get
+the motion JPEG mosaic again, and "DECODABLE" on stdout says so. KIND:
+  nodecoder   raw 4:4:4 video (RTP "RAW", YCbCr-4:4:4), a codec FFmpeg has no decoder for
+  badconfig   Theora whose SDP configuration is damaged, so the decoder refuses to open
+
 Prints "PORT <n>" on stdout once listening, then serves until SIGTERM or SIGINT.
 Run by Debian's /usr/bin/python3 (python3-gi, gir1.2-gst-rtsp-server-1.0).
 """
@@ -67,12 +73,38 @@ def launch_h264(busy):
             + " ".join(sources) + " )")
 
 
+def launch_undecodable(kind):
+    src = "videotestsrc is-live=true ! video/x-raw,width=64,height=48,framerate=25/1"
+    if kind == "nodecoder":
+        return f"( {src},format=AYUV ! rtpvrawpay name=pay0 pt=96 )"
+    # The payloader's caps are rewritten on their way to the SDP; the server takes the caps of
+    # the element named pay0.
+    return (f"( {src} ! theoraenc ! rtptheorapay pt=96 config-interval=1 "
+            "! capssetter name=pay0 caps=\"application/x-rtp,configuration=(string)AAAAAQ\" )")
+
+
+def switch_on_stdin(factory, launch):
+    """Gives factory the launch text once "decodable" is read from stdin."""
+    def readable(channel, condition):
+        line = channel.readline()
+        if not line:
+            return False
+        if line.strip() == "decodable":
+            factory.set_launch(launch)
+            print("DECODABLE", flush=True)
+        return True
+    channel = GLib.IOChannel.unix_new(sys.stdin.fileno())
+    GLib.io_add_watch(channel, GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP, readable)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=0, help="TCP port; 0 picks a free one")
     parser.add_argument("--address", default="127.0.0.1")
     parser.add_argument("--busy", action="store_true", help="moving content instead of flat fields")
     parser.add_argument("--quality", type=int, default=85, help="JPEG quality")
+    parser.add_argument("--undecodable", choices=["nodecoder", "badconfig"],
+                        help="/mjpg0 cannot be decoded until \"decodable\" is read from stdin")
     args = parser.parse_args()
 
     if not args.address.startswith("127."):
@@ -86,8 +118,14 @@ def main():
     mounts = server.get_mount_points()
     for channel in range(4):
         factory = GstRtspServer.RTSPMediaFactory()
-        factory.set_launch(launch_mjpeg(channel, args.busy, args.quality))
-        factory.set_shared(True)
+        launch = launch_mjpeg(channel, args.busy, args.quality)
+        if channel == 0 and args.undecodable:
+            # Not shared: every session is built from the launch text of its time.
+            factory.set_launch(launch_undecodable(args.undecodable))
+            switch_on_stdin(factory, launch)
+        else:
+            factory.set_launch(launch)
+            factory.set_shared(True)
         mounts.add_factory(f"/mjpg{channel}", factory)
     factory = GstRtspServer.RTSPMediaFactory()
     factory.set_launch(launch_h264(args.busy))

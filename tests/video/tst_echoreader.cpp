@@ -29,6 +29,8 @@ private Q_SLOTS:
     void announcesTheCellsOfItsChannelList_data();
     void announcesTheCellsOfItsChannelList();
     void retriesWhileTheServerIsAway();
+    void retriesAnUndecodableStreamUntilItPlays_data();
+    void retriesAnUndecodableStreamUntilItPlays();
     void stopJoinsEveryThread();
     void unreachableBoardStopsQuickly();
     void subChannelChanges_data();
@@ -227,6 +229,47 @@ void TestEchoReader::retriesWhileTheServerIsAway()
     QVERIFY2(own.start(port), qPrintable(own.errorText()));
     QTRY_VERIFY_WITH_TIMEOUT(player->openCount() >= 2, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(cells.counts.value(5) > before + 5, 20000);
+    QVERIFY(player->stopAll());
+}
+
+void TestEchoReader::retriesAnUndecodableStreamUntilItPlays_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("no decoder for the codec") << int(RtspPeer::Undecodable::NoDecoder);
+    QTest::newRow("decoder refuses the configuration") << int(RtspPeer::Undecodable::BadConfig);
+}
+
+void TestEchoReader::retriesAnUndecodableStreamUntilItPlays()
+{
+    QFETCH(int, kind);
+    RtspPeer own;
+    QVERIFY2(own.startUndecodable(RtspPeer::Undecodable(kind)), qPrintable(own.errorText()));
+    EchoBoards::use({EchoBoards::board(own.hostPort(), 0, {{5, 6, 7, 8}})});
+    Cells cells;
+    auto player = reader(0, own.hostPort(), &cells);
+    player->startPlay();
+
+    // The stream opens and its packets flow, but its decoder cannot be opened: the reader closes
+    // it and opens it again, over and over, and no picture reaches the tiles (they keep their
+    // no-frame look).
+    QTRY_VERIFY_WITH_TIMEOUT(player->decoderFailures() >= 3, 20000);
+    QVERIFY(player->isPlaying());
+    QVERIFY(player->isRunning());
+    QVERIFY(player->openCount() >= 3);
+    QVERIFY(cells.counts.isEmpty());
+    QVERIFY(!player->videoDecoder()->isRunning());
+
+    // Once the board serves a stream that decodes, the next attempt plays it.
+    QVERIFY(own.makeDecodable());
+    const QList<RtspPeer::Yuv> colours = RtspPeer::quadrantYuv(0);
+    QTRY_VERIFY_WITH_TIMEOUT(cells.near(5, colours[0], 3.0) && cells.near(8, colours[3], 3.0), 20000);
+    const int failures = player->decoderFailures();
+    const int opens = player->openCount();
+    const int before = cells.counts.value(5);
+    QTRY_VERIFY_WITH_TIMEOUT(cells.counts.value(5) > before + 5, 20000);
+    // It stays on the stream that plays.
+    QCOMPARE(player->decoderFailures(), failures);
+    QCOMPARE(player->openCount(), opens);
     QVERIFY(player->stopAll());
 }
 

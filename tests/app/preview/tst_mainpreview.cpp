@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void initTestCase();
     void echoShowsTheWindowsInput();
     void tilesSitInInputOrder();
+    void tilesWaitForADecodableStream();
     void switchesShowOnlyWithLivePreview_data();
     void switchesShowOnlyWithLivePreview();
     void switchesStartAndStopTheReaders();
@@ -174,6 +176,34 @@ void TestMainPreview::tilesSitInInputOrder()
     button(w, "btnPreview")->click();
     QVERIFY(threadsEnded(w.echoReaders()));
     QVERIFY(!tiles[0]->hasFrame());
+    w.close();
+}
+
+// A board whose stream opens but cannot be decoded: its reader keeps reopening it, and the tiles
+// keep their no-frame look with no message to the operator. Once the stream decodes, the tiles
+// show it without anyone touching a switch.
+void TestMainPreview::tilesWaitForADecodableStream()
+{
+    RtspPeer board;
+    QVERIFY2(board.startUndecodable(RtspPeer::Undecodable::BadConfig), qPrintable(board.errorText()));
+    ShownWindow s(1, previewWall(1, {EchoBoards::board(board.hostPort(), 0, {{0, 1, -1, -1}})}));
+    Appproject &w = s.w();
+    const QList<YZKSignalPreview *> &tiles = w.signalPreviewTiles();
+    button(w, "btnSplicePreview")->click();
+    QTRY_VERIFY(w.findChild<QScrollArea *>(QStringLiteral("signalPreview"))->isVisible());
+    button(w, "btnPreview")->click();
+    CFFmpegPlayer *reader = w.echoReaders()->readers().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(reader->decoderFailures() >= 2, 20000);
+    QVERIFY(reader->isPlaying());
+    QVERIFY(!tiles[0]->hasFrame());
+    QVERIFY(!tiles[1]->hasFrame());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!(qobject_cast<QMessageBox *>(top) && top->isVisible()), qPrintable(top->objectName()));
+
+    QVERIFY(board.makeDecodable());
+    QTRY_VERIFY_WITH_TIMEOUT(tiles[0]->hasFrame() && tiles[1]->hasFrame(), 20000);
+    button(w, "btnPreview")->click();
+    QVERIFY(threadsEnded(w.echoReaders()));
     w.close();
 }
 
