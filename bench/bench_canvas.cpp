@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QVector>
 
 #include "link/commandlayer.h"
 #include "link/queuebytes.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kWindows = 144;
 
-WallInfo wallWithWindows(int count)
+WallInfo wallWithWindows(int count, int firstInput = 0)
 {
     WallInfo w = Globals::getWallInfo(0);
     w.columns = 4;
@@ -37,7 +38,7 @@ WallInfo wallWithWindows(int count)
     for (int i = 0; i < count; ++i) {
         StoreWinInfo s;
         s.winInfo.winId = i + 1;
-        s.winInfo.inputINdex = i % 8;
+        s.winInfo.inputINdex = (i + firstInput) % 8;
         s.winInfo.infoState = i % 2;
         s.winInfo.winRect = QRect((i % 18) * 420, (i / 18) * 270, 420, 270);
         w.winList << s;
@@ -45,34 +46,57 @@ WallInfo wallWithWindows(int count)
     return w;
 }
 
-// Arguments: the wall's live-preview flag (1: the first 64 windows have a live view) and the
-// number of windows.
-void BM_RebuildWall(benchmark::State &state)
+// Rebuilds the canvas from each wall in turn, once before timing (the first rebuild also
+// polishes the pool's windows, once per program) and then once an iteration.
+void rebuildInTurn(benchmark::State &state, QVector<WallInfo> walls, int count)
 {
-    const int count = int(state.range(1));
-    WallInfo wall = wallWithWindows(count);
-    wall.screenParam = int(state.range(0));
-    Globals::setWallInfo(wall, 0);
+    for (WallInfo &w : walls)
+        w.screenParam = int(state.range(0));
+    Globals::setWallInfo(walls.first(), 0);
     WorkArea area;
     area.resize(1920, 1080);
     area.show();
     QApplication::processEvents();
-    // The first rebuild also polishes the pool's windows (once per program); it is left out.
-    area.setWallInfoInit(wall);
-    QApplication::processEvents();
-    for (auto _ : state) {
-        area.setWallInfoInit(wall);
+    for (const WallInfo &w : qAsConst(walls)) {
+        area.setWallInfoInit(w);
         QApplication::processEvents();
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        area.setWallInfoInit(walls.at(turn));
+        QApplication::processEvents();
+        turn = (turn + 1) % walls.size();
     }
     if (area.windowList(true).size() != count)
         state.SkipWithError("not every window was rebuilt");
     state.counters["per_window"] =
         benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// Arguments: the wall's live-preview flag (1: the first 64 windows have a live view) and the
+// number of windows.
+void BM_RebuildWall(benchmark::State &state)
+{
+    const int count = int(state.range(1));
+    rebuildInTurn(state, {wallWithWindows(count)}, count);
+}
 BENCHMARK(BM_RebuildWall)
     ->Args({0, 16})
     ->Args({0, 36})
     ->Args({0, 64})
+    ->Args({0, 144})
+    ->Args({1, 144})
+    ->Unit(benchmark::kMillisecond);
+
+// Two walls of the same windows whose inputs differ, rebuilt in turn: every window changes its
+// colour and its name with each rebuild, as when another scene is called.
+void BM_RebuildWallRecoloured(benchmark::State &state)
+{
+    const int count = int(state.range(1));
+    rebuildInTurn(state, {wallWithWindows(count, 0), wallWithWindows(count, 1)}, count);
+}
+BENCHMARK(BM_RebuildWallRecoloured)
+    ->Args({0, 16})
     ->Args({0, 144})
     ->Args({1, 144})
     ->Unit(benchmark::kMillisecond);
@@ -110,6 +134,52 @@ void BM_PlainWidgets144(benchmark::State &state)
 }
 BENCHMARK(BM_PlainWidgets144)->Unit(benchmark::kMillisecond);
 
+// With BENCH_CANVAS_GRAB=FILE.png the program only draws a wall of windows of several colours,
+// states and sizes, some of them grouped, into that picture (for comparing the looks of two
+// builds) and ends.
+int grabWall(const QString &path)
+{
+    WallInfo wall = wallWithWindows(0);
+    const int widths[] = {1900, 1200, 800, 600, 420, 300, 220, 160, 120, 90};
+    const int heights[] = {1000, 700, 500, 330, 270, 200, 150, 100, 60, 45};
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int w = widths[i % 10];
+        const int h = heights[(i * 3) % 10];
+        if (x + w > 7680) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        StoreWinInfo s;
+        s.winInfo.winId = i + 1;
+        s.winInfo.inputINdex = i % 8;
+        s.winInfo.infoState = (i / 8) % 2 == 0;
+        s.winInfo.winRect = QRect(x, y, w, h);
+        wall.winList << s;
+        x += w;
+        rowHeight = qMax(rowHeight, h);
+    }
+    Globals::setWallInfo(wall, 0);
+    WorkArea area;
+    area.resize(1920, 1080);
+    area.show();
+    QApplication::processEvents();
+    area.setWallInfoInit(wallWithWindows(16, 3));
+    QApplication::processEvents();
+    area.setWallInfoInit(wall);
+    QApplication::processEvents();
+    const QList<WorkWinFrame *> windows = area.windowList(true);
+    for (int i = 3; i < windows.size(); i += 7) {
+        windows.at(i)->setWindowGroupState(true);
+        windows.at(i)->setWorkWinLayout();
+    }
+    QApplication::processEvents();
+    return area.grab().save(path) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -122,6 +192,9 @@ int main(int argc, char **argv)
     Globals::spliceNumber = 1;
     Globals::setWallInfoInit();
     Globals::setInputInfoInit(8);
+    const QString grab = qEnvironmentVariable("BENCH_CANVAS_GRAB");
+    if (!grab.isEmpty())
+        return grabWall(grab);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

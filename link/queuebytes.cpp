@@ -21,8 +21,14 @@ bool QueueBytes::push(const char *bytes, int length)
     }
     // A deep copy made outside the lock: the queued bytes share nothing with the producer.
     QByteArray copy(bytes, length);
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_items.push_back(std::move(copy));
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_items.push_back(std::move(copy));
+    }
+    // Raised after the queue is unlocked: the woken consumer goes straight on to pop instead of
+    // sleeping again on the lock this thread still holds. The event has a lock of its own,
+    // which the consumer never takes, so detaching still waits for a raise in progress.
+    std::lock_guard<std::mutex> guard(m_wakeLock);
     if (m_wake)
         m_wake->raise();
     return true;
@@ -61,13 +67,13 @@ int QueueBytes::count() const
 
 void QueueBytes::attachWakeEvent(WakeEvent *event)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_wakeLock);
     m_wake = event;
 }
 
 void QueueBytes::detachWakeEvent(WakeEvent *event)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_wakeLock);
     if (m_wake == event)
         m_wake = nullptr;
 }

@@ -40,6 +40,7 @@ public:
 private:
     mutable std::mutex m_lock;
     std::deque<QByteArray> m_items;
+    std::mutex m_wakeLock; // guards m_wake
     WakeEvent *m_wake = nullptr;
 };
 

@@ -13,7 +13,10 @@
 #include <QtDebug>
 
 #include <chrono>
+#include <cerrno>
 #include <utility>
+
+#include <unistd.h>
 
 RsMachineThread::RsMachineThread(QObject *parent)
     : QThread(parent)
@@ -43,6 +46,7 @@ void RsMachineThread::Initialise()
     connect(QThread::currentThread(), &QThread::finished, this, [this] {
         delete udpSocket;
         udpSocket = nullptr;
+        shareSerialHandle(false);
         delete serialPort;
         serialPort = nullptr;
         serialState = SerialClosed;
@@ -158,18 +162,29 @@ void RsMachineThread::appendReceived(const char *data, int count)
 
 void RsMachineThread::openSerial(const QString &portName, int baudRate)
 {
+    shareSerialHandle(false);
     if (!serialPort) {
         serialPort = new QSerialPort(this);
         connect(serialPort, &QSerialPort::readyRead, this, &RsMachineThread::readSerial);
+        connect(serialPort, &QSerialPort::bytesWritten, this, [this] { shareSerialHandle(serialPort->isOpen()); });
     }
     serialState = SerialLine::open(*serialPort, portName, baudRate) ? SerialOpen : SerialClosed;
+    shareSerialHandle(serialState == SerialOpen);
 }
 
 void RsMachineThread::closeSerial()
 {
+    shareSerialHandle(false);
     if (serialPort && serialPort->isOpen())
         serialPort->close();
     serialState = SerialClosed;
+}
+
+void RsMachineThread::shareSerialHandle(bool open)
+{
+    std::lock_guard<std::mutex> guard(serialWriteLock);
+    serialHandle = open && serialPort && serialPort->isOpen() ? int(serialPort->handle()) : -1;
+    serialBacklog = serialPort && serialPort->bytesToWrite() > 0;
 }
 
 void RsMachineThread::writeSerial(const QByteArray &bytes)
@@ -179,7 +194,21 @@ void RsMachineThread::writeSerial(const QByteArray &bytes)
         serialPort->write(bytes);
         serialPort->flush();
     }
+    shareSerialHandle(serialState == SerialOpen);
     handedOver();
+}
+
+bool RsMachineThread::writeSerialDirect(const QByteArray &bytes, int &written)
+{
+    written = 0;
+    std::lock_guard<std::mutex> guard(serialWriteLock);
+    if (serialHandle < 0 || serialBacklog)
+        return false;
+    const ssize_t n = ::write(serialHandle, bytes.constData(), size_t(bytes.size()));
+    if (n < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; // all of it is the rest
+    written = int(n);
+    return true;
 }
 
 void RsMachineThread::readSerial()
@@ -326,8 +355,22 @@ void RsMachineThread::run()
         }
         case LinkSerialPort:
             if (serialState != SerialClosed) {
-                const QByteArray bytes = message;
-                post(serialInfo.interval, [this, bytes] { writeSerial(bytes); });
+                // Written here when the port is open and nothing handed over is still on its
+                // way: one thread fewer to wake between the command and the line. The rest, or
+                // all of it, goes through the socket thread, behind what went before.
+                int written = 0;
+                if (handedOverCount == posted && writeSerialDirect(message, written)) {
+                    if (written < message.size()) {
+                        const QByteArray rest = message.mid(written);
+                        post(serialInfo.interval, [this, rest] { writeSerial(rest); });
+                    } else {
+                        holdUntil = Clock::now() + passes(serialInfo.interval);
+                        holdAfterHandOver = -1;
+                    }
+                } else {
+                    const QByteArray bytes = message;
+                    post(serialInfo.interval, [this, bytes] { writeSerial(bytes); });
+                }
             }
             message.clear();
             break;

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 
 class QSerialPort;
 class QUdpSocket;
@@ -20,8 +21,11 @@ class QUdpSocket;
 // Two threads serve it. The object lives in a socket thread (an event-loop thread of its owner)
 // where Initialise() runs and the UDP socket and the serial port are made, read, written and
 // replaced; its own thread, run(), takes bytes off the outgoing queue, paces them and cuts the
-// receive ring into replies. Datagrams and serial writes are handed from run() to the socket
-// thread by queued calls, so each device is only ever touched by the thread it belongs to.
+// receive ring into replies. Datagrams are handed from run() to the socket thread by queued
+// calls, so the socket is only ever touched by the thread it belongs to. A serial message is
+// written by run() to the open port's descriptor while the port holds nothing of its own to
+// write (the socket thread shares the descriptor under a lock, and withdraws it before it closes
+// or opens the port); anything else, and what the line does not take at once, is handed over.
 //
 // Neither thread polls: run() sleeps on one wake event, raised by pushes onto the outgoing and
 // control queues, by received bytes and by stopThread(), with a deadline only while the send
@@ -76,6 +80,12 @@ private:
     void openSerial(const QString &portName, int baudRate);
     void closeSerial();
     void writeSerial(const QByteArray &bytes);
+    // Loop thread: writes the message to the open port's descriptor itself when nothing of the
+    // port's is waiting to go before it; false when it must go through the socket thread. What
+    // the line does not take at once is handed over for the rest (`rest`, from `written` on).
+    bool writeSerialDirect(const QByteArray &bytes, int &written);
+    // Socket thread: the descriptor the loop may write to, or none.
+    void shareSerialHandle(bool open);
     void readSerial();
     // Takes what the ring holds now: text frames to the reply queue, acknowledgements signalled.
     void deliverReplies(ReplyFrames &frames);
@@ -94,6 +104,12 @@ private:
     QSerialPort *serialPort = nullptr; // socket thread only
     // Set by the loop when it asks for the port, by the socket thread once it is (not) open.
     std::atomic<int> serialState{SerialClosed};
+    // The open port's descriptor for the loop's own writes (-1: none), and whether the port
+    // still holds bytes of its own to write; both under serialWriteLock, which the socket thread
+    // holds while it opens or closes the port.
+    std::mutex serialWriteLock;
+    int serialHandle = -1;
+    bool serialBacklog = false;
     quint16 m_localPort = kLocalPort;
     WakeEvent wake;
     std::atomic<quint64> handedOverCount{0};

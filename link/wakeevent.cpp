@@ -1,11 +1,25 @@
 #include "link/wakeevent.h"
 
+#include <thread>
+
+WakeEvent::~WakeEvent()
+{
+    // A raise that has set the flag may still be notifying: the event outlives it.
+    while (m_raising.load(std::memory_order_acquire) > 0)
+        std::this_thread::yield();
+}
+
 void WakeEvent::raise()
 {
-    // Notified under the lock: once raise() returns, the event may be destroyed.
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_flag = true;
+    m_raising.fetch_add(1, std::memory_order_acq_rel);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_flag = true;
+    }
+    // Notified after the unlock: a sleeper woken at once (often on this core, ahead of this
+    // thread) finds the lock free instead of sleeping on it again until this thread goes on.
     m_raised.notify_one();
+    m_raising.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 bool WakeEvent::wait()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -13,6 +14,8 @@ public:
     using Clock = std::chrono::steady_clock;
 
     WakeEvent() = default;
+    // Waits for a raise still in progress on another thread.
+    ~WakeEvent();
     WakeEvent(const WakeEvent &) = delete;
     WakeEvent &operator=(const WakeEvent &) = delete;
 
@@ -25,4 +28,5 @@ private:
     std::mutex m_lock;
     std::condition_variable m_raised;
     bool m_flag = false;
+    std::atomic<int> m_raising{0}; // raises between their start and their notify's end
 };

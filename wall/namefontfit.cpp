@@ -7,17 +7,23 @@ NameFontFit::FontEntry &NameFontFit::entry(const QFont &font)
     // Every size is measured here, so the font's own size is no part of the key.
     QFont sized = font;
     sized.setPointSize(kFallback);
+    if (lastEntry && sized == lastFont && sized.resolve() == lastFont.resolve())
+        return *lastEntry;
     const QString key = sized.key();
     auto it = fonts.find(key);
-    if (it != fonts.end())
-        return *it;
-    FontEntry e;
-    QFont f = font;
-    for (int size = kFallback; size <= kLargest; ++size) {
-        f.setPointSize(size);
-        e.heights[size_t(size - kFallback)] = QFontMetrics(f).height();
+    if (it == fonts.end()) {
+        FontEntry e;
+        QFont f = font;
+        for (int size = kFallback; size <= kLargest; ++size) {
+            f.setPointSize(size);
+            e.heights[size_t(size - kFallback)] = QFontMetrics(f).height();
+        }
+        it = fonts.insert(key, e);
     }
-    return *fonts.insert(key, e);
+    // Entries are never removed, and a hash keeps its values in place as it grows.
+    lastFont = sized;
+    lastEntry = &*it;
+    return *it;
 }
 
 const NameFontFit::PerSize &NameFontFit::advances(FontEntry &e, const QFont &font, const QString &text)

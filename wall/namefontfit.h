@@ -36,4 +36,8 @@ private:
     // kept texts are dropped now and then.
     static constexpr int kMaxTexts = 1024;
     QHash<QString, FontEntry> fonts;
+    // The font asked for last (at kFallback) and its entry: a font's key is text built anew on
+    // each call, and a canvas asks for one font over and over.
+    QFont lastFont;
+    FontEntry *lastEntry = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "wall/workwingroup.h"
 #include "wall/logcategory.h"
 
+#include <QSet>
 #include <QtDebug>
 
 namespace {
@@ -31,8 +32,20 @@ void WorkArea::setWorkWinInit(bool clean)
     qCDebug(lcWall) << LOG_WHERE("WorkArea::setWorkWinInit", __LINE__) << "WorkWinInittttttttttttttttttttttttt";
     // The rebuilt windows are already open on the processor; nothing below may reach it.
     Commandlayer::lockSendCommand();
-    if (clean)
-        setCleanAllWin(true);
+    // The open windows are emptied but stay shown: hiding every part of a form and showing it
+    // again costs more than loading it. Each is taken in its turn as if closed, and those left
+    // over are put away at the end.
+    QSet<WorkWinFrame *> emptied;
+    if (clean) {
+        for (WorkWinFrame *win : windowList(true)) {
+            win->emptyForRebuild();
+            emptied.insert(win);
+        }
+        for (WorkWinGroup *group : groupList(true))
+            group->closeWindowGroup();
+        Commandlayer::sendRsetAllScreen(workinfo.workIndex);
+    }
+    const auto taken = [&](WorkWinFrame *win) { return win->isVisibleTo(this) && !emptied.contains(win); };
 
     int cbdCount = 0;
     const QList<WorkWinFrame *> pool = windowList(false);
@@ -41,7 +54,7 @@ void WorkArea::setWorkWinInit(bool clean)
         const WindowInfo &info = stored.winInfo;
         if (info.cbdState)
             ++cbdCount;
-        while (next < pool.size() && pool.at(next)->isVisibleTo(this))
+        while (next < pool.size() && taken(pool.at(next)))
             ++next;
         if (next >= pool.size()) {
             qCWarning(lcWall) << LOG_WHERE("WorkArea::setWorkWinInit", __LINE__) << "no free window for window"
@@ -49,6 +62,7 @@ void WorkArea::setWorkWinInit(bool clean)
             continue;
         }
         WorkWinFrame *win = pool.at(next);
+        emptied.remove(win);
         win->workWinLoad(info, true);
         if (info.cbdState) {
             win->setCBDModulesInit(info.cbdIndex);
@@ -63,6 +77,10 @@ void WorkArea::setWorkWinInit(bool clean)
             }
         }
     }
+
+    for (WorkWinFrame *win : pool)
+        if (emptied.contains(win))
+            win->putAway();
 
     qCDebug(lcWall) << LOG_WHERE("WorkArea::setWorkWinInit", __LINE__) << "setWorkWinInitcbd" << cbdCount;
     if (cbdCount > 0)

@@ -46,7 +46,7 @@ void WorkWin::setSignalImage(QImage image, int channel)
 void WorkWin::clearSignalFrame()
 {
     hasFrame = false;
-    livePlayer->setBackColor(ui->widget->palette().color(QPalette::Window));
+    livePlayer->setBackColor(windowColour);
     if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
         setWinCarveMode(true);
 }

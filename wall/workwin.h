@@ -24,6 +24,7 @@ public:
 protected:
     void showIdleLiveView(const QColor &colour) override;
     void setLiveViewInputKind(bool dpHdmi) override;
+    bool hasLiveView() const override { return true; }
 
 private:
     WorkWin(QWidget *parent, YZKImagePlayer *player);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QPainter>
 #include <QtDebug>
 
 namespace {
@@ -153,11 +154,20 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
     }
 
     // Placed and laid out while hidden, so that showing lays its form out once, at its own
-    // size; the name is measured against the label after that.
+    // size; the name is measured against the label after that. A window that stays shown
+    // through a rebuild is laid out at once instead.
     applyGeometryFromWall();
+    loading = true;
     setWorkWinLayout();
-    show();
-    fitInputNameFont();
+    loading = false;
+    if (isHidden())
+        show();
+    else
+        layOutNow();
+    // A new name size changes what the lines and the name ask for: laid out again at once, the
+    // form is painted once, in its final shape.
+    if (fitInputNameFont())
+        layOutNow();
 
     const QRect &r = windowInfo.winRect;
     if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0)
@@ -255,17 +265,11 @@ void WorkWinFrame::setWorkWinLayout()
     setWinLocationSize();
 
     // A hidden form has not been laid out at this size yet; workWinLoad fits the name once the
-    // window is shown.
-    if (!isHidden())
+    // form is laid out.
+    if (!isHidden() && !loading)
         fitInputNameFont();
 
-    const QString colour = windowInfo.infoState ? Constants::windowColorAlpha(windowInfo.inputINdex)
-                                                : Constants::windowColorAlpha(Constants::kNeutralWindowColor);
-    QString sheet = QStringLiteral("background-color:") + colour + QLatin1Char(';');
-    if (!isGroup)
-        sheet += QStringLiteral("border:1px solid #222;");
-    if (ui->widget->styleSheet() != sheet)
-        ui->widget->setStyleSheet(sheet);
+    applyWindowColour();
 
     // The dashed border marks a grouped window exactly while it is grouped; a frame taken from
     // the pool again must not keep it.
@@ -277,7 +281,45 @@ void WorkWinFrame::setWorkWinLayout()
     ui->WinModules->setVisible(!windowInfo.cbdState);
 
     if (!hasFrame)
-        showIdleLiveView(ui->widget->palette().color(QPalette::Window));
+        showIdleLiveView(windowColour);
+}
+
+void WorkWinFrame::applyWindowColour()
+{
+    const QString name = windowInfo.infoState ? Constants::windowColorAlpha(windowInfo.inputINdex)
+                                              : Constants::windowColorAlpha(Constants::kNeutralWindowColor);
+    const QColor colour(name);
+    // The form's sheet reaches every part without a background of its own (it is read as
+    // "* {...}"), so changing it restyles the whole form. The plain window paints its colour
+    // instead (paintEvent), under a sheet that does not change with it; a grouped window (its
+    // dashed border crosses the colour) and a CBD window keep the colour in the sheet.
+    const bool painted = !windowInfo.cbdState && !isGroup;
+    QString sheet = QStringLiteral("background-color:") + (painted ? QStringLiteral("transparent") : name)
+        + QLatin1Char(';');
+    if (!isGroup)
+        sheet += QStringLiteral("border:1px solid #222;");
+    if (ui->widget->styleSheet() != sheet)
+        ui->widget->setStyleSheet(sheet);
+    if (colour != windowColour || painted != colourPainted) {
+        windowColour = colour;
+        colourPainted = painted;
+        update();
+    }
+}
+
+void WorkWinFrame::paintColour(QPainter &painter, const QRect &rect) const
+{
+    painter.fillRect(rect, windowColour);
+}
+
+
+void WorkWinFrame::layOutNow()
+{
+    for (QWidget *w : {static_cast<QWidget *>(this), ui->widget, ui->winTitle, ui->winControl, ui->WinModules,
+                       static_cast<QWidget *>(ui->InputName), ui->widget_3}) {
+        if (QLayout *l = w->layout())
+            l->activate();
+    }
 }
 
 int WorkWinFrame::nameLinesHeight() const
@@ -295,14 +337,15 @@ int WorkWinFrame::nameLinesHeight() const
     return lines == 0 ? 0 : 2 + height + 6 * (lines - 1);
 }
 
-void WorkWinFrame::fitInputNameFont()
+bool WorkWinFrame::fitInputNameFont()
 {
     if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
-        return;
+        return false;
     QFont font = ui->InputName->font();
     const int size = getInputNameFontSize();
     font.setPointSize(size);
-    if (font != ui->InputName->font())
+    const bool changed = font != ui->InputName->font();
+    if (changed)
         ui->InputName->setFont(font);
     // Centred while the name clears the lines above it; below them in a low window.
     const int free = ui->InputName->height() - nameFontFit().lineHeight(font, size);
@@ -310,6 +353,7 @@ void WorkWinFrame::fitInputNameFont()
                                                                    : Qt::AlignHCenter | Qt::AlignBottom;
     if (ui->InputName->alignment() != alignment)
         ui->InputName->setAlignment(alignment);
+    return changed;
 }
 
 void WorkWinFrame::setWinLocationSize()

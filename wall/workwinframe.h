@@ -8,10 +8,12 @@
 #include "wall/workwinvirtual.h"
 #include "widgets/mouselocation.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QTimer>
 
 class QGridLayout;
+class QPainter;
 #include <QMouseEvent>
 class WorkArea;
 
@@ -58,6 +60,12 @@ public:
     // its group's dissolving): no group state, group number 0, and the processor is told so.
     void leaveGroup();
 
+    // A rebuild of the canvas empties the open windows and loads them again while they stay
+    // shown (emptyForRebuild: the record reset, the CBD area and switcher given back, no command);
+    // those it does not need again are put away (hidden, at no size) after it.
+    void emptyForRebuild();
+    void putAway();
+
     void setWindowInfoInit();
     QRect setWinSizeToThisGeometry(QRect wall);
     QRect getGeometry() const;
@@ -65,6 +73,8 @@ public:
     int getHeight() const { return height() - 1; }
     void setWinLocationSize();
     int getInputNameFontSize();
+    // The colour the window shows for its input and state.
+    QColor shownColour() const { return windowColour; }
     // The canvas's kept name measurements (the canvas outlives its windows); without it the
     // window measures for itself.
     void setNameFontFit(NameFontFit *fit) { nameFit = fit; }
@@ -199,7 +209,15 @@ protected:
     QSize canvasWallSize() const;
     bool hasRight(bool WallPermission::*right) const;
     void applyGeometryFromWall();
-    void fitInputNameFont();
+    // Sets the name's size for the label as laid out; whether it changed.
+    bool fitInputNameFont();
+    // Lays the form out at once, from the window down, as showing it would.
+    void layOutNow();
+    // Sets the form's sheet and the colour the window paints for its input and state.
+    void applyWindowColour();
+    void paintColour(QPainter &painter, const QRect &rect) const;
+    // Whether the form's plain view gave way to a live view.
+    virtual bool hasLiveView() const { return false; }
     // The height the location and size lines take at the top of the name label, as shown.
     int nameLinesHeight() const;
     void raiseAndSendTop();
@@ -228,6 +246,10 @@ protected:
     bool hasFrame = false;
     int drawnSplitModel = 0;
     bool isGroup = false;
+    bool loading = false; // in workWinLoad, which fits the name itself
+    // The colour the window paints, and whether it paints it (see applyWindowColour).
+    QColor windowColour;
+    bool colourPainted = false;
     NameFontFit *nameFit = nullptr;
     NameFontFit ownNameFit;
     NameFontFit &nameFontFit() { return nameFit ? *nameFit : ownNameFit; }

@@ -299,6 +299,13 @@ void WorkWinFrame::closeWindow()
 
 void WorkWinFrame::closeAllWindow()
 {
+    hide();
+    emptyForRebuild();
+    putAway();
+}
+
+void WorkWinFrame::emptyForRebuild()
+{
     windowInfo.lock = false;
     windowInfo.winFlagB = false;
     windowInfo.winParam = -1;
@@ -306,13 +313,17 @@ void WorkWinFrame::closeAllWindow()
     const int id = windowInfo.winId;
     windowInfo.winId = 0;
     windowInfo.subChannel = -1;
-    hide();
 
     qCDebug(lcWall).noquote() << LOG_WHERE(where("closeAllWindow"), __LINE__) << "CBDL"
                        << Globals::getCBDInfoCount(workInfo.workIndex);
     isGroup = false;
     // Without a shut command of its own: the canvas resets the whole wall.
     releaseCBDAndSwitcher(id);
+}
+
+void WorkWinFrame::putAway()
+{
+    hide();
     setThisGeometry(QRect(0, 0, 0, 0));
 }
 

@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void bytesArriveUnchanged();
     void bytesBackBecomeFrames();
+    void aLineThatFallsBehindKeepsTheOrder();
 
 private:
     bool connectSerial();
@@ -114,6 +115,28 @@ void TestSerialLink::bytesBackBecomeFrames()
     QCOMPARE(link->replies, (QStringList{"<linkstate,serialport>", "<inputstate,3>"}));
     QVERIFY(link->waitForAcks(1));
     QCOMPARE(link->acks, QList<QByteArray>{ack.mid(2)});
+}
+
+// The loop writes a message to the line itself while nothing waits before it; once the line
+// takes only part of one (the far end reads nothing for a while), the rest and every message
+// after it go through the port's own buffer, in their order, until it has drained.
+void TestSerialLink::aLineThatFallsBehindKeepsTheOrder()
+{
+    QVERIFY(connectSerial());
+    QByteArray expected;
+    // Far more than the pty pair and socat hold between them.
+    for (int i = 0; i < 100; ++i) {
+        QByteArray message = QStringLiteral("<n,%1>").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+        message += QByteArray(4000 - message.size(), char('a' + i % 26));
+        QVERIFY(pushOutgoingQueue(message));
+        expected += message;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outgoingQueue->isEmpty(), 5000);
+    QVERIFY(pushOutgoingQueue(QByteArray("<last,1>")));
+    expected += "<last,1>";
+    const QByteArray got = PtyPair::read(far, expected.size(), 10000);
+    QCOMPARE(got.size(), expected.size());
+    QVERIFY(got == expected);
 }
 
 QTEST_GUILESS_MAIN(TestSerialLink)

@@ -36,6 +36,8 @@ StoreWinInfo stored(const WindowInfo &w)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QList<WindowInfo>)
+
 // The canvas: its geometry, its pool, rebuilding a wall from its record, the window-state
 // reply, the rubber band and the operations on every window.
 class TestWorkArea : public QObject
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void poolClassesFollowTheLivePreviewFlag();
     void rebuildSendsNothingAndPlacesTheWindows();
     void rebuildDropsWindowsBeyondThePool();
+    void rebuildOverOpenWindowsLooksLikeAFreshOne_data();
+    void rebuildOverOpenWindowsLooksLikeAFreshOne();
     void saveWritesTheVisibleWindowsBack();
     void winStateSetsActiveAndUnlocks();
     void winStateSkipsFreePoolWindows();
@@ -235,6 +239,89 @@ void TestWorkArea::rebuildDropsWindowsBeyondThePool()
     QVERIFY(windowWithId(*area, 144));
     QVERIFY(!windowWithId(*area, 145));
     QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkArea::rebuildOverOpenWindowsLooksLikeAFreshOne_data()
+{
+    QTest::addColumn<QList<WindowInfo>>("next");
+    const QList<QRect> rects = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 960, 540), QRect(2880, 0, 480, 270),
+                                QRect(3840, 0, 1920, 1080), QRect(0, 1080, 3840, 1080), QRect(5760, 1080, 300, 200)};
+    QList<WindowInfo> fewer;
+    for (int i = 0; i < 3; ++i)
+        fewer << windowAt(20 + i, 5 - i, rects.at(i * 2));
+    QList<WindowInfo> more;
+    for (int i = 0; i < 8; ++i) {
+        WindowInfo w = windowAt(30 + i, i, rects.at(i % rects.size()).translated((i / 6) * 100, 40));
+        w.infoState = i % 2 == 0;
+        more << w;
+    }
+    QTest::newRow("fewer windows, other sizes and inputs") << fewer;
+    QTest::newRow("more windows, some active") << more;
+    QTest::newRow("none") << QList<WindowInfo>();
+}
+
+// Open windows are loaded again in place, without being hidden: each must end as a window
+// loaded into a fresh canvas does (its parts, its name's size, its colour), those left over
+// are closed, and the processor hears nothing.
+void TestWorkArea::rebuildOverOpenWindowsLooksLikeAFreshOne()
+{
+    QFETCH(QList<WindowInfo>, next);
+    WallInfo before = Globals::getWallInfo(0);
+    // The first is too low for its title bar; the windows that take its place are not.
+    for (int i = 0; i < 5; ++i) {
+        WindowInfo w = windowAt(i + 1, i, QRect(i * 900, (i % 2) * 1080, 900 + i * 300, 250 + i * 200));
+        w.infoState = i % 2 == 1;
+        w.lock = i == 2;
+        before.winList << stored(w);
+    }
+    StoreWinInfo cbd = stored(windowAt(9, 2, QRect(3840, 1080, 1920, 1080)));
+    cbd.winInfo.cbdState = true;
+    cbd.winInfo.cbdIndex = 0;
+    before.winList << cbd;
+    area->setWallInfoInit(before);
+    QCoreApplication::processEvents();
+    QCOMPARE(area->windowList(true).size(), 6);
+
+    WallInfo after = Globals::getWallInfo(0);
+    for (const WindowInfo &w : next)
+        after.winList << stored(w);
+    takeSent();
+    area->setWallInfoInit(after);
+    QVERIFY(takeSent().isEmpty());
+    std::unique_ptr<QWidget> freshHost;
+    WorkArea *fresh = showCanvas(freshHost, after);
+    QVERIFY(takeSent().isEmpty());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(area->windowList(true).size(), next.size());
+    for (WorkWinFrame *w : area->windowList(false)) {
+        if (!w->isVisibleTo(area)) {
+            QCOMPARE(w->getWindowInfo().winId, 0);
+            QVERIFY(!w->getWindowInfo().cbdState);
+        }
+    }
+    for (const WindowInfo &info : next) {
+        WorkWinFrame *reused = windowWithId(area, info.winId);
+        WorkWinFrame *made = windowWithId(fresh, info.winId);
+        QVERIFY(reused && made);
+        QCOMPARE(reused->getGeometry(), made->getGeometry());
+        QCOMPARE(reused->getWindowInfo().winRect, info.winRect);
+        QVERIFY(!reused->getWindowInfo().lock);
+        QCOMPARE(reused->shownColour(), made->shownColour());
+        for (const char *name : {"winTitle", "winLocation", "winSize", "InputName", "CBDModules"})
+            QCOMPARE(namedChild<QWidget>(reused, name)->isVisibleTo(reused),
+                     namedChild<QWidget>(made, name)->isVisibleTo(made));
+        const auto *reusedName = namedChild<QLabel>(reused, "InputName");
+        const auto *madeName = namedChild<QLabel>(made, "InputName");
+        QCOMPARE(reusedName->text(), madeName->text());
+        QCOMPARE(reusedName->font().pointSize(), madeName->font().pointSize());
+        QCOMPARE(reusedName->geometry(), madeName->geometry());
+        QCOMPARE(reusedName->alignment(), madeName->alignment());
+    }
+    const QImage shown = area->grab().toImage();
+    const QImage expected = fresh->grab().toImage();
+    QCOMPARE(shown.size(), expected.size());
+    QVERIFY(shown == expected);
 }
 
 void TestWorkArea::saveWritesTheVisibleWindowsBack()

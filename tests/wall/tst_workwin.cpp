@@ -510,10 +510,18 @@ void TestWorkWin::nameClearsTheSizeLine()
 void TestWorkWin::backgroundFollowsTheActiveState()
 {
     auto *body = part<QWidget>("widget");
-    QCOMPARE(body->styleSheet(), QStringLiteral("background-color:#DCFFFFFF;border:1px solid #222;"));
+    // A plain window paints its colour; its form's sheet stays the same whatever the colour, so
+    // a change of colour restyles nothing.
+    const QString plainSheet = QStringLiteral("background-color:transparent;border:1px solid #222;");
+    QCOMPARE(body->styleSheet(), plainSheet);
+    QCOMPARE(win->shownColour(), QColor(Constants::windowColorAlpha(Constants::kNeutralWindowColor)));
+    // Inside the frame, off the centred name.
+    const QPoint inside = body->geometry().bottomLeft() + QPoint(4, -4);
+    const QColor idle = win->grab().toImage().pixelColor(inside);
     win->setWindowInfoState(true);
-    QCOMPARE(body->styleSheet(), QStringLiteral("background-color:%1;border:1px solid #222;")
-                                     .arg(Constants::windowColorAlpha(2)));
+    QCOMPARE(body->styleSheet(), plainSheet);
+    QCOMPARE(win->shownColour(), QColor(Constants::windowColorAlpha(2)));
+    QVERIFY(win->grab().toImage().pixelColor(inside) != idle);
     QCOMPARE(part<QLabel>("windowIndex")->text(), QStringLiteral(" No.1"));
     QCOMPARE(part<QLabel>("winLocation")->text(), QStringLiteral(" Location:[960,540]"));
     QCOMPARE(part<QLabel>("winSize")->text(), QStringLiteral(" Size:[1920,1080]"));

@@ -404,7 +404,7 @@ void TestWorkWinViews::clearSignalFrame()
 
     live->clearSignalFrame();
     QVERIFY(!live->hasLiveFrame());
-    const QColor window = namedChild<QWidget>(w, "widget")->palette().color(QPalette::Window);
+    const QColor window = w->shownColour();
     QVERIFY(window != QColor(Qt::magenta));
     QCOMPARE(live->player()->backColor(), window);
     if (ipStream) {
