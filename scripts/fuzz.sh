@@ -30,8 +30,8 @@ run_one() {
     local seeds=""
     case $target in
         fuzz_reply_*) seeds=$root/fuzz/corpus/${target#fuzz_reply_} ;;
-        fuzz_frames) seeds=$root/fuzz/corpus/frames ;;
-        fuzz_apply) seeds=$root/fuzz/corpus/apply ;;
+        fuzz_frames) seeds="$root/fuzz/corpus/frames -dict=$root/fuzz/replies.dict" ;;
+        fuzz_apply) seeds="$root/fuzz/corpus/apply -dict=$root/fuzz/replies.dict" ;;
     esac
     local out=$build/findings/$target
     rm -rf "$out"
