@@ -108,7 +108,7 @@ void TestOnvifSearch::discoveryEndsWhileAnswersKeepComing()
     timer.start(50);
     search->setDiscoveryEndpoint(QStringLiteral("soap.udp://127.0.0.1:%1").arg(chatty.localPort()));
     search->setDiscoveryLimit(cancel ? 600000 : 1000);
-    QSignalSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
+    ThreadSpy ended(search, &COnvifSearch::sgn_stopSearchIPC);
     search->setCommand(COnvifSearch::Discover);
     QVERIFY(waitForSignals(ended, 1, 20000));
     QVERIFY(answers >= 5);
