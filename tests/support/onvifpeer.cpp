@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QNetworkDatagram>
 #include <QPointer>
 #include <QTcpServer>
@@ -88,8 +87,13 @@ public:
         http = new QTcpServer(this);
         http->listen(QHostAddress::LocalHost, 0);
         connect(http, &QTcpServer::newConnection, this, &OnvifPeerWorker::accept);
-        peer->m_udpPort = udp->localPort();
-        peer->m_httpPort = http->serverPort();
+        {
+            std::lock_guard<std::mutex> locker(peer->m_lock);
+            peer->m_udpPort = udp->localPort();
+            peer->m_httpPort = http->serverPort();
+            peer->m_open = true;
+        }
+        peer->m_opened.notify_all();
     }
 
 private:
@@ -107,7 +111,7 @@ private:
             probe.namespaces = p.namespaces;
             OnvifPeer::Config config;
             {
-                QMutexLocker locker(&peer->m_lock);
+                std::lock_guard<std::mutex> locker(peer->m_lock);
                 peer->m_probes << probe;
                 config = peer->m_config;
             }
@@ -204,7 +208,7 @@ private:
         call.messageId = p.text.value(QStringLiteral("MessageID"));
         OnvifPeer::Config config;
         {
-            QMutexLocker locker(&peer->m_lock);
+            std::lock_guard<std::mutex> locker(peer->m_lock);
             config = peer->m_config;
         }
         if (call.hasToken) {
@@ -214,7 +218,7 @@ private:
                                    == p.text.value(QStringLiteral("Password"));
         }
         {
-            QMutexLocker locker(&peer->m_lock);
+            std::lock_guard<std::mutex> locker(peer->m_lock);
             peer->m_calls << call;
         }
 
@@ -269,53 +273,91 @@ private:
     QHash<QTcpSocket *, QByteArray> buffers;
 };
 
-OnvifPeer::OnvifPeer()
+// Builds, serves and deletes the worker in its own thread.
+class OnvifPeerThread : public QThread
 {
-    m_worker = new OnvifPeerWorker(this);
-    m_worker->moveToThread(&m_thread);
-    m_thread.start();
-    QMetaObject::invokeMethod(m_worker, [this] { m_worker->open(); }, Qt::BlockingQueuedConnection);
+public:
+    explicit OnvifPeerThread(OnvifPeer *peer)
+        : peer(peer)
+    {
+    }
+
+protected:
+    void run() override
+    {
+        {
+            OnvifPeerWorker worker(peer);
+            worker.open();
+            exec();
+        }
+        // What the worker did is seen by the test thread once it takes the lock after wait().
+        std::lock_guard<std::mutex> locker(peer->m_lock);
+        peer->m_open = false;
+    }
+
+private:
+    OnvifPeer *peer;
+};
+
+OnvifPeer::OnvifPeer()
+    : m_thread(new OnvifPeerThread(this))
+{
+    m_thread->start();
+    std::unique_lock<std::mutex> locker(m_lock);
+    m_opened.wait(locker, [this] { return m_open; });
 }
 
 OnvifPeer::~OnvifPeer()
 {
-    QMetaObject::invokeMethod(m_worker, [this] { delete m_worker; }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    m_thread->quit();
+    m_thread->wait();
+    std::lock_guard<std::mutex> locker(m_lock);
+}
+
+quint16 OnvifPeer::udpPort() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_udpPort;
+}
+
+quint16 OnvifPeer::httpPort() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_httpPort;
 }
 
 void OnvifPeer::setConfig(const Config &config)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_config = config;
 }
 
 OnvifPeer::Config OnvifPeer::config() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_config;
 }
 
 QString OnvifPeer::host() const
 {
-    return QStringLiteral("127.0.0.1:%1").arg(m_httpPort);
+    return QStringLiteral("127.0.0.1:%1").arg(httpPort());
 }
 
 QList<OnvifPeer::Probe> OnvifPeer::probes() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_probes;
 }
 
 QList<OnvifPeer::Call> OnvifPeer::calls() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_calls;
 }
 
 void OnvifPeer::clear()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_probes.clear();
     m_calls.clear();
 }

@@ -3,18 +3,23 @@
 // A loopback ONVIF camera for the tests: a WS-Discovery responder on a UDP port and a SOAP
 // responder (device and media services) on a TCP port, both on 127.0.0.1 and served by a thread
 // of their own, so blocking clients can be tested from the test thread. It records what it
-// receives and checks UsernameToken digests against its password.
+// receives and checks UsernameToken digests against its password. The worker lives and dies in
+// that thread, and everything shared locks with a standard mutex, which ThreadSanitizer sees.
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 class OnvifPeerWorker;
+class OnvifPeerThread;
 
 class OnvifPeer
 {
@@ -62,8 +67,8 @@ public:
     void setConfig(const Config &config);
     Config config() const;
 
-    quint16 udpPort() const { return m_udpPort; }
-    quint16 httpPort() const { return m_httpPort; }
+    quint16 udpPort() const;
+    quint16 httpPort() const;
     QString host() const;   // "127.0.0.1:<http port>"
 
     QList<Probe> probes() const;
@@ -75,12 +80,14 @@ public:
 
 private:
     friend class OnvifPeerWorker;
-    mutable QMutex m_lock;
+    friend class OnvifPeerThread;
+    mutable std::mutex m_lock;
+    std::condition_variable m_opened;
+    bool m_open = false;
     Config m_config;
     QList<Probe> m_probes;
     QList<Call> m_calls;
-    QThread m_thread;
-    OnvifPeerWorker *m_worker = nullptr;
+    std::unique_ptr<QThread> m_thread;
     quint16 m_udpPort = 0;
     quint16 m_httpPort = 0;
 };

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ (or $BUILD_DIR) and runs every target
+# for FUZZ_SECONDS (60) from its seed frames, FUZZ_PARALLEL (2) targets at a time, one process each.
+# Findings (crash-*, leak-*, timeout-*, oom-*) are kept in <build>/findings/<target>/ and fail the
+# script; extra arguments go to every target (e.g. -timeout=10). FUZZ_TARGETS names a subset.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+parallel=${FUZZ_PARALLEL:-2}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
+CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G Ninja \
+    -DWALL_BUILD_FUZZ=ON -DWALL_BUILD_TESTS=OFF >/dev/null
+if ! cmake --build "$build" --target fuzz -j "$parallel" >"$build/fuzz-build.log" 2>&1; then
+    tail -40 "$build/fuzz-build.log"
+    exit 1
+fi
+
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+    targets=$FUZZ_TARGETS
+else
+    targets=$(cd "$build/fuzz" && find . -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x | sed 's|^\./||' | sort)
+fi
+[ "$seconds" -gt 0 ] || exit 0
+
+run_one() {
+    local target=$1; shift
+    local seeds=""
+    case $target in
+        fuzz_reply_*) seeds=$root/fuzz/corpus/${target#fuzz_reply_} ;;
+        fuzz_frames) seeds="$root/fuzz/corpus/frames -dict=$root/fuzz/replies.dict" ;;
+        fuzz_apply) seeds="$root/fuzz/corpus/apply -dict=$root/fuzz/replies.dict" ;;
+    esac
+    local out=$build/findings/$target
+    rm -rf "$out"
+    mkdir -p "$out/corpus"
+    local status=0
+    # Absolute folders: fuzz_apply works inside a program folder of its own.
+    (cd "$out" && "$build/fuzz/$target" "$out/corpus" $seeds -artifact_prefix="$out/" \
+        -max_total_time="$seconds" -print_final_stats=1 "$@" >log 2>&1) || status=$?
+    local runs
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log" | tail -1)
+    local found
+    found=$(cd "$out" && ls crash-* leak-* timeout-* oom-* slow-unit-* 2>/dev/null | tr '\n' ' ' || true)
+    printf '%-28s %12s runs %5ss  exit %s  %s\n' "$target" "${runs:-?}" "$seconds" "$status" "${found:-clean}"
+}
+export -f run_one
+export root build seconds
+
+summary=$(printf '%s\n' $targets | xargs -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} "$@")
+echo "$summary" | sort
+! echo "$summary" | grep -qv ' exit 0  clean$'
