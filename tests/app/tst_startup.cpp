@@ -131,6 +131,8 @@ QProcessEnvironment tst_Startup::environment(const QString &plan) const
     env.insert(QStringLiteral("TMPDIR"), tmp->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("WALLCLIENT_TEST_DRIVE"), plan);
+    // The cases read the program's debug lines (the logging case sets its own rules).
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("wall.*.debug=true"));
     return env;
 }
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "link/commandlayer.h"
+#include "tests/support/debuglines.h"
 
 class TestCommandText : public QObject
 {
@@ -79,6 +80,7 @@ void TestCommandText::roundTrip()
 void TestCommandText::decodeStopsAtUnitLimit()
 {
     const QString text(150, QChar('n'));
+    showDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Commandlayer::unicodeToString -> 150 units"));
     QCOMPARE(Commandlayer::unicodeToString(Commandlayer::stringToUnicode(text)), QString(100, QChar('n')));
 }

@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/statefiles.h"
+#include "tests/support/debuglines.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
@@ -460,6 +461,7 @@ void TestStateFiles::builtInAccountsWithoutFile()
 
 void TestStateFiles::cameraList()
 {
+    showDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Globals::loadExitedIPCList .* NULLPATH"));
     QCOMPARE(Globals::loadExitedIPCList(), QStringList{"null"});
 

@@ -1,5 +1,7 @@
 #include "tests/support/logcapture.h"
 
+#include "tests/support/debuglines.h"
+
 #include <mutex>
 
 namespace {
@@ -24,6 +26,7 @@ void handler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 
 LogCapture::LogCapture()
 {
+    showDebugLines();
     // Installed under the lock, so a line logged meanwhile on another thread waits for the
     // previous handler to be known.
     std::lock_guard<std::mutex> lock(g_mutex);

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Records every debug, warning and critical line while it lives (and still prints them).
+// Records every debug, warning and critical line while it lives (and still prints them); the
+// program's debug lines are turned on for it.
 // One at a time; not for use across threads that log while it is destroyed.
 class LogCapture
 {
