@@ -65,22 +65,17 @@ public:
     int size() const { return m_size; }
 
 private:
-    void put(qint32 v)
+    template <typename I>
+    void putInteger(I v)
     {
         if (m_big)
             qToBigEndian(v, m_bytes + m_size);
         else
             qToLittleEndian(v, m_bytes + m_size);
-        m_size += 4;
+        m_size += int(sizeof(I));
     }
-    void put16(qint16 v)
-    {
-        if (m_big)
-            qToBigEndian(v, m_bytes + m_size);
-        else
-            qToLittleEndian(v, m_bytes + m_size);
-        m_size += 2;
-    }
+    void put(qint32 v) { putInteger(v); }
+    void put16(qint16 v) { putInteger(v); }
     void put(bool b) { m_bytes[m_size++] = b ? 1 : 0; }
     void put(const QRect &r)
     {

@@ -26,6 +26,16 @@ const char kStyle[] =
     "QPushButton:hover{background-color:rgba(200,200,200,150);}"
     "QPushButton:pressed,QPushButton:checked{background-color:rgb(240,200,40);}";
 
+// Swaps what two monitor or matrix output records show, through the store's accessors.
+void swapExternRecords(int a, int b, ExternInfo (*get)(int), void (*set)(int, const ExternInfo &))
+{
+    ExternInfo mine = get(a);
+    ExternInfo theirs = get(b);
+    ExternOutput::swapOutputs(mine, theirs);
+    set(a, mine);
+    set(b, theirs);
+}
+
 } // namespace
 
 ScreenPanelButton::ScreenPanelButton(QWidget *parent) : QPushButton(parent)
@@ -215,22 +225,12 @@ bool ScreenPanelButton::takeDrop(const ScreenPanelButton *source, const QString 
 void ScreenPanelButton::swapRecords(int a, int b)
 {
     switch (m_records) {
-    case Records::Monitors: {
-        ExternInfo mine = Globals::getMonitorInfo(a);
-        ExternInfo theirs = Globals::getMonitorInfo(b);
-        ExternOutput::swapOutputs(mine, theirs);
-        Globals::setMonitorInfo(a, mine);
-        Globals::setMonitorInfo(b, theirs);
+    case Records::Monitors:
+        swapExternRecords(a, b, Globals::getMonitorInfo, Globals::setMonitorInfo);
         return;
-    }
-    case Records::MatrixOutputs: {
-        ExternInfo mine = Globals::getMatrixOutputInfo(a);
-        ExternInfo theirs = Globals::getMatrixOutputInfo(b);
-        ExternOutput::swapOutputs(mine, theirs);
-        Globals::setMatrixOutputInfo(a, mine);
-        Globals::setMatrixOutputInfo(b, theirs);
+    case Records::MatrixOutputs:
+        swapExternRecords(a, b, Globals::getMatrixOutputInfo, Globals::setMatrixOutputInfo);
         return;
-    }
     case Records::Screens:
         break;
     }

@@ -40,6 +40,8 @@ private:
     static void setUpMatrix(const QString &port, int boundWall, bool pageEnabled, int input);
 
     QScopedPointer<TempProgramRoot> root;
+    QScopedPointer<PtyPair> pty;
+    QScopedPointer<QSerialPort> far;
     QScopedPointer<DrivenWindow> driven;
 };
 
@@ -47,6 +49,12 @@ void TestMatrixBinding::init()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     root.reset(new TempProgramRoot);
+    // The matrix's serial line ends in a pty pair; the test reads the far end.
+    pty.reset(new PtyPair);
+    QVERIFY2(pty->start(), qPrintable(pty->errorText()));
+    far.reset(new QSerialPort);
+    QVERIFY(SerialLine::open(*far, pty->endB(), 9600));
+    driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
 }
 
 void TestMatrixBinding::cleanup()
@@ -54,6 +62,8 @@ void TestMatrixBinding::cleanup()
     if (driven)
         driven->window->close();
     driven.reset();
+    far.reset();
+    pty.reset();
     root.reset();
 }
 
@@ -91,32 +101,27 @@ void TestMatrixBinding::cycleRecallsTheBoundMatrixScene()
     QFETCH(int, boundWall);
     QFETCH(bool, pageEnabled);
     QFETCH(bool, recalled);
-    PtyPair pty;
-    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
-    QSerialPort far;
-    QVERIFY(SerialLine::open(far, pty.endB(), 9600));
-    driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
     Appproject *w = driven->window.get();
     auto *page = w->findChild<MatrixModel *>();
     QVERIFY(page);
 
-    setUpMatrix(pty.endA(), boundWall, pageEnabled, 5);
+    setUpMatrix(pty->endA(), boundWall, pageEnabled, 5);
     page->setMatrixModelInit();
     // The tiles are connected after they took their records: building them switches nothing.
-    QCOMPARE(PtyPair::read(far, 1, 200), QByteArray());
+    QCOMPARE(PtyPair::read(*far, 1, 200), QByteArray());
     page->saveMatrixMode("Bound");
     QCOMPARE(page->getModeList(0).number, 1);
 
     w->slotCirculatingMode(1);
     w->slotCirculatingMode(1);
     if (recalled) {
-        const QByteArray frames = PtyPair::read(far, 56);
+        const QByteArray frames = PtyPair::read(*far, 56);
         // Output 1 (channel 0) carries input 5, output 2 (channel 1) input 0, each plus 1.
         QCOMPARE(frames.left(28).toHex(),
                  QByteArray("f00f030902800600000000000000f00f030902800001000000000000"));
         QCOMPARE(frames.mid(28), frames.left(28));
     } else {
-        QCOMPARE(PtyPair::read(far, 1, 300), QByteArray());
+        QCOMPARE(PtyPair::read(*far, 1, 300), QByteArray());
     }
 }
 
@@ -124,15 +129,10 @@ void TestMatrixBinding::cycleRecallsTheBoundMatrixScene()
 // table recalls it, and a recall of the bound splice wall's scene recalls it too.
 void TestMatrixBinding::matrixPageSavesAndRecallsBoundScenes()
 {
-    PtyPair pty;
-    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
-    QSerialPort far;
-    QVERIFY(SerialLine::open(far, pty.endB(), 9600));
-    driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
     Appproject *w = driven->window.get();
     auto *page = w->findChild<MatrixModel *>();
     const int n = Globals::spliceNumber;
-    setUpMatrix(pty.endA(), 0, true, 5);
+    setUpMatrix(pty->endA(), 0, true, 5);
     page->setMatrixModelInit();
 
     w->setCurWorkState(n + 1, false);
@@ -149,9 +149,9 @@ void TestMatrixBinding::matrixPageSavesAndRecallsBoundScenes()
 
     // The splice wall's recall of the same number recalls the matrix scene: its frames come out.
     w->setCurWorkState(0, false);
-    PtyPair::read(far, 1, 200);
+    PtyPair::read(*far, 1, 200);
     w->slotCirculatingMode(number);
-    QCOMPARE(PtyPair::read(far, 28).left(14).toHex(), QByteArray("f00f030902800600000000000000"));
+    QCOMPARE(PtyPair::read(*far, 28).left(14).toHex(), QByteArray("f00f030902800600000000000000"));
 
     // Without the binding the page's scene buttons stay off.
     WallInfo m = Globals::getWallInfo(n);
@@ -165,22 +165,17 @@ void TestMatrixBinding::matrixPageSavesAndRecallsBoundScenes()
 // matrix, and the list is kept in the matrix's record of the cycle file.
 void TestMatrixBinding::matrixPageCyclesItsOwnScenes()
 {
-    PtyPair pty;
-    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
-    QSerialPort far;
-    QVERIFY(SerialLine::open(far, pty.endB(), 9600));
-    driven.reset(new DrivenWindow(QStringLiteral("login=super:Kelpa472")));
     Appproject *w = driven->window.get();
     auto *page = w->findChild<MatrixModel *>();
     const int n = Globals::spliceNumber;
     for (int input : {5, 7}) {
-        setUpMatrix(pty.endA(), 0, true, input);
+        setUpMatrix(pty->endA(), 0, true, input);
         page->setMatrixModelInit();
         page->saveMatrixMode(QStringLiteral("In%1").arg(input));
     }
     QCOMPARE(page->getModeListCount(), 2);
     w->setCurWorkState(n + 1, false);
-    PtyPair::read(far, 1, 200);
+    PtyPair::read(*far, 1, 200);
 
     QString chosen;
     int sceneRows = -1;
@@ -199,7 +194,7 @@ void TestMatrixBinding::matrixPageCyclesItsOwnScenes()
         // Scene 1 at 6 s, scene 2 at 11 s.
         for (int t = 1; t <= 11; ++t)
             d->handleSingleClick();
-        frames = PtyPair::read(far, 56);
+        frames = PtyPair::read(*far, 56);
         d->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
     });
     w->findChild<QToolButton *>(QStringLiteral("btnModePolling"))->click();
