@@ -7,8 +7,16 @@
 // - back to back: ten commands pushed together; the counters give the gaps between them, which
 //   the send interval must hold apart.
 // The floors send the same bytes from the benchmark's thread without the client, in the same run:
-// what loopback, the pty pairs and socat cost on this machine at the time.
+// what loopback, the pty pairs and socat cost on this machine at the time. Each idle case runs
+// beside its floor, a command through the client and one through the floor in turn, and reports
+// both and their ratio (the machine is shared, so only the ratios carry from run to run).
+//
+// Instructions: under `valgrind --tool=callgrind` the client's commands and the floor's run one
+// after the other, each set between a zeroing and a dump of the counts named after the case and
+// "client" or "floor"; bench/linklatency-instructions.sh runs that and prints the instructions
+// a command executes (all threads, the benchmark's own waiting included) and their ratio.
 #include "link/commandlayer.h"
+#include "link/linkframing.h"
 #include "link/serialline.h"
 #include "tests/support/linkharness.h"
 #include "tests/support/ptypair.h"
@@ -27,8 +35,19 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
+
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -126,13 +145,82 @@ struct UdpEnd : UdpFar
     static void send(const QString &text) { Commandlayer::UI_SendCmdToService(text); }
 };
 
-// The same datagram sent by this thread without the client: what loopback itself costs.
+// The bytes the client sends for a command, header and padding included.
+QByteArray datagramOf(const QString &text)
+{
+    return LinkFraming::datagram(text.toUtf8(), 0, QStringLiteral("127.0.0.1"));
+}
+
+// The same datagram sent by this thread with a plain socket, without the client: what loopback
+// itself costs.
 struct UdpFloor : UdpFar
 {
-    QUdpSocket tx;
+    int tx = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
 
-    bool start() { return rx.isValid(); }
-    void send(const QString &text) { tx.writeDatagram(text.toLatin1(), QHostAddress::LocalHost, rx.port()); }
+    bool start()
+    {
+        to.sin_family = AF_INET;
+        to.sin_port = htons(rx.port());
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return rx.isValid() && tx >= 0;
+    }
+    void send(const QString &text)
+    {
+        const QByteArray d = datagramOf(text);
+        (void)::sendto(tx, d.constData(), size_t(d.size()), 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
+    }
+    ~UdpFloor()
+    {
+        if (tx >= 0)
+            ::close(tx);
+    }
+};
+
+// The same datagram sent by another thread, woken for each command: loopback with one hand-over
+// between threads (the gate's and the sender's), as the client has.
+struct UdpHandOver : UdpFloor
+{
+    std::thread sender;
+    std::mutex lock;
+    std::condition_variable wake;
+    std::vector<QByteArray> pending;
+    bool stop = false;
+
+    bool start()
+    {
+        if (!UdpFloor::start())
+            return false;
+        sender = std::thread([this] {
+            std::unique_lock<std::mutex> guard(lock);
+            while (!stop) {
+                wake.wait(guard, [this] { return stop || !pending.empty(); });
+                for (const QByteArray &d : pending)
+                    (void)::sendto(tx, d.constData(), size_t(d.size()), 0,
+                                   reinterpret_cast<const sockaddr *>(&to), sizeof to);
+                pending.clear();
+            }
+        });
+        return true;
+    }
+    void send(const QString &text)
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            pending.push_back(datagramOf(text));
+        }
+        wake.notify_one();
+    }
+    ~UdpHandOver()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stop = true;
+        }
+        wake.notify_one();
+        if (sender.joinable())
+            sender.join();
+    }
 };
 
 // The processor's end of a pty pair, read on this thread.
@@ -308,33 +396,84 @@ struct BareSerialHandOver : BarePtyFar
     }
 };
 
+// One idle command: 5 ms without traffic, then the command; its latency in microseconds and,
+// unless the instructions are being counted, the wake-ups of all this process's threads meanwhile
+// (the sleep and the wait for the far end included). False when it did not arrive.
 template <class End>
+bool idleCommand(End &end, int sequence, std::vector<double> &us, long &wakeUps, bool counting)
+{
+    const long before = counting ? 0 : processWakeUps();
+    QThread::msleep(5);
+    const qint64 t0 = StampedReceiver::nowNs();
+    end.send(command(sequence));
+    const std::vector<qint64> arrived = end.arrivals(1);
+    if (!counting)
+        wakeUps += processWakeUps() - before;
+    if (arrived.size() != 1 || arrived.front() == 0)
+        return false;
+    us.push_back(double(arrived.front() - t0) / 1e3);
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double quantile99(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[size_t(0.99 * double(v.size() - 1))];
+}
+
+// Idle commands through the client (End) and through its floor (Reference), in turn, in the
+// same run. Under callgrind the two run one after the other instead, each between a zeroing and
+// a dump of the counts.
+template <class End, class Reference>
 void BM_Idle(benchmark::State &state)
 {
     End end;
-    if (!end.start()) {
+    Reference reference;
+    if (!end.start() || !reference.start()) {
         state.SkipWithError("link did not come up");
         return;
     }
-    std::vector<double> us;
+    const bool counting = RUNNING_ON_VALGRIND;
+    std::vector<double> us, floorUs;
+    long wakeUps = 0, floorWakeUps = 0;
     int sequence = 0;
-    const long wakeUpsBefore = processWakeUps();
+    if (counting)
+        CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
-        QThread::msleep(5);
-        const qint64 t0 = StampedReceiver::nowNs();
-        end.send(command(++sequence));
-        const std::vector<qint64> arrived = end.arrivals(1);
-        if (arrived.size() != 1 || arrived.front() == 0) {
+        if (!idleCommand(end, ++sequence, us, wakeUps, counting)
+            || (!counting && !idleCommand(reference, ++sequence, floorUs, floorWakeUps, false))) {
             state.SkipWithError("command lost");
-            break;
+            return;
         }
-        const double seconds = double(arrived.front() - t0) / 1e9;
-        us.push_back(seconds * 1e6);
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(us.back() / 1e6);
     }
-    // All threads, the benchmark's own sleep and wait for the far end included.
-    state.counters["wakeups_per_command"] =
-        double(processWakeUps() - wakeUpsBefore) / double(qMax<qint64>(1, state.iterations()));
+    if (counting) {
+        CALLGRIND_DUMP_STATS_AT((state.name() + " client").c_str());
+        for (size_t i = 0; i < us.size(); ++i) {
+            if (!idleCommand(reference, ++sequence, floorUs, floorWakeUps, true)) {
+                state.SkipWithError("command lost");
+                return;
+            }
+        }
+        CALLGRIND_DUMP_STATS_AT((state.name() + " floor").c_str());
+    }
+    const double n = double(qMax<size_t>(1, us.size()));
+    state.counters["wakeups_per_command"] = double(wakeUps) / n;
+    state.counters["floor_wakeups_per_command"] = double(floorWakeUps) / n;
+    state.counters["floor_median_us"] = median(floorUs);
+    state.counters["floor_p99_us"] = quantile99(floorUs);
+    state.counters["median_over_floor"] = median(us) / qMax(1e-3, median(floorUs));
+    state.counters["p99_over_floor"] = quantile99(us) / qMax(1e-3, quantile99(floorUs));
     report(state, us, "");
 }
 
@@ -367,26 +506,41 @@ void BM_BackToBack(benchmark::State &state)
         state.SetIterationTime(double(*std::max_element(arrived.begin(), arrived.end()) - t0) / 1e9);
     }
     report(state, gaps, "gap_");
+    // The reference of the gaps is the send interval, 1 ms.
+    state.counters["gap_median_over_interval"] = median(gaps) / 1000.0;
+    state.counters["gap_min_over_interval"] = gaps.empty() ? 0 : *std::min_element(gaps.begin(), gaps.end()) / 1000.0;
     state.counters["joined_reads"] = joined;
 }
 
 } // namespace
 
-BENCHMARK_TEMPLATE(BM_Idle, UdpEnd)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_BackToBack, UdpEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Idle, SerialEnd)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_BackToBack, SerialEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Idle, BareSerialEnd)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_BackToBack, BareSerialEnd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Idle, UdpFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Idle, SerialFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Idle, BareSerialFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Idle, BareSerialHandOver)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+// BENCH_LINK_COMMANDS: commands a case (default 2000 idle, 200 batches back to back).
+int commandsPerCase(int fallback)
+{
+    const int n = qEnvironmentVariableIntValue("BENCH_LINK_COMMANDS");
+    return n > 0 ? n : fallback;
+}
+
+template <class Fn>
+void add(const char *name, Fn fn, int iterations)
+{
+    benchmark::RegisterBenchmark(name, fn)->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMicrosecond);
+}
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet); // the gate logs every command
+    const int idle = commandsPerCase(2000);
+    const int batches = qMax(1, commandsPerCase(2000) / 10);
+    add("BM_Idle<UdpEnd,UdpFloor>", BM_Idle<UdpEnd, UdpFloor>, idle);
+    add("BM_Idle<UdpEnd,UdpHandOver>", BM_Idle<UdpEnd, UdpHandOver>, idle);
+    add("BM_BackToBack<UdpEnd>", BM_BackToBack<UdpEnd>, batches);
+    add("BM_Idle<BareSerialEnd,BareSerialHandOver>", BM_Idle<BareSerialEnd, BareSerialHandOver>, idle);
+    add("BM_Idle<BareSerialEnd,BareSerialFloor>", BM_Idle<BareSerialEnd, BareSerialFloor>, idle);
+    add("BM_BackToBack<BareSerialEnd>", BM_BackToBack<BareSerialEnd>, batches);
+    add("BM_Idle<SerialEnd,SerialFloor>", BM_Idle<SerialEnd, SerialFloor>, idle);
+    add("BM_BackToBack<SerialEnd>", BM_BackToBack<SerialEnd>, batches);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <utility>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 RsMachineThread::RsMachineThread(QObject *parent)
@@ -41,9 +43,10 @@ void RsMachineThread::Initialise()
     linkState = LinkDisconnected;
     networkInfo = NetworkInfo();
     serialInfo = SerialInfo();
-    makeSocket(defaultBindAddress());
+    replaceSocket(defaultBindAddress());
     // The socket and the port go with their thread, before the thread's event dispatcher does.
     connect(QThread::currentThread(), &QThread::finished, this, [this] {
+        shareUdpHandle(false);
         delete udpSocket;
         udpSocket = nullptr;
         shareSerialHandle(false);
@@ -68,18 +71,33 @@ void RsMachineThread::makeSocket(const QHostAddress &address)
     connect(udpSocket, &QUdpSocket::readyRead, this, &RsMachineThread::recvMsg);
 }
 
+void RsMachineThread::replaceSocket(const QHostAddress &address)
+{
+    shareUdpHandle(false);
+    makeSocket(address);
+    shareUdpHandle(true);
+}
+
+void RsMachineThread::shareUdpHandle(bool bound)
+{
+    std::lock_guard<std::mutex> guard(udpSendLock);
+    udpHandle = bound && udpSocket && udpSocket->state() == QAbstractSocket::BoundState
+        ? int(udpSocket->socketDescriptor())
+        : -1;
+}
+
 bool RsMachineThread::ensureBound()
 {
     if (udpSocket && udpSocket->state() == QAbstractSocket::BoundState)
         return true;
-    makeSocket(bindAddress);
+    replaceSocket(bindAddress);
     return udpSocket->state() == QAbstractSocket::BoundState;
 }
 
 void RsMachineThread::slotSendNetCard(QString netCardAddr)
 {
     qCDebug(lcLink) << "bind:" << netCardAddr;
-    makeSocket(QHostAddress(netCardAddr));
+    replaceSocket(QHostAddress(netCardAddr));
 }
 
 QHostAddress RsMachineThread::defaultBindAddress()
@@ -91,7 +109,7 @@ QHostAddress RsMachineThread::defaultBindAddress()
 void RsMachineThread::slotReUDPSocket()
 {
     qCDebug(lcLink) << "re...udpsocket";
-    makeSocket(defaultBindAddress());
+    replaceSocket(defaultBindAddress());
 }
 
 void RsMachineThread::slotSetLinkState()
@@ -108,7 +126,63 @@ void RsMachineThread::sendDatagram(const QByteArray &datagram, const QString &ho
         udpSocket->writeDatagram(datagram, QHostAddress(host), port);
         udpSocket->flush();
     }
+    // A socket that was not bound binds on its first datagram.
+    shareUdpHandle(true);
     handedOver();
+}
+
+bool RsMachineThread::sendDatagramDirect(const QByteArray &datagram)
+{
+    if (!peerValid)
+        return false;
+    std::lock_guard<std::mutex> guard(udpSendLock);
+    if (udpHandle < 0)
+        return false;
+    const ssize_t n = ::sendto(udpHandle, datagram.constData(), size_t(datagram.size()),
+                               MSG_DONTWAIT | MSG_NOSIGNAL,
+                               reinterpret_cast<const sockaddr *>(&peer), sizeof peer);
+    return n == datagram.size();
+}
+
+void RsMachineThread::handOver(HandOver work)
+{
+    bool wasEmpty = false;
+    {
+        std::lock_guard<std::mutex> guard(handOverLock);
+        wasEmpty = handOvers.empty();
+        handOvers.push_back(std::move(work));
+    }
+    // Called by name: Qt's event carries no bytes, the queue above does.
+    if (wasEmpty)
+        QMetaObject::invokeMethod(this, "takeHandOvers", Qt::QueuedConnection);
+}
+
+void RsMachineThread::takeHandOvers()
+{
+    for (;;) {
+        HandOver work;
+        {
+            std::lock_guard<std::mutex> guard(handOverLock);
+            if (handOvers.empty())
+                return;
+            work = std::move(handOvers.front());
+            handOvers.pop_front();
+        }
+        switch (work.kind) {
+        case HandOver::Datagram:
+            sendDatagram(work.bytes, work.name, quint16(work.number));
+            break;
+        case HandOver::SerialWrite:
+            writeSerial(work.bytes);
+            break;
+        case HandOver::SerialOpen:
+            openSerial(work.name, work.number);
+            break;
+        case HandOver::SerialClose:
+            closeSerial();
+            break;
+        }
+    }
 }
 
 void RsMachineThread::handedOver()
@@ -246,10 +320,24 @@ void RsMachineThread::run()
     // that two messages never leave closer together, however late the first one went.
     int holdAfterHandOver = -1;
     quint64 posted = 0;
-    auto post = [&](int holdPasses, auto &&work) {
-        QMetaObject::invokeMethod(this, std::forward<decltype(work)>(work), Qt::QueuedConnection);
+    auto post = [&](int holdPasses, HandOver::Kind kind, QByteArray bytes) {
+        HandOver work;
+        work.kind = kind;
+        work.bytes = std::move(bytes);
+        if (kind == HandOver::Datagram) {
+            work.name = networkInfo.ip;
+            work.number = networkInfo.port;
+        }
+        handOver(std::move(work));
         ++posted;
         holdAfterHandOver = holdPasses > 0 ? holdPasses : -1;
+    };
+    auto postSerial = [&](HandOver::Kind kind) {
+        HandOver work;
+        work.kind = kind;
+        work.name = serialInfo.portName;
+        work.number = serialInfo.baudRate;
+        handOver(std::move(work));
     };
     QByteArray message; // the outgoing message in progress
     int chunkIndex = 0;
@@ -293,26 +381,28 @@ void RsMachineThread::run()
                 linkState = Commandlayer::getLinkState();
                 serialInfo = Commandlayer::getSerialInfo();
                 networkInfo = Commandlayer::getNetworkInfo();
+                peer = sockaddr_in{};
+                peer.sin_family = AF_INET;
+                peer.sin_port = htons(quint16(networkInfo.port));
+                peerValid = networkInfo.port > 0 && networkInfo.port <= 0xFFFF
+                    && inet_pton(AF_INET, networkInfo.ip.toLatin1().constData(), &peer.sin_addr) == 1;
                 switch (linkState) {
                 case LinkDisconnected:
                     qCDebug(lcLink) << "RsMachine-----------------1";
                     serialState = SerialClosed;
-                    QMetaObject::invokeMethod(this, [this] { closeSerial(); }, Qt::QueuedConnection);
+                    postSerial(HandOver::SerialClose);
                     break;
                 case LinkNetwork:
                     qCDebug(lcLink) << "RsMachine-----------------2";
                     serialState = SerialClosed;
-                    QMetaObject::invokeMethod(this, [this] { closeSerial(); }, Qt::QueuedConnection);
+                    postSerial(HandOver::SerialClose);
                     holdUntil = Clock::now() + passes(kSwitchPasses);
                     pushOutgoingQueue(control);
                     break;
                 case LinkSerialPort: {
                     qCDebug(lcLink) << "RsMachine-----------------3";
                     serialState = SerialOpening;
-                    const QString name = serialInfo.portName;
-                    const int baud = serialInfo.baudRate;
-                    QMetaObject::invokeMethod(this, [this, name, baud] { openSerial(name, baud); },
-                                              Qt::QueuedConnection);
+                    postSerial(HandOver::SerialOpen);
                     holdUntil = Clock::now() + passes(kSwitchPasses);
                     pushOutgoingQueue(control);
                     break;
@@ -338,13 +428,18 @@ void RsMachineThread::run()
 
         switch (linkState) {
         case LinkNetwork: {
-            const QByteArray d = LinkFraming::datagram(message, chunkIndex, networkInfo.ip);
-            const QString host = networkInfo.ip;
-            const quint16 port = quint16(networkInfo.port);
+            QByteArray d = LinkFraming::datagram(message, chunkIndex, networkInfo.ip);
             const bool command = message.size() < LinkFraming::kBulkThreshold;
             // One chunk a pass, and the message after the last chunk a pass later.
-            post(command ? networkInfo.interval : 1,
-                 [this, d, host, port] { sendDatagram(d, host, port); });
+            const int hold = command ? networkInfo.interval : 1;
+            // Sent here when nothing handed over is still on its way: one thread fewer to wake
+            // between the command and the wire.
+            if (handedOverCount == posted && sendDatagramDirect(d)) {
+                holdUntil = Clock::now() + passes(hold);
+                holdAfterHandOver = -1;
+            } else {
+                post(hold, HandOver::Datagram, std::move(d));
+            }
             if (command) {
                 qCDebug(lcLink) << "RsMachineThread: " << "udpsocket...1";
                 message.clear();
@@ -361,15 +456,13 @@ void RsMachineThread::run()
                 int written = 0;
                 if (handedOverCount == posted && writeSerialDirect(message, written)) {
                     if (written < message.size()) {
-                        const QByteArray rest = message.mid(written);
-                        post(serialInfo.interval, [this, rest] { writeSerial(rest); });
+                        post(serialInfo.interval, HandOver::SerialWrite, message.mid(written));
                     } else {
                         holdUntil = Clock::now() + passes(serialInfo.interval);
                         holdAfterHandOver = -1;
                     }
                 } else {
-                    const QByteArray bytes = message;
-                    post(serialInfo.interval, [this, bytes] { writeSerial(bytes); });
+                    post(serialInfo.interval, HandOver::SerialWrite, message);
                 }
             }
             message.clear();

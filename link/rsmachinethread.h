@@ -11,7 +11,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
+
+#include <netinet/in.h>
 
 class QSerialPort;
 class QUdpSocket;
@@ -21,11 +24,12 @@ class QUdpSocket;
 // Two threads serve it. The object lives in a socket thread (an event-loop thread of its owner)
 // where Initialise() runs and the UDP socket and the serial port are made, read, written and
 // replaced; its own thread, run(), takes bytes off the outgoing queue, paces them and cuts the
-// receive ring into replies. Datagrams are handed from run() to the socket thread by queued
-// calls, so the socket is only ever touched by the thread it belongs to. A serial message is
-// written by run() to the open port's descriptor while the port holds nothing of its own to
-// write (the socket thread shares the descriptor under a lock, and withdraws it before it closes
-// or opens the port); anything else, and what the line does not take at once, is handed over.
+// receive ring into replies. run() sends a datagram on the bound socket's descriptor itself,
+// and writes a serial message to the open port's descriptor itself while the port holds nothing
+// of its own to write, whenever nothing handed over is still on its way; the socket thread
+// shares each descriptor under a lock and withdraws it before it replaces the socket or closes or
+// opens the port. Anything else, and what the line does not take at once, is handed over to the
+// socket thread through a queue under a standard mutex, in order.
 //
 // Neither thread polls: run() sleeps on one wake event, raised by pushes onto the outgoing and
 // control queues, by received bytes and by stopThread(), with a deadline only while the send
@@ -71,11 +75,33 @@ signals:
 protected:
     void run() override;
 
+private slots:
+    // Socket thread: does what the loop handed over, in order.
+    void takeHandOvers();
+
 private:
+    // Work the loop gives the socket thread.
+    struct HandOver
+    {
+        enum Kind { Datagram, SerialWrite, SerialOpen, SerialClose };
+        Kind kind = Datagram;
+        QByteArray bytes;
+        QString name;   // host of a datagram, or the port to open
+        int number = 0; // UDP port of a datagram, or the baud rate
+    };
+    // Loop thread: queues the work; the socket thread is called only when the queue was empty.
+    void handOver(HandOver work);
     // The network card chosen in the settings, or every IPv4 interface.
     static QHostAddress defaultBindAddress();
     void makeSocket(const QHostAddress &address);
+    // Socket thread: replaces the socket, its descriptor withdrawn from the loop meanwhile.
+    void replaceSocket(const QHostAddress &address);
+    // Socket thread: the descriptor the loop may send on (the bound socket's), or none.
+    void shareUdpHandle(bool bound);
     void sendDatagram(const QByteArray &datagram, const QString &host, quint16 port);
+    // Loop thread: sends the datagram on the shared descriptor itself; false when it must go
+    // through the socket thread (no socket shared, or the socket did not take it at once).
+    bool sendDatagramDirect(const QByteArray &datagram);
     // Serial port work, in the socket thread.
     void openSerial(const QString &portName, int baudRate);
     void closeSerial();
@@ -110,6 +136,15 @@ private:
     std::mutex serialWriteLock;
     int serialHandle = -1;
     bool serialBacklog = false;
+    // The bound socket's descriptor for the loop's own sends (-1: none), under udpSendLock,
+    // which the socket thread holds while it replaces or deletes the socket.
+    std::mutex udpSendLock;
+    int udpHandle = -1;
+    // Loop thread: the processor's address for its own sends, set at each link switch.
+    sockaddr_in peer{};
+    bool peerValid = false;
+    std::mutex handOverLock;
+    std::deque<HandOver> handOvers; // under handOverLock
     quint16 m_localPort = kLocalPort;
     WakeEvent wake;
     std::atomic<quint64> handedOverCount{0};

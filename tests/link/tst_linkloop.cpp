@@ -11,6 +11,8 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <unistd.h>
+
 using Bytes = QList<QByteArray>;
 Q_DECLARE_METATYPE(Bytes)
 
@@ -44,6 +46,43 @@ qint64 switchesOf(const QByteArray &name)
     return total;
 }
 
+// Context switches so far of one thread of this process.
+qint64 switchesOfTask(qint64 tid)
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(tid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 total = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.contains("ctxt_switches:"))
+            total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+qint64 socketThreadTid(LinkHarness &link)
+{
+    qint64 tid = 0;
+    QMetaObject::invokeMethod(link.loop, [] { return qint64(gettid()); }, Qt::BlockingQueuedConnection, &tid);
+    return tid;
+}
+
+// The datagrams of one message as the processor must see them from 127.0.0.1, written out here
+// rather than by the framing code.
+Bytes datagramsOf(const QByteArray &message)
+{
+    const QByteArray address = QByteArray::fromHex("7f000001");
+    if (message.size() < 254)
+        return {QByteArray::fromHex("00040000") + address + message
+                + QByteArray(qMax(0, 15 - message.size()), '\0')};
+    Bytes out;
+    for (int offset = 0; offset < message.size(); offset += 1300) {
+        const QByteArray at = QByteArray(1, char(offset >> 8)) + char(offset & 0xFF);
+        out.append(QByteArray::fromHex("0008") + at + address + message.mid(offset, 1300));
+    }
+    return out;
+}
+
 } // namespace
 
 class TestLinkLoop : public QObject
@@ -63,6 +102,10 @@ private slots:
     void bulkChunksGoOnePerPass();
     void linkSwitchWaitsTenPasses();
     void disconnectSendsNothing();
+    void theLoopSendsItself_data();
+    void theLoopSendsItself();
+    void socketReplacedWhileSending_data();
+    void socketReplacedWhileSending();
 
     void receiving_data();
     void receiving();
@@ -281,6 +324,117 @@ void TestLinkLoop::disconnectSendsNothing()
     // The next thing the processor sees is the next link switch, not the dropped command.
     QVERIFY(link.connectNetwork(*processor));
     QCOMPARE(processor->datagrams().size(), 1);
+}
+
+void TestLinkLoop::theLoopSendsItself_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("idle"); // each message after the link has been idle
+    QTest::newRow("idle commands, 1 ms") << 1 << true;
+    QTest::newRow("back to back, 1 ms") << 1 << false;
+    QTest::newRow("back to back, 4 ms") << 4 << false;
+}
+
+// With nothing handed over on its way, the loop sends on the socket's descriptor itself: the
+// socket thread sleeps throughout, and every datagram still has its header, its padding, its
+// place and its interval.
+void TestLinkLoop::theLoopSendsItself()
+{
+    QFETCH(int, interval);
+    QFETCH(bool, idle);
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    const qint64 tid = socketThreadTid(link);
+    QVERIFY(tid > 0);
+    QTest::qWait(20); // the socket thread back asleep
+    const qint64 before = switchesOfTask(tid);
+
+    const QList<QByteArray> sent{"<a,1>", "<b,22>", FakeProcessor::pattern(2700), "<c,333>",
+                                 FakeProcessor::pattern(253), "<d,4444>"};
+    Bytes expected;
+    for (const QByteArray &m : sent)
+        expected += datagramsOf(m);
+    QList<StampedReceiver::Datagram> got;
+    for (const QByteArray &m : sent) {
+        QVERIFY(pushOutgoingQueue(m));
+        if (idle) {
+            got += rx.read(datagramsOf(m).size(), 5000);
+            QTest::qWait(interval + 5);
+        }
+    }
+    if (!idle)
+        got = rx.read(expected.size(), 5000);
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(got.at(i).bytes == expected.at(i), qPrintable(QString::number(i)));
+    if (!idle) {
+        // After a command the interval, after a bulk chunk one pass.
+        for (int i = 1; i < got.size(); ++i) {
+            const bool afterCommand = expected.at(i - 1).startsWith(QByteArray::fromHex("0004"));
+            const qint64 leastNs = qint64(afterCommand ? interval : 1) * 1000000;
+            const qint64 gapNs = got.at(i).arrivedNs - got.at(i - 1).arrivedNs;
+            QVERIFY2(gapNs >= leastNs, qPrintable(QStringLiteral("datagram %1 came %2 us after the one before")
+                                                      .arg(i).arg(gapNs / 1000)));
+        }
+    }
+    // A sleeping thread is neither woken nor preempted.
+    QCOMPARE(switchesOfTask(tid) - before, 0);
+}
+
+void TestLinkLoop::socketReplacedWhileSending_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("socket made again") << "rebind";
+    QTest::newRow("network card chosen") << "card";
+    QTest::newRow("link switched to the network again") << "switch";
+}
+
+// The socket thread replaces the socket (or the link switches) while the loop sends on it:
+// every datagram arrives once, whole and in order.
+void TestLinkLoop::socketReplacedWhileSending()
+{
+    QFETCH(QString, replacement);
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    processor->clear();
+
+    Bytes expected;
+    int sequence = 0;
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            const QByteArray m = i == 10 ? FakeProcessor::pattern(1500 + round)
+                                         : "<seq," + QByteArray::number(++sequence) + ">";
+            QVERIFY(pushOutgoingQueue(m));
+            expected += datagramsOf(m);
+        }
+        // While the loop works through the twenty.
+        if (replacement == QLatin1String("rebind"))
+            QMetaObject::invokeMethod(link.loop, "slotReUDPSocket", Qt::QueuedConnection);
+        else if (replacement == QLatin1String("card"))
+            QMetaObject::invokeMethod(link.loop, "slotSendNetCard", Qt::QueuedConnection,
+                                      Q_ARG(QString, QStringLiteral("127.0.0.1")));
+        else
+            Commandlayer::setLinkState(LinkNetwork);
+        QTest::qWait(8);
+    }
+    const int switches = replacement == QLatin1String("switch") ? 12 : 0;
+    QVERIFY(processor->waitForDatagrams(expected.size() + switches, 10000));
+    QTest::qWait(20); // nothing more follows
+    Bytes got;
+    int switchTexts = 0;
+    for (const FakeProcessor::Datagram &d : processor->datagrams()) {
+        if (d.payload == "<get,controlsys,sysstate,network>")
+            ++switchTexts;
+        else
+            got.append(d.raw);
+    }
+    QCOMPARE(switchTexts, switches);
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(got.at(i) == expected.at(i), qPrintable(QString::number(i)));
 }
 
 void TestLinkLoop::receiving_data()
