@@ -30,6 +30,10 @@ RsMachineThread::~RsMachineThread()
 {
     stopThread();
     wait();
+    // Emptied under its lock: the socket thread's end, seen inside Qt, is invisible to
+    // ThreadSanitizer.
+    std::lock_guard<std::mutex> guard(handOverLock);
+    handOvers.clear();
 }
 
 void RsMachineThread::stopThread()

@@ -11,6 +11,8 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <atomic>
+
 #include <unistd.h>
 
 using Bytes = QList<QByteArray>;
@@ -60,11 +62,14 @@ qint64 switchesOfTask(qint64 tid)
     return total;
 }
 
+std::atomic<qint64> askedTid{0};
+
+// Through an atomic: the blocking call's own hand-back is not seen by the race checker.
 qint64 socketThreadTid(LinkHarness &link)
 {
-    qint64 tid = 0;
-    QMetaObject::invokeMethod(link.loop, [] { return qint64(gettid()); }, Qt::BlockingQueuedConnection, &tid);
-    return tid;
+    askedTid = 0;
+    QMetaObject::invokeMethod(link.loop, [] { askedTid = gettid(); }, Qt::BlockingQueuedConnection);
+    return askedTid;
 }
 
 // The datagrams of one message as the processor must see them from 127.0.0.1, written out here
