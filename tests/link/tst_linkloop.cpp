@@ -430,13 +430,17 @@ void TestLinkLoop::socketReplacedWhileSending()
     QTest::qWait(20); // nothing more follows
     Bytes got;
     int switchTexts = 0;
+    QSet<quint16> senderPorts; // a socket made again takes a fresh port
     for (const FakeProcessor::Datagram &d : processor->datagrams()) {
+        senderPorts.insert(d.senderPort);
         if (d.payload == "<get,controlsys,sysstate,network>")
             ++switchTexts;
         else
             got.append(d.raw);
     }
     QCOMPARE(switchTexts, switches);
+    if (replacement != QLatin1String("switch"))
+        QVERIFY(senderPorts.size() > 1);
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
         QVERIFY2(got.at(i) == expected.at(i), qPrintable(QString::number(i)));
