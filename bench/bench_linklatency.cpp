@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -435,7 +436,7 @@ double quantile99(std::vector<double> v)
 // same run. Under callgrind the two run one after the other instead, each between a zeroing and
 // a dump of the counts.
 template <class End, class Reference>
-void BM_Idle(benchmark::State &state)
+void BM_Idle(benchmark::State &state, const std::string &name)
 {
     End end;
     Reference reference;
@@ -458,14 +459,16 @@ void BM_Idle(benchmark::State &state)
         state.SetIterationTime(us.back() / 1e6);
     }
     if (counting) {
-        CALLGRIND_DUMP_STATS_AT((state.name() + " client").c_str());
+        const std::string client = name + " client";
+        CALLGRIND_DUMP_STATS_AT(client.c_str());
         for (size_t i = 0; i < us.size(); ++i) {
             if (!idleCommand(reference, ++sequence, floorUs, floorWakeUps, true)) {
                 state.SkipWithError("command lost");
                 return;
             }
         }
-        CALLGRIND_DUMP_STATS_AT((state.name() + " floor").c_str());
+        const std::string floor = name + " floor";
+        CALLGRIND_DUMP_STATS_AT(floor.c_str());
     }
     const double n = double(qMax<size_t>(1, us.size()));
     state.counters["wakeups_per_command"] = double(wakeUps) / n;
@@ -521,10 +524,19 @@ int commandsPerCase(int fallback)
     return n > 0 ? n : fallback;
 }
 
-template <class Fn>
-void add(const char *name, Fn fn, int iterations)
+void add(const char *name, void (*fn)(benchmark::State &), int iterations)
 {
     benchmark::RegisterBenchmark(name, fn)->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMicrosecond);
+}
+
+template <class End, class Reference>
+void addIdle(const char *name, int iterations)
+{
+    const std::string n(name);
+    benchmark::RegisterBenchmark(name, [n](benchmark::State &state) { BM_Idle<End, Reference>(state, n); })
+        ->UseManualTime()
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 int main(int argc, char **argv)
@@ -533,13 +545,13 @@ int main(int argc, char **argv)
     qInstallMessageHandler(quiet); // the gate logs every command
     const int idle = commandsPerCase(2000);
     const int batches = qMax(1, commandsPerCase(2000) / 10);
-    add("BM_Idle<UdpEnd,UdpFloor>", BM_Idle<UdpEnd, UdpFloor>, idle);
-    add("BM_Idle<UdpEnd,UdpHandOver>", BM_Idle<UdpEnd, UdpHandOver>, idle);
+    addIdle<UdpEnd, UdpFloor>("BM_Idle<UdpEnd,UdpFloor>", idle);
+    addIdle<UdpEnd, UdpHandOver>("BM_Idle<UdpEnd,UdpHandOver>", idle);
     add("BM_BackToBack<UdpEnd>", BM_BackToBack<UdpEnd>, batches);
-    add("BM_Idle<BareSerialEnd,BareSerialHandOver>", BM_Idle<BareSerialEnd, BareSerialHandOver>, idle);
-    add("BM_Idle<BareSerialEnd,BareSerialFloor>", BM_Idle<BareSerialEnd, BareSerialFloor>, idle);
+    addIdle<BareSerialEnd, BareSerialHandOver>("BM_Idle<BareSerialEnd,BareSerialHandOver>", idle);
+    addIdle<BareSerialEnd, BareSerialFloor>("BM_Idle<BareSerialEnd,BareSerialFloor>", idle);
     add("BM_BackToBack<BareSerialEnd>", BM_BackToBack<BareSerialEnd>, batches);
-    add("BM_Idle<SerialEnd,SerialFloor>", BM_Idle<SerialEnd, SerialFloor>, idle);
+    addIdle<SerialEnd, SerialFloor>("BM_Idle<SerialEnd,SerialFloor>", idle);
     add("BM_BackToBack<SerialEnd>", BM_BackToBack<SerialEnd>, batches);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

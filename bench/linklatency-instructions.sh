@@ -16,7 +16,8 @@ fi
 # Each dump names its case and side ("... client", "... floor") and holds the totals of all threads.
 for f in "$out"/cg.*.*; do
     desc=$(sed -n 's/^desc: Trigger: Client Request: //p' "$f")
-    total=$(sed -n 's/^\(totals\|summary\): //p' "$f" | head -n 1)
+    [ -n "$desc" ] || continue
+    total=$(sed -n 's/^summary: //p' "$f" | head -n 1)
     echo "$desc|$total"
 done | awk -F'|' -v n="$commands" '
     { side = $1; sub(/.* /, "", side); name = $1; sub(/ [^ ]*$/, "", name)
