@@ -178,50 +178,67 @@ struct UdpFloor : UdpFar
     }
 };
 
-// The same datagram sent by another thread, woken for each command: loopback with one hand-over
-// between threads (the gate's and the sender's), as the client has.
-struct UdpHandOver : UdpFloor
+// A second thread that writes what this one gives it, woken for each command: one hand-over
+// between threads, as the client has (the gate's thread and the link loop).
+class HandOverThread
 {
-    std::thread sender;
+public:
+    template <class Write>
+    void start(Write write)
+    {
+        thread = std::thread([this, write] {
+            std::unique_lock<std::mutex> guard(lock);
+            while (!stopping) {
+                wake.wait(guard, [this] { return stopping || !pending.empty(); });
+                for (const QByteArray &bytes : pending)
+                    write(bytes);
+                pending.clear();
+            }
+        });
+    }
+    void push(QByteArray bytes)
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            pending.push_back(std::move(bytes));
+        }
+        wake.notify_one();
+    }
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable())
+            thread.join();
+    }
+    ~HandOverThread() { stop(); }
+
+private:
+    std::thread thread;
     std::mutex lock;
     std::condition_variable wake;
     std::vector<QByteArray> pending;
-    bool stop = false;
+    bool stopping = false;
+};
+
+// The same datagram sent by another thread, woken for each command: loopback with one hand-over.
+struct UdpHandOver : UdpFloor
+{
+    HandOverThread sender; // stopped before the socket closes
 
     bool start()
     {
         if (!UdpFloor::start())
             return false;
-        sender = std::thread([this] {
-            std::unique_lock<std::mutex> guard(lock);
-            while (!stop) {
-                wake.wait(guard, [this] { return stop || !pending.empty(); });
-                for (const QByteArray &d : pending)
-                    (void)::sendto(tx, d.constData(), size_t(d.size()), 0,
-                                   reinterpret_cast<const sockaddr *>(&to), sizeof to);
-                pending.clear();
-            }
+        sender.start([this](const QByteArray &d) {
+            (void)::sendto(tx, d.constData(), size_t(d.size()), 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
         });
         return true;
     }
-    void send(const QString &text)
-    {
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            pending.push_back(datagramOf(text));
-        }
-        wake.notify_one();
-    }
-    ~UdpHandOver()
-    {
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            stop = true;
-        }
-        wake.notify_one();
-        if (sender.joinable())
-            sender.join();
-    }
+    void send(const QString &text) { sender.push(datagramOf(text)); }
 };
 
 // The processor's end of a pty pair, read on this thread.
@@ -347,11 +364,7 @@ struct BareSerialFloor : BarePtyFar
 struct BareSerialHandOver : BarePtyFar
 {
     int near = -1;
-    std::thread writer;
-    std::mutex lock;
-    std::condition_variable wake;
-    std::vector<QByteArray> pending;
-    bool stop = false;
+    HandOverThread writer;
 
     bool start()
     {
@@ -364,34 +377,13 @@ struct BareSerialHandOver : BarePtyFar
         tcgetattr(near, &raw);
         cfmakeraw(&raw);
         tcsetattr(near, TCSANOW, &raw);
-        writer = std::thread([this] {
-            std::unique_lock<std::mutex> guard(lock);
-            while (!stop) {
-                wake.wait(guard, [this] { return stop || !pending.empty(); });
-                for (const QByteArray &bytes : pending)
-                    (void)::write(near, bytes.constData(), size_t(bytes.size()));
-                pending.clear();
-            }
-        });
+        writer.start([this](const QByteArray &bytes) { (void)::write(near, bytes.constData(), size_t(bytes.size())); });
         return true;
     }
-    void send(const QString &text)
-    {
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            pending.push_back(text.toLatin1());
-        }
-        wake.notify_one();
-    }
+    void send(const QString &text) { writer.push(text.toLatin1()); }
     ~BareSerialHandOver()
     {
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            stop = true;
-        }
-        wake.notify_one();
-        if (writer.joinable())
-            writer.join();
+        writer.stop();
         if (near >= 0)
             ::close(near);
     }

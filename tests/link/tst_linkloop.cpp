@@ -26,30 +26,8 @@ QByteArray ack(quint8 sequence, bool badSum = false)
     return FakeProcessor::ackFrame(0x5A, QByteArray::fromHex("0301") + char(sequence), badSum);
 }
 
-// Context switches so far of this process's threads named `name` (Qt names a thread after its
-// class).
-qint64 switchesOf(const QByteArray &name)
-{
-    qint64 total = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
-            continue;
-        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (!line.contains("ctxt_switches:"))
-                continue;
-            total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-        }
-    }
-    return total;
-}
-
-// Context switches so far of one thread of this process.
-qint64 switchesOfTask(qint64 tid)
+// Context switches so far of one thread of this process (-1: no such thread).
+qint64 switchesOfTask(const QString &tid)
 {
     QFile status(QStringLiteral("/proc/self/task/%1/status").arg(tid));
     if (!status.open(QIODevice::ReadOnly))
@@ -58,6 +36,20 @@ qint64 switchesOfTask(qint64 tid)
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.contains("ctxt_switches:"))
             total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+// Context switches so far of this process's threads named `name` (Qt names a thread after its
+// class).
+qint64 switchesOf(const QByteArray &name)
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            total += qMax<qint64>(0, switchesOfTask(tid));
     }
     return total;
 }
@@ -352,10 +344,11 @@ void TestLinkLoop::theLoopSendsItself()
     LinkHarness link;
     LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
     QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
-    const qint64 tid = socketThreadTid(link);
-    QVERIFY(tid > 0);
+    const QString tid = QString::number(socketThreadTid(link));
+    QVERIFY(tid != QLatin1String("0"));
     QTest::qWait(20); // the socket thread back asleep
     const qint64 before = switchesOfTask(tid);
+    QVERIFY(before >= 0);
 
     const QList<QByteArray> sent{"<a,1>", "<b,22>", FakeProcessor::pattern(2700), "<c,333>",
                                  FakeProcessor::pattern(253), "<d,4444>"};
