@@ -136,8 +136,8 @@ private:
     std::mutex serialWriteLock;
     int serialHandle = -1;
     bool serialBacklog = false;
-    // The bound socket's descriptor for the loop's own sends (-1: none), under udpSendLock,
-    // which the socket thread holds while it replaces or deletes the socket.
+    // The bound socket's descriptor for the loop's own sends (-1: none), under udpSendLock; the
+    // socket thread withdraws it under the lock before it replaces or deletes the socket.
     std::mutex udpSendLock;
     int udpHandle = -1;
     // Loop thread: the processor's address for its own sends, set at each link switch.
