@@ -40,6 +40,26 @@ qint64 switchesOfTask(const QString &tid)
     return total;
 }
 
+// The thread's context switches once it sleeps: it is not running and they stay the same for
+// 10 ms (-1 when that never happens).
+qint64 switchesAsleep(const QString &tid)
+{
+    qint64 last = -1;
+    for (int i = 0; i < 500; ++i) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray fields = stat.readAll();
+        const int state = fields.lastIndexOf(')') + 2; // after the name, which may hold spaces
+        const qint64 now = switchesOfTask(tid);
+        if (now == last && state > 1 && state < fields.size() && fields.at(state) == 'S')
+            return now;
+        last = now;
+        QTest::qWait(10);
+    }
+    return -1;
+}
+
 // Context switches so far of this process's threads named `name` (Qt names a thread after its
 // class).
 qint64 switchesOf(const QByteArray &name)
@@ -346,8 +366,7 @@ void TestLinkLoop::theLoopSendsItself()
     QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
     const QString tid = QString::number(socketThreadTid(link));
     QVERIFY(tid != QLatin1String("0"));
-    QTest::qWait(20); // the socket thread back asleep
-    const qint64 before = switchesOfTask(tid);
+    const qint64 before = switchesAsleep(tid);
     QVERIFY(before >= 0);
 
     const QList<QByteArray> sent{"<a,1>", "<b,22>", FakeProcessor::pattern(2700), "<c,333>",
