@@ -479,9 +479,9 @@ private:
     void refreshLater();
     // The canvas takes the wall record now, when a refresh of it waits.
     void flushCanvasRefresh();
-    // Serial ports this machine lists, by name and by path; listed again only when asked or
-    // when a reply names a port the list lacks (at most once a second).
-    QStringList serialPortsKnowing(const QString &port, bool relist = false);
+    // Serial ports this machine lists, by name and by path: listed once, and again when a reply
+    // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
+    QStringList serialPortsKnowing(const QString &port);
     QStringList knownSerialPorts;
     QElapsedTimer serialPortsAge;
 

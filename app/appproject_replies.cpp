@@ -19,12 +19,12 @@
 // The configuration and board replies. The handlers of app/replies*.cpp check a parsed record
 // against the store and write it; what they ask of the window is done here, in one place.
 
-QStringList Appproject::serialPortsKnowing(const QString &port, bool relist)
+QStringList Appproject::serialPortsKnowing(const QString &port)
 {
     // Listing walks the system's devices: done once, and again for a name the list lacks.
     constexpr int kRelistMs = 1000;
     const bool unknown = !port.isEmpty() && !knownSerialPorts.contains(port);
-    if (relist || !serialPortsAge.isValid() || (unknown && serialPortsAge.elapsed() >= kRelistMs)) {
+    if (!serialPortsAge.isValid() || (unknown && serialPortsAge.elapsed() >= kRelistMs)) {
         knownSerialPorts = SerialPortList::namesAndPaths();
         serialPortsAge.start();
     }
