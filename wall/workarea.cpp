@@ -1,5 +1,6 @@
 #include "wall/workarea.h"
 
+#include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/workwin.h"
 #include "wall/workwingroup.h"
@@ -90,10 +91,12 @@ void WorkArea::slotSetWorkWinRecreate()
     qCDebug(lcWall) << "WorkArea::slotSetWorkWinRecreate";
     workinfo = Globals::getWallInfo(currSWallIndex);
     // The canvas starts empty, as with a new pool, and nothing reaches the processor.
+    Commandlayer::lockSendCommand();
     for (WorkWinFrame *win : windowList(true)) {
         win->emptyForRebuild();
         win->putAway();
     }
+    Commandlayer::unlockSendCommand();
     const bool live = workinfo.screenParam == 1;
     if (live == poolLive)
         return;
