@@ -3,6 +3,7 @@
 #include "app/answerwatch.h"
 
 #include "app/inputmenu.h"
+#include "app/noticeboard.h"
 #include "app/inputpanels.h"
 
 #include "link/commandlayer.h"
@@ -257,6 +258,7 @@ void Appproject::createTimers()
     sceneReplyTimer = timer(&Appproject::flushSceneReplies);
     sceneReplyTimer->setSingleShot(true);
     screenPower = new ScreenPower(this);
+    notices = new NoticeBoard(this);
 }
 
 void Appproject::showEvent(QShowEvent *event)

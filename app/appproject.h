@@ -31,6 +31,7 @@ class EchoPreview;
 class InputContextMenu;
 class MatrixModel;
 class MonitorModel;
+class NoticeBoard;
 class QDialog;
 class QMenu;
 class QTimer;
@@ -140,6 +141,10 @@ public slots:
 
     // Replies.
     void slotsRecvFromAppServiceData(QString info);
+    // Redoes, once, the views that the replies of the slice just handled changed (the input
+    // tree, the wall buttons, the canvas, the preview pool). The drain calls it at the end of
+    // each slice; a reply handled outside a drain posts it.
+    void finishReplySlice();
     // Hands the replies waiting in the pump's mailbox to the login dialog while it is open, else
     // to the dispatcher, a slice of the GUI thread at a time; what is left waits for the next.
     void drainReplies();
@@ -448,6 +453,7 @@ private:
     // the link as down unless it is still the confirmed one.
     void followLinkState();
     void startDataSync();
+    void openSyncWaitBox();
     void endDataSync(const char *line);
     // What the configuration replies ask of the sync queue: the matrix and then the wall query
     // of a wall at the front; the input queries of a wall at the front, from the last channel
@@ -457,9 +463,27 @@ private:
     // The window's state the configuration handlers read, and what they ask of the window.
     Replies::Context replyContext() const;
     void applyReplyEffects(const Replies::Effects &e);
-    // The "no walls" notice: open, and how often the device said so again meanwhile.
-    bool needConfigOpen = false;
-    int needConfigRepeats = 0;
+    // The notices replies ask for: one open at a time, none holding back the replies.
+    NoticeBoard *notices = nullptr;
+    // What replies changed in the views, redone by finishReplySlice.
+    struct ViewRefresh
+    {
+        bool inputTree = false;
+        bool wallButtons = false;
+        int canvasWall = -1;     // >= 0: the canvas takes the stored record of this wall
+        bool previewPool = false;
+    };
+    ViewRefresh viewRefresh;
+    bool viewRefreshPosted = false;
+    // Notes a refresh and makes sure a finishReplySlice follows.
+    void refreshLater();
+    // The canvas takes the wall record now, when a refresh of it waits.
+    void flushCanvasRefresh();
+    // Serial ports this machine lists, by name and by path: listed once, and again when a reply
+    // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
+    QStringList serialPortsKnowing(const QString &port);
+    QStringList knownSerialPorts;
+    QElapsedTimer serialPortsAge;
 
     void startLinkThreads();
     bool runLogin();

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 #include <QtDebug>
 
@@ -85,10 +86,12 @@ void Appproject::drainReplies()
         else
             slotsRecvFromAppServiceData(text);
         if (slice.elapsed() >= kSliceMs) {
+            finishReplySlice();
             QMetaObject::invokeMethod(this, &Appproject::drainReplies, Qt::QueuedConnection);
             return;
         }
     }
+    finishReplySlice();
 }
 
 void Appproject::slotsRecvFromAppServiceData(QString info)
@@ -128,9 +131,16 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
             h.insert(QLatin1String(e.key), &e);
         return h;
     }();
+    // Replies about the canvas's windows find the canvas as the replies before them left it.
+    static const QSet<QString> canvasKeys = {QStringLiteral("windata"), QStringLiteral("winstate"),
+                                             QStringLiteral("winid"), QStringLiteral("wininfo"),
+                                             QStringLiteral("webcurrensplit"), QStringLiteral("webmode")};
     const ReplyEntry *entry = byKey.value(key, nullptr);
-    if (entry)
-        (this->*(entry->run))(fields);
+    if (!entry)
+        return;
+    if (viewRefresh.canvasWall >= 0 && canvasKeys.contains(key))
+        flushCanvasRefresh();
+    (this->*(entry->run))(fields);
 }
 
 void Appproject::replyTemperature(const Reply::Temperature &r)
@@ -167,7 +177,8 @@ void Appproject::replyInputState(const Reply::InputState &r)
         return;
     }
     Globals::setInputBoardState(r.state, workState, channel);
-    setSpliceInputInit();
+    viewRefresh.inputTree = true;
+    refreshLater();
 }
 
 void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)

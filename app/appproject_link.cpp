@@ -1,6 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/answerwatch.h"
+#include "app/noticeboard.h"
 
 #include "link/commandlayer.h"
 #include "link/netsegment.h"
@@ -221,7 +222,7 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
     connStateTimer->stop();
     linkConfirmPending = false;
     if (confirmed == LinkDisconnected)
-        showNotice(tr("Primit"), tr("Connection Failed!!!"));
+        notices->post(QStringLiteral("link"), tr("Primit"), tr("Connection Failed!!!"));
     else
         startDataSync();
 }
@@ -245,7 +246,19 @@ void Appproject::startDataSync()
     syncDelayTimer->stop();
     syncState = 2;
     syncTimer->start(linkTimings.syncTickMs);
-    showWaitingDialog(QString());
+    openSyncWaitBox();
+}
+
+void Appproject::openSyncWaitBox()
+{
+    // Modal to the operator, but without a loop of its own: the sync goes on in the replies
+    // behind the one that started it.
+    auto *waiting = new YZKWaiting;
+    waiting->setAttribute(Qt::WA_DeleteOnClose);
+    waiting->setWindowModality(Qt::ApplicationModal);
+    connect(this, &Appproject::sgn_finishSyncDevInfo, waiting, &QWidget::close);
+    connect(this, &QObject::destroyed, waiting, &QWidget::close);
+    waiting->show();
 }
 
 void Appproject::fillSyncQueue()

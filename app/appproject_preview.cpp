@@ -89,7 +89,7 @@ void Appproject::showTileFrame(AVFrame *frame, int input, int capHStart, int cap
     if (input < 0 || input >= previewTiles.size())
         return;
     YZKSignalPreview *tile = previewTiles.at(input);
-    if (!PreviewTiles::inView(tile->y(), ui->signalPreview->verticalScrollBar()->value(),
+    if (tile->isHidden() || !PreviewTiles::inView(tile->y(), ui->signalPreview->verticalScrollBar()->value(),
                               ui->signalPreview->height()))
         return;
     tile->setSignalFrame(frame, capHStart, capVStart, capWidth, capHeight);
@@ -123,15 +123,16 @@ void Appproject::setSpliceInputPreviewInit()
 void Appproject::slot_setOpenGLOrCLose()
 {
     qCDebug(lcPreview) << "WorkWin recreate:" << "Appproject::slot_setOpenGLOrCLose";
-    for (YZKSignalPreview *tile : ui->scrollAreaContents->findChildren<YZKSignalPreview *>()) {
-        tile->hide();
-        tile->deleteLater();
-    }
-    previewTiles.clear();
-    qCDebug(lcPreview) << "reOpenGL" << ui->scrollAreaContents->children().size();
+    // The tiles are made once and kept: a wall without preview hides them.
     if (Globals::getWallInfo(Globals::currSWallIndex).screenParam != 0) {
-        createPreviewTiles();
+        if (previewTiles.isEmpty())
+            createPreviewTiles();
         setSpliceInputPreviewInit();
+    } else {
+        for (YZKSignalPreview *tile : qAsConst(previewTiles)) {
+            tile->hide();
+            tile->setNoFrame();
+        }
     }
     if (workArea)
         workArea->slotSetWorkWinRecreate();

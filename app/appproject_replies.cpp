@@ -1,6 +1,8 @@
 #include "app/appproject.h"
 
 #include "app/replies.h"
+#include "app/noticeboard.h"
+#include "link/serialportlist.h"
 #include "model/globals.h"
 #include "wall/workarea.h"
 #include "widgets/logcategory.h"
@@ -10,30 +12,24 @@
 
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QSerialPortInfo>
 #include <QtDebug>
+
+#include <utility>
 
 // The configuration and board replies. The handlers of app/replies*.cpp check a parsed record
 // against the store and write it; what they ask of the window is done here, in one place.
 
-namespace {
-
-// Port names the machine lists, by name and by path, so either form from the device matches.
-// Listing walks the system's devices: a list younger than two seconds is used again.
-QStringList listedSerialPorts()
+QStringList Appproject::serialPortsKnowing(const QString &port)
 {
-    static QStringList ports;
-    static QElapsedTimer age;
-    if (age.isValid() && age.elapsed() < 2000)
-        return ports;
-    ports.clear();
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        ports << info.portName() << info.systemLocation();
-    age.start();
-    return ports;
+    // Listing walks the system's devices: done once, and again for a name the list lacks.
+    constexpr int kRelistMs = 1000;
+    const bool unknown = !port.isEmpty() && !knownSerialPorts.contains(port);
+    if (!serialPortsAge.isValid() || (unknown && serialPortsAge.elapsed() >= kRelistMs)) {
+        knownSerialPorts = SerialPortList::namesAndPaths();
+        serialPortsAge.start();
+    }
+    return knownSerialPorts;
 }
-
-} // namespace
 
 Replies::Context Appproject::replyContext() const
 {
@@ -55,7 +51,7 @@ void Appproject::replyWebUserPanel(const Reply::WebUserPanel &r)
 void Appproject::replyWebScreenCtrl(const Reply::WebScreenCtrl &r)
 {
     Replies::Context ctx = replyContext();
-    ctx.serialPorts = listedSerialPorts();
+    ctx.serialPorts = serialPortsKnowing(r.port);
     applyReplyEffects(Replies::webScreenCtrl(r, ctx));
 }
 
@@ -87,10 +83,43 @@ void Appproject::setInputInfo(int inCh, int sub, QString hexName, bool state, in
     applyReplyEffects(Replies::inputInfo(r, replyContext()));
 }
 
+void Appproject::refreshLater()
+{
+    if (viewRefreshPosted)
+        return;
+    viewRefreshPosted = true;
+    QMetaObject::invokeMethod(this, &Appproject::finishReplySlice, Qt::QueuedConnection);
+}
+
+void Appproject::flushCanvasRefresh()
+{
+    const int wall = std::exchange(viewRefresh.canvasWall, -1);
+    if (wall >= 0 && workArea && wall < Globals::workinfo.size())
+        workArea->setWallInfoInit(Globals::getWallInfo(wall));
+}
+
+void Appproject::finishReplySlice()
+{
+    viewRefreshPosted = false;
+    const ViewRefresh r = std::exchange(viewRefresh, ViewRefresh{});
+    if (r.wallButtons)
+        setGroupBoxScreenWallInit();
+    viewRefresh.canvasWall = r.canvasWall;
+    flushCanvasRefresh();
+    if (r.inputTree)
+        setSpliceInputInit();
+    if (r.previewPool)
+        slot_setOpenGLOrCLose();
+}
+
 void Appproject::applyReplyEffects(const Replies::Effects &e)
 {
     if (!e.applied)
         return;
+    // What changes the wall or the page shown first takes what the earlier replies left.
+    if (e.workState >= 0 || e.rebuildWallButtons || e.resetLeftWidget || e.canvasWinUpdate
+        || e.recreatePreview || e.syncComplete)
+        flushCanvasRefresh();
 
     // The page shown follows the work state: a sync that moves it off the monitor or matrix
     // page shows the splice wall it chose.
@@ -117,8 +146,13 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         qDeleteAll(ui->widgetScreenWall->findChildren<QWidget *>(QString(),
                                                                   Qt::FindDirectChildrenOnly));
     }
-    if (e.rebuildWallButtons || e.refreshWallButtons)
+    if (e.rebuildWallButtons) {
+        viewRefresh.wallButtons = false;
         setGroupBoxScreenWallInit();
+    } else if (e.refreshWallButtons) {
+        viewRefresh.wallButtons = true;
+        refreshLater();
+    }
     if (leavesPage)
         setCurWorkState(workState, false);
     if (e.refillResolutions)
@@ -127,10 +161,16 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         ui->cmbResolution->setCurrentIndex(e.selectResolution);
     if (e.selectLastResolution)
         ui->cmbResolution->setCurrentIndex(ui->cmbResolution->count() - 1);
-    if (e.canvasWall >= 0 && workArea)
-        workArea->setWallInfoInit(Globals::getWallInfo(e.canvasWall));
-    if (e.rebuildInputTree)
-        setSpliceInputInit();
+    if (e.canvasWall >= 0 && workArea) {
+        if (viewRefresh.canvasWall >= 0 && viewRefresh.canvasWall != e.canvasWall)
+            flushCanvasRefresh();
+        viewRefresh.canvasWall = e.canvasWall;
+        refreshLater();
+    }
+    if (e.rebuildInputTree) {
+        viewRefresh.inputTree = true;
+        refreshLater();
+    }
     if (e.canvasWinUpdate && workArea)
         workArea->setWorkAreaWinUpdate();
     if (e.checkOsdClose)
@@ -141,7 +181,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         placeCameraTree();
     if (e.recreatePreview) {
         previewFlagChanged = false;
-        slot_setOpenGLOrCLose();
+        viewRefresh.previewPool = true;
+        refreshLater();
     }
     if (e.syncComplete)
         emit sgn_scnSyncComplete();
@@ -160,33 +201,15 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         break;
     }
 
-    // Last: the notices run a modal loop in which later replies are handled. A port is told
-    // once, however often the processor repeats it.
+    // Last. A port is told once, however often the processor repeats it.
     const char *told = "toldScreenPort";
     if (!e.missingScreenPort.isEmpty() && e.missingScreenPort != property(told).toString()) {
         setProperty(told, e.missingScreenPort);
-        YZK_MsgBox::ask(tr("Tips"),
-                        tr("The processor sends the display-unit commands to serial port %1 of this computer, "
-                           "which it does not have. The port %2 is kept; choose the port in \"Screen Setting\".")
-                            .arg(e.missingScreenPort, Globals::getScreenCtrlInfo(0).COM),
-                        QMessageBox::Yes, QMessageBox::Yes);
+        notices->post(QStringLiteral("screenPort"), tr("Tips"),
+                      tr("The processor sends the display-unit commands to serial port %1 of this computer, "
+                         "which it does not have. The port %2 is kept; choose the port in \"Screen Setting\".")
+                          .arg(e.missingScreenPort, Globals::getScreenCtrlInfo(0).COM));
     }
-    // The no-walls notice: one is open at a time; what repeats it meanwhile is counted.
-    if (e.notifyNeedConfig) {
-        if (needConfigOpen) {
-            ++needConfigRepeats;
-            return;
-        }
-        needConfigOpen = true;
-        needConfigRepeats = 0;
-        auto *box = new YZK_MsgBox;
-        box->setMsgBoxInfo(tr("Primit"), tr("Need to config first!!!"), QMessageBox::Yes,
-                           QMessageBox::Yes);
-        box->exec();
-        delete box;
-        needConfigOpen = false;
-        if (needConfigRepeats > 0)
-            qCWarning(lcApp).noquote() << LOG_WHERE("Appproject::applyReplyEffects") << "the device reported no walls"
-                                       << needConfigRepeats << "more times while the notice was open";
-    }
+    if (e.notifyNeedConfig)
+        notices->post(QStringLiteral("needConfig"), tr("Primit"), tr("Need to config first!!!"));
 }

@@ -106,9 +106,16 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     e.workState = cur;
     Globals::currSWallIndex = cur;
     Globals::spliceNumber = n;
-    {
-        QSettings settings(AppSettings::filePath(), QSettings::IniFormat);
+    // The settings file is written when the count changes (and once a run, so that it holds
+    // what the device reported), not at every repeat of the same answer.
+    static QString storedIn;
+    static int storedCount = -1;
+    const QString file = AppSettings::filePath();
+    if (n != storedCount || n != oldCount || file != storedIn) {
+        QSettings settings(file, QSettings::IniFormat);
         settings.setValue(QStringLiteral("/config/spliceNumber"), n);
+        storedIn = file;
+        storedCount = n;
     }
 
     const bool hadWall = cur < Globals::workinfo.size();

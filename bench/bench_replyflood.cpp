@@ -4,7 +4,10 @@
 // Measured: how late a click is answered during the flood (a press and release posted to a
 // button from another thread, every 100 ms), how far the resident memory grows, and how long
 // after the flood the process's CPU use falls to idle. Goals: clicks within 0.3 s, growth
-// under 50 MB, idle within 2 s. Offscreen, in a temporary program folder; loopback only.
+// under 50 MB, idle within 2 s. With BENCH_FLOOD_HOSTILE=1 the mix also names a new serial port
+// the computer lacks every 100 frames, says the device has no walls, flips the preview flag four
+// times a second, and the notices stay open (nobody presses OK). Offscreen, in a temporary
+// program folder; loopback only.
 #include "app/appproject.h"
 #include "tests/app/linkfixture.h"
 #include "tests/app/windowfixture.h"
@@ -92,6 +95,28 @@ QList<QByteArray> mixedFrames()
     return frames;
 }
 
+// Keeps the notices open: the test drive never sees them shown.
+class HeldNotices : public QObject
+{
+public:
+    int shown = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->inherits("YZK_MsgBox"))
+            return false;
+        ++shown;
+        return true;
+    }
+};
+
+// The wall answer of the fake device's first wall with the preview flag set or not.
+QByteArray screenNum(int preview)
+{
+    FakeDeviceConfig c = FakeDeviceConfig::sample();
+    c.walls[0].preview = preview;
+    return FakeDevice(c).answer("<webget,webscreennum,1,0>").value(0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -155,6 +180,12 @@ int main(int argc, char **argv)
 
     const quint16 clientPort = processor.clientPort();
     const QList<QByteArray> frames = mixedFrames();
+    const bool hostile = qEnvironmentVariableIntValue("BENCH_FLOOD_HOSTILE") > 0;
+    const QByteArray previewOn = screenNum(1);
+    const QByteArray previewOff = screenNum(0);
+    HeldNotices held;
+    if (hostile)
+        qApp->installEventFilter(&held);
     QByteArray header = QByteArray::fromHex("00040000");
     const quint32 own = htonl(INADDR_LOOPBACK);
     header.append(reinterpret_cast<const char *>(&own), 4);
@@ -177,11 +208,25 @@ int main(int argc, char **argv)
         const auto start = Clock::now();
         auto nextClick = start;
         qint64 n = 0;
+        int flips = 0;
+        const auto send = [&](const QByteArray &frame) {
+            const QByteArray d = header + frame;
+            ::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
+        };
         while (secondsSince(start) < seconds) {
             const qint64 due = qint64(secondsSince(start) * kRate);
             for (; n < due; ++n) {
-                const QByteArray d = header + frames.at(int(n % frames.size()));
-                ::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
+                if (hostile && n % 100 == 0)
+                    send("<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(n) + '>');
+                else if (hostile && n % 100 == 1)
+                    send("<websplitnum,1,0,0>");
+                else
+                    send(frames.at(int(n % frames.size())));
+            }
+            if (hostile && secondsSince(start) * 4 >= flips + 1) {
+                ++flips;
+                send(flips % 2 ? previewOn : previewOff);
+                send("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
             }
             if (Clock::now() >= nextClick) {
                 postClick();
@@ -228,8 +273,11 @@ int main(int argc, char **argv)
         return sorted.empty() ? -1.0 : sorted.at(std::min(sorted.size() - 1, size_t(p * double(sorted.size()))));
     };
     const double worst = sorted.empty() ? -1.0 : sorted.back();
-    std::printf("flood: %d s at %d replies/s from the processor's address, %lld sent\n", seconds, kRate,
-                static_cast<long long>(sent.load()));
+    std::printf("flood: %d s at %d replies/s from the processor's address, %lld sent%s\n", seconds, kRate,
+                static_cast<long long>(sent.load()),
+                hostile ? " (hostile: new ports, no walls, preview flips, notices held open)" : "");
+    if (hostile)
+        std::printf("notices shown: %d\n", held.shown);
     std::printf("clicks answered: %zu of %d; median %.1f ms, p99 %.1f ms, worst %.1f ms (goal: all within 300 ms)\n",
                 clickMs.size(), clicksPosted, pct(0.5), pct(0.99), worst);
     std::printf("resident memory: %.1f MB before, peak %.1f MB (+%.1f MB), %.1f MB after (goal: under +50 MB)\n",

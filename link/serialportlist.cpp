@@ -18,6 +18,16 @@ QStringList names()
     return list;
 }
 
+QStringList namesAndPaths()
+{
+    if (portLister)
+        return portLister();
+    QStringList list;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        list << info.portName() << info.systemLocation();
+    return list;
+}
+
 void setLister(std::function<QStringList()> lister)
 {
     portLister = std::move(lister);

@@ -9,6 +9,9 @@
 namespace SerialPortList {
 
 QStringList names();
+// Each port by name and by path ("ttyS0", "/dev/ttyS0"), so either form matches; a replaced
+// list gives its names only.
+QStringList namesAndPaths();
 // Replaces the system's list (tests); an empty function restores it.
 void setLister(std::function<QStringList()> lister);
 

@@ -4,10 +4,12 @@
 #include "model/logcategory.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSaveFile>
 #include <QSettings>
@@ -18,12 +20,60 @@ namespace SafeFile {
 
 namespace {
 
+// What this process last wrote to each file: a write of the same bytes to a file that has not
+// changed since is left out (no rewrite, no sync to the disk).
+struct WrittenFile
+{
+    QByteArray digest;
+    qint64 size = -1;
+    QDateTime modified;
+};
+
+struct WrittenFiles
+{
+    QMutex lock;
+    QHash<QString, WrittenFile> files;
+};
+
+WrittenFiles &writtenFiles()
+{
+    static WrittenFiles written;
+    return written;
+}
+
+QByteArray digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+bool writtenAlready(const QString &path, const QByteArray &digest)
+{
+    WrittenFiles &w = writtenFiles();
+    QMutexLocker guard(&w.lock);
+    const auto it = w.files.constFind(path);
+    if (it == w.files.constEnd() || it->digest != digest)
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && info.size() == it->size && info.lastModified() == it->modified;
+}
+
+void noteWritten(const QString &path, const QByteArray &digest)
+{
+    const QFileInfo info(path);
+    WrittenFiles &w = writtenFiles();
+    QMutexLocker guard(&w.lock);
+    w.files.insert(path, WrittenFile{digest, info.size(), info.lastModified()});
+}
+
 // Writes `bytes` through an unbuffered QSaveFile in one call, so that a short write (a full
 // disk, a size limit) is seen here and the target is left as it was. State files may hold
 // camera addresses with passwords (input records, decoder lists, scenes): owner-only.
 bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMode textMode,
                 const char *where, const QString &openFailText)
 {
+    const QByteArray digest = digestOf(bytes);
+    if (writtenAlready(path, digest))
+        return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | textMode)) {
         qCWarning(lcModel).noquote() << LOG_WHERE(where) << openFailText + file.errorString();
@@ -42,6 +92,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
                              << file.errorString();
         return false;
     }
+    noteWritten(path, digest);
     return true;
 }
 

@@ -30,9 +30,6 @@ void copyPlane(QByteArray &dst, const uint8_t *src, int stride, int width, int h
 
 YZKImagePlayer::YZKImagePlayer(QWidget *parent, int prefWidth, int prefHeight)
     : QOpenGLWidget(parent)
-    , planeY(kMaxWidth * kMaxHeight + 2, '\0')
-    , planeU(kMaxWidth * kMaxHeight / 4 + 2, '\0')
-    , planeV(kMaxWidth * kMaxHeight / 4 + 2, '\0')
     , preferredWidth(prefWidth)
     , preferredHeight(prefHeight)
 {
@@ -77,6 +74,13 @@ void YZKImagePlayer::setMapFrame(AVFrame *frame, int, int, int, int)
         || (frame->format != AV_PIX_FMT_YUV420P && frame->format != AV_PIX_FMT_YUVJ420P)) {
         qCWarning(lcPreview) << LOG_WHERE("YZKImagePlayer::setMapFrame") << "not a planar 4:2:0 picture";
         return;
+    }
+    // The planes are made with the first picture: the many players that never show one (the
+    // canvas's pool, hidden tiles) hold no picture memory.
+    if (planeY.isEmpty()) {
+        planeY = QByteArray(kMaxWidth * kMaxHeight + 2, '\0');
+        planeU = QByteArray(kMaxWidth * kMaxHeight / 4 + 2, '\0');
+        planeV = QByteArray(kMaxWidth * kMaxHeight / 4 + 2, '\0');
     }
     planeWidth = qMin(frame->width, int(kMaxWidth));
     planeHeight = qMin(frame->height, int(kMaxHeight));
@@ -151,7 +155,7 @@ void YZKImagePlayer::paintGL()
 {
     glClearColor(GLfloat(frameColour.redF()), GLfloat(frameColour.greenF()), GLfloat(frameColour.blueF()), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (!hasPicture() || !program || !program->isLinked())
+    if (!hasPicture() || planeY.isEmpty() || !program || !program->isLinked())
         return;
 
     program->bind();

@@ -1,5 +1,6 @@
 #include "wall/workarea.h"
 
+#include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/workwin.h"
 #include "wall/workwingroup.h"
@@ -39,26 +40,31 @@ WorkArea::~WorkArea()
 void WorkArea::createWindowPool()
 {
     workinfo = Globals::getWallInfo(currSWallIndex);
-    const bool live = workinfo.screenParam == 1;
-    for (int i = 0; i < kWindowCount; ++i) {
-        WorkWinFrame *win = nullptr;
-        if (live && i < kLiveWindowCount) {
-            win = new WorkWin(this);
-            win->setObjectName(QStringLiteral("workwin"));
-        } else {
-            win = new WorkWinStyle(this);
-            win->setObjectName(QStringLiteral("workwinstyle"));
-        }
-        win->hide();
-        win->setNameFontFit(&nameFit);
-        connect(win, &WorkWinFrame::parentMousePressEvent, this, &WorkArea::slotWindowMousePress);
-        connect(win, &WorkWinFrame::parentMouseReleaseEvent, this, &WorkArea::slotWindowMouseRelease);
-        connect(win, &WorkWinFrame::parentMouseMoveEvent, this, &WorkArea::slotWindowMouseMove);
-        connect(win, &WorkWinFrame::setOtherWinInputName, this, &WorkArea::setWinSaveInputName);
-        connect(win, &WorkWinFrame::sgnWorkAreaUpdate, this, &WorkArea::slotIModeInfoUpdate);
-        connect(win, &WorkWinFrame::saveModel, this, &WorkArea::needSaveMode);
-        connect(win, &WorkWinFrame::sgnSetOutputWindowGroup, this, &WorkArea::slotSetOutputWindowGroup);
+    poolLive = workinfo.screenParam == 1;
+    for (int i = 0; i < kWindowCount; ++i)
+        makeWindow(poolLive && i < kLiveWindowCount);
+}
+
+WorkWinFrame *WorkArea::makeWindow(bool live)
+{
+    WorkWinFrame *win = nullptr;
+    if (live) {
+        win = new WorkWin(this);
+        win->setObjectName(QStringLiteral("workwin"));
+    } else {
+        win = new WorkWinStyle(this);
+        win->setObjectName(QStringLiteral("workwinstyle"));
     }
+    win->hide();
+    win->setNameFontFit(&nameFit);
+    connect(win, &WorkWinFrame::parentMousePressEvent, this, &WorkArea::slotWindowMousePress);
+    connect(win, &WorkWinFrame::parentMouseReleaseEvent, this, &WorkArea::slotWindowMouseRelease);
+    connect(win, &WorkWinFrame::parentMouseMoveEvent, this, &WorkArea::slotWindowMouseMove);
+    connect(win, &WorkWinFrame::setOtherWinInputName, this, &WorkArea::setWinSaveInputName);
+    connect(win, &WorkWinFrame::sgnWorkAreaUpdate, this, &WorkArea::slotIModeInfoUpdate);
+    connect(win, &WorkWinFrame::saveModel, this, &WorkArea::needSaveMode);
+    connect(win, &WorkWinFrame::sgnSetOutputWindowGroup, this, &WorkArea::slotSetOutputWindowGroup);
+    return win;
 }
 
 void WorkArea::createGroupPool()
@@ -82,28 +88,56 @@ void WorkArea::createGroupPool()
 
 void WorkArea::slotSetWorkWinRecreate()
 {
-    qCDebug(lcWall) << "recreat WorkWin...";
     qCDebug(lcWall) << "WorkArea::slotSetWorkWinRecreate";
-    // The old windows leave the canvas at once, so that no look-up of a free window meets one
-    // that is about to be deleted.
-    for (WorkWinFrame *win : windowList(false)) {
-        win->hide();
-        win->setParent(nullptr);
-        win->deleteLater();
+    workinfo = Globals::getWallInfo(currSWallIndex);
+    // The canvas starts empty, as with a new pool, and nothing reaches the processor.
+    Commandlayer::lockSendCommand();
+    for (WorkWinFrame *win : windowList(true)) {
+        win->emptyForRebuild();
+        win->putAway();
     }
-    createWindowPool();
-    qCDebug(lcWall) << "recreat WorkWin... End";
+    Commandlayer::unlockSendCommand();
+    const bool live = workinfo.screenParam == 1;
+    if (live == poolLive)
+        return;
+    if (!keptWindows) {
+        keptWindows = new QWidget(this);
+        keptWindows->setObjectName(QStringLiteral("keptWindows"));
+        keptWindows->hide();
+    }
+    // Out: the live windows, or as many plain ones as there are live places.
+    QList<WorkWinFrame *> out;
+    for (WorkWinFrame *win : windowList(false)) {
+        if (out.size() < kLiveWindowCount && (qobject_cast<WorkWin *>(win) != nullptr) == poolLive)
+            out.append(win);
+    }
+    QList<WorkWinFrame *> in;
+    for (QObject *child : keptWindows->children()) {
+        auto *win = qobject_cast<WorkWinFrame *>(child);
+        if (win && (qobject_cast<WorkWin *>(win) != nullptr) == live)
+            in.append(win);
+    }
+    for (WorkWinFrame *win : qAsConst(out))
+        win->setParent(keptWindows);
+    for (WorkWinFrame *win : qAsConst(in))
+        win->setParent(this);
+    for (int i = int(in.size()); i < kLiveWindowCount; ++i)
+        makeWindow(live);
+    poolLive = live;
 }
 
 QList<WorkWinFrame *> WorkArea::windowList(bool visibleOnly) const
 {
+    // Live windows first, as the pool was made.
     QList<WorkWinFrame *> out;
+    QList<WorkWinFrame *> plain;
     for (QObject *child : children()) {
         auto *win = qobject_cast<WorkWinFrame *>(child);
-        if (win && (!visibleOnly || win->isVisibleTo(this)))
-            out.append(win);
+        if (!win || (visibleOnly && !win->isVisibleTo(this)))
+            continue;
+        (qobject_cast<WorkWin *>(win) ? out : plain).append(win);
     }
-    return out;
+    return out + plain;
 }
 
 QList<WorkWinGroup *> WorkArea::groupList(bool visibleOnly) const

@@ -146,6 +146,8 @@ public slots:
     void setWorkAreaSizeInit();
     QRect getWinSize(QRect canvasRect);
     QRect getWinGeometrySize(QRect wallRect);
+    // Empties the canvas and fits the pool to the wall's preview flag: only the first
+    // kLiveWindowCount windows differ, and they swap with those kept aside from the last change.
     void slotSetWorkWinRecreate();
     void setWinSaveInputName(QString name, int input, int subCh);
     void slotIModeInfoUpdate(int input);
@@ -214,6 +216,11 @@ private:
 
     // Pools.
     void createWindowPool();
+    WorkWinFrame *makeWindow(bool live);
+    // Whether the pool holds the live-preview windows; the windows of the other kind that a
+    // preview-flag change took out wait in `keptWindows` (hidden) for the next change.
+    bool poolLive = false;
+    QWidget *keptWindows = nullptr;
     void createGroupPool();
 
     // The first free window for window number `winId`: a live-preview one for numbers up to 64

@@ -106,16 +106,20 @@ void BoardInfoDialog::refuseTotalChannels(QStringList list)
     ui->plainTextEdit->appendPlainText(fields);
     ui->progressBar->setRange(0, 1);
     ui->progressBar->setValue(1);
-    if (refusalShown)
+    // Without a loop of its own: the answers behind the refused totals are still handled.
+    if (refusalBox)
         return;
-    refusalShown = true;
-    YZK_MsgBox::ask(tr("Primit"),
-                    tr("The processor's channel totals (%1) were refused: each must be 0 to %2. The "
-                       "channel buttons were not rebuilt.")
-                        .arg(fields)
-                        .arg(ChannelTable::kMaxChannels),
-                    QMessageBox::Yes, QMessageBox::Yes);
-    refusalShown = false;
+    auto *box = new YZK_MsgBox;
+    box->setParent(this, Qt::Dialog | Qt::FramelessWindowHint);
+    box->setMsgBoxInfo(tr("Primit"),
+                       tr("The processor's channel totals (%1) were refused: each must be 0 to %2. The "
+                          "channel buttons were not rebuilt.")
+                           .arg(fields)
+                           .arg(ChannelTable::kMaxChannels),
+                       QMessageBox::Yes, QMessageBox::Yes);
+    connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    refusalBox = box;
+    box->show();
 }
 
 void BoardInfoDialog::updataReturnInfo(QStringList list)

@@ -3,6 +3,7 @@
 #include "widgets/framelessdrag.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 class QButtonGroup;
@@ -62,5 +63,5 @@ private:
     int outputChannel = -1;
     QButtonGroup *outputGroup = nullptr;
     DiagramRunner diagramRunner = nullptr;
-    bool refusalShown = false; // one notice of a refusal at a time
+    QPointer<QDialog> refusalBox; // one notice of a refusal at a time
 };

@@ -199,6 +199,7 @@ void tst_AppprojectInputs::webinputmainReply()
     QVERIFY(!groups().contains(QStringLiteral("HDMI")));
 
     w->slotsCcsmRecvStrMsg(QStringLiteral("<webinputmain,1,0,3,0,0,0044,1,0,13>"));
+    w->finishReplySlice();
     QCOMPARE(Globals::getInputInfo(0, 3).source, 4);
     QCOMPARE(groups(), (QStringList{"VGA", "DVI", "HDMI", "IP Streaming"}));
     QCOMPARE(w->syncState, 2);

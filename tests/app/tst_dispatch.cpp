@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/noticeboard.h"
 #include "link/replyrecords.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
@@ -62,7 +63,12 @@ private:
         }
     };
     State state() const;
-    void send(const QString &text) { w->slotsCcsmRecvStrMsg(text); }
+    // One reply, as one slice of the drain.
+    void send(const QString &text)
+    {
+        w->slotsCcsmRecvStrMsg(text);
+        w->finishReplySlice();
+    }
 
     TempProgramRoot *root = nullptr;
     DrivenWindow *driven = nullptr;
@@ -303,11 +309,15 @@ void tst_Dispatch::noWallsNoticeOpenOnceAtATime()
             send(QStringLiteral("<websplitnum,1,0,0>"));
     };
     qApp->installEventFilter(&shows);
+    const int counted = w->notices->counted();
     send(QStringLiteral("<websplitnum,1,0,0>"));
+    // The notice holds nothing up: the test drive closes it after this returns.
+    QVERIFY(w->notices->openNotice());
+    QTRY_VERIFY(!w->notices->openNotice());
     qApp->removeEventFilter(&shows);
     QCOMPARE(shows.mostOpen, 1);
-    QCOMPARE(w->needConfigRepeats, 3);
-    QVERIFY(!w->needConfigOpen);
+    QCOMPARE(w->notices->counted() - counted, 3);
+    QCOMPARE(w->notices->waiting(), 0);
 }
 
 void tst_Dispatch::inputReplyOutsideSyncRedrawsTheSplitGrids()

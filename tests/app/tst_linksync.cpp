@@ -325,7 +325,7 @@ void tst_LinkSync::confirmationStartsTheSync()
     w->connStateTimer->start(Appproject::linkTimings.connCheckMs);
     bool looked = false;
     QTimer::singleShot(0, this, [&] {
-        // Inside the wait box.
+        // While the wait box is open.
         looked = true;
         QVERIFY(w->syncRunning);
         QVERIFY(!w->linkConfirmPending);
@@ -343,8 +343,9 @@ void tst_LinkSync::confirmationStartsTheSync()
         QCOMPARE(w->savedSceneStreams.at(1).decList.size(), 0);
         w->on_btnDisconnect_clicked();
     });
+    // The wait box runs no loop of its own: the reply returns, the sync goes on behind it.
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
-    QVERIFY(looked);
+    QTRY_VERIFY(looked);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(finished, 1);
     QVERIFY(!w->syncRunning);

@@ -44,7 +44,12 @@ private slots:
     void previewFlagClearedByPanel();
 
 private:
-    void send(const QString &text) { w->slotsCcsmRecvStrMsg(text); }
+    // One reply, as one slice of the drain.
+    void send(const QString &text)
+    {
+        w->slotsCcsmRecvStrMsg(text);
+        w->finishReplySlice();
+    }
 
     TempProgramRoot *root = nullptr;
     DrivenWindow *driven = nullptr;

@@ -1,0 +1,101 @@
+#include "app/noticeboard.h"
+
+#include "widgets/logcategory.h"
+#include "widgets/yzk_msgbox.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+NoticeBoard::NoticeBoard(QWidget *owner)
+    : QObject(owner), owner(owner)
+{
+}
+
+NoticeBoard::~NoticeBoard()
+{
+    if (blocker)
+        blocker->removeEventFilter(this);
+    delete open.data();
+}
+
+void NoticeBoard::post(const QString &kind, const QString &title, const QString &text)
+{
+    if (open && kind == openKind) {
+        ++openRepeats;
+        ++repeats;
+        return;
+    }
+    for (Notice &n : queue) {
+        if (n.kind == kind) {
+            n.title = title;
+            n.text = text;
+            ++repeats;
+            return;
+        }
+    }
+    queue.append(Notice{kind, title, text});
+    showNext();
+}
+
+void NoticeBoard::showNext()
+{
+    if (open || queue.isEmpty())
+        return;
+    // Shown over another modal dialog, a notice would be blocked by it or covered.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != open) {
+        if (blocker != modal) {
+            if (blocker)
+                blocker->removeEventFilter(this);
+            blocker = modal;
+            modal->installEventFilter(this);
+            connect(modal, &QObject::destroyed, this, &NoticeBoard::retry, Qt::UniqueConnection);
+        }
+        return;
+    }
+    const Notice n = queue.takeFirst();
+    auto *box = new YZK_MsgBox;
+    box->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
+    box->setWindowModality(Qt::NonModal);
+    box->setMsgBoxInfo(n.title, n.text, QMessageBox::Yes, QMessageBox::Yes);
+    open = box;
+    openKind = n.kind;
+    openRepeats = 0;
+    connect(box, &QDialog::finished, this, &NoticeBoard::closed);
+    box->show();
+    box->raise();
+}
+
+void NoticeBoard::closed()
+{
+    if (openRepeats > 0)
+        qCWarning(lcApp).noquote() << LOG_WHERE("NoticeBoard::closed") << "notice" << openKind << "asked for"
+                                   << openRepeats << "more times while it was open";
+    const QString kind = openKind;
+    if (open)
+        open->deleteLater();
+    open = nullptr;
+    openKind.clear();
+    openRepeats = 0;
+    emit noticeClosed(kind);
+    // The next one after this event, so the box that just closed is gone from the screen.
+    retry();
+}
+
+void NoticeBoard::retry()
+{
+    QTimer::singleShot(0, this, &NoticeBoard::showNext);
+}
+
+bool NoticeBoard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == blocker && event->type() == QEvent::Hide) {
+        blocker->removeEventFilter(this);
+        blocker = nullptr;
+        retry();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "widgets/yzk_msgbox.h"
+
+class QWidget;
+
+// The notices that replies ask for. One is open at a time and none runs a loop of its own, so
+// the replies behind it are still handled. A notice of the kind that is open, or of a kind that
+// already waits, is counted instead of shown again (a waiting one takes the newest text). While
+// another modal dialog is up (the sync's wait box), notices wait until it closes, so that none
+// sits under it.
+class NoticeBoard : public QObject
+{
+    Q_OBJECT
+public:
+    explicit NoticeBoard(QWidget *owner);
+    ~NoticeBoard() override;
+
+    void post(const QString &kind, const QString &title, const QString &text);
+
+    // The open notice; null when none is.
+    YZK_MsgBox *openNotice() const { return open; }
+    // Notices waiting to be shown.
+    int waiting() const { return int(queue.size()); }
+    // Notices counted rather than shown, since the board was made.
+    int counted() const { return repeats; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void noticeClosed(const QString &kind);
+
+private:
+    struct Notice
+    {
+        QString kind;
+        QString title;
+        QString text;
+    };
+    void showNext();
+    void retry();
+    void closed();
+
+    QWidget *owner;
+    QList<Notice> queue;
+    QPointer<YZK_MsgBox> open;
+    QString openKind;
+    int openRepeats = 0;
+    int repeats = 0;
+    QPointer<QWidget> blocker; // the other modal dialog the queue waits for
+};

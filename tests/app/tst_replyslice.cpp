@@ -1,0 +1,429 @@
+#include <QtTest>
+
+#include "app/answerwatch.h"
+#include "app/noticeboard.h"
+#include "tests/app/linkfixture.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/tempprogramroot.h"
+#include "link/replytext.h"
+#include "link/serialportlist.h"
+#include "wall/workarea.h"
+#include "wall/workwin.h"
+#include "wall/workwinframe.h"
+#include "widgets/yzk_msgbox.h"
+#include "widgets/yzkwaiting.h"
+
+#include <QAbstractItemModel>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
+#include <QTreeWidget>
+#include <QUdpSocket>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Keeps the program's notices open (the test drive would close them) and records how many were
+// open at once and whether a wait box was up when one showed.
+class NoticeHolder : public QObject
+{
+public:
+    NoticeHolder() { qApp->installEventFilter(this); }
+    ~NoticeHolder() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<YZK_MsgBox *>(watched);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        ++shown;
+        texts.append(box->findChild<QLabel *>(QStringLiteral("lblMessage"))->text());
+        mostOpen = qMax(mostOpen, openCount());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            overWaitBox |= qobject_cast<YZKWaiting *>(top) && top->isVisible();
+        return true; // not seen by the test drive: the box stays open
+    }
+
+    static QList<YZK_MsgBox *> open()
+    {
+        QList<YZK_MsgBox *> boxes;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<YZK_MsgBox *>(top); box && box->isVisible())
+                boxes.append(box);
+        return boxes;
+    }
+    static int openCount() { return int(open().size()); }
+    // Presses OK on every open notice, as a person would.
+    static void pressOk()
+    {
+        for (YZK_MsgBox *box : open())
+            box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"))->click();
+    }
+
+    int shown = 0;
+    int mostOpen = 0;
+    bool overWaitBox = false;
+    QStringList texts;
+};
+
+QString basicFrame(const QString &owner, int index, int classCode, bool identity)
+{
+    QString f = QStringLiteral("<board,%1,%2,31,32,%3,0,60,61,62,63,64,65,66,67").arg(owner).arg(index).arg(classCode);
+    if (identity)
+        f += QStringLiteral(",0,0,0,0,0,0");
+    return f + QLatin1Char('>');
+}
+
+QString windowFrame(const QString &owner, int index)
+{
+    QStringList f{owner, QString::number(index)};
+    for (int i = 2; i <= 24; ++i)
+        f << QString::number(100 + i);
+    return QStringLiteral("<board,") + f.join(QLatin1Char(',')) + QLatin1Char('>');
+}
+
+QByteArray webScreenNum(int preview)
+{
+    FakeDeviceConfig c = FakeDeviceConfig::sample();
+    c.walls[0].preview = preview;
+    return FakeDevice(c).answer("<webget,webscreennum,1,0>").value(0);
+}
+
+const QByteArray kUserPanel = "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>";
+
+} // namespace
+
+// The main window's side of the reply path against the fake processor over loopback: what a
+// reply costs the window, what it writes, and that notices hold nothing up.
+class tst_ReplySlice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void boardAnswersRebuildTheInputTreeOncePerSlice();
+    void unchangedRepliesWriteAndListNothing();
+    void noticeHoldsNoRepliesBack();
+    void noticeDuringTheSyncWaitsForTheWaitBox();
+    void previewFlagFlipsReuseThePool();
+    void hostileFloodStaysBounded();
+
+private:
+    // `built` runs once the window is there, before the link button is pressed.
+    void connectAndSync(const std::function<void()> &built = {});
+    // Sends frames to the window and waits until the temperature marker after them is shown.
+    void sendThenMark(const QList<QByteArray> &frames);
+    QSet<WorkWin *> liveWindows() const;
+    WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
+    NoticeBoard *notices() const { return w->findChild<NoticeBoard *>(); }
+    // Scenes wait for a quiet moment before they reach their file.
+    static void settle() { QTest::qWait(600); }
+
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<FakeProcessor> processor;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<DrivenWindow> driven;
+    Appproject *w = nullptr;
+    int finished = 0;
+    int listings = 0;
+    int marker = 500;
+};
+
+void tst_ReplySlice::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Appproject::linkLocalPort = 0;
+}
+
+void tst_ReplySlice::init()
+{
+    Appproject::linkTimings = Appproject::LinkTimings{};
+    Appproject::linkTimings.itemDelayPercent = 10;
+    Appproject::linkTimings.connCheckMs = 5000;
+    listings = 0;
+    SerialPortList::setLister([this] {
+        ++listings;
+        return QStringList{QStringLiteral("ttyS7"), QStringLiteral("/dev/ttyS7")};
+    });
+    root.reset(new TempProgramRoot);
+    processor.reset(new FakeProcessor);
+    QVERIFY(processor->start());
+    device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+    finished = 0;
+}
+
+void tst_ReplySlice::cleanup()
+{
+    NoticeHolder::pressOk();
+    if (w)
+        w->close();
+    driven.reset();
+    w = nullptr;
+    device.reset();
+    processor.reset();
+    root.reset();
+    SerialPortList::setLister({});
+}
+
+void tst_ReplySlice::connectAndSync(const std::function<void()> &built)
+{
+    QVERIFY(writeLinkSettings(processor->port()));
+    driven.reset(new DrivenWindow(QStringLiteral("login=user:")));
+    w = driven->window.get();
+    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (built)
+        built();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(finished > 0, 20000);
+    settle();
+}
+
+void tst_ReplySlice::sendThenMark(const QList<QByteArray> &frames)
+{
+    for (const QByteArray &f : frames)
+        QVERIFY(processor->reply(f));
+    ++marker;
+    QVERIFY(processor->reply("<temperature,0," + QByteArray::number(marker) + '>'));
+    const QString shown = QString::number(double(ReplyText::temperatureCelsius(marker)), 'f', 2);
+    const QLabel *label = w->findChild<QLabel *>(QStringLiteral("labDevTemp"));
+    QTRY_VERIFY2(label->text().contains(shown), qPrintable(label->text()));
+}
+
+QSet<WorkWin *> tst_ReplySlice::liveWindows() const
+{
+    const QList<WorkWin *> all = canvas()->findChildren<WorkWin *>();
+    return QSet<WorkWin *>(all.cbegin(), all.cend());
+}
+
+void tst_ReplySlice::boardAnswersRebuildTheInputTreeOncePerSlice()
+{
+    connectAndSync();
+    constexpr int kBoards = 144;
+    sendThenMark({"<matrix,1,0,144,144>"});
+    QCOMPARE(Globals::getInputInfoLenght(0), kBoards);
+    int rebuilds = 0;
+    QObject counting;
+    connect(w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"))->model(), &QAbstractItemModel::modelReset,
+            &counting, [&rebuilds] { ++rebuilds; });
+    Globals::returnBoardCount = 0;
+
+    // The answers of a board query, a few dozen datagrams at a time as the link delivers them.
+    QList<QByteArray> answers;
+    for (int i = 0; i < kBoards; ++i) {
+        answers << basicFrame(QStringLiteral("input"), i, 3, true).toLatin1()
+                << windowFrame(QStringLiteral("input"), i).toLatin1()
+                << basicFrame(QStringLiteral("output"), i, 5, false).toLatin1()
+                << windowFrame(QStringLiteral("output"), i).toLatin1();
+    }
+    constexpr int kBatch = 48;
+    for (int at = 0; at < answers.size(); at += kBatch) {
+        for (const QByteArray &a : answers.mid(at, kBatch))
+            QVERIFY(processor->reply(a));
+        const int expected = int(qMin(answers.size(), at + kBatch));
+        QTRY_COMPARE(Globals::returnBoardCount, expected);
+    }
+    QTRY_VERIFY(rebuilds > 0);
+    QTest::qWait(50);
+
+    // Every answer applied, the tree shows the classes they named; the tree was rebuilt per
+    // slice of answers, not for each of the 144 identity answers.
+    for (int i = 0; i < kBoards; ++i)
+        QCOMPARE(Globals::getInputInfo(0, i).type, 3);
+    QVERIFY2(rebuilds <= kBoards / 4, qPrintable(QString::number(rebuilds)));
+}
+
+void tst_ReplySlice::unchangedRepliesWriteAndListNothing()
+{
+    connectAndSync();
+    const QStringList files = {QStringLiteral("Document/config.ini"), QStringLiteral("AppInfo/AppPrevEcho.data"),
+                               QStringLiteral("Document/AppScreenWall.mode")};
+    // What the device told in the sync, and its screen-control port once.
+    QList<QByteArray> again = device->answer("<webget,websplitnum,1>");
+    again += device->answer("<webget,webmode,1,0>");
+    sendThenMark({"<webscreenctrl,1,0,9600,ttyS7>"});
+    settle();
+    QHash<QString, QPair<QDateTime, QByteArray>> before;
+    for (const QString &f : files) {
+        QVERIFY2(QFileInfo::exists(root->filePath(f)), qPrintable(f));
+        before.insert(f, qMakePair(QFileInfo(root->filePath(f)).lastModified(), root->read(f)));
+    }
+    const int listed = listings;
+    QTest::qWait(20); // a rewrite now would show in the time stamps
+
+    for (int round = 0; round < 5; ++round) {
+        QList<QByteArray> burst = again;
+        for (int i = 0; i < 4; ++i)
+            burst << "<webscreenctrl,1,0,9600,ttyS7>";
+        sendThenMark(burst);
+    }
+    settle();
+    for (const QString &f : files) {
+        QCOMPARE(root->read(f), before.value(f).second);
+        QVERIFY2(QFileInfo(root->filePath(f)).lastModified() == before.value(f).first, qPrintable(f));
+    }
+    // The port is known: the machine's ports are not listed again.
+    QCOMPARE(listings, listed);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QStringLiteral("ttyS7"));
+    QCOMPARE(NoticeHolder::openCount(), 0);
+}
+
+void tst_ReplySlice::noticeHoldsNoRepliesBack()
+{
+    connectAndSync();
+    NoticeHolder holder;
+    // The test drive is kept from the boxes: should one run a loop of its own, it ends here.
+    QTimer rescue;
+    connect(&rescue, &QTimer::timeout, [] { NoticeHolder::pressOk(); });
+    rescue.start(8000);
+
+    // Ten ports this computer lacks and a device without walls, then a window.
+    QList<QByteArray> frames;
+    for (int i = 0; i < 10; ++i)
+        frames << "<webscreenctrl,1,0,9600,COM" + QByteArray::number(10 + i) + '>';
+    frames << "<websplitnum,1,0,0>" << "<websplitnum,1,0,0>";
+    sendThenMark(frames);
+    QCOMPARE(NoticeHolder::openCount(), 1);
+    QCOMPARE(holder.shown, 1);
+    // The port replies replace each other while they wait: the newest name is told.
+    QVERIFY(holder.texts.value(0).contains(QLatin1String("COM1")));
+    QCOMPARE(notices()->waiting(), 1);
+
+    // Each notice in its turn: the port notice once, whatever the names, then the other kind.
+    NoticeHolder::pressOk();
+    QTRY_COMPARE(holder.shown, 2);
+    QVERIFY(holder.texts.value(1).contains(QLatin1String("Need to config first")));
+    NoticeHolder::pressOk();
+    QTest::qWait(50);
+    QCOMPARE(holder.shown, 2);
+    QCOMPARE(holder.mostOpen, 1);
+    QCOMPARE(NoticeHolder::openCount(), 0);
+}
+
+void tst_ReplySlice::noticeDuringTheSyncWaitsForTheWaitBox()
+{
+    // The device names a port this computer lacks while the sync runs.
+    NoticeHolder holder;
+    QTimer rescue;
+    connect(&rescue, &QTimer::timeout, [] { NoticeHolder::pressOk(); });
+    rescue.start(15000);
+    connect(device.get(), &FakeDevice::commandArrived, this, [this](const QString &c) {
+        if (c.startsWith(QLatin1String("<webget,webscreennum,")))
+            processor->reply("<webscreenctrl,1,0,9600,COM7>");
+    });
+    int silences = 0;
+    QObject counting;
+    connectAndSync([&] {
+        connect(w->findChild<AnswerWatch *>(), &AnswerWatch::silenceChanged, &counting,
+                [&silences](bool silent) { silences += silent ? 1 : 0; });
+    });
+    QTRY_COMPARE(holder.shown, 1);
+    // The sync went on with the notice waiting: the windows are on the canvas and nobody
+    // pressed OK; the notice came after the wait box, and the processor never looked silent.
+    QVERIFY(rescue.isActive());
+    QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
+    QVERIFY(!holder.overWaitBox);
+    QCOMPARE(silences, 0);
+    QVERIFY(holder.texts.value(0).contains(QLatin1String("COM7")));
+}
+
+void tst_ReplySlice::previewFlagFlipsReuseThePool()
+{
+    connectAndSync();
+    sendThenMark({webScreenNum(1), kUserPanel});
+    QTRY_COMPARE(liveWindows().size(), int(WorkArea::kLiveWindowCount));
+    const QSet<WorkWin *> first = liveWindows();
+    const int tiles = w->signalPreviewTiles().size();
+    for (int flip = 0; flip < 4; ++flip) {
+        sendThenMark({webScreenNum(flip % 2 == 0 ? 0 : 1), kUserPanel});
+        QTest::qWait(20);
+        const bool live = flip % 2 == 1;
+        int inPool = 0;
+        for (WorkWinFrame *win : canvas()->windowList(false))
+            inPool += qobject_cast<WorkWin *>(win) ? 1 : 0;
+        QCOMPARE(inPool, live ? int(WorkArea::kLiveWindowCount) : 0);
+        QCOMPARE(canvas()->windowList(false).size(), int(WorkArea::kWindowCount));
+    }
+    // The same live windows and preview tiles throughout: nothing made again, nothing piling up.
+    QCOMPARE(liveWindows(), first);
+    QCOMPARE(w->signalPreviewTiles().size(), tiles);
+}
+
+void tst_ReplySlice::hostileFloodStaysBounded()
+{
+    connectAndSync();
+    NoticeHolder holder;
+    QPushButton probe(QStringLiteral("probe"));
+    probe.show();
+    int clicks = 0;
+    connect(&probe, &QPushButton::clicked, [&clicks] { ++clicks; });
+    const quint16 clientPort = processor->clientPort();
+    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
+
+    // Distinct keys from the processor's address for a short while: every 250 ms the preview
+    // flag flips, every few frames a port the computer lacks is named anew, a notice is open
+    // throughout; clicks come in between.
+    constexpr int kFrames = 3000;
+    constexpr int kClicks = 10;
+    std::atomic<int> sent{0};
+    std::thread flood([&] {
+        QUdpSocket socket;
+        const auto send = [&](const QByteArray &frame) {
+            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), clientPort);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        int flips = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            if (clock.elapsed() >= 250 * (flips + 1)) {
+                ++flips;
+                send(webScreenNum(flips % 2));
+                send(kUserPanel);
+            }
+            if (i % 10 == 0)
+                send("<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(i) + '>');
+            else if (i % 10 == 1)
+                send("<websplitnum,1,0,0>");
+            else
+                send("<windata," + QByteArray::number(1 + i % 140) + ",1,0,0,0,0,959,539,0,0,0,0,0,0>");
+            if (i % (kFrames / kClicks) == 0) {
+                const QPointF at(5, 5);
+                QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonPress, at, at, at,
+                                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonRelease, at, at, at,
+                                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            }
+            ++sent;
+            if (i % 30 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kFrames, 30000);
+    flood.join();
+    QTRY_COMPARE(clicks, kClicks);
+    sendThenMark({});
+
+    // One notice at a time, the others counted; the live windows made once; the ports listed
+    // at most once a second.
+    QCOMPARE(holder.shown, 1);
+    QCOMPARE(NoticeHolder::openCount(), 1);
+    QVERIFY(notices()->waiting() <= 1);
+    QVERIFY(liveWindows().size() <= int(WorkArea::kLiveWindowCount));
+    QVERIFY(listings < 40);
+}
+
+QTEST_MAIN(tst_ReplySlice)
+#include "tst_replyslice.moc"
