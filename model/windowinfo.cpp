@@ -87,6 +87,8 @@ public:
         m_taken += n;
         return true;
     }
+    // Makes the first `end` bytes of the list taken.
+    bool takeTo(qint64 end) { return end <= m_taken || take(end - m_taken); }
     qint64 taken() const { return m_taken; }
     // The bytes taken; moves when more are taken.
     const char *data() const { return m_data; }
@@ -124,7 +126,8 @@ bool decodeWindows(QDataStream &s, ListBytes &bytes, quint32 count, StoreWinList
     StoreWinInfo *out = list.data();
     qint64 at = 0;
     for (quint32 i = 0; i < count; ++i, ++out) {
-        if (bytes.taken() - at < leastBytes) // always so once the records reserved are filled
+        // Past the records reserved the bytes have run out.
+        if (int(i) >= list.size() || !bytes.takeTo(at + leastBytes))
             return fail(QDataStream::ReadPastEnd);
         StreamUtil::decodeBlock(decoder, bytes.data() + at, out->winInfo, windowFields);
         at += windowBytes;
@@ -135,7 +138,7 @@ bool decodeWindows(QDataStream &s, ListBytes &bytes, quint32 count, StoreWinList
             continue;
         if (!StreamUtil::checkCount(s, children))
             return fail(QDataStream::ReadCorruptData);
-        if (!bytes.take(qint64(children) * childBytes))
+        if (!bytes.takeTo(at + qint64(children) * childBytes))
             return fail(QDataStream::ReadPastEnd);
         QList<SubWindowInfo> &subs = out->subWinList;
         subs.reserve(int(children));

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "model/backupfile.h"
+#include "model/chunkedfile.h"
 #include "model/globals.h"
 #include "model/modeinfo.h"
 #include "model/safefile.h"
@@ -181,6 +182,7 @@ private Q_SLOTS:
     void memoryAndFileStreamsAgree();
     void damagedSceneFile_data();
     void damagedSceneFile();
+    void largeFileAcrossChunks();
 };
 
 void TestStoreBytes::sameBytesAsFieldByField()
@@ -330,6 +332,41 @@ void TestStoreBytes::damagedSceneFile()
             QCOMPARE(walls.at(0).size(), 1);
             QCOMPARE(walls.at(0).at(0).winList.size(), 0);
         }
+    }
+}
+
+// A scene file of several read chunks: records cross the chunks' borders; a file cut in its
+// second chunk is refused and leaves the lists as they were.
+void TestStoreBytes::largeFileAcrossChunks()
+{
+    TempProgramRoot root;
+    QList<QList<ModeInfo>> walls;
+    for (int w = 0; w < 3; ++w) {
+        QList<ModeInfo> scenes;
+        for (int n = 1; n <= 9; ++n) {
+            ModeInfo m;
+            m.number = n;
+            m.name = QStringLiteral("Scene %1").arg(n);
+            m.winList = windows(1000 + n, w * 1000 + n);
+            scenes << m;
+        }
+        walls << scenes;
+    }
+    const QByteArray bytes = writtenScenes(walls);
+    QVERIFY(bytes.size() > 2 * ChunkedFile::kChunk + 100000);
+    const auto load = [&root](const QByteArray &file, QList<QList<ModeInfo>> &lists) {
+        root.write("scenes.mode", file);
+        return SafeFile::readStream(root.filePath("scenes.mode"),
+                                    [&lists](QDataStream &in) { SceneLists::readAllWalls(in, lists); }, "test",
+                                    QString(), SafeFile::Trailing::Refuse, SafeFile::OnDamage::Leave);
+    };
+    QList<QList<ModeInfo>> read;
+    QCOMPARE(load(bytes, read), SafeFile::ReadResult::Ok);
+    QVERIFY(writtenScenes(read) == bytes);
+    for (const qint64 cut : {ChunkedFile::kChunk + 1, ChunkedFile::kChunk + 50, ChunkedFile::kChunk + 1000}) {
+        QList<QList<ModeInfo>> lists = {{ModeInfo()}};
+        QCOMPARE(load(bytes.left(int(cut)), lists), SafeFile::ReadResult::Bad);
+        QCOMPARE(lists.size(), 1);
     }
 }
 
