@@ -58,7 +58,7 @@ exe=$1; bare=$2; work=$3; runs=$4
 collected() { sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$1" | head -n1; }
 for i in $(seq 1 "$runs"); do
     for kind in fresh kept; do
-        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bare" --exit 2>"$work/bare.cg" >/dev/null || true
+        valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$bare" --exit 2>"$work/bare.cg" >/dev/null || true
         if [ "$kind" = fresh ]; then
             dir=$work/count$i; mkdir -p "$dir/root"
         else
@@ -66,7 +66,7 @@ for i in $(seq 1 "$runs"); do
         fi
         mkdir -p "$dir/tmp"
         WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb WALLCLIENT_TEST_DRIVE='login=cancel' \
-            valgrind --tool=callgrind --callgrind-out-file=/dev/null "$exe" >/dev/null 2>"$dir/client.cg" || true
+            valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$exe" >/dev/null 2>"$dir/client.cg" || true
         b=$(collected "$work/bare.cg"); c=$(collected "$dir/client.cg")
         [ -n "$b" ] && [ -n "$c" ] || { echo "count $i: no instruction count" >&2; exit 1; }
         echo "$kind $b $c"
