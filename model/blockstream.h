@@ -108,50 +108,46 @@ class BlockDecoder : public BlockLayout
 public:
     using BlockLayout::BlockLayout;
 
-    // The layout is chosen once a record, not once a field.
     template<typename... F>
     void decode(const char *bytes, F &...fields)
     {
-        if (m_big && !m_shortRects)
-            decodeAs<true, false>(bytes, fields...);
-        else if (m_big)
-            decodeAs<true, true>(bytes, fields...);
-        else if (!m_shortRects)
-            decodeAs<false, false>(bytes, fields...);
-        else
-            decodeAs<false, true>(bytes, fields...);
+        m_at = bytes;
+        (get(fields), ...);
     }
 
 private:
-    template<bool Big, bool ShortRects, typename... F>
-    static void decodeAs(const char *at, F &...fields)
+    void get(qint32 &v)
     {
-        (get<Big, ShortRects>(at, fields), ...);
+        v = m_big ? qFromBigEndian<qint32>(m_at) : qFromLittleEndian<qint32>(m_at);
+        m_at += 4;
     }
-
-    template<bool Big, typename I>
-    static I integer(const char *&at)
+    qint32 get16()
     {
-        const I v = Big ? qFromBigEndian<I>(at) : qFromLittleEndian<I>(at);
-        at += sizeof(I);
+        const qint16 v = m_big ? qFromBigEndian<qint16>(m_at) : qFromLittleEndian<qint16>(m_at);
+        m_at += 2;
         return v;
     }
-    template<bool Big, bool ShortRects>
-    static void get(const char *&at, qint32 &v) { v = integer<Big, qint32>(at); }
-    template<bool Big, bool ShortRects>
-    static void get(const char *&at, bool &b) { b = *at++ != 0; }
-    template<bool Big, bool ShortRects>
-    static void get(const char *&at, QRect &r)
+    void get(bool &b) { b = *m_at++ != 0; }
+    void get(QRect &r)
     {
-        using I = std::conditional_t<ShortRects, qint16, qint32>;
-        const qint32 x1 = integer<Big, I>(at);
-        const qint32 y1 = integer<Big, I>(at);
-        const qint32 x2 = integer<Big, I>(at);
-        const qint32 y2 = integer<Big, I>(at);
+        qint32 x1, y1, x2, y2;
+        if (m_shortRects) {
+            x1 = get16();
+            y1 = get16();
+            x2 = get16();
+            y2 = get16();
+        } else {
+            get(x1);
+            get(y1);
+            get(x2);
+            get(y2);
+        }
         r.setCoords(x1, y1, x2, y2);
     }
-    template<bool Big, bool ShortRects, typename T>
-    static void get(const char *&, T &) = delete;
+    template<typename T>
+    void get(T &) = delete;
+
+    const char *m_at = nullptr;
 };
 
 class BlockReader : public BlockDecoder
