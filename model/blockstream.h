@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QRect>
 #include <QtEndian>
 
 #include <type_traits>
+
+#include "model/chunkedfile.h"
 
 // Fixed-size records written and read as one block of bytes: a record of thirty fields costs
 // one call on the stream's device instead of thirty. The bytes are exactly those that
@@ -98,38 +101,33 @@ private:
     int m_size = 0;
 };
 
-class BlockReader : public BlockLayout
+// Fills fields from bytes in memory, in the layout BlockWriter writes, and moves past them.
+// The caller has checked that size<F...>() bytes are there.
+class BlockDecoder : public BlockLayout
 {
 public:
-    explicit BlockReader(QDataStream &s) : BlockLayout(s), m_stream(s) {}
+    using BlockLayout::BlockLayout;
 
-    // Reads the block and fills the fields; on a short stream the fields are left as they
-    // were and the stream status says ReadPastEnd (the caller keeps nothing of the record).
     template<typename... F>
-    void operator()(F &...fields)
+    void decode(const char *bytes, F &...fields)
     {
-        static_assert(maxSize<F...>() <= kMaxBlockBytes, "record block too large");
-        const int n = size<F...>();
-        if (m_stream.readRawData(m_bytes, n) != n) {
-            m_stream.setStatus(QDataStream::ReadPastEnd);
-            return;
-        }
+        m_at = bytes;
         (get(fields), ...);
     }
 
 private:
     void get(qint32 &v)
     {
-        v = m_big ? qFromBigEndian<qint32>(m_bytes + m_at) : qFromLittleEndian<qint32>(m_bytes + m_at);
+        v = m_big ? qFromBigEndian<qint32>(m_at) : qFromLittleEndian<qint32>(m_at);
         m_at += 4;
     }
     qint32 get16()
     {
-        const qint16 v = m_big ? qFromBigEndian<qint16>(m_bytes + m_at) : qFromLittleEndian<qint16>(m_bytes + m_at);
+        const qint16 v = m_big ? qFromBigEndian<qint16>(m_at) : qFromLittleEndian<qint16>(m_at);
         m_at += 2;
         return v;
     }
-    void get(bool &b) { b = m_bytes[m_at++] != 0; }
+    void get(bool &b) { b = *m_at++ != 0; }
     void get(QRect &r)
     {
         qint32 x1, y1, x2, y2;
@@ -149,10 +147,111 @@ private:
     template<typename T>
     void get(T &) = delete;
 
+    const char *m_at = nullptr;
+};
+
+class BlockReader : public BlockDecoder
+{
+public:
+    explicit BlockReader(QDataStream &s) : BlockDecoder(s), m_stream(s) {}
+
+    // Reads the block and fills the fields; on a short stream the fields are left as they
+    // were and the stream status says ReadPastEnd (the caller keeps nothing of the record).
+    template<typename... F>
+    void operator()(F &...fields)
+    {
+        static_assert(maxSize<F...>() <= kMaxBlockBytes, "record block too large");
+        const int n = size<F...>();
+        if (m_stream.readRawData(m_bytes, n) != n) {
+            m_stream.setStatus(QDataStream::ReadPastEnd);
+            return;
+        }
+        decode(m_bytes, fields...);
+    }
+
+private:
     QDataStream &m_stream;
     char m_bytes[kMaxBlockBytes];
-    int m_at = 0;
 };
+
+// Decodes one record from memory into r: the bytes at `at`, which the caller has checked
+// hold blockSize(layout, r, fields) of them.
+template<typename Record, typename Fields>
+void decodeBlock(BlockDecoder &decoder, const char *at, Record &r, Fields fields)
+{
+    auto visit = [&decoder, at](auto &...f) { decoder.decode(at, f...); };
+    fields(r, visit);
+}
+
+// Bytes of a record's block in the layout's stream.
+template<typename Record, typename Fields>
+int blockSize(const BlockLayout &layout, Record &r, Fields fields)
+{
+    int n = 0;
+    auto visit = [&layout, &n](auto &...f) { n = layout.size<decltype(f)...>(); };
+    fields(r, visit);
+    return n;
+}
+
+// The unread bytes of a stream that reads from memory (a QBuffer) or from a file through a
+// ChunkedFile (as every state file is read), so that many records can be decoded in place
+// instead of one device read each. Not valid for other devices or during a stream transaction:
+// the caller reads through the stream then.
+class StreamBytes
+{
+public:
+    explicit StreamBytes(QDataStream &s)
+    {
+        QIODevice *device = s.device();
+        if (!device || !device->isReadable() || device->isTransactionStarted() || s.status() != QDataStream::Ok)
+            return;
+        m_chunked = dynamic_cast<ChunkedFile *>(device);
+        if (m_chunked)
+            return;
+        m_buffer = qobject_cast<QBuffer *>(device);
+        if (m_buffer && (m_buffer->pos() < 0 || m_buffer->pos() > m_buffer->data().size()))
+            m_buffer = nullptr;
+    }
+
+    bool isValid() const { return m_buffer || m_chunked; }
+    // Unread bytes.
+    qint64 left() const
+    {
+        return m_chunked ? m_chunked->left() : m_buffer->data().size() - m_buffer->pos();
+    }
+    // The next n unread bytes, contiguous until the next view; null when fewer are left.
+    const char *view(qint64 n)
+    {
+        if (m_chunked)
+            return m_chunked->view(n);
+        return n <= left() ? m_buffer->data().constData() + m_buffer->pos() : nullptr;
+    }
+    // Moves the stream past n unread bytes (at most those viewed).
+    void skip(qint64 n)
+    {
+        if (m_chunked)
+            m_chunked->skip(n);
+        else
+            m_buffer->seek(m_buffer->pos() + n);
+    }
+
+private:
+    QBuffer *m_buffer = nullptr;
+    ChunkedFile *m_chunked = nullptr;
+};
+
+// Reads n 32-bit integers as `s >> out[i]` would, in one read of the stream's device.
+inline void readInt32s(QDataStream &s, qint32 *out, int n)
+{
+    const int bytes = n * 4;
+    if (s.readRawData(reinterpret_cast<char *>(out), bytes) != bytes) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    for (int i = 0; i < n; ++i)
+        out[i] = big ? qFromBigEndian(out[i]) : qFromLittleEndian(out[i]);
+}
 
 // Writes a record's fields as one block.
 template<typename Record, typename Fields>

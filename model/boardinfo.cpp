@@ -1,5 +1,6 @@
 #include "model/boardinfo.h"
 
+#include "model/blockstream.h"
 #include "model/streamutil.h"
 
 bool BoardInfo::operator==(const BoardInfo &o) const
@@ -49,8 +50,7 @@ static void writeRotated(QDataStream &s, const std::array<int, N> &a, int n)
 template<std::size_t N>
 static void readRotated(QDataStream &s, std::array<int, N> &a, int n)
 {
-    for (int i = 1; i < n; ++i)
-        s >> a[i];
+    StreamUtil::readInt32s(s, a.data() + 1, n - 1);
     s >> a[0];
 }
 
@@ -94,8 +94,7 @@ void writeBoardDdcBlock(QDataStream &s, const BoardInfo &b)
 void readBoardDdcBlock(QDataStream &s, BoardInfo &b)
 {
     s >> b.boardIndex >> b.ddcParamA >> b.ddcParamB;
-    for (int &v : b.ddc)
-        s >> v;
+    StreamUtil::readInt32s(s, b.ddc.data(), int(b.ddc.size()));
 }
 
 QDataStream &operator<<(QDataStream &s, const BoardInfo &b)

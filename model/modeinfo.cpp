@@ -9,7 +9,7 @@ using StreamUtil::readRecord;
 QDataStream &operator<<(QDataStream &s, const ModeInfo &r)
 {
     s << r.number << r.name;
-    StreamUtil::writeList(s, r.winList);
+    writeWindowList(s, r.winList);
     s << r.picPath;
     StreamUtil::writeList(s, r.decList);
     return s;
@@ -19,7 +19,7 @@ QDataStream &operator>>(QDataStream &s, ModeInfo &r)
 {
     return readRecord(s, r, [&s](ModeInfo &t) {
         s >> t.number >> t.name;
-        StreamUtil::readList(s, t.winList);
+        readWindowList(s, t.winList);
         s >> t.picPath;
         StreamUtil::readList(s, t.decList);
     });

@@ -13,7 +13,7 @@ struct ModeInfo
     QString name;
     int number = 0;
     QString picPath;                // preview picture under "/AppInfo/Snapshoot/"
-    QList<StoreWinInfo> winList;
+    StoreWinList winList;
     QList<StreamDecInfo> decList;   // IP-stream decoder assignments
 };
 

@@ -6,9 +6,10 @@
 #include <QStringList>
 #include <QtDebug>
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <openssl/opensslv.h>
+
+#include <dlfcn.h>
 
 #include "model/programroot.h"
 #include "model/safefile.h"
@@ -53,22 +54,63 @@ bool parse(const QString &stored, Parsed &p)
     return true;
 }
 
+// OpenSSL's crypto library is opened when the first password is hashed or checked, not at
+// start: a start that ends at the login never loads it.
+#define WALL_STRINGIFY2(x) #x
+#define WALL_STRINGIFY(x) WALL_STRINGIFY2(x)
+
+struct Crypto
+{
+    int (*pbkdf2)(const char *, int, const unsigned char *, int, int, const EVP_MD *, int, unsigned char *) = nullptr;
+    const EVP_MD *(*sha256)() = nullptr;
+    int (*randomBytes)(unsigned char *, int) = nullptr;
+
+    bool isValid() const { return pbkdf2 && sha256 && randomBytes; }
+};
+
+const Crypto &crypto()
+{
+    static const Crypto loaded = [] {
+        Crypto c;
+        const char *soname = "libcrypto.so." WALL_STRINGIFY(OPENSSL_SHLIB_VERSION);
+        void *library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+        if (library) {
+            c.pbkdf2 = reinterpret_cast<decltype(c.pbkdf2)>(dlsym(library, "PKCS5_PBKDF2_HMAC"));
+            c.sha256 = reinterpret_cast<decltype(c.sha256)>(dlsym(library, "EVP_sha256"));
+            c.randomBytes = reinterpret_cast<decltype(c.randomBytes)>(dlsym(library, "RAND_bytes"));
+        }
+        if (!c.isValid())
+            qCWarning(lcModel) << LOG_WHERE("PasswordHash") << soname << "not loaded, passwords cannot be hashed:"
+                               << (library ? "functions missing" : dlerror());
+        return c;
+    }();
+    return loaded;
+}
+
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
+    const Crypto &c = crypto();
+    if (!c.isValid())
+        return QByteArray();
     const QByteArray pw = password.toUtf8();
     QByteArray out(kHashBytes, '\0');
-    const int rc = PKCS5_PBKDF2_HMAC(pw.constData(), pw.size(),
-                                     reinterpret_cast<const unsigned char *>(salt.constData()),
-                                     salt.size(), iterations, EVP_sha256(), out.size(),
-                                     reinterpret_cast<unsigned char *>(out.data()));
+    const int rc = c.pbkdf2(pw.constData(), pw.size(), reinterpret_cast<const unsigned char *>(salt.constData()),
+                            salt.size(), iterations, c.sha256(), out.size(),
+                            reinterpret_cast<unsigned char *>(out.data()));
     if (rc != 1)
         return QByteArray();
     return out;
 }
 
+// Compares in a time that does not depend on where the bytes differ.
 bool sameBytes(const QByteArray &a, const QByteArray &b)
 {
-    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), a.size()) == 0;
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0;
 }
 
 } // namespace
@@ -78,7 +120,8 @@ QString hash(const QString &password, int iterations)
     if (iterations < 1 || iterations > kMaxIterations)
         iterations = kDefaultIterations;
     QByteArray salt(kSaltBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), salt.size()) != 1) {
+    const Crypto &c = crypto();
+    if (!c.isValid() || c.randomBytes(reinterpret_cast<unsigned char *>(salt.data()), salt.size()) != 1) {
         qCWarning(lcModel) << LOG_WHERE("PasswordHash::hash") << "no random salt available";
         return QString();
     }

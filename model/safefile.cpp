@@ -1,5 +1,6 @@
 #include "model/safefile.h"
 
+#include "model/chunkedfile.h"
 #include "model/streamutil.h"
 #include "model/logcategory.h"
 
@@ -265,24 +266,28 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
         qCWarning(lcModel).noquote() << LOG_WHERE(where) << "file too large, not read:" << path << file.size();
         return bad();
     }
-    QByteArray bytes = file.readAll();
-    file.close();
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    StreamUtil::prepare(in);
-    reader(in);
-    if (in.status() != QDataStream::Ok) {
-        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "file is short or damaged, nothing loaded:" << path;
-        return bad();
+    // The file is read in large chunks and records are decoded from them in place; the whole
+    // file is not copied into memory first (in a fresh process that copy cost as much as the
+    // decoding).
+    qint64 left = 0;
+    {
+        ChunkedFile chunks(file);
+        QDataStream in(&chunks);
+        StreamUtil::prepare(in);
+        reader(in);
+        if (in.status() != QDataStream::Ok) {
+            qCWarning(lcModel).noquote() << LOG_WHERE(where) << "file is short or damaged, nothing loaded:" << path;
+            file.close();
+            return bad();
+        }
+        left = chunks.left();
     }
-    if (!in.atEnd() && trailing == Trailing::Ignore) {
-        qCDebug(lcModel).noquote() << LOG_WHERE(where) << (bytes.size() - buffer.pos()) << "bytes after the data ignored:"
-                           << path;
-    } else if (!in.atEnd()) {
+    file.close();
+    if (left > 0 && trailing == Trailing::Ignore) {
+        qCDebug(lcModel).noquote() << LOG_WHERE(where) << left << "bytes after the data ignored:" << path;
+    } else if (left > 0) {
         qCWarning(lcModel).noquote() << LOG_WHERE(where) << "file has unexpected trailing data, nothing loaded:"
-                             << path << (bytes.size() - buffer.pos()) << "bytes left";
+                             << path << left << "bytes left";
         return bad();
     }
     return ReadResult::Ok;

@@ -11,10 +11,10 @@
 // Files are written readable and writable by their owner only.
 //
 // A write goes through QSaveFile: the target is replaced only when every byte reached the disk,
-// so a failed or interrupted save leaves the previous file as it was. A read takes the whole
-// file, hands the stream to the caller's reader (which fills temporaries) and reports success
-// only when the stream stayed Ok and was read to its last byte, so a short or foreign file is
-// refused and the caller keeps what it held.
+// so a failed or interrupted save leaves the previous file as it was. A read hands a stream on
+// the file to the caller's reader (which fills temporaries) and reports success only when the
+// stream stayed Ok and was read to its last byte, so a short or foreign file is refused and the
+// caller keeps what it held.
 namespace SafeFile {
 
 // Files larger than this are refused before they are read.

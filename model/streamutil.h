@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QList>
 #include <QStringList>
+#include <QVector>
 #include <QtDebug>
 #include "model/logcategory.h"
 
@@ -31,6 +32,33 @@ void writeList(QDataStream &s, const QList<T> &list)
         s << item;
 }
 
+template<typename T>
+void writeList(QDataStream &s, const QVector<T> &list)
+{
+    s << quint32(list.size());
+    for (const T &item : list)
+        s << item;
+}
+
+// A list's count read from a stream: one above maxCount marks the stream corrupt (logged).
+// Returns whether the count is taken.
+inline bool checkCount(QDataStream &s, quint32 n, quint32 maxCount = kMaxListCount)
+{
+    if (n <= maxCount)
+        return true;
+    qCWarning(lcModel) << LOG_WHERE("StreamUtil::readList") << "count" << n << "above limit" << maxCount;
+    s.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
+
+// Reads a list's 32-bit count and checks it. Returns whether the stream is still Ok.
+inline bool readCount(QDataStream &s, quint32 &n, quint32 maxCount = kMaxListCount)
+{
+    n = 0;
+    s >> n;
+    return s.status() == QDataStream::Ok && checkCount(s, n, maxCount);
+}
+
 // Reads a counted list. The list is cleared first; a count above maxCount marks the stream
 // corrupt; the first element whose read leaves the stream not Ok empties the list.
 // Returns whether the stream is still Ok.
@@ -39,14 +67,8 @@ bool readList(QDataStream &s, QList<T> &list, quint32 maxCount = kMaxListCount)
 {
     list.clear();
     quint32 n = 0;
-    s >> n;
-    if (s.status() != QDataStream::Ok)
+    if (!readCount(s, n, maxCount))
         return false;
-    if (n > maxCount) {
-        qCWarning(lcModel) << LOG_WHERE("StreamUtil::readList") << "count" << n << "above limit" << maxCount;
-        s.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
     for (quint32 i = 0; i < n; ++i) {
         T item{};
         s >> item;

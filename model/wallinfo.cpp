@@ -160,7 +160,7 @@ QDataStream &operator<<(QDataStream &s, const WallInfo &r)
     s << r.ctrlInfo << r.matrixCtrlInfo;
     StreamUtil::writeList(s, r.cbdList);
     StreamUtil::writeList(s, r.screenList);
-    StreamUtil::writeList(s, r.winList);
+    writeWindowList(s, r.winList);
     StreamUtil::writeList(s, r.fusionList);
     StreamUtil::writeList(s, r.switcherList);
     return s;
@@ -182,7 +182,7 @@ QDataStream &operator>>(QDataStream &s, WallInfo &r)
         s >> t.ctrlInfo >> t.matrixCtrlInfo;
         StreamUtil::readList(s, t.cbdList);
         StreamUtil::readList(s, t.screenList);
-        StreamUtil::readList(s, t.winList);
+        readWindowList(s, t.winList);
         StreamUtil::readList(s, t.fusionList);
         StreamUtil::readList(s, t.switcherList);
     });

@@ -135,7 +135,7 @@ struct WallInfo
     MatrixCtrlInfo matrixCtrlInfo;
     QList<CBDInfo> cbdList;
     QList<ScreenInfo> screenList;
-    QList<StoreWinInfo> winList;
+    StoreWinList winList;
     QList<FusionInfo> fusionList;
     QList<SwitcherInfo> switcherList;
 

@@ -3,6 +3,9 @@
 #include <QDataStream>
 #include <QList>
 #include <QRect>
+#include <QVector>
+
+#include "model/streamutil.h"
 
 // A window on a wall. Fields start as the canvas sets up a new window.
 struct WindowInfo
@@ -52,6 +55,10 @@ struct StoreWinInfo
     QList<SubWindowInfo> subWinList;
 };
 
+// The windows of a wall or a scene, in stored order. A store holds some 170 000 of them: one
+// array each list, no allocation per window.
+using StoreWinList = QVector<StoreWinInfo>;
+
 // Readers fill the record only when the whole entry was read (stream status still Ok).
 QDataStream &operator<<(QDataStream &s, const WindowInfo &r);
 QDataStream &operator>>(QDataStream &s, WindowInfo &r);
@@ -59,3 +66,9 @@ QDataStream &operator<<(QDataStream &s, const SubWindowInfo &r);
 QDataStream &operator>>(QDataStream &s, SubWindowInfo &r);
 QDataStream &operator<<(QDataStream &s, const StoreWinInfo &r);
 QDataStream &operator>>(QDataStream &s, StoreWinInfo &r);
+
+// A counted list of windows as StreamUtil::writeList writes it. The reader empties `list`
+// first; a count above maxCount marks the stream corrupt; a list the stream cannot hold leaves
+// it not Ok and `list` empty. Streams reading from memory are decoded in place.
+void writeWindowList(QDataStream &s, const StoreWinList &list);
+bool readWindowList(QDataStream &s, StoreWinList &list, quint32 maxCount = StreamUtil::kMaxListCount);

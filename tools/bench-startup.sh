@@ -6,6 +6,10 @@
 # program folder (no state files) and in one that holds the files of an earlier session. The
 # program's test drive writes the paint time on the real-time clock and cancels the login.
 #
+# Then, since times on a shared machine move with its load, the instructions each program
+# executes in its own process (all its threads, the dynamic linker included) to the same points,
+# counted by valgrind's callgrind (BENCH_INSTRUCTION_RUNS pairs, default 2; 0 skips them).
+#
 #   bash tools/bench-startup.sh [runs] [build folder]
 set -euo pipefail
 runs=${1:-20}
@@ -48,7 +52,35 @@ for i in $(seq 1 "$runs"); do
 done
 INNER
 
+cat >"$work/count.sh" <<'INNER'
+set -euo pipefail
+exe=$1; bare=$2; work=$3; runs=$4
+collected() { sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$1" | head -n1; }
+for i in $(seq 1 "$runs"); do
+    for kind in fresh kept; do
+        valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$bare" --exit 2>"$work/bare.cg" >/dev/null || true
+        if [ "$kind" = fresh ]; then
+            dir=$work/count$i; mkdir -p "$dir/root"
+        else
+            dir=$work/kept
+        fi
+        mkdir -p "$dir/tmp"
+        WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb WALLCLIENT_TEST_DRIVE='login=cancel' \
+            valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$exe" >/dev/null 2>"$dir/client.cg" || true
+        b=$(collected "$work/bare.cg"); c=$(collected "$dir/client.cg")
+        [ -n "$b" ] && [ -n "$c" ] || { echo "count $i: no instruction count" >&2; exit 1; }
+        echo "$kind $b $c"
+    done
+done
+INNER
+
 on_xvfb "$work/runs.sh" "$exe" "$bare" "$work" "$runs" >"$work/us"
+counts=${BENCH_INSTRUCTION_RUNS:-2}
+if [ "$counts" -gt 0 ] && command -v valgrind >/dev/null; then
+    on_xvfb "$work/count.sh" "$exe" "$bare" "$work" "$counts" >"$work/instructions"
+else
+    : >"$work/instructions"
+fi
 
 for kind in fresh kept; do
     grep "^$kind " "$work/us" | awk -v kind="$kind" '
@@ -63,5 +95,16 @@ for kind in fresh kept; do
                 label, n, median(b, n) / 1000, median(c, n) / 1000, median(r, n)
             printf "%-16s runs %d: whole process:  bare window median %.1f ms, client median %.1f ms, ratio per pair median %.2f\n",
                 label, n, median(be, n) / 1000, median(ce, n) / 1000, median(re, n)
+        }'
+done
+
+for kind in fresh kept; do
+    grep "^$kind " "$work/instructions" | awk -v kind="$kind" '
+        { n++; b += $2; c += $3; r = $3 / $2; if (n == 1 || r < lo) lo = r; if (n == 1 || r > hi) hi = r }
+        END {
+            if (n == 0) exit
+            label = kind == "fresh" ? "no state files" : "with state files"
+            printf "%-16s runs %d: instructions:   bare window mean %.1f M, client mean %.1f M, ratio %.3f (per pair %.3f-%.3f)\n",
+                label, n, b / n / 1e6, c / n / 1e6, c / b, lo, hi
         }'
 done

@@ -3,7 +3,7 @@
 #include "link/commandlayer.h"
 #include "link/searchendpoints.h"
 #include "video/ipclog.h"
-#include "video/onvif/onvifsession.h"
+#include "video/onvifload.h"
 #include "video/onvif/onviftext.h"
 
 #include <QElapsedTimer>
@@ -160,8 +160,8 @@ void COnvifSearch::Onvif_DetectDevice()
         qCDebug(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_DetectDevice", __LINE__) << "cancelled";
     } else if (!SearchEndpoints::allowed(QHostAddress(targetUrl.host()), quint16(targetUrl.port()))) {
         qCWarning(lcOnvif) << LOG_WHERE("COnvifSearch::Onvif_DetectDevice", __LINE__) << "Probe refused:" << target;
-    } else {
-        OnvifSession session(seconds);
+    } else if (const std::unique_ptr<OnvifClient> client = OnvifLoad::newClient(seconds)) {
+        OnvifClient &session = *client;
         const QString id = OnvifText::messageId();
         qCDebug(lcOnvif) << "messageID uuid:" << id;
         if (!session.sendProbe(target, id)) {
@@ -171,11 +171,11 @@ void COnvifSearch::Onvif_DetectDevice()
             QSet<QString> seen;
             for (;;) {
                 QStringList xaddrs;
-                const OnvifSession::Receive got = session.receiveMatches(&xaddrs);
+                const OnvifClient::Receive got = session.receiveMatches(&xaddrs);
                 qCDebug(lcOnvif) << "result:" << session.errorCode();
-                if (got == OnvifSession::Receive::Ended)
+                if (got == OnvifClient::Receive::Ended)
                     break;
-                if (got == OnvifSession::Receive::Fault) {
+                if (got == OnvifClient::Receive::Fault) {
                     qCDebug(lcOnvif) << "ProbeMatches:" << session.errorCode() << session.faultText();
                 } else {
                     counter += xaddrs.size();
@@ -228,14 +228,20 @@ void COnvifSearch::Onvif_getMediaAddr(const QString &argument)
         nonce = nonceSource;
         clock = clockSource;
     }
-    OnvifSession session(seconds);
+    const std::unique_ptr<OnvifClient> client = OnvifLoad::newClient(seconds);
+    if (!client) {
+        emit sgn_mediaQueryFailed(t.tag, AnsweredWithError);
+        emit sgn_sendMediaStreamURI(failure);
+        return;
+    }
+    OnvifClient &session = *client;
     // The failure text of the main stream, after the reason the session's last error gives.
     auto fail = [&](int reason) {
         if (reason < 0) {
             switch (session.failure()) {
-            case OnvifSession::Failure::Unreachable: reason = NotReachable; break;
-            case OnvifSession::Failure::Unauthorized: reason = CredentialsRefused; break;
-            case OnvifSession::Failure::Error: reason = AnsweredWithError; break;
+            case OnvifClient::Failure::Unreachable: reason = NotReachable; break;
+            case OnvifClient::Failure::Unauthorized: reason = CredentialsRefused; break;
+            case OnvifClient::Failure::Error: reason = AnsweredWithError; break;
             }
         }
         emit sgn_mediaQueryFailed(t.tag, reason);

@@ -245,7 +245,7 @@ private:
     void dropGroupRequest(int winId);
 
     // The visible windows with their CBD sub-windows, in child order.
-    QList<StoreWinInfo> storedWindows() const;
+    StoreWinList storedWindows() const;
     void padModeLists();
     // The current wall's scene list, or null when the wall has none.
     QList<ModeInfo> *wallModes();

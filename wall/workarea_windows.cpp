@@ -89,9 +89,9 @@ void WorkArea::setWorkWinInit(bool clean)
     Commandlayer::unlockSendCommand();
 }
 
-QList<StoreWinInfo> WorkArea::storedWindows() const
+StoreWinList WorkArea::storedWindows() const
 {
-    QList<StoreWinInfo> out;
+    StoreWinList out;
     for (WorkWinFrame *win : windowList(true)) {
         StoreWinInfo stored;
         stored.winInfo = win->getWindowInfo();

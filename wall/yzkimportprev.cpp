@@ -168,7 +168,7 @@ void yzkImportPrev::paintDashBoxLine()
     ui->lblDashBox->setPixmap(picture);
 }
 
-void yzkImportPrev::drawPreviewByInfo(const QList<StoreWinInfo> &windows)
+void yzkImportPrev::drawPreviewByInfo(const StoreWinList &windows)
 {
     const WallInfo wall = Globals::getWallInfo(chosenWall);
     const QSize area = ui->lblDashBox->size();

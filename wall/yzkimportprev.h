@@ -40,7 +40,7 @@ public:
 
 public slots:
     void paintDashBoxLine();
-    void drawPreviewByInfo(const QList<StoreWinInfo> &windows);
+    void drawPreviewByInfo(const StoreWinList &windows);
     void setPreviewWinCreate();
 
 protected:

@@ -57,8 +57,8 @@ public:
         for (const QString &l : lines)
             m_lines << path(name) + QLatin1Char('.') + l;
     }
-    template<typename T>
-    void list(const char *name, const QList<T> &items)
+    template<typename List>
+    void list(const char *name, const List &items)
     {
         put(QStringLiteral("%1.count").arg(QLatin1String(name)).toLatin1().constData(),
             QString::number(items.size()));

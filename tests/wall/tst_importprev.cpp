@@ -21,7 +21,7 @@ StoreWinInfo window(const QRect &rect, int input)
     return w;
 }
 
-ModeInfo scene(const QString &name, const QList<StoreWinInfo> &windows)
+ModeInfo scene(const QString &name, const StoreWinList &windows)
 {
     ModeInfo m;
     m.name = name;
@@ -162,7 +162,7 @@ void TestImportPrev::windowColourAndName()
 
 void TestImportPrev::atMost144Boxes()
 {
-    QList<StoreWinInfo> many;
+    StoreWinList many;
     for (int i = 0; i < 150; ++i)
         many << window(QRect(i, i, 100, 100), i % 10);
     yzkImportPrev *d = makeDialog({{scene("busy", many)}});

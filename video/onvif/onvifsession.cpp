@@ -259,3 +259,8 @@ const char *OnvifSession::passwordDigestType()
 {
     return wsse_PasswordDigestURI;
 }
+
+extern "C" __attribute__((visibility("default"))) OnvifClient *wall_onvif_new_client(int timeoutSeconds)
+{
+    return new OnvifSession(timeoutSeconds);
+}
