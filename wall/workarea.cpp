@@ -8,6 +8,7 @@
 #include "ui_workarea.h"
 #include "wall/logcategory.h"
 
+#include <QTimer>
 #include <QtDebug>
 
 WorkArea::WorkArea(QWidget *parent)
@@ -61,6 +62,23 @@ void WorkArea::createWindowPool()
     }
 }
 
+void WorkArea::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    polishPoolWhenIdle();
+}
+
+void WorkArea::polishPoolWhenIdle()
+{
+    if (poolPolishPosted)
+        return;
+    poolPolishPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        for (WorkWinFrame *win : windowList(false))
+            win->ensurePolished();
+    });
+}
+
 void WorkArea::createGroupPool()
 {
     for (int i = 0; i < kGroupCount; ++i) {
@@ -92,6 +110,9 @@ void WorkArea::slotSetWorkWinRecreate()
         win->deleteLater();
     }
     createWindowPool();
+    poolPolishPosted = false;
+    if (isVisible())
+        polishPoolWhenIdle();
     qCDebug(lcWall) << "recreat WorkWin... End";
 }
 
@@ -140,8 +161,10 @@ void WorkArea::setWallInfoInit(WallInfo wall)
     setWorkAreaRect();
     setScreenRectInit();
     // The outline and screens are drawn by this widget alone: without a repaint the old wall's
-    // stay on screen wherever no window covers them.
-    update();
+    // stay on screen wherever no window covers them. The same outline is not drawn again, which
+    // would repaint every window over it; the windows repaint what changes in them.
+    if (!(currentOutline() == drawnOutline))
+        update();
     setWorkWinInit(true);
     loadModeFile();
 }
