@@ -11,10 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPalette>
 #include <QVector>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -230,8 +233,10 @@ public:
         for (const char *live : {"0", "1"}) {
             const std::string first = std::string("BM_FirstRebuild/") + live + "/144";
             const std::string later = std::string("BM_RebuildWall/") + live + "/144";
-            if (at(first) > 0 && at(later) > 0)
-                std::printf("%-36s %8.2f x %s\n", first.c_str(), at(first) / at(later), later.c_str());
+            const std::string recoloured = std::string("BM_RebuildWallRecoloured/") + live + "/144";
+            for (const std::string &next : {later, recoloured})
+                if (at(first) > 0 && at(next) > 0)
+                    std::printf("%-36s %8.2f x %s\n", first.c_str(), at(first) / at(next), next.c_str());
         }
     }
 
@@ -281,7 +286,7 @@ int countRounds(int rounds)
 // With BENCH_CANVAS_GRAB=FILE.png the program only draws a wall of windows of several colours,
 // states and sizes, some of them grouped, into that picture (for comparing the looks of two
 // builds) and ends.
-int grabWall(const QString &path)
+WallInfo grabbedWallRecord()
 {
     WallInfo wall = wallWithWindows(0);
     const int widths[] = {1900, 1200, 800, 600, 420, 300, 220, 160, 120, 90};
@@ -306,6 +311,12 @@ int grabWall(const QString &path)
         x += w;
         rowHeight = qMax(rowHeight, h);
     }
+    return wall;
+}
+
+int grabWall(const QString &path)
+{
+    const WallInfo wall = grabbedWallRecord();
     Globals::setWallInfo(wall, 0);
     SkinnedCanvas canvas(0);
     WorkArea &area = *canvas.area;
@@ -320,6 +331,51 @@ int grabWall(const QString &path)
     }
     QApplication::processEvents();
     return area.grab().save(path) ? 0 : 1;
+}
+
+// With BENCH_CANVAS_IDLE=SECONDS the program shows the wall of the grab (windows of many sizes,
+// so names of many sizes), then lets the event loop run that long with nothing changing and
+// counts the timer events delivered and the CPU time taken.
+class TimerCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++fired[watched->metaObject()->className()];
+        return false;
+    }
+    std::map<std::string, int> fired;
+};
+
+int idleWall(int seconds)
+{
+    // Names in Chinese, as the program's own are in its default language: their glyphs come
+    // from the CJK fallback fonts.
+    if (qEnvironmentVariableIsSet("BENCH_CANVAS_CJK"))
+        for (int n = 0; n < 8; ++n) {
+            InputInfo in = Globals::getInputInfo(0, n);
+            in.name = QString::fromUtf8("\u8f93\u5165\u901a\u9053") + QString::number(n + 1);
+            Globals::setInputInfoItem(0, n, in);
+        }
+    WallInfo wall = grabbedWallRecord();
+    Globals::setWallInfo(wall, 0);
+    SkinnedCanvas canvas(0);
+    canvas.area->setWallInfoInit(wall);
+    QApplication::processEvents();
+    TimerCounter counter;
+    qApp->installEventFilter(&counter);
+    const std::clock_t start = std::clock();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+    qApp->removeEventFilter(&counter);
+    std::printf("%d s idle with %d windows shown: %.3f CPU s (%.3f %% of a core)\n", seconds,
+                int(canvas.area->windowList(true).size()), cpu, 100.0 * cpu / seconds);
+    for (const auto &[name, count] : counter.fired)
+        std::printf("  %d timer events to %s\n", count, name.c_str());
+    return 0;
 }
 
 } // namespace
@@ -338,6 +394,9 @@ int main(int argc, char **argv)
     const QString grab = qEnvironmentVariable("BENCH_CANVAS_GRAB");
     if (!grab.isEmpty())
         return grabWall(grab);
+    const int idle = qEnvironmentVariableIntValue("BENCH_CANVAS_IDLE");
+    if (idle > 0)
+        return idleWall(idle);
     const int rounds = qEnvironmentVariableIntValue("BENCH_CANVAS_ROUNDS");
     if (rounds > 0)
         return countRounds(rounds);
