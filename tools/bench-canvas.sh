@@ -46,5 +46,7 @@ awk -v rounds="$rounds" '
             printf "%-28s %14.0f = %6.1f x the reference\n", "recoloured rebuild, 144", recoloured, recoloured / plain
         }
         if (later > 0)
-            printf "%-28s %14.2f x the later rebuild\n", "first rebuild", first / later
+            printf "%-28s %14.2f x the later rebuild of the same wall\n", "first rebuild", first / later
+        if (recoloured > 0)
+            printf "%-28s %14.2f x the recoloured rebuild\n", "first rebuild", first / recoloured
     }' "$work/annotated"
