@@ -1,17 +1,31 @@
 // Rebuilding a wall's windows on the canvas from the wall record: the clean-up of the pool, the
 // rebuild under the send lock and the layout of every window, with the events that the rebuild
-// posts (layout, polish, paint) processed, on a 1920 x 1080 canvas offscreen. 16 to 144 windows
-// show how the cost grows with the count; the reference places, shows and paints 144 plain
-// pooled widgets of the same sizes the same way.
+// posts (layout, polish, paint) processed, on a 1920 x 1080 canvas offscreen, inside a host that
+// carries the program's skin as the main window does. 16 to 144 windows show how the cost grows
+// with the count; the reference places, shows and paints 144 plain pooled widgets of the same
+// sizes the same way. The first rebuild of a canvas (after the login) is timed on its own.
+//
+// At the end a table gives every figure as a ratio to its reference in the same run. With
+// BENCH_CANVAS_ROUNDS=N the program runs each figure N times without timing it, for counting
+// instructions under callgrind (tools/bench-canvas.sh).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPalette>
 #include <QVector>
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "link/commandlayer.h"
 #include "link/queuebytes.h"
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
@@ -46,32 +60,76 @@ WallInfo wallWithWindows(int count, int firstInput = 0)
     return w;
 }
 
-// Rebuilds the canvas from each wall in turn, once before timing (the first rebuild also
-// polishes the pool's windows, once per program) and then once an iteration.
+// The canvas as the main window holds it: built inside its host, which then takes the
+// program's skin and is shown; what the showing posted is processed (the program is idle
+// after the login before the first scene arrives).
+struct SkinnedCanvas
+{
+    explicit SkinnedCanvas(int live)
+    {
+        WallInfo w = Globals::getWallInfo(0);
+        w.screenParam = live;
+        Globals::setWallInfo(w, 0);
+        host.resize(1920, 1080);
+        area = new WorkArea(&host);
+        area->resize(1920, 1080);
+        host.setStyleSheet(Globals::getStyleSheet());
+        host.show();
+        QApplication::processEvents();
+    }
+    QWidget host;
+    WorkArea *area = nullptr;
+};
+
+// One rebuild and what it posted: the unit that every canvas figure times.
+void rebuildAndSettle(WorkArea &area, const WallInfo &wall)
+{
+    area.setWallInfoInit(wall);
+    QApplication::processEvents();
+}
+
+// Rebuilds the canvas from each wall in turn, once before timing (the first rebuild of a
+// canvas is BM_FirstRebuild's) and then once an iteration.
 void rebuildInTurn(benchmark::State &state, QVector<WallInfo> walls, int count)
 {
     for (WallInfo &w : walls)
         w.screenParam = int(state.range(0));
-    Globals::setWallInfo(walls.first(), 0);
-    WorkArea area;
-    area.resize(1920, 1080);
-    area.show();
-    QApplication::processEvents();
-    for (const WallInfo &w : qAsConst(walls)) {
-        area.setWallInfoInit(w);
-        QApplication::processEvents();
-    }
+    SkinnedCanvas canvas(int(state.range(0)));
+    for (const WallInfo &w : qAsConst(walls))
+        rebuildAndSettle(*canvas.area, w);
     int turn = 0;
     for (auto _ : state) {
-        area.setWallInfoInit(walls.at(turn));
-        QApplication::processEvents();
+        rebuildAndSettle(*canvas.area, walls.at(turn));
         turn = (turn + 1) % walls.size();
     }
-    if (area.windowList(true).size() != count)
+    if (canvas.area->windowList(true).size() != count)
         state.SkipWithError("not every window was rebuilt");
     state.counters["per_window"] =
         benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// The first rebuild of a new canvas, as after the login; the canvas is built and destroyed
+// outside the timing.
+void BM_FirstRebuild(benchmark::State &state)
+{
+    const WallInfo wall = [&] {
+        WallInfo w = wallWithWindows(int(state.range(1)));
+        w.screenParam = int(state.range(0));
+        return w;
+    }();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto canvas = std::make_unique<SkinnedCanvas>(int(state.range(0)));
+        state.ResumeTiming();
+        rebuildAndSettle(*canvas->area, wall);
+        state.PauseTiming();
+        if (canvas->area->windowList(true).size() != wall.winList.size())
+            state.SkipWithError("not every window was rebuilt");
+        canvas.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstRebuild)->Args({0, 144})->Args({1, 144})->Unit(benchmark::kMillisecond);
 
 // Arguments: the wall's live-preview flag (1: the first 64 windows have a live view) and the
 // number of windows.
@@ -103,41 +161,132 @@ BENCHMARK(BM_RebuildWallRecoloured)
 
 // The reference: 144 plain widgets from a pool, hidden, then placed, coloured and shown again,
 // and painted, on the same canvas.
-void BM_PlainWidgets144(benchmark::State &state)
+struct PlainPool
 {
-    const WallInfo wall = wallWithWindows(kWindows);
-    QWidget area;
-    area.resize(1920, 1080);
-    QList<QWidget *> pool;
-    for (int i = 0; i < kWindows; ++i) {
-        auto *w = new QWidget(&area);
-        w->setAutoFillBackground(true);
-        w->hide();
-        pool << w;
-    }
-    area.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        for (QWidget *w : qAsConst(pool))
-            w->hide();
+    PlainPool()
+    {
+        area.resize(1920, 1080);
         for (int i = 0; i < kWindows; ++i) {
-            const QRect r = wall.winList.at(i).winInfo.winRect;
-            QWidget *w = pool.at(i);
-            w->setGeometry(r.x() / 4, r.y() / 2, r.width() / 4, r.height() / 2);
-            QPalette p = w->palette();
-            p.setColor(QPalette::Window, QColor::fromHsv((i % 8) * 45, 120, 200));
-            w->setPalette(p);
-            w->show();
+            auto *w = new QWidget(&area);
+            w->setAutoFillBackground(true);
+            w->hide();
+            pool << w;
         }
+        area.show();
         QApplication::processEvents();
     }
+    QWidget area;
+    QList<QWidget *> pool;
+    const WallInfo wall = wallWithWindows(kWindows);
+};
+
+[[gnu::noipa]] void measurePlain(PlainPool &p)
+{
+    for (QWidget *w : qAsConst(p.pool))
+        w->hide();
+    for (int i = 0; i < kWindows; ++i) {
+        const QRect r = p.wall.winList.at(i).winInfo.winRect;
+        QWidget *w = p.pool.at(i);
+        w->setGeometry(r.x() / 4, r.y() / 2, r.width() / 4, r.height() / 2);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, QColor::fromHsv((i % 8) * 45, 120, 200));
+        w->setPalette(pal);
+        w->show();
+    }
+    QApplication::processEvents();
+}
+
+void BM_PlainWidgets144(benchmark::State &state)
+{
+    PlainPool p;
+    for (auto _ : state)
+        measurePlain(p);
 }
 BENCHMARK(BM_PlainWidgets144)->Unit(benchmark::kMillisecond);
+
+// Prints the runs as usual and, at the end, each figure over its reference.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto at = [&](const std::string &name) {
+            const auto it = cpu.find(name);
+            return it == cpu.end() ? 0.0 : it->second;
+        };
+        const double plain = at("BM_PlainWidgets144");
+        std::printf("\nratio of CPU time to the reference in this run\n");
+        for (const auto &[name, time] : cpu) {
+            if (name == "BM_PlainWidgets144")
+                continue;
+            if (plain > 0)
+                std::printf("%-36s %8.1f x BM_PlainWidgets144\n", name.c_str(), time / plain);
+        }
+        for (const char *live : {"0", "1"}) {
+            const std::string first = std::string("BM_FirstRebuild/") + live + "/144";
+            const std::string later = std::string("BM_RebuildWall/") + live + "/144";
+            const std::string recoloured = std::string("BM_RebuildWallRecoloured/") + live + "/144";
+            for (const std::string &next : {later, recoloured})
+                if (at(first) > 0 && at(next) > 0)
+                    std::printf("%-36s %8.2f x %s\n", first.c_str(), at(first) / at(next), next.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, double> cpu;
+};
+
+// BENCH_CANVAS_ROUNDS=N: each figure N times, untimed; under callgrind the instructions inside
+// each measure* function are that figure's.
+[[gnu::noipa]] void measureFirstRebuild(WorkArea &area, const WallInfo &wall)
+{
+    rebuildAndSettle(area, wall);
+}
+
+[[gnu::noipa]] void measureLaterRebuild(WorkArea &area, const WallInfo &wall)
+{
+    rebuildAndSettle(area, wall);
+}
+
+[[gnu::noipa]] void measureRecolouredRebuild(WorkArea &area, const WallInfo &wall)
+{
+    rebuildAndSettle(area, wall);
+}
+
+int countRounds(int rounds)
+{
+    const WallInfo a = wallWithWindows(kWindows, 0);
+    const WallInfo b = wallWithWindows(kWindows, 1);
+    for (int i = 0; i < rounds; ++i) {
+        SkinnedCanvas canvas(0);
+        measureFirstRebuild(*canvas.area, a);
+    }
+    {
+        SkinnedCanvas canvas(0);
+        rebuildAndSettle(*canvas.area, a);
+        for (int i = 0; i < rounds; ++i)
+            measureLaterRebuild(*canvas.area, a);
+        for (int i = 0; i < rounds; ++i)
+            measureRecolouredRebuild(*canvas.area, i % 2 ? a : b);
+    }
+    PlainPool p;
+    for (int i = 0; i < rounds; ++i)
+        measurePlain(p);
+    return 0;
+}
 
 // With BENCH_CANVAS_GRAB=FILE.png the program only draws a wall of windows of several colours,
 // states and sizes, some of them grouped, into that picture (for comparing the looks of two
 // builds) and ends.
-int grabWall(const QString &path)
+WallInfo grabbedWallRecord()
 {
     WallInfo wall = wallWithWindows(0);
     const int widths[] = {1900, 1200, 800, 600, 420, 300, 220, 160, 120, 90};
@@ -162,11 +311,15 @@ int grabWall(const QString &path)
         x += w;
         rowHeight = qMax(rowHeight, h);
     }
+    return wall;
+}
+
+int grabWall(const QString &path)
+{
+    const WallInfo wall = grabbedWallRecord();
     Globals::setWallInfo(wall, 0);
-    WorkArea area;
-    area.resize(1920, 1080);
-    area.show();
-    QApplication::processEvents();
+    SkinnedCanvas canvas(0);
+    WorkArea &area = *canvas.area;
     area.setWallInfoInit(wallWithWindows(16, 3));
     QApplication::processEvents();
     area.setWallInfoInit(wall);
@@ -180,6 +333,51 @@ int grabWall(const QString &path)
     return area.grab().save(path) ? 0 : 1;
 }
 
+// With BENCH_CANVAS_IDLE=SECONDS the program shows the wall of the grab (windows of many sizes,
+// so names of many sizes), then lets the event loop run that long with nothing changing and
+// counts the timer events delivered and the CPU time taken.
+class TimerCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++fired[watched->metaObject()->className()];
+        return false;
+    }
+    std::map<std::string, int> fired;
+};
+
+int idleWall(int seconds)
+{
+    // Names in Chinese, as the program's own are in its default language: their glyphs come
+    // from the CJK fallback fonts.
+    if (qEnvironmentVariableIsSet("BENCH_CANVAS_CJK"))
+        for (int n = 0; n < 8; ++n) {
+            InputInfo in = Globals::getInputInfo(0, n);
+            in.name = QString::fromUtf8("\u8f93\u5165\u901a\u9053") + QString::number(n + 1);
+            Globals::setInputInfoItem(0, n, in);
+        }
+    WallInfo wall = grabbedWallRecord();
+    Globals::setWallInfo(wall, 0);
+    SkinnedCanvas canvas(0);
+    canvas.area->setWallInfoInit(wall);
+    QApplication::processEvents();
+    TimerCounter counter;
+    qApp->installEventFilter(&counter);
+    const std::clock_t start = std::clock();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+    qApp->removeEventFilter(&counter);
+    std::printf("%d s idle with %d windows shown: %.3f CPU s (%.3f %% of a core)\n", seconds,
+                int(canvas.area->windowList(true).size()), cpu, 100.0 * cpu / seconds);
+    for (const auto &[name, count] : counter.fired)
+        std::printf("  %d timer events to %s\n", count, name.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -188,6 +386,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    initResources();
     setQueueBytesInit();
     Globals::spliceNumber = 1;
     Globals::setWallInfoInit();
@@ -195,8 +394,15 @@ int main(int argc, char **argv)
     const QString grab = qEnvironmentVariable("BENCH_CANVAS_GRAB");
     if (!grab.isEmpty())
         return grabWall(grab);
+    const int idle = qEnvironmentVariableIntValue("BENCH_CANVAS_IDLE");
+    if (idle > 0)
+        return idleWall(idle);
+    const int rounds = qEnvironmentVariableIntValue("BENCH_CANVAS_ROUNDS");
+    if (rounds > 0)
+        return countRounds(rounds);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

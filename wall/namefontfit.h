@@ -9,7 +9,8 @@
 // The point size of a canvas window's input name: the largest of 20 down to 7 at which the text
 // is narrower than the width it may take and its line lower than the height it may take, else
 // 6. The advance of a text and the line height at each size are measured once per font and
-// kept, so a canvas of 144 windows showing a handful of names measures each name once.
+// kept, so a canvas of 144 windows showing a handful of names measures each name once, and
+// only at the sizes tried (from the largest down to the first that fits).
 class NameFontFit
 {
 public:
@@ -30,7 +31,8 @@ private:
         QHash<QString, PerSize> advances;
     };
     FontEntry &entry(const QFont &font);
-    const PerSize &advances(FontEntry &e, const QFont &font, const QString &text);
+    int height(FontEntry &e, const QFont &font, int size);
+    PerSize &advances(FontEntry &e, const QString &text);
 
     // Names come from the input list; a renamed input leaves its old name behind, so the
     // kept texts are dropped now and then.

@@ -9,6 +9,7 @@
 #include "ui_workarea.h"
 #include "wall/logcategory.h"
 
+#include <QTimer>
 #include <QtDebug>
 
 WorkArea::WorkArea(QWidget *parent)
@@ -65,6 +66,23 @@ WorkWinFrame *WorkArea::makeWindow(bool live)
     connect(win, &WorkWinFrame::saveModel, this, &WorkArea::needSaveMode);
     connect(win, &WorkWinFrame::sgnSetOutputWindowGroup, this, &WorkArea::slotSetOutputWindowGroup);
     return win;
+}
+
+void WorkArea::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    polishPoolWhenIdle();
+}
+
+void WorkArea::polishPoolWhenIdle()
+{
+    if (poolPolishPosted)
+        return;
+    poolPolishPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        for (WorkWinFrame *win : windowList(false))
+            win->ensurePolished();
+    });
 }
 
 void WorkArea::createGroupPool()
@@ -124,6 +142,10 @@ void WorkArea::slotSetWorkWinRecreate()
     for (int i = int(in.size()); i < kLiveWindowCount; ++i)
         makeWindow(live);
     poolLive = live;
+    // Windows made for the swap get their final look when the program is next idle.
+    poolPolishPosted = false;
+    if (isVisible())
+        polishPoolWhenIdle();
 }
 
 QList<WorkWinFrame *> WorkArea::windowList(bool visibleOnly) const
@@ -174,8 +196,10 @@ void WorkArea::setWallInfoInit(WallInfo wall)
     setWorkAreaRect();
     setScreenRectInit();
     // The outline and screens are drawn by this widget alone: without a repaint the old wall's
-    // stay on screen wherever no window covers them.
-    update();
+    // stay on screen wherever no window covers them. The same outline is not drawn again, which
+    // would repaint every window over it; the windows repaint what changes in them.
+    if (!(currentOutline() == drawnOutline))
+        update();
     setWorkWinInit(true);
     loadModeFile();
 }

@@ -185,6 +185,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The first showing (under the main window's skin) polishes the pool once the program is
+    // idle, so that the first scene shows windows that already have their final look.
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -222,6 +225,8 @@ private:
     bool poolLive = false;
     QWidget *keptWindows = nullptr;
     void createGroupPool();
+    void polishPoolWhenIdle();
+    bool poolPolishPosted = false;
 
     // The first free window for window number `winId`: a live-preview one for numbers up to 64
     // while there are any, else a plain one; null when the pool is used up.
@@ -259,6 +264,20 @@ private:
     QPoint mapFromSender(QMouseEvent *event) const;
 
     Ui::WorkArea *ui;
+    // The outline and screens as the last whole paint drew them (not known after a partial one).
+    struct DrawnOutline
+    {
+        QRect wall;
+        QVector<QRect> screens;
+        bool fullFunction = false;
+        bool known = false;
+        bool operator==(const DrawnOutline &o) const
+        {
+            return known && o.known && wall == o.wall && screens == o.screens && fullFunction == o.fullFunction;
+        }
+    };
+    DrawnOutline drawnOutline;
+    DrawnOutline currentOutline() const;
     QRect workAreaRect;
     QVector<QRect> screenRects;
     WallInfo workinfo;

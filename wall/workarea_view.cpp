@@ -81,13 +81,20 @@ QRect WorkArea::getWinSize(QRect canvasRect)
     return CanvasGeometry::canvasToWall(canvasRect, workAreaRect, wallSize());
 }
 
+WorkArea::DrawnOutline WorkArea::currentOutline() const
+{
+    return DrawnOutline{workAreaRect, screenRects, Globals::appFullFunction, true};
+}
+
 QRect WorkArea::getWinGeometrySize(QRect wallRect)
 {
     return CanvasGeometry::wallToCanvas(wallRect, workAreaRect, wallSize());
 }
 
-void WorkArea::paintEvent(QPaintEvent *)
+void WorkArea::paintEvent(QPaintEvent *event)
 {
+    // A partial paint leaves what was drawn before elsewhere: only a whole one is known.
+    drawnOutline = event->rect().contains(rect()) ? currentOutline() : DrawnOutline();
     QPainter painter(this);
     painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     QFont font = painter.font();

@@ -29,6 +29,8 @@ constexpr int kSizeMinHeight = 54;
 constexpr int kTitleMinHeight = 40;
 
 const char kGroupBorder[] = "border: 2px dashed rgb(227,230,195);";
+// The form's frame as the form builds it: the plain window paints its colour over it.
+const char kPlainFrameSheet[] = "background-color:transparent;border:1px solid #222;";
 
 // Texts translated in the window's own class context.
 [[maybe_unused]] const char *const kTexts[] = {
@@ -271,12 +273,6 @@ void WorkWinFrame::setWorkWinLayout()
 
     applyWindowColour();
 
-    // The dashed border marks a grouped window exactly while it is grouped; a frame taken from
-    // the pool again must not keep it.
-    const QString own = isGroup ? QString::fromLatin1(kGroupBorder) : QString();
-    if (styleSheet() != own)
-        setStyleSheet(own);
-
     ui->CBDModules->setVisible(windowInfo.cbdState);
     ui->WinModules->setVisible(!windowInfo.cbdState);
 
@@ -286,20 +282,32 @@ void WorkWinFrame::setWorkWinLayout()
 
 void WorkWinFrame::applyWindowColour()
 {
-    const QString name = windowInfo.infoState ? Constants::windowColorAlpha(windowInfo.inputINdex)
-                                              : Constants::windowColorAlpha(Constants::kNeutralWindowColor);
-    const QColor colour(name);
     // The form's sheet reaches every part without a background of its own (it is read as
     // "* {...}"), so changing it restyles the whole form. The plain window paints its colour
-    // instead (paintEvent), under a sheet that does not change with it; a grouped window (its
-    // dashed border crosses the colour) and a CBD window keep the colour in the sheet.
+    // instead (paintEvent), under the form's own sheet, which it keeps from its construction; a
+    // grouped window (its dashed border crosses the colour) and a CBD window keep the colour in
+    // the sheet. Nothing is built or compared while the look stays the same.
+    const int colourIndex = windowInfo.infoState ? windowInfo.inputINdex : Constants::kNeutralWindowColor;
     const bool painted = !windowInfo.cbdState && !isGroup;
-    QString sheet = QStringLiteral("background-color:") + (painted ? QStringLiteral("transparent") : name)
-        + QLatin1Char(';');
-    if (!isGroup)
-        sheet += QStringLiteral("border:1px solid #222;");
-    if (ui->widget->styleSheet() != sheet)
-        ui->widget->setStyleSheet(sheet);
+    if (colourIndex == shownColourIndex && painted == colourPainted && isGroup == sheetGrouped)
+        return;
+    const QString name = Constants::windowColorAlpha(colourIndex);
+    if (painted != colourPainted || isGroup != sheetGrouped || !painted) {
+        QString sheet = painted ? QString::fromLatin1(kPlainFrameSheet)
+                                : QStringLiteral("background-color:") + name + QLatin1Char(';');
+        if (!painted && !isGroup)
+            sheet += QStringLiteral("border:1px solid #222;");
+        if (ui->widget->styleSheet() != sheet)
+            ui->widget->setStyleSheet(sheet);
+    }
+    if (isGroup != sheetGrouped) {
+        // The dashed border marks a grouped window exactly while it is grouped; a frame taken
+        // from the pool again must not keep it.
+        setStyleSheet(isGroup ? QString::fromLatin1(kGroupBorder) : QString());
+        sheetGrouped = isGroup;
+    }
+    shownColourIndex = colourIndex;
+    const QColor colour(name);
     if (colour != windowColour || painted != colourPainted) {
         windowColour = colour;
         colourPainted = painted;
@@ -341,14 +349,19 @@ bool WorkWinFrame::fitInputNameFont()
 {
     if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
         return false;
-    QFont font = ui->InputName->font();
     const int size = getInputNameFontSize();
-    font.setPointSize(size);
-    const bool changed = font != ui->InputName->font();
-    if (changed)
+    // Compared with the size asked for last, not with the label's font: a skin that gives the
+    // labels a font size of its own keeps that font, and setting it again would restyle the
+    // label and its lines and repaint them at every layout.
+    const bool changed = size != nameSizeAsked;
+    if (changed) {
+        QFont font = ui->InputName->font();
+        font.setPointSize(size);
         ui->InputName->setFont(font);
+        nameSizeAsked = size;
+    }
     // Centred while the name clears the lines above it; below them in a low window.
-    const int free = ui->InputName->height() - nameFontFit().lineHeight(font, size);
+    const int free = ui->InputName->height() - nameFontFit().lineHeight(ui->InputName->font(), size);
     const Qt::Alignment alignment = free / 2 >= nameLinesHeight() ? Qt::Alignment(Qt::AlignCenter)
                                                                    : Qt::AlignHCenter | Qt::AlignBottom;
     if (ui->InputName->alignment() != alignment)

@@ -247,9 +247,13 @@ protected:
     int drawnSplitModel = 0;
     bool isGroup = false;
     bool loading = false; // in workWinLoad, which fits the name itself
-    // The colour the window paints, and whether it paints it (see applyWindowColour).
+    // The colour the window paints, and whether it paints it (see applyWindowColour); the form
+    // comes with the plain window's sheet, before anything is loaded into it.
     QColor windowColour;
-    bool colourPainted = false;
+    bool colourPainted = true;
+    int shownColourIndex = -1;
+    int nameSizeAsked = -1; // the name's point size as last set (see fitInputNameFont)
+    bool sheetGrouped = false;
     NameFontFit *nameFit = nullptr;
     NameFontFit ownNameFit;
     NameFontFit &nameFontFit() { return nameFit ? *nameFit : ownNameFit; }

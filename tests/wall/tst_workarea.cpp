@@ -56,6 +56,8 @@ private Q_SLOTS:
     void rebuildDropsWindowsBeyondThePool();
     void rebuildOverOpenWindowsLooksLikeAFreshOne_data();
     void rebuildOverOpenWindowsLooksLikeAFreshOne();
+    void firstAndLaterRebuildsLookTheSame_data();
+    void firstAndLaterRebuildsLookTheSame();
     void saveWritesTheVisibleWindowsBack();
     void winStateSetsActiveAndUnlocks();
     void winStateSkipsFreePoolWindows();
@@ -322,6 +324,84 @@ void TestWorkArea::rebuildOverOpenWindowsLooksLikeAFreshOne()
     const QImage expected = fresh->grab().toImage();
     QCOMPARE(shown.size(), expected.size());
     QVERIFY(shown == expected);
+}
+
+void TestWorkArea::firstAndLaterRebuildsLookTheSame_data()
+{
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("plain canvas") << false;
+    QTest::newRow("under the program's skin") << true;
+}
+
+// The first rebuild of a canvas, whose pool has never been shown, and a rebuild over another
+// wall's windows (grouped ones and a CBD window among them) draw the same picture: plain,
+// active, grouped and CBD windows of many sizes, bare and under the skin the main window
+// carries.
+void TestWorkArea::firstAndLaterRebuildsLookTheSame()
+{
+    QFETCH(bool, skinned);
+    const QList<QRect> rects = {QRect(0, 0, 1920, 1080),   QRect(1920, 0, 960, 540), QRect(2880, 0, 480, 270),
+                                QRect(3360, 0, 300, 200),  QRect(0, 1080, 3840, 1080), QRect(3840, 1080, 700, 120),
+                                QRect(4540, 1080, 250, 90), QRect(5760, 0, 1920, 1080)};
+    const auto wall = [&](int firstId, int firstInput, int cbdAt) {
+        WallInfo w = Globals::getWallInfo(0);
+        for (int i = 0; i < rects.size(); ++i) {
+            StoreWinInfo s = stored(windowAt(firstId + i, (firstInput + i) % 8, rects.at((i + cbdAt) % rects.size())));
+            s.winInfo.infoState = i % 3 != 0;
+            if (i == cbdAt) {
+                s.winInfo.cbdState = true;
+                s.winInfo.cbdIndex = 0;
+            }
+            w.winList << s;
+        }
+        return w;
+    };
+    const WallInfo shown = wall(1, 0, 7);
+    const WallInfo before = wall(40, 3, 2);
+    const auto makeShownCanvas = [&](std::unique_ptr<QWidget> &canvasHost) {
+        canvasHost.reset(new QWidget);
+        canvasHost->resize(1000, 600);
+        auto *canvas = new WorkArea(canvasHost.get());
+        canvas->setGeometry(0, 0, 1000, 600);
+        if (skinned)
+            canvasHost->setStyleSheet(Globals::getStyleSheet());
+        canvasHost->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(canvasHost.get());
+        QCoreApplication::processEvents();
+        return canvas;
+    };
+    const auto group = [](WorkArea *canvas, QList<int> ids) {
+        for (int id : ids) {
+            WorkWinFrame *w = windowWithId(canvas, id);
+            QVERIFY(w);
+            w->setWindowGroupState(true);
+            w->setWorkWinLayout();
+        }
+    };
+
+    std::unique_ptr<QWidget> firstHost;
+    WorkArea *first = makeShownCanvas(firstHost);
+    first->setWallInfoInit(shown);
+    group(first, {2, 5, 8});
+    std::unique_ptr<QWidget> laterHost;
+    WorkArea *later = makeShownCanvas(laterHost);
+    later->setWallInfoInit(before);
+    group(later, {40, 41, 42, 44});
+    QCoreApplication::processEvents();
+    later->setWallInfoInit(shown);
+    group(later, {2, 5, 8});
+    QCoreApplication::processEvents();
+
+    for (WorkArea *canvas : {first, later}) {
+        QCOMPARE(canvas->windowList(true).size(), rects.size());
+        QVERIFY(windowWithId(canvas, 8)->getWindowInfo().cbdState);
+        QVERIFY(windowWithId(canvas, 5)->isWindowGroup());
+        QVERIFY(!windowWithId(canvas, 3)->isWindowGroup());
+    }
+    const QImage firstPicture = first->grab().toImage();
+    const QImage laterPicture = later->grab().toImage();
+    QCOMPARE(firstPicture.size(), laterPicture.size());
+    QVERIFY(firstPicture == laterPicture);
 }
 
 void TestWorkArea::saveWritesTheVisibleWindowsBack()
