@@ -32,6 +32,7 @@ private slots:
     void boardQueryCountsEveryAnswer();
     void everyWinStateFrameApplied();
     void waitDialogDoesNotHoldRepliesBack();
+    void lostRepliesAreToldOnce();
 
 private:
     // Builds the window, connects it over UDP and waits for the sync's end.
@@ -174,6 +175,41 @@ void tst_LargestDevice::waitDialogDoesNotHoldRepliesBack()
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
     QCOMPARE(finished, 1);
     QTRY_COMPARE(w->workArea->windowList(true).size(), config.walls.at(0).windows.size());
+}
+
+void tst_LargestDevice::lostRepliesAreToldOnce()
+{
+    device.reset(new FakeDevice(FakeDeviceConfig::sample()));
+    device->serveUdp(processor.get());
+    connectAndSync();
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+
+    // Frames longer than a reply may be are dropped on the way in: told once, in the status
+    // bar until a sync completes without loss.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(processor->reply('<' + QByteArray(5000, 'x') + '>'));
+    QVERIFY(processor->reply("<temperature,0,550>"));
+    QTRY_COMPARE(watch->count(QStringLiteral("were lost")), 1);
+    QTRY_VERIFY(w->ui->labelstate->text().contains(QStringLiteral("lost")));
+    QVERIFY(processor->reply('<' + QByteArray(5000, 'y') + '>'));
+    QVERIFY(processor->reply("<temperature,0,600>"));
+    QTRY_VERIFY(w->ui->labDevTemp->text().contains(QStringLiteral("38.55")));
+    QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
+
+    // A sync during which replies are lost is not complete: the status bar still says so.
+    device->config().extraAnswers << qMakePair(QByteArray("<webget,matrix,"), '<' + QByteArray(5000, 'z') + '>');
+    finished = 0;
+    w->ui->btnNetwork->click();
+    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
+    QVERIFY2(w->ui->labelstate->text().contains(QStringLiteral("lost")), qPrintable(w->ui->labelstate->text()));
+
+    // A sync without loss clears it.
+    device->config().extraAnswers.clear();
+    finished = 0;
+    w->ui->btnNetwork->click();
+    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
 }
 
 QTEST_MAIN(tst_LargestDevice)

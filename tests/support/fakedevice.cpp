@@ -247,6 +247,10 @@ void FakeDevice::handle(const QByteArray &command)
     }
     for (const QByteArray &f : answer(command))
         send(f);
+    for (const QPair<QByteArray, QByteArray> &extra : qAsConst(m_config.extraAnswers)) {
+        if (command.startsWith(extra.first))
+            send(extra.second);
+    }
 }
 
 void FakeDevice::send(const QByteArray &frame)

@@ -70,6 +70,8 @@ struct FakeDeviceConfig
     bool answersBoards = false;
     // Frames sent at once after the answer to a link request, as a processor reports on its own.
     QList<QByteArray> afterLink;
+    // Frames sent after the answer to every command that starts with the first of the pair.
+    QList<QPair<QByteArray, QByteArray>> extraAnswers;
 
     // Two walls, small and consistent: wall 0 is 2 x 2 screens with three inputs, two scenes and
     // two windows; wall 1 is 1 x 3 with two inputs, one scene and one window.
@@ -104,6 +106,7 @@ public:
 
     void setBehaviour(Behaviour behaviour) { m_behaviour = behaviour; }
     const FakeDeviceConfig &config() const { return m_config; }
+    FakeDeviceConfig &config() { return m_config; }
 
     // Answers the datagrams that reach this fake processor.
     void serveUdp(FakeProcessor *processor);
