@@ -179,9 +179,14 @@ int main(int argc, char **argv)
             complete = false;
             continue;
         }
-        std::printf("round %d: reference %.1f ms (%lld instructions), board query %.1f ms (%lld instructions), "
-                    "%.1f x\n",
-                    r + 1, ref.ms, ref.instructions, board.ms, board.instructions, board.ms / std::max(ref.ms, 0.01));
+        if (ref.instructions < 0)
+            std::printf("round %d: reference %.1f ms, board query %.1f ms, %.1f x (no instruction counter on this "
+                        "machine)\n",
+                        r + 1, ref.ms, board.ms, board.ms / std::max(ref.ms, 0.01));
+        else
+            std::printf("round %d: reference %.1f ms (%lld instructions), board query %.1f ms (%lld instructions), "
+                        "%.1f x\n",
+                        r + 1, ref.ms, ref.instructions, board.ms, board.instructions, board.ms / std::max(ref.ms, 0.01));
         refMs.push_back(ref.ms);
         boardMs.push_back(board.ms);
         ratios.push_back(board.ms / std::max(ref.ms, 0.01));
