@@ -193,6 +193,7 @@ void Appproject::startLinkThreads()
     connect(this, &Appproject::sigReMachineUDPSocket, linkLoop, &RsMachineThread::slotReUDPSocket);
     linkLoop->moveToThread(&socketThread);
     connect(&socketThread, &QThread::started, linkLoop, &RsMachineThread::Initialise);
+    connect(linkLoop, &RsMachineThread::receiveLost, this, &Appproject::checkReplyLosses);
     // No pause for the threads to come up: the queues exist and the loops wait on them.
     socketThread.start(QThread::InheritPriority);
 }

@@ -12,6 +12,7 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QImage>
 #include <QModelIndex>
 #include <QList>
@@ -148,6 +149,9 @@ public slots:
     // Hands the replies waiting in the pump's mailbox to the login dialog while it is open, else
     // to the dispatcher, a slice of the GUI thread at a time; what is left waits for the next.
     void drainReplies();
+    // Compares what the link and the mailbox lost with what was last seen: a new loss is told to
+    // the operator once and stays in the status bar until a sync completes without loss.
+    void checkReplyLosses();
     void slotsCcsmRecvStrMsg(QString strHex);
     void setReturnBoardAnalysis(QStringList list);
     // One input as the device reports it ("webinputmain").
@@ -381,6 +385,7 @@ private:
     friend class tst_Dispatch;
     friend class tst_LinkSync;
     friend class tst_SyncEndToEnd;
+    friend class tst_LargestDevice;
     friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
     friend class tst_Chrome;
@@ -566,6 +571,16 @@ private:
     QThread socketThread;
     RsMachineThread *linkLoop = nullptr;
     bool linkStopped = false;
+    // Replies: a drain is queued while replies wait behind the one in hand, so that a nested
+    // loop opened by its work drains them too.
+    bool drainQueued = false;
+    // Replies lost on the way in (link and mailbox), as last seen, and at the start of the sync.
+    quint64 replyLossesSeen = 0;
+    quint64 replyLossesAtSync = 0;
+    bool replyLossShown = false; // told, and in the status bar until a sync completes whole
+    QPointer<QWidget> replyLossBox;
+    quint64 replyLossTotal() const;
+    void showReplyLossState();
 
     // Initial data sync.
     QList<QuerySuitableCmd> syncQueue;

@@ -75,23 +75,34 @@ void Appproject::drainReplies()
 {
     // Clicks and paints are served between slices, however fast replies come.
     constexpr int kSliceMs = 20;
+    drainQueued = false;
     if (!replyPump)
         return;
+    // While replies wait behind the one in hand, a drain is queued: a notice or a dialog that the
+    // reply's work opens runs a nested loop, which then goes on with them; after a slice the
+    // same queued drain takes the next one.
+    const auto queueDrain = [this] {
+        if (drainQueued)
+            return;
+        drainQueued = true;
+        QMetaObject::invokeMethod(this, &Appproject::drainReplies, Qt::QueuedConnection);
+    };
     QElapsedTimer slice;
     slice.start();
     QString text;
-    while (replyPump->mailbox().take(text)) {
+    bool more = false;
+    while (replyPump->mailbox().take(text, &more)) {
+        if (more)
+            queueDrain();
         if (loginDialog)
             loginDialog->slotsRecvFromAppServiceData(text);
         else
             slotsRecvFromAppServiceData(text);
-        if (slice.elapsed() >= kSliceMs) {
-            finishReplySlice();
-            QMetaObject::invokeMethod(this, &Appproject::drainReplies, Qt::QueuedConnection);
-            return;
-        }
+        if (more && slice.elapsed() >= kSliceMs)
+            break;
     }
     finishReplySlice();
+    checkReplyLosses();
 }
 
 void Appproject::slotsRecvFromAppServiceData(QString info)

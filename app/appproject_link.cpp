@@ -69,6 +69,8 @@ void Appproject::showLinkIndicators(LinkState kind)
     ui->labelstate2->setStyleSheet(QLatin1String(look.state2));
     ui->labelstate->setText(tr(look.text));
     ui->labelstate->setStyleSheet(QLatin1String(look.textStyle));
+    if (replyLossShown && kind != LinkDisconnected)
+        showReplyLossState();
     // A link that is up is watched for answers; a link that is down has nothing to watch.
     if (answerWatch) {
         if (kind == LinkDisconnected)
@@ -237,6 +239,7 @@ void Appproject::startDataSync()
     }
     pendingScenes.clear(); // what waited belongs to the list cleared
     workArea->setModelListClear();
+    replyLossesAtSync = replyLossTotal();
     syncRunning = true;
     syncQueue.clear();
     fillSyncQueue();
@@ -305,7 +308,18 @@ void Appproject::timer_queryDevInfo()
         Commandlayer::querySplitModeInfo(kMachine, workState);
         Commandlayer::querySplitWinInfo(kMachine, workState);
         syncState = 0;
-        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
+        // A sync that lost replies on the way in is not complete: the operator was told, and the
+        // status bar keeps saying so.
+        checkReplyLosses();
+        if (replyLossTotal() != replyLossesAtSync) {
+            qCWarning(lcApp) << LOG_WHERE("Appproject::timer_queryDevInfo") << "replies were lost: sync incomplete";
+        } else {
+            qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
+            if (replyLossShown) {
+                replyLossShown = false;
+                showLinkIndicators(LinkState(confirmedLinkState));
+            }
+        }
         endDataSync(" finist error");
         return;
     }

@@ -5,43 +5,63 @@
 
 #include <QtDebug>
 
-ReplyMailbox::ReplyMailbox(int maxWaiting) : m_max(maxWaiting > 0 ? maxWaiting : 1) {}
+ReplyMailbox::ReplyMailbox(qint64 maxBytes) : m_maxBytes(maxBytes > 0 ? maxBytes : 1) {}
+
+qint64 ReplyMailbox::cost(const QString &key, const QString &text)
+{
+    return qint64(key.size() + text.size()) * qint64(sizeof(QChar)) + kEntryBytes;
+}
 
 bool ReplyMailbox::post(const QString &text)
 {
     // The key is worked out before the lock: the consumer never waits on it.
     QString key = ReplyText::staleKey(text);
+    const qint64 bytes = cost(key, text);
     std::lock_guard<std::mutex> guard(m_lock);
-    const auto old = m_byKey.find(key);
-    if (old != m_byKey.end()) {
-        m_entries.erase(old.value());
-        m_byKey.erase(old);
-        ++m_losses.replaced;
-    } else if (int(m_entries.size()) >= m_max) {
+    const auto old = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
+    const qint64 freed = old != m_byKey.end() ? cost(old.value()->key, old.value()->text) : 0;
+    if (m_bytes - freed + bytes > m_maxBytes && m_count > 0) {
         ++m_losses.dropped;
         return false;
     }
+    if (old != m_byKey.end()) {
+        m_entries.erase(old.value());
+        m_byKey.erase(old);
+        m_bytes -= freed;
+        --m_count;
+        ++m_losses.replaced;
+    }
     m_entries.push_back(Entry{key, text});
-    m_byKey.insert(key, std::prev(m_entries.end()));
+    if (!key.isEmpty())
+        m_byKey.insert(key, std::prev(m_entries.end()));
+    m_bytes += bytes;
+    ++m_count;
     if (m_wakePending)
         return false;
     m_wakePending = true;
     return true;
 }
 
-bool ReplyMailbox::take(QString &text)
+bool ReplyMailbox::take(QString &text, bool *more)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_entries.empty()) {
+        if (more)
+            *more = false;
         emptied();
         return false;
     }
     Entry &front = m_entries.front();
-    m_byKey.remove(front.key);
+    if (!front.key.isEmpty())
+        m_byKey.remove(front.key);
+    m_bytes -= cost(front.key, front.text);
+    --m_count;
     text = std::move(front.text);
     m_entries.pop_front();
-    // The consumer may be held up by what it does with this one (a modal loop): the next post
-    // wakes it again.
+    if (more)
+        *more = !m_entries.empty();
+    // The consumer may be held up by what it does with the last one (a nested loop): the next
+    // post wakes it again.
     if (m_entries.empty())
         emptied();
     return true;
@@ -61,7 +81,13 @@ void ReplyMailbox::emptied()
 int ReplyMailbox::waiting() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return int(m_entries.size());
+    return m_count;
+}
+
+qint64 ReplyMailbox::waitingBytes() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_bytes;
 }
 
 ReplyMailbox::Losses ReplyMailbox::losses() const

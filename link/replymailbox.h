@@ -7,28 +7,35 @@
 #include <list>
 #include <mutex>
 
-// The replies waiting for the GUI thread, bounded. A reply that a newer one makes stale (same
-// ReplyText::staleKey) leaves the box when the newer one arrives, which takes the end of the
-// line; a reply that finds the box full is dropped. The producer is told when the consumer
-// has to be woken: once, until the consumer emptied the box.
+// The replies waiting for the GUI thread, bounded by the memory they take: far above the largest
+// answer set of a processor (a full data sync plus a board query), so that only a flood reaches
+// the bound, and a reply that finds the box full is dropped and counted. A reply that restates
+// the whole of one thing (same ReplyText::staleKey) replaces its waiting older copy, which takes
+// the end of the line; every other reply is kept. The producer is told when the consumer has to
+// be woken: once, until the consumer found the box empty. A consumer that stops before it emptied
+// the box (a slice ran out, or a reply's work may hold it in a nested loop) wakes itself again.
 class ReplyMailbox
 {
 public:
-    // Replies that may wait at once.
-    static constexpr int kMaxWaiting = 256;
+    // Bytes the waiting replies may take at once (their text, key and bookkeeping).
+    static constexpr qint64 kMaxBytes = qint64(16) << 20;
+    // Bookkeeping counted for each waiting reply beside its text.
+    static constexpr qint64 kEntryBytes = 96;
 
-    explicit ReplyMailbox(int maxWaiting = kMaxWaiting);
+    explicit ReplyMailbox(qint64 maxBytes = kMaxBytes);
     ReplyMailbox(const ReplyMailbox &) = delete;
     ReplyMailbox &operator=(const ReplyMailbox &) = delete;
 
     // Puts a reply in the box. True when the consumer must be woken for it.
     bool post(const QString &text);
 
-    // Takes the oldest reply; false when the box is empty. Once it is empty the next post wakes
-    // again, and one log line counts the losses since the last such line.
-    bool take(QString &text);
+    // Takes the oldest reply; false when the box is empty. `more` tells whether others wait
+    // behind it. Once it is empty the next post wakes again, and one log line counts the losses
+    // since the last such line.
+    bool take(QString &text, bool *more = nullptr);
 
     int waiting() const;
+    qint64 waitingBytes() const;
 
     // Replies lost so far: replaced by a newer one, or refused by a full box.
     struct Losses
@@ -38,17 +45,22 @@ public:
     };
     Losses losses() const;
 
+    // What a waiting reply is counted as.
+    static qint64 cost(const QString &key, const QString &text);
+
 private:
     void emptied(); // under the lock
     struct Entry
     {
-        QString key;
+        QString key; // empty: never replaced
         QString text;
     };
-    const int m_max;
+    const qint64 m_maxBytes;
     mutable std::mutex m_lock;
     std::list<Entry> m_entries;
     QHash<QString, std::list<Entry>::iterator> m_byKey;
+    qint64 m_bytes = 0;
+    int m_count = 0;
     bool m_wakePending = false;
     Losses m_losses;
     Losses m_logged; // what the last log line counted

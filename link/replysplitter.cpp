@@ -30,11 +30,10 @@ void ReplySplitter::parse(ReplyFrames &out)
             leaveFrame();
         }
         m_binaryRead = gap;
-        qCWarning(lcLink) << LOG_WHERE("ReplySplitter::parse") << "bytes dropped by the receive ring; open frame"
-                   << "discarded, reading on at the next frame";
     }
-    if (dropped > 0)
-        qCWarning(lcLink) << LOG_WHERE("ReplySplitter::parse") << dropped << "bytes were dropped in all";
+    if (!gaps.isEmpty())
+        qCWarning(lcLink) << LOG_WHERE("ReplySplitter::parse") << dropped << "bytes dropped by the receive ring in"
+                          << gaps.size() << "places; open frames discarded, reading on at the next frame";
     splitText(write, out);
     scanBinary(write, out);
     m_ring.release(qMin(m_textRead, m_binaryRead));
@@ -62,8 +61,12 @@ void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
                 // Keep reading to its ">" so that the tail is not taken for a frame of its own.
                 m_frameTooLong = true;
                 m_frame.clear();
-                qCWarning(lcLink) << LOG_WHERE("ReplySplitter::splitText") << "reply frame longer than"
-                           << kMaxTextFrame << "bytes dropped";
+                ++m_longFrames;
+                quint64 unwritten = 0;
+                if (m_longLog.note(&unwritten))
+                    qCWarning(lcLink) << LOG_WHERE("ReplySplitter::splitText") << "reply frame longer than"
+                                      << kMaxTextFrame << "bytes dropped;" << unwritten
+                                      << "more dropped since the last such line";
             } else {
                 m_frame.append(char(c));
             }

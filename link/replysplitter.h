@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/burstlog.h"
 #include "link/receivering.h"
 
 #include <QByteArray>
@@ -32,6 +33,8 @@ public:
 
     // Frames dropped for length or by a ring overflow, for the tests and the log.
     int droppedTextFrames() const { return m_droppedFrames; }
+    // Frames dropped for their length alone.
+    quint64 longFrames() const { return m_longFrames; }
 
 private:
     void splitText(ReceiveRing::Position end, ReplyFrames &out);
@@ -45,4 +48,6 @@ private:
     bool m_frameTooLong = false;
     QByteArray m_frame;
     int m_droppedFrames = 0;
+    quint64 m_longFrames = 0;
+    BurstLog m_longLog;
 };

@@ -45,25 +45,27 @@ QString staleKey(const QString &text)
 {
     if (mentionsTemperature(text))
         return QStringLiteral("temperature");
-    // Leading fields that name what a reply of each key describes.
+    // Keys whose reply restates the whole of one thing, and the leading fields that name it.
+    // Left out, so every frame is kept: "winstate" (a list of some windows only), "board" (each
+    // answer counts), "winid" and "wininfo", "webpreviewcfg" (stored by arrival, not by the
+    // position it names), and keys not known.
     static const QHash<QString, int> naming = {
-        {QStringLiteral("linkstate"), 0},      {QStringLiteral("winstate"), 0},
-        {QStringLiteral("inputstate"), 1},     {QStringLiteral("websplitnum"), 0},
-        {QStringLiteral("matrix"), 0},         {QStringLiteral("webinputmain"), 4},
-        {QStringLiteral("webscreennum"), 2},   {QStringLiteral("webscrproperty"), 1},
-        {QStringLiteral("webuserpanel"), 0},   {QStringLiteral("webpiccfg"), 2},
-        {QStringLiteral("webbannercfg"), 2},   {QStringLiteral("webscreenctrl"), 0},
-        {QStringLiteral("webpreviewcfg"), 3},  {QStringLiteral("webcbdproperty"), 2},
-        {QStringLiteral("webcurrensplit"), 0}, {QStringLiteral("webmode"), 3},
+        {QStringLiteral("linkstate"), 0},      {QStringLiteral("inputstate"), 1},
+        {QStringLiteral("websplitnum"), 1},    {QStringLiteral("matrix"), 2},
+        {QStringLiteral("webinputmain"), 4},   {QStringLiteral("webscreennum"), 2},
+        {QStringLiteral("webscrproperty"), 1}, {QStringLiteral("webuserpanel"), 0},
+        {QStringLiteral("webpiccfg"), 2},      {QStringLiteral("webbannercfg"), 2},
+        {QStringLiteral("webscreenctrl"), 0},  {QStringLiteral("webcbdproperty"), 2},
+        {QStringLiteral("webcurrensplit"), 1}, {QStringLiteral("webmode"), 3},
         {QStringLiteral("windata"), 1},
     };
     if (text.count(QLatin1Char('>')) != 1 || !text.endsWith(QLatin1Char('>')))
-        return QLatin1Char('=') + text;
+        return QString();
     const QList<Frame> frames = splitFrames(text);
     const Frame &f = frames.first();
     const auto it = naming.constFind(f.key);
     if (it == naming.constEnd() || f.fields.size() < it.value())
-        return QLatin1Char('=') + text;
+        return QString();
     return QStringList(f.fields.mid(0, it.value())).join(QLatin1Char(',')).prepend(f.key + QLatin1Char(':'));
 }
 

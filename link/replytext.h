@@ -35,9 +35,9 @@ float temperatureCelsius(int raw);
 namespace ReplyText {
 
 // What a newer reply must share with an older one to make it stale: the key and the fields that
-// name what the reply describes (a wall, a screen, an input, a scene, a window). A reply of a key
-// that names nothing is made stale by any newer reply of that key; a text that is not one frame
-// of a known key only by the same text.
+// name the one thing the reply restates in whole (a wall, a screen, an input, a scene, a window).
+// Empty for a reply that nothing makes stale: a partial list, a board answer, a text that is not
+// one frame of such a key.
 QString staleKey(const QString &text);
 
 } // namespace ReplyText

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <arpa/inet.h>
+#include <linux/sock_diag.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -73,6 +74,79 @@ void RsMachineThread::makeSocket(const QHostAddress &address)
         qCWarning(lcLink) << LOG_WHERE("RsMachineThread::makeSocket") << "bind" << address << m_localPort
                    << "failed:" << udpSocket->errorString();
     connect(udpSocket, &QUdpSocket::readyRead, this, &RsMachineThread::recvMsg);
+    socketDropsSeen = 0;
+    if (udpSocket->state() == QAbstractSocket::BoundState)
+        askReceiveBuffer();
+}
+
+void RsMachineThread::askReceiveBuffer()
+{
+    // A whole answer set of the largest processor fits, whatever keeps the threads from reading.
+    const int fd = int(udpSocket->socketDescriptor());
+    int asked = kReceiveBufferBytes;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &asked, sizeof asked);
+    int granted = 0;
+    socklen_t length = sizeof granted;
+    ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &granted, &length);
+    static std::atomic<bool> logged{false};
+    if (logged.exchange(true))
+        return;
+    // Linux reports twice what it books for the bytes themselves, and caps the request at
+    // net.core.rmem_max.
+    if (granted < asked)
+        qCWarning(lcLink) << LOG_WHERE("RsMachineThread::askReceiveBuffer") << "link socket receive buffer:"
+                          << asked << "bytes asked," << granted
+                          << "granted (the system caps it: net.core.rmem_max)";
+    else
+        qCInfo(lcLink) << LOG_WHERE("RsMachineThread::askReceiveBuffer") << "link socket receive buffer:"
+                       << asked << "bytes asked," << granted << "granted";
+}
+
+void RsMachineThread::noteKernelDrops()
+{
+#if defined(SO_MEMINFO)
+    quint32 info[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof info;
+    if (::getsockopt(int(udpSocket->socketDescriptor()), SOL_SOCKET, SO_MEMINFO, info, &length) != 0
+        || length <= socklen_t(SK_MEMINFO_DROPS * sizeof(quint32)))
+        return;
+    const quint32 drops = info[SK_MEMINFO_DROPS];
+    if (drops == socketDropsSeen)
+        return;
+    const quint32 lost = drops - socketDropsSeen;
+    socketDropsSeen = drops;
+    kernelDrops += lost;
+    qCWarning(lcLink) << LOG_WHERE("RsMachineThread::noteKernelDrops") << lost
+                      << "datagrams dropped by the system before they were read";
+    noteLoss();
+#endif
+}
+
+void RsMachineThread::noteLoss()
+{
+    if (!lossTold.exchange(true))
+        emit receiveLost();
+}
+
+RsMachineThread::ReceiveLosses RsMachineThread::receiveLosses() const
+{
+    lossTold = false;
+    ReceiveLosses l;
+    l.kernelDatagrams = kernelDrops;
+    l.ringRuns = ring.droppedRuns();
+    l.longFrames = longFrames;
+    return l;
+}
+
+void RsMachineThread::resumeHeldReceive()
+{
+    // Pairs with the fence of the reader that held back: one of the two sees the other.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (receiveHeld.exchange(false))
+        QMetaObject::invokeMethod(this, [this] {
+            recvMsg();
+            readSerial();
+        }, Qt::QueuedConnection);
 }
 
 void RsMachineThread::replaceSocket(const QHostAddress &address)
@@ -205,6 +279,16 @@ void RsMachineThread::recvMsg()
         return;
     // Each datagram on its own: a later datagram's header never reaches the ring as data.
     while (udpSocket->hasPendingDatagrams()) {
+        // Left in the socket while the ring has no room for it: the kernel's buffer holds it
+        // until the loop has read the ring and resumes this read.
+        const qint64 size = udpSocket->pendingDatagramSize();
+        if (linkState == LinkNetwork && size > ring.room() && size <= ring.capacity()) {
+            receiveHeld = true;
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+            if (size > ring.room())
+                break;
+            receiveHeld = false;
+        }
         const QNetworkDatagram d = udpSocket->receiveDatagram();
         if (linkState != LinkNetwork)
             continue;
@@ -216,6 +300,7 @@ void RsMachineThread::recvMsg()
         const int header = LinkFraming::kHeaderBytes;
         slotUdpRecvHexData(data, header, data.size() - header);
     }
+    noteKernelDrops();
 }
 
 void RsMachineThread::slotUdpRecvHexData(QByteArray data, int offset, int count)
@@ -234,7 +319,8 @@ void RsMachineThread::appendReceived(const char *data, int count)
 {
     if (count <= 0)
         return;
-    ring.append(data, count);
+    if (!ring.append(data, count))
+        noteLoss();
     wake.raise();
 }
 
@@ -293,8 +379,21 @@ void RsMachineThread::readSerial()
 {
     if (!serialPort)
         return;
-    const QByteArray bytes = serialPort->readAll();
-    if (linkState == LinkSerialPort && !bytes.isEmpty())
+    if (linkState != LinkSerialPort) {
+        serialPort->readAll();
+        return;
+    }
+    // What the ring has no room for stays in the port until the loop has read the ring.
+    qint64 room = ring.room();
+    if (serialPort->bytesAvailable() > room) {
+        receiveHeld = true;
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        room = ring.room();
+        if (serialPort->bytesAvailable() <= room)
+            receiveHeld = false;
+    }
+    const QByteArray bytes = serialPort->read(room);
+    if (!bytes.isEmpty())
         slotUartRecvHexData(bytes, bytes.size());
 }
 
@@ -303,6 +402,11 @@ void RsMachineThread::deliverReplies(ReplyFrames &frames)
     frames.texts.clear();
     frames.acks.clear();
     splitter.parse(frames);
+    resumeHeldReceive();
+    if (splitter.longFrames() != longFrames.load(std::memory_order_relaxed)) {
+        longFrames = splitter.longFrames();
+        noteLoss();
+    }
     for (const QByteArray &text : qAsConst(frames.texts))
         pushReplyQueue(text);
     for (const QByteArray &ack : qAsConst(frames.acks))

@@ -50,6 +50,20 @@ public:
 
     // Ends run() soon: it is woken if it sleeps.
     void stopThread();
+    // What the link lost on the way in, since the object was made: datagrams the kernel dropped
+    // for want of socket buffer, byte runs the receive ring had no room for, and text frames
+    // dropped for their length. Any thread.
+    struct ReceiveLosses
+    {
+        quint64 kernelDatagrams = 0;
+        quint64 ringRuns = 0;
+        quint64 longFrames = 0;
+        quint64 total() const { return kernelDatagrams + ringRuns + longFrames; }
+    };
+    ReceiveLosses receiveLosses() const;
+    // Receive buffer asked of the link socket.
+    static constexpr int kReceiveBufferBytes = 8 << 20;
+
     // Local UDP port of the link socket, 5001 unless changed before Initialise (0: a free port).
     void setLocalPort(quint16 port) { m_localPort = port; }
     quint16 localPort() const { return m_localPort; }
@@ -71,6 +85,9 @@ signals:
     // One upload acknowledgement: a copy of the 15 board-frame bytes (length byte first).
     void sigFlashPacketReturn(QByteArray frame);
     void sigRecvStrMsg(QString text);
+    // Something was lost on the way in (see receiveLosses); sent again only after
+    // receiveLosses() was read.
+    void receiveLost();
 
 protected:
     void run() override;
@@ -98,6 +115,14 @@ private:
     void replaceSocket(const QHostAddress &address);
     // Socket thread: the descriptor the loop may send on (the bound socket's), or none.
     void shareUdpHandle(bool bound);
+    // Socket thread: asks for kReceiveBufferBytes and logs, once, what the system granted.
+    void askReceiveBuffer();
+    // Socket thread: counts the datagrams the kernel dropped on the link socket since the last look.
+    void noteKernelDrops();
+    // Any thread: counts a loss and tells of it once until the losses are read.
+    void noteLoss();
+    // Loop thread: the reader released room; a socket read held back for want of it goes on.
+    void resumeHeldReceive();
     void sendDatagram(const QByteArray &datagram, const QString &host, quint16 port);
     // Loop thread: sends the datagram on the shared descriptor itself; false when it must go
     // through the socket thread (no socket shared, or the socket did not take it at once).
@@ -153,6 +178,13 @@ private:
 
     ReceiveRing ring;
     ReplySplitter splitter{ring};
+    // Set by the socket thread when it left bytes in the socket or port for want of ring room;
+    // cleared by whoever resumes the read.
+    std::atomic<bool> receiveHeld{false};
+    std::atomic<quint64> kernelDrops{0};
+    std::atomic<quint64> longFrames{0};
+    mutable std::atomic<bool> lossTold{false};
+    quint32 socketDropsSeen = 0; // socket thread only: the link socket's drop count last read
 
     // Loop-thread copies of the link settings, refreshed at each link switch.
     NetworkInfo networkInfo;

@@ -668,6 +668,14 @@
         <translation>The processor does not answer</translation>
     </message>
     <message>
+        <source>Replies of the processor were lost: the picture of the device may be incomplete. Synchronise the data again.</source>
+        <translation>Replies of the processor were lost: the picture of the device may be incomplete. Synchronise the data again.</translation>
+    </message>
+    <message>
+        <source>Replies lost: the picture of the device may be incomplete</source>
+        <translation>Replies lost: the picture of the device may be incomplete</translation>
+    </message>
+    <message>
         <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
         <translation>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</translation>
     </message>

@@ -668,6 +668,14 @@
         <translation>处理器无应答</translation>
     </message>
     <message>
+        <source>Replies of the processor were lost: the picture of the device may be incomplete. Synchronise the data again.</source>
+        <translation>处理器的应答已丢失：设备的状态可能不完整。请重新同步数据。</translation>
+    </message>
+    <message>
+        <source>Replies lost: the picture of the device may be incomplete</source>
+        <translation>应答丢失：设备的状态可能不完整</translation>
+    </message>
+    <message>
         <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
         <translation>处理器要求经本机串口 %1 发送屏控命令，但本机没有该串口。保留串口 %2；请在“屏控设置”中选择串口。</translation>
     </message>

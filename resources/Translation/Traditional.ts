@@ -668,6 +668,14 @@
         <translation>處理器無應答</translation>
     </message>
     <message>
+        <source>Replies of the processor were lost: the picture of the device may be incomplete. Synchronise the data again.</source>
+        <translation>處理器的應答已丟失：設備的狀態可能不完整。請重新同步數據。</translation>
+    </message>
+    <message>
+        <source>Replies lost: the picture of the device may be incomplete</source>
+        <translation>應答丟失：設備的狀態可能不完整</translation>
+    </message>
+    <message>
         <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
         <translation>處理器要求經本機串口 %1 發送屏控命令，但本機沒有該串口。保留串口 %2；請在「屏控設置」中選擇串口。</translation>
     </message>

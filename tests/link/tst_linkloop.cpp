@@ -10,6 +10,7 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtTest>
+#include <QSignalSpy>
 
 #include <atomic>
 
@@ -131,6 +132,7 @@ private slots:
     void foreignSenderIgnored();
     void eachDatagramOnItsOwn();
     void overflowAndOverlongFrameDropped();
+    void burstArrivesWholeAndInOrder();
 
     void stopsWithinASecond();
     void destructorJoinsARunningLoop();
@@ -544,18 +546,48 @@ void TestLinkLoop::overflowAndOverlongFrameDropped()
     LinkHarness link;
     QVERIFY(link.connectNetwork(*processor));
 
-    // More bytes in one go than the ring holds.
+    // More bytes in one datagram than a reply may be: taken whole by the ring, then dropped as
+    // one frame, counted and told.
+    QSignalSpy lost(link.loop, &RsMachineThread::receiveLost);
     QVERIFY(processor->reply('<' + QByteArray(9000, 'o') + '>'));
     QVERIFY(processor->reply("<ok,1>"));
     QVERIFY(link.waitForReplies(1));
-    QVERIFY(log.contains("receive ring full"));
+    QVERIFY(!log.contains("receive ring full"));
+    QVERIFY(log.contains("longer than"));
+    QTRY_COMPARE(lost.count(), 1);
 
-    // A frame longer than a reply may be.
+    // Another one: counted, told again only after the count was read.
     QVERIFY(processor->reply('<' + QByteArray(5000, 'l') + '>'));
     QVERIFY(processor->reply("<ok,2>"));
     QVERIFY(link.waitForReplies(2));
-    QVERIFY(log.contains("longer than"));
     QCOMPARE(link.replies, (QStringList{"<ok,1>", "<ok,2>"}));
+    QCOMPARE(lost.count(), 1);
+    const RsMachineThread::ReceiveLosses l = link.loop->receiveLosses();
+    QCOMPARE(l.longFrames, quint64(2));
+    QCOMPARE(l.ringRuns, quint64(0));
+    QCOMPARE(l.total(), quint64(2));
+    QVERIFY(processor->reply('<' + QByteArray(5000, 'm') + '>'));
+    QVERIFY(processor->reply("<ok,3>"));
+    QVERIFY(link.waitForReplies(3));
+    QTRY_COMPARE(lost.count(), 2);
+}
+
+void TestLinkLoop::burstArrivesWholeAndInOrder()
+{
+    // A processor's answer set at full speed, far more than the system's default socket buffer:
+    // every frame reaches the reply queue, in order.
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    QStringList sent;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray f = "<board,input," + QByteArray::number(i) + ",100,1,1,1,6,7,8,9,10,11,12,13"
+                             + QByteArray(120, '0') + '>';
+        QVERIFY(processor->reply(f));
+        sent << QString::fromLatin1(f);
+    }
+    QVERIFY(link.waitForReplies(sent.size(), 20000));
+    QCOMPARE(link.replies, sent);
+    QCOMPARE(link.loop->receiveLosses().total(), quint64(0));
 }
 
 void TestLinkLoop::stopsWithinASecond()

@@ -20,6 +20,9 @@ private slots:
     void floodWakesOnceAndStaysBounded();
     void mailbox_data();
     void mailbox();
+    void keyTable_data();
+    void keyTable();
+    void boundByBytes();
     void wakeAgainOnlyAfterEmpty();
 
 private:
@@ -101,22 +104,29 @@ void TestReplyPump::emptyQueueGivesNoSignal()
 
 void TestReplyPump::floodWakesOnceAndStaysBounded()
 {
-    // Nobody takes while the flood comes: the signal is sent once and the box stays bounded.
+    // Nobody takes while the flood comes: the signal is sent once and the box stays bounded by
+    // its bytes.
     disconnect(pump, &RsCreateThread::repliesWaiting, &context, nullptr);
     std::atomic<int> signalled{0};
     connect(pump, &RsCreateThread::repliesWaiting, pump, [&] { ++signalled; }, Qt::DirectConnection);
-    const int flood = 3 * ReplyMailbox::kMaxWaiting;
-    for (int i = 0; i < flood; ++i)
-        QVERIFY(pushReplyQueue(QByteArray("<windata,") + QByteArray::number(i) + ",1,0,0,0,0,9,9,0,0,0,0,1,0>"));
-    QVERIFY(QTest::qWaitFor([] { return replyQueue->isEmpty(); }, 5000));
+    const auto frame = [](int i) {
+        return QByteArray("<windata,") + QByteArray::number(i) + ",1,0,0,0,0,9,9,0,0,0,0,1,0>";
+    };
+    const qint64 each = ReplyMailbox::cost(QStringLiteral("windata:100000"), QString::fromLatin1(frame(100000)));
+    const int flood = int(ReplyMailbox::kMaxBytes / each) + 1000;
+    for (int i = 100000; i < 100000 + flood; ++i)
+        QVERIFY(pushReplyQueue(frame(i)));
+    QVERIFY(QTest::qWaitFor([] { return replyQueue->isEmpty(); }, 20000));
     QVERIFY(QTest::qWaitFor([&] {
         const ReplyMailbox::Losses l = pump->mailbox().losses();
-        return l.dropped == quint64(flood - ReplyMailbox::kMaxWaiting);
-    }, 5000));
-    QCOMPARE(pump->mailbox().waiting(), ReplyMailbox::kMaxWaiting);
+        return l.dropped + quint64(pump->mailbox().waiting()) == quint64(flood);
+    }, 20000));
+    QVERIFY(pump->mailbox().losses().dropped >= 1000);
+    QVERIFY(pump->mailbox().waitingBytes() <= ReplyMailbox::kMaxBytes);
+    QVERIFY(pump->mailbox().waitingBytes() > ReplyMailbox::kMaxBytes - each);
     QString first;
     QVERIFY(pump->mailbox().take(first));
-    QVERIFY2(first.startsWith(QLatin1String("<windata,0,")), qPrintable(first));
+    QVERIFY2(first.startsWith(QLatin1String("<windata,100000,")), qPrintable(first));
     QCOMPARE(signalled.load(), 1);
     pump->stopThread();
     QVERIFY(pump->wait(1000)); // before `signalled` goes
@@ -140,11 +150,126 @@ void TestReplyPump::mailbox_data()
         << QStringList{"<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>", "<webmode,1,0,3,1,44>"} << 1;
     QTest::newRow("temperature anywhere in the text")
         << QStringList{"<temperature,0,550>", "<temperature,0,600>"} << QStringList{"<temperature,0,600>"} << 1;
-    QTest::newRow("two frames in one text only by the same text")
+    QTest::newRow("two frames in one text never replaced")
         << QStringList{"<winid,1><winid,1>", "<winid,2><winid,2>", "<winid,1><winid,1>"}
-        << QStringList{"<winid,2><winid,2>", "<winid,1><winid,1>"} << 1;
-    QTest::newRow("unknown key only by the same text")
-        << QStringList{"<what,1>", "<what,2>"} << QStringList{"<what,1>", "<what,2>"} << 0;
+        << QStringList{"<winid,1><winid,1>", "<winid,2><winid,2>", "<winid,1><winid,1>"} << 0;
+    QTest::newRow("unknown key never replaced")
+        << QStringList{"<what,1>", "<what,2>", "<what,1>"} << QStringList{"<what,1>", "<what,2>", "<what,1>"} << 0;
+    // A list of some windows: a newer frame says nothing of the windows of an older one.
+    QTest::newRow("winstate frames all kept")
+        << QStringList{"<winstate,2,1,1,2,1>", "<winstate,2,19,1,20,1>", "<winstate,2,1,0,2,0>"}
+        << QStringList{"<winstate,2,1,1,2,1>", "<winstate,2,19,1,20,1>", "<winstate,2,1,0,2,0>"} << 0;
+    // Each board answer counts, the same one twice too.
+    QTest::newRow("board answers all kept")
+        << QStringList{"<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>", "<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>"}
+        << QStringList{"<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>", "<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>"}
+        << 0;
+}
+
+void TestReplyPump::keyTable_data()
+{
+    QTest::addColumn<QString>("older");
+    QTest::addColumn<QString>("newer");
+    QTest::addColumn<bool>("replaced");
+
+    // Every key the processor answers with: two replies about the same thing, and whether the
+    // newer one restates all the older one said.
+    QTest::newRow("temperature") << "<temperature,0,550>" << "<temperature,0,600>" << true;
+    QTest::newRow("linkstate") << "<linkstate,network>" << "<linkstate,disconnect>" << true;
+    QTest::newRow("winstate") << "<winstate,1,1,1>" << "<winstate,1,1,0>" << false;
+    QTest::newRow("winid") << "<winid,1>" << "<winid,1>" << false;
+    QTest::newRow("wininfo") << "<wininfo,1>" << "<wininfo,1>" << false;
+    QTest::newRow("board") << "<board,output,3,1,1,1,1,6,7,8,9,10,11,12,13>"
+                           << "<board,output,3,1,1,1,1,6,7,8,9,10,11,12,13>" << false;
+    QTest::newRow("inputstate") << "<inputstate,4,1>" << "<inputstate,4,0>" << true;
+    QTest::newRow("websplitnum") << "<websplitnum,1,2,0>" << "<websplitnum,1,3,1>" << true;
+    QTest::newRow("matrix") << "<matrix,1,0,8,8>" << "<matrix,1,0,16,8>" << true;
+    QTest::newRow("webinputmain") << "<webinputmain,1,0,5,0,0,41,1,1,4>" << "<webinputmain,1,0,5,0,0,42,1,1,4>"
+                                  << true;
+    QTest::newRow("webscreennum") << "<webscreennum,1,0,0,1,0,0,2,2,4,0,0,1,0,0>"
+                                  << "<webscreennum,1,0,0,1,0,0,3,3,4,0,1,1,0,0>" << true;
+    QTest::newRow("webscrproperty") << "<webscrproperty,7,0,8,1,4,1,8,0,0,0,0,0,0,0,0,0,1919,1079>"
+                                    << "<webscrproperty,7,0,9,1,4,1,9,0,0,0,0,0,0,0,0,0,1919,1079>" << true;
+    QTest::newRow("webuserpanel") << "<webuserpanel,2200,1125,6000,44,5,192,41,1,1,1920,1080>"
+                                  << "<webuserpanel,2200,1125,5000,44,5,192,41,1,1,1920,1080>" << true;
+    QTest::newRow("webpiccfg") << "<webpiccfg,1,0,0,0,1,3,0,0,10,10>" << "<webpiccfg,1,0,1,0,1,3,0,0,10,10>" << true;
+    QTest::newRow("webbannercfg") << "<webbannercfg,1,0,0,0,0,0,0,0,1,2,0,0,0,0,0,0,0,0>"
+                                  << "<webbannercfg,1,0,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0>" << true;
+    QTest::newRow("webscreenctrl") << "<webscreenctrl,1,0,9600,COM1>" << "<webscreenctrl,1,0,9600,COM2>" << true;
+    // Stored by arrival, not at the position it names: kept.
+    QTest::newRow("webpreviewcfg") << "<webpreviewcfg,1,0,2,1,5,0,1,1,0,10.1.7.20>"
+                                   << "<webpreviewcfg,1,0,2,0,5,0,1,1,0,10.1.7.20>" << false;
+    QTest::newRow("webcbdproperty") << "<webcbdproperty,0,0,1,1,1,1,0,0,1,2,3,4>"
+                                    << "<webcbdproperty,0,0,1,1,2,1,0,0,1,2,3,4>" << true;
+    QTest::newRow("webcurrensplit") << "<webcurrensplit,1,0>" << "<webcurrensplit,1,2>" << true;
+    QTest::newRow("webmode") << "<webmode,1,0,3,1,41>" << "<webmode,1,0,3,0,41>" << true;
+    QTest::newRow("windata") << "<windata,5,1,0,0,0,0,9,9,0,0,0,0,1,0>" << "<windata,5,2,0,0,0,0,9,9,0,0,0,0,1,0>"
+                             << true;
+    // Other things of a key that names one: kept.
+    QTest::newRow("matrix of another wall") << "<matrix,1,0,8,8>" << "<matrix,1,1,8,8>" << false;
+    QTest::newRow("another input") << "<webinputmain,1,0,5,0,0,41,1,1,4>" << "<webinputmain,1,0,6,0,0,41,1,1,4>"
+                                   << false;
+    QTest::newRow("another screen") << "<webscrproperty,7,0,8,1,4,1,8,0,0,0,0,0,0,0,0,0,1919,1079>"
+                                    << "<webscrproperty,8,0,8,1,4,1,8,0,0,0,0,0,0,0,0,0,1919,1079>" << false;
+    QTest::newRow("another window") << "<windata,5,1,0,0,0,0,9,9,0,0,0,0,1,0>" << "<windata,6,1,0,0,0,0,9,9,0,0,0,0,1,0>"
+                                    << false;
+    QTest::newRow("another area's wall") << "<webcbdproperty,0,0,1,1,1,1,0,0,1,2,3,4>"
+                                         << "<webcbdproperty,0,1,1,1,1,1,0,0,1,2,3,4>" << false;
+}
+
+void TestReplyPump::keyTable()
+{
+    QFETCH(QString, older);
+    QFETCH(QString, newer);
+    QFETCH(bool, replaced);
+    ReplyMailbox box;
+    box.post(older);
+    box.post(QStringLiteral("<winid,9>"));
+    box.post(newer);
+    QStringList out;
+    QString text;
+    while (box.take(text))
+        out << text;
+    const QStringList expected = replaced ? QStringList{"<winid,9>", newer} : QStringList{older, "<winid,9>", newer};
+    QCOMPARE(out, expected);
+    QCOMPARE(box.losses().replaced, quint64(replaced ? 1 : 0));
+}
+
+void TestReplyPump::boundByBytes()
+{
+    const QString a = QStringLiteral("<winid,1>");
+    const qint64 each = ReplyMailbox::cost(QString(), a);
+    ReplyMailbox box(3 * each);
+    QVERIFY(box.post(a));
+    QVERIFY(!box.post(a));
+    QVERIFY(!box.post(a));
+    QCOMPARE(box.waitingBytes(), 3 * each);
+    // Full: a fourth is dropped and counted.
+    QVERIFY(!box.post(a));
+    QCOMPARE(box.losses().dropped, quint64(1));
+    QCOMPARE(box.waiting(), 3);
+    // One that replaces its older copy still goes in.
+    const QString on = QStringLiteral("<inputstate,1,1>");
+    const QString off = QStringLiteral("<inputstate,1,0>");
+    ReplyMailbox keyed(ReplyMailbox::cost(QStringLiteral("inputstate:1"), on));
+    QVERIFY(keyed.post(on));
+    QVERIFY(!keyed.post(off));
+    QCOMPARE(keyed.losses().dropped, quint64(0));
+    QCOMPARE(keyed.losses().replaced, quint64(1));
+    // A reply larger than the bound still goes into an empty box, never cut.
+    ReplyMailbox small(each);
+    const QString big = QStringLiteral("<what,") + QString(4000, QLatin1Char('b')) + QLatin1Char('>');
+    QVERIFY(small.post(big));
+    QVERIFY(!small.post(a));
+    QCOMPARE(small.losses().dropped, quint64(1));
+    QString text;
+    bool more = true;
+    QVERIFY(small.take(text, &more));
+    QCOMPARE(text, big);
+    QVERIFY(!more);
+    QCOMPARE(small.waitingBytes(), qint64(0));
+    // Room again once taken.
+    QVERIFY(small.post(a));
 }
 
 void TestReplyPump::mailbox()
@@ -166,25 +291,29 @@ void TestReplyPump::mailbox()
 
 void TestReplyPump::wakeAgainOnlyAfterEmpty()
 {
-    ReplyMailbox box(2);
-    QVERIFY(box.post("<inputstate,1,1>"));
-    QVERIFY(!box.post("<inputstate,2,1>"));
-    QVERIFY(!box.post("<inputstate,3,1>")); // full: dropped
+    ReplyMailbox box(2 * ReplyMailbox::cost(QString(), QStringLiteral("<winid,1>")));
+    QVERIFY(box.post("<winid,1>"));
+    QVERIFY(!box.post("<winid,2>"));
+    QVERIFY(!box.post("<winid,3>")); // full: dropped
     QCOMPARE(box.losses().dropped, quint64(1));
     QString text;
-    QVERIFY(box.take(text));
-    QVERIFY(!box.post("<inputstate,4,1>")); // the consumer has not found it empty yet
-    QVERIFY(box.take(text));
-    QVERIFY(box.take(text));
-    QCOMPARE(text, QStringLiteral("<inputstate,4,1>"));
+    bool more = false;
+    QVERIFY(box.take(text, &more));
+    QVERIFY(more);
+    QVERIFY(!box.post("<winid,4>")); // the consumer has not found it empty yet
+    QVERIFY(box.take(text, &more));
+    QVERIFY(more);
+    QVERIFY(box.take(text, &more));
+    QVERIFY(!more);
+    QCOMPARE(text, QStringLiteral("<winid,4>"));
     // Emptied: the next post wakes, even while the consumer is still busy with the last one
-    // (in a modal loop, say) and has not looked again.
-    QVERIFY(box.post("<inputstate,5,1>"));
-    QVERIFY(!box.post("<inputstate,6,1>"));
+    // (in a nested loop, say) and has not looked again.
+    QVERIFY(box.post("<winid,5>"));
+    QVERIFY(!box.post("<winid,6>"));
     QVERIFY(box.take(text));
     QVERIFY(box.take(text));
     QVERIFY(!box.take(text));
-    QVERIFY(box.post("<inputstate,7,1>"));
+    QVERIFY(box.post("<winid,7>"));
 }
 
 QTEST_GUILESS_MAIN(TestReplyPump)

@@ -12,6 +12,8 @@ namespace {
 
 // A step that is an empty array runs one parse pass instead of appending.
 const QByteArray P;
+// A ring of the size these cases were worked out for.
+constexpr int kRing = 8192;
 
 QByteArray ack(quint8 command, bool badSum = false)
 {
@@ -111,7 +113,7 @@ void TestReplySplitter::frames_data()
     QTest::newRow("over-long tail is no frame of its own")
         << Bytes{tooLong.left(4200) + "x>", "<ok,3>"} << Bytes{"<ok,3>"} << Bytes{} << 0;
     QTest::newRow("run larger than the ring dropped")
-        << Bytes{QByteArray(ReceiveRing::kSize + 10, 'x'), P, "<ok,4>"} << Bytes{"<ok,4>"} << Bytes{} << 1;
+        << Bytes{QByteArray(kRing + 10, 'x'), P, "<ok,4>"} << Bytes{"<ok,4>"} << Bytes{} << 1;
     QTest::newRow("two runs that do not fit together")
         << Bytes{"<a,1>" + QByteArray(5000, 'y'), "<b,2>" + QByteArray(5000, 'y'), P, "<ok,5>"}
         << Bytes{"<a,1>", "<ok,5>"} << Bytes{} << 1;
@@ -126,7 +128,7 @@ void TestReplySplitter::frames_data()
     QTest::newRow("binary frame before a gap still found")
         << Bytes{"<a" + ack(0x5A), QByteArray(9000, 'x'), "<d,1>"} << Bytes{"<d,1>"} << Bytes{board(0x5A)} << 1;
     QTest::newRow("ring filled exactly")
-        << Bytes{"<a,1>" + QByteArray(ReceiveRing::kCapacity - 5, 'q')} << Bytes{"<a,1>"} << Bytes{} << 0;
+        << Bytes{"<a,1>" + QByteArray((kRing - 1) - 5, 'q')} << Bytes{"<a,1>"} << Bytes{} << 0;
 }
 
 void TestReplySplitter::frames()
@@ -135,7 +137,7 @@ void TestReplySplitter::frames()
     QFETCH(Bytes, texts);
     QFETCH(Bytes, acks);
     QFETCH(int, droppedRuns);
-    ReceiveRing ring;
+    ReceiveRing ring(kRing);
     ReplySplitter splitter(ring);
     const Outcome o = run(ring, splitter, steps);
     QCOMPARE(o.texts, texts);
@@ -146,7 +148,7 @@ void TestReplySplitter::frames()
 void TestReplySplitter::wrapsAroundTheRing()
 {
     // Move the write index close to the end, then send frames of both kinds across the wrap.
-    ReceiveRing ring;
+    ReceiveRing ring(kRing);
     ReplySplitter splitter(ring);
     Bytes steps;
     for (int i = 0; i < 8; ++i)
@@ -172,10 +174,10 @@ void TestReplySplitter::wrapsAroundTheRing()
 
 void TestReplySplitter::neverOverwritesUnreadBytes()
 {
-    ReceiveRing ring;
+    ReceiveRing ring(kRing);
     ReplySplitter splitter(ring);
     QVERIFY(ring.append("<keep,1>", 8));
-    const QByteArray big(ReceiveRing::kCapacity - 7, 'x');
+    const QByteArray big((kRing - 1) - 7, 'x');
     QVERIFY(!ring.append(big.constData(), big.size()));
     QCOMPARE(ring.unread(), 8);
     // What fits beside the unread bytes still goes in.
@@ -184,7 +186,7 @@ void TestReplySplitter::neverOverwritesUnreadBytes()
     QCOMPARE(f.texts, (Bytes{"<keep,1>", "<c,2>"}));
     // The binary scanner holds back what could still be the front of an ack.
     QCOMPARE(ring.unread(), 5);
-    const QByteArray rest(ReceiveRing::kCapacity - 5, 'y');
+    const QByteArray rest((kRing - 1) - 5, 'y');
     QVERIFY(ring.append(rest.constData(), rest.size()));
     QVERIFY(!ring.append("z", 1));
 }

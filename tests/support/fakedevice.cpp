@@ -90,6 +90,81 @@ FakeDeviceConfig FakeDeviceConfig::canvasShow()
     return c;
 }
 
+FakeDeviceConfig FakeDeviceConfig::largest()
+{
+    FakeDeviceConfig c;
+    Wall a;
+    a.rows = 12;
+    a.columns = 12;
+    a.outputs = 144;
+    a.windowsPerScreen = 4;
+    a.screenReport = true;
+    for (int i = 0; i < 144; ++i)
+        a.inputs.append({QStringLiteral("Input %1").arg(i + 1), true, 1 + i % 3, 4 + i % 2});
+    for (int i = 0; i < 32; ++i)
+        a.scenes.append({i, QStringLiteral("Scene %1").arg(i + 1)});
+    const int w = 1920;
+    const int h = 1080;
+    for (int i = 0; i < 144; ++i)
+        a.windows.append({i + 1, i, QRect((i % 12) * w, (i / 12) * h, w, h), 0});
+    c.walls = {a};
+    c.currentWall = 0;
+    c.answersBoards = true;
+    return c;
+}
+
+QList<QByteArray> FakeDevice::boardAnswers(const FakeDeviceConfig::Wall &wall)
+{
+    QList<QByteArray> out;
+    const auto basic = [](const QString &owner, int index, int boardClass, int source, bool identity) {
+        QStringList f = {owner, n(index), n(100 + index), n(1), n(boardClass), n(source)};
+        for (int k = 6; k < 14; ++k)
+            f << n(k);
+        if (identity) {
+            for (int k = 14; k < 20; ++k)
+                f << n(0);
+        }
+        return frame("board", f);
+    };
+    const auto window = [](const QString &owner, int index) {
+        QStringList f = {owner, n(index)};
+        for (int k = 2; k < 25; ++k)
+            f << n(k + index % 7);
+        return frame("board", f);
+    };
+    const QString input = QStringLiteral("input");
+    const QString output = QStringLiteral("output");
+    for (int ch = 0; ch < wall.inputs.size(); ++ch) {
+        out << basic(input, ch, wall.inputs.at(ch).boardClass, 1, true);
+        out << window(input, ch);
+    }
+    for (int o = 0; o < wall.outputs; ++o) {
+        out << basic(output, o, 129, 0, false);
+        out << window(output, o);
+    }
+    return out;
+}
+
+QByteArray FakeDevice::winState(const QList<QPair<int, int>> &states)
+{
+    QStringList f = {n(states.size())};
+    for (const QPair<int, int> &p : states)
+        f << n(p.first) << n(p.second);
+    return frame("winstate", f);
+}
+
+QByteArray FakeDevice::screenProperty(const FakeDeviceConfig::Wall &wall, int s)
+{
+    const int w = 1920;
+    const int h = 1080;
+    const int x = (s % wall.columns) * w;
+    const int y = (s / wall.columns) * h;
+    // Card s + 1, output s + 1 on local channel 1; the grid as the screen's pixels.
+    return frame("webscrproperty", {n(s), n(0), n(s + 1), n(1), n(wall.windowsPerScreen), n(1),
+                                    n(qMin(s + 1, wall.outputs)), n(0), n(0), n(0), n(0), n(0), n(0), n(0),
+                                    n(x), n(y), n(x + w - 1), n(y + h - 1)});
+}
+
 FakeDevice::FakeDevice(const FakeDeviceConfig &config, QObject *parent)
     : QObject(parent), m_config(config)
 {
@@ -172,6 +247,10 @@ void FakeDevice::handle(const QByteArray &command)
     }
     for (const QByteArray &f : answer(command))
         send(f);
+    for (const QPair<QByteArray, QByteArray> &extra : qAsConst(m_config.extraAnswers)) {
+        if (command.startsWith(extra.first))
+            send(extra.second);
+    }
 }
 
 void FakeDevice::send(const QByteArray &frame)
@@ -193,9 +272,12 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
     const QString object = p.value(1);
 
     if (verb == QLatin1String("get") && object == QLatin1String("controlsys") && p.size() == 4)
-        return {frame("linkstate", {p.at(3)})};
+        return QList<QByteArray>{frame("linkstate", {p.at(3)})} + m_config.afterLink;
     if (verb == QLatin1String("get") && object == QLatin1String("linkstate"))
         return {frame("linkstate", {m_serial ? QStringLiteral("serialport") : QStringLiteral("network")})};
+    if (verb == QLatin1String("get") && object == QLatin1String("board") && p.value(2) == QLatin1String("basic")
+        && m_config.answersBoards && m_config.currentWall < m_config.walls.size())
+        return boardAnswers(m_config.walls.at(m_config.currentWall));
     if (verb != QLatin1String("webget"))
         return {};
 
@@ -224,7 +306,18 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
                               n(wall.preview), n(wall.startChannel), n(0), n(0)};
         if (wall.cbdAreas > 0)
             fields.append(n(wall.cbdAreas));
-        return {frame("webscreennum", fields)};
+        QList<QByteArray> out = {frame("webscreennum", fields)};
+        if (wall.screenReport) {
+            for (int s = 0; s < wall.rows * wall.columns; ++s)
+                out << screenProperty(wall, s);
+            out << frame("webpiccfg", {machine, n(w), n(0), n(0), n(0), n(0), n(0), n(0), n(0), n(0)});
+            out << frame("webbannercfg", {machine, n(w), n(0), n(0), n(0), n(0), n(0), n(0), n(0), n(0), n(0),
+                                          n(0), n(0), n(0), n(0), n(0), n(0), n(0)});
+            // A custom output resolution of 1920 x 1080 at 60 Hz closes the report.
+            out << frame("webuserpanel", {n(2200), n(1125), n(6000), n(44), n(5), n(192), n(41), n(1), n(1),
+                                          n(1920), n(1080)});
+        }
+        return out;
     }
     if (object == QLatin1String("webmode")) {
         QList<QByteArray> out;

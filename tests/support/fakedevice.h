@@ -54,6 +54,9 @@ struct FakeDeviceConfig
         int startChannel = 1;
         int outputs = 4;
         int cbdAreas = 0;  // reported after the screen layout only when there are any
+        // The layout answer is followed by one "webscrproperty" a screen, the background-picture
+        // and banner settings and the closing "webuserpanel", as a processor reports a wall.
+        bool screenReport = false;
         QList<Input> inputs;
         QList<StreamDecoder> decoders;
         QList<Scene> scenes;
@@ -62,6 +65,13 @@ struct FakeDeviceConfig
 
     QList<Wall> walls;
     int currentWall = 0;
+    // Answers "<get,board,basic,...>" with a basic and a window answer for every input (20 and 25
+    // fields) and every output (14 and 25 fields) of the current wall, one datagram each.
+    bool answersBoards = false;
+    // Frames sent at once after the answer to a link request, as a processor reports on its own.
+    QList<QByteArray> afterLink;
+    // Frames sent after the answer to every command that starts with the first of the pair.
+    QList<QPair<QByteArray, QByteArray>> extraAnswers;
 
     // Two walls, small and consistent: wall 0 is 2 x 2 screens with three inputs, two scenes and
     // two windows; wall 1 is 1 x 3 with two inputs, one scene and one window.
@@ -70,6 +80,10 @@ struct FakeDeviceConfig
     // a four-window output group, a window of a 4 x 4 IP-stream input with named streams, two
     // plain windows, and two free CBD areas.
     static FakeDeviceConfig canvasShow();
+    // A processor of the largest size: one wall of 12 x 12 screens, 144 inputs, 144 outputs,
+    // 32 scenes and 144 windows (one a screen), which reports its screens and answers board
+    // queries.
+    static FakeDeviceConfig largest();
 };
 
 // A processor on the far end of a link that answers the link-state texts and the data-sync
@@ -92,6 +106,7 @@ public:
 
     void setBehaviour(Behaviour behaviour) { m_behaviour = behaviour; }
     const FakeDeviceConfig &config() const { return m_config; }
+    FakeDeviceConfig &config() { return m_config; }
 
     // Answers the datagrams that reach this fake processor.
     void serveUdp(FakeProcessor *processor);
@@ -109,6 +124,12 @@ public:
 
     // Reply texts as the processor writes them.
     static QString hexName(const QString &name);
+    // The answers of a board query of this wall, in the order the processor sends them.
+    static QList<QByteArray> boardAnswers(const FakeDeviceConfig::Wall &wall);
+    // A "winstate" frame: the count, then (window id, state) for each window named.
+    static QByteArray winState(const QList<QPair<int, int>> &states);
+    // The "webscrproperty" answer of screen s of a wall.
+    static QByteArray screenProperty(const FakeDeviceConfig::Wall &wall, int s);
 
 signals:
     void commandArrived(const QString &command);

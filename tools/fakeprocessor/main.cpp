@@ -1,5 +1,5 @@
 // A processor stand-in on 127.0.0.1: answers the client's link requests and its data sync with
-// a small configuration of two walls. Optionally also serves a serial line (a pty end), and
+// a small configuration of two walls, or another one named, at full speed. Optionally also serves a serial line (a pty end), and
 // writes the client's link settings file so that the client talks to it.
 #include "link/commandlayer.h"
 #include "model/globals.h"
@@ -99,8 +99,10 @@ int main(int argc, char *argv[])
                                              QStringLiteral("answer, silent, link-only or refuse (answer)."),
                                              QStringLiteral("kind"), QStringLiteral("answer"));
     const QCommandLineOption configOption(QStringLiteral("config"),
-                                          QStringLiteral("sample (two small walls) or canvas (groups, an IP-stream "
-                                                         "grid and CBD areas on one wall) (sample)."),
+                                          QStringLiteral("sample (two small walls), canvas (groups, an IP-stream "
+                                                         "grid and CBD areas on one wall) or largest (one 12 x 12 "
+                                                         "wall, 144 inputs and outputs, 32 scenes, 144 windows, "
+                                                         "answering board queries) (sample)."),
                                           QStringLiteral("name"), QStringLiteral("sample"));
     parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption, configOption});
     parser.process(app);
@@ -129,6 +131,8 @@ int main(int argc, char *argv[])
         config = FakeDeviceConfig::sample();
     } else if (parser.value(configOption) == QLatin1String("canvas")) {
         config = FakeDeviceConfig::canvasShow();
+    } else if (parser.value(configOption) == QLatin1String("largest")) {
+        config = FakeDeviceConfig::largest();
     } else {
         say(QStringLiteral("unknown configuration %1").arg(parser.value(configOption)));
         return 2;

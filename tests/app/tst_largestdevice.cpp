@@ -1,0 +1,216 @@
+#include <QtTest>
+
+#include "config/input/boardinfodialog.h"
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkfixture.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/tempprogramroot.h"
+#include "ui_appproject.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+// The main window against a processor of the largest size that answers at full speed over UDP
+// on loopback: nothing it says is lost on the way to the window.
+class tst_LargestDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void syncFillsTheWholeWall();
+    void boardQueryCountsEveryAnswer();
+    void everyWinStateFrameApplied();
+    void waitDialogDoesNotHoldRepliesBack();
+    void lostRepliesAreToldOnce();
+
+private:
+    // Builds the window, connects it over UDP and waits for the sync's end.
+    void connectAndSync();
+
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<FakeProcessor> processor;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<DrivenWindow> driven;
+    std::unique_ptr<DialogWatch> watch;
+    std::unique_ptr<QSignalSpy> wallReports;
+    Appproject *w = nullptr;
+    int finished = 0;
+};
+
+void tst_LargestDevice::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Appproject::linkLocalPort = 0;
+}
+
+void tst_LargestDevice::init()
+{
+    // 144 input queries one after another: a short tick, and room for a busy machine.
+    Appproject::linkTimings = Appproject::LinkTimings{};
+    Appproject::linkTimings.syncTickMs = 10;
+    Appproject::linkTimings.itemDelayPercent = 10;
+    Appproject::linkTimings.connCheckMs = 5000;
+    Appproject::linkTimings.noAnswerMs = 60000;
+    root.reset(new TempProgramRoot);
+    processor.reset(new FakeProcessor);
+    QVERIFY(processor->start());
+    device.reset(new FakeDevice(FakeDeviceConfig::largest()));
+    device->serveUdp(processor.get());
+    finished = 0;
+}
+
+void tst_LargestDevice::cleanup()
+{
+    wallReports.reset();
+    watch.reset();
+    if (w)
+        w->close();
+    driven.reset();
+    w = nullptr;
+    device.reset();
+    processor.reset();
+    root.reset();
+}
+
+void tst_LargestDevice::connectAndSync()
+{
+    QVERIFY(writeLinkSettings(processor->port()));
+    driven.reset(new DrivenWindow(QStringLiteral("login=user:")));
+    w = driven->window.get();
+    watch.reset(new DialogWatch);
+    wallReports.reset(new QSignalSpy(w, &Appproject::sgn_scnSyncComplete));
+    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
+    w->ui->btnNetwork->click();
+    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 60000));
+}
+
+void tst_LargestDevice::syncFillsTheWholeWall()
+{
+    connectAndSync();
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(0);
+    // The closing report of the wall, each screen's properties, every scene and every window.
+    QTRY_COMPARE_WITH_TIMEOUT(wallReports->count(), 1, 20000);
+    QCOMPARE(Globals::getScreenInfoCount(0), 144);
+    for (int s = 0; s < 144; ++s)
+        QCOMPARE(Globals::getScreenInfo(0, s).cardIndex, s + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->getModeListCount(), wall.scenes.size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->windowList(true).size(), wall.windows.size(), 20000);
+    QSet<int> ids;
+    for (WorkWinFrame *win : w->workArea->windowList(true))
+        ids.insert(win->getWindowInfo().winId);
+    QCOMPARE(ids.size(), 144);
+    QCOMPARE(watch->count(QStringLiteral("lost")), 0);
+}
+
+void tst_LargestDevice::boardQueryCountsEveryAnswer()
+{
+    connectAndSync();
+    QTRY_COMPARE_WITH_TIMEOUT(Globals::getTotalInputChannels(), 144, 20000);
+    QCOMPARE(Globals::getTotalOutputChannels(), 144);
+    BoardInfoDialog dialog;
+    connect(w, &Appproject::setTotalChannels, &dialog, &BoardInfoDialog::setTotalChannels);
+    connect(w, &Appproject::updataReturnInfo, &dialog, &BoardInfoDialog::updataReturnInfo);
+    dialog.setTotalChannels(QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("144"),
+                                        QStringLiteral("144")});
+    QCOMPARE(dialog.progress()->maximum(), 576);
+    auto *query = dialog.findChild<QPushButton *>(QStringLiteral("pushButton"));
+    QVERIFY(query);
+    query->click();
+    QVERIFY(device->waitForCommand(QStringLiteral("<get,board,basic,0>")));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.progress()->value(), 576, 30000);
+    QCOMPARE(Globals::getReturnBoardCount(), 576);
+    // Every board's blocks are stored where their answers name them.
+    for (int i = 0; i < 144; ++i) {
+        QCOMPARE(Globals::getInputBoardBasicInfo(0, i).data[3], 100 + i);
+        QCOMPARE(Globals::getOutputBoardBasicInfo(i).data[3], 100 + i);
+        QCOMPARE(Globals::getOutputBoardWindowInfo(i).data[3], 2 + i % 7);
+    }
+    QCOMPARE(watch->count(QStringLiteral("lost")), 0);
+}
+
+void tst_LargestDevice::everyWinStateFrameApplied()
+{
+    connectAndSync();
+    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->windowList(true).size(), 144, 20000);
+    const auto stateOf = [this](int id) {
+        for (WorkWinFrame *win : w->workArea->windowList(true)) {
+            if (win->getWindowInfo().winId == id)
+                return int(win->getWindowInfo().infoState);
+        }
+        return -1;
+    };
+    for (int id = 1; id <= 20; ++id)
+        QCOMPARE(stateOf(id), 0);
+    // Ten frames at once, each naming two windows: windows 1 to 20 come on.
+    for (int k = 0; k < 10; ++k)
+        QVERIFY(processor->reply(FakeDevice::winState({{2 * k + 1, 1}, {2 * k + 2, 1}})));
+    for (int id = 1; id <= 20; ++id)
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(id), 1, 10000);
+    for (int id = 21; id <= 144; ++id)
+        QCOMPARE(stateOf(id), 0);
+}
+
+void tst_LargestDevice::waitDialogDoesNotHoldRepliesBack()
+{
+    // The link confirmation opens the sync's wait dialog, a nested loop, while the replies the
+    // processor sent right behind it still wait: they and the whole sync go on in that loop.
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    for (int i = 0; i < 40; ++i)
+        config.afterLink << "<winid," + QByteArray::number(i) + '>';
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
+    // A sync that stalls fails after 100 ticks of 10 ms.
+    connectAndSync();
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+    QCOMPARE(finished, 1);
+    QTRY_COMPARE(w->workArea->windowList(true).size(), config.walls.at(0).windows.size());
+}
+
+void tst_LargestDevice::lostRepliesAreToldOnce()
+{
+    device.reset(new FakeDevice(FakeDeviceConfig::sample()));
+    device->serveUdp(processor.get());
+    connectAndSync();
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+
+    // Frames longer than a reply may be are dropped on the way in: told once, in the status
+    // bar until a sync completes without loss.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(processor->reply('<' + QByteArray(5000, 'x') + '>'));
+    QVERIFY(processor->reply("<temperature,0,550>"));
+    QTRY_COMPARE(watch->count(QStringLiteral("were lost")), 1);
+    QTRY_VERIFY(w->ui->labelstate->text().contains(QStringLiteral("lost")));
+    QVERIFY(processor->reply('<' + QByteArray(5000, 'y') + '>'));
+    QVERIFY(processor->reply("<temperature,0,600>"));
+    QTRY_VERIFY(w->ui->labDevTemp->text().contains(QStringLiteral("38.55")));
+    QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
+
+    // A sync during which replies are lost is not complete: the status bar still says so.
+    device->config().extraAnswers << qMakePair(QByteArray("<webget,matrix,"), '<' + QByteArray(5000, 'z') + '>');
+    finished = 0;
+    w->ui->btnNetwork->click();
+    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
+    QVERIFY2(w->ui->labelstate->text().contains(QStringLiteral("lost")), qPrintable(w->ui->labelstate->text()));
+
+    // A sync without loss clears it.
+    device->config().extraAnswers.clear();
+    finished = 0;
+    w->ui->btnNetwork->click();
+    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
+}
+
+QTEST_MAIN(tst_LargestDevice)
+#include "tst_largestdevice.moc"
