@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMutex>
 #include <QSaveFile>
 #include <QSettings>
@@ -249,6 +250,18 @@ bool writeText(const QString &path, const QString &text, const char *where)
 {
     return writeBytes(path, text.toUtf8(), QIODevice::Text, where,
                       QStringLiteral("Cannot open file for writing: "));
+}
+
+bool writePng(const QString &path, const QImage &picture, const char *where)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG")) {
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "picture not encoded:" << path;
+        return false;
+    }
+    return writeBytes(path, png, QIODevice::NotOpen, where, QStringLiteral("Cannot open file for writing: "));
 }
 
 } // namespace SafeFile
