@@ -5,7 +5,9 @@
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
+#include "matrix/matrixmodel.h"
 #include "video/yzksignalpreview.h"
+#include "wall/workarea.h"
 
 #include <QSettings>
 #include <QTranslator>
@@ -114,8 +116,11 @@ void tst_Appproject::stateFilesAndScenePicturesAreOwnerOnly()
     QVERIFY(files.contains(QStringLiteral("AppInfo/AppLinkInfo.data")));
     QCOMPARE(QDir(root.filePath(QStringLiteral("AppInfo/Snapshoot"))).entryList(QDir::Files).size(), 2);
     const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QStringList open;
     for (const QString &file : files)
-        QVERIFY2(!(QFile::permissions(root.filePath(file)) & others), qPrintable(file));
+        if (QFile::permissions(root.filePath(file)) & others)
+            open << file;
+    QCOMPARE(open, QStringList());
 }
 
 void tst_Appproject::destroyedWithoutCloseJoins()
