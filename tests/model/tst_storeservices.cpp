@@ -164,11 +164,14 @@ void TestStoreServices::wallNamesToChinese()
     QCOMPARE(Globals::getWallInfo(1).name, QString("Lobby wall"));
     QCOMPARE(Globals::getWallInfo(2).name, QString::fromUtf8("监视器"));
     QCOMPARE(Globals::getWallInfo(3).name, QString::fromUtf8("矩阵"));
+    QCOMPARE(Globals::getInputInfo(0, 4).name, QString::fromUtf8("输入通道 5"));
+
     // A name the operator typed stays as typed.
     Globals::setWallName(2, "Monitor room");
+    QCoreApplication::installTranslator(&translator);
     Globals::setDefaultNameTranslate();
+    QCoreApplication::removeTranslator(&translator);
     QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor room"));
-    QCOMPARE(Globals::getInputInfo(0, 4).name, QString::fromUtf8("输入通道 5"));
 }
 
 QTEST_GUILESS_MAIN(TestStoreServices)

@@ -385,9 +385,9 @@ void TestOutputExtern::doubleClickedConfirmSendsOneSet_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("commands");
-    // Four matrix outputs, one forwarded frame each; six monitors (size, six records, grouping).
+    // Four matrix outputs, one forwarded frame each; four monitors (size, four records, grouping).
     QTest::newRow("matrix") << QStringLiteral("btnMatrixChange") << 4;
-    QTest::newRow("monitor") << QStringLiteral("btnMonitorChange") << 8;
+    QTest::newRow("monitor") << QStringLiteral("btnMonitorChange") << 6;
 }
 
 // The question's OK double-clicked, as the window system delivers it (press, release, press,
