@@ -39,19 +39,8 @@ CFGSoureSize::CFGSoureSize(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->groupBox->hide();
-}
-
-void CFGSoureSize::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (fitted)
-        return;
-    fitted = true;
-    // Fitted when first shown, in the skin its owner gave it: the content box alone, without
-    // the room of the hidden window box.
-    layout()->invalidate();
-    layout()->activate();
-    resize(width(), qMax(layout()->minimumSize().height(), sizeHint().height()));
+    // The window box alone: the dialog takes the height it needs, not the form's for two boxes.
+    resize(width(), qMin(height(), sizeHint().height()));
     if (ui->BGSourceSize->minimumWidth() < width() || ui->BGSourceSize->minimumHeight() < height())
         ui->BGSourceSize->setMinimumSize(size());
 }

@@ -31,10 +31,6 @@ public slots:
     void on_btnConSizeConfrim_clicked();
     void on_btnExit_clicked();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     Ui::CFGSoureSize *ui;
-    bool fitted = false;
 };

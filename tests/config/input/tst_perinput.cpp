@@ -5,6 +5,7 @@
 #include "config/input/cfgsouresize.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "tests/config/input/inputdialogkit.h"
 #include "tests/app/boxwatcher.h"
 #include "tests/support/buildertable.h"
@@ -104,6 +105,7 @@ void TestPerInput::cropDialogFitsItsContent_data()
 void TestPerInput::cropDialogFitsItsContent()
 {
     QFETCH(int, language);
+    initResources();
     const int kept = Globals::languageIndex;
     Globals::languageIndex = language;
     CFGSoureSize d;
@@ -111,6 +113,8 @@ void TestPerInput::cropDialogFitsItsContent()
     Globals::languageIndex = kept;
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // The skin's sizes are laid out.
+    QTest::qWait(50);
     auto *content = child<QWidget>(d, "groupBox_2");
     const int contentBottom = content->mapTo(&d, QPoint(0, content->height())).y();
     QVERIFY2(contentBottom <= d.height(), qPrintable(QString::number(contentBottom)));
