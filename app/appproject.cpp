@@ -201,8 +201,6 @@ void Appproject::startLinkThreads()
 bool Appproject::runLogin()
 {
     loginDialog = new Qlogin;
-    loginCloseTimer = new QTimer(this);
-    connect(loginCloseTimer, &QTimer::timeout, this, &Appproject::slogSetLoginAppClose);
     const auto netCard = connect(loginDialog, &Qlogin::sigSendNetCard, linkLoop,
                                  &RsMachineThread::slotSendNetCard);
 
@@ -213,9 +211,8 @@ bool Appproject::runLogin()
     loginDialog = nullptr;
 
     if (result == 0) {
+        // main closes the window unshown.
         loginCancelled = true;
-        // Shown only to be closed again: never on screen.
-        setAttribute(Qt::WA_DontShowOnScreen);
         return false;
     }
     return true;
@@ -265,11 +262,6 @@ void Appproject::createTimers()
 void Appproject::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (loginCancelled) {
-        loginCloseTimer->start(200);
-        QTimer::singleShot(0, this, &QWidget::hide);
-        return;
-    }
     showMainWindowInit();
     if (!firstShow)
         return;
@@ -292,22 +284,10 @@ void Appproject::showEvent(QShowEvent *event)
     }
 }
 
-void Appproject::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (loginCancelled)
-        close();
-}
-
 void Appproject::closeEvent(QCloseEvent *event)
 {
     thisSoftwareClose();
     event->accept();
-}
-
-void Appproject::slogSetLoginAppClose()
-{
-    close();
 }
 
 int Appproject::getWorkState()

@@ -138,7 +138,6 @@ public:
 public slots:
     void thisSoftwareClose();
     int getWorkState();
-    void slogSetLoginAppClose();
 
     // Replies.
     void slotsRecvFromAppServiceData(QString info);
@@ -378,7 +377,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     friend class tst_Appproject;
@@ -597,7 +595,6 @@ private:
     Qlogin *loginDialog = nullptr;
     bool firstShow = true;
     bool loginCancelled = false;
-    QTimer *loginCloseTimer = nullptr;
 
     // Scene preview.
     QTimer *modePreviewTimer = nullptr;

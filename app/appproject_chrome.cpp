@@ -168,8 +168,6 @@ void Appproject::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Appproject::leaveEvent(QEvent *)
 {
-    if (loginCancelled)
-        return;
     setMouseCursor();
 }
 

@@ -77,6 +77,8 @@ bool Commandlayer::saveCommandInfo()
         qCDebug(lcLink) << "Commandlayer::saveCommandInfo" << file.errorString();
         return false;
     }
+    // Holds the processor's address: owner-only like the other state files.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QDataStream out(&file);
     StreamUtil::prepare(out);
     LinkSettingsFile::write(out, f);

@@ -144,7 +144,7 @@ QString ExternSceneStore::savePicture(int number, QWidget *page) const
     const QString path = ProgramRoot::filePath(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QPixmap picture = page ? page->grab() : QPixmap();
-    if (!picture.isNull() && picture.save(path, "PNG"))
+    if (!picture.isNull() && SafeFile::writePng(path, picture.toImage(), "ExternSceneStore::savePicture"))
         return path;
     qWarning() << LOG_WHERE("ExternSceneStore::savePicture") << "picture not saved:" << path;
     return QString();

@@ -5,7 +5,9 @@
 #include "matrix/matrixwidget.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/yzk_msgbox.h"
 
+#include <QMessageBox>
 #include <QtDebug>
 
 namespace {
@@ -181,19 +183,48 @@ void MatrixModel::saveMatrixMode(const QString &name)
 void MatrixModel::loadMatrixMode(int number)
 {
     loadModeFile();
-    for (const ExternModeInfo &scene : scenes.modes) {
-        if (scene.number != number)
-            continue;
+    const ExternModeInfo *scene = nullptr;
+    for (const ExternModeInfo &m : scenes.modes) {
+        if (m.number == number) {
+            scene = &m;
+            break;
+        }
+    }
+    const MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(matrixWallIndex());
+    // A matrix on this computer's port switches only by the frames the page writes: the scene's
+    // switches go out as the tiles' own would, or the recall is refused.
+    const bool localSwitch = scene && ctrl.useSerialPort && !ctrl.customerMatrix;
+    if (localSwitch) {
+        serialPort->open(ctrl.COM, ctrl.BaudRate);
+        if (!serialPort->isOpen()) {
+            qWarning() << LOG_WHERE("MatrixModel::loadMatrixMode") << "scene" << number << "not recalled: the port"
+                       << ctrl.COM << "cannot be opened";
+            YZK_MsgBox::ask(tr("Primit"),
+                            tr("The matrix's serial port %1 cannot be opened: scene %2 was not recalled.")
+                                .arg(ctrl.COM, scene->name),
+                            QMessageBox::Yes, QMessageBox::Yes);
+            return;
+        }
+    }
+    if (scene) {
         const QList<MatrixWidget *> shown = tiles();
-        for (const ExternInfo &record : scene.outputs) {
+        for (const ExternInfo &record : scene->outputs) {
+            if (record.inputs[0] < 0 || record.inputs[0] >= Globals::getMatrixInputCount()) {
+                qWarning() << LOG_WHERE("MatrixModel::loadMatrixMode") << "scene" << number << "output"
+                           << record.extIndex << "names no matrix input (" << record.inputs[0] << "), left as it is";
+                continue;
+            }
             for (MatrixWidget *tile : shown) {
-                if (tile->record().extIndex == record.extIndex) {
-                    tile->setMatrixInfoInit(record);
-                    break;
-                }
+                if (tile->record().extIndex != record.extIndex)
+                    continue;
+                // Shown, kept in the output list (a customer matrix switches here too) ...
+                tile->recallRecord(record);
+                // ... and switched like a drop on the tile.
+                if (localSwitch)
+                    sendMatrixChannel(record.extIndex, record.inputs[0], ExternFrames::outputChannel(record) - 1);
+                break;
             }
         }
-        break;
     }
     if (!customerMatrix())
         Commandlayer::sendMatrixLoadMode(number);

@@ -45,6 +45,12 @@ void MatrixWidget::setMatrixInfoInit(ExternInfo record)
         emit sendMatrixChannel(info.extIndex, info.inputs[0], ExternFrames::outputChannel(info) - 1);
 }
 
+void MatrixWidget::recallRecord(const ExternInfo &record)
+{
+    setMatrixInfoInit(record);
+    writeBack();
+}
+
 void MatrixWidget::setMatrixOutputName(QString name)
 {
     setOutputText(name);

@@ -29,6 +29,8 @@ signals:
 
 public slots:
     void setMatrixInfoInit(ExternInfo record);
+    // A scene's record: shown as setMatrixInfoInit shows it, and kept in the output list.
+    void recallRecord(const ExternInfo &record);
     void setMatrixOutputName(QString name);
     // False when refused (no such input, or no way to switch): the tile is unchanged.
     bool setMatrixInputIndex(int input);

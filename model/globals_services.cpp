@@ -96,6 +96,17 @@ void Globals::setDefaultNameTranslate()
         }
     }
 
+    // The page names of the two pseudo-walls are single words of the same three languages.
+    static const QStringList pageWords[2] = {
+        {QStringLiteral("Monitor"), QString::fromUtf8("监视器"), QString::fromUtf8("監視器")},
+        {QStringLiteral("Matrix"), QString::fromUtf8("矩阵"), QString::fromUtf8("矩陣")}};
+    const QString pageNames[2] = {QObject::tr("Monitor"), QObject::tr("Matrix")};
+    for (int page = 0; page < 2; ++page) {
+        const int i = spliceNumber + page;
+        if (i >= 0 && i < workinfo.size() && pageWords[page].contains(workinfo.at(i).name))
+            workinfo[i].name = pageNames[page];
+    }
+
     const QString wallWord = QObject::tr("VideoWall");
     for (int i = 0; i < workinfo.size(); ++i) {
         const QString name = workinfo.at(i).name;

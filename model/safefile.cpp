@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QMutex>
 #include <QSaveFile>
 #include <QSettings>
@@ -305,6 +306,18 @@ bool writeText(const QString &path, const QString &text, const char *where)
 {
     return writeBytes(path, text.toUtf8(), QIODevice::Text, where,
                       QStringLiteral("Cannot open file for writing: "));
+}
+
+bool writePng(const QString &path, const QImage &picture, const char *where)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG")) {
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "picture not encoded:" << path;
+        return false;
+    }
+    return writeBytes(path, png, QIODevice::NotOpen, where, QStringLiteral("Cannot open file for writing: "));
 }
 
 } // namespace SafeFile

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QImage;
+
 // All-or-nothing access to the binary state files.
 //
 // Files are written readable and writable by their owner only.
@@ -77,5 +79,8 @@ bool ownerOnly(const QString &path, const char *where);
 
 // Text files: written whole through QSaveFile as UTF-8.
 bool writeText(const QString &path, const QString &text, const char *where);
+
+// A picture as a PNG file, owner-only like the other state files.
+bool writePng(const QString &path, const QImage &picture, const char *where);
 
 } // namespace SafeFile

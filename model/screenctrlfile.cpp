@@ -347,6 +347,8 @@ bool write(const QString &path, const QDomDocument &doc, const char *where)
         qWarning().noquote() << LOG_WHERE(where) << "write xml file Error:" << path;
         return false;
     }
+    // Owner-only, as every state file.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QTextStream out(&file);
     out.setCodec(QTextCodec::codecForName("utf-8"));
     doc.save(out, 4, QDomNode::EncodingFromDocument);

@@ -5,9 +5,11 @@
 #include "model/rights.h"
 #include "overlay/cbdgeometry.h"
 #include "overlay/cbdwidget.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_cbdmodules.h"
 
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QtDebug>
 
@@ -111,8 +113,12 @@ void CBDModules::setAddCBDWindow(QRect rect)
         }
     }
     if (!slot) {
-        qDebug() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << "every sub-window of window"
-                 << parentWindowId << "is in use";
+        qWarning() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << "every sub-window of window"
+                   << parentWindowId << "is in use";
+        YZK_MsgBox::ask(tr("Primit"),
+                        tr("This CBD window holds at most %n sub-window(s); close one before drawing another.",
+                           nullptr, subWindows().size()),
+                        QMessageBox::Yes, QMessageBox::Yes);
         return;
     }
 

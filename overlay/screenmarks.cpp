@@ -1,5 +1,6 @@
 #include "overlay/screenmarks.h"
 
+#include "model/globals.h"
 #include "model/logwhere.h"
 
 #include <QColor>
@@ -180,10 +181,13 @@ bool isColorIndex(int index)
 
 void fillColorList(QComboBox *box)
 {
+    // Qt's names are English words: in Chinese the swatch goes with the colour's code instead.
+    const bool english = Globals::languageIndex == 2;
     for (const QString &name : colorNames()) {
+        const QColor colour(name);
         QPixmap swatch(25, 20);
-        swatch.fill(QColor(name));
-        box->addItem(QIcon(swatch), name);
+        swatch.fill(colour);
+        box->addItem(QIcon(swatch), english ? name : colour.name().toUpper());
         box->setIconSize(QSize(25, 20));
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }

@@ -49,7 +49,8 @@ QStringList forwardItems(const QByteArray &payload);
 const QStringList &colorNames();
 bool isColorIndex(int index);
 
-// Fills a combo box with the colour names, each with a 25 x 20 swatch.
+// Fills a combo box with the colour names (in Chinese their "#RRGGBB" codes), each with a
+// 25 x 20 swatch.
 void fillColorList(QComboBox *box);
 
 } // namespace ScreenMarks

@@ -25,7 +25,8 @@ struct StreamUriInfo
 namespace CameraTable {
 
 enum Column { Name = 0, Check, Group, Url, User, Password, Preview, Delete, ColumnCount };
-enum Role { StoredUrlRole = 0x0101, MaskRole };   // Qt::UserRole + 1, + 2
+// DragNameRole: the name a row's drag carries when it is not the shown one (the placeholder row).
+enum Role { StoredUrlRole = 0x0101, MaskRole, DragNameRole };   // Qt::UserRole + 1, + 2, + 3
 
 struct Camera
 {

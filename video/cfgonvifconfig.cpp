@@ -223,8 +223,22 @@ void CFGOnvifConfig::showEvent(QShowEvent *event)
     const QHeaderView *searchHeader = searchView->horizontalHeader();
     searchView->setColumnWidth(SearchNumber, qMax(40, searchHeader->sectionSizeHint(SearchNumber)));
     searchView->setColumnWidth(SearchCheck, qMax(40, searchHeader->sectionSizeHint(SearchCheck)));
-    searchView->setColumnWidth(SearchAdd, qMax(60, searchHeader->sectionSizeHint(SearchAdd)));
+    fitSearchAddColumn();
     fitCameraColumns();
+}
+
+// The skin's buttons may be wider than the header: the column takes its header and whole buttons.
+void CFGOnvifConfig::fitSearchAddColumn()
+{
+    QTableView *view = ui->tableView_SearchIPC;
+    int width = qMax(60, view->horizontalHeader()->sectionSizeHint(SearchAdd));
+    for (int row = 0; row < searchModelIPC->rowCount(); ++row) {
+        if (QWidget *button = view->indexWidget(searchModelIPC->index(row, SearchAdd))) {
+            button->ensurePolished();
+            width = qMax(width, button->sizeHint().width() + 2);
+        }
+    }
+    view->setColumnWidth(SearchAdd, width);
 }
 
 void CFGOnvifConfig::resizeEvent(QResizeEvent *event)
@@ -408,6 +422,7 @@ void CFGOnvifConfig::attachSearchButton(int row)
     add->setProperty("ipaddr", searchModelIPC->item(row, SearchAddress)->data(kIpAddrRole));
     connect(add, &QPushButton::clicked, this, [this, add] { addSearchRow(add->property("row").toInt()); });
     ui->tableView_SearchIPC->setIndexWidget(searchModelIPC->index(row, SearchAdd), add);
+    fitSearchAddColumn();
 }
 
 void CFGOnvifConfig::addSearchRow(int row)

@@ -102,6 +102,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fitSearchAddColumn();
     void fitCameraColumns();
     void appendCamera(const CameraTable::Camera &camera);
     void attachCameraButtons(int row);

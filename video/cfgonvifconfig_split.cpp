@@ -4,11 +4,11 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "video/cameratable.h"
 #include "video/cbdsplitwidget.h"
 #include "video/ipclog.h"
 
 #include <QHeaderView>
-#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -58,15 +58,14 @@ void CFGOnvifConfig::SplitModeSelectInit()
         button->setProperty("splitModel", QStringLiteral("setSplit_%1").arg(style));
         connect(button, &QToolButton::clicked, this, [this, style] { chooseSplitStyle(style); });
     }
-    // The placeholder row under the camera table: dragged, it clears a cell.
-    const QStringList texts{QStringLiteral("null"), QString(), QStringLiteral("NULL"), QString(), QString()};
-    for (int c = 0; c < texts.size(); ++c) {
-        auto *item = new QStandardItem(texts.at(c));
+    // The placeholder row under the camera table, shown empty: dragged, it clears a cell (its
+    // drag carries the name of an empty slot).
+    for (int c = 0; c < placeholderModel->columnCount(); ++c) {
+        auto *item = new QStandardItem;
         item->setEditable(false);
-        if (c == 2)
-            item->setTextAlignment(Qt::AlignCenter);
         placeholderModel->setItem(0, c, item);
     }
+    placeholderModel->item(0, CameraTable::Name)->setData(QStringLiteral("null"), CameraTable::DragNameRole);
     QTableView *view = ui->tableView_ExistedIPC_NULL;
     view->setModel(placeholderModel);
     view->horizontalHeader()->hide();
@@ -75,7 +74,6 @@ void CFGOnvifConfig::SplitModeSelectInit()
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setStyleSheet(view->styleSheet() + QStringLiteral("QTableView{background-color:white;}"));
-    view->setIndexWidget(placeholderModel->index(0, 6), new QPushButton(QStringLiteral("Btn")));
     if (!ui->treeViewOnvif->currentIndex().isValid())
         curInputIndex = 0;
 }

@@ -25,7 +25,8 @@ QMimeData *TableWidgetDrag::rowMimeData(int row) const
     if (!m || row < 0 || row >= m->rowCount())
         return nullptr;
     auto text = [m, row](int column) { return m->index(row, column).data().toString(); };
-    const QString name = text(CameraTable::Name);
+    const QVariant dragName = m->index(row, CameraTable::Name).data(CameraTable::DragNameRole);
+    const QString name = dragName.isValid() ? dragName.toString() : text(CameraTable::Name);
     QString address = text(CameraTable::Url);
     const QString user = text(CameraTable::User);
     const QString password = text(CameraTable::Password);

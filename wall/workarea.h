@@ -52,6 +52,17 @@ public:
     QRect getWorkAreaRect() const { return workAreaRect; }
     const WallInfo &getWallInfo() const { return workinfo; }
     QVector<QRect> getScreenRects() const { return screenRects; }
+    // A screen's number as the canvas draws it: its box inside the screen and its font size.
+    // Screens too small for a readable number carry none (their tool tip names them).
+    struct ScreenLabel
+    {
+        int screen = 0;
+        QRect box;
+        int pixels = 0;
+    };
+    static constexpr int kScreenLabelPixels = 20;
+    static constexpr int kMinScreenLabelPixels = 9;
+    QVector<ScreenLabel> screenLabels() const;
     // The screens of the wall in wall pixels, in record order (columns x rows of them).
     QList<QRect> wallScreenRects() const;
     QSize wallSize() const;
@@ -184,6 +195,7 @@ signals:
     void workAreaScroll(int x, int y, int width, int height);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // The first showing (under the main window's skin) polishes the pool once the program is
     // idle, so that the first scene shows windows that already have their final look.

@@ -356,7 +356,7 @@ QString WorkArea::saveModelPreviewPic(int number)
     // The canvas draws itself, so windows lying over it on the desktop stay out of the picture.
     const QRect area = workAreaRect.adjusted(0, 0, 6, 6).intersected(rect());
     const QPixmap picture = grab(area.isValid() ? area : rect());
-    if (picture.isNull() || !picture.save(folder + fileName, "PNG")) {
+    if (picture.isNull() || !SafeFile::writePng(folder + fileName, picture.toImage(), "WorkArea::saveModelPreviewPic")) {
         qCWarning(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << "picture not saved:" << folder + fileName;
         return QString();
     }

@@ -10,8 +10,11 @@
 #include "ui_workarea.h"
 #include "wall/logcategory.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtDebug>
 
@@ -91,23 +94,57 @@ QRect WorkArea::getWinGeometrySize(QRect wallRect)
     return CanvasGeometry::wallToCanvas(wallRect, workAreaRect, wallSize());
 }
 
+QVector<WorkArea::ScreenLabel> WorkArea::screenLabels() const
+{
+    QVector<ScreenLabel> labels;
+    QFont f = font();
+    for (int k = 0; k < screenRects.size(); ++k) {
+        const QRect inside = screenRects.at(k).adjusted(1, 1, -1, -1);
+        const QString text = QString::number(k + 1);
+        // The largest size that stays inside its screen; below the least readable one, none.
+        for (int pixels = kScreenLabelPixels; pixels >= kMinScreenLabelPixels; --pixels) {
+            f.setPixelSize(pixels);
+            const QFontMetrics fm(f);
+            const QRect box(inside.left() + pixels / 2, inside.top() + 1, fm.horizontalAdvance(text), fm.height());
+            if (inside.contains(box)) {
+                labels.append({k, box, pixels});
+                break;
+            }
+        }
+    }
+    return labels;
+}
+
+bool WorkArea::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        for (int k = 0; k < screenRects.size(); ++k) {
+            if (screenRects.at(k).contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), tr("Screen %1").arg(k + 1), this, screenRects.at(k));
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void WorkArea::paintEvent(QPaintEvent *event)
 {
     // A partial paint leaves what was drawn before elsewhere: only a whole one is known.
     drawnOutline = event->rect().contains(rect()) ? currentOutline() : DrawnOutline();
     QPainter painter(this);
     painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    QFont font = painter.font();
-    font.setPixelSize(20);
-    painter.setFont(font);
     painter.drawRect(workAreaRect);
     if (!Globals::appFullFunction)
         return;
 
     const QPen solid(Qt::black, 1, Qt::SolidLine);
     const QPen dashed(Qt::black, 1, Qt::DashLine);
-    for (int k = 0; k < screenRects.size(); ++k) {
-        const QRect &s = screenRects.at(k);
+    for (const QRect &s : qAsConst(screenRects)) {
         painter.setPen(solid);
         painter.drawRect(s);
         painter.setPen(dashed);
@@ -115,7 +152,13 @@ void WorkArea::paintEvent(QPaintEvent *event)
         const float cy = s.top() + s.height() * 0.5f;
         painter.drawLine(QLineF(cx, s.top(), cx, s.top() + s.height()));
         painter.drawLine(QLineF(s.left(), cy, s.left() + s.width(), cy));
-        painter.drawText(QPoint(s.left() + 10, s.top() + 20), QString::number(k + 1));
+    }
+    painter.setPen(solid);
+    QFont font = painter.font();
+    for (const ScreenLabel &label : screenLabels()) {
+        font.setPixelSize(label.pixels);
+        painter.setFont(font);
+        painter.drawText(label.box, Qt::AlignLeft | Qt::AlignTop, QString::number(label.screen + 1));
     }
 }
 

@@ -764,6 +764,17 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message numerus="yes">
+        <source>This CBD window holds at most %n sub-window(s); close one before drawing another.</source>
+        <translation>
+            <numerusform>This CBD window holds at most %n sub-window; close it before drawing another.</numerusform>
+            <numerusform>This CBD window holds at most %n sub-windows; close one before drawing another.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CFGAddResolution</name>
@@ -4644,6 +4655,17 @@
     </message>
 </context>
 <context>
+    <name>MatrixModel</name>
+    <message>
+        <source>Primit</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>The matrix&apos;s serial port %1 cannot be opened: scene %2 was not recalled.</source>
+        <translation>The matrix&apos;s serial port %1 cannot be opened: scene %2 was not recalled.</translation>
+    </message>
+</context>
+<context>
     <name>MatrixWidget</name>
     <message>
         <source>Form</source>
@@ -5014,6 +5036,10 @@
     <message>
         <source>Whether to replace the existing mode?</source>
         <translation>Whether to replace the existing mode?</translation>
+    </message>
+    <message>
+        <source>Screen %1</source>
+        <translation>Screen %1</translation>
     </message>
 </context>
 <context>
@@ -5413,7 +5439,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation type="vanished">null</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,16 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message numerus="yes">
+        <source>This CBD window holds at most %n sub-window(s); close one before drawing another.</source>
+        <translation>
+            <numerusform>此CBD窗口最多容纳 %n 个子窗口，请先关闭一个再绘制。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CFGAddResolution</name>
@@ -4644,6 +4654,17 @@
     </message>
 </context>
 <context>
+    <name>MatrixModel</name>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The matrix&apos;s serial port %1 cannot be opened: scene %2 was not recalled.</source>
+        <translation>无法打开矩阵串口 %1：场景 %2 未调用。</translation>
+    </message>
+</context>
+<context>
     <name>MatrixWidget</name>
     <message>
         <source>Form</source>
@@ -5014,6 +5035,10 @@
     <message>
         <source>Whether to replace the existing mode?</source>
         <translation>是否替换已有模式？</translation>
+    </message>
+    <message>
+        <source>Screen %1</source>
+        <translation>屏幕 %1</translation>
     </message>
 </context>
 <context>
@@ -5413,7 +5438,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation type="vanished">null</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,16 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message numerus="yes">
+        <source>This CBD window holds at most %n sub-window(s); close one before drawing another.</source>
+        <translation>
+            <numerusform>此CBD視窗最多容納 %n 個子視窗，請先關閉一個再繪製。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CFGAddResolution</name>
@@ -4644,6 +4654,17 @@
     </message>
 </context>
 <context>
+    <name>MatrixModel</name>
+    <message>
+        <source>Primit</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The matrix&apos;s serial port %1 cannot be opened: scene %2 was not recalled.</source>
+        <translation>無法打開矩陣串口 %1：場景 %2 未調用。</translation>
+    </message>
+</context>
+<context>
     <name>MatrixWidget</name>
     <message>
         <source>Form</source>
@@ -5014,6 +5035,10 @@
     <message>
         <source>Whether to replace the existing mode?</source>
         <translation>是否取代已有模式？</translation>
+    </message>
+    <message>
+        <source>Screen %1</source>
+        <translation>屏幕 %1</translation>
     </message>
 </context>
 <context>
@@ -5413,7 +5438,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation type="vanished">null</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
+#include "matrix/matrixmodel.h"
 #include "video/yzksignalpreview.h"
+#include "wall/workarea.h"
 
 #include <QSettings>
 #include <QTranslator>
@@ -19,6 +21,7 @@ private slots:
     void initTestCase();
     void cancelledLoginWritesNothing();
     void fullStartAndCloseSavesAndJoins();
+    void stateFilesAndScenePicturesAreOwnerOnly();
     void destroyedWithoutCloseJoins();
     void restartPathSavesOnce();
     void previewTiles_data();
@@ -50,14 +53,13 @@ void tst_Appproject::cancelledLoginWritesNothing()
     TempProgramRoot root;
     DrivenWindow d(QStringLiteral("login=cancel"));
     Appproject &w = *d.window;
-    QVERIFY(w.loginCancelled);
+    QVERIFY(w.loginWasCancelled());
     QVERIFY(!w.workArea);
-    QVERIFY(w.testAttribute(Qt::WA_DontShowOnScreen));
 
-    w.show();
-    // Hidden at once and closed, by the hide handler or the 200 ms timer.
-    QTRY_VERIFY(!w.isVisible());
-    QTRY_VERIFY(w.linkStopped);
+    // As main does: closed without being shown.
+    w.close();
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.linkStopped);
     QVERIFY(threadsJoined(w));
     QCOMPARE(filesBelow(root.path()), QStringList());
 }
@@ -97,6 +99,28 @@ void tst_Appproject::fullStartAndCloseSavesAndJoins()
     QCOMPARE(s.value(QStringLiteral("/config/Language")).toInt(), 2);
     QCOMPARE(s.value(QStringLiteral("/config/btnDisconnect")).toString(), QStringLiteral("true"));
     QCOMPARE(s.value(QStringLiteral("/Preview/PreviewBoardNum")).toInt(), 1);
+}
+
+// What a session leaves in the program folder, scene pictures included, is its user's alone.
+void tst_Appproject::stateFilesAndScenePicturesAreOwnerOnly()
+{
+    TempProgramRoot root;
+    DrivenWindow d(QStringLiteral("login=super:Kelpa472"));
+    Appproject &w = *d.window;
+    w.show();
+    QVERIFY(w.workArea->saveMode(1, QStringLiteral("Splice")));
+    w.matrixModel->saveMatrixMode(QStringLiteral("Matrix"));
+    QVERIFY(w.close());
+
+    const QStringList files = filesBelow(root.path());
+    QVERIFY(files.contains(QStringLiteral("AppInfo/AppLinkInfo.data")));
+    QCOMPARE(QDir(root.filePath(QStringLiteral("AppInfo/Snapshoot"))).entryList(QDir::Files).size(), 2);
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QStringList open;
+    for (const QString &file : files)
+        if (QFile::permissions(root.filePath(file)) & others)
+            open << file;
+    QCOMPARE(open, QStringList());
 }
 
 void tst_Appproject::destroyedWithoutCloseJoins()

@@ -6,7 +6,9 @@
 #include "matrix/matrixmodel.h"
 #include "matrix/matrixwidget.h"
 #include "model/globals.h"
+#include "tests/app/boxwatcher.h"
 #include "tests/app/windowfixture.h"
+#include "tests/matrix/matrixfixture.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -32,6 +34,8 @@ private Q_SLOTS:
     void cycleRecallsTheBoundMatrixScene();
     void matrixPageSavesAndRecallsBoundScenes();
     void matrixPageCyclesItsOwnScenes();
+    void localPortRecallSwitchesTheMatrix_data();
+    void localPortRecallSwitchesTheMatrix();
 
 private:
     // A customer matrix on `port`, one row of two outputs, scenes bound to `boundWall`; the
@@ -209,6 +213,60 @@ void TestMatrixBinding::matrixPageCyclesItsOwnScenes()
     QCOMPARE(kept.at(n + 1).cycleList.size(), 2);
     QCOMPARE(kept.at(n + 1).cycleList.at(1).number, 2);
     QVERIFY(kept.at(0).cycleList.isEmpty());
+}
+
+void TestMatrixBinding::localPortRecallSwitchesTheMatrix_data()
+{
+    QTest::addColumn<bool>("portOpens");
+    QTest::addColumn<bool>("fromCycle");
+    QTest::newRow("cycle") << true << true;
+    QTest::newRow("bound splice scene") << true << false;
+    QTest::newRow("port gone") << false << true;
+}
+
+// A matrix of the processor's kind on this computer's port: a recall writes the scene's switches
+// on the port as drops on the tiles do, and the tiles and the stored outputs follow; a port that
+// cannot be opened refuses the recall and says so.
+void TestMatrixBinding::localPortRecallSwitchesTheMatrix()
+{
+    QFETCH(bool, portOpens);
+    QFETCH(bool, fromCycle);
+    Appproject *w = driven->window.get();
+    auto *page = w->findChild<MatrixModel *>();
+    const int n = Globals::spliceNumber;
+    setUpMatrix(pty->endA(), 0, true, 9);
+    WallInfo m = Globals::getWallInfo(n);
+    m.matrixCtrlInfo.customerMatrix = false;
+    Globals::setWallInfo(m, n);
+    page->setMatrixModelInit();
+    page->saveMatrixMode(QStringLiteral("MxA"));
+    const int number = page->getModeList(0).number;
+
+    dropInput(tileOf(*page, 0), QStringLiteral("2_-1_"));
+    QCOMPARE(PtyPair::read(*far, 14).toHex(), QByteArray("f00f030902800300000000000000"));
+    QCOMPARE(tileOf(*page, 0)->inputName(), Globals::getMatrixInputInfo(2).name);
+    if (!portOpens) {
+        m.matrixCtrlInfo.COM = pty->endA() + QStringLiteral("-gone");
+        Globals::setWallInfo(m, n);
+    }
+
+    BoxWatcher boxes(true);
+    // The matrix page's own cycle, or the cycle of the splice wall the scenes are bound to.
+    w->setCurWorkState(fromCycle ? n + 1 : 0, false);
+    w->slotCirculatingMode(number);
+    const int shown = portOpens ? 9 : 2;
+    QCOMPARE(tileOf(*page, 0)->inputName(), Globals::getMatrixInputInfo(shown).name);
+    QCOMPARE(Globals::getMatrixOutputInfo(0).inputs[0], shown);
+    if (portOpens) {
+        // Output 1 (channel 0) carries input 9, output 2 (channel 1) input 0, each plus 1.
+        QCOMPARE(PtyPair::read(*far, 28).toHex(),
+                 QByteArray("f00f030902800a00000000000000f00f030902800001000000000000"));
+        QVERIFY(boxes.boxes.isEmpty());
+    } else {
+        QCOMPARE(PtyPair::read(*far, 1, 300), QByteArray());
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY2(boxes.boxes.first().contains(QStringLiteral("MxA")), qPrintable(boxes.boxes.first()));
+    }
 }
 
 QTEST_MAIN(TestMatrixBinding)

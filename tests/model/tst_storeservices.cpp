@@ -17,6 +17,10 @@ public:
             return QString::fromUtf8("输入通道 ");
         if (qstrcmp(source, "VideoWall") == 0)
             return QString::fromUtf8("拼接墙");
+        if (qstrcmp(source, "Monitor") == 0)
+            return QString::fromUtf8("监视器");
+        if (qstrcmp(source, "Matrix") == 0)
+            return QString::fromUtf8("矩阵");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -148,6 +152,9 @@ void TestStoreServices::wallNamesToChinese()
 {
     Globals::setWallName(0, "VideoWall 7");
     Globals::setWallName(1, "Lobby wall");
+    // The page names an English start gave the monitor and matrix records.
+    Globals::setWallName(2, "Monitor");
+    Globals::setWallName(3, "Matrix");
     SimplifiedChinese translator;
     QCoreApplication::installTranslator(&translator);
     Globals::setDefaultNameTranslate();
@@ -155,8 +162,16 @@ void TestStoreServices::wallNamesToChinese()
 
     QCOMPARE(Globals::getWallInfo(0).name, QString::fromUtf8("拼接墙 1"));
     QCOMPARE(Globals::getWallInfo(1).name, QString("Lobby wall"));
-    QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor"));
+    QCOMPARE(Globals::getWallInfo(2).name, QString::fromUtf8("监视器"));
+    QCOMPARE(Globals::getWallInfo(3).name, QString::fromUtf8("矩阵"));
     QCOMPARE(Globals::getInputInfo(0, 4).name, QString::fromUtf8("输入通道 5"));
+
+    // A name the operator typed stays as typed.
+    Globals::setWallName(2, "Monitor room");
+    QCoreApplication::installTranslator(&translator);
+    Globals::setDefaultNameTranslate();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor room"));
 }
 
 QTEST_GUILESS_MAIN(TestStoreServices)

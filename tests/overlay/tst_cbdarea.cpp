@@ -29,6 +29,7 @@ private Q_SLOTS:
     void newSubWindowWithoutLiveInputHasNoSource();
     void areaHoldsAtMostItsWindowCount_data();
     void areaHoldsAtMostItsWindowCount();
+    void extraBandIsRefusedAndTold();
     void closingFreesTheNumber();
     void doubleClickSnapsAndSendsOneMoveAfterTheTimer();
     void dragStaysInsideAndSendsOnRelease();
@@ -199,13 +200,41 @@ void TestCbdArea::areaHoldsAtMostItsWindowCount()
 
     const QRect bands[5] = {{0, 0, 200, 100}, {300, 0, 200, 100}, {0, 200, 200, 100}, {300, 200, 200, 100},
                             {600, 300, 200, 100}};
+    ModalDriver driver;
     for (const QRect &r : bands)
         other->setAddCBDWindow(r);
+    QCOMPARE(driver.boxes.size(), 5 - windows);
     QCOMPARE(startingWith(takeSent(), "<openchild,8,").size(), windows);
     int visible = 0;
     for (cbdWidget *sub : other->subWindows())
         visible += sub->isVisibleTo(other) ? 1 : 0;
     QCOMPARE(visible, windows);
+}
+
+// A band drawn on an area of two levels that already shows both is refused, and the operator
+// is told why nothing appeared.
+void TestCbdArea::extraBandIsRefusedAndTold()
+{
+    CBDInfo info = Globals::getCBDInfo(0, 0);
+    info.levelMask = 3;
+    info.levelCount = 2;
+    Globals::setCBDInfo(0, 0, info);
+    delete area;
+    area = new CBDModules(host.get());
+    area->setGeometry(0, 0, 960, 540);
+    area->setCBDWindowInit(kWindow, 0, 0);
+    area->show();
+
+    QVERIFY(band(QPoint(0, 0), QPoint(200, 100)));
+    QVERIFY(band(QPoint(300, 0), QPoint(500, 100)));
+    takeSent();
+    ModalDriver driver;
+    QVERIFY(!band(QPoint(0, 200), QPoint(200, 300)));
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.first().text,
+             QStringLiteral("This CBD window holds at most 2 sub-window(s); close one before drawing another."));
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(takeSent(), QStringList{});
 }
 
 void TestCbdArea::closingFreesTheNumber()

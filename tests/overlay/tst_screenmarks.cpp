@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "link/commandlayer.h"
+#include "model/globals.h"
 #include "overlay/screenmarks.h"
 #include "tests/support/buildertable.h"
 
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void forwardedText();
+    void colourList_data();
     void colourList();
 };
 
@@ -131,13 +133,31 @@ void TestScreenMarks::forwardedText()
                                 "<forward,01,000F,0F,00,04,00,00,F7,F8,00,04,34,78,00,04,07,00>"}));
 }
 
+void TestScreenMarks::colourList_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("black");
+    QTest::newRow("English") << 2 << QStringLiteral("black");
+    QTest::newRow("Simplified Chinese") << 0 << QStringLiteral("#000000");
+    QTest::newRow("Traditional Chinese") << 1 << QStringLiteral("#000000");
+}
+
+// Qt's colour names are English: Chinese lists show the colours' codes, in the same order.
 void TestScreenMarks::colourList()
 {
+    QFETCH(int, language);
+    QFETCH(QString, black);
+    const int kept = Globals::languageIndex;
+    Globals::languageIndex = language;
     QComboBox box;
     fillColorList(&box);
+    Globals::languageIndex = kept;
     QCOMPARE(box.count(), QColor::colorNames().size());
-    QCOMPARE(box.itemText(7), QStringLiteral("black"));
-    QCOMPARE(box.itemText(0), QColor::colorNames().first());
+    QCOMPARE(box.itemText(7), black);
+    for (int i = 0; i < box.count(); ++i) {
+        QCOMPARE(box.itemText(i) == QColor::colorNames().at(i), language == 2);
+        QCOMPARE(box.itemIcon(i).pixmap(25, 20).toImage().pixelColor(3, 3), QColor(QColor::colorNames().at(i)));
+    }
     QCOMPARE(box.iconSize(), QSize(25, 20));
     QVERIFY(!box.itemIcon(7).isNull());
     QVERIFY(!box.itemData(7).isValid());

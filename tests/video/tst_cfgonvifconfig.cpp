@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QPushButton>
+#include <QTableView>
+
 #include "tests/support/spywait.h"
 
 #include <QLineEdit>
@@ -175,6 +178,16 @@ void TestCfgOnvifConfig::searchFillsRows()
     QTRY_VERIFY(!dialog->waitBox()->isVisible());
     QStandardItemModel *found = dialog->searchModel();
     QCOMPARE(found->rowCount(), 2);
+    // In the program's skin each row's Add button has the whole of its column.
+    dialog->setStyleSheet(Globals::getStyleSheet());
+    dialog->show();
+    auto *searchView = dialog->findChild<QTableView *>("tableView_SearchIPC");
+    for (int row = 0; row < 2; ++row) {
+        auto *add = qobject_cast<QPushButton *>(searchView->indexWidget(found->index(row, 3)));
+        QVERIFY(add);
+        QVERIFY2(add->sizeHint().width() <= searchView->columnWidth(3),
+                 qPrintable(QStringLiteral("%1 > %2").arg(add->sizeHint().width()).arg(searchView->columnWidth(3))));
+    }
     QCOMPARE(found->item(0, 2)->text(), QStringLiteral("127.0.0.11"));
     QCOMPARE(found->item(1, 0)->text(), QStringLiteral("2"));
 
@@ -353,10 +366,16 @@ void TestCfgOnvifConfig::dropBindsACamera()
     }
 }
 
+// The row under the camera table shows nothing at all; dragged onto a cell it empties it.
 void TestCfgOnvifConfig::dropOfTheEmptyRowClears()
 {
     openDialog();
     auto *placeholder = dialog->findChild<TableWidgetDrag *>("tableView_ExistedIPC_NULL");
+    for (int c = 0; c < placeholder->model()->columnCount(); ++c) {
+        const QModelIndex cell = placeholder->model()->index(0, c);
+        QCOMPARE(cell.data().toString(), QString());
+        QVERIFY(!placeholder->indexWidget(cell));
+    }
     QScopedPointer<QMimeData> data(placeholder->rowMimeData(0));
     QVERIFY(data);
     cbdSplitWidget cell;

@@ -9,7 +9,9 @@
 #include "wall/workwingroup.h"
 #include "wall/workwinstyle.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
+#include <QToolTip>
 #include <QRegion>
 
 #include <memory>
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void cleanup();
 
     void geometryOfA4x2Wall();
+    void screenNumbersOnlyWhereTheyFit_data();
+    void screenNumbersOnlyWhereTheyFit();
     void fullFunctionOffFillsTheWidget();
     void newWallRepaintsTheOldAndTheNewOutline();
     void poolClassesFollowTheLivePreviewFlag_data();
@@ -112,6 +116,43 @@ void TestWorkArea::geometryOfA4x2Wall()
     QCOMPARE(screens.last(), QRect(746, 304, 246, 184));
     QCOMPARE(area->getWinGeometrySize(QRect(1920, 1080, 1920, 1080)), QRect(254, 304, 246, 184));
     QCOMPARE(area->getWinSize(QRect(254, 304, 246, 184)), QRect(1920, 1080, 1920, 1080));
+}
+
+void TestWorkArea::screenNumbersOnlyWhereTheyFit_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("labelled");
+    QTest::newRow("4 x 2") << 4 << 2 << 8;
+    QTest::newRow("48 x 3") << 48 << 3 << 0;
+    QTest::newRow("16 x 2") << 16 << 2 << 32;
+}
+
+// Every number the canvas draws lies inside its own screen, so none runs into another; a
+// screen without room for one is named by its tool tip.
+void TestWorkArea::screenNumbersOnlyWhereTheyFit()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, labelled);
+    Globals::setWallInfo(makeWall(0, columns, rows), 0);
+    makeCanvas(Globals::getWallInfo(0));
+    const QVector<QRect> screens = area->getScreenRects();
+    QCOMPARE(screens.size(), columns * rows);
+    const QVector<WorkArea::ScreenLabel> labels = area->screenLabels();
+    QCOMPARE(labels.size(), labelled);
+    for (const WorkArea::ScreenLabel &label : labels) {
+        QVERIFY(screens.at(label.screen).adjusted(1, 1, -1, -1).contains(label.box));
+        QVERIFY(label.pixels >= WorkArea::kMinScreenLabelPixels);
+    }
+    if (labelled == columns * rows)
+        QCOMPARE(labels.first().pixels, int(WorkArea::kScreenLabelPixels));
+
+    const QRect last = screens.last();
+    QHelpEvent help(QEvent::ToolTip, last.center(), area->mapToGlobal(last.center()));
+    QApplication::sendEvent(area, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Screen %1").arg(columns * rows));
+    QToolTip::hideText();
 }
 
 namespace {

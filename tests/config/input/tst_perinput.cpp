@@ -5,6 +5,7 @@
 #include "config/input/cfgsouresize.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "tests/config/input/inputdialogkit.h"
 #include "tests/app/boxwatcher.h"
 #include "tests/support/buildertable.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void cleanup();
 
     void cropShowsAndConfirms();
+    void cropDialogFitsItsContent_data();
+    void cropDialogFitsItsContent();
     void cropDeclinedEmitsNothing();
     void cropStartPastEndRefused_data();
     void cropStartPastEndRefused();
@@ -89,6 +92,36 @@ void TestPerInput::init()
 void TestPerInput::cleanup()
 {
     root.reset();
+}
+
+void TestPerInput::cropDialogFitsItsContent_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Simplified Chinese") << 0;
+    QTest::newRow("English") << 2;
+}
+
+// Shown in the skin, the dialog is as high as its title and content box: no empty half below.
+void TestPerInput::cropDialogFitsItsContent()
+{
+    QFETCH(int, language);
+    initResources();
+    const int kept = Globals::languageIndex;
+    Globals::languageIndex = language;
+    CFGSoureSize d;
+    d.setStyleSheet(Globals::getStyleSheet());
+    Globals::languageIndex = kept;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // The skin's sizes are laid out.
+    QTest::qWait(50);
+    auto *content = child<QWidget>(d, "groupBox_2");
+    const int contentBottom = content->mapTo(&d, QPoint(0, content->height())).y();
+    QVERIFY2(contentBottom <= d.height(), qPrintable(QString::number(contentBottom)));
+    // What is left below the box: the layouts' margins and the small spacer.
+    QVERIFY2(d.height() - contentBottom <= 40,
+             qPrintable(QStringLiteral("%1 of %2 empty").arg(d.height() - contentBottom).arg(d.height())));
+    QVERIFY(child<QPushButton>(d, "btnConSizeConfrim")->isVisible());
 }
 
 void TestPerInput::cropShowsAndConfirms()

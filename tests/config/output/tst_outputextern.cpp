@@ -6,6 +6,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "tests/app/msgboxanswer.h"
+#include "widgets/yzk_msgbox.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
@@ -13,7 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -40,6 +44,8 @@ private slots:
     void createLeavesNoOldFields();
     void tilesFollowTheirRecords();
     void modifyWithoutLinkTellsTheOperator();
+    void doubleClickedConfirmSendsOneSet_data();
+    void doubleClickedConfirmSendsOneSet();
 
 private:
     void open();
@@ -373,6 +379,56 @@ void TestOutputExtern::modifyWithoutLinkTellsTheOperator()
     for (const QString &text : m_boxes->texts)
         QVERIFY2(text.startsWith(QStringLiteral("Nothing was sent")), qPrintable(text));
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
+}
+
+void TestOutputExtern::doubleClickedConfirmSendsOneSet_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("commands");
+    // Four matrix outputs, one forwarded frame each; four monitors (size, four records, grouping).
+    QTest::newRow("matrix") << QStringLiteral("btnMatrixChange") << 4;
+    QTest::newRow("monitor") << QStringLiteral("btnMonitorChange") << 6;
+}
+
+// The question's OK double-clicked, as the window system delivers it (press, release, press,
+// release, one after the other in the queue): the Modify goes out once.
+void TestOutputExtern::doubleClickedConfirmSendsOneSet()
+{
+    QFETCH(QString, button);
+    QFETCH(int, commands);
+    m_boxes.reset();
+    open();
+    // A MOUT output, as the operator set it.
+    QTest::mouseClick(tiles("WdgtMatixEditPanel").at(1), Qt::LeftButton);
+    child<QComboBox>("cmbMatrixBoardType")->setCurrentIndex(1);
+    QCOMPARE(Globals::getMatrixOutputInfo(1).boardType, 130);
+
+    int asked = 0;
+    QTimer poll;
+    QList<QPointer<YZK_MsgBox>> seen;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<YZK_MsgBox *>(w);
+            if (!box || !box->isVisible() || seen.contains(box))
+                continue;
+            seen << box;
+            ++asked;
+            auto *ok = box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"));
+            const QPoint at = ok->rect().center();
+            const QPoint global = ok->mapToGlobal(at);
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QCoreApplication::postEvent(ok, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+            }
+        }
+    });
+    poll.start(5);
+    child<QPushButton>(qPrintable(button))->click();
+    QTest::qWait(50);
+    poll.stop();
+    QCOMPARE(asked, 1);
+    QCOMPARE(BuilderTable::takeOutgoingTexts().size(), commands);
 }
 
 QTEST_MAIN(TestOutputExtern)
