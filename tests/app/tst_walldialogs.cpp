@@ -317,6 +317,10 @@ void tst_WallDialogs::superSavesMatrixScenesOnAFirstStart()
     QCOMPARE(Globals::getCurrentUser().wallRights.size(), Globals::spliceNumber + 2);
 
     enableExternPages();
+    // Matrix scenes bound to the walls: the matrix page saves them.
+    WallInfo matrix = Globals::getWallInfo(Globals::spliceNumber);
+    matrix.matrixCtrlInfo.independentCtrl = true;
+    Globals::setWallInfo(matrix, Globals::spliceNumber);
     wallButton(Globals::spliceNumber + 1)->click();
     QCOMPARE(w->getWorkState(), Globals::spliceNumber + 1);
     bool asked = false;
