@@ -197,7 +197,7 @@ public slots:
     void setMonitorSpaceInit();
     void setMatrixSpaceInit();
     void setGroupBoxScreenWallInit();
-    void setNewWorkSpace(int unused);
+    void setNewWorkSpace(int wall);
     void on_btnSpliceInput_clicked();
     void on_btnSpliceMode_clicked();
     void on_btnLoadMode_clicked();

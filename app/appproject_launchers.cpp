@@ -275,6 +275,8 @@ void Appproject::refreshAfterOverlayDialog()
 }
 
 // Colour and blending change the wall's screens: everything drawn from the wall is rebuilt.
+// The windows stored before the dialog stay: the processor keeps them, so the canvas shows them
+// again from the wall record once the work state is set (which empties the canvas).
 void Appproject::reloadWallAfterDialog()
 {
     workArea->setWallInfoInit(Globals::getWallInfo(workState));
@@ -282,6 +284,7 @@ void Appproject::reloadWallAfterDialog()
     setGroupBoxScreenWallInit();
     setSpliceModeInit();
     setCurWorkState(workState, true);
+    workArea->setWallInfoInit(Globals::getWallInfo(workState));
     matrixModel->setMatrixModelInit();
     monitorModel->setMonitorModelInit();
     setMatrixInputInit();

@@ -394,12 +394,17 @@ void Appproject::on_btnShowMonitSpace_clicked()
     monitorSpaceShown = !monitorSpaceShown;
 }
 
-// A dialog rebuilt the wall's screens: the old windows and scenes no longer fit it.
-void Appproject::setNewWorkSpace(int)
+// A dialog rebuilt a wall's screens: the old windows and scenes no longer fit it. The reset names
+// the wall the dialog rebuilt, also while this window shows the monitor or matrix page.
+void Appproject::setNewWorkSpace(int wall)
 {
-    workArea->setWallInfoInit(Globals::getWallInfo(workState));
+    const int rebuilt = wall >= 0 && wall < Globals::spliceNumber ? wall : workState;
+    workArea->setWallInfoInit(Globals::getWallInfo(rebuilt));
     workArea->setCleanAllWin(true);
     workArea->saveWorkWinInfo();
-    pendingScenes.clear(); // what waited belongs to the list cleared
+    if (rebuilt == workState)
+        pendingScenes.clear(); // what waited belongs to the list cleared
     workArea->setModelListClear();
+    if (rebuilt != workState)
+        workArea->setWallInfoInit(Globals::getWallInfo(workState));
 }

@@ -1,8 +1,11 @@
 #include "app/appsettings.h"
 
+#include "model/backupfile.h"
 #include "model/globals.h"
+#include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
+#include "model/statefiles.h"
 #include "widgets/logcategory.h"
 
 #include <QCoreApplication>
@@ -40,10 +43,82 @@ QString readText(const QVariant &value, const QString &def)
     return value.isValid() ? value.toString() : def;
 }
 
+namespace {
+
+struct IntRange
+{
+    const char *key;
+    int def;
+    int min;
+    int max;
+};
+
+// The numbers of the file and the values each may take. The wall count comes first: the wall
+// indexes are bounded by it.
+QList<IntRange> intRanges(int walls)
+{
+    return {
+        {"/config/spliceNumber", 1, 1, BackupFile::kMaxSpliceWalls},
+        {"/config/currSWallIndex", 0, 0, walls - 1},
+        {"/config/WorkState", 0, 0, walls + 1},
+        {"/config/Language", 2, 0, 2},
+        {"/config/logoType", 0, 0, 4},
+        {"/config/screenCtrl", 0, 0, 255},
+        {"/config/userIndex", 2, 0, int(StateFiles::kMaxUsers) - 1},
+        {"/config/cbdSource", 0, 0, 1},
+        {"/config/CurPlayerMID", 0, 0, 255},
+        {"/Preview/PreviewBoardNum", 1, 1, 2},
+        {"/config/Left", 0, -kMaxWindowExtent, kMaxWindowExtent},
+        {"/config/Top", 0, -kMaxWindowExtent, kMaxWindowExtent},
+        {"/config/Width", 1024, 1, kMaxWindowExtent},
+        {"/config/Height", 675, 1, kMaxWindowExtent},
+    };
+}
+
+} // namespace
+
+QStringList keepOutOfRange()
+{
+    const char *const where = "AppSettings::keepOutOfRange";
+    if (!QFileInfo::exists(filePath()))
+        return {};
+    QStringList bad;
+    {
+        QSettings s(filePath(), QSettings::IniFormat);
+        const QVariant count = s.value(QStringLiteral("/config/spliceNumber"));
+        const int n = readInt(count, 1);
+        const int walls = n >= 1 && n <= BackupFile::kMaxSpliceWalls ? n : 1;
+        for (const IntRange &r : intRanges(walls)) {
+            const QVariant v = s.value(QLatin1String(r.key));
+            if (!v.isValid())
+                continue;
+            const int value = readInt(v, r.def);
+            if (value < r.min || value > r.max) {
+                qCWarning(lcApp).noquote() << LOG_WHERE(where) << r.key << "=" << v.toString() << "outside"
+                                           << r.min << ".." << r.max;
+                bad << QLatin1String(r.key);
+            }
+        }
+    }
+    if (bad.isEmpty())
+        return bad;
+    // Kept as it was and told once: the defaults are written over the bad values.
+    if (SafeFile::keepDamaged(filePath(), where).isEmpty())
+        return bad;
+    QSettings s(filePath(), QSettings::IniFormat);
+    for (const IntRange &r : intRanges(1)) {
+        if (bad.contains(QLatin1String(r.key)))
+            s.setValue(QLatin1String(r.key), r.def);
+    }
+    s.sync();
+    return bad;
+}
+
 void loadStartupSettings()
 {
     // A file Qt cannot parse is kept aside; the defaults stand in and the next save starts anew.
     SafeFile::keepDamagedIni(filePath(), "AppSettings::loadStartupSettings");
+    keepOutOfRange();
     if (QFileInfo::exists(filePath()))
         SafeFile::ownerOnly(filePath(), "AppSettings::loadStartupSettings");
     QSettings s(filePath(), QSettings::IniFormat);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QTranslator;
@@ -18,7 +19,16 @@ bool readBool(const QVariant &value, bool def);
 int readInt(const QVariant &value, int def);
 QString readText(const QVariant &value, const QString &def);
 
-// Reads the start-up keys into the store, in the order the file documents them.
+// Window coordinates and sizes beyond this are not a screen's.
+constexpr int kMaxWindowExtent = 65535;
+
+// A file with a number outside its range (a wall count of 2147483647, a wall index past the
+// walls) is kept beside itself as damaged, to be told to the operator, and the defaults are
+// written in place of those numbers. The keys that were out of range.
+QStringList keepOutOfRange();
+
+// Reads the start-up keys into the store, in the order the file documents them; numbers out of
+// range are mended first (keepOutOfRange).
 void loadStartupSettings();
 
 // "/config/LChanged" back to false after a start. A file that already says false (or is

@@ -125,6 +125,8 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         e.savedInputs = Globals::wallInputList.at(cur).inputs;
 
     Globals::setGlobalsInfoInit(true, true);
+    // Every account holds one wall record per wall of the new count.
+    Globals::fitUserWallRights();
     kept.restore();
     e.resetLeftWidget = true;
 

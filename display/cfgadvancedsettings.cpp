@@ -83,7 +83,8 @@ void CFGAdvancedSettings::showEvent(QShowEvent *event)
         ui->cmbxScnWall->clear();
         for (int w = 0; w < Globals::spliceNumber; ++w)
             ui->cmbxScnWall->addItem(Globals::getWallInfo(w).name);
-        ui->cmbxScnWall->setCurrentIndex(0);
+        // The wall whose record the fields hold.
+        ui->cmbxScnWall->setCurrentIndex(wallIndex);
     }
     if (firstShow) {
         setShowInit(false);
@@ -252,6 +253,10 @@ QString CFGAdvancedSettings::protocolIndexToQString(const QString &kind, int pro
 
 void CFGAdvancedSettings::on_cmbxScnWall_currentIndexChanged(int index)
 {
+    // The record shown is the record edited.
+    if (index < 0 || index >= Globals::spliceNumber)
+        return;
+    wallIndex = index;
     setProtocolUIToInit(index);
 }
 

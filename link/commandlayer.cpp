@@ -81,6 +81,9 @@ void Commandlayer::setLinkState(LinkState state)
     }
     if (!linkCmd.isEmpty())
         pushControlQueue(linkCmd);
+    // A link check is answered like a query: one left unanswered shows as silence.
+    if (state == LinkNetwork || state == LinkSerialPort)
+        ++queryCount;
     qCDebug(lcLink).noquote() << "linkCmd:" + QString::fromLatin1(linkCmd);
 }
 

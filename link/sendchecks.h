@@ -9,8 +9,8 @@ namespace SendChecks {
 // or -1 when every screen can go.
 int unsendableScreen(int wall);
 
-// How many queries ("<webget,", "<get,") have gone to the link so far: the processor owes an
-// answer to each.
+// How many queries ("<webget,", "<get,", and the link checks) have gone to the link so far: the
+// processor owes an answer to each.
 quint64 queriesSent();
 
 } // namespace SendChecks

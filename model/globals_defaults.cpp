@@ -280,4 +280,6 @@ void Globals::setPermissionsInfoInit()
 {
     if (!loadPermissionsInfo())
         setUserPermissionInit();
+    // A file written for another wall count.
+    fitUserWallRights();
 }

@@ -21,10 +21,24 @@ enum Code {
 constexpr int kFirst = MxIn;
 constexpr int kLast = DpHdmi;
 
-// The name a channel table shows for a kept code: a code outside 1..7 reads as "MIN".
+// Records made before the class was read from the processor carry 0, which meant MX_IN.
+constexpr int kUnset = 0;
+
+// The name a channel table shows for a kept code: 0 reads as "MX_IN", any other code outside
+// 1..7 as "MIN".
 inline QString cellName(int code)
 {
+    if (code == kUnset)
+        return TypeNames::getInputTypeName(int(MxIn));
     return TypeNames::getInputTypeName(code < kFirst || code > kLast ? int(Min) : code);
+}
+
+// The code to keep for a record whose table cell shows `shown`: the stored code while the cell
+// still shows its name (a class the operator did not edit is never changed), else the code of
+// the name shown.
+inline int codeForCell(int stored, const QString &shown)
+{
+    return shown == cellName(stored) ? stored : TypeNames::getInputTypeByName(shown);
 }
 
 } // namespace InputClass

@@ -191,6 +191,42 @@ BuiltinPasswords builtinPasswords()
     return pw;
 }
 
+QString builtinPasswordKey(const QString &userName)
+{
+    for (const char *name : {"super", "admin", "user"}) {
+        if (userName == QLatin1String(name))
+            return QStringLiteral("/config/") + QLatin1String(name) + QStringLiteral("Password");
+    }
+    return QString();
+}
+
+bool hashBuiltinPasswordAtLogin(const QString &userName, const QString &password,
+                                const QString &hashOfPassword)
+{
+    const QString key = builtinPasswordKey(userName);
+    const QString path = ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
+    if (key.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        const QVariant value = settings.value(key);
+        if (!value.isValid() || isHashed(value.toString()))
+            return false;
+        const QString plain = value.toString();
+        const QString h = plain == password && isHashed(hashOfPassword) ? hashOfPassword : ensureHashed(plain);
+        if (h == plain)
+            return false;
+        settings.setValue(key, h);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            qCWarning(lcModel) << LOG_WHERE("PasswordHash::hashBuiltinPasswordAtLogin") << "settings not written:" << path;
+            return false;
+        }
+    }
+    SafeFile::ownerOnly(path, "PasswordHash::hashBuiltinPasswordAtLogin");
+    return true;
+}
+
 int hashBuiltinPasswordsInFile()
 {
     const QString path = ProgramRoot::filePath(QStringLiteral("Document/config.ini"));

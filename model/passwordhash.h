@@ -45,6 +45,16 @@ struct BuiltinPasswords
 };
 BuiltinPasswords builtinPasswords();
 
+// The settings key of a built-in account's password ("/config/superPassword" for "super"), or
+// an empty text for any other name.
+QString builtinPasswordKey(const QString &userName);
+
+// At the login of a built-in account: when its key in "Document/config.ini" still holds a plain
+// value, replaces it by a hash text, `hashOfPassword` (the login's own hash of `password`) when
+// the plain value is that password, else a fresh hash of the value. True when the file changed.
+bool hashBuiltinPasswordAtLogin(const QString &userName, const QString &password,
+                                const QString &hashOfPassword);
+
 // Replaces plain values of those keys in "Document/config.ini" by hash texts (a value that cannot
 // be hashed stays) and makes the file readable by its owner only. The number of values hashed.
 int hashBuiltinPasswordsInFile();

@@ -221,6 +221,25 @@ QList<Permission> builtinAccounts(bool fullFunction, int wallCount)
     return builtinAccounts(fullFunction, wallCount, PasswordHash::builtinPasswords());
 }
 
+bool isBuiltinAccount(const Permission &account)
+{
+    struct Seed
+    {
+        int level;
+        const char *creator;
+        const char *userName;
+    };
+    static const Seed seeds[] = {{Permission::SuperUser, kSuperCreator, kSuperUserName},
+                                 {Permission::Administrator, kSuperUserName, kAdminUserName},
+                                 {Permission::CommonUser, kAdminUserName, kCommonUserName}};
+    for (const Seed &seed : seeds) {
+        if (account.level == seed.level && account.userName == QLatin1String(seed.userName)
+            && account.creator == QLatin1String(seed.creator))
+            return true;
+    }
+    return false;
+}
+
 bool removeAt(QList<Permission> &list, int index)
 {
     if (index < 0 || index >= list.size())

@@ -117,6 +117,9 @@ QList<Permission> builtinAccounts(bool fullFunction, int wallCount,
 // The same with the passwords from the settings file.
 QList<Permission> builtinAccounts(bool fullFunction, int wallCount);
 
+// Whether the account is one of the three built-in ones (its name, level and creator).
+bool isBuiltinAccount(const Permission &account);
+
 // Removes the account at index; an index outside the list changes nothing (false).
 bool removeAt(QList<Permission> &list, int index);
 // Overwrites the account at index; an index outside the list changes nothing (false).

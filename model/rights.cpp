@@ -254,7 +254,8 @@ void fitWallRights(Permission &user, int spliceCount)
                    << "taken as 0";
         spliceCount = 0;
     }
-    const WallPermission fresh = WallPermission::all(user.level == Permission::SuperUser);
+    const WallPermission fresh =
+        WallPermission::all(user.level == Permission::SuperUser || Permissions::isBuiltinAccount(user));
     const QList<WallPermission> &old = user.wallRights;
     const int oldSplice = qMax(0, old.size() - 2);
     QList<WallPermission> walls = old.mid(0, qMin(oldSplice, spliceCount));

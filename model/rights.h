@@ -124,7 +124,7 @@ PasswordChange checkPasswordChange(bool ownAccount, const QString &stored,
 // Fits the user's wall records to `spliceCount` splice walls, keeping the monitor-wall and matrix
 // records last: splice records past the new count are dropped, new splice walls are added before
 // the two. A new wall is granted in full to the super user (so that rights can be handed down)
-// and to nobody else.
+// and to the built-in accounts (as their built-in rights grant every wall), to nobody else.
 void fitWallRights(Permission &user, int spliceCount);
 void fitWallRights(QList<Permission> &list, int spliceCount);
 

@@ -9,6 +9,7 @@
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
+#include "model/passwordhash.h"
 #include "model/permission.h"
 #include "ui_qlogin.h"
 #include "users/linksettingdialog.h"
@@ -94,6 +95,8 @@ void Qlogin::on_btnLogin_clicked()
     // The position of the account that matched, whatever row the name came from.
     Globals::userIndex = match;
     Globals::setCurrentUser(Globals::getUserInfo(match));
+    // A built-in password still in clear in the settings file is kept there as its hash from now on.
+    PasswordHash::hashBuiltinPasswordAtLogin(name, ui->password->text(), Globals::getCurrentUser().password);
     qCDebug(lcUsers) << LOG_WHERE("Qlogin::on_btnLogin_clicked") << "logged in as" << name << "at" << match;
 
     if (ui->rdoSocketDemo->isChecked()) {

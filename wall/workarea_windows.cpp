@@ -112,6 +112,10 @@ StoreWinList WorkArea::storedWindows() const
 void WorkArea::saveWorkWinInfo()
 {
     workinfo.winList = storedWindows();
+    // The display-unit settings are not the canvas's: the processor's answer and the screen
+    // setting dialog keep them in the store, and the canvas's copy may be older.
+    if (workinfo.workIndex >= 0 && workinfo.workIndex < Globals::workinfo.size())
+        workinfo.ctrlInfo = Globals::getScreenCtrlInfo(workinfo.workIndex);
     Globals::setWallInfo(workinfo, workinfo.workIndex);
 }
 

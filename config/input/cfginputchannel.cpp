@@ -3,6 +3,7 @@
 #include "config/input/channeltable.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/inputclass.h"
 #include "model/logwhere.h"
 #include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
@@ -252,7 +253,7 @@ void CFGInputChannel::on_btnConfirm_clicked()
         in.channel = cell(t, i, ColChannel).toInt();
         in.boardID = cell(t, i, ColBoardID).toInt();
         in.machineID = cell(t, i, ColMachineID).toInt();
-        in.type = Globals::getInputTypeByName(cell(t, i, ColType));
+        in.type = InputClass::codeForCell(in.type, cell(t, i, ColType));
         in.source = Globals::getSourceTypeByName(cell(t, i, ColSource));
         if (Globals::mulitMachineSplice) {
             Globals::setInputInfoItem(w, i, in);

@@ -116,12 +116,17 @@ void CFGOutputConfig::fillWallCombo(const QStringList &names)
         ui->cmbxScnWall->addItem(name);
 }
 
+QString CFGOutputConfig::wallName(int wall)
+{
+    return tr("VideoWall") + QLatin1Char(' ') + QString::number(wall + 1);
+}
+
 void CFGOutputConfig::refillWallCombo()
 {
     m_wall = qBound(0, m_wall, qMax(0, Globals::spliceNumber - 1));
     QStringList names;
-    for (int n = 1; n <= Globals::spliceNumber; ++n)
-        names << tr("VideoWall") + QLatin1Char(' ') + QString::number(n);
+    for (int n = 0; n < Globals::spliceNumber; ++n)
+        names << wallName(n);
     const QSignalBlocker quiet(ui->cmbxScnWall);
     fillWallCombo(names);
     ui->cmbxScnWall->setCurrentIndex(m_wall);

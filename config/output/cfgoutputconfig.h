@@ -127,6 +127,8 @@ private:
     void reloadExternTabs();
     // The wall combo from the store's splice walls, the wall being edited selected.
     void refillWallCombo();
+    // "VideoWall 1" for wall 0, as the wall combo lists it.
+    static QString wallName(int wall);
     void initBoardTypeCombo();
     void initSourceTypeCombo();
     void initSplitModelCombo();

@@ -21,6 +21,16 @@ void CFGOutputConfig::on_Confirm_clicked()
     }
     if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
         return;
+    // The wall shown here must be the one the processor and the main window are on: the reset
+    // that follows names the main window's wall.
+    if (w != Globals::currSWallIndex) {
+        qWarning() << LOG_WHERE("CFGOutputConfig::on_Confirm_clicked") << "wall" << w << "is not the current wall"
+                   << Globals::currSWallIndex;
+        showError(tr("The processor has not switched to %1 yet; nothing was sent. Wait until the wall list "
+                     "shows the wall the processor is on, then try again.")
+                      .arg(wallName(w)));
+        return;
+    }
     // The whole wall or nothing: a screen that cannot be sent stops the sequence before it starts.
     const int bad = SendChecks::unsendableScreen(w);
     if (bad >= 0) {
@@ -81,8 +91,20 @@ void CFGOutputConfig::slotSaveMainConfigEnd()
 void CFGOutputConfig::slot_scnSyncComplete()
 {
     qDebug() << "CFGOutputConfig::slot_scnSyncComplete";
+    // The sync reports the processor's wall, which the main window now shows: a wall chosen
+    // here that the processor did not take gives way to it.
+    const int chosen = m_wall;
+    m_wall = Globals::currSWallIndex;
     // The sync may have rebuilt the store for another wall count.
     refillWallCombo();
+    if (m_wall != chosen) {
+        qWarning() << LOG_WHERE("CFGOutputConfig::slot_scnSyncComplete") << "wall" << chosen
+                   << "not taken by the processor, back on" << m_wall;
+        // After the reply handling that called this, not inside it.
+        const QString text = tr("The processor did not switch to %1; it stays on %2.")
+                                 .arg(wallName(chosen), wallName(m_wall));
+        QTimer::singleShot(0, this, [this, text] { showError(text); });
+    }
     reloadExternTabs();
     setSpliceInfoUIinit();
     setWdgtEditPanel(ui->WdgtSpliceEditPanel, m_wall);

@@ -3200,6 +3200,14 @@
         <source>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</source>
         <translation>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</translation>
     </message>
+    <message>
+        <source>The processor has not switched to %1 yet; nothing was sent. Wait until the wall list shows the wall the processor is on, then try again.</source>
+        <translation>The processor has not switched to %1 yet; nothing was sent. Wait until the wall list shows the wall the processor is on, then try again.</translation>
+    </message>
+    <message>
+        <source>The processor did not switch to %1; it stays on %2.</source>
+        <translation>The processor did not switch to %1; it stays on %2.</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>

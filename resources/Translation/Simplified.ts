@@ -3199,6 +3199,14 @@
         <source>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</source>
         <translation>屏幕%1没有勾选窗口层次！请在板卡配置页至少勾选一个层次；未发送任何内容。</translation>
     </message>
+    <message>
+        <source>The processor has not switched to %1 yet; nothing was sent. Wait until the wall list shows the wall the processor is on, then try again.</source>
+        <translation>处理器尚未切换到%1，未发送任何内容。请等待拼接墙列表显示处理器所在的拼接墙后再试。</translation>
+    </message>
+    <message>
+        <source>The processor did not switch to %1; it stays on %2.</source>
+        <translation>处理器未切换到%1，仍停留在%2。</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>

@@ -3199,6 +3199,14 @@
         <source>Screen %1 has no window level ticked! Tick at least one level on the card page; nothing was sent.</source>
         <translation>螢幕%1沒有勾選窗口層次！請在板卡配置頁至少勾選一個層次；未發送任何內容。</translation>
     </message>
+    <message>
+        <source>The processor has not switched to %1 yet; nothing was sent. Wait until the wall list shows the wall the processor is on, then try again.</source>
+        <translation>處理器尚未切換到%1，未發送任何內容。請等待拼接牆列表顯示處理器所在的拼接牆後再試。</translation>
+    </message>
+    <message>
+        <source>The processor did not switch to %1; it stays on %2.</source>
+        <translation>處理器未切換到%1，仍停留在%2。</translation>
+    </message>
 </context>
 <context>
     <name>CFGPreviewModel</name>

@@ -98,7 +98,8 @@ void tst_AppSettings::storedValues_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("language 7") << "/config/Language" << "7" << QVariant(7);
+    // A number outside its range gives the default (the file is kept as damaged).
+    QTest::newRow("language 7, no such language") << "/config/Language" << "7" << QVariant(2);
     QTest::newRow("language not a number") << "/config/Language" << "en" << QVariant(0);
     QTest::newRow("bool true") << "/config/LChanged" << "true" << QVariant(true);
     QTest::newRow("bool TRUE") << "/config/isScreenMark" << "TRUE" << QVariant(true);
@@ -108,12 +109,14 @@ void tst_AppSettings::storedValues_data()
     QTest::newRow("bool 0") << "/config/appFullFunction" << "0" << QVariant(false);
     QTest::newRow("bool empty") << "/Preview/isPreview" << "" << QVariant(false);
     QTest::newRow("int") << "/config/spliceNumber" << "3" << QVariant(3);
-    QTest::newRow("int negative") << "/config/userIndex" << "-1" << QVariant(-1);
-    QTest::newRow("int with junk") << "/Preview/PreviewBoardNum" << "4x" << QVariant(0);
+    QTest::newRow("int negative, no such account") << "/config/userIndex" << "-1" << QVariant(2);
+    QTest::newRow("int with junk") << "/config/screenCtrl" << "4x" << QVariant(0);
+    QTest::newRow("int with junk, out of range") << "/Preview/PreviewBoardNum" << "4x" << QVariant(1);
     QTest::newRow("text") << "/config/appTitle" << "Hall A" << QVariant(QStringLiteral("Hall A"));
     QTest::newRow("net card") << "/config/netCard" << "127.0.0.1" << QVariant(QStringLiteral("127.0.0.1"));
     QTest::newRow("card name") << "/config/NICNameStr" << "lo" << QVariant(QStringLiteral("lo"));
-    QTest::newRow("wall") << "/config/currSWallIndex" << "2" << QVariant(2);
+    QTest::newRow("wall") << "/config/currSWallIndex" << "0" << QVariant(0);
+    QTest::newRow("wall past the one wall") << "/config/currSWallIndex" << "2" << QVariant(0);
     QTest::newRow("cbd source") << "/config/cbdSource" << "1" << QVariant(1);
     QTest::newRow("logo") << "/config/logoType" << "3" << QVariant(3);
     QTest::newRow("screen control") << "/config/screenCtrl" << "1" << QVariant(1);

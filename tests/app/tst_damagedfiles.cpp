@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSettings>
 
 #include <memory>
 
@@ -42,6 +43,8 @@ private slots:
     void damagedFileIsKeptAndTold_data();
     void damagedFileIsKeptAndTold();
     void missingFilesStaySilent();
+    void outOfRangeSettingsAreKeptAndTold_data();
+    void outOfRangeSettingsAreKeptAndTold();
 
 private:
     QMap<QString, QByteArray> good; // a whole program folder written by the program
@@ -163,6 +166,78 @@ void tst_DamagedFiles::missingFilesStaySilent()
     w->close();
     for (const QString &name : filesBelow(root.path()))
         QVERIFY2(!name.contains(QLatin1String(".damaged-")), qPrintable(name));
+}
+
+void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("stored"); // what the file holds afterwards: the key's default
+
+    QTest::newRow("wall count past every bound") << "config/spliceNumber" << "2147483647" << 1;
+    QTest::newRow("no walls") << "config/spliceNumber" << "0" << 1;
+    QTest::newRow("wall count not a number") << "config/spliceNumber" << "many" << 1;
+    QTest::newRow("current wall past the walls") << "config/currSWallIndex" << "9" << 0;
+    QTest::newRow("work state negative") << "config/WorkState" << "-3" << 0;
+    QTest::newRow("language unknown") << "config/Language" << "7" << 2;
+    QTest::newRow("user index past the accounts") << "config/userIndex" << "99999" << 2;
+    QTest::newRow("window of no width") << "config/Width" << "0" << -1; // the window's own at close
+    QTest::newRow("preview boards") << "Preview/PreviewBoardNum" << "-1" << 1;
+}
+
+// A number outside its range: the file is kept beside itself and told once, the default stands
+// in and is written in its place, and the program starts as with the defaults.
+void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, stored);
+
+    TempProgramRoot root;
+    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
+        QVERIFY(root.write(it.key(), it.value()));
+    const QString ini = root.filePath(QStringLiteral("Document/config.ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(key, value);
+    }
+    QFile original(ini);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+
+    {
+        DrivenWindow driven(QStringLiteral("login=user:"));
+        DialogWatch watch;
+        Appproject *w = driven.window.get();
+        w->show();
+        QTRY_COMPARE(watch.messages.size(), 1);
+        QVERIFY2(watch.messages.first().contains(QDir::toNativeSeparators(ini)), qPrintable(watch.messages.first()));
+        QVERIFY(Globals::spliceNumber >= 1 && Globals::spliceNumber <= 4);
+        QVERIFY(Globals::currSWallIndex >= 0 && Globals::currSWallIndex < Globals::spliceNumber);
+        w->close();
+    }
+    const QStringList copies =
+        QDir(root.filePath(QStringLiteral("Document"))).entryList({QStringLiteral("config.ini.damaged-*")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QFile kept(root.filePath(QStringLiteral("Document/") + copies.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        if (stored >= 0)
+            QCOMPARE(s.value(key).toInt(), stored);
+        else
+            QVERIFY(s.value(key).toInt() > 0);
+    }
+
+    // The next start finds nothing to tell.
+    DrivenWindow again(QStringLiteral("login=user:"));
+    DialogWatch watch;
+    again.window->show();
+    QTest::qWait(50);
+    QCOMPARE(watch.messages, QStringList());
+    again.window->close();
 }
 
 QTEST_MAIN(tst_DamagedFiles)

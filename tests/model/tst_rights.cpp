@@ -380,11 +380,14 @@ void TestRights::fitWallRights_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("records"); // before: splice walls + 2
     QTest::addColumn<int>("after");   // splice walls after
-    QTest::newRow("administrator, more walls") << 1 << 4 << 4;
-    QTest::newRow("super user, more walls") << 0 << 4 << 4;
-    QTest::newRow("common user, fewer walls") << 2 << 5 << 1;
-    QTest::newRow("same count") << 2 << 4 << 2;
-    QTest::newRow("short list") << 1 << 1 << 2;
+    QTest::addColumn<bool>("builtin"); // the built-in account of that level
+    QTest::newRow("administrator, more walls") << 1 << 4 << 4 << false;
+    QTest::newRow("super user, more walls") << 0 << 4 << 4 << false;
+    QTest::newRow("common user, fewer walls") << 2 << 5 << 1 << false;
+    QTest::newRow("same count") << 2 << 4 << 2 << false;
+    QTest::newRow("short list") << 1 << 1 << 2 << false;
+    QTest::newRow("built-in administrator, more walls") << 1 << 3 << 3 << true;
+    QTest::newRow("built-in common user, more walls") << 2 << 3 << 2 << true;
 }
 
 void TestRights::fitWallRights()
@@ -392,8 +395,10 @@ void TestRights::fitWallRights()
     QFETCH(int, level);
     QFETCH(int, records);
     QFETCH(int, after);
+    QFETCH(bool, builtin);
     // Each record grants one right, a different one per position, so that moved records show.
-    Permission p = account(level, "x", "u", 0);
+    static const char *const builtins[][2] = {{"ULTIMATE", "super"}, {"super", "admin"}, {"admin", "user"}};
+    Permission p = builtin ? account(level, builtins[level][0], builtins[level][1], 0) : account(level, "x", "u", 0);
     for (int w = 0; w < records; ++w) {
         WallPermission r;
         r.*Rights::kWallRights[w % Rights::kWallRightCount] = true;
@@ -403,7 +408,8 @@ void TestRights::fitWallRights()
     Rights::fitWallRights(p, after);
 
     QCOMPARE(p.wallRights.size(), after + 2);
-    const WallPermission fresh = WallPermission::all(level == 0);
+    // New walls are granted to the super user and the built-in accounts, as their built-in rights.
+    const WallPermission fresh = WallPermission::all(level == 0 || builtin);
     const int oldSplice = qMax(0, records - 2);
     for (int w = 0; w < after; ++w)
         QCOMPARE(p.wallRights.at(w), w < oldSplice ? old.at(w) : fresh);

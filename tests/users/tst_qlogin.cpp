@@ -11,6 +11,10 @@
 #include "tests/users/userfixture.h"
 #include "users/linksettingdialog.h"
 #include "users/qlogin.h"
+#include "model/passwordhash.h"
+#include "model/programroot.h"
+
+#include <QSettings>
 
 namespace {
 
@@ -68,6 +72,8 @@ private Q_SLOTS:
     void cancelRejectsAfterFailedLinkCheck();
     void linkSettingsRelay();
     void passwordNeverLoggedOrShown();
+    void plainBuiltinPasswordHashedAtItsLogin_data();
+    void plainBuiltinPasswordHashedAtItsLogin();
 };
 
 void TestQlogin::login_data()
@@ -307,6 +313,61 @@ void TestQlogin::passwordNeverLoggedOrShown()
     QVERIFY(!log.lines().isEmpty());
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(secret), qPrintable(line));
+}
+
+void TestQlogin::plainBuiltinPasswordHashedAtItsLogin_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("key"); // the key hashed; none when the login fails
+
+    QTest::newRow("super") << "super" << "s1" << "superPassword";
+    QTest::newRow("admin") << "admin" << "a1" << "adminPassword";
+    QTest::newRow("user, empty password") << "user" << "" << "userPassword";
+    QTest::newRow("wrong password") << "admin" << "a2" << "";
+}
+
+// An installation whose settings file holds the built-in passwords in clear: the account that
+// logs in has its own replaced by a hash that still verifies; the others stay until theirs.
+void TestQlogin::plainBuiltinPasswordHashedAtItsLogin()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, key);
+
+    UserFixture f;
+    const QString path = ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
+    const QMap<QString, QString> plain = {{QStringLiteral("superPassword"), QStringLiteral("s1")},
+                                          {QStringLiteral("adminPassword"), QStringLiteral("a1")},
+                                          {QStringLiteral("userPassword"), QString()}};
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (auto it = plain.constBegin(); it != plain.constEnd(); ++it)
+            ini.setValue(QStringLiteral("/config/") + it.key(), it.value());
+    }
+    QFile::remove(ProgramRoot::filePath(QStringLiteral("AppInfo/AppPrimitInfo.data")));
+
+    Qlogin login;
+    login.show();
+    fillIn(login, name, password, true);
+    if (key.isEmpty())
+        f.modals.thenConfirm();
+    child<QPushButton>(&login, "btnLogin")->click();
+    QCOMPARE(login.result() == QDialog::Accepted, !key.isEmpty());
+
+    QSettings ini(path, QSettings::IniFormat);
+    for (auto it = plain.constBegin(); it != plain.constEnd(); ++it) {
+        const QString stored = ini.value(QStringLiteral("/config/") + it.key()).toString();
+        if (it.key() == key) {
+            QVERIFY2(PasswordHash::isHashed(stored), qPrintable(it.key()));
+            QVERIFY(PasswordHash::verify(it.value(), stored));
+        } else {
+            QCOMPARE(stored, it.value());
+        }
+    }
+    if (!key.isEmpty())
+        QCOMPARE(QFile(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
 }
 
 QTEST_MAIN(TestQlogin)

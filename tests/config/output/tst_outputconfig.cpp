@@ -208,6 +208,7 @@ void TestOutputConfig::wallSwitchOrder()
     QCOMPARE(tiles().size(), 4);
     // The resolution shows its first entry until the sync completes.
     QCOMPARE(child<QComboBox>("cmbResolution")->currentIndex(), 0);
+    Globals::currSWallIndex = 1; // as the sync finds the processor
     m_dialog->slot_scnSyncComplete();
     QCOMPARE(child<QComboBox>("cmbResolution")->currentIndex(), 4);
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
@@ -543,6 +544,7 @@ void TestOutputConfig::damagedWallsAreRefused()
     QVERIFY(log.contains(QStringLiteral("has no screen")));
     for (const ScreenInfo &s : Globals::getWallInfo(1).screenList)
         QVERIFY(s.cardIndex != 9);
+    Globals::currSWallIndex = 1; // as the sync finds the processor
     m_dialog->slot_scnSyncComplete();
     QVERIFY(tiles().isEmpty());
 }
@@ -764,6 +766,7 @@ void TestOutputConfig::wallListFollowsTheStore()
     QCOMPARE(combo->currentIndex(), 1);
     Globals::spliceNumber = 1;
     Globals::setGlobalsInfoInit(true, true);
+    Globals::currSWallIndex = 0; // as the sync finds the processor
     m_dialog->slot_scnSyncComplete();
     QCOMPARE(combo->count(), 1);
     QCOMPARE(m_dialog->currentWall(), 0);

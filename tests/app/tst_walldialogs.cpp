@@ -1,0 +1,385 @@
+#include <QtTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkfixture.h"
+#include "tests/app/msgboxanswer.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/tempprogramroot.h"
+#include "config/input/cfginputchannel.h"
+#include "config/output/cfgoutputconfig.h"
+#include "display/cfgadvancedsettings.h"
+#include "model/inputclass.h"
+#include "wall/savemodedialog.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <memory>
+
+// The main window against a scripted processor on loopback, with the wall-level dialogs driven
+// through their own buttons: which wall they act on, what the canvas keeps afterwards, and what
+// the operator is told.
+class tst_WallDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void modifyMcuStaysOnTheProcessorsWall();
+    void closingAWallDialogKeepsTheCanvas_data();
+    void closingAWallDialogKeepsTheCanvas();
+    void silenceAfterAWallSwitchIsShown();
+    void screenSettingShowsTheRecordItNames_data();
+    void screenSettingShowsTheRecordItNames();
+    void superSavesMatrixScenesOnAFirstStart();
+    void inputOfClassZeroKeepsItsClass();
+
+private:
+    // A window logged in as `login`, linked over UDP to the fake device, its first sync done.
+    void connectWindow(const QString &login = QStringLiteral("login=super:Kelpa472"));
+    // Every right of the logged-in user, as an operator given them all.
+    void grantEverything();
+    QToolButton *wallButton(int wall) const;
+    WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
+    // The monitor and matrix pages switched on, with their buttons.
+    void enableExternPages();
+
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<FakeProcessor> processor;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<DrivenWindow> driven;
+    std::unique_ptr<DialogWatch> watch;
+    std::unique_ptr<MsgBoxAnswerer> boxes;
+    Appproject *w = nullptr;
+    int finished = 0;
+};
+
+void tst_WallDialogs::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Appproject::linkLocalPort = 0;
+}
+
+void tst_WallDialogs::init()
+{
+    Appproject::linkTimings = Appproject::LinkTimings{};
+    Appproject::linkTimings.syncTickMs = 50;
+    Appproject::linkTimings.itemDelayPercent = 10;
+    Appproject::linkTimings.connCheckMs = 5000;
+    root.reset(new TempProgramRoot);
+    processor.reset(new FakeProcessor);
+    QVERIFY(processor->start());
+    finished = 0;
+}
+
+void tst_WallDialogs::cleanup()
+{
+    watch.reset();
+    boxes.reset();
+    if (w) {
+        w->launcherRun = nullptr;
+        w->close();
+    }
+    driven.reset();
+    w = nullptr;
+    device.reset();
+    processor.reset();
+    root.reset();
+}
+
+void tst_WallDialogs::connectWindow(const QString &login)
+{
+    if (!device)
+        device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+    QVERIFY(writeLinkSettings(processor->port()));
+    driven.reset(new DrivenWindow(login));
+    w = driven->window.get();
+    watch.reset(new DialogWatch);
+    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
+    w->findChild<QAbstractButton *>("btnNetwork")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(finished > 0, 20000);
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(device->config().currentWall);
+    QTRY_COMPARE(canvas()->windowList(true).size(), wall.windows.size());
+    // From here the operator answers the boxes: yes.
+    driven->drive.reset();
+    boxes.reset(new MsgBoxAnswerer(true));
+    watch->clear();
+}
+
+void tst_WallDialogs::grantEverything()
+{
+    Permission user = Globals::getCurrentUser();
+    MachinePermission &m = user.machine;
+    for (bool MachinePermission::*right :
+         {&MachinePermission::SpliceConfig, &MachinePermission::AdjustColor, &MachinePermission::SettingBandRH4,
+          &MachinePermission::SpliceCtrl, &MachinePermission::ChannelConfig})
+        m.*right = true;
+    Globals::setCurrentUser(user);
+    Globals::setUserInfoEdit(user, Globals::userIndex);
+}
+
+QToolButton *tst_WallDialogs::wallButton(int wall) const
+{
+    return w->findChild<QWidget *>("widgetScreenWall")->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(wall));
+}
+
+void tst_WallDialogs::enableExternPages()
+{
+    const int n = Globals::spliceNumber;
+    Globals::setWallActive(n, true);
+    Globals::setWallActive(n + 1, true);
+    qDeleteAll(w->findChild<QWidget *>("widgetScreenWall")->children());
+    w->setGroupBoxScreenWallInit();
+    QVERIFY(wallButton(n));
+    QVERIFY(wallButton(n + 1));
+}
+
+// A wall the processor does not take (the wall count was raised here, the processor kept its
+// own) gives way to the wall the processor and the main window are on; Modify MCU then
+// configures and resets that one wall.
+void tst_WallDialogs::modifyMcuStaysOnTheProcessorsWall()
+{
+    connectWindow();
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(w->getWorkState(), 0);
+
+    QString comboAfterSync;
+    int dialogWallAfterSync = -1;
+    QStringList sentByConfirm;
+    w->launcherRun = [&](QDialog *d) {
+        auto *dialog = qobject_cast<CFGOutputConfig *>(d);
+        if (!dialog)
+            return 0;
+        dialog->setReenableInterval(10);
+        dialog->show();
+        for (int key : CFGOutputConfig::kServiceKeys)
+            QTest::keyClick(dialog, Qt::Key(key));
+        dialog->findChild<QSpinBox *>("spinBox_WallNum")->setValue(3);
+        dialog->findChild<QPushButton *>("pbtnSetting")->click();
+        auto *walls = dialog->findChild<QComboBox *>("cmbxScnWall");
+        if (walls->count() != 3)
+            return 0;
+        device->clearCommands();
+        const int syncsBefore = finished;
+        walls->setCurrentIndex(2);
+        // The processor keeps two walls and wall 0; the sync says so, and the processor's user
+        // panel closes it.
+        if (!QTest::qWaitFor([&] { return finished > syncsBefore; }, 20000))
+            return 0;
+        processor->reply("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
+        if (!QTest::qWaitFor([&] { return dialog->currentWall() != 2; }, 5000))
+            return 0;
+        QTest::qWait(50);
+        comboAfterSync = walls->currentText();
+        dialogWallAfterSync = dialog->currentWall();
+
+        device->clearCommands();
+        dialog->findChild<QPushButton *>("Confirm")->click();
+        const bool reset = QTest::qWaitFor([&] { return device->commands().contains(QStringLiteral("<rset,0>"))
+                                     || device->commands().contains(QStringLiteral("<rset,1>")); },
+                        5000);
+        sentByConfirm = device->commands();
+        if (!reset)
+            sentByConfirm << QStringLiteral("no reset");
+        return int(QDialog::Accepted);
+    };
+    w->findChild<QAbstractButton *>("btnSpliceConfig")->click();
+
+    QCOMPARE(dialogWallAfterSync, 0);
+    QCOMPARE(comboAfterSync, QStringLiteral("VideoWall 1"));
+    QCOMPARE(watch->count(QStringLiteral("The processor did not switch to VideoWall 3; it stays on VideoWall 1.")), 1);
+    QCOMPARE(w->getWorkState(), 0);
+    QCOMPARE(Globals::currSWallIndex, 0);
+    // Every command of Modify MCU names wall 0.
+    QVERIFY2(sentByConfirm.contains(QStringLiteral("<save,current,0>")), qPrintable(sentByConfirm.join(' ')));
+    QVERIFY(sentByConfirm.contains(QStringLiteral("<rset,0>")));
+    QVERIFY(sentByConfirm.contains(QStringLiteral("<config,board,output,grouping,1>")));
+    for (const QString &c : sentByConfirm) {
+        QVERIFY2(!c.startsWith(QLatin1String("<websave,websplit,1,1,")), qPrintable(c));
+        QVERIFY2(c != QLatin1String("<save,current,1>") && c != QLatin1String("<rset,1>"), qPrintable(c));
+    }
+}
+
+void tst_WallDialogs::closingAWallDialogKeepsTheCanvas_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("screen colour") << QStringLiteral("btnColorAdjust");
+    QTest::newRow("edge-blend bands") << QStringLiteral("btnFusion_RH");
+}
+
+// Closing the dialog unchanged: the processor keeps its windows, and so does the canvas.
+void tst_WallDialogs::closingAWallDialogKeepsTheCanvas()
+{
+    QFETCH(QString, button);
+    connectWindow();
+    grantEverything();
+    const int before = canvas()->windowList(true).size();
+    QVERIFY(before > 0);
+
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        ran = true;
+        d->show();
+        d->findChild<QPushButton *>("btnExit")->click();
+        return d->result();
+    };
+    device->clearCommands();
+    w->findChild<QToolButton *>(button)->click();
+    QVERIFY(ran);
+    QCOMPARE(canvas()->windowList(true).size(), before);
+    // Nothing closed or reset on the processor either.
+    QTest::qWait(100);
+    for (const QString &c : device->commands())
+        QVERIFY2(!c.startsWith(QLatin1String("<rset,")) && !c.startsWith(QLatin1String("<close,")), qPrintable(c));
+}
+
+// The processor stops answering; a wall switch's link check goes unanswered and the status bar
+// says so.
+void tst_WallDialogs::silenceAfterAWallSwitchIsShown()
+{
+    Appproject::linkTimings.noAnswerMs = 300;
+    connectWindow();
+    QCOMPARE(w->findChild<QLabel *>("labelstate")->text(), QStringLiteral("Network has been connected"));
+    device->setBehaviour(FakeDevice::Silent);
+    device->clearCommands();
+    wallButton(1)->click();
+    QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>("labelstate")->text(), QStringLiteral("The processor does not answer"), 5000);
+}
+
+void tst_WallDialogs::screenSettingShowsTheRecordItNames_data()
+{
+    QTest::addColumn<int>("page"); // 0 VideoWall 1, 1 the monitor page, 2 the matrix page
+    QTest::newRow("from VideoWall 1") << 0;
+    QTest::newRow("from the monitor page") << 1;
+    QTest::newRow("from the matrix page") << 2;
+}
+
+void tst_WallDialogs::screenSettingShowsTheRecordItNames()
+{
+    QFETCH(int, page);
+    connectWindow();
+    grantEverything();
+    enableExternPages();
+    // The processor reports its display units' control: protocol 2 at 9600 through this
+    // computer's port.
+    QVERIFY(processor->reply("<webscreenctrl,1,2,9600,COM1>"));
+    QTRY_COMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 9600);
+    const ScreenCtrlInfo reported = Globals::getScreenCtrlInfo(0);
+    if (page > 0)
+        wallButton(Globals::spliceNumber + page - 1)->click();
+
+    QString wallShown;
+    QString baudShown;
+    int protocolShown = -1;
+    bool portTicked = false;
+    w->launcherRun = [&](QDialog *d) {
+        auto *dialog = qobject_cast<CFGAdvancedSettings *>(d);
+        if (!dialog)
+            return 0;
+        dialog->show();
+        wallShown = dialog->findChild<QComboBox *>("cmbxScnWall")->currentText();
+        baudShown = dialog->findChild<QComboBox *>("cmbSerialBaud")->currentText();
+        protocolShown = dialog->findChild<QComboBox *>("cmbExProtocol")->currentIndex();
+        portTicked = dialog->findChild<QCheckBox *>("checkBox_UsePC_COM")->isChecked();
+        return 0;
+    };
+    w->findChild<QAbstractButton *>("btnSpliceSetting")->click();
+    QCOMPARE(wallShown, Globals::getWallInfo(0).name);
+    QCOMPARE(baudShown, QStringLiteral("9600"));
+    QCOMPARE(protocolShown, reported.protocolIndex);
+    QVERIFY(portTicked);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 9600);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).protocolIndex, 2);
+}
+
+// The processor reports more walls than the first start assumed: the accounts follow, and the
+// super user saves a matrix scene at once.
+void tst_WallDialogs::superSavesMatrixScenesOnAFirstStart()
+{
+    connectWindow();
+    QCOMPARE(Globals::spliceNumber, 2);
+    for (int i = 0; i < Globals::getUserCount(); ++i)
+        QCOMPARE(Globals::getUserInfo(i).wallRights.size(), Globals::spliceNumber + 2);
+    QCOMPARE(Globals::getCurrentUser().wallRights.size(), Globals::spliceNumber + 2);
+
+    enableExternPages();
+    // Matrix scenes bound to the walls: the matrix page saves them.
+    WallInfo matrix = Globals::getWallInfo(Globals::spliceNumber);
+    matrix.matrixCtrlInfo.independentCtrl = true;
+    Globals::setWallInfo(matrix, Globals::spliceNumber);
+    wallButton(Globals::spliceNumber + 1)->click();
+    QCOMPARE(w->getWorkState(), Globals::spliceNumber + 1);
+    bool asked = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<SaveModeDialog *>(top); dialog && dialog->isVisible()) {
+                asked = true;
+                dialog->reject();
+            }
+        }
+    });
+    closer.start(10);
+    w->findChild<QAbstractButton *>("btnSaveMode")->click();
+    closer.stop();
+    QVERIFY2(asked, qPrintable(watch->messages.join(QLatin1String(" // "))));
+    QCOMPARE(watch->count(QStringLiteral("authority")), 0);
+}
+
+// An input whose class was never read (0) shows as MX_IN and keeps its class through Confirm.
+void tst_WallDialogs::inputOfClassZeroKeepsItsClass()
+{
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    config.walls[0].inputs[0].boardClass = 0;
+    device.reset(new FakeDevice(config));
+    connectWindow();
+    grantEverything();
+    QCOMPARE(Globals::getInputInfo(0, 0).type, 0);
+    const int secondClass = Globals::getInputInfo(0, 1).type;
+
+    QString shown;
+    w->launcherRun = [&](QDialog *d) {
+        auto *dialog = qobject_cast<CFGInputChannel *>(d);
+        if (!dialog)
+            return 0;
+        dialog->show();
+        auto *table = dialog->findChild<QTableWidget *>("SpliceSource");
+        shown = table->item(0, 5)->text();
+        device->clearCommands();
+        dialog->findChild<QPushButton *>("btnConfirm")->click();
+        if (QTest::qWaitFor([&] { return device->commands().size() >= 2; }, 5000))
+            QTest::qWait(100);
+        return 0;
+    };
+    w->findChild<QAbstractButton *>("btnCFGInput")->click();
+    QCOMPARE(shown, QStringLiteral("MX_IN"));
+    QCOMPARE(Globals::getInputInfo(0, 0).type, 0);
+    QCOMPARE(Globals::getInputInfo(0, 1).type, secondClass);
+    // The property command carries the class as the processor had it: "<config,board,input,"
+    // index ",property," channel, board, machine, state, then the class.
+    QStringList properties;
+    for (const QString &c : device->commands()) {
+        if (c.contains(QLatin1String(",property,")))
+            properties << c;
+    }
+    QVERIFY(properties.size() >= 2);
+    QCOMPARE(properties.at(0).split(',').value(9), QStringLiteral("0"));
+    QCOMPARE(properties.at(1).split(',').value(9), QString::number(secondClass));
+}
+
+QTEST_MAIN(tst_WallDialogs)
+#include "tst_walldialogs.moc"
