@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" -DWALL_BUILD_TESTS=ON "$@"
+# Line tables only: the same code as -g, about a third less for the compiler and the linker.
+"$root/scripts/build.sh" -DWALL_BUILD_TESTS=ON -DWALL_DEBUG_INFO=lines "$@"
 cd "${BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j "$(nproc)"
