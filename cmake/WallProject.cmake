@@ -47,7 +47,7 @@ endfunction()
 # wall_glob_tests(PREFIX LIBS ... [XVFB])
 # One QtTest executable and one CTest test per tst_*.cpp of the calling folder.
 # Tests run offscreen in their own temporary program folder; XVFB runs them under xvfb-run
-# (for OpenGL widgets).
+# (for OpenGL widgets). WALL_TEST_CODE_OPTIONS applies to the test's own file only.
 function(wall_glob_tests prefix)
     cmake_parse_arguments(ARG "XVFB" "" "LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -57,6 +57,7 @@ function(wall_glob_tests prefix)
         set(target ${prefix}_${short})
         add_executable(${target} ${src})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} wall_testsupport Qt5::Test)
+        target_compile_options(${target} PRIVATE ${WALL_TEST_CODE_OPTIONS})
         if(ARG_XVFB)
             add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" $<TARGET_FILE:${target}>)
             set(platform xcb)
