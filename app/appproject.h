@@ -383,7 +383,6 @@ private:
     friend class tst_Dispatch;
     friend class tst_LinkSync;
     friend class tst_SyncEndToEnd;
-    friend class tst_LargestDevice;
     friend class tst_AppprojectInputs;
     friend class tst_ReplyDispatch;
     friend class tst_Chrome;

@@ -186,9 +186,10 @@ void TestInputMenu::boardClassReading_data()
                                            "Network"}
                             << 6;
     QTest::newRow("7 DP/HDMI1.4") << 7 << int(DP) << "DP/HDMI1.4" << QStringList{"Input EDID"} << 7;
-    // Codes outside the classes read as "MIN" in the table and offer no entries.
-    QTest::newRow("0 unknown") << 0 << int(VGA) << "MIN" << QStringList{} << 2;
-    QTest::newRow("8 unknown") << 8 << int(VGA) << "MIN" << QStringList{} << 2;
+    // Class 0 (inputs made before the class was read) is MX_IN; codes past the classes read as
+    // "MIN" and offer no entries. Confirm sends back a class the operator did not edit as it came.
+    QTest::newRow("0 MX_IN of old") << 0 << int(VGA) << "MX_IN" << QStringList{} << 0;
+    QTest::newRow("8 unknown") << 8 << int(VGA) << "MIN" << QStringList{} << 8;
 }
 
 void TestInputMenu::boardClassReading()

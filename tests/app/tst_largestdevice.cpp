@@ -7,10 +7,11 @@
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/tempprogramroot.h"
-#include "ui_appproject.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +46,23 @@ private:
     std::unique_ptr<DialogWatch> watch;
     std::unique_ptr<QSignalSpy> wallReports;
     Appproject *w = nullptr;
+
+    // The window's parts, found as the operator sees them: by their names.
+    template <typename T>
+    T *child(const char *name) const
+    {
+        T *found = w->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    WorkArea *canvas() const
+    {
+        WorkArea *found = w->findChild<WorkArea *>();
+        if (!found)
+            qFatal("no canvas");
+        return found;
+    }
     int finished = 0;
 };
 
@@ -91,7 +109,7 @@ void tst_LargestDevice::connectAndSync()
     watch.reset(new DialogWatch);
     wallReports.reset(new QSignalSpy(w, &Appproject::sgn_scnSyncComplete));
     connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
-    w->ui->btnNetwork->click();
+    child<QAbstractButton>("btnNetwork")->click();
     QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 60000));
 }
 
@@ -104,10 +122,10 @@ void tst_LargestDevice::syncFillsTheWholeWall()
     QCOMPARE(Globals::getScreenInfoCount(0), 144);
     for (int s = 0; s < 144; ++s)
         QCOMPARE(Globals::getScreenInfo(0, s).cardIndex, s + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->getModeListCount(), wall.scenes.size(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->windowList(true).size(), wall.windows.size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(canvas()->getModeListCount(), wall.scenes.size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(canvas()->windowList(true).size(), wall.windows.size(), 20000);
     QSet<int> ids;
-    for (WorkWinFrame *win : w->workArea->windowList(true))
+    for (WorkWinFrame *win : canvas()->windowList(true))
         ids.insert(win->getWindowInfo().winId);
     QCOMPARE(ids.size(), 144);
     QCOMPARE(watch->count(QStringLiteral("lost")), 0);
@@ -142,9 +160,9 @@ void tst_LargestDevice::boardQueryCountsEveryAnswer()
 void tst_LargestDevice::everyWinStateFrameApplied()
 {
     connectAndSync();
-    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->windowList(true).size(), 144, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(canvas()->windowList(true).size(), 144, 20000);
     const auto stateOf = [this](int id) {
-        for (WorkWinFrame *win : w->workArea->windowList(true)) {
+        for (WorkWinFrame *win : canvas()->windowList(true)) {
             if (win->getWindowInfo().winId == id)
                 return int(win->getWindowInfo().infoState);
         }
@@ -174,7 +192,7 @@ void tst_LargestDevice::waitDialogDoesNotHoldRepliesBack()
     connectAndSync();
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
     QCOMPARE(finished, 1);
-    QTRY_COMPARE(w->workArea->windowList(true).size(), config.walls.at(0).windows.size());
+    QTRY_COMPARE(canvas()->windowList(true).size(), config.walls.at(0).windows.size());
 }
 
 void tst_LargestDevice::lostRepliesAreToldOnce()
@@ -182,7 +200,7 @@ void tst_LargestDevice::lostRepliesAreToldOnce()
     device.reset(new FakeDevice(FakeDeviceConfig::sample()));
     device->serveUdp(processor.get());
     connectAndSync();
-    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(child<QLabel>("labelstate")->text(), QStringLiteral("Network has been connected"));
 
     // Frames longer than a reply may be are dropped on the way in: told once, in the status
     // bar until a sync completes without loss.
@@ -190,25 +208,25 @@ void tst_LargestDevice::lostRepliesAreToldOnce()
         QVERIFY(processor->reply('<' + QByteArray(5000, 'x') + '>'));
     QVERIFY(processor->reply("<temperature,0,550>"));
     QTRY_COMPARE(watch->count(QStringLiteral("were lost")), 1);
-    QTRY_VERIFY(w->ui->labelstate->text().contains(QStringLiteral("lost")));
+    QTRY_VERIFY(child<QLabel>("labelstate")->text().contains(QStringLiteral("lost")));
     QVERIFY(processor->reply('<' + QByteArray(5000, 'y') + '>'));
     QVERIFY(processor->reply("<temperature,0,600>"));
-    QTRY_VERIFY(w->ui->labDevTemp->text().contains(QStringLiteral("38.55")));
+    QTRY_VERIFY(child<QLabel>("labDevTemp")->text().contains(QStringLiteral("38.55")));
     QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
 
     // A sync during which replies are lost is not complete: the status bar still says so.
     device->config().extraAnswers << qMakePair(QByteArray("<webget,matrix,"), '<' + QByteArray(5000, 'z') + '>');
     finished = 0;
-    w->ui->btnNetwork->click();
+    child<QAbstractButton>("btnNetwork")->click();
     QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
-    QVERIFY2(w->ui->labelstate->text().contains(QStringLiteral("lost")), qPrintable(w->ui->labelstate->text()));
+    QVERIFY2(child<QLabel>("labelstate")->text().contains(QStringLiteral("lost")), qPrintable(child<QLabel>("labelstate")->text()));
 
     // A sync without loss clears it.
     device->config().extraAnswers.clear();
     finished = 0;
-    w->ui->btnNetwork->click();
+    child<QAbstractButton>("btnNetwork")->click();
     QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
-    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(child<QLabel>("labelstate")->text(), QStringLiteral("Network has been connected"));
     QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
 }
 

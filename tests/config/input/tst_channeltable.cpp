@@ -86,7 +86,7 @@ void TestChannelTable::inputRowClassAndState_data()
     QTest::addColumn<QString>("stateText");
     QTest::newRow("MX_IN HDMI open") << 1 << 5 << true << "MX_IN" << "HDMI" << "True";
     QTest::newRow("last class") << 7 << 8 << false << "DP/HDMI1.4" << "DP/HDMI1.4" << "False";
-    QTest::newRow("class 0 reads MIN") << 0 << 1 << true << "MIN" << "VGA" << "True";
+    QTest::newRow("class 0 reads MX_IN") << 0 << 1 << true << "MX_IN" << "VGA" << "True";
     QTest::newRow("negative class reads MIN") << -1 << 1 << true << "MIN" << "VGA" << "True";
     QTest::newRow("class 8 reads MIN") << 8 << 9 << true << "MIN" << "error" << "True";
 }
