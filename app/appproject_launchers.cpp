@@ -202,6 +202,10 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              connect(dialog, &CFGSoftFunction::setModelListInit, &w, &Appproject::setNewWorkSpace);
              currSWallIndex = 0;
              w.setCurWorkState(0, true);
+             // Setting the work state empties the canvas; wall 0 keeps its windows on the
+             // processor, and the canvas shows them again from its record (which the dialog's
+             // end stores back).
+             w.workArea->setWallInfoInit(Globals::getWallInfo(0));
              dialog->setSoftTitle(Globals::appTitle);
          },
          Launcher::WhenAccepted,

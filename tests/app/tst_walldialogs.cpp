@@ -218,6 +218,7 @@ void tst_WallDialogs::closingAWallDialogKeepsTheCanvas_data()
     QTest::addColumn<QString>("button");
     QTest::newRow("screen colour") << QStringLiteral("btnColorAdjust");
     QTest::newRow("edge-blend bands") << QStringLiteral("btnFusion_RH");
+    QTest::newRow("software function") << QStringLiteral("btnFunction");
 }
 
 // Closing the dialog unchanged: the processor keeps its windows, and so does the canvas.
