@@ -220,8 +220,11 @@ void Appproject::on_MatrixInput_itemChanged(QTreeWidgetItem *item, int)
 void Appproject::on_btnOnvif_clicked()
 {
     const InputChanges::IPStreamOffer offer = InputChanges::ipStreamInputs(Globals::currSWallIndex);
-    if (!offer.open)
+    if (!offer.open) {
+        // Nothing to set up: said rather than a button that does nothing.
+        showNotice(tr("Tips"), tr("This video wall has no open IP streaming input."));
         return;
+    }
     auto *dialog = new CFGOnvifConfig(nullptr);
     connect(dialog, &CFGOnvifConfig::sgn_IPStreamInputchs, this, &Appproject::slotsIPStreamInputChs);
     dialog->setIPStreamInputChs(offer.inputs);

@@ -679,6 +679,10 @@
         <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
         <translation>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</translation>
     </message>
+    <message>
+        <source>This video wall has no open IP streaming input.</source>
+        <translation>This video wall has no open IP streaming input.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

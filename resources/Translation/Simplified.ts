@@ -679,6 +679,10 @@
         <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
         <translation>处理器要求经本机串口 %1 发送屏控命令，但本机没有该串口。保留串口 %2；请在“屏控设置”中选择串口。</translation>
     </message>
+    <message>
+        <source>This video wall has no open IP streaming input.</source>
+        <translation>当前拼接墙没有已打开的网络流输入通道。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

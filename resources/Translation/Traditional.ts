@@ -679,6 +679,10 @@
         <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
         <translation>處理器要求經本機串口 %1 發送屏控命令，但本機沒有該串口。保留串口 %2；請在「屏控設置」中選擇串口。</translation>
     </message>
+    <message>
+        <source>This video wall has no open IP streaming input.</source>
+        <translation>當前拼接牆沒有已打開的網絡流輸入通道。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

@@ -7,6 +7,7 @@
 #include <QSplitter>
 
 #include "app/inputmenu.h"
+#include "tests/app/dialogwatch.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/inputwalls.h"
 #include "tests/support/tempprogramroot.h"
@@ -248,8 +249,11 @@ void tst_AppprojectInputs::ipCameraButtonWithoutIPStreamInputs()
         ++runs;
         return 0;
     });
+    DialogWatch watch;
     w->on_btnOnvif_clicked();
     QCOMPARE(runs, 0);
+    // The operator is told why no dialog opened.
+    QTRY_COMPARE(watch.count(QStringLiteral("This video wall has no open IP streaming input.")), 1);
 }
 
 void tst_AppprojectInputs::ipCameraDialogSavesHoweverClosed_data()
