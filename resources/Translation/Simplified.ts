@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Primit</source>
-        <translation>权限</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Need to config first!!!</source>
