@@ -5,6 +5,7 @@
 #include "model/rights.h"
 #include "overlay/cbdgeometry.h"
 #include "overlay/cbdwidget.h"
+#include "widgets/rightsgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cbdmodules.h"
@@ -101,7 +102,8 @@ void CBDModules::setAddCBDWindow(QRect rect)
         qDebug() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << rect << "too small for a sub-window";
         return;
     }
-    if (!Rights::hasWall(Globals::getCurrentUser(), wallIndex, &WallPermission::OpenWin)) {
+    // Refused with the program's usual box, as every other right-checked operation is.
+    if (!RightsGate::allowWall(wallIndex, &WallPermission::OpenWin)) {
         qDebug() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << "no open right on wall" << wallIndex;
         return;
     }

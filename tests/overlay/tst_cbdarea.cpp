@@ -364,12 +364,14 @@ void TestCbdArea::rightsGuardTheSubWindows()
     mouse(sub, QEvent::MouseButtonRelease, QPoint(50, 50), g0 + QPoint(100, 100), Qt::LeftButton, Qt::NoButton);
     sub->setMaxsizeChange();
     sub->setCloseChange();
-    area->setAddCBDWindow(QRect(500, 300, 200, 100));
     {
+        // A band drawn and an input dropped without their rights: each refusal is told.
         ModalDriver driver;
+        area->setAddCBDWindow(QRect(500, 300, 200, 100));
         QVERIFY(!sub->takeInputDrop(QStringLiteral("12_-1_")));
-        QCOMPARE(driver.boxes.size(), 1);
-        QCOMPARE(driver.boxes.first().text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
+        QCOMPARE(driver.boxes.size(), 2);
+        for (const auto &box : driver.boxes)
+            QCOMPARE(box.text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
     }
     QTest::qWait(60);
     QCOMPARE(sub->geometry(), QRect(100, 100, 200, 100));
