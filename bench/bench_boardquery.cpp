@@ -6,17 +6,10 @@
 // 575 replies that change nothing and one "matrix" reply, sent and timed the same way, the floor
 // of the path from the socket to the dispatcher. Goal: all 576 applied within 0.5 s. Offscreen,
 // in a temporary program folder; loopback only. BENCH_ROUNDS sets the rounds (default 5).
-#include "app/appproject.h"
-#include "link/commandlayer.h"
+#include "bench/benchprogram.h"
+#include "bench/syncedwindow.h"
 #include "model/globals.h"
-#include "tests/app/linkfixture.h"
-#include "tests/app/windowfixture.h"
-#include "tests/support/fakedevice.h"
-#include "tests/support/fakeprocessor.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <linux/perf_event.h>
@@ -82,52 +75,25 @@ struct Sample
     long long instructions = 0;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const int rounds = qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 5;
+    BenchProgram program(argc, argv);
+    const int rounds = countFromEnv("BENCH_ROUNDS", 5);
 
-    QTemporaryDir folder;
-    qputenv("WALLCLIENT_ROOT", folder.path().toLocal8Bit());
-    QDir::setCurrent(folder.path());
-    Appproject::linkLocalPort = 0;
     // 144 input queries one after another: a short sync tick.
     Appproject::linkTimings.syncTickMs = 10;
     Appproject::linkTimings.itemDelayPercent = 10;
     Appproject::linkTimings.connCheckMs = 5000;
     Appproject::linkTimings.noAnswerMs = 600000;
 
-    FakeProcessor processor;
-    if (!processor.start()) {
-        std::fprintf(stderr, "no fake processor\n");
+    SyncedWindow synced(FakeDeviceConfig::largest());
+    if (!synced.start(120000))
         return 1;
-    }
-    FakeDevice device(FakeDeviceConfig::largest());
-    device.serveUdp(&processor);
-    if (!writeLinkSettings(processor.port()))
-        return 1;
-    DrivenWindow driven(QStringLiteral("login=user:"));
-    Appproject *w = driven.window.get();
-    int synced = 0;
-    QObject::connect(w, &Appproject::sgn_finishSyncDevInfo, [&synced] { ++synced; });
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        return 1;
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    if (!QTest::qWaitFor([&] { return synced > 0; }, 120000)) {
-        std::fprintf(stderr, "the client did not sync with the fake processor\n");
-        return 1;
-    }
+    Appproject *w = synced.w;
+    FakeProcessor &processor = synced.processor;
+    const FakeDevice &device = synced.device;
     // The answers that follow the sync (scenes, windows) are in.
     QTest::qWait(3000);
 

@@ -6,14 +6,12 @@
 // of BENCH_ROUNDS rounds (default 5). Goal: all answers applied within 0.5 s. Offscreen, in a
 // temporary program folder; no link.
 #include "app/appproject.h"
+#include "bench/benchprogram.h"
 #include "model/globals.h"
 #include "tests/app/windowfixture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -70,24 +68,12 @@ double applyRound(Appproject *w, const QStringList &answers, int sliceMs)
     return threadCpuMs() - start;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const int rounds = qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0
-                                   ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 5);
-    QTemporaryDir folder;
-    qputenv("WALLCLIENT_ROOT", folder.path().toLocal8Bit());
-    QDir::setCurrent(folder.path());
+    BenchProgram program(argc, argv);
+    const int rounds = countFromEnv("BENCH_ROUNDS", 5);
 
     DrivenWindow driven(QStringLiteral("login=user:"));
     Appproject *w = driven.window.get();

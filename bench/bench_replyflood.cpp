@@ -8,18 +8,13 @@
 // the computer lacks every 100 frames, says the device has no walls, flips the preview flag four
 // times a second, and the notices stay open (nobody presses OK). Offscreen, in a temporary
 // program folder; loopback only.
-#include "app/appproject.h"
-#include "tests/app/linkfixture.h"
-#include "tests/app/windowfixture.h"
-#include "tests/support/fakedevice.h"
-#include "tests/support/fakeprocessor.h"
+#include "bench/benchprogram.h"
+#include "bench/syncedwindow.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -121,40 +116,15 @@ QByteArray screenNum(int preview)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const int seconds = qMax(1, qEnvironmentVariableIntValue("BENCH_FLOOD_SECONDS") > 0
-                                    ? qEnvironmentVariableIntValue("BENCH_FLOOD_SECONDS")
-                                    : 10);
+    BenchProgram program(argc, argv);
+    const int seconds = countFromEnv("BENCH_FLOOD_SECONDS", 10);
     constexpr int kRate = 3000;
 
-    QTemporaryDir folder;
-    qputenv("WALLCLIENT_ROOT", folder.path().toLocal8Bit());
-    QDir::setCurrent(folder.path());
-    Appproject::linkLocalPort = 0;
-
-    FakeProcessor processor;
-    if (!processor.start()) {
-        std::fprintf(stderr, "no fake processor\n");
+    SyncedWindow synced;
+    if (!synced.start(60000))
         return 1;
-    }
-    FakeDevice device;
-    device.serveUdp(&processor);
-    if (!writeLinkSettings(processor.port()))
-        return 1;
-    DrivenWindow driven(QStringLiteral("login=user:"));
-    Appproject *w = driven.window.get();
-    int synced = 0;
-    QObject::connect(w, &Appproject::sgn_finishSyncDevInfo, [&synced] { ++synced; });
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        return 1;
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    if (!QTest::qWaitFor([&] { return synced > 0; }, 60000)) {
-        std::fprintf(stderr, "the client did not sync with the fake processor\n");
-        return 1;
-    }
+    Appproject *w = synced.w;
+    const FakeProcessor &processor = synced.processor;
     QTest::qWait(500);
 
     // The button whose clicks are timed.

@@ -186,13 +186,7 @@ void readRawFile(const QString &path)
 bool loadSceneFile(const QString &path)
 {
     QList<QList<ModeInfo>> lists;
-    const auto result = SafeFile::readStream(
-        path,
-        [&lists](QDataStream &in) {
-            in.setVersion(QDataStream::Qt_5_2);
-            SceneLists::readAllWalls(in, lists);
-        },
-        "bench", QString());
+    const auto result = SceneLists::readSceneFile(path, lists, "bench", QString());
     benchmark::DoNotOptimize(lists);
     return result == SafeFile::ReadResult::Ok && lists.size() == kWalls;
 }
@@ -228,8 +222,7 @@ QString sceneFile()
 {
     const QString path = workDir().filePath("scenes.mode");
     if (!QFileInfo::exists(path))
-        SafeFile::writeStream(path, [](QDataStream &out) { SceneLists::writeAllWalls(out, scenes()); }, "bench",
-                              QString());
+        SceneLists::writeSceneFile(path, scenes(), "bench", QString());
     return path;
 }
 
@@ -351,10 +344,7 @@ int runChild(const QString &op, const QString &path, int runs, int counted)
         {"plain-read", [&] { plainRead(path, buffer); }},
         // The files themselves, for runs by hand.
         {"write-store-file", [&] { QFile f(path); f.open(QIODevice::WriteOnly); f.write(storeBytes()); }},
-        {"write-scene-file", [&] {
-             SafeFile::writeStream(path, [](QDataStream &out) { SceneLists::writeAllWalls(out, scenes()); }, "bench",
-                                   QString());
-         }},
+        {"write-scene-file", [&] { SceneLists::writeSceneFile(path, scenes(), "bench", QString()); }},
     };
     const auto it = ops.find(op);
     if (it == ops.end())

@@ -74,4 +74,32 @@ bool readAllWalls(QDataStream &s, QList<QList<ModeInfo>> &walls)
     return true;
 }
 
+SafeFile::ReadResult readSceneFile(const QString &path, QList<QList<ModeInfo>> &walls, const char *where,
+                                   const QString &openFailText)
+{
+    QList<QList<ModeInfo>> read;
+    const SafeFile::ReadResult result = SafeFile::readStream(
+        path,
+        [&read](QDataStream &in) {
+            in.setVersion(QDataStream::Qt_5_2);
+            readAllWalls(in, read);
+        },
+        where, openFailText);
+    if (result == SafeFile::ReadResult::Ok)
+        walls = read;
+    return result;
+}
+
+bool writeSceneFile(const QString &path, const QList<QList<ModeInfo>> &walls, const char *where,
+                    const QString &openFailText)
+{
+    return SafeFile::writeStream(
+        path,
+        [&walls](QDataStream &out) {
+            out.setVersion(QDataStream::Qt_5_2);
+            writeAllWalls(out, walls);
+        },
+        where, openFailText);
+}
+
 } // namespace SceneLists

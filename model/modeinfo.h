@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "model/inputinfo.h"
+#include "model/safefile.h"
 #include "model/windowinfo.h"
 
 // A saved scene of a splice wall.
@@ -39,5 +40,12 @@ namespace SceneLists {
 void writeAllWalls(QDataStream &s, const QList<QList<ModeInfo>> &walls);
 // Replaces `walls` only when everything was read; returns whether the stream is still Ok.
 bool readAllWalls(QDataStream &s, QList<QList<ModeInfo>> &walls);
+
+// The canvas's wall-scene file: all walls' scenes in the stream version it is written in, through
+// SafeFile (`where` and `openFailText` as there). `walls` is replaced only on Ok.
+SafeFile::ReadResult readSceneFile(const QString &path, QList<QList<ModeInfo>> &walls, const char *where,
+                                   const QString &openFailText);
+bool writeSceneFile(const QString &path, const QList<QList<ModeInfo>> &walls, const char *where,
+                    const QString &openFailText);
 
 } // namespace SceneLists

@@ -59,6 +59,24 @@ inline bool readCount(QDataStream &s, quint32 &n, quint32 maxCount = kMaxListCou
     return s.status() == QDataStream::Ok && checkCount(s, n, maxCount);
 }
 
+// Appends n elements read one by one, the list growing as they come (n is not trusted for a
+// reservation); the first element whose read leaves the stream not Ok empties the list.
+// Returns whether the stream is still Ok.
+template<typename List>
+bool readItems(QDataStream &s, List &list, quint32 n)
+{
+    for (quint32 i = 0; i < n; ++i) {
+        typename List::value_type item{};
+        s >> item;
+        if (s.status() != QDataStream::Ok) {
+            list.clear();
+            return false;
+        }
+        list.append(item);
+    }
+    return true;
+}
+
 // Reads a counted list. The list is cleared first; a count above maxCount marks the stream
 // corrupt; the first element whose read leaves the stream not Ok empties the list.
 // Returns whether the stream is still Ok.
@@ -69,16 +87,7 @@ bool readList(QDataStream &s, QList<T> &list, quint32 maxCount = kMaxListCount)
     quint32 n = 0;
     if (!readCount(s, n, maxCount))
         return false;
-    for (quint32 i = 0; i < n; ++i) {
-        T item{};
-        s >> item;
-        if (s.status() != QDataStream::Ok) {
-            list.clear();
-            return false;
-        }
-        list.append(item);
-    }
-    return true;
+    return readItems(s, list, n);
 }
 
 inline bool readStringList(QDataStream &s, QStringList &list, quint32 maxCount = kMaxListCount)

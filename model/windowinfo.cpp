@@ -166,15 +166,6 @@ bool readWindowList(QDataStream &s, StoreWinList &list, quint32 maxCount)
         ListBytes bytes(unread);
         return decodeWindows(s, bytes, n, list);
     }
-    // Another device: record by record through the stream, growing as they come.
-    for (quint32 i = 0; i < n; ++i) {
-        StoreWinInfo item;
-        s >> item;
-        if (s.status() != QDataStream::Ok) {
-            list.clear();
-            return false;
-        }
-        list.append(item);
-    }
-    return true;
+    // Another device: record by record through the stream.
+    return StreamUtil::readItems(s, list, n);
 }

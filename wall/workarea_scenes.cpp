@@ -165,13 +165,8 @@ bool WorkArea::loadModeFile()
     qCDebug(lcWall) << LOG_WHERE("WorkArea::loadModeFile") << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
     qCDebug(lcWall) << LOG_WHERE("WorkArea::loadModeFile") << path;
     QList<QList<ModeInfo>> lists;
-    const auto result = SafeFile::readStream(
-        path,
-        [&lists](QDataStream &in) {
-            in.setVersion(QDataStream::Qt_5_2);
-            SceneLists::readAllWalls(in, lists);
-        },
-        "WorkArea::loadModeFile", QStringLiteral("workarea Cannot open file for reading: "));
+    const auto result = SceneLists::readSceneFile(path, lists, "WorkArea::loadModeFile",
+                                                  QStringLiteral("workarea Cannot open file for reading: "));
     if (result != SafeFile::ReadResult::Ok) {
         if (result == SafeFile::ReadResult::Bad)
             qCWarning(lcWall) << LOG_WHERE("WorkArea::loadModeFile") << "scene file not taken, lists unchanged:" << path;
@@ -191,14 +186,8 @@ void WorkArea::saveModeFile() const
     qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModeFile") << "fileinfooooooooooooooooooooooo" << QFileInfo::exists(path);
     qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModeFile") << path;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QList<QList<ModeInfo>> lists = wallmodelist;
-    SafeFile::writeStream(
-        path,
-        [&lists](QDataStream &out) {
-            out.setVersion(QDataStream::Qt_5_2);
-            SceneLists::writeAllWalls(out, lists);
-        },
-        "WorkArea::saveModeFile", QStringLiteral("Cannot open file for writing: "));
+    SceneLists::writeSceneFile(path, wallmodelist, "WorkArea::saveModeFile",
+                               QStringLiteral("Cannot open file for writing: "));
 }
 
 bool WorkArea::saveMode(int number, const QString &name)

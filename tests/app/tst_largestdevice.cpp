@@ -2,11 +2,7 @@
 
 #include "config/input/boardinfodialog.h"
 #include "tests/app/dialogwatch.h"
-#include "tests/app/linkfixture.h"
-#include "tests/app/windowfixture.h"
-#include "tests/support/fakedevice.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/tempprogramroot.h"
+#include "tests/app/linkedwindow.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
@@ -20,7 +16,7 @@
 
 // The main window against a processor of the largest size that answers at full speed over UDP
 // on loopback: nothing it says is lost on the way to the window.
-class tst_LargestDevice : public QObject
+class tst_LargestDevice : public QObject, private LinkedWindow
 {
     Q_OBJECT
 
@@ -39,13 +35,8 @@ private:
     // Builds the window, connects it over UDP and waits for the sync's end.
     void connectAndSync();
 
-    std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<FakeProcessor> processor;
-    std::unique_ptr<FakeDevice> device;
-    std::unique_ptr<DrivenWindow> driven;
     std::unique_ptr<DialogWatch> watch;
     std::unique_ptr<QSignalSpy> wallReports;
-    Appproject *w = nullptr;
 
     // The window's parts, found as the operator sees them: by their names.
     template <typename T>
@@ -63,54 +54,37 @@ private:
             qFatal("no canvas");
         return found;
     }
-    int finished = 0;
 };
 
 void tst_LargestDevice::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Appproject::linkLocalPort = 0;
+    prepareApplication();
 }
 
 void tst_LargestDevice::init()
 {
+    QVERIFY(startProcessor());
     // 144 input queries one after another: a short tick, and room for a busy machine.
-    Appproject::linkTimings = Appproject::LinkTimings{};
     Appproject::linkTimings.syncTickMs = 10;
-    Appproject::linkTimings.itemDelayPercent = 10;
-    Appproject::linkTimings.connCheckMs = 5000;
     Appproject::linkTimings.noAnswerMs = 60000;
-    root.reset(new TempProgramRoot);
-    processor.reset(new FakeProcessor);
-    QVERIFY(processor->start());
     device.reset(new FakeDevice(FakeDeviceConfig::largest()));
     device->serveUdp(processor.get());
-    finished = 0;
 }
 
 void tst_LargestDevice::cleanup()
 {
     wallReports.reset();
     watch.reset();
-    if (w)
-        w->close();
-    driven.reset();
-    w = nullptr;
-    device.reset();
-    processor.reset();
-    root.reset();
+    tearDown();
 }
 
 void tst_LargestDevice::connectAndSync()
 {
-    QVERIFY(writeLinkSettings(processor->port()));
-    driven.reset(new DrivenWindow(QStringLiteral("login=user:")));
-    w = driven->window.get();
+    QVERIFY(buildLinkedWindow());
     watch.reset(new DialogWatch);
     wallReports.reset(new QSignalSpy(w, &Appproject::sgn_scnSyncComplete));
-    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
     child<QAbstractButton>("btnNetwork")->click();
-    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 60000));
+    QVERIFY(waitForSyncEnd(60000));
 }
 
 void tst_LargestDevice::syncFillsTheWholeWall()
@@ -218,14 +192,14 @@ void tst_LargestDevice::lostRepliesAreToldOnce()
     device->config().extraAnswers << qMakePair(QByteArray("<webget,matrix,"), '<' + QByteArray(5000, 'z') + '>');
     finished = 0;
     child<QAbstractButton>("btnNetwork")->click();
-    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
+    QVERIFY(waitForSyncEnd(30000));
     QVERIFY2(child<QLabel>("labelstate")->text().contains(QStringLiteral("lost")), qPrintable(child<QLabel>("labelstate")->text()));
 
     // A sync without loss clears it.
     device->config().extraAnswers.clear();
     finished = 0;
     child<QAbstractButton>("btnNetwork")->click();
-    QVERIFY(QTest::qWaitFor([this] { return finished > 0; }, 30000));
+    QVERIFY(waitForSyncEnd(30000));
     QCOMPARE(child<QLabel>("labelstate")->text(), QStringLiteral("Network has been connected"));
     QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
 }

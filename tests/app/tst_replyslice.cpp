@@ -2,11 +2,7 @@
 
 #include "app/answerwatch.h"
 #include "app/noticeboard.h"
-#include "tests/app/linkfixture.h"
-#include "tests/app/windowfixture.h"
-#include "tests/support/fakedevice.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/tempprogramroot.h"
+#include "tests/app/linkedwindow.h"
 #include "link/replytext.h"
 #include "link/serialportlist.h"
 #include "wall/workarea.h"
@@ -103,7 +99,7 @@ const QByteArray kUserPanel = "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920
 
 // The main window's side of the reply path against the fake processor over loopback: what a
 // reply costs the window, what it writes, and that notices hold nothing up.
-class tst_ReplySlice : public QObject
+class tst_ReplySlice : public QObject, private LinkedWindow
 {
     Q_OBJECT
 
@@ -130,59 +126,37 @@ private:
     // Scenes wait for a quiet moment before they reach their file.
     static void settle() { QTest::qWait(600); }
 
-    std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<FakeProcessor> processor;
-    std::unique_ptr<FakeDevice> device;
-    std::unique_ptr<DrivenWindow> driven;
-    Appproject *w = nullptr;
-    int finished = 0;
     int listings = 0;
     int marker = 500;
 };
 
 void tst_ReplySlice::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Appproject::linkLocalPort = 0;
+    prepareApplication();
 }
 
 void tst_ReplySlice::init()
 {
-    Appproject::linkTimings = Appproject::LinkTimings{};
-    Appproject::linkTimings.itemDelayPercent = 10;
-    Appproject::linkTimings.connCheckMs = 5000;
     listings = 0;
     SerialPortList::setLister([this] {
         ++listings;
         return QStringList{QStringLiteral("ttyS7"), QStringLiteral("/dev/ttyS7")};
     });
-    root.reset(new TempProgramRoot);
-    processor.reset(new FakeProcessor);
-    QVERIFY(processor->start());
+    QVERIFY(startProcessor());
     device.reset(new FakeDevice);
     device->serveUdp(processor.get());
-    finished = 0;
 }
 
 void tst_ReplySlice::cleanup()
 {
     NoticeHolder::pressOk();
-    if (w)
-        w->close();
-    driven.reset();
-    w = nullptr;
-    device.reset();
-    processor.reset();
-    root.reset();
+    tearDown();
     SerialPortList::setLister({});
 }
 
 void tst_ReplySlice::connectAndSync(const std::function<void()> &built)
 {
-    QVERIFY(writeLinkSettings(processor->port()));
-    driven.reset(new DrivenWindow(QStringLiteral("login=user:")));
-    w = driven->window.get();
-    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
+    QVERIFY(buildLinkedWindow());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     if (built)

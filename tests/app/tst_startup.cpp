@@ -4,6 +4,8 @@
 #include "tests/app/windowfixture.h"
 
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -32,6 +34,8 @@ private slots:
     void cancelledLoginEndsWithZeroAndWritesNothing();
     void fullStartAndCloseWritesTheStateFiles();
     void secondStartIsToldAndEnds();
+    void secondStartHandsOverItsLastArgument_data();
+    void secondStartHandsOverItsLastArgument();
     void secondStartSpeaksTheSettingsLanguage_data();
     void secondStartSpeaksTheSettingsLanguage();
     void socketIsPerUserAndOwnerOnly();
@@ -102,7 +106,7 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
     if (!rules.isEmpty())
         env.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
     p->setProcessEnvironment(env);
-    p->start(QStringLiteral(WALLCLIENT_EXE));
+    p->start(QStringLiteral(WALLCLIENT_EXE), QStringList());
     QVERIFY(p->waitForFinished(kProgramMs));
     const QByteArray log = p->readAllStandardError();
     QVERIFY(log.contains("drive: ending with 0"));
@@ -131,8 +135,9 @@ QProcessEnvironment tst_Startup::environment(const QString &plan) const
     env.insert(QStringLiteral("TMPDIR"), tmp->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("WALLCLIENT_TEST_DRIVE"), plan);
-    // The cases read the program's debug lines (the logging case sets its own rules).
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("wall.*.debug=true"));
+    // The program's own logging defaults, however the test is started (the logging case sets
+    // its own rules).
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
     return env;
 }
 
@@ -198,7 +203,6 @@ void tst_Startup::fullStartAndCloseWritesTheStateFiles()
     QCOMPARE(p->exitCode(), 0);
     const QByteArray log = p->readAllStandardError();
     QVERIFY(log.contains("drive: ending with 0"));
-    QVERIFY(log.contains("StopThread......"));
     // The form's automatic binding finds every slot it looks at.
     QVERIFY2(!log.contains("connectSlotsByName"), log.constData());
     const QStringList files = filesBelow(root->path());
@@ -215,7 +219,8 @@ void tst_Startup::secondStartIsToldAndEnds()
     QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
     const QStringList before = filesBelow(root->path());
 
-    // Started with several arguments, the second start hands over the last, cut at its blank.
+    // The second start reaches the first (only then is it told that the program runs) and ends
+    // without a login.
     QProcess *second = start(QStringLiteral("login=cancel"), {QStringLiteral("alpha"), QStringLiteral("beta gamma")});
     QVERIFY(second->waitForFinished(kProgramMs));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -223,17 +228,63 @@ void tst_Startup::secondStartIsToldAndEnds()
     const QByteArray secondLog = second->readAllStandardError();
     QVERIFY2(secondLog.contains("drive: message: ") && secondLog.contains("The program is running!"),
              secondLog.constData());
-    QVERIFY(secondLog.contains("Have already connected to server."));
     QVERIFY(!secondLog.contains("drive: login"));
-    QVERIFY(waitForText(first, firstLog, "The value is: beta\n"));
     QCOMPARE(filesBelow(root->path()), before);
 
-    // Without arguments the text is empty.
+    // The first takes a hand-over (reads it and closes the connection) and stays up.
+    QLocalSocket handOver;
+    handOver.connectToServer(socketPath());
+    QVERIFY2(handOver.waitForConnected(5000), qPrintable(handOver.errorString()));
+    handOver.write("beta gamma");
+    QVERIFY(handOver.waitForBytesWritten(5000));
+    QVERIFY(handOver.state() == QLocalSocket::UnconnectedState || handOver.waitForDisconnected(kProgramMs));
+
+    // Without arguments as well.
     QProcess *third = start(QStringLiteral("login=cancel"));
     QVERIFY(third->waitForFinished(kProgramMs));
     QCOMPARE(third->exitCode(), 0);
-    QVERIFY(waitForText(first, firstLog, "The value is: \n"));
+    QVERIFY(third->readAllStandardError().contains("The program is running!"));
+    QTest::qWait(100);
     QVERIFY(first->state() == QProcess::Running);
+    QCOMPARE(filesBelow(root->path()), before);
+}
+
+void tst_Startup::secondStartHandsOverItsLastArgument_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("handedOver");
+    QTest::newRow("several arguments") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta gamma")}
+                                       << QByteArray("beta gamma");
+    QTest::newRow("one argument") << QStringList{QStringLiteral("alpha")} << QByteArray("alpha");
+    QTest::newRow("none") << QStringList() << QByteArray();
+}
+
+// The test holds the single-instance socket, as a first start does, and reads what a second
+// start sends: its last argument, or nothing.
+void tst_Startup::secondStartHandsOverItsLastArgument()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, handedOver);
+    QLocalServer first;
+    first.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY2(first.listen(socketPath()), qPrintable(first.errorString()));
+    QByteArray received;
+    bool closed = false;
+    connect(&first, &QLocalServer::newConnection, this, [&] {
+        QLocalSocket *socket = first.nextPendingConnection();
+        connect(socket, &QLocalSocket::readyRead, this, [&, socket] { received += socket->readAll(); });
+        connect(socket, &QLocalSocket::disconnected, this, [&] { closed = true; });
+    });
+
+    QProcess *second = start(QStringLiteral("login=cancel"), args);
+    QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, kProgramMs);
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(second->readAllStandardError().contains("The program is running!"));
+    // Everything it sent is in once it has hung up.
+    QTRY_VERIFY_WITH_TIMEOUT(closed, kProgramMs);
+    QCOMPARE(received, handedOver);
+    QCOMPARE(filesBelow(root->path()), QStringList());
 }
 
 void tst_Startup::secondStartSpeaksTheSettingsLanguage_data()

@@ -1,13 +1,9 @@
 #include <QtTest>
 
 #include "tests/app/dialogwatch.h"
-#include "tests/app/linkfixture.h"
-#include "tests/app/windowfixture.h"
-#include "tests/support/fakedevice.h"
-#include "tests/support/fakeprocessor.h"
+#include "tests/app/linkedwindow.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/searchpeers.h"
-#include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "link/serialline.h"
 #include "matrix/matrixmodel.h"
@@ -28,7 +24,7 @@
 
 // The main window against a scripted processor on loopback (UDP) and on the far end of a pty
 // pair (serial): connecting, the whole data sync, and a device that stays silent.
-class tst_SyncEndToEnd : public QObject
+class tst_SyncEndToEnd : public QObject, private LinkedWindow
 {
     Q_OBJECT
 
@@ -54,62 +50,39 @@ private:
     void buildWindow(const QString &serialPort = QString());
     // A window linked over UDP to a device that answers nothing; the check takes 300 ms.
     void buildWindowOfSilentDevice();
-    bool waitForSyncEnd(int timeoutMs = 20000);
     void verifySynced(const QString &linkText);
 
-    std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<FakeProcessor> processor;
-    std::unique_ptr<FakeDevice> device;
-    std::unique_ptr<DrivenWindow> driven;
     std::unique_ptr<DialogWatch> watch;
-    Appproject *w = nullptr;
-    int finished = 0;
 };
 
 void tst_SyncEndToEnd::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Tests run side by side: the window's link socket takes a free port.
-    Appproject::linkLocalPort = 0;
+    prepareApplication();
 }
 
 void tst_SyncEndToEnd::init()
 {
+    // A device that answers is not failed by a slow scheduler; the silent case sets its own
+    // link check.
+    QVERIFY(startProcessor());
     // The sync steps at its real 50 ms pace: 100 ticks (5 s) per answer leave room for a busy
     // machine. Only the failure case shortens the tick.
-    Appproject::linkTimings = Appproject::LinkTimings{};
     Appproject::linkTimings.syncTickMs = 50;
-    Appproject::linkTimings.itemDelayPercent = 10;
-    // A device that answers is not failed by a slow scheduler; the silent case sets its own.
-    Appproject::linkTimings.connCheckMs = 5000;
-    root.reset(new TempProgramRoot);
-    processor.reset(new FakeProcessor);
-    QVERIFY(processor->start());
     device.reset(new FakeDevice);
-    finished = 0;
 }
 
 void tst_SyncEndToEnd::cleanup()
 {
     watch.reset();
-    if (w)
-        w->close();
-    driven.reset();
-    w = nullptr;
-    device.reset();
-    processor.reset();
-    root.reset();
+    tearDown();
 }
 
 void tst_SyncEndToEnd::buildWindow(const QString &serialPort)
 {
-    QVERIFY(writeLinkSettings(processor->port(), serialPort));
-    driven.reset(new DrivenWindow(QStringLiteral("login=user:")));
-    w = driven->window.get();
+    QVERIFY(buildLinkedWindow(QStringLiteral("login=user:"), serialPort));
     QCOMPARE(Commandlayer::getNetworkInfo().ip, QStringLiteral("127.0.0.1"));
     QCOMPARE(Commandlayer::getNetworkInfo().port, int(processor->port()));
     watch.reset(new DialogWatch);
-    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
 }
 
 void tst_SyncEndToEnd::buildWindowOfSilentDevice()
@@ -118,11 +91,6 @@ void tst_SyncEndToEnd::buildWindowOfSilentDevice()
     device->serveUdp(processor.get());
     device->setBehaviour(FakeDevice::Silent);
     buildWindow();
-}
-
-bool tst_SyncEndToEnd::waitForSyncEnd(int timeoutMs)
-{
-    return QTest::qWaitFor([this] { return finished > 0; }, timeoutMs);
 }
 
 void tst_SyncEndToEnd::verifySynced(const QString &linkText)

@@ -1,12 +1,8 @@
 #include <QtTest>
 
 #include "tests/app/dialogwatch.h"
-#include "tests/app/linkfixture.h"
+#include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
-#include "tests/app/windowfixture.h"
-#include "tests/support/fakedevice.h"
-#include "tests/support/fakeprocessor.h"
-#include "tests/support/tempprogramroot.h"
 #include "config/input/cfginputchannel.h"
 #include "config/output/cfgoutputconfig.h"
 #include "display/cfgadvancedsettings.h"
@@ -28,7 +24,7 @@
 // The main window against a scripted processor on loopback, with the wall-level dialogs driven
 // through their own buttons: which wall they act on, what the canvas keeps afterwards, and what
 // the operator is told.
-class tst_WallDialogs : public QObject
+class tst_WallDialogs : public QObject, private LinkedWindow
 {
     Q_OBJECT
 
@@ -56,47 +52,28 @@ private:
     // The monitor and matrix pages switched on, with their buttons.
     void enableExternPages();
 
-    std::unique_ptr<TempProgramRoot> root;
-    std::unique_ptr<FakeProcessor> processor;
-    std::unique_ptr<FakeDevice> device;
-    std::unique_ptr<DrivenWindow> driven;
     std::unique_ptr<DialogWatch> watch;
     std::unique_ptr<MsgBoxAnswerer> boxes;
-    Appproject *w = nullptr;
-    int finished = 0;
 };
 
 void tst_WallDialogs::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Appproject::linkLocalPort = 0;
+    prepareApplication();
 }
 
 void tst_WallDialogs::init()
 {
-    Appproject::linkTimings = Appproject::LinkTimings{};
+    QVERIFY(startProcessor());
     Appproject::linkTimings.syncTickMs = 50;
-    Appproject::linkTimings.itemDelayPercent = 10;
-    Appproject::linkTimings.connCheckMs = 5000;
-    root.reset(new TempProgramRoot);
-    processor.reset(new FakeProcessor);
-    QVERIFY(processor->start());
-    finished = 0;
 }
 
 void tst_WallDialogs::cleanup()
 {
     watch.reset();
     boxes.reset();
-    if (w) {
+    if (w)
         w->launcherRun = nullptr;
-        w->close();
-    }
-    driven.reset();
-    w = nullptr;
-    device.reset();
-    processor.reset();
-    root.reset();
+    tearDown();
 }
 
 void tst_WallDialogs::connectWindow(const QString &login)
@@ -104,11 +81,8 @@ void tst_WallDialogs::connectWindow(const QString &login)
     if (!device)
         device.reset(new FakeDevice);
     device->serveUdp(processor.get());
-    QVERIFY(writeLinkSettings(processor->port()));
-    driven.reset(new DrivenWindow(login));
-    w = driven->window.get();
+    QVERIFY(buildLinkedWindow(login));
     watch.reset(new DialogWatch);
-    connect(w, &Appproject::sgn_finishSyncDevInfo, this, [this] { ++finished; });
     w->findChild<QAbstractButton *>("btnNetwork")->click();
     QTRY_VERIFY_WITH_TIMEOUT(finished > 0, 20000);
     const FakeDeviceConfig::Wall &wall = device->config().walls.at(device->config().currentWall);

@@ -614,7 +614,6 @@ void TestOutputConfig::createBuildsTheWall()
     child<QCheckBox>("checkBoxPreEn")->setChecked(true);
     child<QRadioButton>("rbBackGroundTwoPic")->setChecked(true);
     QSignalSpy rebuilt(m_dialog.get(), &CFGOutputConfig::setModelListInit);
-    LogCapture log;
     child<QPushButton>("btnCreatNewScreenInfo")->click();
     QTRY_COMPARE(rebuilt.count(), 1);
     QCOMPARE(rebuilt.at(0).at(0).toInt(), 1);
@@ -640,10 +639,14 @@ void TestOutputConfig::createBuildsTheWall()
     QCOMPARE(w.fusionList.size(), 3);
     QCOMPARE(QSize(w.wallWidth, w.wallHeight), QSize(3840, 1440));
     QCOMPARE(tiles().size(), 6);
-    // The close channels are those of the chassis stored before.
-    QVERIFY(log.contains(QStringLiteral("cloBackMatrixCheeeeeee: 27")));
-    QVERIFY(log.contains(QStringLiteral("cloBannerMatrixCheeeeeee: 28")));
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
+    // Confirm then closes the picture and the banner on the channels of the chassis stored
+    // before (27 and 28), not on those of the new one.
+    child<QPushButton>("Confirm")->click();
+    const QStringList sent = BuilderTable::takeOutgoingTexts();
+    QVERIFY2(sent.size() >= 2, qPrintable(sent.join(' ')));
+    QCOMPARE(sent.at(0), QStringLiteral("<config,board,output,backpic,close,1,27>"));
+    QVERIFY2(sent.at(1).startsWith(QLatin1String("<config,board,output,banner,close,28,")), qPrintable(sent.at(1)));
 }
 
 void TestOutputConfig::createCancelledChangesNothing()

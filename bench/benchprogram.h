@@ -1,0 +1,46 @@
+#pragma once
+
+// What the benchmarks that build the main window share: an offscreen application in a temporary
+// program folder, counts read from the environment, medians.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+// The application of a benchmark: offscreen, closing its last window ends nothing, its program
+// folder a temporary one that is also the working directory.
+class BenchProgram
+{
+public:
+    BenchProgram(int &argc, char **argv) : m_app(argc, argv)
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        qputenv("WALLCLIENT_ROOT", m_folder.path().toLocal8Bit());
+        QDir::setCurrent(m_folder.path());
+    }
+
+private:
+    // Set before the application reads it.
+    struct Offscreen
+    {
+        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    } m_offscreen;
+    QApplication m_app;
+    QTemporaryDir m_folder;
+};
+
+// The positive number the variable `name` holds, else `fallback`.
+inline int countFromEnv(const char *name, int fallback)
+{
+    const int n = qEnvironmentVariableIntValue(name);
+    return n > 0 ? n : fallback;
+}
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.at(v.size() / 2);
+}

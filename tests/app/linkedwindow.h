@@ -1,0 +1,76 @@
+#pragma once
+
+#include "tests/app/linkfixture.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/fakedevice.h"
+#include "tests/support/fakeprocessor.h"
+#include "tests/support/tempprogramroot.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+// A main window linked to a fake processor on 127.0.0.1 in a fresh program folder: the parts a
+// test class of the window's link keeps between init() and cleanup(). The device that answers
+// for the processor is the test's to make and to serve.
+struct LinkedWindow
+{
+    // Once per test program: closing the window ends nothing, and each window's link socket
+    // takes a free port (tests run side by side).
+    static void prepareApplication()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        Appproject::linkLocalPort = 0;
+    }
+
+    // The link timings reset, with a short item delay and a link check that a slow scheduler
+    // does not fail; then the program folder and the processor, listening.
+    bool startProcessor()
+    {
+        Appproject::linkTimings = Appproject::LinkTimings{};
+        Appproject::linkTimings.itemDelayPercent = 10;
+        Appproject::linkTimings.connCheckMs = 5000;
+        root.reset(new TempProgramRoot);
+        processor.reset(new FakeProcessor);
+        finished = 0;
+        return processor->start();
+    }
+
+    // Points the link settings at the processor (and at serialPort), then builds the window
+    // with its login answered by `plan`; `finished` counts the syncs it ends from then on.
+    bool buildLinkedWindow(const QString &plan = QStringLiteral("login=user:"), const QString &serialPort = QString())
+    {
+        if (!writeLinkSettings(processor->port(), serialPort))
+            return false;
+        driven.reset(new DrivenWindow(plan));
+        w = driven->window.get();
+        QObject::connect(w, &Appproject::sgn_finishSyncDevInfo, w, [this] { ++finished; });
+        return true;
+    }
+
+    // Waits until a sync has ended since `finished` was last zero.
+    bool waitForSyncEnd(int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([this] { return finished > 0; }, timeoutMs);
+    }
+
+    // Closes the window, then drops it, the device, the processor and the folder, in that order.
+    void tearDown()
+    {
+        if (w)
+            w->close();
+        driven.reset();
+        w = nullptr;
+        device.reset();
+        processor.reset();
+        root.reset();
+    }
+
+    std::unique_ptr<TempProgramRoot> root;
+    std::unique_ptr<FakeProcessor> processor;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<DrivenWindow> driven;
+    Appproject *w = nullptr;
+    int finished = 0;
+};
