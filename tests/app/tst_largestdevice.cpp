@@ -95,7 +95,7 @@ void tst_LargestDevice::syncFillsTheWholeWall()
     QTRY_COMPARE_WITH_TIMEOUT(wallReports->count(), 1, 20000);
     QCOMPARE(Globals::getScreenInfoCount(0), 144);
     for (int s = 0; s < 144; ++s)
-        QCOMPARE(Globals::getScreenInfo(0, s).cardIndex, s + 1);
+        QCOMPARE(Globals::getScreenInfo(0, s).cardIndex, s);
     QTRY_COMPARE_WITH_TIMEOUT(canvas()->getModeListCount(), wall.scenes.size(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(canvas()->windowList(true).size(), wall.windows.size(), 20000);
     QSet<int> ids;

@@ -159,8 +159,9 @@ QByteArray FakeDevice::screenProperty(const FakeDeviceConfig::Wall &wall, int s)
     const int h = 1080;
     const int x = (s % wall.columns) * w;
     const int y = (s / wall.columns) * h;
-    // Card s + 1, output s + 1 on local channel 1; the grid as the screen's pixels.
-    return frame("webscrproperty", {n(s), n(0), n(s + 1), n(1), n(wall.windowsPerScreen), n(1),
+    // Card s (cards count from 0), output s + 1 on local channel 1; the grid as the screen's
+    // pixels.
+    return frame("webscrproperty", {n(s), n(0), n(s), n(1), n(wall.windowsPerScreen), n(1),
                                     n(qMin(s + 1, wall.outputs)), n(0), n(0), n(0), n(0), n(0), n(0), n(0),
                                     n(x), n(y), n(x + w - 1), n(y + h - 1)});
 }
