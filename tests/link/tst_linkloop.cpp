@@ -142,6 +142,7 @@ private slots:
     void idleCommandWakesNoLinkThread();
     void concurrentProducers_data();
     void concurrentProducers();
+    void commandWaitsForTheBulkMessageOnItsWay();
     void stoppedLoopTakesNothing();
 
     void receiving_data();
@@ -634,6 +635,37 @@ void TestLinkLoop::concurrentProducers()
     }
     QCOMPARE(switches, 0);
     QCOMPARE(next, QVector<int>(kThreads, kPerThread));
+}
+
+// A command pushed just as the pass after a bulk chunk ends, before the loop is back for the
+// next chunk, still goes after the message's last chunk.
+void TestLinkLoop::commandWaitsForTheBulkMessageOnItsWay()
+{
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 1);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    const QByteArray bulk = FakeProcessor::pattern(2700);
+    const Bytes chunks = datagramsOf(bulk);
+    QCOMPARE(chunks.size(), 3);
+    for (int i = 0; i < 60; ++i) {
+        QVERIFY(pushOutgoingQueue(bulk));
+        const StampedReceiver::Datagram first = rx.read(1000);
+        QCOMPARE(first.bytes, chunks.at(0));
+        // The pass ends 1 ms after the chunk left; the loop wakes some tens of microseconds later.
+        const qint64 at = first.arrivedNs + 1000000 + 5000 * (4 + i % 9);
+        while (StampedReceiver::nowNs() < at) {
+        }
+        const QByteArray m = "<cmd," + QByteArray::number(i) + ">";
+        QVERIFY(pushOutgoingQueue(m));
+        const QList<StampedReceiver::Datagram> rest = rx.read(3, 1000);
+        QCOMPARE(rest.size(), 3);
+        QVERIFY2(rest.at(0).bytes == chunks.at(1), qPrintable(QString::number(i)));
+        QVERIFY2(rest.at(1).bytes == chunks.at(2), qPrintable(QString::number(i)));
+        QVERIFY2(rest.at(2).bytes == datagramsOf(m).first(), qPrintable(QString::number(i)));
+        QTest::qWait(3);
+    }
 }
 
 // Once the loop has ended nothing is sent on its behalf: a push is only queued.
