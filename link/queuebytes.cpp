@@ -19,6 +19,29 @@ bool QueueBytes::push(const char *bytes, int length)
                    << kMaxMessageBytes;
         return false;
     }
+    {
+        // A taker busy with another producer's message declines this one: it is queued behind.
+        std::unique_lock<std::mutex> guard(m_takerLock, std::try_to_lock);
+        if (guard.owns_lock() && m_taker && m_taker->takeNow(bytes, length))
+            return true;
+    }
+    return queue(bytes, length);
+}
+
+bool QueueBytes::pushToQueue(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    if (bytes.size() > kMaxMessageBytes) {
+        qCWarning(lcLink) << LOG_WHERE("QueueBytes::pushToQueue") << "message of" << bytes.size()
+                          << "bytes refused, limit" << kMaxMessageBytes;
+        return false;
+    }
+    return queue(bytes.constData(), bytes.size());
+}
+
+bool QueueBytes::queue(const char *bytes, int length)
+{
     // A deep copy made outside the lock: the queued bytes share nothing with the producer.
     QByteArray copy(bytes, length);
     {
@@ -76,6 +99,19 @@ void QueueBytes::detachWakeEvent(WakeEvent *event)
     std::lock_guard<std::mutex> guard(m_wakeLock);
     if (m_wake == event)
         m_wake = nullptr;
+}
+
+void QueueBytes::attachTaker(Taker *taker)
+{
+    std::lock_guard<std::mutex> guard(m_takerLock);
+    m_taker = taker;
+}
+
+void QueueBytes::detachTaker(Taker *taker)
+{
+    std::lock_guard<std::mutex> guard(m_takerLock);
+    if (m_taker == taker)
+        m_taker = nullptr;
 }
 
 void setQueueBytesInit()

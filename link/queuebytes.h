@@ -10,9 +10,24 @@ class WakeEvent;
 // A first-in-first-out queue of whole byte messages between threads. Producers push from any
 // thread; one consumer pops, and sleeps on its wake event, which every push raises. Each message
 // is an opaque run of bytes; the queue neither parses nor frames it.
+//
+// The consumer may also attach a taker: a push first offers its message to it, on the
+// producer's thread, and queues it only when the taker declines. A taker takes a message only
+// when that keeps the order: nothing queued or in progress before it.
 class QueueBytes
 {
 public:
+    class Taker
+    {
+    public:
+        // Producer's thread, no queue lock held: true when the message is dealt with and must
+        // not be queued. Never called on two threads at once.
+        virtual bool takeNow(const char *bytes, int length) = 0;
+
+    protected:
+        ~Taker() = default;
+    };
+
     // Largest message a queue carries; the consumers' buffers are sized by it.
     static constexpr int kMaxMessageBytes = 4100;
 
@@ -25,6 +40,8 @@ public:
     // kMaxMessageBytes is refused with a log line. Returns whether it was queued.
     bool push(const QByteArray &bytes);
     bool push(const char *bytes, int length);
+    // As push, but always queued: never offered to the taker.
+    bool pushToQueue(const QByteArray &bytes);
 
     // Takes the oldest message into `out`; on an empty queue returns false and leaves `out` as is.
     bool pop(QByteArray &out);
@@ -36,12 +53,20 @@ public:
     // touches that event any more; detaching an event that is not attached changes nothing.
     void attachWakeEvent(WakeEvent *event);
     void detachWakeEvent(WakeEvent *event);
+    // The consumer's taker. After detachTaker returns, no push calls it any more; detaching a
+    // taker that is not attached changes nothing.
+    void attachTaker(Taker *taker);
+    void detachTaker(Taker *taker);
 
 private:
+    bool queue(const char *bytes, int length);
+
     mutable std::mutex m_lock;
     std::deque<QByteArray> m_items;
     std::mutex m_wakeLock; // guards m_wake
     WakeEvent *m_wake = nullptr;
+    std::mutex m_takerLock; // guards m_taker, held while it takes a message
+    Taker *m_taker = nullptr;
 };
 
 // The four process-wide queues, created by setQueueBytesInit and kept until the process ends.

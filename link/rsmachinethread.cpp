@@ -413,173 +413,234 @@ void RsMachineThread::deliverReplies(ReplyFrames &frames)
         emit sigFlashPacketReturn(ack);
 }
 
-void RsMachineThread::run()
+namespace {
+
+WakeEvent::Clock::duration passes(int n)
+{
+    return std::chrono::milliseconds(n * RsMachineThread::kPassMs);
+}
+
+} // namespace
+
+void RsMachineThread::post(int holdPasses, HandOver::Kind kind, QByteArray bytes)
+{
+    HandOver work;
+    work.kind = kind;
+    work.bytes = std::move(bytes);
+    if (kind == HandOver::Datagram) {
+        work.name = networkInfo.ip;
+        work.number = networkInfo.port;
+    }
+    handOver(std::move(work));
+    ++posted;
+    holdAfterHandOver = holdPasses > 0 ? holdPasses : -1;
+}
+
+void RsMachineThread::postSerial(HandOver::Kind kind)
+{
+    HandOver work;
+    work.kind = kind;
+    work.name = serialInfo.portName;
+    work.number = serialInfo.baudRate;
+    handOver(std::move(work));
+}
+
+bool RsMachineThread::paceFromHandOvers()
+{
+    if (holdAfterHandOver < 0)
+        return true;
+    if (handedOverCount < posted)
+        return false;
+    using Clock = WakeEvent::Clock;
+    holdUntil = Clock::time_point(Clock::duration(lastHandOver.load())) + passes(holdAfterHandOver);
+    holdAfterHandOver = -1;
+    return true;
+}
+
+bool RsMachineThread::takeNow(const char *bytes, int length)
+{
+    if (length >= LinkFraming::kBulkThreshold || stopFlag)
+        return false;
+    // Busy with a message of its own: this one goes behind it.
+    std::unique_lock<std::mutex> guard(sendLock, std::try_to_lock);
+    if (!guard.owns_lock())
+        return false;
+    // The same checks as run() makes before it sends on the descriptor itself, and nothing
+    // waiting before this command: no link switch, no message, no hand-over.
+    if (linkState != LinkNetwork || !peerValid || !message.isEmpty() || handedOverCount != posted
+        || !paceFromHandOvers() || WakeEvent::Clock::now() < holdUntil)
+        return false;
+    if ((controlQueue && !controlQueue->isEmpty()) || (outgoingQueue && !outgoingQueue->isEmpty()))
+        return false;
+    if (!sendDatagramDirect(LinkFraming::datagram(QByteArray::fromRawData(bytes, length), 0, networkInfo.ip)))
+        return false;
+    holdUntil = WakeEvent::Clock::now() + passes(networkInfo.interval);
+    return true;
+}
+
+RsMachineThread::Step RsMachineThread::sendStep()
 {
     using Clock = WakeEvent::Clock;
-    const auto passes = [](int n) { return std::chrono::milliseconds(n * kPassMs); };
+    Step step;
+    // Pacing holds back only what waits to leave: with nothing to send the loop sleeps until
+    // a push, received bytes or the stop, and no hand-over or pacing deadline wakes it.
+    const bool sending = !message.isEmpty() || (controlQueue && !controlQueue->isEmpty())
+                         || (outgoingQueue && !outgoingQueue->isEmpty());
+    if (!sending) {
+        step.kind = Step::Sleep;
+        return step;
+    }
+    if (!paceFromHandOvers()) {
+        step.kind = Step::AwaitHandOver;
+        step.posted = posted;
+        return step;
+    }
+    if (Clock::now() < holdUntil) {
+        step.kind = Step::SleepUntil;
+        step.deadline = holdUntil;
+        return step;
+    }
 
+    QByteArray control;
+    if (popControlQueue(control) > 0) {
+        const int zero = control.indexOf('\0');
+        if (zero >= 0)
+            control.truncate(zero);
+        if (control.contains("sysstate")) {
+            linkState = Commandlayer::getLinkState();
+            serialInfo = Commandlayer::getSerialInfo();
+            networkInfo = Commandlayer::getNetworkInfo();
+            peer = sockaddr_in{};
+            peer.sin_family = AF_INET;
+            peer.sin_port = htons(quint16(networkInfo.port));
+            peerValid = networkInfo.port > 0 && networkInfo.port <= 0xFFFF
+                && inet_pton(AF_INET, networkInfo.ip.toLatin1().constData(), &peer.sin_addr) == 1;
+            // The link text is queued, never taken at once: the switch's passes go first.
+            switch (linkState) {
+            case LinkDisconnected:
+                qCDebug(lcLink) << "RsMachine-----------------1";
+                serialState = SerialClosed;
+                postSerial(HandOver::SerialClose);
+                break;
+            case LinkNetwork:
+                qCDebug(lcLink) << "RsMachine-----------------2";
+                serialState = SerialClosed;
+                postSerial(HandOver::SerialClose);
+                holdUntil = Clock::now() + passes(kSwitchPasses);
+                outgoingQueue->pushToQueue(control);
+                break;
+            case LinkSerialPort: {
+                qCDebug(lcLink) << "RsMachine-----------------3";
+                serialState = SerialOpening;
+                postSerial(HandOver::SerialOpen);
+                holdUntil = Clock::now() + passes(kSwitchPasses);
+                outgoingQueue->pushToQueue(control);
+                break;
+            }
+            default:
+                break;
+            }
+            return step;
+        }
+    }
+
+    if (message.isEmpty()) {
+        popOutgoingQueue(message);
+        chunkIndex = 0;
+        chunkCount = LinkFraming::datagramCount(message.size());
+    }
+    if (message.isEmpty()) {
+        // Nothing to send: sleep until something is pushed or received.
+        if (!controlQueue || controlQueue->isEmpty())
+            step.kind = Step::Sleep;
+        return step;
+    }
+
+    switch (linkState) {
+    case LinkNetwork: {
+        QByteArray d = LinkFraming::datagram(message, chunkIndex, networkInfo.ip);
+        const bool command = message.size() < LinkFraming::kBulkThreshold;
+        // One chunk a pass, and the message after the last chunk a pass later.
+        const int hold = command ? networkInfo.interval : 1;
+        // Sent here when nothing handed over is still on its way: one thread fewer to wake
+        // between the command and the wire.
+        if (handedOverCount == posted && sendDatagramDirect(d)) {
+            holdUntil = Clock::now() + passes(hold);
+            holdAfterHandOver = -1;
+        } else {
+            post(hold, HandOver::Datagram, std::move(d));
+        }
+        if (command) {
+            qCDebug(lcLink) << "RsMachineThread: " << "udpsocket...1";
+            message.clear();
+        } else if (++chunkIndex >= chunkCount) {
+            message.clear();
+        }
+        break;
+    }
+    case LinkSerialPort:
+        if (serialState != SerialClosed) {
+            // Written here when the port is open and nothing handed over is still on its
+            // way: one thread fewer to wake between the command and the line. The rest, or
+            // all of it, goes through the socket thread, behind what went before.
+            int written = 0;
+            if (handedOverCount == posted && writeSerialDirect(message, written)) {
+                if (written < message.size()) {
+                    post(serialInfo.interval, HandOver::SerialWrite, message.mid(written));
+                } else {
+                    holdUntil = Clock::now() + passes(serialInfo.interval);
+                    holdAfterHandOver = -1;
+                }
+            } else {
+                post(serialInfo.interval, HandOver::SerialWrite, message);
+            }
+        }
+        message.clear();
+        break;
+    default:
+        message.clear();
+        break;
+    }
+    return step;
+}
+
+void RsMachineThread::run()
+{
     // Pushes onto the two queues wake the loop, as do received bytes and stopThread().
     for (QueueBytes *queue : {controlQueue, outgoingQueue}) {
         if (queue)
             queue->attachWakeEvent(&wake);
     }
-    Clock::time_point holdUntil; // nothing leaves before this time
-    // Passes to hold once the socket thread has handed over what was posted (-1: none), so
-    // that two messages never leave closer together, however late the first one went.
-    int holdAfterHandOver = -1;
-    quint64 posted = 0;
-    auto post = [&](int holdPasses, HandOver::Kind kind, QByteArray bytes) {
-        HandOver work;
-        work.kind = kind;
-        work.bytes = std::move(bytes);
-        if (kind == HandOver::Datagram) {
-            work.name = networkInfo.ip;
-            work.number = networkInfo.port;
-        }
-        handOver(std::move(work));
-        ++posted;
-        holdAfterHandOver = holdPasses > 0 ? holdPasses : -1;
-    };
-    auto postSerial = [&](HandOver::Kind kind) {
-        HandOver work;
-        work.kind = kind;
-        work.name = serialInfo.portName;
-        work.number = serialInfo.baudRate;
-        handOver(std::move(work));
-    };
-    QByteArray message; // the outgoing message in progress
-    int chunkIndex = 0;
-    int chunkCount = 0;
+    if (outgoingQueue)
+        outgoingQueue->attachTaker(this);
     ReplyFrames frames;
 
     while (!stopFlag) {
         deliverReplies(frames);
-
-        // Pacing holds back only what waits to leave: with nothing to send the loop sleeps until
-        // a push, received bytes or the stop, and no hand-over or pacing deadline wakes it.
-        const bool sending = !message.isEmpty() || (controlQueue && !controlQueue->isEmpty())
-                             || (outgoingQueue && !outgoingQueue->isEmpty());
-        if (!sending) {
+        Step step;
+        {
+            std::lock_guard<std::mutex> guard(sendLock);
+            step = sendStep();
+        }
+        switch (step.kind) {
+        case Step::Again:
+            break;
+        case Step::Sleep:
             wake.wait();
-            continue;
-        }
-        if (holdAfterHandOver >= 0) {
-            if (handedOverCount < posted) {
-                handOverAwaited = true;
-                if (handedOverCount < posted)
-                    wake.wait(); // raised by the hand-over
-                handOverAwaited = false;
-                continue;
-            }
-            holdUntil = Clock::time_point(Clock::duration(lastHandOver.load()))
-                + passes(holdAfterHandOver);
-            holdAfterHandOver = -1;
-        }
-        if (Clock::now() < holdUntil) {
-            wake.waitUntil(holdUntil);
-            continue;
-        }
-
-        QByteArray control;
-        if (popControlQueue(control) > 0) {
-            const int zero = control.indexOf('\0');
-            if (zero >= 0)
-                control.truncate(zero);
-            if (control.contains("sysstate")) {
-                linkState = Commandlayer::getLinkState();
-                serialInfo = Commandlayer::getSerialInfo();
-                networkInfo = Commandlayer::getNetworkInfo();
-                peer = sockaddr_in{};
-                peer.sin_family = AF_INET;
-                peer.sin_port = htons(quint16(networkInfo.port));
-                peerValid = networkInfo.port > 0 && networkInfo.port <= 0xFFFF
-                    && inet_pton(AF_INET, networkInfo.ip.toLatin1().constData(), &peer.sin_addr) == 1;
-                switch (linkState) {
-                case LinkDisconnected:
-                    qCDebug(lcLink) << "RsMachine-----------------1";
-                    serialState = SerialClosed;
-                    postSerial(HandOver::SerialClose);
-                    break;
-                case LinkNetwork:
-                    qCDebug(lcLink) << "RsMachine-----------------2";
-                    serialState = SerialClosed;
-                    postSerial(HandOver::SerialClose);
-                    holdUntil = Clock::now() + passes(kSwitchPasses);
-                    pushOutgoingQueue(control);
-                    break;
-                case LinkSerialPort: {
-                    qCDebug(lcLink) << "RsMachine-----------------3";
-                    serialState = SerialOpening;
-                    postSerial(HandOver::SerialOpen);
-                    holdUntil = Clock::now() + passes(kSwitchPasses);
-                    pushOutgoingQueue(control);
-                    break;
-                }
-                default:
-                    break;
-                }
-                continue;
-            }
-        }
-
-        if (message.isEmpty()) {
-            popOutgoingQueue(message);
-            chunkIndex = 0;
-            chunkCount = LinkFraming::datagramCount(message.size());
-        }
-        if (message.isEmpty()) {
-            // Nothing to send: sleep until something is pushed or received.
-            if (!controlQueue || controlQueue->isEmpty())
-                wake.wait();
-            continue;
-        }
-
-        switch (linkState) {
-        case LinkNetwork: {
-            QByteArray d = LinkFraming::datagram(message, chunkIndex, networkInfo.ip);
-            const bool command = message.size() < LinkFraming::kBulkThreshold;
-            // One chunk a pass, and the message after the last chunk a pass later.
-            const int hold = command ? networkInfo.interval : 1;
-            // Sent here when nothing handed over is still on its way: one thread fewer to wake
-            // between the command and the wire.
-            if (handedOverCount == posted && sendDatagramDirect(d)) {
-                holdUntil = Clock::now() + passes(hold);
-                holdAfterHandOver = -1;
-            } else {
-                post(hold, HandOver::Datagram, std::move(d));
-            }
-            if (command) {
-                qCDebug(lcLink) << "RsMachineThread: " << "udpsocket...1";
-                message.clear();
-            } else if (++chunkIndex >= chunkCount) {
-                message.clear();
-            }
             break;
-        }
-        case LinkSerialPort:
-            if (serialState != SerialClosed) {
-                // Written here when the port is open and nothing handed over is still on its
-                // way: one thread fewer to wake between the command and the line. The rest, or
-                // all of it, goes through the socket thread, behind what went before.
-                int written = 0;
-                if (handedOverCount == posted && writeSerialDirect(message, written)) {
-                    if (written < message.size()) {
-                        post(serialInfo.interval, HandOver::SerialWrite, message.mid(written));
-                    } else {
-                        holdUntil = Clock::now() + passes(serialInfo.interval);
-                        holdAfterHandOver = -1;
-                    }
-                } else {
-                    post(serialInfo.interval, HandOver::SerialWrite, message);
-                }
-            }
-            message.clear();
+        case Step::SleepUntil:
+            wake.waitUntil(step.deadline);
             break;
-        default:
-            message.clear();
+        case Step::AwaitHandOver:
+            handOverAwaited = true;
+            if (handedOverCount < step.posted)
+                wake.wait(); // raised by the hand-over
+            handOverAwaited = false;
             break;
         }
     }
+    if (outgoingQueue)
+        outgoingQueue->detachTaker(this);
     for (QueueBytes *queue : {controlQueue, outgoingQueue}) {
         if (queue)
             queue->detachWakeEvent(&wake);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/queuebytes.h"
 #include "link/receivering.h"
 #include "link/replysplitter.h"
 #include "link/wakeevent.h"
@@ -31,10 +32,15 @@ class QUdpSocket;
 // opens the port. Anything else, and what the line does not take at once, is handed over to the
 // socket thread through a queue under a standard mutex, in order.
 //
+// A command pushed onto the outgoing queue while the network link is idle (nothing queued, in
+// progress or handed over before it, and the pacing lets it leave now) is sent by the pushing
+// thread itself, under the lock that guards the loop's sending state, and the pacing counts from
+// it as from the loop's own sends. Everything else is queued and sent by run().
+//
 // Neither thread polls: run() sleeps on one wake event, raised by pushes onto the outgoing and
 // control queues, by received bytes and by stopThread(), with a deadline only while the send
 // pacing holds it back; the socket thread waits in its event loop.
-class RsMachineThread : public QThread
+class RsMachineThread : public QThread, private QueueBytes::Taker
 {
     Q_OBJECT
 public:
@@ -140,6 +146,27 @@ private:
     void readSerial();
     // Takes what the ring holds now: text frames to the reply queue, acknowledgements signalled.
     void deliverReplies(ReplyFrames &frames);
+
+    // What run() does after one sending step.
+    struct Step
+    {
+        enum Kind { Again, Sleep, SleepUntil, AwaitHandOver };
+        Kind kind = Again;
+        WakeEvent::Clock::time_point deadline; // SleepUntil
+        quint64 posted = 0;                    // AwaitHandOver: hand-overs to wait for
+    };
+    // Loop thread, under sendLock: takes a link switch or the next message (or chunk) and sends
+    // or hands it over, when the pacing allows.
+    Step sendStep();
+    // Under sendLock: once nothing handed over is on its way, the deadline the last hand-over
+    // set is in holdUntil; false while a hand-over is still on its way.
+    bool paceFromHandOvers();
+    // Loop thread, under sendLock: queues work for the socket thread; the next message waits
+    // `holdPasses` passes after it was handed over (none when 0).
+    void post(int holdPasses, HandOver::Kind kind, QByteArray bytes);
+    void postSerial(HandOver::Kind kind);
+    // Producer's thread: sends a command itself while the network link is idle.
+    bool takeNow(const char *bytes, int length) override;
     void appendReceived(const char *data, int count);
     // In the socket thread, after each message or chunk went to the socket or port (or was
     // dropped there): the loop's pacing counts from this moment.
@@ -165,9 +192,20 @@ private:
     // socket thread withdraws it under the lock before it replaces or deletes the socket.
     std::mutex udpSendLock;
     int udpHandle = -1;
-    // Loop thread: the processor's address for its own sends, set at each link switch.
+    // The loop's sending state, under sendLock: run() holds it while it takes and sends a
+    // message, a producer's thread while it sends a command itself.
+    std::mutex sendLock;
+    // The processor's address for the direct sends, set at each link switch.
     sockaddr_in peer{};
     bool peerValid = false;
+    QByteArray message; // the outgoing message in progress
+    int chunkIndex = 0;
+    int chunkCount = 0;
+    WakeEvent::Clock::time_point holdUntil; // nothing leaves before this time
+    // Passes to hold once the socket thread has handed over what was posted (-1: none), so
+    // that two messages never leave closer together, however late the first one went.
+    int holdAfterHandOver = -1;
+    quint64 posted = 0; // hand-overs asked for
     std::mutex handOverLock;
     std::deque<HandOver> handOvers; // under handOverLock
     quint16 m_localPort = kLocalPort;
@@ -186,7 +224,7 @@ private:
     mutable std::atomic<bool> lossTold{false};
     quint32 socketDropsSeen = 0; // socket thread only: the link socket's drop count last read
 
-    // Loop-thread copies of the link settings, refreshed at each link switch.
+    // Loop-thread copies of the link settings, refreshed at each link switch (under sendLock).
     NetworkInfo networkInfo;
     SerialInfo serialInfo;
 };

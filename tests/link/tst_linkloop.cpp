@@ -12,7 +12,10 @@
 #include <QtTest>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <atomic>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -75,6 +78,18 @@ qint64 switchesOf(const QByteArray &name)
     return total;
 }
 
+// The id of this process's thread named `name` ("": none).
+QString tidNamed(const QByteArray &name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return tid;
+    }
+    return QString();
+}
+
 std::atomic<qint64> askedTid{0};
 
 // Through an atomic: the blocking call's own hand-back is not seen by the race checker.
@@ -124,6 +139,11 @@ private slots:
     void theLoopSendsItself();
     void socketReplacedWhileSending_data();
     void socketReplacedWhileSending();
+    void idleCommandWakesNoLinkThread();
+    void concurrentProducers_data();
+    void concurrentProducers();
+    void commandWaitsForTheBulkMessageOnItsWay();
+    void stoppedLoopTakesNothing();
 
     void receiving_data();
     void receiving();
@@ -326,6 +346,21 @@ void TestLinkLoop::linkSwitchWaitsTenPasses()
     const qint64 t0 = FakeProcessor::nowNs();
     QVERIFY(link.connectNetwork(*processor));
     QVERIFY(processor->datagrams().first().arrivedNs - t0 >= 10 * 1000000);
+
+    // A command pushed right after a switch on an idle link waits for it, as the link text does.
+    QTest::qWait(5);
+    processor->clear();
+    const qint64 t1 = FakeProcessor::nowNs();
+    Commandlayer::setLinkState(LinkNetwork);
+    QVERIFY(pushOutgoingQueue("<after,switch>"));
+    QVERIFY(processor->waitForDatagrams(2));
+    Bytes payloads;
+    for (const FakeProcessor::Datagram &d : processor->datagrams()) {
+        payloads.append(d.payload);
+        QVERIFY(d.arrivedNs - t1 >= 10 * 1000000);
+    }
+    std::sort(payloads.begin(), payloads.end());
+    QCOMPARE(payloads, (Bytes{QByteArray("<after,switch>") + '\0', "<get,controlsys,sysstate,network>"}));
 }
 
 void TestLinkLoop::disconnectSendsNothing()
@@ -458,6 +493,197 @@ void TestLinkLoop::socketReplacedWhileSending()
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
         QVERIFY2(got.at(i) == expected.at(i), qPrintable(QString::number(i)));
+}
+
+// A command on an idle network link leaves from the pushing thread: neither the loop nor the
+// socket thread is woken for it, and it still arrives whole, in order and paced.
+void TestLinkLoop::idleCommandWakesNoLinkThread()
+{
+    const int interval = 3;
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    const QString socketTid = QString::number(socketThreadTid(link));
+    const QString loopTid = tidNamed("RsMachineThread");
+    QVERIFY(!loopTid.isEmpty());
+    const qint64 socketBefore = switchesAsleep(socketTid);
+    const qint64 loopBefore = switchesAsleep(loopTid);
+    QVERIFY(socketBefore >= 0);
+    QVERIFY(loopBefore >= 0);
+
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(interval + 2);
+        const QByteArray m = "<idle," + QByteArray::number(i) + ">";
+        QVERIFY(pushOutgoingQueue(m));
+        QCOMPARE(rx.read(1000).bytes, datagramsOf(m).first());
+    }
+    QCOMPARE(switchesOfTask(loopTid) - loopBefore, 0);
+    QCOMPARE(switchesOfTask(socketTid) - socketBefore, 0);
+
+    // The pacing counts from the command sent by the pushing thread: one pushed at once after
+    // it waits for the loop, the interval later.
+    QTest::qWait(interval + 2);
+    QVERIFY(pushOutgoingQueue("<first>"));
+    QVERIFY(pushOutgoingQueue("<second>"));
+    const QList<StampedReceiver::Datagram> got = rx.read(2, 5000);
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got.at(0).bytes, datagramsOf("<first>").first());
+    QCOMPARE(got.at(1).bytes, datagramsOf("<second>").first());
+    QVERIFY2(got.at(1).arrivedNs - got.at(0).arrivedNs >= qint64(interval) * 1000000,
+             qPrintable(QString::number((got.at(1).arrivedNs - got.at(0).arrivedNs) / 1000)));
+    QVERIFY(switchesOfTask(loopTid) > loopBefore);
+}
+
+void TestLinkLoop::concurrentProducers_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QString>("replacement"); // what happens to the link mid-stream
+    QTest::newRow("1 ms") << 1 << "";
+    QTest::newRow("3 ms") << 3 << "";
+    QTest::newRow("1 ms, socket made again") << 1 << "rebind";
+    QTest::newRow("2 ms, link switched to the network again") << 2 << "switch";
+}
+
+// Threads push commands (and now and then a bulk message) at once and after idle pauses, so
+// that some leave from the pushing thread and some through the loop, while the socket may be
+// replaced: each message arrives once and whole, each thread's in its order, every datagram
+// the interval after a command before it (one pass after a chunk), by the kernel's stamps.
+void TestLinkLoop::concurrentProducers()
+{
+    QFETCH(int, interval);
+    QFETCH(QString, replacement);
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 24;
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+
+    std::atomic<bool> go{false};
+    std::atomic<int> refused{0};
+    std::vector<std::thread> producers;
+    for (int t = 0; t < kThreads; ++t) {
+        producers.emplace_back([&, t] {
+            while (!go)
+                std::this_thread::yield();
+            for (int n = 0; n < kPerThread; ++n) {
+                QByteArray m = "<p," + QByteArray::number(t) + "," + QByteArray::number(n) + ">";
+                if (t == 0 && n % 8 == 4)
+                    m += FakeProcessor::pattern(1400); // bulk: two chunks
+                if (!pushOutgoingQueue(m))
+                    ++refused;
+                if (n % 3 == t % 3)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(interval * (1 + t)));
+            }
+        });
+    }
+    go = true;
+    int switches = 0;
+    if (!replacement.isEmpty()) {
+        for (int i = 0; i < 6; ++i) {
+            QThread::msleep(8);
+            if (replacement == QLatin1String("rebind")) {
+                QMetaObject::invokeMethod(link.loop, "slotReUDPSocket", Qt::QueuedConnection);
+            } else {
+                Commandlayer::setLinkState(LinkNetwork);
+                ++switches;
+            }
+        }
+    }
+    for (std::thread &p : producers)
+        p.join();
+    QCOMPARE(refused.load(), 0);
+
+    const int expected = kThreads * kPerThread + kPerThread / 8 + switches; // + second chunks
+    QList<StampedReceiver::Datagram> got = rx.read(expected, 10000);
+    QCOMPARE(got.size(), expected);
+    QVERIFY(rx.read(20).bytes.isEmpty()); // nothing more follows
+    QVector<int> next(kThreads, 0);
+    for (int i = 0; i < got.size(); ++i) {
+        const QByteArray &d = got.at(i).bytes;
+        if (i > 0) {
+            const bool afterCommand = got.at(i - 1).bytes.startsWith(QByteArray::fromHex("0004"));
+            const qint64 leastNs = qint64(afterCommand ? interval : 1) * 1000000;
+            const qint64 gapNs = got.at(i).arrivedNs - got.at(i - 1).arrivedNs;
+            QVERIFY2(gapNs >= leastNs, qPrintable(QStringLiteral("datagram %1 came %2 us after the one before")
+                                                      .arg(i).arg(gapNs / 1000)));
+        }
+        if (d.mid(8) == datagramsOf("<get,controlsys,sysstate,network>").first().mid(8)) {
+            --switches;
+            continue;
+        }
+        if (d.startsWith(QByteArray::fromHex("0008"))) {
+            // A bulk message's first chunk opens the message; the second follows it at once.
+            if (d.mid(2, 2) != QByteArray::fromHex("0000"))
+                continue;
+            QVERIFY(i + 1 < got.size());
+            const QByteArray bulk = d.mid(8) + got.at(i + 1).bytes.mid(8);
+            const int n = next[0]++;
+            QCOMPARE(bulk, "<p,0," + QByteArray::number(n) + ">" + FakeProcessor::pattern(1400));
+            QCOMPARE(got.at(i + 1).bytes.mid(0, 4), QByteArray::fromHex("00080514"));
+            continue;
+        }
+        const QList<QByteArray> fields = d.mid(8).split('>').first().split(',');
+        QCOMPARE(fields.size(), 3);
+        const int t = fields.at(1).toInt();
+        QVERIFY(t >= 0 && t < kThreads);
+        const QByteArray m = "<p," + fields.at(1) + "," + QByteArray::number(next[t]++) + ">";
+        QVERIFY2(d == datagramsOf(m).first(), d.constData() + 8);
+    }
+    QCOMPARE(switches, 0);
+    QCOMPARE(next, QVector<int>(kThreads, kPerThread));
+}
+
+// A command pushed just as the pass after a bulk chunk ends, before the loop is back for the
+// next chunk, still goes after the message's last chunk.
+void TestLinkLoop::commandWaitsForTheBulkMessageOnItsWay()
+{
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 1);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    const QByteArray bulk = FakeProcessor::pattern(2700);
+    const Bytes chunks = datagramsOf(bulk);
+    QCOMPARE(chunks.size(), 3);
+    for (int i = 0; i < 60; ++i) {
+        QVERIFY(pushOutgoingQueue(bulk));
+        const StampedReceiver::Datagram first = rx.read(1000);
+        QCOMPARE(first.bytes, chunks.at(0));
+        // The pass ends 1 ms after the chunk left; the loop wakes some tens of microseconds later.
+        const qint64 at = first.arrivedNs + 1000000 + 5000 * (4 + i % 9);
+        while (StampedReceiver::nowNs() < at) {
+        }
+        const QByteArray m = "<cmd," + QByteArray::number(i) + ">";
+        QVERIFY(pushOutgoingQueue(m));
+        const QList<StampedReceiver::Datagram> rest = rx.read(3, 1000);
+        QCOMPARE(rest.size(), 3);
+        QVERIFY2(rest.at(0).bytes == chunks.at(1), qPrintable(QString::number(i)));
+        QVERIFY2(rest.at(1).bytes == chunks.at(2), qPrintable(QString::number(i)));
+        QVERIFY2(rest.at(2).bytes == datagramsOf(m).first(), qPrintable(QString::number(i)));
+        QTest::qWait(3);
+    }
+}
+
+// Once the loop has ended nothing is sent on its behalf: a push is only queued.
+void TestLinkLoop::stoppedLoopTakesNothing()
+{
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 1);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    QVERIFY(pushOutgoingQueue("<before,stop>"));
+    QCOMPARE(rx.read().bytes, datagramsOf("<before,stop>").first());
+    QTest::qWait(5);
+    link.loop->stopThread();
+    QVERIFY(link.loop->wait(5000));
+    QVERIFY(pushOutgoingQueue("<after,stop>"));
+    QCOMPARE(outgoingQueue->count(), 1);
+    QVERIFY(rx.read(50).bytes.isEmpty());
 }
 
 void TestLinkLoop::receiving_data()
