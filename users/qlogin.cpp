@@ -43,6 +43,11 @@ Qlogin::Qlogin(QWidget *parent)
     : FramelessDraggable<QDialog>(parent)
     , ui(new Ui::Qlogin)
 {
+    // The skin gives every widget one family: starting in it, the first text laid out (the
+    // editable name's) loads no font that the dialog never shows.
+    QFont skinFont = font();
+    skinFont.setFamily(Globals::skinFontFamily());
+    setFont(skinFont);
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);

@@ -224,12 +224,14 @@ void TestQlogin::looksAsWithTheWholeSkin()
     UserFixture f;
     const auto restore = qScopeGuard([saved = Globals::languageIndex] { Globals::languageIndex = saved; });
     Globals::languageIndex = language;
-    // One dialog as built, one given the whole skin before it is shown, as the rules used to be.
+    // One dialog as built, one given the whole skin before it is shown, as it used to be.
     Qlogin filtered;
     Qlogin whole;
     const QString wholeSkin = Globals::getStyleSheet();
     QVERIFY(filtered.styleSheet().size() < wholeSkin.size());
-    // Polished first, or the rules parsed for the dialog so far would stay in Qt's cache.
+    // Polished first, or the rules parsed for the dialog so far would stay in Qt's cache; and in
+    // the application's font, as the dialog was built before it started in the skin's family.
+    whole.setFont(QFont());
     whole.ensurePolished();
     whole.setStyleSheet(wholeSkin);
     const auto grab = [](Qlogin &login) {
