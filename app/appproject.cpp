@@ -205,7 +205,12 @@ bool Appproject::runLogin()
                                  &RsMachineThread::slotSendNetCard);
 
     loginCancelled = false;
+    // The login holds no GL view, so its windows are plain raster ones: the OpenGL libraries
+    // (Mesa with its shader compiler, most of the work of a start) load with the main window.
+    const bool rasterOnly = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
     const int result = loginDialog->exec();
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, rasterOnly);
     disconnect(netCard);
     delete loginDialog;
     loginDialog = nullptr;

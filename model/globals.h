@@ -36,6 +36,8 @@ public:
     // The style sheet is rebuilt on every call: the skin, the font rule of languageIndex and,
     // from 96 logical DPI up, the fixed dialog sizes scaled by the DPI factor.
     static QString getStyleSheet();
+    // The one font family the style sheet gives every widget, by languageIndex.
+    static QString skinFontFamily();
     static QString getDPIStyleSheet();
     static QString getScaledStyleSheet(const QString &text);
     static int getDPIScaleSize(int pixels);

@@ -107,10 +107,15 @@ QString Globals::getDPIStyleSheet()
     return getScaledStyleSheet(readSkin(dpiSupplementPath));
 }
 
+QString Globals::skinFontFamily()
+{
+    return languageIndex == 2 ? QStringLiteral("Arial") : QStringLiteral("SimSun");
+}
+
 QString Globals::getStyleSheet()
 {
     QString sheet = readSkin(skinPath);
-    sheet += languageIndex == 2 ? QStringLiteral("*{font-family:Arial;}") : QStringLiteral("*{font-family:SimSun;}");
+    sheet += QStringLiteral("*{font-family:%1;}").arg(skinFontFamily());
     if (getDPIScaleSize(1) > 0)
         sheet += getDPIStyleSheet();
     return sheet;

@@ -9,6 +9,9 @@
 # Then, since times on a shared machine move with its load, the instructions each program
 # executes in its own process (all its threads, the dynamic linker included) to the same points,
 # counted by valgrind's callgrind (BENCH_INSTRUCTION_RUNS pairs, default 2; 0 skips them).
+# The login's windows load no OpenGL, while the bare window loads Mesa for its first window: the
+# counts also give the bare window without its GL integration (QT_XCB_GL_INTEGRATION=none), so
+# that what the client itself adds stays in sight.
 #
 #   bash tools/bench-startup.sh [runs] [build folder]
 set -euo pipefail
@@ -59,6 +62,8 @@ collected() { sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$1" | head -n
 for i in $(seq 1 "$runs"); do
     for kind in fresh kept; do
         valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$bare" --exit 2>"$work/bare.cg" >/dev/null || true
+        QT_XCB_GL_INTEGRATION=none valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null \
+            "$bare" --exit 2>"$work/raster.cg" >/dev/null || true
         if [ "$kind" = fresh ]; then
             dir=$work/count$i; mkdir -p "$dir/root"
         else
@@ -67,9 +72,9 @@ for i in $(seq 1 "$runs"); do
         mkdir -p "$dir/tmp"
         WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb WALLCLIENT_TEST_DRIVE='login=cancel' \
             valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$exe" >/dev/null 2>"$dir/client.cg" || true
-        b=$(collected "$work/bare.cg"); c=$(collected "$dir/client.cg")
-        [ -n "$b" ] && [ -n "$c" ] || { echo "count $i: no instruction count" >&2; exit 1; }
-        echo "$kind $b $c"
+        b=$(collected "$work/bare.cg"); c=$(collected "$dir/client.cg"); r=$(collected "$work/raster.cg")
+        [ -n "$b" ] && [ -n "$c" ] && [ -n "$r" ] || { echo "count $i: no instruction count" >&2; exit 1; }
+        echo "$kind $b $c $r"
     done
 done
 INNER
@@ -100,11 +105,13 @@ done
 
 for kind in fresh kept; do
     grep "^$kind " "$work/instructions" | awk -v kind="$kind" '
-        { n++; b += $2; c += $3; r = $3 / $2; if (n == 1 || r < lo) lo = r; if (n == 1 || r > hi) hi = r }
+        { n++; b += $2; c += $3; g += $4; r = $3 / $2; if (n == 1 || r < lo) lo = r; if (n == 1 || r > hi) hi = r }
         END {
             if (n == 0) exit
             label = kind == "fresh" ? "no state files" : "with state files"
             printf "%-16s runs %d: instructions:   bare window mean %.1f M, client mean %.1f M, ratio %.3f (per pair %.3f-%.3f)\n",
                 label, n, b / n / 1e6, c / n / 1e6, c / b, lo, hi
+            printf "%-16s runs %d: instructions:   bare window without GL mean %.1f M, client over it %.3f\n",
+                label, n, g / n / 1e6, c / g
         }'
 done

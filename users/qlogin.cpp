@@ -11,21 +11,47 @@
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "model/permission.h"
+#include "model/sheetrules.h"
 #include "ui_qlogin.h"
 #include "users/linksettingdialog.h"
 #include "users/qlinksetting.h"
 #include "users/usermessage.h"
 #include "users/logcategory.h"
 
+namespace {
+
+// The skin's rules that can reach the dialog as built, with the menus and tips Qt makes inside
+// it later: the same look for a third of the rules to match against each widget.
+QString skinRulesForLogin(const QWidget *dialog)
+{
+    QSet<QString> types{QStringLiteral("QMenu"), QStringLiteral("QToolTip")};
+    QSet<QString> names;
+    QList<const QWidget *> widgets{dialog};
+    for (const QWidget *child : dialog->findChildren<QWidget *>())
+        widgets.append(child);
+    for (const QWidget *w : qAsConst(widgets)) {
+        names.insert(w->objectName());
+        for (const QMetaObject *m = w->metaObject(); m; m = m->superClass())
+            types.insert(QString::fromLatin1(m->className()).replace(QLatin1Char(':'), QLatin1Char('-')));
+    }
+    return sheetRulesFor(Globals::getStyleSheet(), types, names);
+}
+
+} // namespace
+
 Qlogin::Qlogin(QWidget *parent)
     : FramelessDraggable<QDialog>(parent)
     , ui(new Ui::Qlogin)
 {
+    // The skin gives every widget one family: starting in it, the first text laid out (the
+    // editable name's) loads no font that the dialog never shows.
+    QFont skinFont = font();
+    skinFont.setFamily(Globals::skinFontFamily());
+    setFont(skinFont);
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/image/image/App-logo.ico")));
-    setStyleSheet(Globals::getStyleSheet());
 
     ui->btnLogin->setShortcut(QKeySequence(Qt::Key_Return));
     ui->cmbUsername->setEditable(true);
@@ -34,6 +60,7 @@ Qlogin::Qlogin(QWidget *parent)
     // field loses focus.
     if (QCompleter *completer = ui->cmbUsername->completer())
         completer->setCaseSensitivity(Qt::CaseSensitive);
+    setStyleSheet(skinRulesForLogin(this));
 
     Globals::setPermissionsInfoInit();
 

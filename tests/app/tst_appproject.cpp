@@ -9,7 +9,9 @@
 #include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
 
+#include <QDialog>
 #include <QSettings>
+#include <QWindow>
 #include <QTranslator>
 
 // The main window's life: login, construction, show, the close routine and its settings.
@@ -21,6 +23,7 @@ private slots:
     void initTestCase();
     void cancelledLoginWritesNothing();
     void fullStartAndCloseSavesAndJoins();
+    void loginIsRasterAndMainWindowCanHoldGlViews();
     void stateFilesAndScenePicturesAreOwnerOnly();
     void destroyedWithoutCloseJoins();
     void restartPathSavesOnce();
@@ -62,6 +65,43 @@ void tst_Appproject::cancelledLoginWritesNothing()
     QVERIFY(w.linkStopped);
     QVERIFY(threadsJoined(w));
     QCOMPARE(filesBelow(root.path()), QStringList());
+}
+
+namespace {
+// Notes the surface type of each dialog's window as it is shown.
+class ShownSurfaces : public QObject
+{
+public:
+    QList<QSurface::SurfaceType> types;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->windowHandle())
+            types.append(dialog->windowHandle()->surfaceType());
+        return false;
+    }
+};
+} // namespace
+
+void tst_Appproject::loginIsRasterAndMainWindowCanHoldGlViews()
+{
+    TempProgramRoot root;
+    ShownSurfaces shown;
+    qApp->installEventFilter(&shown);
+    DrivenWindow d(QStringLiteral("login=user:"));
+    qApp->removeEventFilter(&shown);
+    Appproject &w = *d.window;
+    QVERIFY(!w.loginWasCancelled());
+    QCOMPARE(shown.types, QList<QSurface::SurfaceType>{QSurface::RasterSurface});
+
+    // Past the login a top-level window gets what the platform offers for GL children.
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets));
+    QWidget plain;
+    plain.show();
+    w.show();
+    QVERIFY(w.windowHandle());
+    QCOMPARE(w.windowHandle()->surfaceType(), plain.windowHandle()->surfaceType());
+    w.close();
 }
 
 void tst_Appproject::fullStartAndCloseSavesAndJoins()

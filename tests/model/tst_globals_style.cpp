@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "model/globals.h"
+#include "model/sheetrules.h"
 #include "resources/resources.h"
 
 namespace {
@@ -48,6 +49,9 @@ private slots:
 
     void styleSheetByLanguageAndDensity_data();
     void styleSheetByLanguageAndDensity();
+
+    void sheetRulesKept_data();
+    void sheetRulesKept();
 
 private:
     int savedLanguage = 0;
@@ -221,6 +225,52 @@ void TestGlobalsStyle::styleSheetByLanguageAndDensity()
     if (withSupplement)
         expected += Globals::getDPIStyleSheet();
     QCOMPARE(Globals::getStyleSheet(), expected);
+}
+
+void TestGlobalsStyle::sheetRulesKept_data()
+{
+    // Widgets present: a QDialog "Box" holding a QPushButton "ok" (classes with their bases).
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("kept");
+    const QString a = QStringLiteral("QPushButton{color:red;}");
+    const QString b = QStringLiteral("QTreeView{color:red;}");
+    QTest::newRow("listed type") << a << a + "\n";
+    QTest::newRow("base class") << "QAbstractButton{x:1;}" << "QAbstractButton{x:1;}\n";
+    QTest::newRow("absent type") << b << "";
+    QTest::newRow("type without case") << "qpushbutton{x:1;}" << "qpushbutton{x:1;}\n";
+    QTest::newRow("universal and empty type") << "*{x:1;} #ok{y:2;}" << "*{x:1;}\n#ok{y:2;}\n";
+    QTest::newRow("absent object name") << "QPushButton#cancel{x:1;}" << "";
+    QTest::newRow("present object name") << "QPushButton#ok:hover{x:1;}" << "QPushButton#ok:hover{x:1;}\n";
+    QTest::newRow("ancestor absent") << "QWidget#Other QPushButton{x:1;}" << "";
+    QTest::newRow("ancestor present") << "QDialog#Box > QPushButton{x:1;}" << "QDialog#Box > QPushButton{x:1;}\n";
+    QTest::newRow("one selector of a list fits") << "QTreeView,QPushButton::menu-indicator{x:1;}"
+                                                 << "QTreeView,QPushButton::menu-indicator{x:1;}\n";
+    QTest::newRow("no selector of a list fits") << "QTreeView,QTabBar::tab:!selected{x:1;}" << "";
+    QTest::newRow("exact class selector") << ".QPushButton{x:1;} .QSlider{y:2;}" << ".QPushButton{x:1;}\n";
+    QTest::newRow("pseudo state not taken for a name") << "QPushButton:ok{x:1;}" << "QPushButton:ok{x:1;}\n";
+    QTest::newRow("attribute value not taken for a name") << "QPushButton[name=\"#x\"]{x:1;}"
+                                                          << "QPushButton[name=\"#x\"]{x:1;}\n";
+    QTest::newRow("order kept, comments dropped") << "/* a */ QPushButton{x:1;} /*QTreeView{}*/ QDialog{y:2;}"
+                                                  << "QPushButton{x:1;}\nQDialog{y:2;}\n";
+    QTest::newRow("brace inside a quoted value") << "QPushButton{qproperty-text:\"}\";} QTreeView{x:1;}"
+                                                 << "QPushButton{qproperty-text:\"}\";}\n";
+    // What does not split into rules is handed back as it came.
+    QTest::newRow("open comment") << a + "/* QTreeView{}" << a + "/* QTreeView{}";
+    QTest::newRow("unclosed rule") << b + "QTabBar{x:1;" << b + "QTabBar{x:1;";
+    QTest::newRow("text after the last rule") << b + "QTabBar" << b + "QTabBar";
+    QTest::newRow("nested braces") << "QTreeView{x{y:1;}}" << "QTreeView{x{y:1;}}";
+    QTest::newRow("at-rule") << "@media print{QTreeView{x:1;}}" << "@media print{QTreeView{x:1;}}";
+}
+
+void TestGlobalsStyle::sheetRulesKept()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, kept);
+    const QSet<QString> types{QStringLiteral("QDialog"), QStringLiteral("QPushButton"),
+                              QStringLiteral("QAbstractButton"), QStringLiteral("QWidget"),
+                              QStringLiteral("QObject")};
+    const QSet<QString> names{QStringLiteral("Box"), QStringLiteral("ok")};
+    QCOMPARE(sheetRulesFor(sheet, types, names), kept);
 }
 
 QTEST_MAIN(TestGlobalsStyle)

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "users/qlogin.h"
 #include "model/passwordhash.h"
 #include "model/programroot.h"
+#include "resources/resources.h"
 
 #include <QSettings>
 
@@ -65,6 +67,8 @@ class TestQlogin : public QObject
 private Q_SLOTS:
     void login_data();
     void login();
+    void looksAsWithTheWholeSkin_data();
+    void looksAsWithTheWholeSkin();
     void userIndexIsTheMatchedAccount();
     void earlierOfTwinAccountsWins();
     void offeredNamesAndPreselection_data();
@@ -202,6 +206,52 @@ void TestQlogin::earlierOfTwinAccountsWins()
     child<QPushButton>(&login, "btnLogin")->click();
     QCOMPARE(Globals::userIndex, 1);
     QCOMPARE(Globals::getCurrentUser().creator, QStringLiteral("admin"));
+}
+
+void TestQlogin::looksAsWithTheWholeSkin_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Simplified") << 0;
+    QTest::newRow("English") << 2;
+}
+
+void TestQlogin::looksAsWithTheWholeSkin()
+{
+    // The dialog carries only the skin's rules that can reach it: it must look as it does with
+    // the whole skin, the open name list included.
+    QFETCH(int, language);
+    initResources();
+    UserFixture f;
+    const auto restore = qScopeGuard([saved = Globals::languageIndex] { Globals::languageIndex = saved; });
+    Globals::languageIndex = language;
+    // One dialog as built, one given the whole skin before it is shown, as it used to be.
+    Qlogin filtered;
+    Qlogin whole;
+    const QString wholeSkin = Globals::getStyleSheet();
+    QVERIFY(filtered.styleSheet().size() < wholeSkin.size());
+    // Polished first, or the rules parsed for the dialog so far would stay in Qt's cache; and in
+    // the application's font, as the dialog was built before it started in the skin's family.
+    whole.setFont(QFont());
+    whole.ensurePolished();
+    whole.setStyleSheet(wholeSkin);
+    const auto grab = [](Qlogin &login) {
+        login.show();
+        QApplication::processEvents();
+        const QImage dialog = login.grab().toImage();
+        auto *combo = child<QComboBox>(&login, "cmbUsername");
+        combo->showPopup();
+        QApplication::processEvents();
+        const QImage list = combo->view()->window()->grab().toImage();
+        combo->hidePopup();
+        login.hide();
+        return qMakePair(dialog, list);
+    };
+    const auto a = grab(filtered);
+    const auto b = grab(whole);
+    QCOMPARE(a.first.size(), b.first.size());
+    QVERIFY(a.first == b.first);
+    QCOMPARE(a.second.size(), b.second.size());
+    QVERIFY(a.second == b.second);
 }
 
 void TestQlogin::offeredNamesAndPreselection_data()
