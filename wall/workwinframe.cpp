@@ -162,18 +162,28 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
     loading = true;
     setWorkWinLayout();
     loading = false;
-    if (isHidden())
-        show();
-    else
-        layOutNow();
+    const bool wasHidden = isHidden();
+    layOutNow();
     // A new name size changes what the lines and the name ask for: laid out again at once, the
     // form is painted once, in its final shape.
     if (fitInputNameFont())
         layOutNow();
+    if (wasHidden)
+        show();
 
     const QRect &r = windowInfo.winRect;
     if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0)
         Commandlayer::sendOpenWindow(windowInfo);
+}
+
+void WorkWinFrame::prepareInPool()
+{
+    if (!isHidden())
+        return;
+    ensurePolished();
+    showPartsForSize();
+    ui->WinModules->setVisible(!windowInfo.cbdState);
+    layOutNow();
 }
 
 void WorkWinFrame::applyGeometryFromWall()
@@ -230,6 +240,25 @@ void WorkWinFrame::setWindowLock(bool lock)
 
 void WorkWinFrame::setWorkWinLayout()
 {
+    showPartsForSize();
+    setWinLocationSize();
+
+    // A hidden form has not been laid out at this size yet; workWinLoad fits the name once the
+    // form is laid out.
+    if (!isHidden() && !loading)
+        fitInputNameFont();
+
+    applyWindowColour();
+
+    ui->CBDModules->setVisible(windowInfo.cbdState);
+    ui->WinModules->setVisible(!windowInfo.cbdState);
+
+    if (!hasFrame)
+        showIdleLiveView(windowColour);
+}
+
+void WorkWinFrame::showPartsForSize()
+{
     const int w = width() - 1;
     const int h = height() - 1;
     const bool locked = windowInfo.lock;
@@ -263,21 +292,6 @@ void WorkWinFrame::setWorkWinLayout()
     for (const auto &p : parts)
         if (p.part->isHidden() == p.shown)
             p.part->setVisible(p.shown);
-
-    setWinLocationSize();
-
-    // A hidden form has not been laid out at this size yet; workWinLoad fits the name once the
-    // form is laid out.
-    if (!isHidden() && !loading)
-        fitInputNameFont();
-
-    applyWindowColour();
-
-    ui->CBDModules->setVisible(windowInfo.cbdState);
-    ui->WinModules->setVisible(!windowInfo.cbdState);
-
-    if (!hasFrame)
-        showIdleLiveView(windowColour);
 }
 
 void WorkWinFrame::applyWindowColour()
