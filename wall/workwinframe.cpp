@@ -82,6 +82,11 @@ WorkWinFrame::WorkWinFrame(QWidget *parent, QWidget *liveView)
     for (BUTTON *b : {ui->winReturn, ui->winMaximum, ui->winTop, ui->winBottom, ui->winClose})
         connect(b, &BUTTON::setMouseState, this, &WorkWinFrame::setMouseCursor);
     ui->winMaximum->setCheckable(true);
+    ui->winReturn->setPictures(QStringLiteral(":/image/image/returnwin.png"));
+    ui->winMaximum->setPictures(QStringLiteral(":/image/image/maxwin.png"), QStringLiteral(":/image/image/minwin.png"));
+    ui->winTop->setPictures(QStringLiteral(":/image/image/totopwin.png"));
+    ui->winBottom->setPictures(QStringLiteral(":/image/image/tobottomwin.png"));
+    ui->winClose->setPictures(QStringLiteral(":/image/image/closewin.png"));
 
     connect(&singleClickTimer, &QTimer::timeout, this, &WorkWinFrame::handleSingleClick);
 
