@@ -1,6 +1,8 @@
 #include "wall/namefontfit.h"
 
 #include <QFontMetrics>
+#include <QRunnable>
+#include <QThreadPool>
 
 namespace {
 
@@ -9,6 +11,40 @@ namespace {
 constexpr int kUnmeasured = -1;
 
 } // namespace
+
+NameFontFit::NameFontFit() = default;
+
+NameFontFit::~NameFontFit() = default;
+
+void NameFontFit::measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights, int from,
+                          int maxWidth, int maxHeight)
+{
+    if (!measurer) {
+        measurer = std::make_unique<QThreadPool>();
+        measurer->setMaxThreadCount(1);
+        measurer->setExpiryTimeout(-1);
+    }
+    // The caller waits, so the thread reads and fills the caller's arrays directly; it takes
+    // a copy of the font and sizes its own copies of that, so the caller's font is never
+    // touched from the other thread.
+    const QFont base = font;
+    measurer->start(QRunnable::create([&, base] {
+        const int last = text ? int(kSmallest) : from;
+        for (int size = from; size >= last; --size) {
+            const size_t at = size_t(size - kFallback);
+            QFont f = base;
+            f.setPointSize(size);
+            const QFontMetrics metrics(f);
+            if (heights[at] == kUnmeasured)
+                heights[at] = metrics.height();
+            if (text && (*widths)[at] == kUnmeasured)
+                (*widths)[at] = metrics.horizontalAdvance(*text);
+            if (!text || ((*widths)[at] < maxWidth && heights[at] < maxHeight))
+                break;
+        }
+    }));
+    measurer->waitForDone();
+}
 
 NameFontFit::FontEntry &NameFontFit::entry(const QFont &font)
 {
@@ -33,11 +69,8 @@ NameFontFit::FontEntry &NameFontFit::entry(const QFont &font)
 int NameFontFit::height(FontEntry &e, const QFont &font, int size)
 {
     int &h = e.heights[size_t(size - kFallback)];
-    if (h == kUnmeasured) {
-        QFont f = font;
-        f.setPointSize(size);
-        h = QFontMetrics(f).height();
-    }
+    if (h == kUnmeasured)
+        measure(font, nullptr, nullptr, e.heights, size, 0, 0);
     return h;
 }
 
@@ -58,13 +91,12 @@ int NameFontFit::fittedSize(const QFont &font, const QString &text, int maxWidth
     FontEntry &e = entry(font);
     PerSize &widths = advances(e, text);
     for (int size = kLargest; size >= kSmallest; --size) {
-        int &width = widths[size_t(size - kFallback)];
-        if (width == kUnmeasured) {
-            QFont f = font;
-            f.setPointSize(size);
-            width = QFontMetrics(f).horizontalAdvance(text);
-        }
-        if (width < maxWidth && height(e, font, size) < maxHeight)
+        const size_t at = size_t(size - kFallback);
+        // What is not known yet is measured from here down to the first size that fits, in one
+        // visit to the measuring thread.
+        if (widths[at] == kUnmeasured || e.heights[at] == kUnmeasured)
+            measure(font, &text, &widths, e.heights, size, maxWidth, maxHeight);
+        if (widths[at] < maxWidth && e.heights[at] < maxHeight)
             return size;
     }
     return kFallback;
