@@ -1,49 +1,58 @@
 #include "wall/namefontfit.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRunnable>
+#include <QSemaphore>
 #include <QThreadPool>
 
 namespace {
 
-// Measured on first use only: each size asked for loads that size's font, and fonts loaded
-// beyond what is shown keep Qt's font cache busy trimming for a while after.
+// Not measured yet.
 constexpr int kUnmeasured = -1;
+
+// One measuring thread for the program, so that the fonts it loads serve every canvas; ended
+// as the application object goes, while Qt's font database still stands.
+QThreadPool *measuringThread()
+{
+    static QThreadPool *pool = nullptr;
+    if (!pool) {
+        pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        qAddPostRoutine([] {
+            delete pool;
+            pool = nullptr;
+        });
+    }
+    return pool;
+}
 
 } // namespace
 
-NameFontFit::NameFontFit() = default;
-
-NameFontFit::~NameFontFit() = default;
-
-void NameFontFit::measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights, int from,
-                          int maxWidth, int maxHeight)
+void NameFontFit::measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights)
 {
-    if (!measurer) {
-        measurer = std::make_unique<QThreadPool>();
-        measurer->setMaxThreadCount(1);
-        measurer->setExpiryTimeout(-1);
-    }
     // The caller waits, so the thread reads and fills the caller's arrays directly; it takes
     // a copy of the font and sizes its own copies of that, so the caller's font is never
-    // touched from the other thread.
+    // touched from the other thread. Every size at once: each visit costs two thread switches,
+    // which on a busy machine take longer than measuring.
+    // (Not the pool's waitForDone: that ends its thread, and with it the fonts it has loaded.)
     const QFont base = font;
-    measurer->start(QRunnable::create([&, base] {
-        const int last = text ? int(kSmallest) : from;
-        for (int size = from; size >= last; --size) {
+    QSemaphore done;
+    measuringThread()->start(QRunnable::create([&, base] {
+        for (int size = kLargest; size >= kFallback; --size) {
             const size_t at = size_t(size - kFallback);
             QFont f = base;
             f.setPointSize(size);
             const QFontMetrics metrics(f);
             if (heights[at] == kUnmeasured)
                 heights[at] = metrics.height();
-            if (text && (*widths)[at] == kUnmeasured)
+            if (text && size >= kSmallest && (*widths)[at] == kUnmeasured)
                 (*widths)[at] = metrics.horizontalAdvance(*text);
-            if (!text || ((*widths)[at] < maxWidth && heights[at] < maxHeight))
-                break;
         }
+        done.release();
     }));
-    measurer->waitForDone();
+    done.acquire();
 }
 
 NameFontFit::FontEntry &NameFontFit::entry(const QFont &font)
@@ -70,7 +79,7 @@ int NameFontFit::height(FontEntry &e, const QFont &font, int size)
 {
     int &h = e.heights[size_t(size - kFallback)];
     if (h == kUnmeasured)
-        measure(font, nullptr, nullptr, e.heights, size, 0, 0);
+        measure(font, nullptr, nullptr, e.heights);
     return h;
 }
 
@@ -92,10 +101,8 @@ int NameFontFit::fittedSize(const QFont &font, const QString &text, int maxWidth
     PerSize &widths = advances(e, text);
     for (int size = kLargest; size >= kSmallest; --size) {
         const size_t at = size_t(size - kFallback);
-        // What is not known yet is measured from here down to the first size that fits, in one
-        // visit to the measuring thread.
         if (widths[at] == kUnmeasured || e.heights[at] == kUnmeasured)
-            measure(font, &text, &widths, e.heights, size, maxWidth, maxHeight);
+            measure(font, &text, &widths, e.heights);
         if (widths[at] < maxWidth && e.heights[at] < maxHeight)
             return size;
     }
