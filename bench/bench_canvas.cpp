@@ -334,8 +334,10 @@ int grabWall(const QString &path)
 }
 
 // With BENCH_CANVAS_IDLE=SECONDS the program shows the wall of the grab (windows of many sizes,
-// so names of many sizes), then lets the event loop run that long with nothing changing and
-// counts the timer events delivered and the CPU time taken.
+// so names of many sizes), lets what the rebuild left settle for two seconds, then lets the
+// event loop run that long with nothing changing and counts the timer events delivered and the
+// CPU time taken (all threads). Qt's caches arm their timers while the canvas is built, so
+// their first firings fall in the counted time.
 class TimerCounter : public QObject
 {
 public:
@@ -363,6 +365,11 @@ int idleWall(int seconds)
     SkinnedCanvas canvas(0);
     canvas.area->setWallInfoInit(wall);
     QApplication::processEvents();
+    {
+        QEventLoop settle;
+        QTimer::singleShot(2000, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     TimerCounter counter;
     qApp->installEventFilter(&counter);
     const std::clock_t start = std::clock();

@@ -1,14 +1,59 @@
 #include "wall/namefontfit.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace {
 
-// Measured on first use only: each size asked for loads that size's font, and fonts loaded
-// beyond what is shown keep Qt's font cache busy trimming for a while after.
+// Not measured yet.
 constexpr int kUnmeasured = -1;
 
+// One measuring thread for the program, so that the fonts it loads serve every canvas; ended
+// as the application object goes, while Qt's font database still stands.
+QThreadPool *measuringThread()
+{
+    static QThreadPool *pool = nullptr;
+    if (!pool) {
+        pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        qAddPostRoutine([] {
+            delete pool;
+            pool = nullptr;
+        });
+    }
+    return pool;
+}
+
 } // namespace
+
+void NameFontFit::measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights)
+{
+    // The caller waits, so the thread reads and fills the caller's arrays directly; it takes
+    // a copy of the font and sizes its own copies of that, so the caller's font is never
+    // touched from the other thread. Every size at once: each visit costs two thread switches,
+    // which on a busy machine take longer than measuring.
+    // (Not the pool's waitForDone: that ends its thread, and with it the fonts it has loaded.)
+    const QFont base = font;
+    QSemaphore done;
+    measuringThread()->start(QRunnable::create([&, base] {
+        for (int size = kLargest; size >= kFallback; --size) {
+            const size_t at = size_t(size - kFallback);
+            QFont f = base;
+            f.setPointSize(size);
+            const QFontMetrics metrics(f);
+            if (heights[at] == kUnmeasured)
+                heights[at] = metrics.height();
+            if (text && size >= kSmallest && (*widths)[at] == kUnmeasured)
+                (*widths)[at] = metrics.horizontalAdvance(*text);
+        }
+        done.release();
+    }));
+    done.acquire();
+}
 
 NameFontFit::FontEntry &NameFontFit::entry(const QFont &font)
 {
@@ -33,11 +78,8 @@ NameFontFit::FontEntry &NameFontFit::entry(const QFont &font)
 int NameFontFit::height(FontEntry &e, const QFont &font, int size)
 {
     int &h = e.heights[size_t(size - kFallback)];
-    if (h == kUnmeasured) {
-        QFont f = font;
-        f.setPointSize(size);
-        h = QFontMetrics(f).height();
-    }
+    if (h == kUnmeasured)
+        measure(font, nullptr, nullptr, e.heights);
     return h;
 }
 
@@ -58,13 +100,10 @@ int NameFontFit::fittedSize(const QFont &font, const QString &text, int maxWidth
     FontEntry &e = entry(font);
     PerSize &widths = advances(e, text);
     for (int size = kLargest; size >= kSmallest; --size) {
-        int &width = widths[size_t(size - kFallback)];
-        if (width == kUnmeasured) {
-            QFont f = font;
-            f.setPointSize(size);
-            width = QFontMetrics(f).horizontalAdvance(text);
-        }
-        if (width < maxWidth && height(e, font, size) < maxHeight)
+        const size_t at = size_t(size - kFallback);
+        if (widths[at] == kUnmeasured || e.heights[at] == kUnmeasured)
+            measure(font, &text, &widths, e.heights);
+        if (widths[at] < maxWidth && e.heights[at] < maxHeight)
             return size;
     }
     return kFallback;

@@ -9,11 +9,18 @@
 // The point size of a canvas window's input name: the largest of 20 down to 7 at which the text
 // is narrower than the width it may take and its line lower than the height it may take, else
 // 6. The advance of a text and the line height at each size are measured once per font and
-// kept, so a canvas of 144 windows showing a handful of names measures each name once, and
-// only at the sizes tried (from the largest down to the first that fits).
+// kept, so a canvas of 144 windows showing a handful of names measures each name once.
+//
+// The measuring is done in a thread of its own (one for the program), which the caller waits
+// for: every size measured loads fonts (a name in Chinese three or four a size, with the
+// fallback font), and in the GUI thread they would fill Qt's font cache past the point where it
+// trims itself every ten seconds, long after the canvas has settled. The thread keeps its own
+// font cache and runs no event loop, so its fonts stay loaded for the next measurement and
+// nothing wakes for them.
 class NameFontFit
 {
 public:
+
     static constexpr int kLargest = 20;
     static constexpr int kSmallest = 7;
     static constexpr int kFallback = 6;
@@ -33,6 +40,9 @@ private:
     FontEntry &entry(const QFont &font);
     int height(FontEntry &e, const QFont &font, int size);
     PerSize &advances(FontEntry &e, const QString &text);
+    // Measures in the measuring thread whatever is not known yet of the line heights at every
+    // size and, with `text`, of its advances.
+    void measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights);
 
     // Names come from the input list; a renamed input leaves its old name behind, so the
     // kept texts are dropped now and then.

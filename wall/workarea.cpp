@@ -81,7 +81,7 @@ void WorkArea::polishPoolWhenIdle()
     poolPolishPosted = true;
     QTimer::singleShot(0, this, [this] {
         for (WorkWinFrame *win : windowList(false))
-            win->ensurePolished();
+            win->prepareInPool();
     });
 }
 

@@ -82,6 +82,11 @@ WorkWinFrame::WorkWinFrame(QWidget *parent, QWidget *liveView)
     for (BUTTON *b : {ui->winReturn, ui->winMaximum, ui->winTop, ui->winBottom, ui->winClose})
         connect(b, &BUTTON::setMouseState, this, &WorkWinFrame::setMouseCursor);
     ui->winMaximum->setCheckable(true);
+    ui->winReturn->setPictures(QStringLiteral(":/image/image/returnwin.png"));
+    ui->winMaximum->setPictures(QStringLiteral(":/image/image/maxwin.png"), QStringLiteral(":/image/image/minwin.png"));
+    ui->winTop->setPictures(QStringLiteral(":/image/image/totopwin.png"));
+    ui->winBottom->setPictures(QStringLiteral(":/image/image/tobottomwin.png"));
+    ui->winClose->setPictures(QStringLiteral(":/image/image/closewin.png"));
 
     connect(&singleClickTimer, &QTimer::timeout, this, &WorkWinFrame::handleSingleClick);
 
@@ -162,18 +167,28 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
     loading = true;
     setWorkWinLayout();
     loading = false;
-    if (isHidden())
-        show();
-    else
-        layOutNow();
+    const bool wasHidden = isHidden();
+    layOutNow();
     // A new name size changes what the lines and the name ask for: laid out again at once, the
     // form is painted once, in its final shape.
     if (fitInputNameFont())
         layOutNow();
+    if (wasHidden)
+        show();
 
     const QRect &r = windowInfo.winRect;
     if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0)
         Commandlayer::sendOpenWindow(windowInfo);
+}
+
+void WorkWinFrame::prepareInPool()
+{
+    if (!isHidden())
+        return;
+    ensurePolished();
+    showPartsForSize();
+    ui->WinModules->setVisible(!windowInfo.cbdState);
+    layOutNow();
 }
 
 void WorkWinFrame::applyGeometryFromWall()
@@ -230,6 +245,25 @@ void WorkWinFrame::setWindowLock(bool lock)
 
 void WorkWinFrame::setWorkWinLayout()
 {
+    showPartsForSize();
+    setWinLocationSize();
+
+    // A hidden form has not been laid out at this size yet; workWinLoad fits the name once the
+    // form is laid out.
+    if (!isHidden() && !loading)
+        fitInputNameFont();
+
+    applyWindowColour();
+
+    ui->CBDModules->setVisible(windowInfo.cbdState);
+    ui->WinModules->setVisible(!windowInfo.cbdState);
+
+    if (!hasFrame)
+        showIdleLiveView(windowColour);
+}
+
+void WorkWinFrame::showPartsForSize()
+{
     const int w = width() - 1;
     const int h = height() - 1;
     const bool locked = windowInfo.lock;
@@ -263,21 +297,6 @@ void WorkWinFrame::setWorkWinLayout()
     for (const auto &p : parts)
         if (p.part->isHidden() == p.shown)
             p.part->setVisible(p.shown);
-
-    setWinLocationSize();
-
-    // A hidden form has not been laid out at this size yet; workWinLoad fits the name once the
-    // form is laid out.
-    if (!isHidden() && !loading)
-        fitInputNameFont();
-
-    applyWindowColour();
-
-    ui->CBDModules->setVisible(windowInfo.cbdState);
-    ui->WinModules->setVisible(!windowInfo.cbdState);
-
-    if (!hasFrame)
-        showIdleLiveView(windowColour);
 }
 
 void WorkWinFrame::applyWindowColour()

@@ -65,6 +65,10 @@ public:
     // those it does not need again are put away (hidden, at no size) after it.
     void emptyForRebuild();
     void putAway();
+    // Lays a hidden pool window's form out once, as an open window of its size (its parts
+    // shown or hidden, their sizes measured under the skin), so that its first use costs
+    // about what a later one costs.
+    void prepareInPool();
 
     void setWindowInfoInit();
     QRect setWinSizeToThisGeometry(QRect wall);
@@ -211,6 +215,9 @@ protected:
     void applyGeometryFromWall();
     // Sets the name's size for the label as laid out; whether it changed.
     bool fitInputNameFont();
+    // Shows or hides the title-bar parts and the location and size lines for the window's size
+    // and state.
+    void showPartsForSize();
     // Lays the form out at once, from the window down, as showing it would.
     void layOutNow();
     // Sets the form's sheet and the colour the window paints for its input and state.

@@ -4,6 +4,12 @@
 
 // Title-bar and window-control button: reports the mouse entering it, so that the window under
 // it can drop its resize cursor.
+//
+// It may carry a picture, drawn over its panel as a style sheet's "image" draws it (centred in
+// the contents, scaled down to fit, smoothly), and another for its checked state. The scaled
+// pictures are kept by the program and shared by every button showing them, so painting them
+// puts nothing in Qt's pixmap cache, whose flush timer would otherwise keep waking an idle
+// program while it holds them.
 class BUTTON : public QPushButton
 {
     Q_OBJECT
@@ -11,10 +17,18 @@ class BUTTON : public QPushButton
 public:
     explicit BUTTON(QWidget *parent = nullptr);
 
+    // Resource or file paths; an empty checked path keeps `picture` for both states.
+    void setPictures(const QString &picture, const QString &checkedPicture = QString());
+
 signals:
     void setMouseState();
 
 protected:
     void enterEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString picturePath;
+    QString checkedPicturePath;
 };

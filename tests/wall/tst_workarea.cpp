@@ -370,8 +370,13 @@ void TestWorkArea::rebuildOverOpenWindowsLooksLikeAFreshOne()
 void TestWorkArea::firstAndLaterRebuildsLookTheSame_data()
 {
     QTest::addColumn<bool>("skinned");
-    QTest::newRow("plain canvas") << false;
-    QTest::newRow("under the program's skin") << true;
+    // Whether the first canvas gets its scene before it is shown: its pool has not been laid
+    // out in advance then.
+    QTest::addColumn<bool>("firstBeforeShown");
+    QTest::newRow("plain canvas") << false << false;
+    QTest::newRow("under the program's skin") << true << false;
+    QTest::newRow("plain canvas, scene before showing") << false << true;
+    QTest::newRow("under the skin, scene before showing") << true << true;
 }
 
 // The first rebuild of a canvas, whose pool has never been shown, and a rebuild over another
@@ -381,6 +386,7 @@ void TestWorkArea::firstAndLaterRebuildsLookTheSame_data()
 void TestWorkArea::firstAndLaterRebuildsLookTheSame()
 {
     QFETCH(bool, skinned);
+    QFETCH(bool, firstBeforeShown);
     const QList<QRect> rects = {QRect(0, 0, 1920, 1080),   QRect(1920, 0, 960, 540), QRect(2880, 0, 480, 270),
                                 QRect(3360, 0, 300, 200),  QRect(0, 1080, 3840, 1080), QRect(3840, 1080, 700, 120),
                                 QRect(4540, 1080, 250, 90), QRect(5760, 0, 1920, 1080)};
@@ -399,16 +405,23 @@ void TestWorkArea::firstAndLaterRebuildsLookTheSame()
     };
     const WallInfo shown = wall(1, 0, 7);
     const WallInfo before = wall(40, 3, 2);
-    const auto makeShownCanvas = [&](std::unique_ptr<QWidget> &canvasHost) {
+    const auto makeCanvas = [&](std::unique_ptr<QWidget> &canvasHost) {
         canvasHost.reset(new QWidget);
         canvasHost->resize(1000, 600);
         auto *canvas = new WorkArea(canvasHost.get());
         canvas->setGeometry(0, 0, 1000, 600);
         if (skinned)
             canvasHost->setStyleSheet(Globals::getStyleSheet());
+        return canvas;
+    };
+    const auto showCanvasHost = [](QWidget *canvasHost) {
         canvasHost->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(canvasHost.get());
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(canvasHost);
         QCoreApplication::processEvents();
+    };
+    const auto makeShownCanvas = [&](std::unique_ptr<QWidget> &canvasHost) {
+        WorkArea *canvas = makeCanvas(canvasHost);
+        showCanvasHost(canvasHost.get());
         return canvas;
     };
     const auto group = [](WorkArea *canvas, QList<int> ids) {
@@ -421,9 +434,11 @@ void TestWorkArea::firstAndLaterRebuildsLookTheSame()
     };
 
     std::unique_ptr<QWidget> firstHost;
-    WorkArea *first = makeShownCanvas(firstHost);
+    WorkArea *first = firstBeforeShown ? makeCanvas(firstHost) : makeShownCanvas(firstHost);
     first->setWallInfoInit(shown);
     group(first, {2, 5, 8});
+    if (firstBeforeShown)
+        showCanvasHost(firstHost.get());
     std::unique_ptr<QWidget> laterHost;
     WorkArea *later = makeShownCanvas(laterHost);
     later->setWallInfoInit(before);

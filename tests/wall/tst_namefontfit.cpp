@@ -1,0 +1,88 @@
+#include <QFontMetrics>
+#include <QtTest>
+
+#include "wall/namefontfit.h"
+
+// The kept measurements give the sizes that measuring each size on the spot gives: names in
+// Latin and Chinese letters, boxes from roomy to too small, asked for in turn through one
+// fitter (so later answers come from what earlier ones measured) and through a fresh one.
+class TestNameFontFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsMeasuringOnTheSpot_data();
+    void sameAsMeasuringOnTheSpot();
+    void lineHeightsAtEverySize();
+};
+
+namespace {
+
+int measuredHere(const QFont &font, const QString &text, int maxWidth, int maxHeight)
+{
+    for (int size = NameFontFit::kLargest; size >= NameFontFit::kSmallest; --size) {
+        QFont f = font;
+        f.setPointSize(size);
+        const QFontMetrics metrics(f);
+        if (metrics.horizontalAdvance(text) < maxWidth && metrics.height() < maxHeight)
+            return size;
+    }
+    return NameFontFit::kFallback;
+}
+
+} // namespace
+
+void TestNameFontFit::sameAsMeasuringOnTheSpot_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("names");
+    const QStringList latin = {QStringLiteral("HDMI 1"), QStringLiteral("Camera north gate"), QStringLiteral("W"),
+                               QString()};
+    const QStringList chinese = {QString::fromUtf8("\u8f93\u5165\u901a\u9053") + QStringLiteral("1"),
+                                 QString::fromUtf8("\u5927\u5c4f\u5e55\u4e3b\u753b\u9762"),
+                                 QStringLiteral("DVI ") + QString::fromUtf8("\u4fe1\u53f7")};
+    QTest::newRow("latin names, default font") << QString() << latin;
+    QTest::newRow("chinese names, default font") << QString() << chinese;
+    QTest::newRow("chinese names, the skin's family") << QStringLiteral("SimSun") << chinese;
+}
+
+void TestNameFontFit::sameAsMeasuringOnTheSpot()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, names);
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    NameFontFit kept;
+    const QList<QSize> boxes = {QSize(900, 400), QSize(300, 60), QSize(120, 30), QSize(61, 17),
+                                QSize(40, 12),   QSize(5, 5),    QSize(-3, 100), QSize(200, 0)};
+    for (const QSize &box : boxes) {
+        for (const QString &name : names) {
+            const int expected = measuredHere(font, name, box.width(), box.height());
+            QCOMPARE(kept.fittedSize(font, name, box.width(), box.height()), expected);
+            NameFontFit fresh;
+            QCOMPARE(fresh.fittedSize(font, name, box.width(), box.height()), expected);
+        }
+    }
+}
+
+void TestNameFontFit::lineHeightsAtEverySize()
+{
+    QFont font;
+    NameFontFit kept;
+    // From the smallest up, then again: the first asks measure, the second read what was kept.
+    for (int round = 0; round < 2; ++round) {
+        for (int size = NameFontFit::kFallback; size <= NameFontFit::kLargest; ++size) {
+            QFont f = font;
+            f.setPointSize(size);
+            QCOMPARE(kept.lineHeight(font, size), QFontMetrics(f).height());
+        }
+    }
+    // Sizes outside the range are taken as its nearest end.
+    QFont largest = font;
+    largest.setPointSize(NameFontFit::kLargest);
+    QCOMPARE(kept.lineHeight(font, 40), QFontMetrics(largest).height());
+}
+
+QTEST_MAIN(TestNameFontFit)
+#include "tst_namefontfit.moc"
