@@ -39,7 +39,7 @@ void NameFontFit::measure(const QFont &font, const QString *text, PerSize *width
     // (Not the pool's waitForDone: that ends its thread, and with it the fonts it has loaded.)
     const QFont base = font;
     QSemaphore done;
-    measuringThread()->start(QRunnable::create([&, base] {
+    const auto work = [&, base] {
         for (int size = kLargest; size >= kFallback; --size) {
             const size_t at = size_t(size - kFallback);
             QFont f = base;
@@ -51,7 +51,10 @@ void NameFontFit::measure(const QFont &font, const QString *text, PerSize *width
                 (*widths)[at] = metrics.horizontalAdvance(*text);
         }
         done.release();
-    }));
+    };
+    // Measured here when the thread is busy with another caller or cannot be had.
+    if (!measuringThread()->tryStart(work))
+        work();
     done.acquire();
 }
 
