@@ -277,6 +277,12 @@ void Appproject::showEvent(QShowEvent *event)
     switch (confirmedLinkState) {
     case LinkNetwork:
     case LinkSerialPort:
+        // The network link needs its own local port, as when the LAN button is pressed: a port
+        // taken by another program is told and the link stays down.
+        if (confirmedLinkState == LinkNetwork && !linkSocketReady()) {
+            Commandlayer::setLinkState(LinkDisconnected);
+            break;
+        }
         linkChosen = true;
         Commandlayer::setLinkState(LinkState(confirmedLinkState));
         emit sigMainSetLinkState();

@@ -43,6 +43,7 @@ private slots:
     void canvasShowsTheReportedWallOnly();
     void monitorAndMatrixOutliveResyncs();
     void takenLocalPortFailsTheConnectAtOnce_data();
+    void takenLocalPortFailsTheLoginsLink();
     void takenLocalPortFailsTheConnectAtOnce();
 
 private:
@@ -497,6 +498,29 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce_data()
     QTest::addColumn<bool>("holderShares");
     QTest::newRow("holder does not share") << false;
     QTest::newRow("holder offers to share") << true;
+}
+
+// The login's network link meets a taken port as the LAN button does: told, nothing sent.
+void tst_SyncEndToEnd::takenLocalPortFailsTheLoginsLink()
+{
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
+    const quint16 port = holder.localPort();
+    Appproject::linkLocalPort = port;
+    device->serveUdp(processor.get());
+    buildWindow();
+    Appproject::linkLocalPort = 0;
+    // As a login in communication mode leaves it (the drive logs in in demo mode).
+    confirmedLinkState = LinkNetwork;
+    w->show();
+
+    QTRY_COMPARE(watch->count(QStringLiteral("in use")), 1);
+    QVERIFY2(watch->messages.first().contains(QString::number(port)), qPrintable(watch->messages.first()));
+    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(w->ui->btnDisconnect->isChecked());
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QTest::qWait(200);
+    QVERIFY(processor->datagrams().isEmpty());
 }
 
 void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce()
