@@ -274,19 +274,26 @@ void Appproject::showEvent(QShowEvent *event)
     // After the window is up, so the notice stands over it.
     QTimer::singleShot(0, this, &Appproject::tellDamagedFiles);
     // The link type chosen at login (0 also for demo mode).
-    switch (confirmedLinkState) {
-    case LinkNetwork:
-    case LinkSerialPort:
-        // The network link needs its own local port, as when the LAN button is pressed: a port
-        // taken by another program is told and the link stays down.
-        if (confirmedLinkState == LinkNetwork && !linkSocketReady()) {
-            Commandlayer::setLinkState(LinkDisconnected);
-            break;
-        }
+    const auto startLink = [this] {
         linkChosen = true;
         Commandlayer::setLinkState(LinkState(confirmedLinkState));
         emit sigMainSetLinkState();
         linkConfirmPending = true;
+    };
+    switch (confirmedLinkState) {
+    case LinkNetwork:
+        // The network link needs its own local port, as when the LAN button is pressed: a port
+        // taken by another program is told, over the window once it is up, and the link stays
+        // down.
+        QTimer::singleShot(0, this, [this, startLink] {
+            if (linkSocketReady())
+                startLink();
+            else
+                Commandlayer::setLinkState(LinkDisconnected);
+        });
+        break;
+    case LinkSerialPort:
+        startLink();
         break;
     default:
         Commandlayer::setLinkState(LinkDisconnected);
