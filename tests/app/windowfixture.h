@@ -24,7 +24,6 @@ struct DrivenWindow
         initResources();
         AppSettings::loadStartupSettings();
         confirmedLinkState = LinkDisconnected;
-        confirmedLinkState = LinkDisconnected;
         Commandlayer::setCommandLayerInit();
         drive.reset(TestDrive::install(plan));
         window.reset(new Appproject);
