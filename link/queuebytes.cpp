@@ -10,15 +10,27 @@ QueueBytes *replyQueue = nullptr;
 QueueBytes *outgoingQueue = nullptr;
 QueueBytes *spareQueue = nullptr;
 
-bool QueueBytes::push(const char *bytes, int length)
+namespace {
+
+// Whether a message may enter a queue at all: not empty, not over the limit (logged).
+bool acceptable(const char *bytes, int length, const char *where)
 {
     if (length <= 0 || !bytes)
         return false;
-    if (length > kMaxMessageBytes) {
-        qCWarning(lcLink) << LOG_WHERE("QueueBytes::push") << "message of" << length << "bytes refused, limit"
-                   << kMaxMessageBytes;
+    if (length > QueueBytes::kMaxMessageBytes) {
+        qCWarning(lcLink) << LOG_WHERE(where) << "message of" << length << "bytes refused, limit"
+                          << QueueBytes::kMaxMessageBytes;
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool QueueBytes::push(const char *bytes, int length)
+{
+    if (!acceptable(bytes, length, "QueueBytes::push"))
+        return false;
     {
         // A taker busy with another producer's message declines this one: it is queued behind.
         std::unique_lock<std::mutex> guard(m_takerLock, std::try_to_lock);
@@ -30,13 +42,8 @@ bool QueueBytes::push(const char *bytes, int length)
 
 bool QueueBytes::pushToQueue(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
+    if (!acceptable(bytes.constData(), bytes.size(), "QueueBytes::pushToQueue"))
         return false;
-    if (bytes.size() > kMaxMessageBytes) {
-        qCWarning(lcLink) << LOG_WHERE("QueueBytes::pushToQueue") << "message of" << bytes.size()
-                          << "bytes refused, limit" << kMaxMessageBytes;
-        return false;
-    }
     return queue(bytes.constData(), bytes.size());
 }
 
