@@ -3,8 +3,11 @@
 # requests and its data sync with two small walls. The client runs in its own program folder
 # whose link settings point at the fake.
 #
-#   bash scripts/demo.sh            network link: press the LAN button after logging in
-#   bash scripts/demo.sh --serial   serial link over a socat pty pair: press the serial button
+#   bash scripts/demo.sh            network link
+#   bash scripts/demo.sh --serial   serial link over a socat pty pair
+#
+# Log in as `user` with an empty password: the link the fake's settings restore opens with the main
+# window (the LAN or serial button connects again).
 #
 # DEMO_PORT chooses the fake's UDP port (5000), WALLCLIENT_ROOT the program folder (a new
 # temporary one). Other arguments go to the client.
