@@ -26,8 +26,7 @@ bool customerMatrix()
 } // namespace
 
 MatrixModel::MatrixModel(QWidget *parent)
-    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), Globals::spliceNumber, QStringLiteral("Matrix"),
-                      parent),
+    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), 0, QStringLiteral("Matrix"), parent),
       serialPort(new SerialPort(this))
 {
     setObjectName(QStringLiteral("MatrixModel"));
