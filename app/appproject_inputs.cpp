@@ -27,7 +27,7 @@ void Appproject::setSpliceInputInit()
     qCDebug(lcApp) << LOG_WHERE("Appproject::setSpliceInputInit", __LINE__)
              << "SpliceInputInittttttttttttttttttttttttttttttt   1";
     spliceInputFilling = true;
-    InputPanels::fillSpliceInput(ui->SpliceInput, workState);
+    InputPanels::fillSpliceInput(ui->SpliceInput);
     spliceInputFilling = false;
     placeCameraTree();
     if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1 && !previewTiles.isEmpty())
@@ -78,7 +78,7 @@ int Appproject::getInputTypeCount(int kind)
 
 void Appproject::setTreeWidgetItem(QString groupName, int kind)
 {
-    InputPanels::setTreeWidgetItem(ui->SpliceInput, InputPanels::listedWall(workState), groupName, kind);
+    InputPanels::setTreeWidgetItem(ui->SpliceInput, InputPanels::listedWall(), groupName, kind);
 }
 
 QString Appproject::getPreviewInputIndex(int input)

@@ -127,9 +127,9 @@ QString getPreviewInputIndex(int input)
     return QString();
 }
 
-int listedWall(int workState)
+int listedWall()
 {
-    return workState == Globals::spliceNumber ? 0 : Globals::currSWallIndex;
+    return Globals::currSWallIndex;
 }
 
 void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, int kind)
@@ -153,10 +153,10 @@ void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, in
     }
 }
 
-void fillSpliceInput(QTreeWidget *tree, int workState)
+void fillSpliceInput(QTreeWidget *tree)
 {
     prepareTree(tree, QT_TRANSLATE_NOOP("Appproject", "System Source"));
-    const int wall = listedWall(workState);
+    const int wall = listedWall();
     for (const SourceGroup &group : sourceGroups()) {
         if (getInputTypeCount(group.kind) != 0)
             setTreeWidgetItem(tree, wall, groupName(group), group.kind);

@@ -55,14 +55,15 @@ bool hasEnabledInput(int wall, int kind);
 // Column 3 of an input item: empty for every input.
 QString getPreviewInputIndex(int input);
 
-// The wall whose inputs the tree lists: wall 0 on the monitor page, else the current wall.
-int listedWall(int workState);
+// The wall whose inputs the tree lists, on the monitor page too: the current splice wall, whose
+// inputs the processor reported last (a sync resets the other walls' lists to the defaults).
+int listedWall();
 
 // Adds the group `groupName` with the enabled inputs of `kind` of `wall`.
 void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, int kind);
 
 // Clears and refills the splice-input tree; expands everything.
-void fillSpliceInput(QTreeWidget *tree, int workState);
+void fillSpliceInput(QTreeWidget *tree);
 
 // Clears and refills the matrix-input tree under one root item.
 void fillMatrixInput(QTreeWidget *tree);

@@ -3,9 +3,9 @@
 #include "matrix/externframes.h"
 #include "matrix/externtile.h"
 
-ExternScenePage::ExternScenePage(const QString &sceneFile, int pictureWall, const QString &containerName,
+ExternScenePage::ExternScenePage(const QString &sceneFile, int afterSplice, const QString &containerName,
                                  QWidget *parent)
-    : QWidget(parent), scenes(sceneFile, pictureWall), area(new QWidget(this))
+    : QWidget(parent), scenes(sceneFile, afterSplice), area(new QWidget(this))
 {
     area->setObjectName(containerName);
     area->setStyleSheet(QStringLiteral("border:0px solid #222;"));

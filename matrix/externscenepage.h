@@ -13,9 +13,10 @@ class ExternScenePage : public QWidget
 {
     Q_OBJECT
 public:
-    // `sceneFile` relative to the program folder; `pictureWall` names the scene pictures;
-    // `containerName` names the widget that holds the tiles.
-    ExternScenePage(const QString &sceneFile, int pictureWall, const QString &containerName, QWidget *parent);
+    // `sceneFile` relative to the program folder; the scene pictures are named after the wall
+    // record `afterSplice` places after the splice walls; `containerName` names the widget that
+    // holds the tiles.
+    ExternScenePage(const QString &sceneFile, int afterSplice, const QString &containerName, QWidget *parent);
 
     int getModeListCount() const { return scenes.getModeListCount(); }
     ExternModeInfo getModeList(int index) const { return scenes.getModeList(index); }

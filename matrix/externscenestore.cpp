@@ -1,6 +1,7 @@
 #include "matrix/externscenestore.h"
 
 #include "model/backupfile.h"
+#include "model/globals.h"
 #include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
@@ -28,9 +29,16 @@ QString pictureInProgramFolder(const QString &stored)
 
 } // namespace
 
-ExternSceneStore::ExternSceneStore(const QString &file, int wall)
-    : file(file), wall(wall)
+ExternSceneStore::ExternSceneStore(const QString &file, int afterSplice)
+    : file(file), afterSplice(afterSplice)
 {
+}
+
+QString ExternSceneStore::pictureName(int number) const
+{
+    // The splice walls own "0_N" up to their count less one; the count the processor reported
+    // last places this page's record after them.
+    return QStringLiteral("/AppInfo/Snapshoot/%1_%2.png").arg(Globals::spliceNumber + afterSplice).arg(number);
 }
 
 QString ExternSceneStore::filePath() const
@@ -140,8 +148,7 @@ QString ExternSceneStore::getModelPreview(int number)
 
 QString ExternSceneStore::savePicture(int number, QWidget *page) const
 {
-    const QString relative = QStringLiteral("AppInfo/Snapshoot/%1_%2.png").arg(wall).arg(number);
-    const QString path = ProgramRoot::filePath(relative);
+    const QString path = ProgramRoot::filePath(pictureName(number).mid(1));
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QPixmap picture = page ? page->grab() : QPixmap();
     if (!picture.isNull() && SafeFile::writePng(path, picture.toImage(), "ExternSceneStore::savePicture"))
@@ -164,7 +171,7 @@ bool ExternSceneStore::insertMode(int position, int number, const QString &name,
     mode.name = name;
     mode.outputs = outputs;
     if (!savePicture(number, page).isEmpty())
-        mode.picPath = QStringLiteral("/AppInfo/Snapshoot/%1_%2.png").arg(wall).arg(number);
+        mode.picPath = pictureName(number);
     modes.insert(qBound(0, position, modes.size()), mode);
     return saveModeFile();
 }

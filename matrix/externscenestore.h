@@ -13,8 +13,9 @@ class QWidget;
 class ExternSceneStore
 {
 public:
-    // `file` relative to the program folder; `wall` names the scene pictures.
-    ExternSceneStore(const QString &file, int wall);
+    // `file` relative to the program folder. The scene pictures are named after the page's wall
+    // record, `afterSplice` places after the splice walls, counted when a picture is taken.
+    ExternSceneStore(const QString &file, int afterSplice);
 
     bool loadModeFile();
     // False (logged) when the file was not written.
@@ -32,6 +33,8 @@ public:
     bool deleteMode(int number);
     // Full path of the scene's picture; empty when no scene has the number, null without scenes.
     QString getModelPreview(int number);
+    // The scene's picture as a scene stores it ("/AppInfo/Snapshoot/<wall>_<number>.png").
+    QString pictureName(int number) const;
     // Saves a picture of `page` as the scene's picture; its full path, empty when not saved.
     QString savePicture(int number, QWidget *page) const;
     // Appends a scene with this number, name and outputs, its picture taken of `page`.
@@ -43,6 +46,6 @@ public:
 
 private:
     QString file;
-    int wall;
+    int afterSplice;
     bool damaged = false;
 };

@@ -26,8 +26,7 @@ bool customerMatrix()
 } // namespace
 
 MatrixModel::MatrixModel(QWidget *parent)
-    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), Globals::spliceNumber, QStringLiteral("Matrix"),
-                      parent),
+    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), 0, QStringLiteral("Matrix"), parent),
       serialPort(new SerialPort(this))
 {
     setObjectName(QStringLiteral("MatrixModel"));
@@ -99,6 +98,11 @@ void MatrixModel::setMatrixWindowInit()
             tile->setMatrixInfoInit(Globals::getMatrixOutputInfo(record));
             connect(tile, &MatrixWidget::sendMatrixChannel, this, &MatrixModel::sendMatrixChannel);
             connect(tile, &MatrixWidget::SendmatrixSerial, this, &MatrixModel::matrixSerialSend);
+            tile->setPortCheck([this](const QString &input, const QString &output) {
+                const QString port = Globals::getMatrixCtrlInfo(matrixWallIndex()).COM;
+                return openLocalPort(tr("The matrix's serial port %1 cannot be opened: %2 was not switched onto %3.")
+                                         .arg(port, input, output));
+            });
             currentTile = tile;
         }
     }
@@ -168,6 +172,17 @@ void MatrixModel::matrixSerialSend(QByteArray frame)
     serialPort->send(ctrl.matrixFlagA ? QString::fromLatin1(frame.toHex()) : QString::fromLatin1(frame));
 }
 
+bool MatrixModel::openLocalPort(const QString &refusal)
+{
+    const MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(matrixWallIndex());
+    serialPort->open(ctrl.COM, ctrl.BaudRate);
+    if (serialPort->isOpen())
+        return true;
+    qWarning().noquote() << LOG_WHERE("MatrixModel::openLocalPort") << refusal;
+    YZK_MsgBox::ask(tr("Primit"), refusal, QMessageBox::Yes, QMessageBox::Yes);
+    return false;
+}
+
 void MatrixModel::saveMatrixMode(const QString &name)
 {
     const int number = scenes.findModeIndex(1);
@@ -194,18 +209,10 @@ void MatrixModel::loadMatrixMode(int number)
     // A matrix on this computer's port switches only by the frames the page writes: the scene's
     // switches go out as the tiles' own would, or the recall is refused.
     const bool localSwitch = scene && ctrl.useSerialPort && !ctrl.customerMatrix;
-    if (localSwitch) {
-        serialPort->open(ctrl.COM, ctrl.BaudRate);
-        if (!serialPort->isOpen()) {
-            qWarning() << LOG_WHERE("MatrixModel::loadMatrixMode") << "scene" << number << "not recalled: the port"
-                       << ctrl.COM << "cannot be opened";
-            YZK_MsgBox::ask(tr("Primit"),
-                            tr("The matrix's serial port %1 cannot be opened: scene %2 was not recalled.")
-                                .arg(ctrl.COM, scene->name),
-                            QMessageBox::Yes, QMessageBox::Yes);
-            return;
-        }
-    }
+    if (localSwitch
+        && !openLocalPort(tr("The matrix's serial port %1 cannot be opened: scene %2 was not recalled.")
+                              .arg(ctrl.COM, scene->name)))
+        return;
     if (scene) {
         const QList<MatrixWidget *> shown = tiles();
         for (const ExternInfo &record : scene->outputs) {

@@ -55,6 +55,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Opens the matrix's serial port for the frames to come; when it cannot be opened the
+    // operator is shown `refusal` and false is returned.
+    bool openLocalPort(const QString &refusal);
+
     WallInfo matrixWall;
     MatrixWidget *currentTile = nullptr;
     SerialPort *serialPort = nullptr;

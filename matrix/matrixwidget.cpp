@@ -63,10 +63,16 @@ bool MatrixWidget::setMatrixInputIndex(int input)
                    << Globals::getMatrixInputCount() << "matrix inputs, refused";
         return false;
     }
-    // The serial line does not need the processor; every other switch does.
-    if (!matrixSettings().useSerialPort && !processorReachable("MatrixWidget::setMatrixInputIndex"))
+    const QString inputName = Globals::getMatrixInputInfo(input).name;
+    // The serial line does not need the processor, but its port; every other switch needs the
+    // processor.
+    if (matrixSettings().useSerialPort) {
+        if (portCheck && !portCheck(inputName, info.name))
+            return false;
+    } else if (!processorReachable("MatrixWidget::setMatrixInputIndex")) {
         return false;
-    ui->InputName->setText(Globals::getMatrixInputInfo(input).name);
+    }
+    ui->InputName->setText(inputName);
     info.inputs[0] = input;
     writeBack();
     emit sendMatrixChannel(info.extIndex, input, ExternFrames::outputChannel(info) - 1);

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QRect>
 
+#include <functional>
+
 namespace Ui {
 class MatrixWidget;
 }
@@ -21,6 +23,12 @@ public:
     ~MatrixWidget() override;
 
     QMenu *makeMenu() override;
+
+    // Asked before a drop switches over the matrix's own serial port: true when the port
+    // opens; when it does not, the check has told the operator and the tile stays as it is.
+    // Given the switch's input and output names.
+    using PortCheck = std::function<bool(const QString &input, const QString &output)>;
+    void setPortCheck(PortCheck check) { portCheck = std::move(check); }
 
 signals:
     // Switch input (index in the matrix input list) onto channel (0-based) of output record.
@@ -46,4 +54,5 @@ private:
     void sendBoardFrame(const QList<int> &values, const char *where);
 
     Ui::MatrixWidget *ui;
+    PortCheck portCheck;
 };

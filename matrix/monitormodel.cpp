@@ -18,8 +18,7 @@ int monitorWallIndex()
 } // namespace
 
 MonitorModel::MonitorModel(QWidget *parent)
-    : ExternScenePage(QStringLiteral("AppInfo/AppMonitorMode.mode"), Globals::spliceNumber + 1,
-                      QStringLiteral("Monitor"), parent)
+    : ExternScenePage(QStringLiteral("AppInfo/AppMonitorMode.mode"), 1, QStringLiteral("Monitor"), parent)
 {
     setObjectName(QStringLiteral("MonitorModel"));
     resize(715, 418);

@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kPjBoard = 135;
 
+// The inputs on the monitors are those of the splice wall whose inputs the processor reported
+// last, as the input tree lists them: a sync resets the other walls' lists to the defaults.
+int inputWall()
+{
+    return Globals::currSWallIndex;
+}
+
 } // namespace
 
 MonitorWidget::MonitorWidget(QWidget *parent)
@@ -39,7 +46,7 @@ void MonitorWidget::writeBack()
 
 void MonitorWidget::setMonitorInfoInif(ExternInfo record)
 {
-    showRecord(record, Globals::getInputInfo(0, record.inputs[0]).name);
+    showRecord(record, Globals::getInputInfo(inputWall(), record.inputs[0]).name);
 }
 
 void MonitorWidget::setMonitorOutputName(QString name)
@@ -50,14 +57,15 @@ void MonitorWidget::setMonitorOutputName(QString name)
 bool MonitorWidget::setMonitorInputIndex(int input, int sub)
 {
     qDebug() << LOG_WHERE("MonitorWidget::setMonitorInputIndex") << "input:" << input << " inputSub:" << sub;
-    if (input < 0 || input >= Globals::getInputInfoLenght(0)) {
+    const int wall = inputWall();
+    if (input < 0 || input >= Globals::getInputInfoLenght(wall)) {
         qWarning() << LOG_WHERE("MonitorWidget::setMonitorInputIndex") << "input" << input << "outside the"
-                   << Globals::getInputInfoLenght(0) << "inputs of the first wall, refused";
+                   << Globals::getInputInfoLenght(wall) << "inputs of wall" << wall << ", refused";
         return false;
     }
     if (!processorReachable("MonitorWidget::setMonitorInputIndex"))
         return false;
-    const InputInfo in = Globals::getInputInfo(0, input);
+    const InputInfo in = Globals::getInputInfo(wall, input);
     // Sub-windows past the four named ones show the input's name.
     ui->InputName->setText(sub >= 1 && sub <= InputInfo::SubWindowCount ? in.subWinNames[size_t(sub - 1)] : in.name);
     info.inputs[0] = input;

@@ -75,26 +75,31 @@ int Globals::getReturnBoardCount()
 
 void Globals::setDefaultNameTranslate()
 {
-    // The word of "Channel " and of "VideoWall" in English, Simplified and Traditional Chinese.
+    // The word of "Channel " and of "VideoWall" in English, Simplified and Traditional Chinese
+    // ("通道" is the word of both Chinese catalogues of this program).
     static const QStringList channelWords = {QStringLiteral("Channel"),
                                              QString::fromUtf8("输入通道"),
-                                             QString::fromUtf8("通道名稱")};
+                                             QString::fromUtf8("通道名稱"),
+                                             QString::fromUtf8("通道")};
     static const QStringList wallWords = {QStringLiteral("VideoWall"), QString::fromUtf8("拼接墙"),
                                           QString::fromUtf8("拼接墻")};
 
     const QString channelWord = QObject::tr("Channel ");
     QString channelWordBare = channelWord;
     channelWordBare.remove(QLatin1Char(' '));
-    if (GlobalsCheck::check(wallInputList, currSWallIndex, "Globals::setDefaultNameTranslate",
-                            "wall")) {
-        QList<InputInfo> &inputs = wallInputList[currSWallIndex].inputs;
+    const auto translateChannels = [&](QList<InputInfo> &inputs) {
         for (int p = 0; p < inputs.size(); ++p) {
             int parts = 0;
             const QString first = firstWord(inputs.at(p).name, &parts);
             if (parts >= 2 && channelWords.contains(first) && first != channelWordBare)
                 inputs[p].name = channelWord + QString::number(p + 1);
         }
-    }
+    };
+    if (GlobalsCheck::check(wallInputList, currSWallIndex, "Globals::setDefaultNameTranslate",
+                            "wall"))
+        translateChannels(wallInputList[currSWallIndex].inputs);
+    // The matrix's inputs get their default names from the same word.
+    translateChannels(matrixInputList);
 
     // The page names of the two pseudo-walls are single words of the same three languages.
     static const QStringList pageWords[2] = {

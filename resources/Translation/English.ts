@@ -4676,6 +4676,10 @@
         <source>The matrix&apos;s serial port %1 cannot be opened: scene %2 was not recalled.</source>
         <translation>The matrix&apos;s serial port %1 cannot be opened: scene %2 was not recalled.</translation>
     </message>
+    <message>
+        <source>The matrix&apos;s serial port %1 cannot be opened: %2 was not switched onto %3.</source>
+        <translation>The matrix&apos;s serial port %1 cannot be opened: %2 was not switched onto %3.</translation>
+    </message>
 </context>
 <context>
     <name>MatrixWidget</name>

@@ -3113,7 +3113,7 @@
     </message>
     <message>
         <source>in 1</source>
-        <translation>in 1</translation>
+        <translation>輸入1</translation>
     </message>
     <message>
         <source>窗口二：</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>in 2</source>
-        <translation>in 2</translation>
+        <translation>輸入2</translation>
     </message>
     <message>
         <source>窗口三：</source>
@@ -3129,7 +3129,7 @@
     </message>
     <message>
         <source>in 3</source>
-        <translation>in 3</translation>
+        <translation>輸入3</translation>
     </message>
     <message>
         <source>窗口四：</source>
@@ -3137,7 +3137,7 @@
     </message>
     <message>
         <source>in 4</source>
-        <translation>in 4</translation>
+        <translation>輸入4</translation>
     </message>
     <message>
         <source>输出口：</source>
@@ -4674,6 +4674,10 @@
     <message>
         <source>The matrix&apos;s serial port %1 cannot be opened: scene %2 was not recalled.</source>
         <translation>無法打開矩陣串口 %1：場景 %2 未調用。</translation>
+    </message>
+    <message>
+        <source>The matrix&apos;s serial port %1 cannot be opened: %2 was not switched onto %3.</source>
+        <translation>無法打開矩陣串口 %1：%2 未切換到 %3。</translation>
     </message>
 </context>
 <context>

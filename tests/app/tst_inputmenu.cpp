@@ -74,7 +74,7 @@ struct Panel
     Panel()
     {
         tree.resize(300, 400);
-        InputPanels::fillSpliceInput(&tree, Globals::currSWallIndex);
+        InputPanels::fillSpliceInput(&tree);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
     }
@@ -654,7 +654,7 @@ void TestInputMenu::catalogueTexts()
     QMenu built;
     controller.fillMenu(&built, Globals::getInputInfo(0, 0));
     QTreeWidget tree;
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(entries(&built), menu);

@@ -60,7 +60,7 @@ private Q_SLOTS:
     void groupsFollowEnabledInputs();
     void inputItemColumns();
     void enablingShowsTheGroup();
-    void monitorPageListsWallZero();
+    void treeListsTheCurrentWall();
     void cbdSharedChannel_data();
     void cbdSharedChannel();
     void cbdSharingWithholdsTheLastChannel();
@@ -111,7 +111,7 @@ void TestInputPanels::groupsFollowEnabledInputs()
     setWalls({inputs});
 
     QTreeWidget tree;
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
     QCOMPARE(outline(tree), expected);
     QVERIFY(sent().isEmpty()); // no sharing, nothing sent
 }
@@ -120,7 +120,7 @@ void TestInputPanels::inputItemColumns()
 {
     setWalls({{input(VGA, 0), input(DP, 5)}});
     QTreeWidget tree;
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
 
     QCOMPARE(tree.columnCount(), 1);
     QVERIFY(tree.header()->isHidden());
@@ -148,27 +148,28 @@ void TestInputPanels::enablingShowsTheGroup()
 {
     setWalls({{input(HDMI, 0, false)}});
     QTreeWidget tree;
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
     QCOMPARE(tree.topLevelItemCount(), 0);
 
     InputInfo hdmi = Globals::getInputInfo(0, 0);
     hdmi.state = true;
     Globals::setInputInfoItem(0, 0, hdmi);
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
     QCOMPARE(outline(tree), QStringList{"HDMI: in 0"});
 }
 
-void TestInputPanels::monitorPageListsWallZero()
+void TestInputPanels::treeListsTheCurrentWall()
 {
-    // Wall 1 is current; on the monitor page (work state = wall count) the items come from
-    // wall 0 while the presence test still counts the current wall.
+    // The items and the presence test both come from the current wall (whose inputs the
+    // processor reported last), whatever page is shown: another wall's kinds make no group.
     setWalls({{input(VGA, 0), input(HDMI, 1)}, {input(VGA, 0), input(DVI, 1)}}, 1);
     QTreeWidget tree;
-    InputPanels::fillSpliceInput(&tree, 2);
-    QCOMPARE(outline(tree), QStringList{"VGA: in 0"});
-
-    InputPanels::fillSpliceInput(&tree, 1);
+    InputPanels::fillSpliceInput(&tree);
     QCOMPARE(outline(tree), (QStringList{"VGA: in 0", "DVI: in 1"}));
+
+    Globals::currSWallIndex = 0;
+    InputPanels::fillSpliceInput(&tree);
+    QCOMPARE(outline(tree), (QStringList{"VGA: in 0", "HDMI: in 1"}));
 }
 
 void TestInputPanels::cbdSharedChannel_data()
@@ -204,7 +205,7 @@ void TestInputPanels::cbdSharingWithholdsTheLastChannel()
     Globals::cbdSource = 0;
 
     QTreeWidget tree;
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
     QCOMPARE(outline(tree), (QStringList{"VGA: in 0", "HDMI: "}));
     // Every count and every group sends the source of the shared channel.
     const QList<QByteArray> commands = sent();
@@ -216,7 +217,7 @@ void TestInputPanels::cbdSharingWithholdsTheLastChannel()
     setWalls({{input(VGA, 0), input(HDMI, 1)}});
     Globals::isCBDShareInCh = true;
     Globals::hasCBDWindow = true;
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
     QCOMPARE(outline(tree), QStringList{"VGA: in 0"});
     QVERIFY(sent().contains("<config,board,input,1,source,5>"));
 
@@ -378,7 +379,7 @@ void TestInputPanels::editToggle()
 {
     setWalls({{input(VGA, 0), input(VGA, 1)}});
     QTreeWidget tree;
-    InputPanels::fillSpliceInput(&tree, 0);
+    InputPanels::fillSpliceInput(&tree);
     QTreeWidgetItem *group = tree.topLevelItem(0);
     QTreeWidgetItem *first = group->child(0);
     QTreeWidgetItem *second = group->child(1);

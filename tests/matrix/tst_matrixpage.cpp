@@ -372,7 +372,7 @@ void TestMatrixPage::scenePicturePaths()
     const QString picture = root->filePath("AppInfo/Snapshoot/1_4.png");
     QDir().mkpath(QFileInfo(picture).absolutePath());
     QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(picture));
-    ExternSceneStore writer(QStringLiteral("AppInfo/AppMatrixMode.mode"), 1);
+    ExternSceneStore writer(QStringLiteral("AppInfo/AppMatrixMode.mode"), 0);
     ExternModeInfo scene;
     scene.number = 4;
     scene.name = QStringLiteral("Four");

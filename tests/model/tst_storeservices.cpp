@@ -1,7 +1,10 @@
 #include <QtTest>
 
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "tests/support/storesnapshot.h"
+
+#include <QTranslator>
 
 namespace {
 
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void switchers();
     void channelNamesToEnglish();
     void wallNamesToChinese();
+    void matrixInputNamesFollowTheCatalogue_data();
+    void matrixInputNamesFollowTheCatalogue();
 };
 
 void TestStoreServices::init()
@@ -172,6 +177,47 @@ void TestStoreServices::wallNamesToChinese()
     Globals::setDefaultNameTranslate();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor room"));
+}
+
+void TestStoreServices::matrixInputNamesFollowTheCatalogue_data()
+{
+    QTest::addColumn<QString>("madeIn");
+    QTest::addColumn<QString>("shownIn");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("English to Traditional") << "English" << "Traditional" << QString::fromUtf8("通道 ");
+    QTest::newRow("English to Simplified") << "English" << "Simplified" << QString::fromUtf8("通道 ");
+    QTest::newRow("Traditional to English") << "Traditional" << "English" << "Channel ";
+}
+
+// The default names of the matrix's inputs, made under one catalogue, read in the language of
+// the next start; a name the operator gave stays.
+void TestStoreServices::matrixInputNamesFollowTheCatalogue()
+{
+    QFETCH(QString, madeIn);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, word);
+    initResources();
+    const auto load = [](QTranslator &t, const QString &catalogue) {
+        return t.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue));
+    };
+    QTranslator made;
+    QVERIFY(load(made, madeIn));
+    QCoreApplication::installTranslator(&made);
+    Globals::setMatrixInputInit(4);
+    QCoreApplication::removeTranslator(&made);
+    InputInfo named = Globals::getMatrixInputInfo(2);
+    named.name = QStringLiteral("Lobby camera");
+    Globals::setMatrixInputInfo(2, named);
+
+    QTranslator shown;
+    QVERIFY(load(shown, shownIn));
+    QCoreApplication::installTranslator(&shown);
+    Globals::setDefaultNameTranslate();
+    QCoreApplication::removeTranslator(&shown);
+    QStringList names;
+    for (int i = 0; i < Globals::getMatrixInputCount(); ++i)
+        names << Globals::getMatrixInputInfo(i).name;
+    QCOMPARE(names, (QStringList{word + "1", word + "2", "Lobby camera", word + "4"}));
 }
 
 QTEST_GUILESS_MAIN(TestStoreServices)

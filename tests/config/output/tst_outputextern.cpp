@@ -5,6 +5,7 @@
 #include "config/output/screenpanelbutton.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "resources/resources.h"
 #include "tests/app/msgboxanswer.h"
 #include "widgets/yzk_msgbox.h"
 #include "tests/support/buildertable.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -46,6 +48,8 @@ private slots:
     void modifyWithoutLinkTellsTheOperator();
     void doubleClickedConfirmSendsOneSet_data();
     void doubleClickedConfirmSendsOneSet();
+    void windowBoxesInEveryLanguage_data();
+    void windowBoxesInEveryLanguage();
 
 private:
     void open();
@@ -429,6 +433,37 @@ void TestOutputExtern::doubleClickedConfirmSendsOneSet()
     poll.stop();
     QCOMPARE(asked, 1);
     QCOMPARE(BuilderTable::takeOutgoingTexts().size(), commands);
+}
+
+void TestOutputExtern::windowBoxesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("English") << "English" << "in ";
+    QTest::newRow("Simplified") << "Simplified" << QString::fromUtf8("输入");
+    QTest::newRow("Traditional") << "Traditional" << QString::fromUtf8("輸入");
+}
+
+// The window boxes of the monitor and matrix tabs read in the dialog's language.
+void TestOutputExtern::windowBoxesInEveryLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, word);
+    initResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    open();
+    QStringList texts;
+    for (const char *tab : {"MonitorInput_%1", "MatrixInput_%1"}) {
+        for (int i = 0; i < 4; ++i) {
+            auto *box = m_dialog->findChild<QCheckBox *>(QString::fromLatin1(tab).arg(i));
+            texts << (box ? box->text() : QString());
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    const QStringList numbered{word + "1", word + "2", word + "3", word + "4"};
+    QCOMPARE(texts, numbered + numbered);
 }
 
 QTEST_MAIN(TestOutputExtern)
