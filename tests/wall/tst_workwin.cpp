@@ -364,6 +364,9 @@ void TestWorkWin::refusalIsTranslatedInTheWindowsClass()
         QMimeData data;
         data.setData(QLatin1String(DragFormat::kInput), QByteArray("1_0"));
         data.setText(QStringLiteral("1_0"));
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
         QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     } else {
