@@ -76,6 +76,9 @@ void Appproject::setWorkSpaceInit()
     connect(workArea, &WorkArea::setMouseState, this, &Appproject::setMouseCursor);
     connect(workArea, &WorkArea::sgn_WinPar, this, &Appproject::slot_defaultChIndex);
     connect(this, &Appproject::WorkAreaSizeInit, workArea, &WorkArea::setWorkAreaSizeInit);
+    // The canvas names its screens by tool tip also while the main window is not the active one
+    // (another program has the focus, or no window manager gives it).
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void Appproject::setMonitorSpaceInit()

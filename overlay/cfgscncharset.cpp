@@ -366,6 +366,7 @@ void CFGScnCharSet::on_pbtnClearChars_clicked()
         setCharPreviewVisible(k, false);
     }
     storeScreen(s);
+    ui->rbtnCharHide->setChecked(true);
 }
 
 void CFGScnCharSet::on_rbtnLineShow_clicked(bool)
@@ -459,6 +460,7 @@ void CFGScnCharSet::on_pbtnClearLines_clicked()
         setLinePreviewVisible(k, false);
     }
     storeScreen(s);
+    ui->rbtnLineHide->setChecked(true);
 }
 
 void CFGScnCharSet::on_charFlag_clicked()

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QComboBox>
 #include <QIcon>
+#include <QListView>
+#include <QSet>
+#include <QStandardItemModel>
 #include <QPixmap>
 #include <QtDebug>
 
@@ -183,13 +186,26 @@ void fillColorList(QComboBox *box)
 {
     // Qt's names are English words: in Chinese the swatch goes with the colour's code instead.
     const bool english = Globals::languageIndex == 2;
+    auto *rows = qobject_cast<QListView *>(box->view());
+    QSet<QString> listed;
     for (const QString &name : colorNames()) {
         const QColor colour(name);
         QPixmap swatch(25, 20);
         swatch.fill(colour);
-        box->addItem(QIcon(swatch), english ? name : colour.name().toUpper());
+        const QString text = english ? name : colour.name().toUpper();
+        box->addItem(QIcon(swatch), text);
         box->setIconSize(QSize(25, 20));
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Two names of one colour ("darkgray", "darkgrey") read the same as codes: the list
+        // offers the first; the second keeps its index, which a stored line may still hold.
+        if (listed.contains(text)) {
+            const int row = box->count() - 1;
+            if (auto *model = qobject_cast<QStandardItemModel *>(box->model()))
+                model->item(row)->setEnabled(false);
+            if (rows)
+                rows->setRowHidden(row, true);
+        }
+        listed.insert(text);
     }
 }
 

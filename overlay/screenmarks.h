@@ -50,7 +50,8 @@ const QStringList &colorNames();
 bool isColorIndex(int index);
 
 // Fills a combo box with the colour names (in Chinese their "#RRGGBB" codes), each with a
-// 25 x 20 swatch.
+// 25 x 20 swatch. A code already in the list is kept at its index but neither shown in a list
+// view popup nor offered.
 void fillColorList(QComboBox *box);
 
 } // namespace ScreenMarks

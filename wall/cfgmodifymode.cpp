@@ -7,6 +7,7 @@
 #include "ui_cfgmodifymode.h"
 #include "wall/wallrights.h"
 #include "wall/logcategory.h"
+#include "widgets/rightsgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QFileInfo>
@@ -224,7 +225,7 @@ void CFGModifyMode::on_btnClear_clicked()
         return;
     // The opener checked the current wall; the combo box may have chosen another one.
     if (!WallRights::has(wallIndex, &WallPermission::DelMode)) {
-        WallRights::showRefusal("CFGModifyMode");
+        RightsGate::showRefusal();
         return;
     }
     if (!confirmed(tr("Note: After emptying scene modes, all modes will be lost!")))

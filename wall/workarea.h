@@ -52,7 +52,7 @@ public:
     QRect getWorkAreaRect() const { return workAreaRect; }
     const WallInfo &getWallInfo() const { return workinfo; }
     QVector<QRect> getScreenRects() const { return screenRects; }
-    // A screen's number as the canvas draws it: its box inside the screen and its font size.
+    // A screen's number as the canvas draws it: its plate inside the screen and its font size.
     // Screens too small for a readable number carry none (their tool tip names them).
     struct ScreenLabel
     {
@@ -62,6 +62,8 @@ public:
     };
     static constexpr int kScreenLabelPixels = 20;
     static constexpr int kMinScreenLabelPixels = 9;
+    // Pixels of the number's plate left and right of the digits.
+    static constexpr int kScreenLabelMargin = 1;
     QVector<ScreenLabel> screenLabels() const;
     // The screens of the wall in wall pixels, in record order (columns x rows of them).
     QList<QRect> wallScreenRects() const;

@@ -26,6 +26,7 @@ constexpr int kMaxZoomWidth = 3840;
 constexpr int kMaxZoomHeight = 2160;
 constexpr int kMinZoomWidth = 100;
 constexpr int kMinZoomHeight = 75;
+const QColor kScreenLabelPlate(225, 228, 232);
 
 } // namespace
 
@@ -101,15 +102,17 @@ QVector<WorkArea::ScreenLabel> WorkArea::screenLabels() const
     for (int k = 0; k < screenRects.size(); ++k) {
         const QRect inside = screenRects.at(k).adjusted(1, 1, -1, -1);
         const QString text = QString::number(k + 1);
-        // The largest size that stays inside its screen; below the least readable one, none.
+        // The largest size whose plate stays inside its screen, indented by half a character
+        // where there is room; below the least readable size, none.
         for (int pixels = kScreenLabelPixels; pixels >= kMinScreenLabelPixels; --pixels) {
             f.setPixelSize(pixels);
             const QFontMetrics fm(f);
-            const QRect box(inside.left() + pixels / 2, inside.top() + 1, fm.horizontalAdvance(text), fm.height());
-            if (inside.contains(box)) {
-                labels.append({k, box, pixels});
-                break;
-            }
+            const QSize plate(fm.horizontalAdvance(text) + 2 * kScreenLabelMargin, fm.height());
+            const int room = inside.width() - plate.width();
+            if (room < 0 || plate.height() > inside.height())
+                continue;
+            labels.append({k, QRect(QPoint(inside.left() + qMin(pixels / 2, room), inside.top()), plate), pixels});
+            break;
         }
     }
     return labels;
@@ -153,12 +156,14 @@ void WorkArea::paintEvent(QPaintEvent *event)
         painter.drawLine(QLineF(cx, s.top(), cx, s.top() + s.height()));
         painter.drawLine(QLineF(s.left(), cy, s.left() + s.width(), cy));
     }
-    painter.setPen(solid);
+    // Each number on a light plate: readable on the dark canvas and over the guide lines.
     QFont font = painter.font();
     for (const ScreenLabel &label : screenLabels()) {
+        painter.fillRect(label.box, kScreenLabelPlate);
         font.setPixelSize(label.pixels);
         painter.setFont(font);
-        painter.drawText(label.box, Qt::AlignLeft | Qt::AlignTop, QString::number(label.screen + 1));
+        painter.setPen(solid);
+        painter.drawText(label.box, Qt::AlignCenter, QString::number(label.screen + 1));
     }
 }
 

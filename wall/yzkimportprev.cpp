@@ -141,7 +141,9 @@ void yzkImportPrev::paintDashBoxLine()
     painter.drawLine(W - 1, 0, W - 1, H - 1);
     painter.drawLine(0, H - 1, W - 1, H - 1);
 
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    // As the canvas draws them: screen borders solid, the half-screen guides dashed.
+    const QPen border(Qt::black, 1, Qt::SolidLine);
+    const QPen guide(Qt::black, 1, Qt::DashLine);
     const double wallW = double(C) * kScreenWidth;
     const double wallH = double(R) * kScreenHeight;
     const int screens = wall.screenList.size();
@@ -149,9 +151,11 @@ void yzkImportPrev::paintDashBoxLine()
         const QRect s = wall.screenList.at(i).gridRect;
         if (i < C - 1) {
             const int x = int(double(s.right()) * W / wallW);
+            painter.setPen(border);
             painter.drawLine(x, 0, x, H);
         }
         const int centre = int(double(s.width()) * W / wallW) / 2 + int(double(s.left()) * W / wallW);
+        painter.setPen(guide);
         painter.drawLine(centre, 0, centre, H);
     }
     for (int j = 0; j < R; ++j) {
@@ -160,8 +164,10 @@ void yzkImportPrev::paintDashBoxLine()
             break;
         const QRect s = wall.screenList.at(last).gridRect;
         const int y = int(double(s.bottom()) * H / wallH);
+        painter.setPen(border);
         painter.drawLine(0, y, W, y);
         const int centre = int(double(s.top()) * H / wallH) + int(double(s.height()) * H / wallH) / 2;
+        painter.setPen(guide);
         painter.drawLine(0, centre, W, centre);
     }
     painter.end();

@@ -82,8 +82,6 @@ CFGOutputConfig::CFGOutputConfig(QWidget *parent)
     ui->groupBoxFunction_2->hide();
     on_checkBoxAuto_clicked(false);
     ui->checkBoxAuto->setChecked(false);
-    ui->spinBox_WallNum->setValue(Globals::spliceNumber);
-
     refillWallCombo();
 
     ui->cbMachineBackboard->setCurrentIndex(m_buffer.chassisIndex);
@@ -130,6 +128,8 @@ void CFGOutputConfig::refillWallCombo()
     const QSignalBlocker quiet(ui->cmbxScnWall);
     fillWallCombo(names);
     ui->cmbxScnWall->setCurrentIndex(m_wall);
+    // The count in force, also after the processor kept fewer walls than were asked for.
+    ui->spinBox_WallNum->setValue(Globals::spliceNumber);
 }
 
 void CFGOutputConfig::showEvent(QShowEvent *event)

@@ -4095,11 +4095,11 @@
     </message>
     <message>
         <source>Primit</source>
-        <translation>Primit</translation>
+        <translation>Caution</translation>
     </message>
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+        <translation>Sorry, you are not authorized to operate this, please contact the administrator!</translation>
     </message>
 </context>
 <context>
@@ -4294,7 +4294,7 @@
     </message>
     <message>
         <source>Primit</source>
-        <translation>Primit</translation>
+        <translation>Caution</translation>
     </message>
     <message>
         <source>Password is not the same!</source>
@@ -5196,11 +5196,11 @@
     <name>WorkWinStyle</name>
     <message>
         <source>Primit</source>
-        <translation>Primit</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+        <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
     </message>
     <message>
         <source> Location:</source>
@@ -5466,11 +5466,11 @@
     </message>
     <message>
         <source>Primit</source>
-        <translation>Caution</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>I&apos;m sorry you do not have the function of operating authority!</source>
-        <translation>I&apos;m sorry you do not have the function of operating authority!</translation>
+        <translation>Sorry,you are not authorized to operate this, please contact administrator!!!</translation>
     </message>
     <message>
         <source>Top</source>

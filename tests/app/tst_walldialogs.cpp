@@ -131,6 +131,8 @@ void tst_WallDialogs::modifyMcuStaysOnTheProcessorsWall()
     QCOMPARE(w->getWorkState(), 0);
 
     QString comboAfterSync;
+    int wallsAfterSync = -1;
+    int wallNumberAfterSync = -1;
     int dialogWallAfterSync = -1;
     QStringList sentByConfirm;
     w->launcherRun = [&](QDialog *d) {
@@ -158,6 +160,8 @@ void tst_WallDialogs::modifyMcuStaysOnTheProcessorsWall()
             return 0;
         QTest::qWait(50);
         comboAfterSync = walls->currentText();
+        wallsAfterSync = walls->count();
+        wallNumberAfterSync = dialog->findChild<QSpinBox *>("spinBox_WallNum")->value();
         dialogWallAfterSync = dialog->currentWall();
 
         device->clearCommands();
@@ -174,6 +178,10 @@ void tst_WallDialogs::modifyMcuStaysOnTheProcessorsWall()
 
     QCOMPARE(dialogWallAfterSync, 0);
     QCOMPARE(comboAfterSync, QStringLiteral("VideoWall 1"));
+    // "Video Number" shows the walls in force, not the refused count.
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(wallsAfterSync, 2);
+    QCOMPARE(wallNumberAfterSync, 2);
     QCOMPARE(watch->count(QStringLiteral("The processor did not switch to VideoWall 3; it stays on VideoWall 1.")), 1);
     QCOMPARE(w->getWorkState(), 0);
     QCOMPARE(Globals::currSWallIndex, 0);

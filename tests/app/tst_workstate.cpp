@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QLayout>
 #include <QToolButton>
+#include <QToolTip>
 
 // The work state: the wall buttons, the switch between splice walls, the monitor wall and the
 // external matrix with the save and load of the current wall, and the pages of the left dock.
@@ -37,6 +38,7 @@ private slots:
     void newWorkSpaceEmptiesTheWall();
     void wallDependentTools_data();
     void wallDependentTools();
+    void canvasNamesScreensWhileInactive();
 
 private:
     static Ui::Appproject *form(const Appproject &w) { return w.ui; }
@@ -529,4 +531,28 @@ void tst_WorkState::wallDependentTools()
 }
 
 QTEST_MAIN(tst_WorkState)
+
+// The pointer resting on a screen of the canvas names it, also while the main window is not the
+// active one (no window manager activates it).
+void tst_WorkState::canvasNamesScreensWhileInactive()
+{
+    ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
+    Appproject &w = win.w();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!w.isActiveWindow());
+
+    const QVector<QRect> screens = w.workArea->getScreenRects();
+    QVERIFY(screens.size() > 1);
+    for (int k : {0, int(screens.size()) - 1}) {
+        QToolTip::hideText();
+        const QPoint at = screens.at(k).center() + QPoint(3, 3);
+        QTest::mouseMove(w.workArea, at - QPoint(2, 2));
+        QTest::mouseMove(w.workArea, at);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Screen %1").arg(k + 1));
+    }
+    QToolTip::hideText();
+}
 #include "tst_workstate.moc"

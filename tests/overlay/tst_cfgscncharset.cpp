@@ -4,6 +4,7 @@
 #include "tests/wall/walltestkit.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void positionSetUpStoresTheSizeWithoutSending();
     void slidersAloneSendNothing();
     void colourChoiceStoresAndSends();
+    void chineseColourListOffersEachCodeOnce();
     void choosingALineShowsItsColourAndResendsIt();
     void directionResendsTheStoredLine();
     void emptyMarkerOnOutput2();
@@ -199,6 +201,39 @@ void TestCfgScnCharSet::colourChoiceStoresAndSends()
     QCOMPARE(screen().lines[0].color, 10);
 }
 
+// In Chinese the colours read as codes, and Qt names some colours twice ("darkgray",
+// "darkgrey"): each code is offered once, and a line stored with the second name still shows it.
+void TestCfgScnCharSet::chineseColourListOffersEachCodeOnce()
+{
+    const int language = Globals::languageIndex;
+    Globals::languageIndex = 0;
+    const int darkgrey = QColor::colorNames().indexOf(QStringLiteral("darkgrey"));
+    QVERIFY(darkgrey > QColor::colorNames().indexOf(QStringLiteral("darkgray")));
+    ScreenInfo s = screen();
+    s.lines[1].color = darkgrey;
+    Globals::setScreenInfoItem(0, 0, s);
+    open();
+    Globals::languageIndex = language;
+
+    auto *box = child<QComboBox>("cmbxLineColor");
+    auto *rows = qobject_cast<QListView *>(box->view());
+    QVERIFY(rows);
+    QStringList offered;
+    QSet<QString> codes;
+    for (int i = 0; i < box->count(); ++i) {
+        codes.insert(box->itemText(i));
+        if (!rows->isRowHidden(i))
+            offered << box->itemText(i);
+    }
+    QCOMPARE(offered.count(QStringLiteral("#A9A9A9")), 1);
+    QCOMPARE(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
+    QCOMPARE(QSet<QString>(offered.begin(), offered.end()), codes);
+
+    child<QComboBox>("cmbxLineName")->setCurrentIndex(1);
+    QCOMPARE(box->currentIndex(), darkgrey);
+    QCOMPARE(box->currentText(), QStringLiteral("#A9A9A9"));
+}
+
 void TestCfgScnCharSet::choosingALineShowsItsColourAndResendsIt()
 {
     ScreenInfo s = screen();
@@ -241,6 +276,9 @@ void TestCfgScnCharSet::emptyMarkerOnOutput2()
     QCOMPARE(sent.at(0).toHex(' '), hex("0F 00 04 00 00 F8 02 01 00 00 FF 00 00 00 00").toHex(' '));
     for (const ScreenChar &c : screen().chars)
         QVERIFY(!c.shown);
+    // The state buttons of the current marker tell what the device was told.
+    QVERIFY(child<QRadioButton>("rbtnCharHide")->isChecked());
+    QVERIFY(!child<QRadioButton>("rbtnCharShow")->isChecked());
 }
 
 void TestCfgScnCharSet::emptyLines()
@@ -254,6 +292,8 @@ void TestCfgScnCharSet::emptyLines()
     QCOMPARE(sent.at(0).toHex(' '), hex("0F 00 04 00 00 F8 01 01 FF 00 00 00 00 00 00").toHex(' '));
     for (const ScreenLine &l : screen().lines)
         QVERIFY(!l.shown);
+    QVERIFY(child<QRadioButton>("rbtnLineHide")->isChecked());
+    QVERIFY(!child<QRadioButton>("rbtnLineShow")->isChecked());
 }
 
 void TestCfgScnCharSet::outputPersistsThroughCloseAndReopen()

@@ -40,8 +40,8 @@ QList<QWidget *> shownBoxes(QWidget *dash)
 }
 
 // Columns (vertical) or rows (horizontal) of the picture where at least a third of the pixels
-// are dark: the lines drawn there.
-QList<int> lines(const QImage &image, bool vertical)
+// are dark: the lines drawn there; with `solid`, those where every pixel is.
+QList<int> lines(const QImage &image, bool vertical, bool solid = false)
 {
     QList<int> found;
     const int outer = vertical ? image.width() : image.height();
@@ -53,7 +53,7 @@ QList<int> lines(const QImage &image, bool vertical)
             if (qAlpha(p) > 128 && qGray(p) < 64)
                 ++dark;
         }
-        if (dark * 3 >= inner)
+        if (solid ? dark == inner : dark * 3 >= inner)
             found << a;
     }
     return found;
@@ -132,6 +132,9 @@ void TestImportPrev::gridAndWindowOfTwoScreenWall()
     QCOMPARE(picture.size(), QSize(600, 300));
     QCOMPARE(lines(picture, true), (QList<int>{0, 150, 299, 450, 599}));
     QCOMPARE(lines(picture, false), (QList<int>{0, 150, 299}));
+    // The screen borders are solid, as on the canvas; the half-screen guides dashed.
+    QCOMPARE(lines(picture, true, true), (QList<int>{0, 299, 599}));
+    QCOMPARE(lines(picture, false, true), (QList<int>{0, 299}));
 
     const QList<QWidget *> shown = shownBoxes(dash);
     QCOMPARE(shown.size(), 1);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -195,8 +196,17 @@ void TestModifyMode::clearNeedsRightOnChosenWall()
     CFGModifyMode dialog;
     dialog.wallIndex = 2;
     dialog.show();
-    answerNextBox(true); // the refusal box
+    // The refusal box, in the English the main window uses.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/Translation/Translation/English.qm")));
+    QCoreApplication::installTranslator(&english);
+    WallTestKit::ModalDriver driver;
     WallTestKit::namedChild<QPushButton>(&dialog, "btnClear")->click();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.first().title, QStringLiteral("Caution"));
+    QCOMPARE(driver.boxes.first().text,
+             QStringLiteral("Sorry, you are not authorized to operate this, please contact the administrator!"));
     QVERIFY(WallTestKit::takeSent().isEmpty());
     QCOMPARE(dialog.modeLists().at(2).size(), 1);
 }

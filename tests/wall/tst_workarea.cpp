@@ -122,37 +122,68 @@ void TestWorkArea::screenNumbersOnlyWhereTheyFit_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("canvas");
     QTest::addColumn<int>("labelled");
-    QTest::newRow("4 x 2") << 4 << 2 << 8;
-    QTest::newRow("48 x 3") << 48 << 3 << 0;
-    QTest::newRow("16 x 2") << 16 << 2 << 32;
+    QTest::newRow("4 x 2") << 4 << 2 << QSize(1000, 600) << 8;
+    QTest::newRow("16 x 2") << 16 << 2 << QSize(1000, 600) << 32;
+    QTest::newRow("12 x 12") << 12 << 12 << QSize(1000, 600) << 144;
+    // Three digits need more room than the screens of a small canvas give.
+    QTest::newRow("48 x 3, small canvas") << 48 << 3 << QSize(1000, 600) << 99;
+    // The canvas of a full-HD main window: every number has room.
+    QTest::newRow("48 x 3, full-HD window") << 48 << 3 << QSize(1690, 960) << 144;
 }
 
-// Every number the canvas draws lies inside its own screen, so none runs into another; a
-// screen without room for one is named by its tool tip.
+// A number is drawn wherever its plate fits inside its own screen at a readable size, and only
+// there, so none runs into another; every screen is named by its tool tip.
 void TestWorkArea::screenNumbersOnlyWhereTheyFit()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
+    QFETCH(QSize, canvas);
     QFETCH(int, labelled);
     Globals::setWallInfo(makeWall(0, columns, rows), 0);
     makeCanvas(Globals::getWallInfo(0));
+    host->resize(canvas);
+    area->setGeometry(QRect(QPoint(0, 0), canvas));
     const QVector<QRect> screens = area->getScreenRects();
     QCOMPARE(screens.size(), columns * rows);
     const QVector<WorkArea::ScreenLabel> labels = area->screenLabels();
     QCOMPARE(labels.size(), labelled);
+
+    QFont smallest = area->font();
+    smallest.setPixelSize(WorkArea::kMinScreenLabelPixels);
+    const QFontMetrics fm(smallest);
+    QVector<bool> drawn(screens.size());
     for (const WorkArea::ScreenLabel &label : labels) {
         QVERIFY(screens.at(label.screen).adjusted(1, 1, -1, -1).contains(label.box));
         QVERIFY(label.pixels >= WorkArea::kMinScreenLabelPixels);
+        drawn[label.screen] = true;
     }
-    if (labelled == columns * rows)
+    for (int k = 0; k < screens.size(); ++k) {
+        const QRect inside = screens.at(k).adjusted(1, 1, -1, -1);
+        const bool fits = fm.horizontalAdvance(QString::number(k + 1)) + 2 * WorkArea::kScreenLabelMargin
+                              <= inside.width()
+                          && fm.height() <= inside.height();
+        QVERIFY2(drawn.at(k) == fits, qPrintable(QStringLiteral("screen %1").arg(k + 1)));
+    }
+    if (labelled == columns * rows && columns <= 4)
         QCOMPARE(labels.first().pixels, int(WorkArea::kScreenLabelPixels));
 
-    const QRect last = screens.last();
-    QHelpEvent help(QEvent::ToolTip, last.center(), area->mapToGlobal(last.center()));
-    QApplication::sendEvent(area, &help);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Screen %1").arg(columns * rows));
-    QToolTip::hideText();
+    // Each number stands on a light plate: no guide line or dark canvas runs through it.
+    const QImage picture = area->grab().toImage();
+    for (const WorkArea::ScreenLabel &label : labels) {
+        for (int y = label.box.top(); y <= label.box.bottom(); ++y)
+            QVERIFY2(qGray(picture.pixel(label.box.left(), y)) > 180,
+                     qPrintable(QStringLiteral("screen %1 at y %2").arg(label.screen + 1).arg(y)));
+    }
+
+    for (int k : {0, int(screens.size()) - 1}) {
+        const QPoint at = screens.at(k).center();
+        QHelpEvent help(QEvent::ToolTip, at, area->mapToGlobal(at));
+        QApplication::sendEvent(area, &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Screen %1").arg(k + 1));
+        QToolTip::hideText();
+    }
 }
 
 namespace {

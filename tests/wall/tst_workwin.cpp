@@ -6,7 +6,10 @@
 #include "wall/workwin.h"
 #include "wall/workwinstyle.h"
 #include "model/constants.h"
+#include "widgets/dragformats.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
 #include <QTranslator>
@@ -37,6 +40,7 @@ private Q_SLOTS:
     void topAndBottomButtons();
     void closeButton();
     void closeButtonWithoutRightIsRefused();
+    void refusalIsTranslatedInTheWindowsClass_data();
     void refusalIsTranslatedInTheWindowsClass();
     void lockedWindowIgnoresFrameActions();
     void menuItemsOfAPlainWindow();
@@ -329,25 +333,52 @@ void TestWorkWin::closeButtonWithoutRightIsRefused()
     QVERIFY(win->isVisible());
 }
 
+void TestWorkWin::refusalIsTranslatedInTheWindowsClass_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("plain window, close button") << false << false;
+    QTest::newRow("plain window, source drop") << false << true;
+    QTest::newRow("live-preview window, close button") << true << false;
+    QTest::newRow("live-preview window, source drop") << true << true;
+}
+
+// In English every canvas window words its refusal as the canvas does.
 void TestWorkWin::refusalIsTranslatedInTheWindowsClass()
 {
-    // The English catalogue words the refusal for the live-preview window only.
+    QFETCH(bool, live);
+    QFETCH(bool, drop);
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/Translation/Translation/English.qm")));
     QCoreApplication::installTranslator(&english);
-    setOperator([](WallPermission &r) { r.CloseWin = false; });
-    auto *live = new WorkWin(area);
+    setOperator([](WallPermission &r) {
+        r.CloseWin = false;
+        r.SwitchSource = false;
+    });
+    WorkWinFrame *target = win;
+    if (live) {
+        target = new WorkWin(area);
+    }
     ModalDriver driver;
-    live->setCloseChange();
-    win->setCloseChange();
+    if (drop) {
+        QMimeData data;
+        data.setData(QLatin1String(DragFormat::kInput), QByteArray("1_0"));
+        data.setText(QStringLiteral("1_0"));
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    } else {
+        target->findChild<QPushButton *>(QStringLiteral("winClose"))->click();
+    }
     QCoreApplication::removeTranslator(&english);
 
-    QCOMPARE(driver.boxes.size(), 2);
+    QCOMPARE(driver.boxes.size(), 1);
     QCOMPARE(driver.boxes.at(0).title, QStringLiteral("Tips"));
     QCOMPARE(driver.boxes.at(0).text,
              QStringLiteral("Sorry,you are not authorized to operate this, please contact administrator!!!"));
-    QCOMPARE(driver.boxes.at(1).title, QStringLiteral("Primit"));
-    QCOMPARE(driver.boxes.at(1).text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
+    QVERIFY(takeSent().isEmpty());
 }
 
 void TestWorkWin::lockedWindowIgnoresFrameActions()

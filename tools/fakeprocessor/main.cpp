@@ -104,7 +104,12 @@ int main(int argc, char *argv[])
                                                          "wall, 144 inputs and outputs, 32 scenes, 144 windows, "
                                                          "answering board queries) (sample)."),
                                           QStringLiteral("name"), QStringLiteral("sample"));
-    parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption, configOption});
+    const QCommandLineOption layoutOption(QStringLiteral("layout"),
+                                          QStringLiteral("Lay the current wall out as COLUMNSxROWS screens, one output "
+                                                         "each, without windows (to look at the bare canvas)."),
+                                          QStringLiteral("CxR"));
+    parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption, configOption,
+                       layoutOption});
     parser.process(app);
 
     bool ok = false;
@@ -136,6 +141,23 @@ int main(int argc, char *argv[])
     } else {
         say(QStringLiteral("unknown configuration %1").arg(parser.value(configOption)));
         return 2;
+    }
+
+    if (parser.isSet(layoutOption)) {
+        const QStringList cr = parser.value(layoutOption).split(QLatin1Char('x'));
+        bool okC = false;
+        bool okR = false;
+        const int columns = cr.value(0).toInt(&okC);
+        const int rows = cr.value(1).toInt(&okR);
+        if (cr.size() != 2 || !okC || !okR || columns < 1 || rows < 1 || columns * rows > 144) {
+            say(QStringLiteral("bad layout %1").arg(parser.value(layoutOption)));
+            return 2;
+        }
+        FakeDeviceConfig::Wall &wall = config.walls[config.currentWall];
+        wall.columns = columns;
+        wall.rows = rows;
+        wall.outputs = columns * rows;
+        wall.windows.clear();
     }
 
     FakeProcessor processor;
