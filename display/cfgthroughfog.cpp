@@ -1,7 +1,7 @@
 #include "display/cfgthroughfog.h"
 
-#include "display/keypadbuttons.h"
 #include "display/cfgcommonfunction.h"
+#include "display/keypadbuttons.h"
 #include "display/screencommand.h"
 #include "display/screenticks.h"
 #include "link/serialline.h"
@@ -137,15 +137,21 @@ void CFGThroughFog::portFailed(int error)
     showConnected(false);
     if (keypad)
         keypad->reject();
-    auto *box = new YZK_MsgBox;
-    box->setMsgBoxInfo(tr("Warning"),
-                       tr("The serial port %1 was lost: nothing more reaches the display units. "
-                          "Press \"Connection\" again.")
-                           .arg(portName),
-                       QMessageBox::Cancel, QMessageBox::Cancel);
-    box->setStyleSheet(styleSheetText);
-    box->exec();
-    delete box;
+    // Told once the port's own handler has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            auto *box = new YZK_MsgBox;
+            box->setMsgBoxInfo(tr("Warning"),
+                               tr("The serial port %1 was lost: nothing more reaches the display units. "
+                                  "Press \"Connection\" again.")
+                                   .arg(portName),
+                               QMessageBox::Cancel, QMessageBox::Cancel);
+            box->setStyleSheet(styleSheetText);
+            box->exec();
+            delete box;
+        },
+        Qt::QueuedConnection);
 }
 
 void CFGThroughFog::acceptedcmd(QByteArray cmd)

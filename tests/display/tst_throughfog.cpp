@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 void setScreens(int count)
@@ -81,6 +83,9 @@ private Q_SLOTS:
 
 private:
     void connectRemote(CFGThroughFog &d);
+    // The keypad opened from a connected remote with every unit selected; `operate` works it,
+    // then it is left through its exit button.
+    void runKeypad(const std::function<void(CFGCommonFunction *)> &operate);
 
     QScopedPointer<TempProgramRoot> root;
     PtyPair *pty = nullptr;
@@ -114,6 +119,27 @@ void TestThroughFog::connectRemote(CFGThroughFog &d)
     child<QPushButton>(d, "pushPower")->click();
     QVERIFY(d.portOpen());
     QCOMPARE(child<QPushButton>(d, "pushPower")->text(), QString("Disconnect"));
+}
+
+void TestThroughFog::runKeypad(const std::function<void(CFGCommonFunction *)> &operate)
+{
+    Permission user = Globals::getCurrentUser();
+    user.software.SoftFunction = true;
+    Globals::setCurrentUser(user);
+    CFGThroughFog d;
+    connectRemote(d);
+    child<QPushButton>(d, "pushAllChoose")->click();
+    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *k = qobject_cast<CFGCommonFunction *>(QApplication::activeModalWidget());
+        QVERIFY(k);
+        operate(k);
+        ran = true;
+        k->findChild<QPushButton *>("btnExit")->click();
+    });
+    child<QPushButton>(d, "pushFun")->click();
+    QVERIFY(ran);
 }
 
 void TestThroughFog::fixedFrames_data()
@@ -337,20 +363,7 @@ void TestThroughFog::keypadStrength()
 
 void TestThroughFog::keypadThroughTheRemote()
 {
-    Permission user = Globals::getCurrentUser();
-    user.software.SoftFunction = true;
-    Globals::setCurrentUser(user);
-    CFGThroughFog d;
-    connectRemote(d);
-    child<QPushButton>(d, "pushAllChoose")->click();
-    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
-    QTimer::singleShot(0, [] {
-        auto *k = qobject_cast<CFGCommonFunction *>(QApplication::activeModalWidget());
-        QVERIFY(k);
-        k->findChild<QSpinBox *>("spinBox")->setValue(100);
-        k->findChild<QPushButton *>("btnExit")->click();
-    });
-    child<QPushButton>(d, "pushFun")->click();
+    runKeypad([](CFGCommonFunction *k) { k->findChild<QSpinBox *>("spinBox")->setValue(100); });
     QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80746464ffffffff"));
 }
 
@@ -434,27 +447,13 @@ void TestThroughFog::lostPortIsTold()
 // Return in the strength box takes the typed value and presses no button of the keypad.
 void TestThroughFog::returnInTheStrengthBoxSendsOnlyTheStrength()
 {
-    Permission user = Globals::getCurrentUser();
-    user.software.SoftFunction = true;
-    Globals::setCurrentUser(user);
-    CFGThroughFog d;
-    connectRemote(d);
-    child<QPushButton>(d, "pushAllChoose")->click();
-    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
-    bool typed = false;
-    QTimer::singleShot(0, [&typed] {
-        auto *k = qobject_cast<CFGCommonFunction *>(QApplication::activeModalWidget());
-        QVERIFY(k);
+    runKeypad([](CFGCommonFunction *k) {
         auto *spin = k->findChild<QSpinBox *>("spinBox");
         spin->setFocus();
         spin->findChild<QLineEdit *>()->selectAll();
         QTest::keyClicks(spin, "30");
         QTest::keyClick(spin, Qt::Key_Return);
-        typed = true;
-        k->findChild<QPushButton *>("btnExit")->click();
     });
-    child<QPushButton>(d, "pushFun")->click();
-    QVERIFY(typed);
     const QByteArray sent = PtyPair::read(far, 64, 500);
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.size() % 8, 0);
