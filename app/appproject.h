@@ -486,6 +486,11 @@ private:
     QStringList serialPortsKnowing(const QString &port);
     QStringList knownSerialPorts;
     QElapsedTimer serialPortsAge;
+    // Display-unit ports the processor named that this computer cannot open: each told once;
+    // those named while the notice is up join it.
+    QStringList toldScreenPorts;
+    QStringList screenPortsInNotice;
+    QString screenPortNotice() const;
 
     void startLinkThreads();
     bool runLogin();
@@ -575,7 +580,6 @@ private:
     quint64 replyLossesSeen = 0;
     quint64 replyLossesAtSync = 0;
     bool replyLossShown = false; // told, and in the status bar until a sync completes whole
-    QPointer<QWidget> replyLossBox;
     quint64 replyLossTotal() const;
     void showReplyLossState();
 

@@ -31,6 +31,23 @@ QStringList Appproject::serialPortsKnowing(const QString &port)
     return knownSerialPorts;
 }
 
+QString Appproject::screenPortNotice() const
+{
+    QString text = tr("The processor sends the display-unit commands to serial port %1 of this computer, "
+                      "which it cannot open. The port %2 is kept; choose the port in \"Screen Setting\".")
+                       .arg(screenPortsInNotice.value(0), Globals::getScreenCtrlInfo(0).COM);
+    const QStringList more = screenPortsInNotice.mid(1);
+    if (more.isEmpty())
+        return text;
+    // A processor may name any number: the first few are named, all are counted.
+    constexpr int kNamed = 6;
+    QString names = QStringList(more.mid(0, kNamed)).join(QStringLiteral(", "));
+    if (more.size() > kNamed)
+        names += QStringLiteral(", ...");
+    return text + QLatin1Char('\n')
+        + tr("%1 more ports it named cannot be opened on this computer either: %2.").arg(more.size()).arg(names);
+}
+
 Replies::Context Appproject::replyContext() const
 {
     Replies::Context ctx;
@@ -52,6 +69,9 @@ void Appproject::replyWebScreenCtrl(const Reply::WebScreenCtrl &r)
 {
     Replies::Context ctx = replyContext();
     ctx.serialPorts = serialPortsKnowing(r.port);
+    // A port no list names (a pseudo-terminal) is this computer's when it opens.
+    if (!ctx.serialPorts.contains(r.port) && SerialPortList::opensAsTerminal(r.port))
+        ctx.serialPorts << r.port;
     applyReplyEffects(Replies::webScreenCtrl(r, ctx));
 }
 
@@ -202,13 +222,13 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     }
 
     // Last. A port is told once, however often the processor repeats it.
-    const char *told = "toldScreenPort";
-    if (!e.missingScreenPort.isEmpty() && e.missingScreenPort != property(told).toString()) {
-        setProperty(told, e.missingScreenPort);
-        notices->post(QStringLiteral("screenPort"), tr("Tips"),
-                      tr("The processor sends the display-unit commands to serial port %1 of this computer, "
-                         "which it does not have. The port %2 is kept; choose the port in \"Screen Setting\".")
-                          .arg(e.missingScreenPort, Globals::getScreenCtrlInfo(0).COM));
+    const QString screenPortKind = QStringLiteral("screenPort");
+    if (!e.missingScreenPort.isEmpty() && !toldScreenPorts.contains(e.missingScreenPort)) {
+        toldScreenPorts << e.missingScreenPort;
+        if (!notices->holds(screenPortKind))
+            screenPortsInNotice.clear();
+        screenPortsInNotice << e.missingScreenPort;
+        notices->post(screenPortKind, tr("Tips"), screenPortNotice());
     }
     if (e.notifyNeedConfig)
         notices->post(QStringLiteral("needConfig"), tr("Primit"), tr("Need to config first!!!"));

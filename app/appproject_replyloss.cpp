@@ -1,13 +1,12 @@
 #include "app/appproject.h"
 
+#include "app/noticeboard.h"
 #include "link/rscreatethread.h"
 #include "link/rsmachinethread.h"
 #include "model/logwhere.h"
 #include "widgets/logcategory.h"
-#include "widgets/yzk_msgbox.h"
 #include "ui_appproject.h"
 
-#include <QMessageBox>
 #include <QtDebug>
 
 quint64 Appproject::replyLossTotal() const
@@ -33,14 +32,9 @@ void Appproject::checkReplyLosses()
         return;
     replyLossShown = true;
     // Not modal: the replies behind it go on.
-    auto *box = new YZK_MsgBox;
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setMsgBoxInfo(tr("Primit"),
-                       tr("Replies of the processor were lost: the picture of the device may be incomplete. "
-                          "Synchronise the data again."),
-                       QMessageBox::Yes, QMessageBox::Yes);
-    box->show();
-    replyLossBox = box;
+    notices->post(QStringLiteral("replyLoss"), tr("Primit"),
+                  tr("Replies of the processor were lost: the picture of the device may be incomplete. "
+                     "Synchronise the data again."));
 }
 
 void Appproject::showReplyLossState()

@@ -24,6 +24,10 @@ NoticeBoard::~NoticeBoard()
 void NoticeBoard::post(const QString &kind, const QString &title, const QString &text)
 {
     if (open && kind == openKind) {
+        if (text != openText) {
+            open->setMsgBoxInfo(title, text, QMessageBox::Yes, QMessageBox::Yes);
+            openText = text;
+        }
         ++openRepeats;
         ++repeats;
         return;
@@ -38,6 +42,17 @@ void NoticeBoard::post(const QString &kind, const QString &title, const QString 
     }
     queue.append(Notice{kind, title, text});
     showNext();
+}
+
+bool NoticeBoard::holds(const QString &kind) const
+{
+    if (open && kind == openKind)
+        return true;
+    for (const Notice &n : queue) {
+        if (n.kind == kind)
+            return true;
+    }
+    return false;
 }
 
 void NoticeBoard::showNext()
@@ -63,6 +78,7 @@ void NoticeBoard::showNext()
     box->setMsgBoxInfo(n.title, n.text, QMessageBox::Yes, QMessageBox::Yes);
     open = box;
     openKind = n.kind;
+    openText = n.text;
     openRepeats = 0;
     connect(box, &QDialog::finished, this, &NoticeBoard::closed);
     box->show();
@@ -79,6 +95,7 @@ void NoticeBoard::closed()
         open->deleteLater();
     open = nullptr;
     openKind.clear();
+    openText.clear();
     openRepeats = 0;
     emit noticeClosed(kind);
     // The next one after this event, so the box that just closed is gone from the screen.

@@ -23,6 +23,8 @@ public:
 
     void post(const QString &kind, const QString &title, const QString &text);
 
+    // Whether a notice of the kind is open or waits.
+    bool holds(const QString &kind) const;
     // The open notice; null when none is.
     YZK_MsgBox *openNotice() const { return open; }
     // Notices waiting to be shown.
@@ -50,6 +52,7 @@ private:
     QList<Notice> queue;
     QPointer<YZK_MsgBox> open;
     QString openKind;
+    QString openText;
     int openRepeats = 0;
     int repeats = 0;
     QPointer<QWidget> blocker; // the other modal dialog the queue waits for

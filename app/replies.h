@@ -20,7 +20,7 @@ struct Context
     bool syncRunning = false;           // a data sync is in progress
     bool previewFlagChanged = false;    // a wall's preview flag changed since the last panel reply
     QList<InputInfo> savedInputList;    // the current wall's inputs before the last rebuild
-    QStringList serialPorts;            // serial ports this machine lists
+    QStringList serialPorts;            // serial ports this machine can open
 };
 
 // Signals the main window emits for an open board information dialog.

@@ -90,13 +90,13 @@ Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
     ctrl.usePcPort = r.usePcPort;
     ctrl.protocolIndex = protocol;
     ctrl.BaudRate = r.baudRate;
-    // A port this machine does not have is never opened on the device's word.
+    // A port this machine cannot open is never taken on the device's word.
     const QString port = r.port;
     if (ctx.serialPorts.contains(port))
         ctrl.COM = port;
     else {
         qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenCtrl") << "serial port" << port
-                             << "not listed on this machine, keeping" << ctrl.COM;
+                             << "cannot be opened on this machine, keeping" << ctrl.COM;
         // The operator hears of it when the commands were to leave through this computer.
         if (r.usePcPort)
             e.missingScreenPort = port;

@@ -1,5 +1,6 @@
 #include "display/cfgadvancedsettings.h"
 
+#include "display/keypadbuttons.h"
 #include "display/screencommand.h"
 #include "link/commandlayer.h"
 #include "link/serialportlist.h"
@@ -31,6 +32,7 @@ CFGAdvancedSettings::CFGAdvancedSettings(QWidget *parent)
     : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGAdvancedSettings)
 {
     ui->setupUi(this);
+    KeypadButtons::noDefault(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     for (QComboBox *c : {ui->cmbxScnWall, ui->cmbSerialPort, ui->cmbSerialBaud, ui->cmbExProtocol})
         c->setView(new QListView(c));

@@ -1,5 +1,6 @@
 #include "display/cfgcommonfunction.h"
 
+#include "display/keypadbuttons.h"
 #include "display/screencommand.h"
 
 #include "ui_cfgcommonfunction.h"
@@ -10,6 +11,7 @@ CFGCommonFunction::CFGCommonFunction(QWidget *parent)
     : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGCommonFunction)
 {
     ui->setupUi(this);
+    KeypadButtons::noDefault(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->horizontalSlider->setRange(0, 100);
     ui->spinBox->setRange(0, 100);

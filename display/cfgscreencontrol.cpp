@@ -1,5 +1,6 @@
 #include "display/cfgscreencontrol.h"
 
+#include "display/keypadbuttons.h"
 #include "display/screenticks.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
@@ -16,6 +17,7 @@ CFGScreenControl::CFGScreenControl(QWidget *parent)
     : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGScreenControl)
 {
     ui->setupUi(this);
+    KeypadButtons::noDefault(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     if (ui->BGScnCtrl->width() < width() || ui->BGScnCtrl->height() < height())
         ui->BGScnCtrl->setMinimumSize(width(), height());

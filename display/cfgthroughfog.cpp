@@ -1,6 +1,7 @@
 #include "display/cfgthroughfog.h"
 
 #include "display/cfgcommonfunction.h"
+#include "display/keypadbuttons.h"
 #include "display/screencommand.h"
 #include "display/screenticks.h"
 #include "link/serialline.h"
@@ -33,15 +34,16 @@ CFGThroughFog::CFGThroughFog(QWidget *parent)
     : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGThroughFog)
 {
     ui->setupUi(this);
+    KeypadButtons::noDefault(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->cmbSerialPort->setView(new QListView(ui->cmbSerialPort));
     ui->cmbSerialBaud->setView(new QListView(ui->cmbSerialBaud));
-    setFunctionsEnabled(false);
     styleSheetText = Globals::getStyleSheet();
     port = new QSerialPort(this);
     // The units may answer; nothing here reads it, so it is taken and dropped rather than
     // left to pile up in the port.
     connect(port, &QSerialPort::readyRead, this, [this] { port->readAll(); });
+    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) { portFailed(e); });
     showConnected(false);
 
     ui->cmbSerialPort->addItems(SerialPortList::names());
@@ -98,10 +100,21 @@ QTableWidgetItem *CFGThroughFog::tickItem(int unit) const
     return ScreenTicks::tick(ui->twScreenList, unit - 1, unitCount());
 }
 
-void CFGThroughFog::setFunctionsEnabled(bool on)
+void CFGThroughFog::setSelected(bool any)
 {
+    selected = any;
+    updateButtons();
+}
+
+void CFGThroughFog::updateButtons()
+{
+    // Nothing reaches the units before "Connection": what would send waits for the port.
+    const bool open = port->isOpen();
+    for (QWidget *w : {static_cast<QWidget *>(ui->pushAllChoose), static_cast<QWidget *>(ui->pushAllCancel),
+                       static_cast<QWidget *>(ui->twScreenList)})
+        w->setEnabled(open);
     for (QPushButton *b : functionButtons())
-        b->setEnabled(on);
+        b->setEnabled(open && selected);
 }
 
 void CFGThroughFog::showConnected(bool connected)
@@ -109,6 +122,36 @@ void CFGThroughFog::showConnected(bool connected)
     ui->pushPower->setText(connected ? tr("Disconnect") : tr("Connection"));
     ui->pushPower->setStyleSheet(connected ? QStringLiteral("QPushButton{color: #24B200;}")
                                            : QStringLiteral("QPushButton{color: #FF0000;}"));
+    updateButtons();
+}
+
+void CFGThroughFog::portFailed(int error)
+{
+    // A port that goes away (unplugged, its peer gone) fails to read or write and reaches no
+    // unit: closed and told, once.
+    if (!port->isOpen()
+        || (error != QSerialPort::ResourceError && error != QSerialPort::ReadError && error != QSerialPort::WriteError))
+        return;
+    qWarning() << LOG_WHERE("CFGThroughFog::portFailed") << portName << error << port->errorString();
+    port->close();
+    showConnected(false);
+    if (keypad)
+        keypad->reject();
+    // Told once the port's own handler has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            auto *box = new YZK_MsgBox;
+            box->setMsgBoxInfo(tr("Warning"),
+                               tr("The serial port %1 was lost: nothing more reaches the display units. "
+                                  "Press \"Connection\" again.")
+                                   .arg(portName),
+                               QMessageBox::Cancel, QMessageBox::Cancel);
+            box->setStyleSheet(styleSheetText);
+            box->exec();
+            delete box;
+        },
+        Qt::QueuedConnection);
 }
 
 void CFGThroughFog::acceptedcmd(QByteArray cmd)
@@ -130,7 +173,7 @@ void CFGThroughFog::changeTest(int row, int column)
     if (column % 2)
         tick->setCheckState(tick->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
     if (tick->checkState() == Qt::Checked) {
-        setFunctionsEnabled(true);
+        setSelected(true);
         acceptedcmd(UnitFrame::function(UnitFrame::SelectUnit, quint8(unit)));
         return;
     }
@@ -140,7 +183,7 @@ void CFGThroughFog::changeTest(int row, int column)
         any = any || (other && other->checkState() == Qt::Checked);
     }
     if (!any)
-        setFunctionsEnabled(false);
+        setSelected(false);
     acceptedcmd(UnitFrame::function(UnitFrame::DeselectUnit, quint8(unit)));
 }
 
@@ -157,7 +200,7 @@ void CFGThroughFog::on_pushAllChoose_clicked()
     for (int u = 1; u <= unitCount(); ++u)
         if (QTableWidgetItem *tick = tickItem(u))
             tick->setCheckState(Qt::Checked);
-    setFunctionsEnabled(true);
+    setSelected(true);
     acceptedcmd(UnitFrame::function(UnitFrame::SelectAll));
 }
 
@@ -166,7 +209,7 @@ void CFGThroughFog::on_pushAllCancel_clicked()
     for (int u = 1; u <= unitCount(); ++u)
         if (QTableWidgetItem *tick = tickItem(u))
             tick->setCheckState(Qt::Unchecked);
-    setFunctionsEnabled(false);
+    setSelected(false);
     acceptedcmd(UnitFrame::function(UnitFrame::DeselectAll));
 }
 
@@ -221,11 +264,13 @@ void CFGThroughFog::on_pushFun_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    auto *keypad = new CFGCommonFunction;
-    connect(keypad, &CFGCommonFunction::sendcmd, this, &CFGThroughFog::acceptedcmd);
-    keypad->setStyleSheet(styleSheetText);
-    keypad->setModal(true);
-    if (keypad->exec() == QDialog::Accepted)
+    auto *pad = new CFGCommonFunction;
+    connect(pad, &CFGCommonFunction::sendcmd, this, &CFGThroughFog::acceptedcmd);
+    pad->setStyleSheet(styleSheetText);
+    pad->setModal(true);
+    keypad = pad;
+    if (pad->exec() == QDialog::Accepted)
         qDebug() << LOG_WHERE("CFGThroughFog::on_pushFun_clicked") << "keypad accepted";
-    delete keypad;
+    keypad = nullptr;
+    delete pad;
 }

@@ -26,7 +26,7 @@ public:
     ~CFGThroughFog() override;
 
     bool portOpen() const;
-    // The 16 buttons that are enabled while a unit is ticked.
+    // The 16 buttons that are enabled while a unit is ticked and the port is open.
     QList<QPushButton *> functionButtons() const;
 
     // Settings keys of the remembered line.
@@ -63,8 +63,11 @@ protected:
 private:
     int unitCount() const;
     QTableWidgetItem *tickItem(int unit) const;
-    void setFunctionsEnabled(bool on);
+    // Units ticked (or all selected); what can be pressed follows it and the port.
+    void setSelected(bool any);
+    void updateButtons();
     void showConnected(bool connected);
+    void portFailed(int error);
 
     Ui::CFGThroughFog *ui;
     QString styleSheetText;
@@ -72,4 +75,6 @@ private:
     qint32 baudRate = 9600;
     QSerialPort *port = nullptr;
     int units = 0; // units in the table, counted when it was built
+    bool selected = false;
+    QDialog *keypad = nullptr; // the open keypad, while it runs
 };

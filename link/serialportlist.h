@@ -12,6 +12,10 @@ QStringList names();
 // Each port by name and by path ("ttyS0", "/dev/ttyS0"), so either form matches; a replaced
 // list gives its names only.
 QStringList namesAndPaths();
+// Whether the port's device (SerialLine::deviceName) is a terminal this computer can open for
+// reading and writing, or one held open exclusively already. Pseudo-terminals, which no list
+// names, pass too.
+bool opensAsTerminal(const QString &portName);
 // Replaces the system's list (tests); an empty function restores it.
 void setLister(std::function<QStringList()> lister);
 

@@ -676,8 +676,12 @@
         <translation>Replies lost: the picture of the device may be incomplete</translation>
     </message>
     <message>
-        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
-        <translation>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</translation>
+        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it cannot open. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
+        <translation>The processor sends the display-unit commands to serial port %1 of this computer, which it cannot open. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 more ports it named cannot be opened on this computer either: %2.</source>
+        <translation>%1 more ports it named cannot be opened on this computer either: %2.</translation>
     </message>
     <message>
         <source>This video wall has no open IP streaming input.</source>
@@ -4088,6 +4092,10 @@
     <message>
         <source>The serial port %1 cannot be opened: %2</source>
         <translation>The serial port %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was lost: nothing more reaches the display units. Press &quot;Connection&quot; again.</source>
+        <translation>The serial port %1 was lost: nothing more reaches the display units. Press &quot;Connection&quot; again.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -676,8 +676,12 @@
         <translation>应答丢失：设备的状态可能不完整</translation>
     </message>
     <message>
-        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
-        <translation>处理器要求经本机串口 %1 发送屏控命令，但本机没有该串口。保留串口 %2；请在“屏控设置”中选择串口。</translation>
+        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it cannot open. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
+        <translation>处理器要求经本机串口 %1 发送屏控命令，但本机无法打开该串口。保留串口 %2；请在“屏控设置”中选择串口。</translation>
+    </message>
+    <message>
+        <source>%1 more ports it named cannot be opened on this computer either: %2.</source>
+        <translation>它另外指定的 %1 个串口本机也无法打开：%2。</translation>
     </message>
     <message>
         <source>This video wall has no open IP streaming input.</source>
@@ -4087,6 +4091,10 @@
     <message>
         <source>The serial port %1 cannot be opened: %2</source>
         <translation>无法打开串口 %1: %2</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was lost: nothing more reaches the display units. Press &quot;Connection&quot; again.</source>
+        <translation>串口 %1 已断开，命令已无法送达拼接单元。请重新点击“连接”。</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -676,8 +676,12 @@
         <translation>應答丟失：設備的狀態可能不完整</translation>
     </message>
     <message>
-        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it does not have. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
-        <translation>處理器要求經本機串口 %1 發送屏控命令，但本機沒有該串口。保留串口 %2；請在「屏控設置」中選擇串口。</translation>
+        <source>The processor sends the display-unit commands to serial port %1 of this computer, which it cannot open. The port %2 is kept; choose the port in &quot;Screen Setting&quot;.</source>
+        <translation>處理器要求經本機串口 %1 發送屏控命令，但本機無法打開該串口。保留串口 %2；請在「屏控設置」中選擇串口。</translation>
+    </message>
+    <message>
+        <source>%1 more ports it named cannot be opened on this computer either: %2.</source>
+        <translation>它另外指定的 %1 個串口本機也無法打開：%2。</translation>
     </message>
     <message>
         <source>This video wall has no open IP streaming input.</source>
@@ -4087,6 +4091,10 @@
     <message>
         <source>The serial port %1 cannot be opened: %2</source>
         <translation>無法打開串口 %1: %2</translation>
+    </message>
+    <message>
+        <source>The serial port %1 was lost: nothing more reaches the display units. Press &quot;Connection&quot; again.</source>
+        <translation>串口 %1 已斷開，命令已無法送達拼接單元。請重新點擊「連接」。</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -12,6 +12,7 @@
 #include "tests/support/tempprogramroot.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSettings>
@@ -20,6 +21,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -74,9 +77,15 @@ private Q_SLOTS:
     void keypadStrength();
     void keypadThroughTheRemote();
     void keypadRefusedWithoutTheRight();
+    void nothingReachesTheUnitsBeforeConnection();
+    void lostPortIsTold();
+    void returnInTheStrengthBoxSendsOnlyTheStrength();
 
 private:
     void connectRemote(CFGThroughFog &d);
+    // The keypad opened from a connected remote with every unit selected; `operate` works it,
+    // then it is left through its exit button.
+    void runKeypad(const std::function<void(CFGCommonFunction *)> &operate);
 
     QScopedPointer<TempProgramRoot> root;
     PtyPair *pty = nullptr;
@@ -110,6 +119,27 @@ void TestThroughFog::connectRemote(CFGThroughFog &d)
     child<QPushButton>(d, "pushPower")->click();
     QVERIFY(d.portOpen());
     QCOMPARE(child<QPushButton>(d, "pushPower")->text(), QString("Disconnect"));
+}
+
+void TestThroughFog::runKeypad(const std::function<void(CFGCommonFunction *)> &operate)
+{
+    Permission user = Globals::getCurrentUser();
+    user.software.SoftFunction = true;
+    Globals::setCurrentUser(user);
+    CFGThroughFog d;
+    connectRemote(d);
+    child<QPushButton>(d, "pushAllChoose")->click();
+    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *k = qobject_cast<CFGCommonFunction *>(QApplication::activeModalWidget());
+        QVERIFY(k);
+        operate(k);
+        ran = true;
+        k->findChild<QPushButton *>("btnExit")->click();
+    });
+    child<QPushButton>(d, "pushFun")->click();
+    QVERIFY(ran);
 }
 
 void TestThroughFog::fixedFrames_data()
@@ -333,20 +363,7 @@ void TestThroughFog::keypadStrength()
 
 void TestThroughFog::keypadThroughTheRemote()
 {
-    Permission user = Globals::getCurrentUser();
-    user.software.SoftFunction = true;
-    Globals::setCurrentUser(user);
-    CFGThroughFog d;
-    connectRemote(d);
-    child<QPushButton>(d, "pushAllChoose")->click();
-    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
-    QTimer::singleShot(0, [] {
-        auto *k = qobject_cast<CFGCommonFunction *>(QApplication::activeModalWidget());
-        QVERIFY(k);
-        k->findChild<QSpinBox *>("spinBox")->setValue(100);
-        k->findChild<QPushButton *>("btnExit")->click();
-    });
-    child<QPushButton>(d, "pushFun")->click();
+    runKeypad([](CFGCommonFunction *k) { k->findChild<QSpinBox *>("spinBox")->setValue(100); });
     QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80746464ffffffff"));
 }
 
@@ -356,6 +373,7 @@ void TestThroughFog::keypadRefusedWithoutTheRight()
     user.software.SoftFunction = false;
     Globals::setCurrentUser(user);
     CFGThroughFog d;
+    connectRemote(d);
     child<QPushButton>(d, "pushAllChoose")->click();
     QString title;
     QTimer::singleShot(0, [&title] {
@@ -367,6 +385,81 @@ void TestThroughFog::keypadRefusedWithoutTheRight()
     });
     child<QPushButton>(d, "pushFun")->click();
     QCOMPARE(title, QString("Primit"));
+}
+
+// Before "Connection" nothing that would write to the units can be pressed; after it the
+// buttons work, and a disconnect takes them away again with the selection kept.
+void TestThroughFog::nothingReachesTheUnitsBeforeConnection()
+{
+    CFGThroughFog d;
+    auto *selectAll = child<QPushButton>(d, "pushAllChoose");
+    auto *open = child<QPushButton>(d, "pushSceeenOn");
+    const QList<QWidget *> selection = {selectAll, child<QPushButton>(d, "pushAllCancel"),
+                                        child<QTableWidget>(d, "twScreenList")};
+    for (QWidget *w : selection)
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    selectAll->click();
+    open->click();
+    for (QPushButton *b : d.functionButtons())
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QCOMPARE(PtyPair::read(far, 1, 200), QByteArray());
+
+    connectRemote(d);
+    for (QWidget *w : selection)
+        QVERIFY(w->isEnabled());
+    QVERIFY(!open->isEnabled());
+    selectAll->click();
+    QVERIFY(open->isEnabled());
+    open->click();
+    QCOMPARE(PtyPair::read(far, 16), QByteArray::fromHex("80741bffffffffff80743fffffffffff"));
+
+    child<QPushButton>(d, "pushPower")->click();
+    QVERIFY(!d.portOpen());
+    for (QWidget *w : selection)
+        QVERIFY(!w->isEnabled());
+    for (QPushButton *b : d.functionButtons())
+        QVERIFY(!b->isEnabled());
+
+    connectRemote(d);
+    QVERIFY(open->isEnabled());
+}
+
+// The port goes away under the dialog (its peer ends): the operator is told and the buttons
+// wait for a new connect.
+void TestThroughFog::lostPortIsTold()
+{
+    CFGThroughFog d;
+    connectRemote(d);
+    child<QPushButton>(d, "pushAllChoose")->click();
+    QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));
+    MsgBoxAnswerer answer(false);
+    far.close();
+    pty->stop();
+    QTRY_VERIFY(!d.portOpen());
+    QTRY_COMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().contains(pty->endA()), qPrintable(answer.texts.first()));
+    QCOMPARE(child<QPushButton>(d, "pushPower")->text(), QString("Connection"));
+    for (QPushButton *b : d.functionButtons())
+        QVERIFY(!b->isEnabled());
+    QVERIFY(!child<QPushButton>(d, "pushAllChoose")->isEnabled());
+}
+
+// Return in the strength box takes the typed value and presses no button of the keypad.
+void TestThroughFog::returnInTheStrengthBoxSendsOnlyTheStrength()
+{
+    runKeypad([](CFGCommonFunction *k) {
+        auto *spin = k->findChild<QSpinBox *>("spinBox");
+        spin->setFocus();
+        spin->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(spin, "30");
+        QTest::keyClick(spin, Qt::Key_Return);
+    });
+    const QByteArray sent = PtyPair::read(far, 64, 500);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.size() % 8, 0);
+    for (int at = 0; at < sent.size(); at += 8)
+        QVERIFY2(sent.mid(at, 3) == QByteArray::fromHex("807464"), sent.toHex(' ').constData());
+    QCOMPARE(sent.right(8), QByteArray::fromHex("8074641effffffff"));
 }
 
 QTEST_MAIN(TestThroughFog)

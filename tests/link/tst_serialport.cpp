@@ -1,6 +1,7 @@
 // The serial port wrapper for the matrix and the display units, against a socat pty pair.
 #include "link/serialline.h"
 #include "link/serialport.h"
+#include "link/serialportlist.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/ptypair.h"
 
@@ -31,6 +32,8 @@ private slots:
     void sendOnANeverOpenedPortSendsNothing();
     void reopenTakesTheNewName();
     void receivedBytesAreSignalled();
+    void portsThatOpenAsTerminals_data();
+    void portsThatOpenAsTerminals();
 
 private:
     PtyPair *pty = nullptr;
@@ -135,4 +138,33 @@ void TestSerialPort::receivedBytesAreSignalled()
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)
+void TestSerialPort::portsThatOpenAsTerminals_data()
+{
+    QTest::addColumn<QString>("port"); // "A" and "B": the ends of the pty pair
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("pty end") << "A" << true;
+    QTest::newRow("pty end this program holds") << "B" << true;
+    QTest::newRow("not a terminal") << "/dev/null" << false;
+    QTest::newRow("plain file") << "/etc/passwd" << false;
+    QTest::newRow("folder") << "/tmp" << false;
+    QTest::newRow("missing path") << "/dev/no-such-port" << false;
+    QTest::newRow("missing name") << "COM77" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestSerialPort::portsThatOpenAsTerminals()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, opens);
+    if (port == QLatin1String("A"))
+        port = pty->endA();
+    else if (port == QLatin1String("B"))
+        port = pty->endB();
+    QCOMPARE(SerialPortList::opensAsTerminal(port), opens);
+    // Asking leaves the line working.
+    SerialPort wrapper;
+    wrapper.open(pty->endA(), 9600);
+    QVERIFY(nothingBefore(far, wrapper));
+}
+
 #include "tst_serialport.moc"

@@ -246,6 +246,11 @@ void FakeDevice::handle(const QByteArray &command)
         if (ok && wall >= 0 && wall < m_config.walls.size())
             m_config.currentWall = wall;
     }
+    if (command.startsWith("<extend,config,screen,") && command.endsWith('>')) {
+        const QStringList fields = QString::fromLatin1(command.mid(22, command.size() - 23)).split(QLatin1Char(','));
+        if (fields.size() == 4)
+            m_config.screenControl = fields;
+    }
     for (const QByteArray &f : answer(command))
         send(f);
     for (const QPair<QByteArray, QByteArray> &extra : qAsConst(m_config.extraAnswers)) {
@@ -279,6 +284,9 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
     if (verb == QLatin1String("get") && object == QLatin1String("board") && p.value(2) == QLatin1String("basic")
         && m_config.answersBoards && m_config.currentWall < m_config.walls.size())
         return boardAnswers(m_config.walls.at(m_config.currentWall));
+    if (verb == QLatin1String("extend") && object == QLatin1String("config") && p.value(2) == QLatin1String("screen")
+        && !m_config.screenControl.isEmpty())
+        return {frame("webscreenctrl", m_config.screenControl)};
     if (verb != QLatin1String("webget"))
         return {};
 
@@ -318,6 +326,8 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
             out << frame("webuserpanel", {n(2200), n(1125), n(6000), n(44), n(5), n(192), n(41), n(1), n(1),
                                           n(1920), n(1080)});
         }
+        if (!m_config.screenControl.isEmpty())
+            out << frame("webscreenctrl", m_config.screenControl);
         return out;
     }
     if (object == QLatin1String("webmode")) {

@@ -65,6 +65,10 @@ struct FakeDeviceConfig
 
     QList<Wall> walls;
     int currentWall = 0;
+    // The display units' control as the processor reports it after a wall's layout answer
+    // ("webscreenctrl": port flag, protocol, baud rate, port); "<extend,config,screen,...>" sets
+    // it and is answered with it. Empty: never reported.
+    QStringList screenControl;
     // Answers "<get,board,basic,...>" with a basic and a window answer for every input (20 and 25
     // fields) and every output (14 and 25 fields) of the current wall, one datagram each.
     bool answersBoards = false;
