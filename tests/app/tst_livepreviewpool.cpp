@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -176,11 +177,16 @@ void tst_LivePreviewPool::wallSwitchesKeepTheReportedWindows()
     this->panelAfterWindows = panelAfterWindows ? kPanel : QByteArray();
     device.reset(new FakeDevice(config));
     device->serveUdp(processor.get());
-    if (startWall > 0) {
-        // An earlier session knew both walls: the processor's current wall is taken at start.
+    const QString shots = qEnvironmentVariable("WALL_SCREENSHOT_DIR");
+    const bool chinese = qEnvironmentVariable("WALL_SCREENSHOT_LANG") == QLatin1String("zh");
+    if (startWall > 0 || chinese) {
         QDir().mkpath(root->filePath(QStringLiteral("Document")));
         QSettings ini(root->filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("/config/spliceNumber"), 2);
+        // An earlier session knew both walls: the processor's current wall is taken at start.
+        if (startWall > 0)
+            ini.setValue(QStringLiteral("/config/spliceNumber"), 2);
+        if (chinese)
+            ini.setValue(QStringLiteral("/config/Language"), 0);
     }
     QVERIFY(buildLinkedWindow());
     watch.reset(new DialogWatch);
@@ -210,6 +216,10 @@ void tst_LivePreviewPool::wallSwitchesKeepTheReportedWindows()
         // The wall with live preview shows its windows live.
         if (wall == 0)
             QCOMPARE(liveWindowsShown(), reported(0).size());
+        if (!shots.isEmpty() && k >= 3)
+            w->grab().save(QStringLiteral("%1/livepool-%2-wall%3.png")
+                               .arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"))
+                               .arg(wall + 1));
         if (wall == 0 && startWall == 1 && k == 0)
             pressPreview();
     }
