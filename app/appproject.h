@@ -8,6 +8,7 @@
 #include "model/modeinfo.h"
 #include "model/wallinfo.h"
 #include "video/cellpicture.h"
+#include "video/previewtiles.h"
 #include "widgets/uistyles.h"
 
 #include <QCursor>
@@ -481,6 +482,8 @@ private:
     void refreshLater();
     // The canvas takes the wall record now, when a refresh of it waits.
     void flushCanvasRefresh();
+    // Set by a new picture of the device: the next canvas refresh drops the windows shown.
+    bool canvasFromStore = false;
     // Serial ports this machine lists, by name and by path: listed once, and again when a reply
     // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
     QStringList serialPortsKnowing(const QString &port);
@@ -519,7 +522,11 @@ private:
     static Launcher uploadLauncher(const char *button, const Rights::Requirement &right);
     void runLauncher(const char *button);
     // Live preview (appproject_preview.cpp).
-    void createPreviewTiles();
+    // Makes up to `most` of the missing tiles.
+    void createPreviewTiles(int most = PreviewTiles::kTileCount);
+    // Makes the missing tiles a few at a time while the program is idle, then lays them out.
+    void createPreviewTilesWhenIdle();
+    bool tilesPosted = false;
     void createEchoReaders();
     void showTileFrame(AVFrame *frame, int input, int capHStart, int capVStart, int capWidth, int capHeight);
     void runPrevEchoConfig();

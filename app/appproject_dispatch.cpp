@@ -267,5 +267,7 @@ void Appproject::flushSceneReplies()
 void Appproject::replyWinData(const Reply::WinData &r)
 {
     qCDebug(lcApp) << "Split win Info.......|" << r.winIndex << r.input << r.rect << r.group;
+    // The canvas's windows are the new picture's from here.
+    canvasFromStore = false;
     workArea->setSplitWinInfo(r);
 }

@@ -12,6 +12,7 @@
 #include "ui_appproject.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -20,15 +21,34 @@ extern "C" {
 // The live preview: the echo readers of the preview boards, the Echo and Preview switches, the
 // routing of cell pictures to the canvas windows and the preview tiles, and the tiles' layout.
 
-void Appproject::createPreviewTiles()
+void Appproject::createPreviewTiles(int most)
 {
-    for (int i = 0; i < PreviewTiles::kTileCount; ++i) {
+    for (int i = 0; i < most && previewTiles.size() < PreviewTiles::kTileCount; ++i) {
         auto *tile = new YZKSignalPreview(ui->scrollAreaContents);
         tile->hide();
         tile->setNoFrame();
         tile->setObjectName(QStringLiteral("YZKSignalPreview"));
         previewTiles.append(tile);
     }
+}
+
+void Appproject::createPreviewTilesWhenIdle()
+{
+    // A batch a pass: clicks and replies are served between them.
+    constexpr int kTilesAPass = 8;
+    if (tilesPosted)
+        return;
+    tilesPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        tilesPosted = false;
+        if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 0)
+            return;
+        createPreviewTiles(kTilesAPass);
+        if (previewTiles.size() < PreviewTiles::kTileCount)
+            createPreviewTilesWhenIdle();
+        else
+            setSpliceInputPreviewInit();
+    });
 }
 
 void Appproject::createEchoReaders()
@@ -123,11 +143,12 @@ void Appproject::setSpliceInputPreviewInit()
 void Appproject::slot_setOpenGLOrCLose()
 {
     qCDebug(lcPreview) << "WorkWin recreate:" << "Appproject::slot_setOpenGLOrCLose";
-    // The tiles are made once and kept: a wall without preview hides them.
+    // The tiles are made once, a few at a time, and kept: a wall without preview hides them.
     if (Globals::getWallInfo(Globals::currSWallIndex).screenParam != 0) {
-        if (previewTiles.isEmpty())
-            createPreviewTiles();
-        setSpliceInputPreviewInit();
+        if (previewTiles.size() < PreviewTiles::kTileCount)
+            createPreviewTilesWhenIdle();
+        else
+            setSpliceInputPreviewInit();
     } else {
         for (YZKSignalPreview *tile : qAsConst(previewTiles)) {
             tile->hide();

@@ -114,8 +114,15 @@ void Appproject::refreshLater()
 void Appproject::flushCanvasRefresh()
 {
     const int wall = std::exchange(viewRefresh.canvasWall, -1);
-    if (wall >= 0 && workArea && wall < Globals::workinfo.size())
-        workArea->setWallInfoInit(Globals::getWallInfo(wall));
+    if (wall < 0 || !workArea || wall >= Globals::workinfo.size())
+        return;
+    WallInfo record = Globals::getWallInfo(wall);
+    // A new layout of the wall shown keeps the windows the processor reported, whenever they
+    // came; only a new picture of the device (the wall count) starts from the store's list.
+    if (!canvasFromStore && workArea->getWallInfo().workIndex == wall)
+        record.winList = workArea->storedWindows();
+    canvasFromStore = false;
+    workArea->setWallInfoInit(record);
 }
 
 void Appproject::finishReplySlice()
@@ -163,6 +170,7 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.resetLeftWidget)
         setLeftWidgetState(leftWidgetState, false);
     if (e.rebuildWallButtons) {
+        canvasFromStore = true;
         qDeleteAll(ui->widgetScreenWall->findChildren<QWidget *>(QString(),
                                                                   Qt::FindDirectChildrenOnly));
     }

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-// The application of a benchmark: offscreen, closing its last window ends nothing, its program
+// The application of a benchmark: offscreen (see BENCH_QPA), closing its last window ends nothing, its program
 // folder a temporary one that is also the working directory.
 class BenchProgram
 {
@@ -23,10 +23,14 @@ public:
     }
 
 private:
-    // Set before the application reads it.
+    // Set before the application reads it: offscreen, unless BENCH_QPA names another platform.
     struct Offscreen
     {
-        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+        Offscreen()
+        {
+            const QByteArray chosen = qgetenv("BENCH_QPA");
+            qputenv("QT_QPA_PLATFORM", chosen.isEmpty() ? QByteArray("offscreen") : chosen);
+        }
     } m_offscreen;
     QApplication m_app;
     QTemporaryDir m_folder;

@@ -108,13 +108,6 @@ void WorkArea::slotSetWorkWinRecreate()
 {
     qCDebug(lcWall) << "WorkArea::slotSetWorkWinRecreate";
     workinfo = Globals::getWallInfo(currSWallIndex);
-    // The canvas starts empty, as with a new pool, and nothing reaches the processor.
-    Commandlayer::lockSendCommand();
-    for (WorkWinFrame *win : windowList(true)) {
-        win->emptyForRebuild();
-        win->putAway();
-    }
-    Commandlayer::unlockSendCommand();
     const bool live = workinfo.screenParam == 1;
     if (live == poolLive)
         return;
@@ -123,25 +116,61 @@ void WorkArea::slotSetWorkWinRecreate()
         keptWindows->setObjectName(QStringLiteral("keptWindows"));
         keptWindows->hide();
     }
-    // Out: the live windows, or as many plain ones as there are live places.
+    // The windows shown are open on the processor: they stay on the canvas, and those whose
+    // widgets go aside move into widgets of the new kind. Out go the live widgets, or as many
+    // plain ones as there are live places: first those of windows that become live, then free ones.
+    const auto isLive = [](WorkWinFrame *win) { return qobject_cast<WorkWin *>(win) != nullptr; };
+    const QList<WorkWinFrame *> pool = windowList(false);
     QList<WorkWinFrame *> out;
-    for (WorkWinFrame *win : windowList(false)) {
-        if (out.size() < kLiveWindowCount && (qobject_cast<WorkWin *>(win) != nullptr) == poolLive)
-            out.append(win);
+    const auto takeOut = [&](const std::function<bool(WorkWinFrame *)> &pick) {
+        for (WorkWinFrame *win : pool)
+            if (out.size() < kLiveWindowCount && isLive(win) == poolLive && !out.contains(win) && pick(win))
+                out.append(win);
+    };
+    if (!poolLive) {
+        takeOut([](WorkWinFrame *win) {
+            const int id = win->getWindowInfo().winId;
+            return !win->isHidden() && id > 0 && id <= kLiveWindowCount;
+        });
     }
+    takeOut([](WorkWinFrame *win) { return win->isHidden(); });
+    takeOut([](WorkWinFrame *) { return true; });
+
     QList<WorkWinFrame *> in;
     for (QObject *child : keptWindows->children()) {
         auto *win = qobject_cast<WorkWinFrame *>(child);
-        if (win && (qobject_cast<WorkWin *>(win) != nullptr) == live)
+        if (win && isLive(win) == live)
             in.append(win);
     }
-    for (WorkWinFrame *win : qAsConst(out))
-        win->setParent(keptWindows);
     for (WorkWinFrame *win : qAsConst(in))
         win->setParent(this);
     for (int i = int(in.size()); i < kLiveWindowCount; ++i)
         makeWindow(live);
     poolLive = live;
+
+    // Each window set aside moves, in stacking order, into a free widget for its number; the
+    // others keep their places. Nothing is sent.
+    QList<WorkWinFrame *> stacked;
+    for (QObject *child : children()) {
+        auto *win = qobject_cast<WorkWinFrame *>(child);
+        if (win && !win->isHidden())
+            stacked.append(win);
+    }
+    for (WorkWinFrame *win : qAsConst(out))
+        win->setParent(keptWindows);
+    Commandlayer::lockSendCommand();
+    for (WorkWinFrame *win : qAsConst(stacked)) {
+        if (!out.contains(win)) {
+            win->raise();
+            continue;
+        }
+        if (WorkWinFrame *to = freeWindowFor(win->getWindowInfo().winId))
+            to->takeOver(*win);
+        else
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::slotSetWorkWinRecreate") << "no free window for window"
+                              << win->getWindowInfo().winId;
+    }
+    Commandlayer::unlockSendCommand();
     // Windows made for the swap get their final look when the program is next idle.
     poolPolishPosted = false;
     if (isVisible())

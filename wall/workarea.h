@@ -75,6 +75,8 @@ public:
 
     // The wall record.
     void setWallInfoInit(WallInfo wall);
+    // The visible windows with their CBD sub-windows, in child order.
+    StoreWinList storedWindows() const;
     void saveWorkWinInfo();
     void setWorkWinInit(bool clean);
     void setBackpicInfo(const BackpicInfo &info);
@@ -263,8 +265,6 @@ private:
     // lose the group state they took when they asked.
     void dropGroupRequest(int winId);
 
-    // The visible windows with their CBD sub-windows, in child order.
-    StoreWinList storedWindows() const;
     void padModeLists();
     // The current wall's scene list, or null when the wall has none.
     QList<ModeInfo> *wallModes();

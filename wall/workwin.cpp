@@ -5,25 +5,66 @@
 
 #include "ui_workwin.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// The live view before its first picture: the idle colour, as the player clears to it.
+class IdleView : public QWidget
+{
+public:
+    explicit IdleView(const QColor *colour) : colour(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), *colour); }
+
+private:
+    const QColor *colour;
+};
+
+} // namespace
+
 WorkWin::WorkWin(QWidget *parent)
-    : WorkWin(parent, new YZKImagePlayer(nullptr, 400, 300))
+    : WorkWin(parent, new IdleView(&idle))
 {
 }
 
-WorkWin::WorkWin(QWidget *parent, YZKImagePlayer *player)
-    : WorkWinFrame(parent, player)
-    , livePlayer(player)
+WorkWin::WorkWin(QWidget *parent, QWidget *view)
+    : WorkWinFrame(parent, view)
+    , liveView(view)
 {
+}
+
+YZKImagePlayer *WorkWin::makePlayer()
+{
+    if (livePlayer)
+        return livePlayer;
+    livePlayer = new YZKImagePlayer(liveView, 400, 300);
+    livePlayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    livePlayer->setBackColor(idle);
+    livePlayer->setInputTypeFlag(dpHdmiInput);
+    ui->gridLayout->addWidget(livePlayer, 0, 0);
+    ui->InputName->raise();
+    livePlayer->show();
+    return livePlayer;
 }
 
 void WorkWin::showIdleLiveView(const QColor &colour)
 {
-    livePlayer->setBackColor(colour);
+    idle = colour;
+    if (livePlayer)
+        livePlayer->setBackColor(colour);
+    else
+        liveView->update();
 }
 
 void WorkWin::setLiveViewInputKind(bool dpHdmi)
 {
-    livePlayer->setInputTypeFlag(dpHdmi);
+    dpHdmiInput = dpHdmi;
+    if (livePlayer)
+        livePlayer->setInputTypeFlag(dpHdmi);
 }
 
 void WorkWin::setSignalFrame(AVFrame *frame, int channel, int CapHStart, int CapVStart, int CapWidth,
@@ -32,7 +73,7 @@ void WorkWin::setSignalFrame(AVFrame *frame, int channel, int CapHStart, int Cap
     if (channel != windowInfo.inputINdex)
         return;
     hasFrame = true;
-    livePlayer->setMapFrame(frame, CapHStart, CapVStart, CapWidth, CapHeight);
+    makePlayer()->setMapFrame(frame, CapHStart, CapVStart, CapWidth, CapHeight);
 }
 
 void WorkWin::setSignalImage(QImage image, int channel)
@@ -40,13 +81,13 @@ void WorkWin::setSignalImage(QImage image, int channel)
     if (channel != windowInfo.inputINdex)
         return;
     hasFrame = true;
-    livePlayer->setImage(image);
+    makePlayer()->setImage(image);
 }
 
 void WorkWin::clearSignalFrame()
 {
     hasFrame = false;
-    livePlayer->setBackColor(windowColour);
+    showIdleLiveView(windowColour);
     if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
         setWinCarveMode(true);
 }

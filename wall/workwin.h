@@ -4,7 +4,9 @@
 
 class YZKImagePlayer;
 
-// A canvas window with a live preview of its source.
+// A canvas window with a live preview of its source. The player (an OpenGL view with its
+// picture planes) is made with the first picture of the window's input; until then the view
+// shows the window's idle colour.
 class WorkWin : public WorkWinFrame
 {
     Q_OBJECT
@@ -12,6 +14,7 @@ class WorkWin : public WorkWinFrame
 public:
     explicit WorkWin(QWidget *parent = nullptr);
 
+    // Null until the first picture of the window's input came.
     YZKImagePlayer *player() const { return livePlayer; }
 
     // Live frames of the window's own input go to the player; others are ignored.
@@ -20,6 +23,8 @@ public:
     void setSignalImage(QImage image, int channel) override;
     void clearSignalFrame() override;
     bool hasLiveFrame() const { return hasFrame; }
+    // The colour the view shows while no picture is present.
+    QColor idleColour() const { return idle; }
 
 protected:
     void showIdleLiveView(const QColor &colour) override;
@@ -27,7 +32,11 @@ protected:
     bool hasLiveView() const override { return true; }
 
 private:
-    WorkWin(QWidget *parent, YZKImagePlayer *player);
+    WorkWin(QWidget *parent, QWidget *view);
+    YZKImagePlayer *makePlayer();
 
-    YZKImagePlayer *livePlayer;
+    QWidget *liveView;
+    YZKImagePlayer *livePlayer = nullptr;
+    QColor idle = Qt::black;
+    bool dpHdmiInput = false;
 };

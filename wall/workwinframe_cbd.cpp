@@ -218,3 +218,37 @@ void WorkWinFrame::setOutputWindowGroup()
     isGroup = true;
     emit sgnSetOutputWindowGroup(windowInfo, code);
 }
+
+void WorkWinFrame::takeOver(WorkWinFrame &from)
+{
+    // The window stays open on the processor and keeps what it holds of the wall: its CBD area
+    // (with its sub-windows) and its switcher move with the record, nothing is given back.
+    const WindowInfo info = from.windowInfo;
+    const bool group = from.isGroup;
+    CBDModules *area = from.cbdModules;
+    if (area) {
+        disconnect(area, nullptr, &from, nullptr);
+        if (from.cbdLayout)
+            from.cbdLayout->removeWidget(area);
+        removeCBDArea();
+        area->setParent(ui->CBDModules);
+        from.removeCBDArea();
+        cbdLayout = new QGridLayout(ui->CBDModules);
+        cbdLayout->setObjectName(QStringLiteral("gridLayout_3"));
+        cbdLayout->setContentsMargins(0, 0, 0, 0);
+        cbdLayout->addWidget(area, 0, 0, 1, 1);
+        area->show();
+        cbdModules = area;
+        connect(area, &CBDModules::setMouseState, this, &WorkWinFrame::setMouseCursor);
+    }
+    from.windowInfo.winId = 0;
+    from.windowInfo.cbdState = false;
+    from.windowInfo.switcherState = false;
+    from.isGroup = false;
+    from.putAway();
+
+    isGroup = group;
+    raise();
+    workWinLoad(info, false);
+    setWinCarveMode(Globals::getInputInfo(currSWallIndex, info.inputINdex).isIpStream());
+}

@@ -5,6 +5,7 @@
 #include "tests/app/linkedwindow.h"
 #include "link/replytext.h"
 #include "link/serialportlist.h"
+#include "video/previewtiles.h"
 #include "wall/workarea.h"
 #include "wall/workwin.h"
 #include "wall/workwinframe.h"
@@ -320,7 +321,8 @@ void tst_ReplySlice::previewFlagFlipsReuseThePool()
     sendThenMark({webScreenNum(1), kUserPanel});
     QTRY_COMPARE(liveWindows().size(), int(WorkArea::kLiveWindowCount));
     const QSet<WorkWin *> first = liveWindows();
-    const int tiles = w->signalPreviewTiles().size();
+    // Tiles are made a few at a time while the wall has preview, and kept.
+    const QList<YZKSignalPreview *> tiles = w->signalPreviewTiles();
     for (int flip = 0; flip < 4; ++flip) {
         sendThenMark({webScreenNum(flip % 2 == 0 ? 0 : 1), kUserPanel});
         QTest::qWait(20);
@@ -333,7 +335,8 @@ void tst_ReplySlice::previewFlagFlipsReuseThePool()
     }
     // The same live windows and preview tiles throughout: nothing made again, nothing piling up.
     QCOMPARE(liveWindows(), first);
-    QCOMPARE(w->signalPreviewTiles().size(), tiles);
+    QVERIFY(w->signalPreviewTiles().size() <= PreviewTiles::kTileCount);
+    QCOMPARE(w->signalPreviewTiles().mid(0, tiles.size()), tiles);
 }
 
 void tst_ReplySlice::hostileFloodStaysBounded()

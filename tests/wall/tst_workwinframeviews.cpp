@@ -352,8 +352,9 @@ void TestWorkWinViews::liveImageOfAnotherInputIsIgnored()
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::green);
 
+    // No player is made for another input's picture.
     live->setSignalImage(image, kIpInput + 1);
-    QVERIFY(live->player()->image().isNull());
+    QVERIFY(!live->player());
     QVERIFY(!live->hasLiveFrame());
 
     live->setSignalImage(image, kIpInput);
@@ -370,7 +371,7 @@ void TestWorkWinViews::liveFrameOfItsInputIsShown()
     QVERIFY(frame);
 
     live->setSignalFrame(frame.get(), kPlainInput, 16, 8, 32, 24);
-    QVERIFY(!live->player()->hasPicture());
+    QVERIFY(!live->player());
     QVERIFY(!live->hasLiveFrame());
 
     // The player takes the whole picture; the capture window is not used.

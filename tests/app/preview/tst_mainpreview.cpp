@@ -72,7 +72,7 @@ bool threadsEnded(EchoPreview *echo)
 // A live window's picture is not black.
 bool showsPicture(WorkWin *win)
 {
-    if (!win->player()->hasPicture())
+    if (!win->player() || !win->player()->hasPicture())
         return false;
     const QImage grab = win->player()->grabFramebuffer();
     const QRgb c = grab.pixel(grab.width() / 2, grab.height() / 2);
@@ -111,7 +111,7 @@ void TestMainPreview::echoShowsTheWindowsInput()
     QCOMPARE(echo->playingCount(), 1); // only sub-channel 0 is enabled
     QCOMPARE(echo->readers().at(0)->url(), peer.url(QStringLiteral("/mjpg0")));
     QTRY_VERIFY_WITH_TIMEOUT(showsPicture(of5), 20000);
-    QVERIFY(!of6->player()->hasPicture());
+    QVERIFY(!of6->player() || !of6->player()->hasPicture());
     // Echo alone: the tiles get nothing.
     for (YZKSignalPreview *tile : w.signalPreviewTiles())
         QVERIFY(!tile->hasFrame());
@@ -123,7 +123,7 @@ void TestMainPreview::echoShowsTheWindowsInput()
     button(w, "btnEcho")->click();
     QCOMPARE(echo->playingCount(), 0);
     QVERIFY(threadsEnded(echo));
-    QVERIFY(!of5->player()->hasPicture());
+    QVERIFY(!of5->player() || !of5->player()->hasPicture());
     w.close();
 }
 

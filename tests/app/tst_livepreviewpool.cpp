@@ -1,0 +1,271 @@
+#include <QtTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
+#include "wall/workarea.h"
+#include "wall/workwin.h"
+#include "wall/workwinframe.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+// The canvas's windows while walls with and without live preview take turns: the processor's
+// window list stays on the canvas whatever order the wall report, its closing panel reply and
+// the window list come in.
+class tst_LivePreviewPool : public QObject, private LinkedWindow
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wallSwitchesKeepTheReportedWindows_data();
+    void wallSwitchesKeepTheReportedWindows();
+    void firstFlipOfTheLargestWallKeepsItsWindows();
+
+private:
+    struct Shown
+    {
+        int id;
+        int input;
+        QRect rect;
+        bool operator==(const Shown &o) const { return id == o.id && input == o.input && rect == o.rect; }
+        bool operator<(const Shown &o) const { return id < o.id; }
+    };
+    QList<Shown> shownWindows() const;
+    QList<Shown> reported(int wall) const;
+    int liveWindowsShown() const;
+    QToolButton *wallButton(int wall) const;
+    WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
+    // Waits for the sync and then for the frames the processor sends last (a temperature that
+    // no earlier round reported), so that every reply of the round has been applied.
+    void waitForRound(const char *what);
+    void setRoundEnd();
+    // Opens the ribbon page that holds "Preview" and presses it.
+    void pressPreview();
+
+    std::unique_ptr<DialogWatch> watch;
+    int round = 0;
+    QByteArray panelAfterWindows;
+    QString lastTemperature;
+};
+
+namespace {
+
+const QByteArray kPanel = "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>";
+
+} // namespace
+
+void tst_LivePreviewPool::initTestCase()
+{
+    prepareApplication();
+}
+
+void tst_LivePreviewPool::init()
+{
+    QVERIFY(startProcessor());
+    Appproject::linkTimings.syncTickMs = 20;
+    round = 0;
+    panelAfterWindows.clear();
+    lastTemperature.clear();
+}
+
+void tst_LivePreviewPool::cleanup()
+{
+    watch.reset();
+    tearDown();
+}
+
+QList<tst_LivePreviewPool::Shown> tst_LivePreviewPool::shownWindows() const
+{
+    QList<Shown> out;
+    for (WorkWinFrame *win : canvas()->windowList(true)) {
+        const WindowInfo info = win->getWindowInfo();
+        out.append({info.winId, info.inputINdex, info.winRect});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QList<tst_LivePreviewPool::Shown> tst_LivePreviewPool::reported(int wall) const
+{
+    QList<Shown> out;
+    for (const FakeDeviceConfig::Window &win : device->config().walls.at(wall).windows)
+        out.append({win.id, win.input, win.rect});
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int tst_LivePreviewPool::liveWindowsShown() const
+{
+    int n = 0;
+    for (WorkWinFrame *win : canvas()->windowList(true))
+        n += qobject_cast<WorkWin *>(win) ? 1 : 0;
+    return n;
+}
+
+QToolButton *tst_LivePreviewPool::wallButton(int wall) const
+{
+    return w->findChild<QWidget *>("widgetScreenWall")->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(wall));
+}
+
+void tst_LivePreviewPool::pressPreview()
+{
+    auto *preview = w->findChild<QAbstractButton *>("btnPreview");
+    QVERIFY(preview);
+    for (QWidget *page = preview; page; page = page->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
+        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(page);
+    }
+    QVERIFY(preview->isVisibleTo(w));
+    preview->click();
+    QVERIFY(preview->isChecked());
+}
+
+void tst_LivePreviewPool::setRoundEnd()
+{
+    // After the window list: the panel reply when the row asks for it, then the round's mark.
+    ++round;
+    QList<QPair<QByteArray, QByteArray>> &extra = device->config().extraAnswers;
+    extra.clear();
+    if (!panelAfterWindows.isEmpty())
+        extra << qMakePair(QByteArray("<webget,windata,"), panelAfterWindows);
+    extra << qMakePair(QByteArray("<webget,windata,"), "<temperature,0," + QByteArray::number(500 + round) + '>');
+}
+
+void tst_LivePreviewPool::waitForRound(const char *what)
+{
+    QVERIFY2(waitForSyncEnd(), what);
+    auto *temperature = w->findChild<QLabel *>("labDevTemp");
+    QTRY_VERIFY2_WITH_TIMEOUT(!temperature->text().isEmpty() && temperature->text() != lastTemperature, what, 10000);
+    lastTemperature = temperature->text();
+}
+
+void tst_LivePreviewPool::wallSwitchesKeepTheReportedWindows_data()
+{
+    QTest::addColumn<bool>("panelAfterWindows");
+    QTest::addColumn<int>("startWall");
+    // The processor closes each wall report with the panel reply; one that sends it late, behind
+    // the window list, lets the pool change after the windows are on the canvas.
+    QTest::newRow("panel closes the wall report") << false << 0;
+    QTest::newRow("panel after the window list") << true << 0;
+    QTest::newRow("start on the second wall, panel after the window list") << true << 1;
+    QTest::newRow("start on the second wall, panel closes the wall report") << false << 1;
+}
+
+void tst_LivePreviewPool::wallSwitchesKeepTheReportedWindows()
+{
+    QFETCH(bool, panelAfterWindows);
+    QFETCH(int, startWall);
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    config.walls[0].preview = 1;
+    config.walls[1].preview = 0;
+    config.walls[0].windows << FakeDeviceConfig::Window{3, 1, QRect(0, 1080, 960, 540), 0};
+    for (FakeDeviceConfig::Wall &wall : config.walls)
+        wall.screenReport = !panelAfterWindows;
+    config.currentWall = startWall;
+    this->panelAfterWindows = panelAfterWindows ? kPanel : QByteArray();
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
+    const QString shots = qEnvironmentVariable("WALL_SCREENSHOT_DIR");
+    const bool chinese = qEnvironmentVariable("WALL_SCREENSHOT_LANG") == QLatin1String("zh");
+    if (startWall > 0 || chinese) {
+        QDir().mkpath(root->filePath(QStringLiteral("Document")));
+        QSettings ini(root->filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        // An earlier session knew both walls: the processor's current wall is taken at start.
+        if (startWall > 0)
+            ini.setValue(QStringLiteral("/config/spliceNumber"), 2);
+        if (chinese)
+            ini.setValue(QStringLiteral("/config/Language"), 0);
+    }
+    QVERIFY(buildLinkedWindow());
+    watch.reset(new DialogWatch);
+
+    setRoundEnd();
+    w->findChild<QAbstractButton *>("btnNetwork")->click();
+    waitForRound("first sync");
+    QCOMPARE(w->getWorkState(), startWall);
+    QCOMPARE(shownWindows(), reported(startWall));
+
+    // Live preview on where the wall has it.
+    if (startWall == 0)
+        pressPreview();
+
+    int wall = startWall;
+    for (int k = 0; k < 5; ++k) {
+        wall = 1 - wall;
+        finished = 0;
+        setRoundEnd();
+        wallButton(wall)->click();
+        waitForRound(qPrintable(QStringLiteral("switch %1 to wall %2").arg(k + 1).arg(wall)));
+        QCOMPARE(w->getWorkState(), wall);
+        QCOMPARE(Globals::getWallInfo(wall).screenParam, device->config().walls.at(wall).preview);
+        QVERIFY2(shownWindows() == reported(wall), qPrintable(QStringLiteral("switch %1 to wall %2: %3 of %4 windows shown")
+                                                               .arg(k + 1).arg(wall).arg(shownWindows().size())
+                                                               .arg(reported(wall).size())));
+        // The wall with live preview shows its windows live.
+        if (wall == 0)
+            QCOMPARE(liveWindowsShown(), reported(0).size());
+        if (!shots.isEmpty() && k >= 3)
+            w->grab().save(QStringLiteral("%1/livepool-%2-wall%3.png")
+                               .arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"))
+                               .arg(wall + 1));
+        if (wall == 0 && startWall == 1 && k == 0)
+            pressPreview();
+    }
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_LivePreviewPool::firstFlipOfTheLargestWallKeepsItsWindows()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    Appproject::linkTimings.noAnswerMs = 60000;
+    device.reset(new FakeDevice(FakeDeviceConfig::largest()));
+    device->serveUdp(processor.get());
+    QVERIFY(buildLinkedWindow());
+    watch.reset(new DialogWatch);
+    setRoundEnd();
+    w->findChild<QAbstractButton *>("btnNetwork")->click();
+    QVERIFY(waitForSyncEnd(60000));
+    auto *temperature = w->findChild<QLabel *>("labDevTemp");
+    QTRY_VERIFY_WITH_TIMEOUT(!temperature->text().isEmpty(), 20000);
+    const QList<Shown> before = shownWindows();
+    QCOMPARE(before, reported(0));
+    QCOMPARE(liveWindowsShown(), 0);
+
+    // The wall's report with the preview flag set, closed by the panel reply; then cleared.
+    const auto flip = [this](int preview) {
+        QByteArray report = FakeDevice(device->config()).answer("<webget,webscreennum,1,0>").value(0);
+        QList<QByteArray> fields = report.split(',');
+        fields[11] = QByteArray::number(preview);
+        QVERIFY(processor->reply(fields.join(',')));
+        QVERIFY(processor->reply(kPanel));
+        QVERIFY(processor->reply("<temperature,0," + QByteArray::number(600 + preview) + '>'));
+    };
+    for (int preview : {1, 0, 1}) {
+        const QString shownBefore = temperature->text();
+        flip(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(temperature->text() != shownBefore, 20000);
+        QCOMPARE(Globals::getWallInfo(0).screenParam, preview);
+        QCOMPARE(shownWindows(), before);
+        // Windows 1 to 64 are the live ones while the wall has live preview.
+        QCOMPARE(liveWindowsShown(), preview ? WorkArea::kLiveWindowCount : 0);
+        for (WorkWinFrame *win : canvas()->windowList(true))
+            if (qobject_cast<WorkWin *>(win))
+                QVERIFY(win->getWindowInfo().winId <= WorkArea::kLiveWindowCount);
+    }
+    QCOMPARE(watch->messages, QStringList());
+}
+
+QTEST_MAIN(tst_LivePreviewPool)
+#include "tst_livepreviewpool.moc"
