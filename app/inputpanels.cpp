@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QHash>
+#include <QSet>
 #include <QTreeWidget>
 
 #include "model/cameralist.h"
@@ -187,24 +188,29 @@ void fillSpliceInput(QTreeWidget *tree, int workState)
 QVector<TreeGroup> spliceInputGroups(int workState)
 {
     // As fillSpliceInput decides: a kind is looked at when the current wall has inputs of it
-    // (enabled or not), and listed when the listed wall has an enabled one.
-    const int current = Globals::currSWallIndex;
-    const int wall = listedWall(workState);
-    const int currentCount = Globals::getInputInfoLenght(current);
-    const int count = Globals::getInputInfoLenght(wall);
+    // (enabled or not), and listed when the listed wall has an enabled one. The lists are read
+    // in place, once.
+    const auto inputsOf = [](int wall) {
+        static const QList<InputInfo> none;
+        return wall >= 0 && wall < Globals::wallInputList.size() ? &Globals::wallInputList.at(wall).inputs : &none;
+    };
+    const QList<InputInfo> &current = *inputsOf(Globals::currSWallIndex);
+    const QList<InputInfo> &listed = *inputsOf(listedWall(workState));
+    QSet<int> counted;
+    for (const InputInfo &in : current)
+        counted.insert(in.source);
     QVector<TreeGroup> groups;
     for (const SourceGroup &group : sourceGroups()) {
-        bool counted = false;
-        for (int i = 0; i < currentCount && !counted; ++i)
-            counted = Globals::getInputInfo(current, i).source == group.kind;
-        if (!counted || !hasEnabledInput(wall, group.kind))
+        if (!counted.contains(group.kind))
             continue;
-        TreeGroup g{group.kind, groupName(group), {}};
-        for (int j = 0; j < count; ++j) {
-            const InputInfo in = Globals::getInputInfo(wall, j);
+        TreeGroup g{group.kind, QString(), {}};
+        for (const InputInfo &in : listed) {
             if (in.source == group.kind && in.state)
                 g.rows.append(TreeRow{in.name, in.index});
         }
+        if (g.rows.isEmpty())
+            continue;
+        g.name = groupName(group);
         groups.append(g);
     }
     return groups;
