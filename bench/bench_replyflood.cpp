@@ -15,10 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 using namespace FloodProbe;
@@ -87,47 +84,25 @@ int main(int argc, char **argv)
         qApp->installEventFilter(&held);
 
     const double rssBefore = rssMb();
-    std::atomic<bool> flooding{true};
-    std::atomic<qint64> sent{0};
-    // The flood and the clicks come from a thread of their own, as the network and the
-    // window system do.
-    std::thread flood([&] {
-        ProcessorSender sender(processor.clientPort());
-        const auto start = Clock::now();
-        auto nextClick = start;
-        qint64 n = 0;
-        int flips = 0;
-        while (secondsSince(start) < seconds) {
-            const qint64 due = qint64(secondsSince(start) * kRate);
-            for (; n < due; ++n) {
-                if (hostile && n % 100 == 0)
-                    sender.send("<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(n) + '>');
-                else if (hostile && n % 100 == 1)
-                    sender.send("<websplitnum,1,0,0>");
-                else
-                    sender.send(frames.at(int(n % frames.size())));
-            }
-            if (hostile && secondsSince(start) * 4 >= flips + 1) {
-                ++flips;
-                sender.send(flips % 2 ? previewOn : previewOff);
-                sender.send("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
-            }
-            if (Clock::now() >= nextClick) {
-                probe.post();
-                nextClick += std::chrono::milliseconds(100);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    qint64 n = 0;
+    int flips = 0;
+    const FloodRun run = flood(processor.clientPort(), seconds, probe, [&](ProcessorSender &sender, double t) {
+        for (const qint64 due = qint64(t * kRate); n < due; ++n) {
+            if (hostile && n % 100 == 0)
+                sender.send("<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(n) + '>');
+            else if (hostile && n % 100 == 1)
+                sender.send("<websplitnum,1,0,0>");
+            else
+                sender.send(frames.at(int(n % frames.size())));
         }
-        sent = n;
-        flooding = false;
+        if (hostile && t * 4 >= flips + 1) {
+            ++flips;
+            sender.send(flips % 2 ? previewOn : previewOff);
+            sender.send("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
+        }
+        return n;
     });
-
-    double rssPeak = rssBefore;
-    while (flooding) {
-        QTest::qWait(50);
-        rssPeak = std::max(rssPeak, rssMb());
-    }
-    flood.join();
+    double rssPeak = run.rssPeak;
 
     // Idle: the first 200 ms window after the flood with under 2 % of a core in use.
     const double idleAfter = secondsToIdle(10, rssPeak);
@@ -138,7 +113,7 @@ int main(int argc, char **argv)
     const int clicksPosted = std::max(int(sorted.size()), probe.posted());
     const double worst = sorted.empty() ? -1.0 : sorted.back();
     std::printf("flood: %d s at %d replies/s from the processor's address, %lld sent%s\n", seconds, kRate,
-                static_cast<long long>(sent.load()),
+                static_cast<long long>(run.sent),
                 hostile ? " (hostile: new ports, no walls, preview flips, notices held open)" : "");
     if (hostile)
         std::printf("notices shown: %d\n", held.shown);

@@ -38,11 +38,9 @@
 #endif
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace FloodProbe;
@@ -105,35 +103,15 @@ int runFlood()
 
     const HostileMix mix(synced.device.config(), flips);
     const double rssBefore = rssMb();
-    std::atomic<bool> flooding{true};
-    std::atomic<qint64> sent{0};
-    std::thread flood([&] {
-        ProcessorSender sender(synced.processor.clientPort());
-        const auto start = Clock::now();
-        auto nextClick = start + std::chrono::milliseconds(50);
-        qint64 n = 0;
-        while (secondsSince(start) < seconds) {
-            const qint64 due = qint64(secondsSince(start) * kRate);
-            for (; n < due; ++n) {
-                for (const QByteArray &f : mix.at(n))
-                    sender.send(f);
-            }
-            if (Clock::now() >= nextClick) {
-                probe.post();
-                nextClick += std::chrono::milliseconds(100);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    qint64 n = 0;
+    const FloodRun run = flood(synced.processor.clientPort(), seconds, probe, [&](ProcessorSender &sender, double t) {
+        for (const qint64 due = qint64(t * kRate); n < due; ++n) {
+            for (const QByteArray &f : mix.at(n))
+                sender.send(f);
         }
-        sent = n;
-        flooding = false;
+        return n;
     });
-
-    double rssPeak = rssBefore;
-    while (flooding) {
-        QTest::qWait(50);
-        rssPeak = std::max(rssPeak, rssMb());
-    }
-    flood.join();
+    double rssPeak = run.rssPeak;
     const double idleAfter = secondsToIdle(30, rssPeak);
     QTest::qWait(300); // clicks still on their way
     const double rssAfter = rssMb();
@@ -146,7 +124,7 @@ int runFlood()
     const double worst = ms.empty() ? -1.0 : ms.back();
     const double share = posted > 0 ? 100.0 * within(300) / posted : 0;
     std::printf("mix: %d s at %d distinct replies/s against the largest wall, %lld frames sent%s\n", seconds, kRate,
-                static_cast<long long>(sent.load()), flips ? ", preview flag flipped 4 times a second" : ", no preview flips");
+                static_cast<long long>(run.sent), flips ? ", preview flag flipped 4 times a second" : ", no preview flips");
     std::printf("clicks: %zu of %d answered, %d (%.1f %%) within 300 ms, %d over 1 s; median %.1f ms, p95 %.1f ms, "
                 "worst %.1f ms (goal: >= 95 %% within 300 ms, none over 1 s)\n",
                 ms.size(), posted, within(300), share, int(ms.size()) - within(1000), percentile(ms, 0.5),
@@ -179,7 +157,7 @@ double threadCpuMs()
 // The window of the largest processor without a link: fed the answers of a sync.
 struct OfflineWindow
 {
-    OfflineWindow() : device(FakeDeviceConfig::largest()), driven(QStringLiteral("login=user:"))
+    OfflineWindow() : device(FakeDeviceConfig::largest()), driven(makeWindow(processor))
     {
         w = driven.window.get();
         w->show();
@@ -203,6 +181,17 @@ struct OfflineWindow
         w->setGroupBoxScreenWallInit();
     }
 
+    // The link settings aim at a fake processor on loopback before the window reads them; the
+    // link is never pressed, so nothing is sent.
+    static QString makeWindow(FakeProcessor &processor)
+    {
+        Appproject::linkLocalPort = 0;
+        if (!processor.start() || !writeLinkSettings(processor.port()))
+            std::fprintf(stderr, "the link settings were not written\n");
+        return QStringLiteral("login=user:");
+    }
+
+    FakeProcessor processor;
     FakeDevice device;
     DrivenWindow driven;
     Appproject *w = nullptr;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 namespace FloodProbe {
@@ -174,5 +175,45 @@ private:
     sockaddr_in m_to{};
     QByteArray m_header;
 };
+
+// Frames sent and the peak resident memory of a flood.
+struct FloodRun
+{
+    qint64 sent = 0;
+    double rssPeak = 0;
+};
+
+// Floods the client from a thread of its own, as the network and the window system come:
+// every 2 ms `sendDue(sender, seconds since the start)` sends what is due and returns the frames
+// sent so far; a click is posted every 100 ms; the event loop runs meanwhile.
+template <typename SendDue>
+FloodRun flood(quint16 clientPort, int seconds, ClickProbe &probe, SendDue sendDue)
+{
+    FloodRun run;
+    run.rssPeak = rssMb();
+    std::atomic<bool> flooding{true};
+    std::thread sending([&] {
+        ProcessorSender sender(clientPort);
+        const auto start = Clock::now();
+        auto nextClick = start;
+        while (secondsSince(start) < seconds) {
+            run.sent = sendDue(sender, secondsSince(start));
+            if (Clock::now() >= nextClick) {
+                probe.post();
+                nextClick += std::chrono::milliseconds(100);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        flooding = false;
+    });
+    double peak = run.rssPeak;
+    while (flooding) {
+        QTest::qWait(50);
+        peak = std::max(peak, rssMb());
+    }
+    sending.join();
+    run.rssPeak = peak;
+    return run;
+}
 
 } // namespace FloodProbe
