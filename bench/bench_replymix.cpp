@@ -259,7 +259,7 @@ double countInstructions(const QString &part, int slices)
     p.waitForFinished(-1);
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLatin1(p.readAllStandardError()));
-    return m.hasMatch() && p.exitCode() == 0 ? m.captured(1).toDouble() : -1;
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
 int runSlices()
