@@ -83,7 +83,7 @@ Appproject::Appproject(QWidget *parent)
     connect(ui->btnMaximize, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
     connect(ui->btnMinimize, SIGNAL(setMouseState()), this, SLOT(setMouseCursor()));
 
-    connect(workArea, &WorkArea::sendCBDstate, this, &Appproject::setSpliceInputInit);
+    connect(workArea, &WorkArea::sendCBDstate, this, &Appproject::refreshSpliceInput);
     connect(inputMenu, &InputContextMenu::splitModeChanged, workArea, &WorkArea::setWorkAreaWinUpdate);
     connect(ui->signalPreview->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &Appproject::signalPreScrollValue);

@@ -224,6 +224,9 @@ public slots:
 
     // Input panels.
     void setSpliceInputInit();
+    // The input tree brought in line with the store: only rows that changed are touched (the
+    // whole tree is rebuilt while CBD channel sharing is on, whose fill sends commands).
+    void refreshSpliceInput();
     void setMatrixInputInit();
     void setSpliceIPCameraInit();
     // Shows the camera tree where it belongs: on the input page of a wall with IP-stream inputs.

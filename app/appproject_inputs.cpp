@@ -34,6 +34,20 @@ void Appproject::setSpliceInputInit()
         setSpliceInputPreviewInit();
 }
 
+void Appproject::refreshSpliceInput()
+{
+    if (Globals::isCBDShareInCh) {
+        setSpliceInputInit();
+        return;
+    }
+    spliceInputFilling = true;
+    InputPanels::refreshSpliceInput(ui->SpliceInput, InputPanels::spliceInputGroups());
+    spliceInputFilling = false;
+    placeCameraTree();
+    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1 && !previewTiles.isEmpty())
+        setSpliceInputPreviewInit();
+}
+
 void Appproject::setMatrixInputInit()
 {
     matrixInputFilling = true;

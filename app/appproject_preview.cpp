@@ -119,19 +119,20 @@ void Appproject::setSpliceInputPreviewInit()
 {
     ui->signalPreview->setWidgetResizable(true);
     ui->scrollAreaContents->setContentsMargins(4, 4, 4, 4);
-    for (YZKSignalPreview *tile : qAsConst(previewTiles))
-        tile->hide();
 
     const int wall = Globals::currSWallIndex;
     QList<bool> states;
     for (int i = 0; i < Globals::getInputInfoLenght(wall) && i < PreviewTiles::kTileCount; ++i)
         states.append(Globals::getInputInfo(wall, i).state);
     const PreviewTiles::Layout layout = PreviewTiles::layout(states);
-    for (int i = 0; i < layout.places.size() && i < previewTiles.size(); ++i) {
-        if (layout.places.at(i).isNull())
-            continue;
-        const InputInfo input = Globals::getInputInfo(wall, i);
+    // A tile that keeps its place is left shown: only what moved, appeared or went is touched.
+    for (int i = 0; i < previewTiles.size(); ++i) {
         YZKSignalPreview *tile = previewTiles.at(i);
+        if (i >= layout.places.size() || layout.places.at(i).isNull()) {
+            tile->hide();
+            continue;
+        }
+        const InputInfo input = Globals::getInputInfo(wall, i);
         tile->setGeometry(layout.places.at(i));
         tile->setName(input.name);
         tile->setChannel(input.index);

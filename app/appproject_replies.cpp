@@ -134,7 +134,7 @@ void Appproject::finishReplySlice()
     viewRefresh.canvasWall = r.canvasWall;
     flushCanvasRefresh();
     if (r.inputTree)
-        setSpliceInputInit();
+        refreshSpliceInput();
     if (r.previewPool)
         slot_setOpenGLOrCLose();
 }
@@ -158,9 +158,11 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.previewFlagChanged)
         previewFlagChanged = true;
 
-    if (e.wallQueries >= 0)
+    // The sync queue is read only while a sync runs and emptied when one starts: queries asked
+    // for outside one would pile up unsent, a wall's inputs at every "matrix".
+    if (syncRunning && e.wallQueries >= 0)
         syncQueueWallQueries(e.wallQueries);
-    if (e.inputQueryWall >= 0)
+    if (syncRunning && e.inputQueryWall >= 0)
         syncQueueInputQueries(e.inputQueryWall, e.inputQueryCount);
     if (e.clearSyncQueue)
         syncQueue.clear();

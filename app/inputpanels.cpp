@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QHash>
+#include <QSet>
 #include <QTreeWidget>
 
 #include "model/cameralist.h"
@@ -38,11 +39,31 @@ void prepareTree(QTreeWidget *tree, const char *headerLabel)
     tree->setDragEnabled(true);
 }
 
+// Decoded once a program run: every row of a kind shows the same picture.
 QIcon sourceIcon(int kind)
 {
+    static QHash<QString, QIcon> *decoded = nullptr;
+    if (!decoded) {
+        decoded = new QHash<QString, QIcon>;
+        qAddPostRoutine([] {
+            delete decoded;
+            decoded = nullptr;
+        });
+    }
     const QStringList &icons = Constants::sourceIconList();
-    const int position = Globals::getSourceToIndex(kind);
-    return QIcon(icons.value(position, icons.value(0)));
+    const QString path = icons.value(Globals::getSourceToIndex(kind), icons.value(0));
+    auto it = decoded->find(path);
+    if (it == decoded->end())
+        it = decoded->insert(path, QIcon(path));
+    return it.value();
+}
+
+QTreeWidgetItem *inputItem(const TreeRow &row, const QIcon &icon)
+{
+    auto *item = new QTreeWidgetItem(QStringList{row.name, QString::number(row.index), QStringLiteral("-1"),
+                                                 getPreviewInputIndex(row.index)});
+    item->setIcon(0, icon);
+    return item;
 }
 
 const char *const kCameraTreeStyle =
@@ -162,6 +183,88 @@ void fillSpliceInput(QTreeWidget *tree)
             setTreeWidgetItem(tree, wall, groupName(group), group.kind);
     }
     tree->expandAll();
+}
+
+QVector<TreeGroup> spliceInputGroups()
+{
+    // As fillSpliceInput decides: a kind is listed when the listed wall has an enabled input of
+    // it. The list is read in place, once.
+    const auto inputsOf = [](int wall) {
+        static const QList<InputInfo> none;
+        return wall >= 0 && wall < Globals::wallInputList.size() ? &Globals::wallInputList.at(wall).inputs : &none;
+    };
+    const QList<InputInfo> &listed = *inputsOf(listedWall());
+    QSet<int> counted;
+    for (const InputInfo &in : listed)
+        counted.insert(in.source);
+    QVector<TreeGroup> groups;
+    for (const SourceGroup &group : sourceGroups()) {
+        if (!counted.contains(group.kind))
+            continue;
+        TreeGroup g{group.kind, QString(), {}};
+        for (const InputInfo &in : listed) {
+            if (in.source == group.kind && in.state)
+                g.rows.append(TreeRow{in.name, in.index});
+        }
+        if (g.rows.isEmpty())
+            continue;
+        g.name = groupName(group);
+        groups.append(g);
+    }
+    return groups;
+}
+
+RowChanges refreshSpliceInput(QTreeWidget *tree, const QVector<TreeGroup> &groups)
+{
+    RowChanges changes;
+    // A group item carries "-1" in column 1; groups are told apart by their names.
+    for (int g = 0; g < groups.size(); ++g) {
+        const TreeGroup &wanted = groups.at(g);
+        QTreeWidgetItem *group = nullptr;
+        for (int t = g; t < tree->topLevelItemCount() && !group; ++t) {
+            if (tree->topLevelItem(t)->text(0) == wanted.name)
+                group = t == g ? tree->topLevelItem(t) : tree->takeTopLevelItem(t);
+        }
+        if (!group) {
+            group = new QTreeWidgetItem(QStringList{wanted.name, QStringLiteral("-1")});
+            changes.made += 1;
+        }
+        if (tree->topLevelItem(g) != group)
+            tree->insertTopLevelItem(g, group);
+
+        // Rows in channel order on both sides: walked together.
+        const QIcon icon = sourceIcon(wanted.kind);
+        int c = 0;
+        for (const TreeRow &row : wanted.rows) {
+            while (c < group->childCount() && group->child(c)->text(1).toInt() < row.index) {
+                delete group->takeChild(c);
+                ++changes.removed;
+            }
+            QTreeWidgetItem *item = c < group->childCount() ? group->child(c) : nullptr;
+            if (item && item->text(1).toInt() == row.index) {
+                if (item->text(0) != row.name) {
+                    item->setText(0, row.name);
+                    ++changes.renamed;
+                }
+            } else {
+                group->insertChild(c, inputItem(row, icon));
+                ++changes.made;
+            }
+            ++c;
+        }
+        while (c < group->childCount()) {
+            delete group->takeChild(c);
+            ++changes.removed;
+        }
+        if (!group->isExpanded())
+            group->setExpanded(true);
+    }
+    while (tree->topLevelItemCount() > groups.size()) {
+        QTreeWidgetItem *gone = tree->takeTopLevelItem(groups.size());
+        changes.removed += gone->childCount() + 1;
+        delete gone;
+    }
+    return changes;
 }
 
 void fillMatrixInput(QTreeWidget *tree)

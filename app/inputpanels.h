@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVector>
+
 #include <array>
 
 #include "model/cameralist.h"
@@ -64,6 +66,37 @@ void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, in
 
 // Clears and refills the splice-input tree; expands everything.
 void fillSpliceInput(QTreeWidget *tree);
+
+// One input row of the tree and one group, as the store gives them.
+struct TreeRow
+{
+    QString name;
+    int index;
+};
+struct TreeGroup
+{
+    int kind;
+    QString name;
+    QVector<TreeRow> rows;
+};
+
+// The groups fillSpliceInput lists, worked out without building the tree.
+// Only while CBD channel sharing is off: sharing sends the shared channel's source at every
+// step of a fill, which this does not.
+QVector<TreeGroup> spliceInputGroups();
+
+// Rows a refresh made, renamed in place and removed.
+struct RowChanges
+{
+    int made = 0;
+    int renamed = 0;
+    int removed = 0;
+};
+
+// Brings the splice-input tree in line with `groups`: rows and groups that differ are made,
+// renamed or removed, those that match stay as they are; every group ends expanded, as a fill
+// leaves it.
+RowChanges refreshSpliceInput(QTreeWidget *tree, const QVector<TreeGroup> &groups);
 
 // Clears and refills the matrix-input tree under one root item.
 void fillMatrixInput(QTreeWidget *tree);

@@ -9,60 +9,18 @@
 // times a second, and the notices stay open (nobody presses OK). Offscreen, in a temporary
 // program folder; loopback only.
 #include "bench/benchprogram.h"
+#include "bench/floodprobe.h"
 #include "bench/syncedwindow.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QTest>
-#include <QTextStream>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
+using namespace FloodProbe;
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t)
-{
-    return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
-// Resident memory of this process in MB.
-double rssMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// CPU seconds this process used so far (all threads).
-double cpuSeconds()
-{
-    QFile f(QStringLiteral("/proc/self/stat"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray stat = f.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
-}
 
 // The mix: frames a processor sends after a wall query and on its own, several of them
 // repeating what the client already knows.
@@ -90,20 +48,6 @@ QList<QByteArray> mixedFrames()
     return frames;
 }
 
-// Keeps the notices open: the test drive never sees them shown.
-class HeldNotices : public QObject
-{
-public:
-    int shown = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show || !watched->inherits("YZK_MsgBox"))
-            return false;
-        ++shown;
-        return true;
-    }
-};
-
 // The wall answer of the fake device's first wall with the preview flag set or not.
 QByteArray screenNum(int preview)
 {
@@ -127,28 +71,10 @@ int main(int argc, char **argv)
     const FakeProcessor &processor = synced.processor;
     QTest::qWait(500);
 
-    // The button whose clicks are timed.
-    QPushButton probe(QStringLiteral("probe"));
-    probe.resize(80, 30);
-    probe.show();
-    if (!QTest::qWaitForWindowExposed(&probe))
+    ClickProbe probe;
+    if (!probe.show())
         return 1;
-    std::atomic<qint64> postedNs{0};
-    std::vector<double> clickMs;
-    QObject::connect(&probe, &QPushButton::clicked, [&] {
-        const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-        clickMs.push_back(double(now - postedNs.load()) / 1e6);
-    });
-    const auto postClick = [&probe, &postedNs] {
-        postedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-        const QPointF at(10, 10);
-        QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton,
-                                                            Qt::NoButton, Qt::NoModifier));
-    };
 
-    const quint16 clientPort = processor.clientPort();
     const QList<QByteArray> frames = mixedFrames();
     const bool hostile = qEnvironmentVariableIntValue("BENCH_FLOOD_HOSTILE") > 0;
     const QByteArray previewOn = screenNum(1);
@@ -156,107 +82,50 @@ int main(int argc, char **argv)
     HeldNotices held;
     if (hostile)
         qApp->installEventFilter(&held);
-    QByteArray header = QByteArray::fromHex("00040000");
-    const quint32 own = htonl(INADDR_LOOPBACK);
-    header.append(reinterpret_cast<const char *>(&own), 4);
 
     const double rssBefore = rssMb();
-    std::atomic<bool> flooding{true};
-    std::atomic<qint64> sent{0};
-    // The flood and the clicks come from a thread of their own, as the network and the
-    // window system do.
-    std::thread flood([&] {
-        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(clientPort);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        // The processor's address: the client takes replies only from it.
-        sockaddr_in from = to;
-        from.sin_port = 0;
-        ::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from);
-        const auto start = Clock::now();
-        auto nextClick = start;
-        qint64 n = 0;
-        int flips = 0;
-        const auto send = [&](const QByteArray &frame) {
-            const QByteArray d = header + frame;
-            ::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
-        };
-        while (secondsSince(start) < seconds) {
-            const qint64 due = qint64(secondsSince(start) * kRate);
-            for (; n < due; ++n) {
-                if (hostile && n % 100 == 0)
-                    send("<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(n) + '>');
-                else if (hostile && n % 100 == 1)
-                    send("<websplitnum,1,0,0>");
-                else
-                    send(frames.at(int(n % frames.size())));
-            }
-            if (hostile && secondsSince(start) * 4 >= flips + 1) {
-                ++flips;
-                send(flips % 2 ? previewOn : previewOff);
-                send("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
-            }
-            if (Clock::now() >= nextClick) {
-                postClick();
-                nextClick += std::chrono::milliseconds(100);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    qint64 n = 0;
+    int flips = 0;
+    const FloodRun run = flood(processor.clientPort(), seconds, probe, [&](ProcessorSender &sender, double t) {
+        for (const qint64 due = qint64(t * kRate); n < due; ++n) {
+            if (hostile && n % 100 == 0)
+                sender.send("<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(n) + '>');
+            else if (hostile && n % 100 == 1)
+                sender.send("<websplitnum,1,0,0>");
+            else
+                sender.send(frames.at(int(n % frames.size())));
         }
-        sent = n;
-        ::close(fd);
-        flooding = false;
+        if (hostile && t * 4 >= flips + 1) {
+            ++flips;
+            sender.send(flips % 2 ? previewOn : previewOff);
+            sender.send("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
+        }
+        return n;
     });
-
-    double rssPeak = rssBefore;
-    while (flooding) {
-        QTest::qWait(50);
-        rssPeak = std::max(rssPeak, rssMb());
-    }
-    flood.join();
-    const int clicksPosted = int(std::max<size_t>(clickMs.size(), size_t(seconds * 10)));
+    double rssPeak = run.rssPeak;
 
     // Idle: the first 200 ms window after the flood with under 2 % of a core in use.
-    const auto ended = Clock::now();
-    double idleAfter = -1;
-    double lastCpu = cpuSeconds();
-    auto lastAt = Clock::now();
-    while (secondsSince(ended) < 10) {
-        QTest::qWait(200);
-        rssPeak = std::max(rssPeak, rssMb());
-        const double cpu = cpuSeconds();
-        const double share = (cpu - lastCpu) / std::chrono::duration<double>(Clock::now() - lastAt).count();
-        lastCpu = cpu;
-        lastAt = Clock::now();
-        if (share < 0.02) {
-            idleAfter = secondsSince(ended) - 0.2;
-            break;
-        }
-    }
+    const double idleAfter = secondsToIdle(10, rssPeak);
     QTest::qWait(300); // clicks still on their way
     const double rssAfter = rssMb();
 
-    std::vector<double> sorted = clickMs;
-    std::sort(sorted.begin(), sorted.end());
-    const auto pct = [&sorted](double p) {
-        return sorted.empty() ? -1.0 : sorted.at(std::min(sorted.size() - 1, size_t(p * double(sorted.size()))));
-    };
+    const std::vector<double> sorted = probe.sortedMs();
+    const int clicksPosted = std::max(int(sorted.size()), probe.posted());
     const double worst = sorted.empty() ? -1.0 : sorted.back();
     std::printf("flood: %d s at %d replies/s from the processor's address, %lld sent%s\n", seconds, kRate,
-                static_cast<long long>(sent.load()),
+                static_cast<long long>(run.sent),
                 hostile ? " (hostile: new ports, no walls, preview flips, notices held open)" : "");
     if (hostile)
         std::printf("notices shown: %d\n", held.shown);
     std::printf("clicks answered: %zu of %d; median %.1f ms, p99 %.1f ms, worst %.1f ms (goal: all within 300 ms)\n",
-                clickMs.size(), clicksPosted, pct(0.5), pct(0.99), worst);
+                sorted.size(), clicksPosted, percentile(sorted, 0.5), percentile(sorted, 0.99), worst);
     std::printf("resident memory: %.1f MB before, peak %.1f MB (+%.1f MB), %.1f MB after (goal: under +50 MB)\n",
                 rssBefore, rssPeak, rssPeak - rssBefore, rssAfter);
     if (idleAfter < 0)
         std::printf("CPU not idle within 10 s after the flood (goal: within 2 s)\n");
     else
-        std::printf("CPU idle %.1f s after the flood (goal: within 2 s)\n", std::max(0.0, idleAfter));
-    const bool met = !sorted.empty() && worst <= 300 && int(clickMs.size()) >= seconds * 10 - 1
+        std::printf("CPU idle %.1f s after the flood (goal: within 2 s)\n", idleAfter);
+    const bool met = !sorted.empty() && worst <= 300 && int(sorted.size()) >= seconds * 10 - 1
         && rssPeak - rssBefore < 50 && idleAfter >= 0 && idleAfter <= 2;
     std::printf("goals %s\n", met ? "met" : "NOT met");
     w->close();

@@ -71,12 +71,24 @@ QList<ExternInfo> externList(int count, bool monitor, int value)
     return list;
 }
 
+InputInfo channelInfoNamed(int wall, int n, const QString &word);
+
 QList<InputInfo> channelList(int wall, int count)
 {
     QList<InputInfo> inputs;
     inputs.reserve(count);
-    for (int n = 0; n < count; ++n)
-        inputs.append(Globals::defaultChannelInfo(wall, n));
+    // The channels of a wall differ in their number and name only: the rest, the names of the
+    // sub-windows included, is made once and shared.
+    const QString word = channelWord();
+    const InputInfo first = channelInfoNamed(wall, 0, word);
+    for (int n = 0; n < count; ++n) {
+        InputInfo in = first;
+        in.channel = n + 1;
+        in.index = n;
+        in.boardID = n;
+        in.name = word + QString::number(n + 1);
+        inputs.append(in);
+    }
     return inputs;
 }
 

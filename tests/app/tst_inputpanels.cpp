@@ -61,6 +61,8 @@ private Q_SLOTS:
     void inputItemColumns();
     void enablingShowsTheGroup();
     void treeListsTheCurrentWall();
+    void refreshTouchesOnlyWhatChanged_data();
+    void refreshTouchesOnlyWhatChanged();
     void cbdSharedChannel_data();
     void cbdSharedChannel();
     void cbdSharingWithholdsTheLastChannel();
@@ -170,6 +172,76 @@ void TestInputPanels::treeListsTheCurrentWall()
     Globals::currSWallIndex = 0;
     InputPanels::fillSpliceInput(&tree);
     QCOMPARE(outline(tree), (QStringList{"VGA: in 0", "HDMI: in 1"}));
+}
+
+void TestInputPanels::refreshTouchesOnlyWhatChanged_data()
+{
+    QTest::addColumn<QList<QList<InputInfo>>>("before");
+    QTest::addColumn<QList<QList<InputInfo>>>("after");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<int>("removed");
+
+    const QList<InputInfo> three{input(VGA, 0), input(HDMI, 1), input(HDMI, 2)};
+    QList<InputInfo> renamed = three;
+    renamed[2].name = QStringLiteral("door");
+    QList<InputInfo> moved = three;
+    moved[1].source = DVI;
+    QList<InputInfo> off = three;
+    off[0].state = false;
+    QTest::newRow("nothing changed") << QList<QList<InputInfo>>{three} << QList<QList<InputInfo>>{three} << 0 << 0
+                                     << 0 << 0;
+    QTest::newRow("one renamed") << QList<QList<InputInfo>>{three} << QList<QList<InputInfo>>{renamed} << 0 << 0 << 1
+                                 << 0;
+    // A new DVI group between VGA and HDMI, with the input that moved.
+    QTest::newRow("one moved to a new group") << QList<QList<InputInfo>>{three} << QList<QList<InputInfo>>{moved}
+                                              << 0 << 2 << 0 << 1;
+    // The VGA group goes with its only input.
+    QTest::newRow("a group's only input off") << QList<QList<InputInfo>>{three} << QList<QList<InputInfo>>{off} << 0
+                                              << 0 << 0 << 2;
+    QTest::newRow("an input added") << QList<QList<InputInfo>>{three}
+                                    << QList<QList<InputInfo>>{three + QList<InputInfo>{input(HDMI, 3)}} << 0 << 1
+                                    << 0 << 0;
+    // The rows are the current wall's: a change of another wall touches nothing.
+    QTest::newRow("another wall changed")
+        << QList<QList<InputInfo>>{three, three} << QList<QList<InputInfo>>{three, renamed} << 0 << 0 << 0 << 0;
+    QTest::newRow("current wall 1 changed")
+        << QList<QList<InputInfo>>{three, three} << QList<QList<InputInfo>>{three, renamed} << 1 << 0 << 1 << 0;
+}
+
+void TestInputPanels::refreshTouchesOnlyWhatChanged()
+{
+    QFETCH(QList<QList<InputInfo>>, before);
+    QFETCH(QList<QList<InputInfo>>, after);
+    QFETCH(int, current);
+    QFETCH(int, made);
+    QFETCH(int, renamed);
+    QFETCH(int, removed);
+
+    setWalls(before, current);
+    QTreeWidget tree;
+    InputPanels::fillSpliceInput(&tree);
+    const QTreeWidgetItem *firstRow = tree.topLevelItem(0)->child(0);
+    setWalls(after, current);
+    const InputPanels::RowChanges changes =
+        InputPanels::refreshSpliceInput(&tree, InputPanels::spliceInputGroups());
+
+    QCOMPARE(changes.made, made);
+    QCOMPARE(changes.renamed, renamed);
+    QCOMPARE(changes.removed, removed);
+    // The tree a fill would make now, with every group open.
+    QTreeWidget fresh;
+    InputPanels::fillSpliceInput(&fresh);
+    QCOMPARE(outline(tree), outline(fresh));
+    for (int g = 0; g < tree.topLevelItemCount(); ++g) {
+        QVERIFY(tree.topLevelItem(g)->isExpanded());
+        for (int c = 0; c < tree.topLevelItem(g)->childCount(); ++c)
+            QCOMPARE(tree.topLevelItem(g)->child(c)->text(1), fresh.topLevelItem(g)->child(c)->text(1));
+    }
+    if (made + removed == 0)
+        QCOMPARE(tree.topLevelItem(0)->child(0), firstRow);
+    QVERIFY(sent().isEmpty());
 }
 
 void TestInputPanels::cbdSharedChannel_data()

@@ -71,9 +71,13 @@ public:
     QStringList texts;
 };
 
-QString basicFrame(const QString &owner, int index, int classCode, bool identity)
+QString basicFrame(const QString &owner, int index, int classCode, bool identity, int sourceCode = 0)
 {
-    QString f = QStringLiteral("<board,%1,%2,31,32,%3,0,60,61,62,63,64,65,66,67").arg(owner).arg(index).arg(classCode);
+    QString f = QStringLiteral("<board,%1,%2,31,32,%3,%4,60,61,62,63,64,65,66,67")
+                    .arg(owner)
+                    .arg(index)
+                    .arg(classCode)
+                    .arg(sourceCode);
     if (identity)
         f += QStringLiteral(",0,0,0,0,0,0");
     return f + QLatin1Char('>');
@@ -96,6 +100,54 @@ QByteArray webScreenNum(int preview)
 
 const QByteArray kUserPanel = "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>";
 
+// What the input tree's model went through: rows made, renamed (column 0 changed in place) and
+// removed, and whole resets.
+struct TreeChanges
+{
+    int made = 0;
+    int renamed = 0;
+    int removed = 0;
+    int resets = 0;
+    QObject context;
+
+    explicit TreeChanges(QTreeWidget *tree)
+    {
+        const QAbstractItemModel *m = tree->model();
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, &context,
+                         [this](const QModelIndex &, int first, int last) { made += last - first + 1; });
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, &context,
+                         [this](const QModelIndex &, int first, int last) { removed += last - first + 1; });
+        QObject::connect(m, &QAbstractItemModel::dataChanged, &context,
+                         [this](const QModelIndex &from, const QModelIndex &to, const QVector<int> &roles) {
+                             if (from.column() == 0 && (roles.isEmpty() || roles.contains(Qt::DisplayRole)))
+                                 renamed += to.row() - from.row() + 1;
+                         });
+        QObject::connect(m, &QAbstractItemModel::modelReset, &context, [this] { ++resets; });
+    }
+};
+
+// The item of input `index` in the tree, and the name of its group; null when not listed.
+QTreeWidgetItem *inputRow(QTreeWidget *tree, int index, QString *group = nullptr)
+{
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *top = tree->topLevelItem(g);
+        for (int c = 0; c < top->childCount(); ++c) {
+            if (top->child(c)->text(1).toInt() == index) {
+                if (group)
+                    *group = top->text(0);
+                return top->child(c);
+            }
+        }
+    }
+    return nullptr;
+}
+
+QByteArray inputMain(int channel, const QString &name, bool on, const FakeDeviceConfig::Input &as)
+{
+    return "<webinputmain,1,0," + QByteArray::number(channel) + ",0,0," + FakeDevice::hexName(name).toLatin1() + ','
+        + (on ? "1," : "0,") + QByteArray::number(as.boardClass) + ',' + QByteArray::number(as.source) + '>';
+}
+
 } // namespace
 
 // The main window's side of the reply path against the fake processor over loopback: what a
@@ -109,7 +161,9 @@ private slots:
     void init();
     void cleanup();
 
-    void boardAnswersRebuildTheInputTreeOncePerSlice();
+    void boardAnswersRefreshTheInputTreeOncePerSlice();
+    void sliceRefreshesOnlyWhatItsRepliesChanged_data();
+    void sliceRefreshesOnlyWhatItsRepliesChanged();
     void unchangedRepliesWriteAndListNothing();
     void noticeHoldsNoRepliesBack();
     void noticeDuringTheSyncWaitsForTheWaitBox();
@@ -184,22 +238,21 @@ QSet<WorkWin *> tst_ReplySlice::liveWindows() const
     return QSet<WorkWin *>(all.cbegin(), all.cend());
 }
 
-void tst_ReplySlice::boardAnswersRebuildTheInputTreeOncePerSlice()
+void tst_ReplySlice::boardAnswersRefreshTheInputTreeOncePerSlice()
 {
     connectAndSync();
     constexpr int kBoards = 144;
     sendThenMark({"<matrix,1,0,144,144>"});
     QCOMPARE(Globals::getInputInfoLenght(0), kBoards);
-    int rebuilds = 0;
-    QObject counting;
-    connect(w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"))->model(), &QAbstractItemModel::modelReset,
-            &counting, [&rebuilds] { ++rebuilds; });
+    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
+    const TreeChanges changes(tree);
     Globals::returnBoardCount = 0;
 
-    // The answers of a board query, a few dozen datagrams at a time as the link delivers them.
+    // The answers of a board query, a few dozen datagrams at a time as the link delivers them;
+    // every input's board reports a DVI source (code 1).
     QList<QByteArray> answers;
     for (int i = 0; i < kBoards; ++i) {
-        answers << basicFrame(QStringLiteral("input"), i, 3, true).toLatin1()
+        answers << basicFrame(QStringLiteral("input"), i, 3, true, 1).toLatin1()
                 << windowFrame(QStringLiteral("input"), i).toLatin1()
                 << basicFrame(QStringLiteral("output"), i, 5, false).toLatin1()
                 << windowFrame(QStringLiteral("output"), i).toLatin1();
@@ -211,14 +264,92 @@ void tst_ReplySlice::boardAnswersRebuildTheInputTreeOncePerSlice()
         const int expected = int(qMin(answers.size(), at + kBatch));
         QTRY_COMPARE(Globals::returnBoardCount, expected);
     }
-    QTRY_VERIFY(rebuilds > 0);
-    QTest::qWait(50);
+    sendThenMark({});
 
-    // Every answer applied, the tree shows the classes they named; the tree was rebuilt per
-    // slice of answers, not for each of the 144 identity answers.
+    // Every answer applied; the tree lists every input under DVI, each row moved there once:
+    // per slice of answers, not the whole tree again for each of the 144 identity answers.
     for (int i = 0; i < kBoards; ++i)
         QCOMPARE(Globals::getInputInfo(0, i).type, 3);
-    QVERIFY2(rebuilds <= kBoards / 4, qPrintable(QString::number(rebuilds)));
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("DVI"));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), kBoards);
+    QVERIFY2(changes.resets <= kBoards / 4, qPrintable(QString::number(changes.resets)));
+    QVERIFY2(changes.made <= kBoards + 1, qPrintable(QString::number(changes.made)));
+}
+
+void tst_ReplySlice::sliceRefreshesOnlyWhatItsRepliesChanged_data()
+{
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<int>("removed");
+
+    const FakeDeviceConfig::Wall wall = FakeDeviceConfig::largest().walls.at(0);
+    const FakeDeviceConfig::Input last = wall.inputs.at(143);
+    // The processor reports its last channel last to a query of all: that answer refreshes.
+    QTest::newRow("last input renamed") << QList<QByteArray>{inputMain(143, QStringLiteral("Camera"), true, last)}
+                                        << 0 << 1 << 0;
+    QTest::newRow("two inputs renamed")
+        << QList<QByteArray>{inputMain(7, QStringLiteral("Door"), true, wall.inputs.at(7)),
+                             inputMain(143, QStringLiteral("Camera"), true, last)}
+        << 0 << 2 << 0;
+    QTest::newRow("last input switched off")
+        << QList<QByteArray>{inputMain(143, last.name, false, last)} << 0 << 0 << 1;
+    // Input 7 is HDMI; its board reports DVI (code 1): the row moves from one group to the other.
+    QTest::newRow("an input's board names another source")
+        << QList<QByteArray>{basicFrame(QStringLiteral("input"), 7, 2, true, 1).toLatin1()} << 1 << 0 << 1;
+    QTest::newRow("signal states") << QList<QByteArray>{"<inputstate,5,1>", "<inputstate,143,0>"} << 0 << 0 << 0;
+    QTest::newRow("banner and picture of the wall")
+        << QList<QByteArray>{"<webbannercfg,1,0,2,1,7,0,0,0,1,4,1,2,30,40,5,6,700,80>",
+                             "<webpiccfg,1,0,2,0,1,3,0,0,100,50>"}
+        << 0 << 0 << 0;
+    QTest::newRow("windows moved and their states")
+        << QList<QByteArray>{"<windata,3,3,0,0,100,100,2019,1179,0,0,0,0,0,0>", "<winstate,2,3,1,4,0>"} << 0 << 0 << 0;
+}
+
+void tst_ReplySlice::sliceRefreshesOnlyWhatItsRepliesChanged()
+{
+    QFETCH(QList<QByteArray>, frames);
+    QFETCH(int, made);
+    QFETCH(int, renamed);
+    QFETCH(int, removed);
+
+    Appproject::linkTimings.syncTickMs = 10;
+    Appproject::linkTimings.noAnswerMs = 60000;
+    device.reset(new FakeDevice(FakeDeviceConfig::largest()));
+    device->serveUdp(processor.get());
+    connectAndSync();
+    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
+    QTRY_COMPARE(inputRow(tree, 143) != nullptr, true);
+    QTreeWidgetItem *const untouched = inputRow(tree, 100);
+    const QString untouchedGroup = [&] {
+        QString g;
+        inputRow(tree, 100, &g);
+        return g;
+    }();
+
+    const TreeChanges changes(tree);
+    sendThenMark(frames);
+    QTest::qWait(50);
+    QCOMPARE(changes.resets, 0);
+    QCOMPARE(changes.made, made);
+    QCOMPARE(changes.renamed, renamed);
+    QCOMPARE(changes.removed, removed);
+    // The rows the slice left alone are the same items, where they were.
+    QString group;
+    QCOMPARE(inputRow(tree, 100, &group), untouched);
+    QCOMPARE(group, untouchedGroup);
+    // What changed shows.
+    for (const QByteArray &f : frames) {
+        if (!f.startsWith("<webinputmain"))
+            continue;
+        const int channel = f.split(',').value(3).toInt();
+        const InputInfo in = Globals::getInputInfo(0, channel);
+        QTreeWidgetItem *row = inputRow(tree, channel);
+        QCOMPARE(row != nullptr, in.state);
+        if (row)
+            QCOMPARE(row->text(0), in.name);
+    }
 }
 
 void tst_ReplySlice::unchangedRepliesWriteAndListNothing()
