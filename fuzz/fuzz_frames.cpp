@@ -3,9 +3,9 @@
 // The ring is small (256 bytes), so an input wraps it many times, and the first byte of the input
 // decides how the rest arrives: in runs of 1 to 64 bytes, with the reader looking at the ring
 // only after some of them, so that runs also meet a full ring and are dropped. Whatever was
-// dropped, the frames read are those of the bytes the ring took, each stretch between two drops
-// read on its own (a frame cut by a drop is lost), and after each read at most a binary frame's
-// worth of bytes stays unread.
+// dropped, the frames read must be those that a ring with room for the whole input gives when it
+// is handed the same runs and drops at once, and read only at the end; and after each read at
+// most a binary frame's worth of bytes stays unread.
 #include "link/receivering.h"
 #include "link/replyrecords.h"
 #include "link/replysplitter.h"
@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -30,15 +31,10 @@ void check(bool holds)
         abort();
 }
 
-// The frames of one stretch read from a ring that has room for all of it at once.
-void readWhole(const QByteArray &stretch, ReplyFrames &out)
+// A run that cannot fit: the ring drops it whole and leaves a gap where it would have gone.
+void dropRun(ReceiveRing &ring, const char *bytes)
 {
-    if (stretch.isEmpty())
-        return;
-    ReceiveRing ring(stretch.size() + 1);
-    ReplySplitter splitter(ring);
-    check(ring.append(stretch.constData(), stretch.size()));
-    splitter.parse(out);
+    check(!ring.append(bytes, ring.capacity() + 1));
 }
 
 } // namespace
@@ -46,6 +42,8 @@ void readWhole(const QByteArray &stretch, ReplyFrames &out)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qInstallMessageHandler(quiet);
+    // Drops are the point here: their log lines are not even formatted.
+    QLoggingCategory::setFilterRules(QStringLiteral("wall.link.warning=false"));
     return 0;
 }
 
@@ -62,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReceiveRing ring(kRingBytes);
     ReplySplitter splitter(ring);
     ReplyFrames got;
-    ReplyFrames expected;
-    QByteArray stretch; // what the ring took since the last drop
+    // The same runs and drops, read once at the end from a ring that never wraps.
+    ReceiveRing whole(total + 1);
+    ReplySplitter wholeSplitter(whole);
     quint64 drops = 0;
     unsigned lengthSeed = (schedule & 0x3F) | 1;
     const int readEvery = 1 << (schedule >> 6);
@@ -72,11 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         lengthSeed = lengthSeed * 1103515245u + 12345u;
         const int run = qMin(total - at, 1 + int((lengthSeed >> 16) % 64));
         if (ring.append(bytes + at, run)) {
-            stretch.append(bytes + at, run);
+            check(whole.append(bytes + at, run));
         } else {
             ++drops;
-            readWhole(stretch, expected);
-            stretch.clear();
+            dropRun(whole, bytes);
         }
         check(ring.unread() <= ring.capacity());
         at += run;
@@ -86,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(ring.unread() < ReplySplitter::kAckFrameLength);
         }
     }
-    readWhole(stretch, expected);
-    check(ring.droppedRuns() == drops);
+    const ReplyFrames expected = wholeSplitter.parse();
+    check(ring.droppedRuns() == drops && whole.droppedRuns() == drops);
     check(got.texts == expected.texts);
     check(got.acks == expected.acks);
     for (const QByteArray &t : qAsConst(got.texts))
