@@ -142,12 +142,11 @@ public slots:
 
     // Replies.
     void slotsRecvFromAppServiceData(QString info);
-    // Redoes, once, the views that the replies of the slice just handled changed (the input
-    // tree, the wall buttons, the canvas, the preview pool). The drain calls it at the end of
-    // each slice; a reply handled outside a drain posts it.
+    // Redoes, once, the views that the replies of the slice just handled changed; where a slice
+    // ends: link/REPLYPATH.md.
     void finishReplySlice();
-    // Hands the replies waiting in the pump's mailbox to the login dialog while it is open, else
-    // to the dispatcher, a slice of the GUI thread at a time; what is left waits for the next.
+    // Hands the waiting replies to the login dialog or the dispatcher, a slice at a time
+    // (link/REPLYPATH.md).
     void drainReplies();
     // Compares what the link and the mailbox lost with what was last seen: a new loss is told to
     // the operator once and stays in the status bar until a sync completes without loss.
@@ -583,8 +582,7 @@ private:
     QThread socketThread;
     RsMachineThread *linkLoop = nullptr;
     bool linkStopped = false;
-    // Replies: a drain is queued while replies wait behind the one in hand, so that a nested
-    // loop opened by its work drains them too.
+    // A drain is queued while replies wait behind the one in hand (link/REPLYPATH.md).
     bool drainQueued = false;
     // Replies lost on the way in (link and mailbox), as last seen, and at the start of the sync.
     quint64 replyLossesSeen = 0;

@@ -73,14 +73,11 @@ QStringList Appproject::replyKeys()
 
 void Appproject::drainReplies()
 {
-    // Clicks and paints are served between slices, however fast replies come.
+    // Slices and the drain kept queued between them: link/REPLYPATH.md.
     constexpr int kSliceMs = 20;
     drainQueued = false;
     if (!replyPump)
         return;
-    // While replies wait behind the one in hand, a drain is queued: a notice or a dialog that the
-    // reply's work opens runs a nested loop, which then goes on with them; after a slice the
-    // same queued drain takes the next one.
     const auto queueDrain = [this] {
         if (drainQueued)
             return;

@@ -9,6 +9,7 @@
 #include "widgets/logcategory.h"
 #include "widgets/yzk_msgbox.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTextCodec>
@@ -19,6 +20,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Debug lines without a category of their own ("default") are off like those of the
+    // program's categories; QT_LOGGING_RULES switches them on ("default.debug=true").
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     initResources();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 

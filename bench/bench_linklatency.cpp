@@ -6,8 +6,8 @@
 //   wake-up and hand-over);
 // - back to back: ten commands pushed together; the counters give the gaps between them, which
 //   the send interval must hold apart.
-// The floors send the same bytes from the benchmark's thread without the client, in the same run:
-// what loopback, the pty pairs and socat cost on this machine at the time. Each idle case runs
+// The floors send the same bytes, made by the benchmark itself, without the client, in the same
+// run: what loopback, the pty pairs and socat cost on this machine at the time. Each idle case runs
 // beside its floor, a command through the client and one through the floor in turn, and reports
 // both and their ratio (the machine is shared, so only the ratios carry from run to run).
 //
@@ -16,7 +16,6 @@
 // "client" or "floor"; bench/linklatency-instructions.sh runs that and prints the instructions
 // a command executes (all threads, the benchmark's own waiting included) and their ratio.
 #include "link/commandlayer.h"
-#include "link/linkframing.h"
 #include "link/serialline.h"
 #include "tests/support/linkharness.h"
 #include "tests/support/ptypair.h"
@@ -30,6 +29,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -134,6 +134,19 @@ struct UdpFar
     }
 };
 
+// The bytes the client sends for a command to 127.0.0.1, made here as a program with a plain
+// socket would make them: the 8-byte header (00 04, offset 0, 127.0.0.1) and the text, padded
+// with zeros to 15 bytes.
+QByteArray datagramOf(const QString &text)
+{
+    static const char header[] = {0x00, 0x04, 0x00, 0x00, 0x7f, 0x00, 0x00, 0x01};
+    const QByteArray payload = text.toUtf8();
+    QByteArray d(int(sizeof header) + qMax(15, payload.size()), '\0');
+    std::memcpy(d.data(), header, sizeof header);
+    std::memcpy(d.data() + sizeof header, payload.constData(), size_t(payload.size()));
+    return d;
+}
+
 struct UdpEnd : UdpFar
 {
     LinkHarness link;
@@ -141,16 +154,14 @@ struct UdpEnd : UdpFar
     bool start()
     {
         LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 1);
-        return rx.isValid() && !rx.read().bytes.isEmpty();
+        if (!rx.isValid() || rx.read().bytes.isEmpty())
+            return false;
+        // The floors send what the client sends.
+        send(command(0));
+        return rx.read().bytes == datagramOf(command(0));
     }
     static void send(const QString &text) { Commandlayer::UI_SendCmdToService(text); }
 };
-
-// The bytes the client sends for a command, header and padding included.
-QByteArray datagramOf(const QString &text)
-{
-    return LinkFraming::datagram(text.toUtf8(), 0, QStringLiteral("127.0.0.1"));
-}
 
 // The same datagram sent by this thread with a plain socket, without the client: what loopback
 // itself costs.

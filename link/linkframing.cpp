@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 namespace LinkFraming {
 
 QByteArray addressBytes(const QString &deviceIp)
@@ -13,18 +15,6 @@ QByteArray addressBytes(const QString &deviceIp)
     return out;
 }
 
-QByteArray header(quint16 type, quint16 offset, const QString &deviceIp)
-{
-    QByteArray h;
-    h.reserve(kHeaderBytes);
-    h.append(char(type >> 8));
-    h.append(char(type & 0xFF));
-    h.append(char(offset >> 8));
-    h.append(char(offset & 0xFF));
-    h.append(addressBytes(deviceIp));
-    return h;
-}
-
 int datagramCount(int messageBytes)
 {
     if (messageBytes <= 0)
@@ -34,23 +24,54 @@ int datagramCount(int messageBytes)
     return (messageBytes + kChunkBytes - 1) / kChunkBytes;
 }
 
-QByteArray datagram(const QByteArray &message, int index, const QString &deviceIp)
+Framer::Framer(const QString &deviceIp)
 {
-    const int n = message.size();
-    if (index < 0 || index >= datagramCount(n))
+    const QByteArray bytes = addressBytes(deviceIp);
+    std::memcpy(m_address, bytes.constData(), sizeof m_address);
+}
+
+void Framer::writeHeader(quint16 type, quint16 offset, char *out) const
+{
+    out[0] = char(type >> 8);
+    out[1] = char(type & 0xFF);
+    out[2] = char(offset >> 8);
+    out[3] = char(offset & 0xFF);
+    std::memcpy(out + 4, m_address, sizeof m_address);
+}
+
+int Framer::writeCommand(const char *message, int length, char *out) const
+{
+    if (length <= 0 || length >= kBulkThreshold)
+        return 0;
+    writeHeader(kTypeCommand, 0, out);
+    std::memcpy(out + kHeaderBytes, message, size_t(length));
+    if (length >= kMinPayload)
+        return kHeaderBytes + length;
+    std::memset(out + kHeaderBytes + length, 0, size_t(kMinPayload - length));
+    return kHeaderBytes + kMinPayload;
+}
+
+QByteArray Framer::datagram(const char *message, int length, int index) const
+{
+    if (index < 0 || index >= datagramCount(length))
         return QByteArray();
-    if (n < kBulkThreshold) {
-        QByteArray d = header(kTypeCommand, 0, deviceIp);
-        d.append(message);
-        if (n < kMinPayload)
-            d.append(QByteArray(kMinPayload - n, '\0'));
+    if (length < kBulkThreshold) {
+        QByteArray d(kHeaderBytes + qMax(length, kMinPayload), Qt::Uninitialized);
+        writeCommand(message, length, d.data());
         return d;
     }
     const int offset = index * kChunkBytes;
+    const int carried = qMin(kChunkBytes, length - offset);
+    QByteArray d(kHeaderBytes + carried, Qt::Uninitialized);
     // Offsets are 16 bits on the wire; bulk messages stay far below that (queue limit).
-    QByteArray d = header(kTypeChunk, quint16(offset), deviceIp);
-    d.append(message.constData() + offset, qMin(kChunkBytes, n - offset));
+    writeHeader(kTypeChunk, quint16(offset), d.data());
+    std::memcpy(d.data() + kHeaderBytes, message + offset, size_t(carried));
     return d;
+}
+
+QByteArray datagram(const QByteArray &message, int index, const QString &deviceIp)
+{
+    return Framer(deviceIp).datagram(message, index);
 }
 
 bool acceptReply(const QByteArray &datagram, const QHostAddress &sender, const QString &deviceIp)

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <memory>
 
-// The link's receive ring: 1 MiB unless told otherwise, far more than the largest answer set of
-// the processor, and the socket reader leaves datagrams in the socket while it has no room.
+// The link's receive ring: 1 MiB unless told otherwise (its place on the reply path:
+// link/REPLYPATH.md).
 //
 // Bytes come in from the socket thread (network link) or the loop thread (serial link) and are
 // read by the loop thread's frame splitters. A writer stores its bytes before it publishes the new

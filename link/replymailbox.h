@@ -7,13 +7,10 @@
 #include <list>
 #include <mutex>
 
-// The replies waiting for the GUI thread, bounded by the memory they take: far above the largest
-// answer set of a processor (a full data sync plus a board query), so that only a flood reaches
-// the bound, and a reply that finds the box full is dropped and counted. A reply that restates
-// the whole of one thing (same ReplyText::staleKey) replaces its waiting older copy, which takes
-// the end of the line; every other reply is kept. The producer is told when the consumer has to
-// be woken: once, until the consumer found the box empty. A consumer that stops before it emptied
-// the box (a slice ran out, or a reply's work may hold it in a nested loop) wakes itself again.
+// The replies waiting for the GUI thread, bounded by the memory they take; what replaces a waiting
+// reply and what is refused: link/REPLYPATH.md. The producer is told when the consumer has to be
+// woken: once, until the consumer found the box empty. A consumer that stops before it emptied
+// the box wakes itself again.
 class ReplyMailbox
 {
 public:

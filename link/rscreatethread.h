@@ -8,9 +8,9 @@
 
 #include <atomic>
 
-// The reply pump: moves the text frames of the reply queue, in order, into its bounded mailbox,
-// which the GUI thread empties; the queued signal repliesWaiting tells it once that replies
-// wait. It sleeps while the queue is empty; a push onto the reply queue or stopThread() wakes it.
+// The reply pump: moves the text frames of the reply queue, in order, into its mailbox, which the
+// GUI thread empties (link/REPLYPATH.md). It sleeps while the queue is empty; a push onto the
+// reply queue or stopThread() wakes it.
 class RsCreateThread : public QThread
 {
     Q_OBJECT

@@ -198,10 +198,10 @@ void RsMachineThread::slotSendToMachine(char *, int)
 {
 }
 
-void RsMachineThread::sendDatagram(const QByteArray &datagram, const QString &host, quint16 port)
+void RsMachineThread::sendDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port)
 {
     if (udpSocket) {
-        udpSocket->writeDatagram(datagram, QHostAddress(host), port);
+        udpSocket->writeDatagram(datagram, host, port);
         udpSocket->flush();
     }
     // A socket that was not bound binds on its first datagram.
@@ -209,17 +209,16 @@ void RsMachineThread::sendDatagram(const QByteArray &datagram, const QString &ho
     handedOver();
 }
 
-bool RsMachineThread::sendDatagramDirect(const QByteArray &datagram)
+bool RsMachineThread::sendDatagramDirect(const char *datagram, int size)
 {
-    if (!peerValid)
+    if (!peerValid || size <= 0)
         return false;
     std::lock_guard<std::mutex> guard(udpSendLock);
     if (udpHandle < 0)
         return false;
-    const ssize_t n = ::sendto(udpHandle, datagram.constData(), size_t(datagram.size()),
-                               MSG_DONTWAIT | MSG_NOSIGNAL,
+    const ssize_t n = ::sendto(udpHandle, datagram, size_t(size), MSG_DONTWAIT | MSG_NOSIGNAL,
                                reinterpret_cast<const sockaddr *>(&peer), sizeof peer);
-    return n == datagram.size();
+    return n == size;
 }
 
 void RsMachineThread::handOver(HandOver work)
@@ -248,7 +247,7 @@ void RsMachineThread::takeHandOvers()
         }
         switch (work.kind) {
         case HandOver::Datagram:
-            sendDatagram(work.bytes, work.name, quint16(work.number));
+            sendDatagram(work.bytes, work.host, quint16(work.number));
             break;
         case HandOver::SerialWrite:
             writeSerial(work.bytes);
@@ -428,7 +427,7 @@ void RsMachineThread::post(int holdPasses, HandOver::Kind kind, QByteArray bytes
     work.kind = kind;
     work.bytes = std::move(bytes);
     if (kind == HandOver::Datagram) {
-        work.name = networkInfo.ip;
+        work.host = peerHost;
         work.number = networkInfo.port;
     }
     handOver(std::move(work));
@@ -472,7 +471,8 @@ bool RsMachineThread::takeNow(const char *bytes, int length)
         return false;
     if ((controlQueue && !controlQueue->isEmpty()) || (outgoingQueue && !outgoingQueue->isEmpty()))
         return false;
-    if (!sendDatagramDirect(LinkFraming::datagram(QByteArray::fromRawData(bytes, length), 0, networkInfo.ip)))
+    char datagram[LinkFraming::kMaxCommandDatagram];
+    if (!sendDatagramDirect(datagram, framer.writeCommand(bytes, length, datagram)))
         return false;
     holdUntil = WakeEvent::Clock::now() + passes(networkInfo.interval);
     return true;
@@ -515,6 +515,8 @@ RsMachineThread::Step RsMachineThread::sendStep()
             peer.sin_port = htons(quint16(networkInfo.port));
             peerValid = networkInfo.port > 0 && networkInfo.port <= 0xFFFF
                 && inet_pton(AF_INET, networkInfo.ip.toLatin1().constData(), &peer.sin_addr) == 1;
+            peerHost = QHostAddress(networkInfo.ip);
+            framer = LinkFraming::Framer(networkInfo.ip);
             // The link text is queued, never taken at once: the switch's passes go first.
             switch (linkState) {
             case LinkDisconnected:
@@ -558,13 +560,13 @@ RsMachineThread::Step RsMachineThread::sendStep()
 
     switch (linkState) {
     case LinkNetwork: {
-        QByteArray d = LinkFraming::datagram(message, chunkIndex, networkInfo.ip);
+        QByteArray d = framer.datagram(message, chunkIndex);
         const bool command = message.size() < LinkFraming::kBulkThreshold;
         // One chunk a pass, and the message after the last chunk a pass later.
         const int hold = command ? networkInfo.interval : 1;
         // Sent here when nothing handed over is still on its way: one thread fewer to wake
         // between the command and the wire.
-        if (handedOverCount == posted && sendDatagramDirect(d)) {
+        if (handedOverCount == posted && sendDatagramDirect(d.constData(), d.size())) {
             holdUntil = Clock::now() + passes(hold);
             holdAfterHandOver = -1;
         } else {

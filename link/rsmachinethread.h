@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/linkframing.h"
 #include "link/queuebytes.h"
 #include "link/receivering.h"
 #include "link/replysplitter.h"
@@ -20,26 +21,12 @@
 class QSerialPort;
 class QUdpSocket;
 
-// The link loop: the only code that talks to the processor.
-//
-// Two threads serve it. The object lives in a socket thread (an event-loop thread of its owner)
-// where Initialise() runs and the UDP socket and the serial port are made, read, written and
-// replaced; its own thread, run(), takes bytes off the outgoing queue, paces them and cuts the
-// receive ring into replies. run() sends a datagram on the bound socket's descriptor itself,
-// and writes a serial message to the open port's descriptor itself while the port holds nothing
-// of its own to write, whenever nothing handed over is still on its way; the socket thread
-// shares each descriptor under a lock and withdraws it before it replaces the socket or closes or
-// opens the port. Anything else, and what the line does not take at once, is handed over to the
-// socket thread through a queue under a standard mutex, in order.
-//
-// A command pushed onto the outgoing queue while the network link is idle (nothing queued, in
-// progress or handed over before it, and the pacing lets it leave now) is sent by the pushing
-// thread itself, under the lock that guards the loop's sending state, and the pacing counts from
-// it as from the loop's own sends. Everything else is queued and sent by run().
-//
-// Neither thread polls: run() sleeps on one wake event, raised by pushes onto the outgoing and
-// control queues, by received bytes and by stopThread(), with a deadline only while the send
-// pacing holds it back; the socket thread waits in its event loop.
+// The link loop: the only code that talks to the processor. Two threads serve it: the socket
+// thread (an event-loop thread of its owner, where Initialise() runs and the socket and the port
+// live) and its own, run(). What each does, the queues between them and the pushing thread that
+// sends a command itself on an idle link: link/REPLYPATH.md. The socket thread shares each
+// descriptor under a lock and withdraws it before it replaces the socket or closes or opens the
+// port.
 class RsMachineThread : public QThread, private QueueBytes::Taker
 {
     Q_OBJECT
@@ -109,8 +96,9 @@ private:
         enum Kind { Datagram, SerialWrite, SerialOpen, SerialClose };
         Kind kind = Datagram;
         QByteArray bytes;
-        QString name;   // host of a datagram, or the port to open
-        int number = 0; // UDP port of a datagram, or the baud rate
+        QHostAddress host; // of a datagram
+        QString name;      // the port to open
+        int number = 0;    // UDP port of a datagram, or the baud rate
     };
     // Loop thread: queues the work; the socket thread is called only when the queue was empty.
     void handOver(HandOver work);
@@ -129,10 +117,10 @@ private:
     void noteLoss();
     // Loop thread: the reader released room; a socket read held back for want of it goes on.
     void resumeHeldReceive();
-    void sendDatagram(const QByteArray &datagram, const QString &host, quint16 port);
+    void sendDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port);
     // Loop thread: sends the datagram on the shared descriptor itself; false when it must go
     // through the socket thread (no socket shared, or the socket did not take it at once).
-    bool sendDatagramDirect(const QByteArray &datagram);
+    bool sendDatagramDirect(const char *datagram, int size);
     // Serial port work, in the socket thread.
     void openSerial(const QString &portName, int baudRate);
     void closeSerial();
@@ -198,6 +186,8 @@ private:
     // The processor's address for the direct sends, set at each link switch.
     sockaddr_in peer{};
     bool peerValid = false;
+    QHostAddress peerHost; // the same, for the socket thread's sends
+    LinkFraming::Framer framer; // the datagrams' header for that address
     QByteArray message; // the outgoing message in progress
     int chunkIndex = 0;
     int chunkCount = 0;

@@ -4,20 +4,40 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-CellPicture::CellPicture(AVFrame *frame, std::shared_ptr<void> ticket)
-    : m_frame(frame, [](AVFrame *f) { av_frame_free(&f); })
-    , m_ticket(std::move(ticket))
+CellPicture::Shared::Shared(AVFrame *f, std::shared_ptr<void> t)
+    : frame(f), ticket(std::move(t))
 {
+    published.store(true, std::memory_order_release);
+}
+
+CellPicture::Shared::~Shared()
+{
+    av_frame_free(&frame);
+}
+
+CellPicture::CellPicture(AVFrame *frame, std::shared_ptr<void> ticket)
+{
+    if (frame)
+        m_shared = std::make_shared<Shared>(frame, std::move(ticket));
+}
+
+AVFrame *CellPicture::frame() const
+{
+    if (!m_shared || !m_shared->published.load(std::memory_order_acquire))
+        return nullptr;
+    return m_shared->frame;
 }
 
 int CellPicture::width() const
 {
-    return m_frame ? m_frame->width : 0;
+    const AVFrame *f = frame();
+    return f ? f->width : 0;
 }
 
 int CellPicture::height() const
 {
-    return m_frame ? m_frame->height : 0;
+    const AVFrame *f = frame();
+    return f ? f->height : 0;
 }
 
 void CellPicture::registerMetaType()

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 
+#include <atomic>
 #include <memory>
 
 struct AVFrame;
@@ -10,23 +11,36 @@ struct AVFrame;
 // share the picture (FFmpeg's reference-counted buffers), so every queued copy of a signal keeps
 // it readable until the last one is gone, whatever the render does in the meantime. The ticket,
 // when given, is released with the last copy: the render counts the pictures still on their way.
+//
+// The picture is published when it is made and read through frame(), a release and an acquire
+// of our own: the queued signal that carries it (Qt's event queue) and FFmpeg's reference counts
+// are invisible to ThreadSanitizer, this hand-over is not.
 class CellPicture
 {
 public:
     CellPicture() = default;
-    // Takes ownership of frame (freed with av_frame_free by the last copy).
+    // Takes ownership of frame (freed with av_frame_free by the last copy), whose pixels are
+    // written before the picture is made.
     explicit CellPicture(AVFrame *frame, std::shared_ptr<void> ticket = {});
 
-    AVFrame *frame() const { return m_frame.get(); }
-    bool isNull() const { return !m_frame; }
+    AVFrame *frame() const;
+    bool isNull() const { return !m_shared; }
     int width() const;
     int height() const;
 
     static void registerMetaType();
 
 private:
-    std::shared_ptr<AVFrame> m_frame;
-    std::shared_ptr<void> m_ticket;
+    struct Shared
+    {
+        Shared(AVFrame *f, std::shared_ptr<void> t);
+        // Frees the picture, then releases the ticket.
+        ~Shared();
+        AVFrame *frame;
+        std::shared_ptr<void> ticket;
+        std::atomic<bool> published{false};
+    };
+    std::shared_ptr<Shared> m_shared;
 };
 
 Q_DECLARE_METATYPE(CellPicture)

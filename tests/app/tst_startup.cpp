@@ -90,15 +90,19 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn_data()
 {
     QTest::addColumn<QString>("rules");
     QTest::addColumn<bool>("debugShown");
-    QTest::newRow("no rules") << QString() << false;
-    QTest::newRow("link debug on") << "wall.link.debug=true" << true;
-    QTest::newRow("all debug on") << "wall.*.debug=true" << true;
+    QTest::addColumn<bool>("plainShown"); // debug lines without a category of their own
+    QTest::newRow("no rules") << QString() << false << false;
+    QTest::newRow("link debug on") << "wall.link.debug=true" << true << false;
+    QTest::newRow("program's categories on") << "wall.*.debug=true" << true << false;
+    QTest::newRow("plain debug on") << "default.debug=true" << false << true;
+    QTest::newRow("all debug on") << "*.debug=true" << true << true;
 }
 
 void tst_Startup::debugLinesOnlyWhenSwitchedOn()
 {
     QFETCH(QString, rules);
     QFETCH(bool, debugShown);
+    QFETCH(bool, plainShown);
     auto *p = new QProcess;
     processes.append(p);
     QProcessEnvironment env = environment(QStringLiteral("login=user:;exit=0"));
@@ -112,6 +116,8 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
     QVERIFY(log.contains("drive: ending with 0"));
     // A debug line of the link layer, written at close.
     QCOMPARE(log.contains("StopThread......"), debugShown);
+    // A plain debug line, written when the screen control file is made at the start.
+    QCOMPARE(log.contains("Globals::createScreenCtrlInfoFile"), plainShown);
 }
 
 void tst_Startup::ffmpegIsNotLoadedByTheStart()

@@ -100,11 +100,10 @@ qint64 socketThreadTid(LinkHarness &link)
     return askedTid;
 }
 
-// The datagrams of one message as the processor must see them from 127.0.0.1, written out here
-// rather than by the framing code.
-Bytes datagramsOf(const QByteArray &message)
+// The datagrams of one message as the processor at `address` (127.0.0.1 unless told otherwise)
+// must see them, written out here rather than by the framing code.
+Bytes datagramsOf(const QByteArray &message, const QByteArray &address = QByteArray::fromHex("7f000001"))
 {
-    const QByteArray address = QByteArray::fromHex("7f000001");
     if (message.size() < 254)
         return {QByteArray::fromHex("00040000") + address + message
                 + QByteArray(qMax(0, 15 - message.size()), '\0')};
@@ -135,6 +134,7 @@ private slots:
     void bulkChunksGoOnePerPass();
     void linkSwitchWaitsTenPasses();
     void disconnectSendsNothing();
+    void headerFollowsTheLinkSetting();
     void theLoopSendsItself_data();
     void theLoopSendsItself();
     void socketReplacedWhileSending_data();
@@ -378,6 +378,35 @@ void TestLinkLoop::disconnectSendsNothing()
     // The next thing the processor sees is the next link switch, not the dropped command.
     QVERIFY(link.connectNetwork(*processor));
     QCOMPARE(processor->datagrams().size(), 1);
+}
+
+// The header carries the address of the processor the link is set to, for commands sent by the
+// pushing thread and by the loop alike, after every switch.
+void TestLinkLoop::headerFollowsTheLinkSetting()
+{
+    FakeProcessor second;
+    QVERIFY(second.start(QHostAddress(QStringLiteral("127.0.0.2"))));
+    LinkHarness link;
+    const QList<QByteArray> sent{"<a,1>", FakeProcessor::pattern(1400), "<b,22>"};
+    for (FakeProcessor *at : {&second, processor, &second}) {
+        QVERIFY(link.connectNetwork(*at));
+        at->clear();
+        const QByteArray address = QByteArray::fromHex(QByteArray::number(at->address().toIPv4Address(), 16));
+        Bytes expected;
+        for (const QByteArray &m : sent) {
+            // Idle (the pushing thread sends), then a bulk message and a command behind it (the loop).
+            if (m == sent.first())
+                QTest::qWait(5);
+            QVERIFY(pushOutgoingQueue(m));
+            expected += datagramsOf(m, address);
+        }
+        QVERIFY(at->waitForDatagrams(expected.size()));
+        QTest::qWait(20); // nothing more follows
+        QCOMPARE(at->badHeaderCount(), 0);
+        QCOMPARE(at->datagrams().size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(at->datagrams().at(i).raw, expected.at(i));
+    }
 }
 
 void TestLinkLoop::theLoopSendsItself_data()
