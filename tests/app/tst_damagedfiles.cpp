@@ -66,8 +66,23 @@ private slots:
     void settingsFileIsOwnerOnlyFromItsCreation();
 
 private:
+    // The good program folder in root, its settings file with key set to value; that file's path
+    // (empty when a file could not be written).
+    QString writeGoodFolder(const TempProgramRoot &root, const QString &key, const QString &value) const;
+
     QMap<QString, QByteArray> good; // a whole program folder written by the program
 };
+
+QString tst_DamagedFiles::writeGoodFolder(const TempProgramRoot &root, const QString &key, const QString &value) const
+{
+    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
+        if (!root.write(it.key(), it.value()))
+            return QString();
+    const QString ini = root.filePath(QStringLiteral("Document/config.ini"));
+    QSettings s(ini, QSettings::IniFormat);
+    s.setValue(key, value);
+    return ini;
+}
 
 void tst_DamagedFiles::initTestCase()
 {
@@ -223,13 +238,8 @@ void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold()
     QFETCH(QString, told);
 
     TempProgramRoot root;
-    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
-        QVERIFY(root.write(it.key(), it.value()));
-    const QString ini = root.filePath(QStringLiteral("Document/config.ini"));
-    {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue(key, value);
-    }
+    const QString ini = writeGoodFolder(root, key, value);
+    QVERIFY(!ini.isEmpty());
     makeReadableByAll(ini);
     QFile original(ini);
     QVERIFY(original.open(QIODevice::ReadOnly));
@@ -294,13 +304,8 @@ void tst_DamagedFiles::usableNumbersAreKept()
     QFETCH(QString, key);
     QFETCH(QString, value);
     TempProgramRoot root;
-    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
-        QVERIFY(root.write(it.key(), it.value()));
-    const QString ini = root.filePath(QStringLiteral("Document/config.ini"));
-    {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue(key, value);
-    }
+    const QString ini = writeGoodFolder(root, key, value);
+    QVERIFY(!ini.isEmpty());
     {
         DrivenWindow driven(QStringLiteral("login=user:"));
         DialogWatch watch;
