@@ -286,10 +286,13 @@ void Appproject::showEvent(QShowEvent *event)
         // taken by another program is told, over the window once it is up, and the link stays
         // down.
         QTimer::singleShot(0, this, [this, startLink] {
-            if (linkSocketReady())
+            if (linkSocketReady()) {
                 startLink();
-            else
+            } else {
+                // Chosen at the login, and down.
+                linkChosen = true;
                 Commandlayer::setLinkState(LinkDisconnected);
+            }
         });
         break;
     case LinkSerialPort:

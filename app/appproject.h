@@ -577,6 +577,12 @@ private:
     bool linkConfirmPending = false;
     // Set once the operator chose a link; until then (demo, tests) the canvas works locally.
     bool linkChosen = false;
+    // The chosen link is down while this client controls the processor: what only the
+    // processor can carry out (windows, scenes, sources) would be lost.
+    bool chosenLinkDown() const;
+    // True when the processor can take the operator's action; false, once the operator was
+    // told, while the chosen link is down. `where` names the action in the log.
+    bool processorActionAllowed(const char *where);
     QThread pumpHostThread;
     RsCreateThread *replyPump = nullptr;
     QThread socketThread;

@@ -8,6 +8,7 @@
 #include "link/rsmachinethread.h"
 #include "model/globals.h"
 #include "wall/workarea.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/yzk_msgbox.h"
 #include "widgets/yzkwaiting.h"
 
@@ -37,6 +38,20 @@ constexpr int kDelayReleaseTicks = 70;
 const QString kPlaceholder = QStringLiteral("<blank,cmd>");
 
 } // namespace
+
+bool Appproject::chosenLinkDown() const
+{
+    return Globals::appCtrlType && linkChosen && Commandlayer::getLinkState() == LinkDisconnected;
+}
+
+bool Appproject::processorActionAllowed(const char *where)
+{
+    if (!chosenLinkDown())
+        return true;
+    qCWarning(lcApp).noquote() << LOG_WHERE(where) << "no link, action refused";
+    LinkRefusal::show();
+    return false;
+}
 
 void Appproject::showNotice(const QString &title, const QString &text)
 {
@@ -110,6 +125,8 @@ bool Appproject::linkSocketReady()
 
 void Appproject::on_btnNetwork_clicked()
 {
+    // Chosen, whether or not it comes up.
+    linkChosen = true;
     const QString card = Globals::getNetCard();
     if (!card.isEmpty()) {
         const QString device = Commandlayer::getNetworkInfo().ip;
@@ -129,7 +146,6 @@ void Appproject::on_btnNetwork_clicked()
     }
     if (!linkSocketReady())
         return;
-    linkChosen = true;
     Commandlayer::setLinkState(LinkNetwork);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);

@@ -45,6 +45,9 @@ void Appproject::on_btnModePolling_clicked()
                                  QMessageBox::Ok);
         return;
     }
+    // The cycle recalls a wall's scenes on the processor.
+    if (workState < Globals::spliceNumber && !processorActionAllowed("Appproject::on_btnModePolling_clicked"))
+        return;
     auto *dialog = new CFGCirculatingModel;
     connect(dialog, &CFGCirculatingModel::sigCirculatingMode, this, &Appproject::slotCirculatingMode);
     dialog->setStyleSheet(Globals::getStyleSheet());
@@ -73,6 +76,9 @@ void Appproject::slotCirculatingMode(int number)
     } else if (workState == n + 1) {
         if (matrixModel)
             matrixModel->loadMatrixMode(number);
+    } else if (chosenLinkDown()) {
+        // Refused when the cycle started; a link lost since only pauses it.
+        qCWarning(lcApp) << LOG_WHERE("Appproject::slotCirculatingMode") << "no link, scene" << number << "not recalled";
     } else {
         workArea->loadMode(number);
         recallBoundMatrixScene(number);
@@ -86,6 +92,7 @@ void Appproject::on_btnModifyMode_clicked()
         return;
     }
     auto *dialog = new CFGModifyMode;
+    dialog->processorGate = [this] { return processorActionAllowed("CFGModifyMode::on_btnClear_clicked"); };
     dialog->setStyleSheet(Globals::getStyleSheet());
     dialog->setModal(true);
     dialog->wallIndex = workState;

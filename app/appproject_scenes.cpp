@@ -169,6 +169,9 @@ void Appproject::on_btnSaveMode_clicked()
     const int n = Globals::spliceNumber;
     if (!mayOnWall(wall, &WallPermission::SaveMode))
         return;
+    // A wall's scenes are the processor's; a scene saved here alone is lost at the next sync.
+    if (wall < n && !processorActionAllowed("Appproject::on_btnSaveMode_clicked"))
+        return;
     int number = 1;
     if (wall < n && workArea)
         number = workArea->findModeIndex(1);
@@ -204,6 +207,8 @@ void Appproject::loadMode()
     const int wall = workState;
     const int n = Globals::spliceNumber;
     if (!mayOnWall(wall, &WallPermission::LoadMode))
+        return;
+    if (wall < n && !processorActionAllowed("Appproject::loadMode"))
         return;
     if (wall < n)
         showSplicePreview();
@@ -289,6 +294,8 @@ void Appproject::changeNameEvent()
     const int position = senderRowPart(1);
     if (position < 0)
         return;
+    if (wall < n && !processorActionAllowed("Appproject::changeNameEvent"))
+        return;
     SaveModeDialog dialog;
     dialog.setStyleSheet(Globals::getStyleSheet());
     dialog.setModal(true);
@@ -319,6 +326,8 @@ void Appproject::deleteMode()
     const int wall = workState;
     const int n = Globals::spliceNumber;
     if (!mayOnWall(wall, &WallPermission::DelMode))
+        return;
+    if (wall < n && !processorActionAllowed("Appproject::deleteMode"))
         return;
     if (YZK_MsgBox::ask(tr("Title"), tr("Content!"), QMessageBox::Yes | QMessageBox::Cancel,
                         QMessageBox::Yes)

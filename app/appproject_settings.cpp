@@ -61,7 +61,7 @@ void Appproject::loadConfigInfo()
 void Appproject::saveConfigInfo()
 {
     {
-        QSettings s(AppSettings::filePath(), QSettings::IniFormat);
+        QSettings s(AppSettings::filePathToWrite(), QSettings::IniFormat);
         s.setValue(QStringLiteral("/config/WorkState"), workState);
         s.setValue(QStringLiteral("/config/TreeState"), int(leftWidgetState));
         s.setValue(QStringLiteral("/config/btnDisconnect"), ui->btnDisconnect->isChecked());
@@ -76,7 +76,7 @@ void Appproject::saveConfigInfo()
         s.setValue(QStringLiteral("/config/Top"), g.top());
         s.setValue(QStringLiteral("/config/Left"), g.left());
     }
-    QSettings s(AppSettings::filePath(), QSettings::IniFormat);
+    QSettings s(AppSettings::filePathToWrite(), QSettings::IniFormat);
     s.setValue(QStringLiteral("/config/logoType"), Globals::logoType);
     s.setValue(QStringLiteral("/config/velThroughFog"), Globals::velThroughFog);
     s.setValue(QStringLiteral("/config/isScreenMark"), Globals::isScreenMark);
@@ -109,17 +109,17 @@ void Appproject::setComboLanguageInit()
     // Qt takes a completer only on an editable combo.
     if (ui->comboLanguage->isEditable())
         ui->comboLanguage->setCompleter(completer);
-    ui->comboLanguage->setCurrentIndex(Globals::languageIndex);
+    ui->comboLanguage->setCurrentIndex(AppSettings::languageOf(Globals::languageIndex));
 }
 
 void Appproject::on_comboLanguage_activated(int index)
 {
-    if (index == Globals::languageIndex)
+    if (index == AppSettings::languageOf(Globals::languageIndex))
         return;
     const int answer = YZK_MsgBox::ask(tr("Warning"), tr("Restart to complete the set! Now restart it?"),
                                        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer != 1) {
-        ui->comboLanguage->setCurrentIndex(Globals::languageIndex);
+        ui->comboLanguage->setCurrentIndex(AppSettings::languageOf(Globals::languageIndex));
         return;
     }
     thisSoftwareClose();

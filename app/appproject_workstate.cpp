@@ -74,6 +74,7 @@ void Appproject::setWorkSpaceInit()
     workArea->setSizePolicy(policy);
     gridOf(ui->workSpace)->addWidget(workArea, 0, 0, 5, 3);
     connect(workArea, &WorkArea::setMouseState, this, &Appproject::setMouseCursor);
+    workArea->setLinkDownTest([this] { return chosenLinkDown(); });
     connect(workArea, &WorkArea::sgn_WinPar, this, &Appproject::slot_defaultChIndex);
     connect(this, &Appproject::WorkAreaSizeInit, workArea, &WorkArea::setWorkAreaSizeInit);
     // The canvas names its screens by tool tip also while the main window is not the active one

@@ -28,7 +28,8 @@ void Appproject::clearSceneFlag()
 
 void Appproject::on_btnNewWindow_clicked()
 {
-    if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
+    if (!RightsGate::allowWall(workState, &WallPermission::NewWin)
+        || !processorActionAllowed("Appproject::on_btnNewWindow_clicked"))
         return;
     clearSceneFlag();
     workArea->setMy_SplitWinPar();
@@ -40,11 +41,8 @@ void Appproject::on_btnRefresh_clicked()
         return;
     // With the chosen link down the reset would be dropped: the canvas keeps what the
     // processor shows.
-    if (Globals::appCtrlType && linkChosen && Commandlayer::getLinkState() == LinkDisconnected) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::on_btnRefresh_clicked") << "no link, wall not cleared";
-        showNotice(tr("Primit"), tr("Communication disconnection"));
+    if (!processorActionAllowed("Appproject::on_btnRefresh_clicked"))
         return;
-    }
     clearSceneFlag();
     workArea->setCleanAllWin(true);
 }
@@ -72,6 +70,11 @@ void Appproject::on_btnStraightModel_clicked()
 {
     if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
+    if (!processorActionAllowed("Appproject::on_btnStraightModel_clicked")) {
+        // The click toggled the button; the display model is as it was.
+        ui->btnStraightModel->setChecked(!ui->btnOpenWinModel->isChecked());
+        return;
+    }
     clearSceneFlag();
     // The reset and the relaid windows only rebuild the canvas; the windows reach the processor
     // through setStraightModelWin once sending is back on.
@@ -87,6 +90,10 @@ void Appproject::on_btnStraightModel_clicked()
 
 void Appproject::on_btnOpenWinModel_clicked()
 {
+    if (!processorActionAllowed("Appproject::on_btnOpenWinModel_clicked")) {
+        ui->btnOpenWinModel->setChecked(!ui->btnStraightModel->isChecked());
+        return;
+    }
     ui->btnOpenWinModel->setChecked(true);
     ui->btnStraightModel->setChecked(false);
     workArea->setAllWinUnlock();

@@ -21,6 +21,11 @@ QString filePath()
     return ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
 }
 
+QString filePathToWrite()
+{
+    return SafeFile::ownerOnlySettings(filePath(), "AppSettings::filePathToWrite");
+}
+
 bool readBool(const QVariant &value, bool def)
 {
     if (!value.isValid())
@@ -53,20 +58,17 @@ struct IntRange
     int max;
 };
 
-// The numbers of the file and the values each may take. The wall count comes first: the wall
-// indexes are bounded by it.
+// The numbers of the file that the program cannot use outside a range, and that range. The wall
+// count comes first: the wall indexes are bounded by it. Other numbers have a meaning for every
+// value (a language past the list is Simplified Chinese, a logo type past it shows the plain
+// logo, a CBD source other than 0 is VGA) or are only kept (screenCtrl, CurPlayerMID).
 QList<IntRange> intRanges(int walls)
 {
     return {
         {"/config/spliceNumber", 1, 1, BackupFile::kMaxSpliceWalls},
         {"/config/currSWallIndex", 0, 0, walls - 1},
         {"/config/WorkState", 0, 0, walls + 1},
-        {"/config/Language", 2, 0, 2},
-        {"/config/logoType", 0, 0, 4},
-        {"/config/screenCtrl", 0, 0, 255},
         {"/config/userIndex", 2, 0, int(StateFiles::kMaxUsers) - 1},
-        {"/config/cbdSource", 0, 0, 1},
-        {"/config/CurPlayerMID", 0, 0, 255},
         {"/Preview/PreviewBoardNum", 1, 1, 2},
         {"/config/Left", 0, -kMaxWindowExtent, kMaxWindowExtent},
         {"/config/Top", 0, -kMaxWindowExtent, kMaxWindowExtent},
@@ -75,20 +77,23 @@ QList<IntRange> intRanges(int walls)
     };
 }
 
+int wallsIn(const QSettings &s)
+{
+    const int n = readInt(s.value(QStringLiteral("/config/spliceNumber")), 1);
+    return n >= 1 && n <= BackupFile::kMaxSpliceWalls ? n : 1;
+}
+
 } // namespace
 
-QStringList keepOutOfRange()
+QList<SafeFile::StandIn> keepOutOfRange()
 {
     const char *const where = "AppSettings::keepOutOfRange";
     if (!QFileInfo::exists(filePath()))
         return {};
-    QStringList bad;
+    QList<SafeFile::StandIn> bad;
     {
         QSettings s(filePath(), QSettings::IniFormat);
-        const QVariant count = s.value(QStringLiteral("/config/spliceNumber"));
-        const int n = readInt(count, 1);
-        const int walls = n >= 1 && n <= BackupFile::kMaxSpliceWalls ? n : 1;
-        for (const IntRange &r : intRanges(walls)) {
+        for (const IntRange &r : intRanges(wallsIn(s))) {
             const QVariant v = s.value(QLatin1String(r.key));
             if (!v.isValid())
                 continue;
@@ -96,20 +101,19 @@ QStringList keepOutOfRange()
             if (value < r.min || value > r.max) {
                 qCWarning(lcApp).noquote() << LOG_WHERE(where) << r.key << "=" << v.toString() << "outside"
                                            << r.min << ".." << r.max;
-                bad << QLatin1String(r.key);
+                bad.append({QLatin1String(r.key), v.toString(), QString::number(r.def)});
             }
         }
     }
     if (bad.isEmpty())
         return bad;
-    // Kept as it was and told once: the defaults are written over the bad values.
-    if (SafeFile::keepDamaged(filePath(), where).isEmpty())
+    // Kept as it was and told once, with what stands in: the defaults are written over the bad
+    // values.
+    if (SafeFile::keepDamaged(filePath(), where, bad).isEmpty())
         return bad;
     QSettings s(filePath(), QSettings::IniFormat);
-    for (const IntRange &r : intRanges(1)) {
-        if (bad.contains(QLatin1String(r.key)))
-            s.setValue(QLatin1String(r.key), r.def);
-    }
+    for (const SafeFile::StandIn &b : qAsConst(bad))
+        s.setValue(b.key, b.used.toInt());
     s.sync();
     return bad;
 }
@@ -123,7 +127,17 @@ void loadStartupSettings()
         SafeFile::ownerOnly(filePath(), "AppSettings::loadStartupSettings");
     QSettings s(filePath(), QSettings::IniFormat);
     auto b = [&s](const char *key, bool def) { return readBool(s.value(QLatin1String(key)), def); };
-    auto i = [&s](const char *key, int def) { return readInt(s.value(QLatin1String(key)), def); };
+    // A number the file could not be mended for (no copy could be kept) still gives way to the
+    // default.
+    const QList<IntRange> ranges = intRanges(wallsIn(s));
+    auto i = [&s, &ranges](const char *key, int def) {
+        const int value = readInt(s.value(QLatin1String(key)), def);
+        for (const IntRange &r : ranges) {
+            if (qstrcmp(r.key, key) == 0 && (value < r.min || value > r.max))
+                return r.def;
+        }
+        return value;
+    };
     auto t = [&s](const char *key) { return readText(s.value(QLatin1String(key)), QString()); };
 
     Globals::languageIndex = i("/config/Language", 2);
@@ -159,15 +173,20 @@ void clearLanguageChanged()
 
 void writeLanguageChange(int languageIndex)
 {
-    QSettings s(filePath(), QSettings::IniFormat);
+    QSettings s(filePathToWrite(), QSettings::IniFormat);
     s.setValue(QStringLiteral("/config/Language"), languageIndex);
     s.setValue(QStringLiteral("/config/LChanged"), true);
+}
+
+int languageOf(int languageIndex)
+{
+    return languageIndex == 1 || languageIndex == 2 ? languageIndex : 0;
 }
 
 Catalogues cataloguesFor(int languageIndex)
 {
     const QString dir = QStringLiteral(":/Translation/Translation/");
-    switch (languageIndex) {
+    switch (languageOf(languageIndex)) {
     case 1:
         return {dir + QStringLiteral("Traditional.qm"), dir + QStringLiteral("qt_zh_TW.qm")};
     case 2:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/safefile.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,6 +14,8 @@ class QTranslator;
 namespace AppSettings {
 
 QString filePath();
+// The same, for a write: a missing file is first created owner-only, as it holds passwords.
+QString filePathToWrite();
 
 // Values are text in the file. A boolean is false for "", "0" and "false" in any case and true
 // for any other text; an integer that is not a number reads as 0. A missing key gives `def`.
@@ -22,10 +26,11 @@ QString readText(const QVariant &value, const QString &def);
 // Window coordinates and sizes beyond this are not a screen's.
 constexpr int kMaxWindowExtent = 65535;
 
-// A file with a number outside its range (a wall count of 2147483647, a wall index past the
-// walls) is kept beside itself as damaged, to be told to the operator, and the defaults are
-// written in place of those numbers. The keys that were out of range.
-QStringList keepOutOfRange();
+// A file with a number the program cannot use (a wall count of 2147483647, a wall index past
+// the walls) is kept beside itself as damaged, to be told to the operator with the values that
+// stand in, and the defaults are written in place of those numbers. Those numbers, as found,
+// and their defaults.
+QList<SafeFile::StandIn> keepOutOfRange();
 
 // Reads the start-up keys into the store, in the order the file documents them; numbers out of
 // range are mended first (keepOutOfRange).
@@ -43,8 +48,12 @@ struct Catalogues
     QString program; // the program's own texts
     QString qt;      // Qt's texts
 };
-// 0 Simplified Chinese, 1 Traditional Chinese, 2 English; any other value Simplified Chinese.
-// English has no Qt catalogue: Qt's own texts are English already.
+// The language a stored index stands for: 0 Simplified Chinese, 1 Traditional Chinese,
+// 2 English; any other value Simplified Chinese (0).
+int languageOf(int languageIndex);
+
+// The catalogues of languageOf(languageIndex). English has no Qt catalogue: Qt's own texts are
+// English already.
 Catalogues cataloguesFor(int languageIndex);
 
 // Loads the catalogues of a language into the two translators and installs them in the

@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "model/safefile.h"
 #include "widgets/logcategory.h"
 #include "widgets/yzk_msgbox.h"
 #include "ui_cfgsoftfunction.h"
@@ -21,7 +22,8 @@ namespace {
 // Each write opens the file and closes it again, so nothing is lost should the program end.
 void writeSetting(const char *file, const QString &key, const QVariant &value)
 {
-    QSettings settings(ProgramRoot::filePath(QLatin1String(file)), QSettings::IniFormat);
+    QSettings settings(SafeFile::ownerOnlySettings(ProgramRoot::filePath(QLatin1String(file)), "CFGSoftFunction"),
+                       QSettings::IniFormat);
     settings.setValue(key, value);
 }
 

@@ -30,26 +30,25 @@ int main(int argc, char *argv[])
     TestDrive::installFromEnvironment();
     QApplication::setApplicationDisplayName(QString());
 
-    ProgramRoot::enter();
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
-
-    // Read before the single-instance check, so that its notice speaks the settings' language
-    // in the program's skin.
-    AppSettings::loadStartupSettings();
-    QTranslator programTranslator;
-    QTranslator qtTranslator;
-    AppSettings::installCatalogues(Globals::languageIndex, programTranslator, qtTranslator);
-    const QString styleSheet = Globals::getStyleSheet();
-
     if (app.isRunning()) {
+        // Before anything reads or writes the program folder: a second start touches no file.
+        // No settings are read, so no catalogue is installed and the notice reads as written.
         auto *box = new YZK_MsgBox;
-        box->setStyleSheet(styleSheet);
         box->setMsgBoxInfo(QObject::tr("Warning:"), QObject::tr("The program is running!"),
                            QMessageBox::Yes, -1);
         box->exec();
         delete box;
         return 0;
     }
+
+    ProgramRoot::enter();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
+
+    AppSettings::loadStartupSettings();
+    QTranslator programTranslator;
+    QTranslator qtTranslator;
+    AppSettings::installCatalogues(Globals::languageIndex, programTranslator, qtTranslator);
+    const QString styleSheet = Globals::getStyleSheet();
 
     AppSettings::clearLanguageChanged();
     qCDebug(lcApp) << "main" << "longuage index:" << Globals::languageIndex;

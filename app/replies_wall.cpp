@@ -112,7 +112,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     static int storedCount = -1;
     const QString file = AppSettings::filePath();
     if (n != storedCount || n != oldCount || file != storedIn) {
-        QSettings settings(file, QSettings::IniFormat);
+        QSettings settings(AppSettings::filePathToWrite(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("/config/spliceNumber"), n);
         storedIn = file;
         storedCount = n;

@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "model/programroot.h"
+#include "model/safefile.h"
 #include "model/rights.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -224,7 +225,9 @@ void CFGThroughFog::on_pushPower_clicked(bool)
     baudRate = ui->cmbSerialBaud->currentText().toInt();
     if (SerialLine::open(*port, portName, baudRate)) {
         showConnected(true);
-        QSettings s(ProgramRoot::filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        QSettings s(SafeFile::ownerOnlySettings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")),
+                                                "CFGThroughFog"),
+                    QSettings::IniFormat);
         s.setValue(QLatin1String(kPortKey), portName);
         s.setValue(QLatin1String(kBaudKey), QString::number(baudRate));
         return;

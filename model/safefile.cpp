@@ -132,7 +132,7 @@ QByteArray readAllOf(const QString &path, bool *ok)
 
 } // namespace
 
-QString keepDamaged(const QString &path, const char *where)
+QString keepDamaged(const QString &path, const char *where, const QList<StandIn> &standIns)
 {
     const QFileInfo info(path);
     bool ok = false;
@@ -147,7 +147,8 @@ QString keepDamaged(const QString &path, const char *where)
     for (const QFileInfo &copy : earlier) {
         bool read = false;
         if (copy.size() == bytes.size() && readAllOf(copy.filePath(), &read) == bytes && read) {
-            noteDamaged({info.filePath(), copy.filePath()});
+            ownerOnly(copy.filePath(), where);
+            noteDamaged({info.filePath(), copy.filePath(), standIns});
             return copy.filePath();
         }
     }
@@ -155,13 +156,14 @@ QString keepDamaged(const QString &path, const char *where)
     QString copyPath = info.dir().filePath(prefix + stamp);
     for (int n = 2; QFileInfo::exists(copyPath); ++n)
         copyPath = info.dir().filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
-    if (!QFile::copy(path, copyPath)) {
+    // Written anew rather than copied: a copy would take the file's mode.
+    if (!writeBytes(copyPath, bytes, QIODevice::NotOpen, where, QStringLiteral("Cannot open file for writing: "))) {
         qCWarning(lcModel).noquote() << LOG_WHERE(where) << "could not keep a copy of the damaged file" << path
                              << "as" << copyPath;
         return QString();
     }
     qCWarning(lcModel).noquote() << LOG_WHERE(where) << "damaged file kept as" << copyPath;
-    noteDamaged({info.filePath(), copyPath});
+    noteDamaged({info.filePath(), copyPath, standIns});
     return copyPath;
 }
 
@@ -300,6 +302,23 @@ bool ownerOnly(const QString &path, const char *where)
         return true;
     qCWarning(lcModel).noquote() << LOG_WHERE(where) << "cannot make the file owner-only:" << path;
     return false;
+}
+
+QString ownerOnlySettings(const QString &path, const char *where)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    // The mode is set before the settings write anything into the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "cannot create the settings file" << path << ":"
+                             << file.errorString();
+        return path;
+    }
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qCWarning(lcModel).noquote() << LOG_WHERE(where) << "cannot make the file owner-only:" << path;
+    return path;
 }
 
 bool writeText(const QString &path, const QString &text, const char *where)

@@ -51,17 +51,28 @@ ReadResult readStream(const QString &path, const std::function<void(QDataStream 
                       const char *where, const QString &openFailText,
                       Trailing trailing = Trailing::Refuse, OnDamage onDamage = OnDamage::Keep);
 
-// A state file that is present but could not be read, and the copy kept of it.
+// A value of a settings file that could not be used, as found, and the value put in its place.
+struct StandIn
+{
+    QString key;
+    QString found;
+    QString used;
+};
+
+// A state file that is present but could not be read, and the copy kept of it. A settings file
+// that was read with some values replaced names them.
 struct DamagedFile
 {
     QString path;
     QString copy;
+    QList<StandIn> standIns;
 };
 
-// Copies a damaged file to "<path>.damaged-<yyyyMMdd-HHmmss>" beside it, unless a copy with the
-// same bytes is already there, and notes it for the operator. The copy's path; empty when no
-// copy could be made (logged).
-QString keepDamaged(const QString &path, const char *where);
+// Copies a damaged file to "<path>.damaged-<yyyyMMdd-HHmmss>" beside it, owner-only whatever the
+// file's own mode (it may hold passwords), unless a copy with the same bytes is already there,
+// and notes it for the operator with the values that stand in for its own. The copy's path;
+// empty when no copy could be made (logged).
+QString keepDamaged(const QString &path, const char *where, const QList<StandIn> &standIns = {});
 
 // The damaged files noted since the last call (all, or those of `path`), each once: a copy
 // taken here is not noted again. The main window tells the operator.
@@ -76,6 +87,11 @@ bool keepDamagedIni(const QString &path, const char *where);
 // A file that holds credentials: readable and writable by its owner only. False (logged) when
 // the permissions could not be set.
 bool ownerOnly(const QString &path, const char *where);
+
+// A settings file about to be written through QSettings, which keeps the mode of a file it
+// rewrites but makes a new one readable by everybody: a missing file is created here, empty and
+// owner-only (and its folder). Returns the path, to open the settings on.
+QString ownerOnlySettings(const QString &path, const char *where);
 
 // Text files: written whole through QSaveFile as UTF-8.
 bool writeText(const QString &path, const QString &text, const char *where);

@@ -4,6 +4,7 @@
 #include "model/logcategory.h"
 #include "model/logwhere.h"
 #include "model/programroot.h"
+#include "model/safefile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -386,6 +387,7 @@ ScreenCtrlFile::CreateResult Globals::createScreenCtrlInfoFile()
                                  << "; it stays in place";
             return result;
         }
+        SafeFile::ownerOnly(kept, where);
         qWarning().noquote() << LOG_WHERE(where) << "unreadable file kept as" << kept;
         result.keptPath = kept;
         break;

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "model/programroot.h"
+#include "model/safefile.h"
 
 #include "ui_cfgscncharset.h"
 
@@ -159,7 +160,7 @@ void CFGScnCharSet::setOutput(int mask)
     QRadioButton *buttons[] = {ui->rbtnOutput1, ui->rbtnOutput2, ui->rbtnOutput3, ui->rbtnOutput4};
     for (int i = 0; i < 4; ++i)
         buttons[i]->setChecked((1 << i) == mask);
-    QSettings(settingsPath(), QSettings::IniFormat).setValue(QLatin1String(kOutputKey), mask);
+    QSettings(SafeFile::ownerOnlySettings(settingsPath(), "CFGScnCharset"), QSettings::IniFormat).setValue(QLatin1String(kOutputKey), mask);
 }
 
 void CFGScnCharSet::showEvent(QShowEvent *event)

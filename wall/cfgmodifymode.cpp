@@ -228,6 +228,8 @@ void CFGModifyMode::on_btnClear_clicked()
         RightsGate::showRefusal();
         return;
     }
+    if (processorGate && !processorGate())
+        return;
     if (!confirmed(tr("Note: After emptying scene modes, all modes will be lost!")))
         return;
     for (const ModeInfo &scene : qAsConst(*list))

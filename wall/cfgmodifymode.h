@@ -7,6 +7,8 @@
 #include <QList>
 #include <QModelIndex>
 
+#include <functional>
+
 namespace Ui {
 class CFGModifyMode;
 }
@@ -26,6 +28,8 @@ public:
     static QString filePath();
 
     int wallIndex = 0;
+    // Asked before the processor's scenes are deleted: false (the operator told) without a link.
+    std::function<bool()> processorGate;
 
     QList<QList<ModeInfo>> modeLists() const { return wallModeList; }
     int selectedScene() const { return selectedNumber; }

@@ -5,6 +5,7 @@
 #include "wall/workwin.h"
 #include "wall/workwingroup.h"
 #include "wall/workwinstyle.h"
+#include "widgets/linkrefusal.h"
 
 #include "ui_workarea.h"
 #include "wall/logcategory.h"
@@ -102,6 +103,15 @@ void WorkArea::createGroupPool()
         connect(group, &WorkWinGroup::sigSetWindowGroupClose, this, &WorkArea::slotSetWindowGroupClose,
                 Qt::DirectConnection);
     }
+}
+
+bool WorkArea::allowsProcessorAction() const
+{
+    if (!linkDown())
+        return true;
+    qCWarning(lcWall).noquote() << LOG_WHERE("WorkArea::allowsProcessorAction") << "no link, action refused";
+    LinkRefusal::show();
+    return false;
 }
 
 void WorkArea::slotSetWorkWinRecreate()

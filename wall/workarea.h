@@ -129,6 +129,14 @@ public:
     // `send` (group members always send theirs).
     void setSplitWinInfo(const Reply::WinData &win, int send = 0);
 
+    // Whether the chosen link to the processor is down, as the main window knows it (unset:
+    // never). An operator's action that only the processor can carry out is then refused.
+    void setLinkDownTest(std::function<bool()> test) { linkDownTest = std::move(test); }
+    bool linkDown() const { return linkDownTest && linkDownTest(); }
+    // True when the processor can take the operator's action; false, once the operator was
+    // told, while the link is down.
+    bool allowsProcessorAction() const;
+
     // The height of the main window's signal-preview area and an offset, kept for the canvas.
     void setScrollAreaHeight(int height, int offset);
 
@@ -302,4 +310,5 @@ private:
     QList<QList<ModeInfo>> wallmodelist;
     int scrollHeight = 0;
     int scrollOffset = 0;
+    std::function<bool()> linkDownTest;
 };

@@ -173,6 +173,8 @@ void WorkArea::dropEvent(QDropEvent *event)
         WallRights::showRefusal("WorkArea");
         return;
     }
+    if (!allowsProcessorAction())
+        return;
     const QStringList fields = event->mimeData()->text().split(QLatin1Char('_'));
     const int channel = fields.value(0).toInt();
     const int second = fields.value(1).toInt();

@@ -284,5 +284,7 @@ void WorkArea::bandRelease(const QPoint &, Qt::MouseButton button)
         WallRights::showRefusal("WorkArea");
         return;
     }
+    if (!allowsProcessorAction())
+        return;
     setMy_WinPar(request, true);
 }

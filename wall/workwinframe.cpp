@@ -136,6 +136,14 @@ bool WorkWinFrame::hasRight(bool WallPermission::*right) const
     return WallRights::has(winWallIndex, right);
 }
 
+bool WorkWinFrame::linkAllows(bool tell) const
+{
+    const WorkArea *c = canvas();
+    if (!c)
+        return true;
+    return tell ? c->allowsProcessorAction() : !c->linkDown();
+}
+
 void WorkWinFrame::setWindowInfoInit()
 {
     windowInfo = WindowInfo();

@@ -215,6 +215,10 @@ protected:
     QRect canvasWallRect() const;
     QSize canvasWallSize() const;
     bool hasRight(bool WallPermission::*right) const;
+    // Whether the processor can take an operator's action on the window now: while the chosen
+    // link is down it cannot, and the operator is told unless `tell` is false (a later event
+    // of a gesture already refused).
+    bool linkAllows(bool tell = true) const;
     void applyGeometryFromWall();
     // Sets the name's size for the label as laid out; whether it changed.
     bool fitInputNameFont();

@@ -60,7 +60,7 @@ void WorkWinFrame::groupSetTopChange()
 
 void WorkWinFrame::on_winTop_clicked()
 {
-    if (!hasRight(&WallPermission::MoveWin))
+    if (!hasRight(&WallPermission::MoveWin) || !linkAllows())
         return;
     setTopChange();
 }
@@ -75,14 +75,14 @@ void WorkWinFrame::setBottomChange()
 
 void WorkWinFrame::on_winBottom_clicked()
 {
-    if (!hasRight(&WallPermission::MoveWin))
+    if (!hasRight(&WallPermission::MoveWin) || !linkAllows())
         return;
     setBottomChange();
 }
 
 void WorkWinFrame::on_winMaximum_clicked()
 {
-    if (hasRight(&WallPermission::MoveWin) && !windowInfo.lock && !windowInfo.winFlagC) {
+    if (hasRight(&WallPermission::MoveWin) && !windowInfo.lock && !windowInfo.winFlagC && linkAllows()) {
         windowInfo.rectB = windowInfo.winRect;
         windowInfo.winRect = QRect(QPoint(0, 0), canvasWallSize());
         placeOnTopAndSend();
@@ -146,6 +146,8 @@ void WorkWinFrame::setCloseChange()
         WallRights::showRefusal(metaObject()->className());
         return;
     }
+    if (!linkAllows())
+        return;
     closeWindow();
 }
 
@@ -231,6 +233,11 @@ void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
         WallRights::showRefusal(metaObject()->className());
         return;
     }
+    // Lock and PreView stay with the window's record; every other item is the processor's
+    // (closing asks for its link itself, after its right).
+    const bool local = item == WindowMenu::Lock || item == WindowMenu::PreView || item == WindowMenu::Close;
+    if (!local && !linkAllows())
+        return;
     switch (item) {
     case WindowMenu::Top:
         setTopChange();

@@ -215,6 +215,8 @@ void WorkWinFrame::setOutputWindowGroup()
                              << "no group code in" << name;
         return;
     }
+    if (!linkAllows())
+        return;
     isGroup = true;
     emit sgnSetOutputWindowGroup(windowInfo, code);
 }

@@ -56,7 +56,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         WallRights::showRefusal(metaObject()->className());
         return;
     }
-    if (windowInfo.cbdState)
+    if (windowInfo.cbdState || !linkAllows())
         return;
     const QMimeData *data = event->mimeData();
     const QString text = data->text();

@@ -36,6 +36,11 @@ void WorkWinFrame::mousePressEvent(QMouseEvent *event)
             // a rubber band over it.
             emit parentMousePressEvent(event);
         } else {
+            // Raising, moving and resizing are the processor's: nothing starts without a link.
+            if (!linkAllows()) {
+                event->accept();
+                return;
+            }
             pressOffset = event->globalPos() - pos();
             setTopChange();
         }
@@ -92,13 +97,17 @@ void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
         emit parentMouseReleaseEvent(event);
     else
         setCursor(Qt::ArrowCursor);
-    singleClickTimer.start(singleClickDelayMs);
+    if (linkAllows(false))
+        singleClickTimer.start(singleClickDelayMs);
     isPressed = false;
     rightMenuTimer.stop();
 }
 
 void WorkWinFrame::handleSingleClick()
 {
+    singleClickTimer.stop();
+    if (!linkAllows(false))
+        return;
     setWorkWinLayout();
     AdjustCoordinate();
     setWorkWinLayout();
@@ -117,7 +126,7 @@ void WorkWinFrame::AdjustCoordinate()
 
 void WorkWinFrame::mouseDoubleClickEvent(QMouseEvent *)
 {
-    if (!hasRight(&WallPermission::MoveWin) || isGroup || windowInfo.lock)
+    if (!hasRight(&WallPermission::MoveWin) || isGroup || windowInfo.lock || !linkAllows(false))
         return;
     WorkArea *c = canvas();
     const QRect enlarged = WindowGeometry::halfScreenRect(

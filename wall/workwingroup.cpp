@@ -79,6 +79,14 @@ bool WorkWinGroup::hasRight(bool WallPermission::*right)
     return WallRights::has(currSWallIndex, right);
 }
 
+bool WorkWinGroup::linkAllows(bool tell) const
+{
+    const WorkArea *c = canvas();
+    if (!c)
+        return true;
+    return tell ? c->allowsProcessorAction() : !c->linkDown();
+}
+
 void WorkWinGroup::showRefusal() const
 {
     WallRights::showRefusal(kContext);
@@ -171,6 +179,9 @@ void WorkWinGroup::mousePressEvent(QMouseEvent *event)
     // Moving and resizing a group are refused without a word, as for a single window.
     if (!hasRight(&WallPermission::MoveWin) || event->button() != Qt::LeftButton)
         return;
+    event->accept();
+    if (!linkAllows(true))
+        return;
     pressOffset = event->globalPos() - pos();
     emit sigSetTopChange(winIdList);
     isPressed = true;
@@ -220,7 +231,7 @@ void WorkWinGroup::changeSize(QPoint mouseLocation, MouseLocationStyle mouseStyl
 
 void WorkWinGroup::mouseReleaseEvent(QMouseEvent *)
 {
-    if (!hasRight(&WallPermission::MoveWin))
+    if (!hasRight(&WallPermission::MoveWin) || !linkAllows(false))
         return;
     isPressed = false;
     if (isResized) {
@@ -238,7 +249,7 @@ void WorkWinGroup::mouseReleaseEvent(QMouseEvent *)
 
 void WorkWinGroup::mouseDoubleClickEvent(QMouseEvent *)
 {
-    if (!hasRight(&WallPermission::MoveWin))
+    if (!hasRight(&WallPermission::MoveWin) || !linkAllows(false))
         return;
     const QRect widened = getHalfScreenRect(winGroupRect);
     if (!isGroupMax) {
@@ -269,6 +280,8 @@ void WorkWinGroup::removeOutputWindowGroup()
         showRefusal();
         return;
     }
+    if (!linkAllows(true))
+        return;
     emit sigSetWindowGroupClose(winIdList);
     closeWindowGroup();
 }
@@ -279,6 +292,8 @@ void WorkWinGroup::setPositionChange()
         showRefusal();
         return;
     }
+    if (!linkAllows(true))
+        return;
     const std::optional<QRect> asked = CFGWinLocation::ask(winGroupRect);
     if (!asked)
         return;
@@ -328,6 +343,8 @@ void WorkWinGroup::dropEvent(QDropEvent *event)
         showRefusal();
         return;
     }
+    if (!linkAllows(true))
+        return;
     const QString text = data->text();
     const std::optional<QList<int>> inputs = GroupDropText::inputs(text, winIdList.size());
     if (!inputs) {

@@ -83,6 +83,8 @@ private:
     // Whether the current user holds `right` on the current wall.
     static bool hasRight(bool WallPermission::*right);
     void showRefusal() const;
+    // As for a single window: false while the chosen link is down, told when `tell`.
+    bool linkAllows(bool tell) const;
 
     Ui::WorkWinGroup *ui = nullptr;
 

@@ -27,9 +27,23 @@ bool tell()
         return false;
     // The main window's texts, so that its catalogue entries serve every caller.
     QStringList lines;
-    for (const SafeFile::DamagedFile &f : damaged)
-        lines << QCoreApplication::translate("Appproject", "The file %1 could not be read; it is kept as %2.")
-                     .arg(QDir::toNativeSeparators(f.path), QDir::toNativeSeparators(f.copy));
+    for (const SafeFile::DamagedFile &f : damaged) {
+        const QString path = QDir::toNativeSeparators(f.path);
+        const QString copy = QDir::toNativeSeparators(f.copy);
+        if (f.standIns.isEmpty()) {
+            lines << QCoreApplication::translate("Appproject", "The file %1 could not be read; it is kept as %2.")
+                         .arg(path, copy);
+            continue;
+        }
+        // A settings file that was read: which of its values could not be used, and what is used.
+        lines << QCoreApplication::translate("Appproject",
+                                             "Settings in the file %1 are out of range; the file as it was is kept "
+                                             "as %2. In their place:")
+                     .arg(path, copy);
+        for (const SafeFile::StandIn &s : f.standIns)
+            lines << QCoreApplication::translate("Appproject", "%1: %2 is replaced by %3.")
+                         .arg(s.key, s.found.isEmpty() ? QStringLiteral("\"\"") : s.found, s.used);
+    }
     // A window of its own, as the program's other notices.
     YZK_MsgBox box;
     box.setMsgBoxInfo(QCoreApplication::translate("Appproject", "Tips"), lines.join(QLatin1Char('\n')),

@@ -7,6 +7,7 @@
 #include "model/constants.h"
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "model/safefile.h"
 #include "model/rights.h"
 #include "overlay/cfgcbdconfig.h"
 #include "widgets/rightsgate.h"
@@ -159,7 +160,9 @@ void CFGOutputConfig::on_pbtnSetting_clicked()
 
     Globals::spliceNumber = n;
     {
-        QSettings settings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        QSettings settings(SafeFile::ownerOnlySettings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")),
+                                                       "CFGOutputConfig::on_pbtnSetting_clicked"),
+                           QSettings::IniFormat);
         settings.setValue(QStringLiteral("/config/spliceNumber"), n);
     }
     Globals::setGlobalsInfoInit(true, true);

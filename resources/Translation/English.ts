@@ -656,6 +656,14 @@
         <translation>The file %1 could not be read; it is kept as %2.</translation>
     </message>
     <message>
+        <source>Settings in the file %1 are out of range; the file as it was is kept as %2. In their place:</source>
+        <translation>Settings in the file %1 are out of range; the file as it was is kept as %2. In their place:</translation>
+    </message>
+    <message>
+        <source>%1: %2 is replaced by %3.</source>
+        <translation>%1: %2 is replaced by %3.</translation>
+    </message>
+    <message>
         <source>Not imported to the machine, as they hold no data read from a processor: %1</source>
         <translation>Not imported to the machine, as they hold no data read from a processor: %1</translation>
     </message>

@@ -656,6 +656,14 @@
         <translation>无法读取文件 %1；已将其保留为 %2。</translation>
     </message>
     <message>
+        <source>Settings in the file %1 are out of range; the file as it was is kept as %2. In their place:</source>
+        <translation>文件 %1 中有超出范围的设置；原文件已保留为 %2。改用以下值：</translation>
+    </message>
+    <message>
+        <source>%1: %2 is replaced by %3.</source>
+        <translation>%1：%2 改为 %3。</translation>
+    </message>
+    <message>
         <source>Not imported to the machine, as they hold no data read from a processor: %1</source>
         <translation>以下拼接墙未导入设备，因为它们没有从设备读取的数据：%1</translation>
     </message>

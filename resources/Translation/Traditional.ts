@@ -656,6 +656,14 @@
         <translation>無法讀取檔案 %1；已將其保留為 %2。</translation>
     </message>
     <message>
+        <source>Settings in the file %1 are out of range; the file as it was is kept as %2. In their place:</source>
+        <translation>檔案 %1 中有超出範圍的設定；原檔案已保留為 %2。改用以下值：</translation>
+    </message>
+    <message>
+        <source>%1: %2 is replaced by %3.</source>
+        <translation>%1：%2 改為 %3。</translation>
+    </message>
+    <message>
         <source>Not imported to the machine, as they hold no data read from a processor: %1</source>
         <translation>以下拼接牆未匯入設備，因為它們沒有從設備讀取的資料：%1</translation>
     </message>

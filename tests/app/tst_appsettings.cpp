@@ -98,8 +98,10 @@ void tst_AppSettings::storedValues_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariant>("value");
 
-    // A number outside its range gives the default (the file is kept as damaged).
-    QTest::newRow("language 7, no such language") << "/config/Language" << "7" << QVariant(2);
+    // A language past the list is read as it is (its catalogues are Simplified Chinese's); a
+    // number the program cannot use gives the default (the file is kept as damaged).
+    QTest::newRow("language 7, past the list") << "/config/Language" << "7" << QVariant(7);
+    QTest::newRow("logo past the list") << "/config/logoType" << "12" << QVariant(12);
     QTest::newRow("language not a number") << "/config/Language" << "en" << QVariant(0);
     QTest::newRow("bool true") << "/config/LChanged" << "true" << QVariant(true);
     QTest::newRow("bool TRUE") << "/config/isScreenMark" << "TRUE" << QVariant(true);
@@ -161,6 +163,11 @@ void tst_AppSettings::languageChange()
 {
     TempProgramRoot root;
     AppSettings::writeLanguageChange(1);
+    // The file it creates holds passwords later: owner-only from the start.
+    const QFileInfo ini(root.filePath(QStringLiteral("Document/config.ini")));
+    QVERIFY(ini.exists());
+    QCOMPARE(ini.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
     AppSettings::loadStartupSettings();
     QCOMPARE(Globals::languageIndex, 1);
     QCOMPARE(Globals::LChanged, true);

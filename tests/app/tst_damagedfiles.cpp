@@ -5,10 +5,12 @@
 
 #include "model/safefile.h"
 #include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
 #include "wall/workarea.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QMap>
 #include <QRandomGenerator>
@@ -20,6 +22,20 @@ namespace {
 
 // A colour no other record holds, to find its bytes in the configuration file.
 const QColor kMarkColour(0x12, 0x34, 0x56);
+
+// Nobody but the owner may read or write it.
+bool ownerOnly(const QString &path)
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    return QFileInfo::exists(path) && (QFileInfo(path).permissions() & others) == QFile::Permissions();
+}
+
+// Readable by all, as a file copied in or made under a common umask.
+void makeReadableByAll(const QString &path)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
 
 QMap<QString, QByteArray> filesOf(const QString &folder)
 {
@@ -45,10 +61,28 @@ private slots:
     void missingFilesStaySilent();
     void outOfRangeSettingsAreKeptAndTold_data();
     void outOfRangeSettingsAreKeptAndTold();
+    void usableNumbersAreKept_data();
+    void usableNumbersAreKept();
+    void settingsFileIsOwnerOnlyFromItsCreation();
 
 private:
+    // The good program folder in root, its settings file with key set to value; that file's path
+    // (empty when a file could not be written).
+    QString writeGoodFolder(const TempProgramRoot &root, const QString &key, const QString &value) const;
+
     QMap<QString, QByteArray> good; // a whole program folder written by the program
 };
+
+QString tst_DamagedFiles::writeGoodFolder(const TempProgramRoot &root, const QString &key, const QString &value) const
+{
+    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
+        if (!root.write(it.key(), it.value()))
+            return QString();
+    const QString ini = root.filePath(QStringLiteral("Document/config.ini"));
+    QSettings s(ini, QSettings::IniFormat);
+    s.setValue(key, value);
+    return ini;
+}
 
 void tst_DamagedFiles::initTestCase()
 {
@@ -118,6 +152,7 @@ void tst_DamagedFiles::damagedFileIsKeptAndTold()
     for (auto it = good.constBegin(); it != good.constEnd(); ++it)
         QVERIFY(root.write(it.key(), it.value()));
     QVERIFY(root.write(file, bytes));
+    makeReadableByAll(root.filePath(file));
 
     DrivenWindow driven(QStringLiteral("login=user:"));
     DialogWatch watch;
@@ -134,6 +169,8 @@ void tst_DamagedFiles::damagedFileIsKeptAndTold()
     QFile kept(copy);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), bytes);
+    // The copy may hold passwords, whatever the damaged file's own mode.
+    QVERIFY(ownerOnly(copy));
 
     // The operator is told which file and where its copy is, once.
     const QString message = watch.messages.first();
@@ -173,16 +210,22 @@ void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("stored"); // what the file holds afterwards: the key's default
+    QTest::addColumn<QString>("told"); // the line of the notice that names it
 
-    QTest::newRow("wall count past every bound") << "config/spliceNumber" << "2147483647" << 1;
-    QTest::newRow("no walls") << "config/spliceNumber" << "0" << 1;
-    QTest::newRow("wall count not a number") << "config/spliceNumber" << "many" << 1;
-    QTest::newRow("current wall past the walls") << "config/currSWallIndex" << "9" << 0;
-    QTest::newRow("work state negative") << "config/WorkState" << "-3" << 0;
-    QTest::newRow("language unknown") << "config/Language" << "7" << 2;
-    QTest::newRow("user index past the accounts") << "config/userIndex" << "99999" << 2;
-    QTest::newRow("window of no width") << "config/Width" << "0" << -1; // the window's own at close
-    QTest::newRow("preview boards") << "Preview/PreviewBoardNum" << "-1" << 1;
+    QTest::newRow("wall count past every bound") << "config/spliceNumber" << "2147483647" << 1
+                                                 << "/config/spliceNumber: 2147483647 is replaced by 1.";
+    QTest::newRow("no walls") << "config/spliceNumber" << "0" << 1 << "/config/spliceNumber: 0 is replaced by 1.";
+    QTest::newRow("wall count not a number") << "config/spliceNumber" << "many" << 1
+                                             << "/config/spliceNumber: many is replaced by 1.";
+    QTest::newRow("current wall past the walls") << "config/currSWallIndex" << "9" << 0
+                                                 << "/config/currSWallIndex: 9 is replaced by 0.";
+    QTest::newRow("work state negative") << "config/WorkState" << "-3" << 0 << "/config/WorkState: -3 is replaced by 0.";
+    QTest::newRow("user index past the accounts") << "config/userIndex" << "99999" << 2
+                                                  << "/config/userIndex: 99999 is replaced by 2.";
+    // The window's own width is written at close.
+    QTest::newRow("window of no width") << "config/Width" << "0" << -1 << "/config/Width: 0 is replaced by 1024.";
+    QTest::newRow("preview boards") << "Preview/PreviewBoardNum" << "-1" << 1
+                                    << "/Preview/PreviewBoardNum: -1 is replaced by 1.";
 }
 
 // A number outside its range: the file is kept beside itself and told once, the default stands
@@ -192,15 +235,12 @@ void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(int, stored);
+    QFETCH(QString, told);
 
     TempProgramRoot root;
-    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
-        QVERIFY(root.write(it.key(), it.value()));
-    const QString ini = root.filePath(QStringLiteral("Document/config.ini"));
-    {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue(key, value);
-    }
+    const QString ini = writeGoodFolder(root, key, value);
+    QVERIFY(!ini.isEmpty());
+    makeReadableByAll(ini);
     QFile original(ini);
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray bytes = original.readAll();
@@ -212,7 +252,11 @@ void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold()
         Appproject *w = driven.window.get();
         w->show();
         QTRY_COMPARE(watch.messages.size(), 1);
-        QVERIFY2(watch.messages.first().contains(QDir::toNativeSeparators(ini)), qPrintable(watch.messages.first()));
+        // Which setting, as found, and what stands in; the file is not called unreadable.
+        const QString message = watch.messages.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(ini)), qPrintable(message));
+        QVERIFY2(message.contains(told), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("could not be read")), qPrintable(message));
         QVERIFY(Globals::spliceNumber >= 1 && Globals::spliceNumber <= 4);
         QVERIFY(Globals::currSWallIndex >= 0 && Globals::currSWallIndex < Globals::spliceNumber);
         w->close();
@@ -223,6 +267,7 @@ void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold()
     QFile kept(root.filePath(QStringLiteral("Document/") + copies.first()));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), bytes);
+    QVERIFY(ownerOnly(kept.fileName()));
     {
         QSettings s(ini, QSettings::IniFormat);
         if (stored >= 0)
@@ -238,6 +283,63 @@ void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold()
     QTest::qWait(50);
     QCOMPARE(watch.messages, QStringList());
     again.window->close();
+}
+
+void tst_DamagedFiles::usableNumbersAreKept_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("language past the list: Simplified Chinese") << "config/Language" << "7";
+    QTest::newRow("language negative: Simplified Chinese") << "config/Language" << "-1";
+    QTest::newRow("logo type past the list: the plain logo") << "config/logoType" << "9";
+    QTest::newRow("CBD source other than 0: VGA") << "config/cbdSource" << "5";
+    QTest::newRow("screen control, only kept") << "config/screenCtrl" << "1000";
+    QTest::newRow("player id, only kept") << "config/CurPlayerMID" << "999";
+}
+
+// A number the program has a use for, whatever its value, is no damage: nothing is kept aside
+// or told, and the file keeps it.
+void tst_DamagedFiles::usableNumbersAreKept()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TempProgramRoot root;
+    const QString ini = writeGoodFolder(root, key, value);
+    QVERIFY(!ini.isEmpty());
+    {
+        DrivenWindow driven(QStringLiteral("login=user:"));
+        DialogWatch watch;
+        driven.window->show();
+        QTest::qWait(50);
+        QCOMPARE(watch.messages, QStringList());
+        driven.window->close();
+    }
+    for (const QString &name : filesBelow(root.path()))
+        QVERIFY2(!name.contains(QLatin1String(".damaged-")), qPrintable(name));
+    QSettings s(ini, QSettings::IniFormat);
+    QCOMPARE(s.value(key).toString(), value);
+}
+
+// The first wall-count answer of a first session creates the settings file: owner-only from
+// then on, not only after the close routine.
+void tst_DamagedFiles::settingsFileIsOwnerOnlyFromItsCreation()
+{
+    LinkedWindow linked;
+    LinkedWindow::prepareApplication();
+    QVERIFY(linked.startProcessor());
+    linked.device.reset(new FakeDevice);
+    linked.device->serveUdp(linked.processor.get());
+    QVERIFY(linked.buildLinkedWindow());
+    const QString ini = AppSettings::filePath();
+    QVERIFY(!QFileInfo::exists(ini));
+    linked.w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(linked.waitForSyncEnd());
+    QVERIFY(linked.device->commands().contains(QStringLiteral("<webget,websplitnum,1>")));
+    QTRY_VERIFY(QFileInfo::exists(ini));
+    QVERIFY(ownerOnly(ini));
+    QSettings s(ini, QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("/config/spliceNumber")).toInt(), linked.device->config().walls.size());
+    linked.tearDown();
 }
 
 QTEST_MAIN(tst_DamagedFiles)

@@ -36,8 +36,9 @@ private slots:
     void secondStartIsToldAndEnds();
     void secondStartHandsOverItsLastArgument_data();
     void secondStartHandsOverItsLastArgument();
-    void secondStartSpeaksTheSettingsLanguage_data();
-    void secondStartSpeaksTheSettingsLanguage();
+    void secondStartTouchesNoFile_data();
+    void secondStartTouchesNoFile();
+    void languageOutsideTheListIsSimplifiedChinese();
     void socketIsPerUserAndOwnerOnly();
     void staleSocketAfterKillIsRemoved();
     void restartStartsExactlyOneCopy();
@@ -293,39 +294,99 @@ void tst_Startup::secondStartHandsOverItsLastArgument()
     QCOMPARE(filesBelow(root->path()), QStringList());
 }
 
-void tst_Startup::secondStartSpeaksTheSettingsLanguage_data()
+void tst_Startup::secondStartTouchesNoFile_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("English") << 2 << "The program is running!" << "[buttons: OK]";
-    QTest::newRow("Simplified Chinese") << 0 << QString::fromUtf8("程序正在运行！")
-                                        << QString::fromUtf8("[buttons: 确定]");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("English") << QByteArray("[config]\nLanguage=2\n");
+    QTest::newRow("Simplified Chinese, wall count out of range")
+        << QByteArray("[config]\nLanguage=0\nspliceNumber=0\nuserPassword=kept\n");
+    QTest::newRow("not text") << QByteArray("[config]\nLanguage=0\n\x01\x02\xff\xfe\n");
 }
 
-void tst_Startup::secondStartSpeaksTheSettingsLanguage()
+// With a first instance running, a second start reads and writes nothing (whatever the
+// settings file holds): its notice reads as written, and it ends.
+void tst_Startup::secondStartTouchesNoFile()
 {
-    QFETCH(int, language);
-    QFETCH(QString, text);
-    QFETCH(QString, button);
-    QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Document")));
-    {
-        QSettings s(QDir(root->path()).filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
-        s.setValue(QStringLiteral("/config/Language"), language);
-    }
+    QFETCH(QByteArray, settings);
     QProcess *first = start(QStringLiteral("login=user:"));
     QByteArray firstLog;
     QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
 
+    const QString ini = QDir(root->path()).filePath(QStringLiteral("Document/config.ini"));
+    QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Document")));
+    {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(settings), qint64(settings.size()));
+    }
+    QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto state = [this] {
+        QStringList out;
+        for (const QString &name : filesBelow(root->path())) {
+            QFile f(QDir(root->path()).filePath(name));
+            f.open(QIODevice::ReadOnly);
+            out << name + QLatin1Char(' ') + QString::number(int(f.permissions()), 16) + QLatin1Char(' ')
+                       + QString::fromLatin1(f.readAll().toHex());
+        }
+        return out;
+    };
+    const QStringList before = state();
+
     QProcess *second = start(QStringLiteral("login=cancel"));
     QVERIFY(second->waitForFinished(kProgramMs));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
     const QString log = QString::fromUtf8(second->readAllStandardError());
     const int at = log.indexOf(QStringLiteral("drive: message: "));
     QVERIFY2(at >= 0, qPrintable(log));
     const QString line = log.mid(at).section(QLatin1Char('\n'), 0, 0);
-    QVERIFY2(line.contains(text), qPrintable(line));
-    QVERIFY2(line.contains(button), qPrintable(line));
-    QVERIFY2(line.contains(QStringLiteral("[skin: yes]")), qPrintable(line));
+    // As written: no catalogue is installed, whatever the settings say.
+    QVERIFY2(line.contains(QStringLiteral("The program is running!")), qPrintable(line));
+    QVERIFY2(!line.contains(QString::fromUtf8("程序正在运行")) && !line.contains(QString::fromUtf8("程式正在執行")),
+             qPrintable(line));
+    QCOMPARE(state(), before);
+
+    // Nor is a program folder made for it.
+    const QString elsewhere = QDir(tmp->path()).filePath(QStringLiteral("no-folder"));
+    auto *third = new QProcess;
+    processes.append(third);
+    QProcessEnvironment env = environment(QStringLiteral("login=cancel"));
+    env.insert(QStringLiteral("WALLCLIENT_ROOT"), elsewhere);
+    third->setProcessEnvironment(env);
+    third->start(QStringLiteral(WALLCLIENT_EXE), QStringList());
+    QVERIFY(third->waitForFinished(kProgramMs));
+    QVERIFY(third->readAllStandardError().contains("The program is running!"));
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QVERIFY(first->state() == QProcess::Running);
+}
+
+// A language index past the list is Simplified Chinese, not a damaged file: a notice about
+// another setting comes in Simplified Chinese, and the index stays as the operator wrote it.
+void tst_Startup::languageOutsideTheListIsSimplifiedChinese()
+{
+    const QString ini = QDir(root->path()).filePath(QStringLiteral("Document/config.ini"));
+    QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Document")));
+    {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[config]\nLanguage=7\nspliceNumber=0\n");
+    }
+    QProcess *p = start(QStringLiteral("login=user:;exit=0"));
+    QVERIFY(p->waitForFinished(kProgramMs));
+    const QString log = QString::fromUtf8(p->readAllStandardError());
+    QVERIFY2(log.contains(QStringLiteral("drive: ending with 0")), qPrintable(log));
+    const int at = log.indexOf(QStringLiteral("drive: message: "));
+    QVERIFY2(at >= 0, qPrintable(log));
+    // The notice has several lines.
+    const QString line = log.mid(at, log.indexOf(QStringLiteral("[skin:"), at) - at);
+    QVERIFY2(line.contains(QString::fromUtf8("超出范围")), qPrintable(line));
+    QVERIFY2(line.contains(QString::fromUtf8("/config/spliceNumber：0 改为 1。")), qPrintable(line));
+    QVERIFY2(!line.contains(QStringLiteral("Language")), qPrintable(line));
+    QVERIFY2(line.contains(QString::fromUtf8("[buttons: 确定]")), qPrintable(line));
+    QCOMPARE(log.count(QStringLiteral("drive: message: ")), 1);
+    QSettings s(ini, QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("/config/Language")).toInt(), 7);
+    QCOMPARE(s.value(QStringLiteral("/config/spliceNumber")).toInt(), 1);
 }
 
 void tst_Startup::socketIsPerUserAndOwnerOnly()

@@ -1,0 +1,290 @@
+#include <QtTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
+#include "wall/savemodedialog.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+
+#include <QAbstractButton>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <memory>
+
+// The canvas's actions that only the processor can carry out (windows, scenes, sources), with
+// the chosen link down after the operator disconnected: each is refused and told, as Clear is,
+// and the canvas keeps what the processor shows. With the demonstration link they work on the
+// canvas alone.
+class tst_CanvasWithoutLink : public QObject, private LinkedWindow
+{
+    Q_OBJECT
+
+public:
+    enum Action {
+        DropOnScreen,
+        DragWindow,
+        CloseWindow,
+        RaiseWindow,
+        SwitchSource,
+        NewWindows,
+        SaveScene,
+        RecallScene,
+        DeleteScene,
+    };
+    Q_ENUM(Action)
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void refusedWhileTheLinkIsDown_data();
+    void refusedWhileTheLinkIsDown();
+    void demonstrationLinkWorksOnTheCanvas_data();
+    void demonstrationLinkWorksOnTheCanvas();
+
+private:
+    struct Shown
+    {
+        QStringList windows; // "id input x,y wxh", in child order
+        QStringList scenes;  // "number name"
+        bool operator==(const Shown &o) const { return windows == o.windows && scenes == o.scenes; }
+    };
+    Shown shown() const;
+    WorkArea *canvas() const { return w->findChild<WorkArea *>(QStringLiteral("workArea")); }
+    WorkWinFrame *firstWindow() const;
+    void perform(Action action);
+    void dropInput(QWidget *target, const QPoint &at, const QString &text);
+    void actionsTable();
+
+    std::unique_ptr<DialogWatch> watch;
+    int clickDelay = 0;
+};
+
+void tst_CanvasWithoutLink::initTestCase()
+{
+    prepareApplication();
+    clickDelay = WorkWinFrame::singleClickDelayMs;
+    WorkWinFrame::singleClickDelayMs = 20;
+}
+
+void tst_CanvasWithoutLink::init()
+{
+    QVERIFY(startProcessor());
+    device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+}
+
+void tst_CanvasWithoutLink::cleanup()
+{
+    watch.reset();
+    tearDown();
+}
+
+void tst_CanvasWithoutLink::cleanupTestCase()
+{
+    WorkWinFrame::singleClickDelayMs = clickDelay;
+}
+
+tst_CanvasWithoutLink::Shown tst_CanvasWithoutLink::shown() const
+{
+    Shown s;
+    for (WorkWinFrame *f : canvas()->windowList(true)) {
+        const WindowInfo info = f->getWindowInfo();
+        const QRect r = info.winRect;
+        s.windows << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                         .arg(info.winId)
+                         .arg(info.inputINdex)
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height());
+    }
+    for (int i = 0; i < canvas()->getModeListCount(); ++i) {
+        const ModeInfo m = canvas()->getModeList(i);
+        if (m.number != 0)
+            s.scenes << QStringLiteral("%1 %2").arg(m.number).arg(m.name);
+    }
+    return s;
+}
+
+WorkWinFrame *tst_CanvasWithoutLink::firstWindow() const
+{
+    const QList<WorkWinFrame *> open = canvas()->windowList(true);
+    return open.isEmpty() ? nullptr : open.first();
+}
+
+void tst_CanvasWithoutLink::dropInput(QWidget *target, const QPoint &at, const QString &text)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("Input/channel"), text.toUtf8());
+    data.setText(text);
+    // As a drag delivers it: the entry, then the drop.
+    QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+void tst_CanvasWithoutLink::perform(Action action)
+{
+    WorkArea *area = canvas();
+    WorkWinFrame *win = firstWindow();
+    QTableWidget *table = w->findChild<QTableWidget *>(QStringLiteral("SpliceMode"));
+    switch (action) {
+    case DropOnScreen: {
+        // A screen whose middle no window covers.
+        for (const QRect &screen : area->getScreenRects()) {
+            bool covered = false;
+            for (WorkWinFrame *f : area->windowList(true))
+                covered = covered || f->geometry().contains(screen.center());
+            if (!covered) {
+                dropInput(area, screen.center(), QStringLiteral("0_0"));
+                return;
+            }
+        }
+        QFAIL("every screen is covered");
+        return;
+    }
+    case DragWindow: {
+        QVERIFY(win);
+        const QPoint from = win->rect().center();
+        const QPoint to = from + QPoint(30, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, from, win->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(win, &press);
+        QMouseEvent move(QEvent::MouseMove, to, win->mapToGlobal(from) + (to - from), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(win, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, win->mapToGlobal(from) + (to - from), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(win, &release);
+        // The move command follows the release after the single-click pause.
+        QTest::qWait(5 * WorkWinFrame::singleClickDelayMs);
+        return;
+    }
+    case CloseWindow:
+    case RaiseWindow: {
+        QVERIFY(win);
+        auto *button = win->findChild<QAbstractButton *>(action == CloseWindow ? QStringLiteral("winClose")
+                                                                               : QStringLiteral("winTop"));
+        QVERIFY(button);
+        button->click();
+        return;
+    }
+    case SwitchSource:
+        QVERIFY(win);
+        dropInput(win, win->rect().center(), QStringLiteral("1_0"));
+        return;
+    case NewWindows:
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNewWindow"))->click();
+        return;
+    case SaveScene: {
+        // The operator takes the proposed number and name.
+        QTimer confirm;
+        connect(&confirm, &QTimer::timeout, this, [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<SaveModeDialog *>(top); d && d->isVisible())
+                    d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+        });
+        confirm.start(5);
+        w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
+        return;
+    }
+    case RecallScene:
+    case DeleteScene: {
+        QVERIFY(table && table->rowCount() > 0);
+        auto *button = qobject_cast<QPushButton *>(table->cellWidget(0, action == RecallScene ? 2 : 3));
+        QVERIFY(button);
+        button->click();
+        return;
+    }
+    }
+}
+
+void tst_CanvasWithoutLink::actionsTable()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("changesCanvas"); // with the demonstration link
+    QTest::newRow("drop a source onto a screen") << DropOnScreen << true;
+    QTest::newRow("drag a window") << DragWindow << true;
+    QTest::newRow("close a window") << CloseWindow << true;
+    QTest::newRow("raise a window") << RaiseWindow << false;
+    QTest::newRow("drop a source onto a window") << SwitchSource << true;
+    QTest::newRow("new windows by the split") << NewWindows << true;
+    QTest::newRow("save a scene") << SaveScene << true;
+    QTest::newRow("recall a scene") << RecallScene << false;
+    // The drive answers the confirmation with Cancel.
+    QTest::newRow("delete a scene") << DeleteScene << false;
+}
+
+void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown_data()
+{
+    actionsTable();
+}
+
+void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
+{
+    QFETCH(Action, action);
+    QVERIFY(buildLinkedWindow());
+    w->resize(1280, 760);
+    w->show();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(device->config().currentWall);
+    QTRY_COMPARE(canvas()->windowList(true).size(), wall.windows.size());
+    QTRY_COMPARE(shown().scenes.size(), wall.scenes.size());
+
+    // Operation -> Discon.
+    w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QTest::qWait(50);
+    const Shown before = shown();
+    device->clearCommands();
+    watch.reset(new DialogWatch);
+
+    perform(action);
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
+    QCOMPARE(shown().windows, before.windows);
+    QCOMPARE(shown().scenes, before.scenes);
+    QTest::qWait(100);
+    QCOMPARE(device->commands(), QStringList());
+}
+
+void tst_CanvasWithoutLink::demonstrationLinkWorksOnTheCanvas_data()
+{
+    actionsTable();
+}
+
+void tst_CanvasWithoutLink::demonstrationLinkWorksOnTheCanvas()
+{
+    QFETCH(Action, action);
+    QFETCH(bool, changesCanvas);
+    // The drive logs in on the demonstration link: the canvas works alone.
+    QVERIFY(buildLinkedWindow());
+    w->resize(1280, 760);
+    w->show();
+    QTRY_VERIFY(!canvas()->getScreenRects().isEmpty());
+    watch.reset(new DialogWatch);
+    // A window and a scene to act on.
+    perform(DropOnScreen);
+    QCOMPARE(canvas()->windowList(true).size(), 1);
+    perform(SaveScene);
+    QCOMPARE(shown().scenes.size(), 1);
+    QCOMPARE(watch->messages, QStringList());
+    const Shown before = shown();
+
+    perform(action);
+    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 0);
+    if (changesCanvas)
+        QVERIFY(!(shown() == before));
+    QCOMPARE(processor->datagrams().size(), 0);
+}
+
+QTEST_MAIN(tst_CanvasWithoutLink)
+#include "tst_canvaswithoutlink.moc"
