@@ -70,6 +70,8 @@ public:
     // Window widgets and group frames among the direct children, in child order.
     QList<WorkWinFrame *> windowList(bool visibleOnly) const;
     QList<WorkWinGroup *> groupList(bool visibleOnly) const;
+    // The visible windows with their CBD sub-windows, in child order.
+    StoreWinList storedWindows() const;
 
     // The wall record.
     void setWallInfoInit(WallInfo wall);
@@ -261,8 +263,6 @@ private:
     // lose the group state they took when they asked.
     void dropGroupRequest(int winId);
 
-    // The visible windows with their CBD sub-windows, in child order.
-    StoreWinList storedWindows() const;
     void padModeLists();
     // The current wall's scene list, or null when the wall has none.
     QList<ModeInfo> *wallModes();
