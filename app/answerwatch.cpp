@@ -2,61 +2,69 @@
 
 #include "link/sendchecks.h"
 
+#include <QAbstractEventDispatcher>
 #include <QtGlobal>
 
 AnswerWatch::AnswerWatch(QObject *parent, std::function<quint64()> queriesSent)
     : QObject(parent)
     , m_queriesSent(queriesSent ? std::move(queriesSent) : [] { return SendChecks::queriesSent(); })
 {
-    connect(&m_tick, &QTimer::timeout, this, &AnswerWatch::check);
+    m_due.setSingleShot(true);
+    connect(&m_due, &QTimer::timeout, this, &AnswerWatch::timeUp);
     setSilenceMs(kDefaultSilenceMs);
 }
 
 void AnswerWatch::setSilenceMs(int ms)
 {
     m_silenceMs = qMax(1, ms);
-    // Four looks per period: the silence shows at most a quarter late.
-    m_tick.setInterval(qMax(1, m_silenceMs / 4));
+    m_due.setInterval(m_silenceMs);
 }
 
 void AnswerWatch::start()
 {
     // Queries sent before the link was up are owed nothing.
     m_answered = m_queriesSent();
-    m_waiting.invalidate();
-    if (!m_tick.isActive())
-        m_tick.start();
+    if (m_watching)
+        return;
+    m_watching = true;
+    // Queries go out from this thread: at each turn of its event loop (before it sleeps, or
+    // when a loop that does not sleep goes round), whatever it sent is counted.
+    if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance(thread())) {
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &AnswerWatch::look);
+        connect(loop, &QAbstractEventDispatcher::awake, this, &AnswerWatch::look);
+    }
 }
 
 void AnswerWatch::stop()
 {
-    m_tick.stop();
-    m_waiting.invalidate();
+    if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance(thread()))
+        disconnect(loop, nullptr, this, nullptr);
+    m_watching = false;
+    m_due.stop();
     m_silent = false;
 }
 
 void AnswerWatch::noteAnswer()
 {
     m_answered = m_queriesSent();
-    m_waiting.invalidate();
+    m_due.stop();
     if (m_silent) {
         m_silent = false;
         emit silenceChanged(false);
     }
 }
 
-void AnswerWatch::check()
+void AnswerWatch::look()
 {
-    if (m_queriesSent() == m_answered) {
-        m_waiting.invalidate();
+    // Owed and not yet timed: the time runs from now. Silent already: nothing to time.
+    if (!m_silent && !m_due.isActive() && m_queriesSent() != m_answered)
+        m_due.start();
+}
+
+void AnswerWatch::timeUp()
+{
+    if (m_silent || m_queriesSent() == m_answered)
         return;
-    }
-    if (!m_waiting.isValid()) {
-        m_waiting.start();
-        return;
-    }
-    if (!m_silent && m_waiting.elapsed() >= m_silenceMs) {
-        m_silent = true;
-        emit silenceChanged(true);
-    }
+    m_silent = true;
+    emit silenceChanged(true);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -8,7 +7,9 @@
 
 // Watches whether the processor answers while a link is up: when queries that went out stay
 // unanswered for a while, it reports silence, and it reports the end of the silence at the next
-// answer. Idle links (nothing asked) are never silent.
+// answer. Only queries the processor answers in every case are counted (SendChecks): a query
+// whose answer may be nothing never makes the link look silent. While nothing is owed the watch
+// sets no timer: it looks whether anything is owed at each turn of the thread's event loop.
 class AnswerWatch : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,9 @@ public:
     // Watching runs while a link is up; stopping clears the silence without a report.
     void start();
     void stop();
-    bool isWatching() const { return m_tick.isActive(); }
+    bool isWatching() const { return m_watching; }
+    // A query is owed and its time is running.
+    bool isTiming() const { return m_due.isActive(); }
 
     // Anything the processor sent counts as an answer to every query so far.
     void noteAnswer();
@@ -35,12 +38,13 @@ signals:
     void silenceChanged(bool silent);
 
 private:
-    void check();
+    void look();
+    void timeUp();
 
     std::function<quint64()> m_queriesSent;
     int m_silenceMs = kDefaultSilenceMs;
-    QTimer m_tick;
+    bool m_watching = false;
+    QTimer m_due; // single shot, from the first unanswered query seen
     quint64 m_answered = 0;
-    QElapsedTimer m_waiting; // since the first unanswered query was seen
     bool m_silent = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogrunner.h"
+#include "app/syncanswers.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
 #include "link/replyrecords.h"
@@ -605,6 +606,8 @@ private:
     int syncWaitCount = 0;
     int syncDelayArmed = 0;
     bool syncRunning = false;
+    SyncAnswers syncAnswers;       // what the running sync's queries are still owed
+    bool frameAnswersSync = false; // the frame in hand answers one of them
     QList<SceneStreams> savedSceneStreams;
     QList<InputInfo> savedInputList;
 
@@ -625,4 +628,5 @@ private:
 
     BackupFlow *backup = nullptr;
     int workStateBeforeImport = 0;
+    StoreWinList windowsBeforeImport; // the canvas's windows, shown again when the import is undone
 };

@@ -3,7 +3,6 @@
 #include "app/appproject.h"
 
 #include "app/backupflow.h"
-#include "link/commandlayer.h"
 #include "model/globals.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
@@ -11,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QtDebug>
+
+#include <utility>
 
 BackupFlow *Appproject::backupFlow()
 {
@@ -27,12 +28,6 @@ BackupFlow *Appproject::backupFlow()
             return;
         workArea->setImportWallModeList(scenes);
         setSpliceModeInit();
-    };
-    hooks.disconnect = [this] {
-        // Whatever the disconnect button does; the link is left in any case.
-        ui->btnDisconnect->click();
-        if (Commandlayer::getLinkState() != LinkDisconnected)
-            Commandlayer::setLinkState(LinkDisconnected);
     };
     hooks.startUpload = [this] { fromImportUpToMachine(); };
     hooks.showWaiting = [this](const QString &text) { showWaitingDialog(text); };
@@ -75,12 +70,18 @@ void Appproject::showImportedWall(bool imported)
     if (imported) {
         workStateBeforeImport = workState;
         workState = 0;
+        windowsBeforeImport = workArea ? workArea->storedWindows() : StoreWinList();
     } else {
         workState = workStateBeforeImport;
     }
     setSpliceModeInit();
-    if (workArea)
-        workArea->setWallInfoInit(Globals::getWallInfo(workState));
+    if (workArea) {
+        // The processor's windows were on the canvas only: they come back with the store.
+        WallInfo shown = Globals::getWallInfo(workState);
+        if (!imported)
+            shown.winList = std::exchange(windowsBeforeImport, StoreWinList());
+        workArea->setWallInfoInit(shown);
+    }
     setSpliceInputInit();
 }
 

@@ -148,7 +148,10 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         return;
     if (viewRefresh.canvasWall >= 0 && canvasKeys.contains(key))
         flushCanvasRefresh();
+    // A running sync takes each answer to its queries once (the handlers drop the rest).
+    frameAnswersSync = syncRunning && syncAnswers.take(key, fields);
     (this->*(entry->run))(fields);
+    frameAnswersSync = false;
 }
 
 void Appproject::replyTemperature(const Reply::Temperature &r)

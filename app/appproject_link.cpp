@@ -257,6 +257,7 @@ void Appproject::startDataSync()
     workArea->setModelListClear();
     replyLossesAtSync = replyLossTotal();
     syncRunning = true;
+    syncAnswers.clear();
     syncQueue.clear();
     fillSyncQueue();
     // A delay left armed by an earlier sync must not release this one's first query.
@@ -344,7 +345,9 @@ void Appproject::timer_queryDevInfo()
         if (syncQueue.first().ready) {
             syncWaitCount = 0;
             syncState = 1;
-            Commandlayer::UI_SendCmdToService(syncQueue.takeFirst().command);
+            const QString query = syncQueue.takeFirst().command;
+            syncAnswers.asked(query);
+            Commandlayer::UI_SendCmdToService(query);
             qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
         }
         if (syncQueue.isEmpty() || syncQueue.first().delay <= 0)
@@ -384,6 +387,7 @@ void Appproject::endDataSync(const char *line)
     syncState = 0;
     syncTimer->stop();
     syncQueue.clear();
+    syncAnswers.clear();
     syncRunning = false;
     qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
     emit sgn_finishSyncDevInfo();

@@ -53,6 +53,7 @@ Replies::Context Appproject::replyContext() const
     Replies::Context ctx;
     ctx.workState = workState;
     ctx.syncRunning = syncRunning;
+    ctx.syncAnswer = frameAnswersSync;
     ctx.previewFlagChanged = previewFlagChanged;
     ctx.savedInputList = savedInputList;
     return ctx;

@@ -145,11 +145,10 @@ void BackupFlow::importBackup()
             hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
         return;
     }
+    // Nothing of the backup is left to mix with the processor's picture: the link stays up.
     qCDebug(lcApp) << LOG_WHERE("BackupFlow::importBackup", __LINE__)
              << "import turned down, store restored";
     before.restore();
     if (hooks.refreshView)
         hooks.refreshView(false);
-    if (hooks.disconnect)
-        hooks.disconnect();
 }

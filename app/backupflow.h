@@ -34,9 +34,8 @@ public:
         // Runs the scene preview; 1 when the import goes on. The built-in one shows yzkImportPrev.
         std::function<int(const QList<QList<ModeInfo>> &scenes)> runPreview;
         // The preview was accepted: the imported scene lists become the canvas's and its file's.
+        // Rejected, the store goes back to what it was and the link stays as it is.
         std::function<void(const QList<QList<ModeInfo>> &scenes)> storeScenes;
-        // The preview was rejected: leave the processor's link.
-        std::function<void()> disconnect;
         // Runs the upload once the delay after an accepted preview is over; the built-in upload
         // unless replaced.
         std::function<void()> startUpload;

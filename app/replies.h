@@ -18,6 +18,7 @@ struct Context
 {
     int workState = 0;                  // the current wall (or page) of the main window
     bool syncRunning = false;           // a data sync is in progress
+    bool syncAnswer = false;            // the frame answers a query of that sync, for the first time
     bool previewFlagChanged = false;    // a wall's preview flag changed since the last panel reply
     QList<InputInfo> savedInputList;    // the current wall's inputs before the last rebuild
     QStringList serialPorts;            // serial ports this machine can open

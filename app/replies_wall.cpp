@@ -68,6 +68,17 @@ QString wallName(int wall, const QString &kept)
     return kept;
 }
 
+// While a sync runs, the wall count and the wall's totals are taken only as the answers to its
+// own queries, once: a copy coming later would rebuild what the sync has read since and ask
+// its queries again.
+bool takenBySync(const char *where, const Context &ctx)
+{
+    if (!ctx.syncRunning || ctx.syncAnswer)
+        return true;
+    qCDebug(lcApp) << LOG_WHERE(where, __LINE__) << "not an answer the sync waits for: dropped";
+    return false;
+}
+
 // A power sequence holds the placeholder command once, however often the wall is re-read.
 void keepPlaceholder(QStringList &commands)
 {
@@ -79,10 +90,11 @@ void keepPlaceholder(QStringList &commands)
 
 Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 {
-    Q_UNUSED(ctx);
     Effects e;
     qCDebug(lcApp) << LOG_WHERE("Replies::webSplitNum", __LINE__) << "web get........................"
              << r.count << r.current;
+    if (!takenBySync("Replies::webSplitNum", ctx))
+        return e;
 
     if (r.needsConfig()) {
         e.applied = true;
@@ -151,7 +163,8 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
     const char *where = "Replies::matrix";
     Effects e;
     const int wall = ctx.workState;
-    if (!indexOk(where, wall, Globals::wallInputList.size(), "current wall")
+    if (!takenBySync(where, ctx)
+        || !indexOk(where, wall, Globals::wallInputList.size(), "current wall")
         || !indexOk(where, r.wall, Globals::workinfo.size(), "wall"))
         return e;
 
@@ -171,7 +184,8 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
 Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx)
 {
     Effects e = inputInfo(r, ctx);
-    if (e.applied)
+    // The record is the same however often it comes; the sync moves on for its own query only.
+    if (e.applied && (!ctx.syncRunning || ctx.syncAnswer))
         e.syncState = 2;
     return e;
 }

@@ -39,8 +39,19 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
     if (!forward)
         return;
     pushOutgoingQueue(text.toUtf8());
-    if (text.startsWith(QLatin1String("<webget,")) || text.startsWith(QLatin1String("<get,")))
+    if (SendChecks::alwaysAnswered(text))
         ++queryCount;
+}
+
+bool SendChecks::alwaysAnswered(const QString &text)
+{
+    static const char *const kQueries[] = {"<get,controlsys,sysstate,", "<webget,websplitnum,", "<webget,matrix,",
+                                           "<webget,webinputmain,", "<webget,webscreennum,"};
+    for (const char *query : kQueries) {
+        if (text.startsWith(QLatin1String(query)))
+            return true;
+    }
+    return false;
 }
 
 quint64 SendChecks::queriesSent()

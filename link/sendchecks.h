@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // What the dialogs and the main window ask of the command layer before and after sending.
@@ -9,8 +10,12 @@ namespace SendChecks {
 // or -1 when every screen can go.
 int unsendableScreen(int wall);
 
-// How many queries ("<webget,", "<get,", and the link checks) have gone to the link so far: the
-// processor owes an answer to each.
+// Whether the processor answers the text in every case: the link checks, and the queries of the
+// wall count, a wall's totals, one input and a wall's layout. A query answered by a list (scenes,
+// windows, boards) gets nothing at all when the list is empty.
+bool alwaysAnswered(const QString &text);
+
+// How many of those have gone to the link so far: the processor owes an answer to each.
 quint64 queriesSent();
 
 } // namespace SendChecks

@@ -72,6 +72,8 @@ public:
     // Window widgets and group frames among the direct children, in child order.
     QList<WorkWinFrame *> windowList(bool visibleOnly) const;
     QList<WorkWinGroup *> groupList(bool visibleOnly) const;
+    // The visible windows with their CBD sub-windows, in child order.
+    StoreWinList storedWindows() const;
 
     // The wall record.
     void setWallInfoInit(WallInfo wall);

@@ -283,6 +283,14 @@ void WorkArea::setSplitWinInfo(const Reply::WinData &win, int send)
     // A window the canvas already shows under this number takes the new placement, so one
     // number never stands for two windows.
     WorkWinFrame *known = openWindowNumbered(winIndex);
+    // The window as the canvas shows it already (the same answer again): nothing changes and
+    // nothing is sent.
+    if (known) {
+        const WindowInfo shown = known->getWindowInfo();
+        if (shown.inputINdex == input && shown.winRect == rect && known->isWindowGroup() == grouped
+            && (!grouped || shown.splitMode == group))
+            return;
+    }
     if (known)
         qCDebug(lcWall) << LOG_WHERE("WorkArea::setSplitWinInfo", __LINE__) << "win Index:" << winIndex;
     else

@@ -1,5 +1,5 @@
 // The watch over the processor's answers: silence after queries go unanswered for the set time,
-// its end at the next answer, and nothing while no query is owed.
+// its end at the next answer, and nothing (no timer either) while no query is owed.
 #include <QtTest>
 
 #include "app/answerwatch.h"
@@ -14,6 +14,7 @@ private slots:
     void answersInTimeKeepItQuiet();
     void queriesBeforeTheStartAreOwedNothing();
     void stopEndsTheWatch();
+    void nothingOwedSetsNoTimer();
 
 private:
     quint64 sent = 0;
@@ -98,6 +99,35 @@ void tst_AnswerWatch::stopEndsTheWatch()
     ++sent;
     QTest::qWait(300);
     QCOMPARE(changes.count(), 1);
+}
+
+// While nothing is owed the watch keeps no timer running, so it wakes nothing; a query owed
+// starts one, its answer stops it, and a silence already told waits for the answer without one.
+void tst_AnswerWatch::nothingOwedSetsNoTimer()
+{
+    QObject owner;
+    AnswerWatch *w = makeWatch(&owner);
+    w->setSilenceMs(60000);
+    w->start();
+    QTest::qWait(50);
+    QVERIFY(w->isWatching());
+    QVERIFY(!w->isTiming());
+    ++sent;
+    QTRY_VERIFY(w->isTiming());
+    w->noteAnswer();
+    QVERIFY(!w->isTiming());
+    QTest::qWait(50);
+    QVERIFY(!w->isTiming());
+
+    w->setSilenceMs(100);
+    ++sent;
+    QTRY_VERIFY(w->isSilent());
+    QVERIFY(!w->isTiming());
+    QTest::qWait(150);
+    QVERIFY(!w->isTiming());
+    w->noteAnswer();
+    QVERIFY(!w->isSilent());
+    QVERIFY(!w->isTiming());
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerWatch)

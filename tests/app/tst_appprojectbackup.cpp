@@ -1,12 +1,20 @@
 // The main window's backup buttons, the import's undo and upload, and the restart.
 #include "app/backupflow.h"
 #include "model/backupfile.h"
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/app/windowfixture.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+#include "wall/yzkimportprev.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 #include "widgets/yzkwaiting.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
 #include <QtTest>
@@ -19,7 +27,7 @@ private slots:
     void init();
     void cleanup();
     void exportButtonWritesBackup();
-    void importTurnedDownRestoresAndDisconnects();
+    void importTurnedDownRestoresAndKeepsTheLink();
     void importAcceptedUploadsBehindWaitingBox();
     void importAcceptedStoresScenes();
     void restartRunsCloseRoutineThenEndsWith771();
@@ -29,7 +37,8 @@ private:
     // message boxes are answered by the test.
     Appproject &window();
     QAbstractButton *button(const char *name);
-    QString foreignBackup(int walls, const QList<QList<ModeInfo>> &scenes = {});
+    // Written to `path` (by default AppInfo/other.datbak in the program folder).
+    QString foreignBackup(int walls, const QList<QList<ModeInfo>> &scenes = {}, QString path = QString());
 
     QScopedPointer<TempProgramRoot> root;
     std::unique_ptr<DrivenWindow> driven;
@@ -76,13 +85,14 @@ QAbstractButton *TestAppprojectBackup::button(const char *name)
     return driven->window->findChild<QAbstractButton *>(QLatin1String(name));
 }
 
-QString TestAppprojectBackup::foreignBackup(int walls, const QList<QList<ModeInfo>> &scenes)
+QString TestAppprojectBackup::foreignBackup(int walls, const QList<QList<ModeInfo>> &scenes, QString path)
 {
     // Written from a store built for another wall count; the window's store is kept aside.
     const BackupFile::StoreState mine = BackupFile::StoreState::capture();
     Globals::spliceNumber = walls;
     Globals::setGlobalsInfoInit(true, false);
-    const QString path = root->filePath("AppInfo/other.datbak");
+    if (path.isEmpty())
+        path = root->filePath("AppInfo/other.datbak");
     const bool ok = Globals::exportBackupToFile(path, scenes);
     mine.restore();
     return ok ? path : QString();
@@ -102,28 +112,84 @@ void TestAppprojectBackup::exportButtonWritesBackup()
     QCOMPARE(data.scenes.size(), w.backupFlow()->hooks.sceneLists().size());
 }
 
-void TestAppprojectBackup::importTurnedDownRestoresAndDisconnects()
+// Linked to a processor and synced, the operator imports a backup of another installation and
+// leaves its preview with the exit button: the store, the canvas and the link are as before,
+// nothing reached the processor and nothing was said but the import's own question.
+void TestAppprojectBackup::importTurnedDownRestoresAndKeepsTheLink()
 {
-    Appproject &w = window();
-    chosen = foreignBackup(Globals::spliceNumber + 2);
-    QVERIFY(!chosen.isEmpty());
-    button("btnNetwork")->setChecked(true);
-    const StoreSnapshot::Snapshot before = StoreSnapshot::take();
-    const int walls = Globals::spliceNumber;
-    int shownWalls = -1;
-    w.backupFlow()->hooks.runPreview = [&](const QList<QList<ModeInfo>> &) {
-        shownWalls = Globals::spliceNumber;
-        return 0;
+    root.reset(); // the linked window's folder stands in
+    LinkedWindow linked;
+    Appproject::linkLocalPort = 0;
+    QVERIFY(linked.startProcessor());
+    linked.device.reset(new FakeDevice);
+    linked.device->serveUdp(linked.processor.get());
+    QVERIFY(linked.buildLinkedWindow(QStringLiteral("login=super:Kelpa472")));
+    Appproject &w = *linked.w;
+    w.show();
+    w.findChild<QAbstractButton *>("btnNetwork")->click();
+    QVERIFY(linked.waitForSyncEnd());
+    WorkArea *canvas = w.findChild<WorkArea *>();
+    const int windows = linked.device->config().walls.at(0).windows.size();
+    QTRY_COMPARE(canvas->windowList(true).size(), windows);
+    const auto shownWindows = [canvas] {
+        QStringList shown;
+        for (WorkWinFrame *win : canvas->windowList(true)) {
+            const WindowInfo info = win->getWindowInfo();
+            shown << QStringLiteral("%1:%2:%3,%4 %5x%6").arg(info.winId).arg(info.inputINdex)
+                         .arg(info.winRect.x()).arg(info.winRect.y()).arg(info.winRect.width())
+                         .arg(info.winRect.height());
+        }
+        return shown;
     };
-    MsgBoxAnswerer boxes(true);
-    button("btnFileImport")->click();
+    const QStringList windowsBefore = shownWindows();
+    linked.driven->drive.reset();
 
-    QCOMPARE(shownWalls, walls + 2); // the preview saw the imported store
+    const int walls = Globals::spliceNumber;
+    chosen = foreignBackup(walls + 2, QVector<QList<ModeInfo>>(walls + 2).toList(), linked.root->filePath("AppInfo/other.datbak"));
+    QVERIFY(!chosen.isEmpty());
+    w.backupFlow()->hooks.openFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    };
+    const StoreSnapshot::Snapshot before = StoreSnapshot::take();
+    int previewWalls = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<yzkImportPrev *>(top);
+            if (!preview || !preview->isVisible())
+                continue;
+            poll.stop();
+            previewWalls = preview->findChild<QComboBox *>("cbxSpliceWall")->count();
+            preview->findChild<QPushButton *>("btnExit")->click();
+        }
+    });
+    poll.start(5);
+    DialogWatch watch;
+    MsgBoxAnswerer boxes(true);
+    linked.device->clearCommands();
+    linked.finished = 0;
+    w.findChild<QAbstractButton *>("btnFileImport")->click();
+    poll.stop();
+
+    QCOMPARE(previewWalls, walls + 2);
     const QStringList changed = StoreSnapshot::differences(before, StoreSnapshot::take());
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
-    QCOMPARE(Globals::spliceNumber, walls);
-    QVERIFY(button("btnDisconnect")->isChecked());
-    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QCOMPARE(shownWindows(), windowsBefore);
+    QCOMPARE(boxes.texts, QStringList{"Are you sure to import the file???"});
+    QTest::qWait(200);
+    QCOMPARE(watch.messages.size(), 1);
+    QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
+    QVERIFY(w.findChild<QAbstractButton *>("btnNetwork")->isChecked());
+    QCOMPARE(w.findChild<QLabel *>("labelstate")->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(linked.device->commands(), QStringList());
+    QCOMPARE(linked.finished, 0);
+
+    // The link still carries what the operator asks.
+    w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    QTRY_COMPARE(shownWindows(), windowsBefore);
+    w.close();
+    linked.tearDown();
 }
 
 void TestAppprojectBackup::importAcceptedUploadsBehindWaitingBox()

@@ -111,7 +111,6 @@ void TestBackupFlow::init()
         events << "preview";
         return previewAnswer;
     };
-    flow->hooks.disconnect = [this] { events << "disconnect"; };
     flow->hooks.showWaiting = [this](const QString &text) { events << "waiting:" + text; };
     flow->upload()->setPause([](int) {});
     boxes.reset(new MsgBoxAnswerer(true));
@@ -329,7 +328,7 @@ void TestBackupFlow::rejectedPreviewRestoresStore()
     flow->importBackup();
     QCOMPARE(previewed.size(), 3);
     QCOMPARE(previewed.at(0).at(0).name, QString("Imported"));
-    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "restored 2 walls", "disconnect"}));
+    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "restored 2 walls"}));
     const QStringList changed = StoreSnapshot::differences(before, StoreSnapshot::take());
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     QCOMPARE(Globals::spliceNumber, 2);

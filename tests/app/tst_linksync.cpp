@@ -632,7 +632,13 @@ void tst_LinkSync::silentProcessorShowsInTheStatusBar()
     QTest::qWait(400);
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
 
+    // A board query may be answered by nothing (a processor without boards): not owed.
+    device->setBehaviour(FakeDevice::Silent);
     Commandlayer::sendGetBoardBasicInfo(0);
+    QTest::qWait(400);
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+
+    Commandlayer::getSplitsCntInfo(1);
     QTRY_COMPARE(w->ui->labelstate->text(), QStringLiteral("The processor does not answer"));
     QCOMPARE(w->ui->labelstate->styleSheet(), QStringLiteral("QLabel{color: #B20000;}"));
 
@@ -642,9 +648,10 @@ void tst_LinkSync::silentProcessorShowsInTheStatusBar()
 
     // A link taken down is not watched.
     w->on_btnDisconnect_clicked();
-    Commandlayer::sendGetBoardBasicInfo(0);
+    Commandlayer::getSplitsCntInfo(1);
     QTest::qWait(400);
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
+    device->setBehaviour(FakeDevice::Answer);
 }
 
 QTEST_MAIN(tst_LinkSync)

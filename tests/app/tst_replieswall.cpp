@@ -37,6 +37,8 @@ private Q_SLOTS:
     void inputMainStartsFromSavedInputs();
     void inputMainLastChannel_data();
     void inputMainLastChannel();
+    void answersTheSyncDidNotAskFor_data();
+    void answersTheSyncDidNotAskFor();
 
     void screenNumSetsTheWall();
     void screenNumNormalisesValues_data();
@@ -279,6 +281,7 @@ void TestRepliesWall::inputMainStoresOneInput()
     QFETCH(int, source);
     Context ctx;
     ctx.syncRunning = true;
+    ctx.syncAnswer = true;
     const Effects e = run(frame, ctx);
     QVERIFY(e.applied);
     QCOMPARE(e.syncState, 2);
@@ -328,6 +331,47 @@ void TestRepliesWall::inputMainLastChannel()
     QVERIFY(e.rebuildInputTree);
     QCOMPARE(e.clearSyncQueue, !syncRunning);
     QCOMPARE(e.canvasWinUpdate, !syncRunning);
+}
+
+void TestRepliesWall::answersTheSyncDidNotAskFor_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("wall count") << "<websplitnum,1,3,1>" << false;
+    QTest::newRow("no walls") << "<websplitnum,1,0,0>" << false;
+    QTest::newRow("wall totals") << "<matrix,1,0,6,12>" << false;
+    QTest::newRow("one input") << "<webinputmain,1,0,2,0,0,0041,1,2,5>" << true;
+}
+
+// While a sync runs, a copy of an answer it already took (or one it never asked for) asks no
+// query and moves no step of it; the wall count and totals, which rebuild the store, are dropped
+// whole, while an input's record is the same however often it comes.
+void TestRepliesWall::answersTheSyncDidNotAskFor()
+{
+    QFETCH(QString, frame);
+    QFETCH(bool, applied);
+    Context ctx;
+    ctx.syncRunning = true;
+    InputInfo named = Globals::getInputInfo(0, 5);
+    named.name = QStringLiteral("Read by the sync");
+    Globals::setInputInfoItem(0, 5, named);
+    const int walls = Globals::spliceNumber;
+
+    const Effects e = run(frame, ctx);
+    QCOMPARE(e.applied, applied);
+    QCOMPARE(e.syncState, -1);
+    QCOMPARE(e.wallQueries, -1);
+    QCOMPARE(e.inputQueryWall, -1);
+    QVERIFY(!e.notifyNeedConfig);
+    QCOMPARE(Globals::spliceNumber, walls);
+    QCOMPARE(Globals::getInputInfoLenght(0), 8);
+    QCOMPARE(Globals::getInputInfo(0, 5).name, QStringLiteral("Read by the sync"));
+
+    // Taken as the sync's own answer, the same frame does its work.
+    ctx.syncAnswer = true;
+    const Effects taken = run(frame, ctx);
+    QVERIFY(taken.applied);
+    QCOMPARE(taken.syncState, frame.startsWith(QLatin1String("<websplitnum,1,0")) ? 0 : 2);
 }
 
 void TestRepliesWall::screenNumSetsTheWall()

@@ -35,6 +35,8 @@ private slots:
 
     void networkSyncFillsStoreAndCanvas();
     void serialSyncFillsStoreAndCanvas();
+    void repeatedAnswersChangeNothing_data();
+    void repeatedAnswersChangeNothing();
     void silentDeviceFailsTheConnection();
     void disconnectStopsTheCheck();
     void deviceSilentAfterTheLinkFailsTheSync();
@@ -51,7 +53,9 @@ private:
     void buildWindow(const QString &serialPort = QString());
     // A window linked over UDP to a device that answers nothing; the check takes 300 ms.
     void buildWindowOfSilentDevice();
-    void verifySynced(const QString &linkText);
+    // With queriesOnly, the commands the window sends beside the queries (a group window's
+    // open) are left out of the comparison.
+    void verifySynced(const QString &linkText, bool queriesOnly = false);
 
     std::unique_ptr<DialogWatch> watch;
 };
@@ -94,7 +98,7 @@ void tst_SyncEndToEnd::buildWindowOfSilentDevice()
     buildWindow();
 }
 
-void tst_SyncEndToEnd::verifySynced(const QString &linkText)
+void tst_SyncEndToEnd::verifySynced(const QString &linkText, bool queriesOnly)
 {
     const FakeDeviceConfig &c = device->config();
     const FakeDeviceConfig::Wall &wall = c.walls.at(c.currentWall);
@@ -107,7 +111,13 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText)
         expected.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(cur).arg(ch));
     expected << QStringLiteral("<webget,webscreennum,1,%1>").arg(cur) << QStringLiteral("<webget,webmode,1,%1>").arg(cur)
              << QStringLiteral("<webget,windata,1,%1>").arg(cur);
-    QTRY_COMPARE(device->commandsFrom(linkText), expected);
+    const auto sent = [&] {
+        QStringList commands = device->commandsFrom(linkText);
+        if (queriesOnly)
+            commands = commands.filter(QRegularExpression(QStringLiteral("^<(web)?get,")));
+        return commands;
+    };
+    QTRY_COMPARE(sent(), expected);
     QCOMPARE(finished, 1);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(watch->messages, QStringList());
@@ -187,6 +197,56 @@ void tst_SyncEndToEnd::serialSyncFillsStoreAndCanvas()
     // The serial link carries no UDP traffic.
     QCOMPARE(processor->datagrams().size(), 0);
     w->on_btnDisconnect_clicked();
+}
+
+void tst_SyncEndToEnd::repeatedAnswersChangeNothing_data()
+{
+    QTest::addColumn<int>("device"); // 0 the sample, 1 the canvas show, 2 the largest
+    QTest::addColumn<int>("repeat");
+    const int eachFrame = int(FakeDeviceConfig::Repeat::EachFrame);
+    const int lateCopy = int(FakeDeviceConfig::Repeat::LateCopy);
+    QTest::newRow("sample, each frame twice") << 0 << eachFrame;
+    QTest::newRow("sample, every answer again late") << 0 << lateCopy;
+    QTest::newRow("groups and areas, each frame twice") << 1 << eachFrame;
+    QTest::newRow("groups and areas, every answer again late") << 1 << lateCopy;
+    QTest::newRow("largest, each frame twice") << 2 << eachFrame;
+    QTest::newRow("largest, every answer again late") << 2 << lateCopy;
+}
+
+// Every answer of the processor arrives twice: the sync asks each query once, ends without a
+// failure, and the store and the canvas hold what the processor reported, once.
+void tst_SyncEndToEnd::repeatedAnswersChangeNothing()
+{
+    QFETCH(int, device);
+    QFETCH(int, repeat);
+    FakeDeviceConfig config = device == 0 ? FakeDeviceConfig::sample()
+        : device == 1                    ? FakeDeviceConfig::canvasShow()
+                                         : FakeDeviceConfig::largest();
+    config.repeat = FakeDeviceConfig::Repeat(repeat);
+    if (device == 2)
+        Appproject::linkTimings.syncTickMs = 10; // 144 input queries
+    this->device.reset(new FakeDevice(config));
+    this->device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd(60000));
+    const FakeDeviceConfig::Wall &wall = config.walls.at(config.currentWall);
+    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->windowList(true).size(), wall.windows.size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->workArea->getModeListCount(), wall.scenes.size(), 20000);
+    verifySynced(QStringLiteral("<get,controlsys,sysstate,network>"), true);
+    QCOMPARE(Globals::getScreenInfoCount(config.currentWall), wall.rows * wall.columns);
+    QCOMPARE(Globals::getCBDInfoCount(config.currentWall), wall.cbdAreas);
+
+    // The copies that come late change nothing either, and ask nothing more; a group window the
+    // processor reported is opened once at most.
+    const QStringList sent = this->device->commands();
+    QTest::qWait(3 * FakeDeviceConfig::kLateCopyMs);
+    QCOMPARE(this->device->commands(), sent);
+    const QStringList opened = sent.filter(QRegularExpression(QStringLiteral("^<open,")));
+    QCOMPARE(QSet<QString>(opened.begin(), opened.end()).size(), opened.size());
+    QCOMPARE(w->workArea->windowList(true).size(), wall.windows.size());
+    QCOMPARE(watch->messages, QStringList());
+    QCOMPARE(finished, 1);
 }
 
 void tst_SyncEndToEnd::silentDeviceFailsTheConnection()

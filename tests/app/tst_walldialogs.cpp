@@ -37,6 +37,8 @@ private slots:
     void closingAWallDialogKeepsTheCanvas_data();
     void closingAWallDialogKeepsTheCanvas();
     void silenceAfterAWallSwitchIsShown();
+    void switchToAWallWithNothingOnIt_data();
+    void switchToAWallWithNothingOnIt();
     void screenSettingShowsTheRecordItNames_data();
     void screenSettingShowsTheRecordItNames();
     void superSavesMatrixScenesOnAFirstStart();
@@ -241,6 +243,46 @@ void tst_WallDialogs::silenceAfterAWallSwitchIsShown()
     wallButton(1)->click();
     QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
     QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QLabel *>("labelstate")->text(), QStringLiteral("The processor does not answer"), 5000);
+}
+
+void tst_WallDialogs::switchToAWallWithNothingOnIt_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("the processor answers: no scene, no window") << int(FakeDevice::Answer) << false;
+    QTest::newRow("the processor stops after the link check") << int(FakeDevice::LinkOnly) << true;
+}
+
+// Wall 1 holds neither scenes nor windows, so the processor answers their queries with nothing:
+// the status bar keeps the link. A processor that leaves the wall count unanswered is told.
+void tst_WallDialogs::switchToAWallWithNothingOnIt()
+{
+    QFETCH(int, behaviour);
+    QFETCH(bool, silent);
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    config.walls[1].scenes.clear();
+    config.walls[1].windows.clear();
+    device.reset(new FakeDevice(config));
+    Appproject::linkTimings.noAnswerMs = 300;
+    connectWindow();
+    auto *status = w->findChild<QLabel *>("labelstate");
+    QCOMPARE(status->text(), QStringLiteral("Network has been connected"));
+    device->setBehaviour(FakeDevice::Behaviour(behaviour));
+    device->clearCommands();
+    finished = 0;
+    wallButton(1)->click();
+    if (silent) {
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The processor does not answer"), 5000);
+        QCOMPARE(status->styleSheet(), QStringLiteral("QLabel{color: #B20000;}"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(finished > 0, 20000);
+    QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,1>")));
+    QTest::qWait(3 * Appproject::linkTimings.noAnswerMs);
+    QCOMPARE(status->text(), QStringLiteral("Network has been connected"));
+    QCOMPARE(status->styleSheet(), QStringLiteral("QLabel{color: #197C00;}"));
+    QCOMPARE(watch->messages, QStringList());
+    QVERIFY(canvas()->windowList(true).isEmpty());
 }
 
 void tst_WallDialogs::screenSettingShowsTheRecordItNames_data()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "link/sendchecks.h"
 #include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"
 
@@ -77,6 +78,37 @@ private Q_SLOTS:
         QCOMPARE(q.ready, ready);
         QCOMPARE(BuilderTable::takeOutgoing(),
                  sent ? QList<QByteArray>{command.toLatin1()} : QList<QByteArray>());
+    }
+
+    // The queries the processor answers whatever it holds are counted as owed an answer; those
+    // answered by a list that may be empty, and commands, are not.
+    void answeredInEveryCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("owed");
+        QTest::newRow("network link check") << "<get,controlsys,sysstate,network>" << true;
+        QTest::newRow("serial link check") << "<get,controlsys,sysstate,serialport>" << true;
+        QTest::newRow("wall count") << "<webget,websplitnum,1>" << true;
+        QTest::newRow("wall totals") << "<webget,matrix,1,0>" << true;
+        QTest::newRow("one input") << "<webget,webinputmain,1,0,7>" << true;
+        QTest::newRow("wall layout") << "<webget,webscreennum,1,3>" << true;
+        QTest::newRow("scenes, none on the wall") << "<webget,webmode,1,0>" << false;
+        QTest::newRow("windows, none open") << "<webget,windata,1,0>" << false;
+        QTest::newRow("boards") << "<get,board,basic,0>" << false;
+        QTest::newRow("an output's EDID") << "<get,board,ddc,3>" << false;
+        QTest::newRow("link kind, answered only over a serial link") << "<get,linkstate>" << false;
+        QTest::newRow("a command") << "<load,current,1>" << false;
+    }
+
+    void answeredInEveryCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, owed);
+        QCOMPARE(SendChecks::alwaysAnswered(text), owed);
+        const quint64 before = SendChecks::queriesSent();
+        Commandlayer::UI_SendCmdToService(text);
+        QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{text.toLatin1()});
+        QCOMPARE(SendChecks::queriesSent() - before, quint64(owed ? 1 : 0));
     }
 };
 

@@ -5,6 +5,9 @@
 
 #include <QSerialPort>
 #include <QTest>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -167,8 +170,11 @@ QByteArray FakeDevice::screenProperty(const FakeDeviceConfig::Wall &wall, int s)
 }
 
 FakeDevice::FakeDevice(const FakeDeviceConfig &config, QObject *parent)
-    : QObject(parent), m_config(config)
+    : QObject(parent), m_config(config), m_lateCopyTimer(new QTimer(this))
 {
+    m_lateCopyTimer->setSingleShot(true);
+    m_lateCopyTimer->setInterval(FakeDeviceConfig::kLateCopyMs);
+    connect(m_lateCopyTimer, &QTimer::timeout, this, &FakeDevice::sendLateCopies);
 }
 
 FakeDevice::~FakeDevice() = default;
@@ -239,6 +245,8 @@ void FakeDevice::handle(const QByteArray &command)
             send("<linkstate,disconnect>");
         return;
     }
+    // The copy of the last answer comes before this command's.
+    sendLateCopies();
     // The processor shows the wall it is told to load; its next split count reports it.
     if (command.startsWith("<load,current,") && command.endsWith('>')) {
         bool ok = false;
@@ -251,12 +259,28 @@ void FakeDevice::handle(const QByteArray &command)
         if (fields.size() == 4)
             m_config.screenControl = fields;
     }
-    for (const QByteArray &f : answer(command))
-        send(f);
+    QList<QByteArray> frames = answer(command);
     for (const QPair<QByteArray, QByteArray> &extra : qAsConst(m_config.extraAnswers)) {
         if (command.startsWith(extra.first))
-            send(extra.second);
+            frames.append(extra.second);
     }
+    for (const QByteArray &f : qAsConst(frames)) {
+        send(f);
+        if (m_config.repeat == FakeDeviceConfig::Repeat::EachFrame)
+            send(f);
+    }
+    if (m_config.repeat == FakeDeviceConfig::Repeat::LateCopy && !frames.isEmpty()) {
+        m_lateCopies = frames;
+        m_lateCopyTimer->start();
+    }
+}
+
+void FakeDevice::sendLateCopies()
+{
+    m_lateCopyTimer->stop();
+    const QList<QByteArray> copies = std::exchange(m_lateCopies, {});
+    for (const QByteArray &f : copies)
+        send(f);
 }
 
 void FakeDevice::send(const QByteArray &frame)

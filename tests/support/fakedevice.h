@@ -9,6 +9,7 @@
 
 class FakeProcessor;
 class QSerialPort;
+class QTimer;
 
 // What a scripted processor holds and reports: its walls with their layout, inputs, scenes and
 // open windows.
@@ -76,6 +77,12 @@ struct FakeDeviceConfig
     QList<QByteArray> afterLink;
     // Frames sent after the answer to every command that starts with the first of the pair.
     QList<QPair<QByteArray, QByteArray>> extraAnswers;
+    // How the answers arrive a second time (a processor or a network that repeats datagrams):
+    // each frame twice in a row, or the whole answer to a command again, late: just before the
+    // answer to the next command, or kLateCopyMs after it when no command follows.
+    enum class Repeat { None, EachFrame, LateCopy };
+    Repeat repeat = Repeat::None;
+    static constexpr int kLateCopyMs = 100;
 
     // Two walls, small and consistent: wall 0 is 2 x 2 screens with three inputs, two scenes and
     // two windows; wall 1 is 1 x 3 with two inputs, one scene and one window.
@@ -141,6 +148,7 @@ signals:
 private:
     void handle(const QByteArray &command);
     void send(const QByteArray &frame);
+    void sendLateCopies();
 
     FakeDeviceConfig m_config;
     Behaviour m_behaviour = Answer;
@@ -148,4 +156,6 @@ private:
     QSerialPort *m_serial = nullptr;
     QByteArray m_serialBuffer;
     QStringList m_commands;
+    QList<QByteArray> m_lateCopies;
+    QTimer *m_lateCopyTimer = nullptr;
 };
