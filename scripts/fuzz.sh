@@ -3,6 +3,7 @@
 # for FUZZ_SECONDS (60) from its seed frames, FUZZ_PARALLEL (2) targets at a time, one process each.
 # Findings (crash-*, leak-*, timeout-*, oom-*) are kept in <build>/findings/<target>/ and fail the
 # script; extra arguments go to every target (e.g. -timeout=10). FUZZ_TARGETS names a subset.
+# ASAN_OPTIONS, when set, replaces the allocator settings below.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-fuzz}
