@@ -3,9 +3,9 @@
 // The ring is small (256 bytes), so an input wraps it many times, and the first byte of the input
 // decides how the rest arrives: in runs of 1 to 64 bytes, with the reader looking at the ring
 // only after some of them, so that runs also meet a full ring and are dropped. Whatever was
-// dropped, the frames read must be those that a ring with room for the whole input gives when it
-// is handed the same runs and drops at once, and read only at the end; and after each read at
-// most a binary frame's worth of bytes stays unread.
+// dropped, the frames read must be exactly those found by a plain scan of the input's stretches
+// between the drops (no frame spans a drop); and after each read at most a binary frame's worth
+// of bytes stays unread.
 #include "link/receivering.h"
 #include "link/replyrecords.h"
 #include "link/replysplitter.h"
@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -31,19 +32,91 @@ void check(bool holds)
         abort();
 }
 
-// A run that cannot fit: the ring drops it whole and leaves a gap where it would have gone.
-void dropRun(ReceiveRing &ring, const char *bytes)
+// A stretch of the input stored without a drop in it.
+struct Stretch
 {
-    check(!ring.append(bytes, ring.capacity() + 1));
-}
+    int begin;
+    int end;
+};
+
+// Walks the frames a plain scan finds in the stretches and checks them against what was read.
+class Expected
+{
+public:
+    Expected(const char *bytes, const ReplyFrames &got) : m_bytes(bytes), m_got(got) {}
+
+    void scan(const Stretch &s)
+    {
+        scanText(s);
+        scanBinary(s);
+    }
+    bool allSeen() const { return m_text == m_got.texts.size() && m_ack == m_got.acks.size(); }
+
+private:
+    // "<" ... ">": the last "<" before each ">" opens the frame; bytes outside frames are skipped.
+    void scanText(const Stretch &s)
+    {
+        int from = s.begin;
+        while (from < s.end) {
+            const char *close = static_cast<const char *>(std::memchr(m_bytes + from, '>', size_t(s.end - from)));
+            if (!close)
+                return;
+            const int end = int(close - m_bytes) + 1;
+            const char *open = static_cast<const char *>(memrchr(m_bytes + from, '<', size_t(end - 1 - from)));
+            if (open) {
+                const int length = end - int(open - m_bytes);
+                if (length > 3 && length <= ReplySplitter::kMaxTextFrame) {
+                    check(m_text < m_got.texts.size());
+                    const QByteArray &t = m_got.texts.at(m_text++);
+                    check(t.size() == length && std::memcmp(t.constData(), open, size_t(length)) == 0);
+                }
+            }
+            from = end;
+        }
+    }
+
+    // FA AF 0F and 15 bytes from the length byte on that sum to 0; acknowledgements have 0x5A.
+    void scanBinary(const Stretch &s)
+    {
+        const auto *u = reinterpret_cast<const unsigned char *>(m_bytes);
+        int at = s.begin;
+        while (s.end - at >= ReplySplitter::kAckFrameLength) {
+            const void *fa = std::memchr(u + at, 0xFA, size_t(s.end - at - ReplySplitter::kAckFrameLength + 1));
+            if (!fa)
+                return;
+            at = int(static_cast<const unsigned char *>(fa) - u);
+            unsigned char sum = 0;
+            if (u[at + 1] == 0xAF && u[at + 2] == ReplySplitter::kBoardFrameLength) {
+                for (int i = 0; i < ReplySplitter::kBoardFrameLength; ++i)
+                    sum = static_cast<unsigned char>(sum + u[at + 2 + i]);
+                if (sum == 0) {
+                    if (u[at + 7] == ReplySplitter::kAckCommand) {
+                        check(m_ack < m_got.acks.size());
+                        const QByteArray &a = m_got.acks.at(m_ack++);
+                        check(a.size() == ReplySplitter::kBoardFrameLength
+                              && std::memcmp(a.constData(), u + at + 2, size_t(a.size())) == 0);
+                    }
+                    at += ReplySplitter::kAckFrameLength;
+                    continue;
+                }
+            }
+            ++at;
+        }
+    }
+
+    const char *m_bytes;
+    const ReplyFrames &m_got;
+    int m_text = 0;
+    int m_ack = 0;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qInstallMessageHandler(quiet);
-    // Drops are the point here: their log lines are not even formatted.
-    QLoggingCategory::setFilterRules(QStringLiteral("wall.link.warning=false"));
+    // Drops and refusals are the point here: their log lines are not even formatted.
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
     return 0;
 }
 
@@ -59,22 +132,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ReceiveRing ring(kRingBytes);
     ReplySplitter splitter(ring);
-    ReplyFrames got;
-    // The same runs and drops, read once at the end from a ring that never wraps.
-    ReceiveRing whole(total + 1);
-    ReplySplitter wholeSplitter(whole);
+    // Kept between inputs so that their storage is reused.
+    static ReplyFrames got;
+    static QVector<Stretch> stretches;
+    got.texts.erase(got.texts.begin(), got.texts.end());
+    got.acks.erase(got.acks.begin(), got.acks.end());
+    stretches.clear();
     quint64 drops = 0;
     unsigned lengthSeed = (schedule & 0x3F) | 1;
     const int readEvery = 1 << (schedule >> 6);
     int runs = 0;
+    bool open = false; // the last run was stored, so the next one continues its stretch
     for (int at = 0; at < total;) {
         lengthSeed = lengthSeed * 1103515245u + 12345u;
         const int run = qMin(total - at, 1 + int((lengthSeed >> 16) % 64));
         if (ring.append(bytes + at, run)) {
-            check(whole.append(bytes + at, run));
+            if (open)
+                stretches.last().end = at + run;
+            else
+                stretches.append({at, at + run});
+            open = true;
         } else {
             ++drops;
-            dropRun(whole, bytes);
+            open = false;
         }
         check(ring.unread() <= ring.capacity());
         at += run;
@@ -84,14 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(ring.unread() < ReplySplitter::kAckFrameLength);
         }
     }
-    const ReplyFrames expected = wholeSplitter.parse();
-    check(ring.droppedRuns() == drops && whole.droppedRuns() == drops);
-    check(got.texts == expected.texts);
-    check(got.acks == expected.acks);
-    for (const QByteArray &t : qAsConst(got.texts))
-        check(t.size() <= ReplySplitter::kMaxTextFrame && t.startsWith('<') && t.endsWith('>'));
-    for (const QByteArray &a : qAsConst(got.acks))
-        check(a.size() == ReplySplitter::kBoardFrameLength);
+    check(ring.droppedRuns() == drops);
+    Expected expected(bytes, got);
+    for (const Stretch &s : qAsConst(stretches))
+        expected.scan(s);
+    check(expected.allSeen());
 
     for (const QByteArray &t : qAsConst(got.texts)) {
         const QString text = QString::fromUtf8(t);

@@ -3,6 +3,7 @@
 # for FUZZ_SECONDS (60) from its seed frames, FUZZ_PARALLEL (2) targets at a time, one process each.
 # Findings (crash-*, leak-*, timeout-*, oom-*) are kept in <build>/findings/<target>/ and fail the
 # script; extra arguments go to every target (e.g. -timeout=10). FUZZ_TARGETS names a subset.
+# ASAN_OPTIONS, when set, replaces the allocator settings below.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-fuzz}
@@ -30,7 +31,8 @@ run_one() {
     local seeds=""
     case $target in
         fuzz_reply_*) seeds=$root/fuzz/corpus/${target#fuzz_reply_} ;;
-        fuzz_frames) seeds="$root/fuzz/corpus/frames -dict=$root/fuzz/replies.dict" ;;
+        # 512 bytes still wrap the harness's 256-byte ring twice and fill it; shorter inputs run faster.
+        fuzz_frames) seeds="$root/fuzz/corpus/frames -dict=$root/fuzz/replies.dict -max_len=512" ;;
         fuzz_apply) seeds="$root/fuzz/corpus/apply -dict=$root/fuzz/replies.dict" ;;
     esac
     local out=$build/findings/$target
@@ -38,7 +40,9 @@ run_one() {
     mkdir -p "$out/corpus"
     local status=0
     # Absolute folders: fuzz_apply works inside a program folder of its own.
-    (cd "$out" && "$build/fuzz/$target" "$out/corpus" $seeds -artifact_prefix="$out/" \
+    # No fill of new blocks and a smaller quarantine (still far more than one input frees): the
+    # short inputs otherwise spend half their time in the allocator.
+    (cd "$out" && ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16} "$build/fuzz/$target" "$out/corpus" $seeds -artifact_prefix="$out/" \
         -max_total_time="$seconds" -print_final_stats=1 "$@" >log 2>&1) || status=$?
     local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log" | tail -1)

@@ -15,20 +15,26 @@ namespace {
 class IdleView : public QWidget
 {
 public:
-    explicit IdleView(const QColor *colour) : colour(colour) {}
+    // The colour is its window's, which exists only once the window's construction has begun.
+    void follow(const QColor *windowColour) { colour = windowColour; }
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), *colour); }
+    void paintEvent(QPaintEvent *) override
+    {
+        if (colour)
+            QPainter(this).fillRect(rect(), *colour);
+    }
 
 private:
-    const QColor *colour;
+    const QColor *colour = nullptr;
 };
 
 } // namespace
 
 WorkWin::WorkWin(QWidget *parent)
-    : WorkWin(parent, new IdleView(&idle))
+    : WorkWin(parent, new IdleView)
 {
+    static_cast<IdleView *>(liveView)->follow(&idle);
 }
 
 WorkWin::WorkWin(QWidget *parent, QWidget *view)
