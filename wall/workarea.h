@@ -77,8 +77,6 @@ public:
 
     // The wall record.
     void setWallInfoInit(WallInfo wall);
-    // The visible windows with their CBD sub-windows, in child order.
-    StoreWinList storedWindows() const;
     void saveWorkWinInfo();
     void setWorkWinInit(bool clean);
     void setBackpicInfo(const BackpicInfo &info);
