@@ -6,6 +6,7 @@
 #include "model/logwhere.h"
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
+#include "widgets/namefontfit.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -83,16 +83,11 @@ QString ExternTile::inputName() const
 
 void ExternTile::fitFont(QLabel *label, int width, int height)
 {
+    // Measured in the fitter's own thread: the sizes tried would otherwise load fonts into the
+    // GUI thread's font cache and keep its trimming timer running long after the tiles settle.
+    static NameFontFit fit;
     QFont font = label->font();
-    int chosen = 6;
-    for (int size = 20; size >= 7; --size) {
-        font.setPointSize(size);
-        const QFontMetrics m(font);
-        if (m.horizontalAdvance(label->text()) < width && m.height() < height) {
-            chosen = size;
-            break;
-        }
-    }
+    const int chosen = fit.fittedSize(font, label->text(), width, height);
     font.setPointSize(chosen);
     label->setFont(font);
     // The program's skin sets label fonts by style sheet; the label's own rule wins over it.

@@ -3,7 +3,7 @@
 #include "link/replyrecords.h"
 #include "model/modeinfo.h"
 #include "model/wallinfo.h"
-#include "wall/namefontfit.h"
+#include "widgets/namefontfit.h"
 
 #include <QImage>
 #include <QList>

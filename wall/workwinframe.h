@@ -3,7 +3,7 @@
 #include "model/inputinfo.h"
 #include "model/permission.h"
 #include "model/wallinfo.h"
-#include "wall/namefontfit.h"
+#include "widgets/namefontfit.h"
 #include "wall/windowmenu.h"
 #include "wall/workwinvirtual.h"
 #include "widgets/mouselocation.h"

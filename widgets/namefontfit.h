@@ -6,7 +6,7 @@
 
 #include <array>
 
-// The point size of a canvas window's input name: the largest of 20 down to 7 at which the text
+// The point size of a name on the canvas or a tile: the largest of 20 down to 7 at which the text
 // is narrower than the width it may take and its line lower than the height it may take, else
 // 6. The advance of a text and the line height at each size are measured once per font and
 // kept, so a canvas of 144 windows showing a handful of names measures each name once.

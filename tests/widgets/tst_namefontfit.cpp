@@ -1,7 +1,7 @@
 #include <QFontMetrics>
 #include <QtTest>
 
-#include "wall/namefontfit.h"
+#include "widgets/namefontfit.h"
 
 // The kept measurements give the sizes that measuring each size on the spot gives: names in
 // Latin and Chinese letters, boxes from roomy to too small, asked for in turn through one

@@ -1,4 +1,4 @@
-#include "wall/namefontfit.h"
+#include "widgets/namefontfit.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
