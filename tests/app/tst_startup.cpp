@@ -107,7 +107,6 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
     auto *p = new QProcess;
     processes.append(p);
     QProcessEnvironment env = environment(QStringLiteral("login=user:;exit=0"));
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
     if (!rules.isEmpty())
         env.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
     p->setProcessEnvironment(env);
