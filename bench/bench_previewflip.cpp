@@ -16,48 +16,22 @@
 // The platform is offscreen unless BENCH_QPA names another (xcb under xvfb-run draws the live
 // views with OpenGL). Loopback only.
 #include "bench/benchprogram.h"
+#include "bench/floodprobe.h"
 #include "bench/syncedwindow.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
-#include <QFile>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t)
-{
-    return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
-double rssMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
+using namespace FloodProbe;
 
 double threadCpuMs()
 {
@@ -159,91 +133,39 @@ int main(int argc, char **argv)
     if (direct > 0)
         return directRun(w, direct, rssSynced);
 
-    // The button whose clicks are timed.
-    QPushButton probe(QStringLiteral("probe"));
-    probe.resize(80, 30);
-    probe.show();
-    if (!QTest::qWaitForWindowExposed(&probe))
+    ClickProbe probe;
+    if (!probe.show())
         return 1;
-    std::atomic<qint64> postedNs{0};
-    std::vector<double> clickMs;
-    QObject::connect(&probe, &QPushButton::clicked, [&] {
-        const qint64 now =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-        clickMs.push_back(double(now - postedNs.load()) / 1e6);
-    });
-    std::atomic<int> clicksPosted{0};
-    const auto postClick = [&] {
-        postedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-        ++clicksPosted;
-        const QPointF at(10, 10);
-        QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton,
-                                                            Qt::NoButton, Qt::NoModifier));
-    };
-
-    const quint16 clientPort = synced.processor.clientPort();
-    QByteArray header = QByteArray::fromHex("00040000");
-    const quint32 own = htonl(INADDR_LOOPBACK);
-    header.append(reinterpret_cast<const char *>(&own), 4);
-
-    std::atomic<bool> flipping{true};
-    std::atomic<int> flips{0};
     const double cpuBefore = threadCpuMs();
-    std::thread sender([&] {
-        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(clientPort);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        sockaddr_in from = to;
-        from.sin_port = 0;
-        ::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from);
-        const auto send = [&](const QByteArray &frame) {
-            const QByteArray d = header + frame;
-            ::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
-        };
-        const auto start = Clock::now();
-        auto nextClick = start;
-        while (secondsSince(start) < seconds) {
-            if (secondsSince(start) * 4 >= flips) {
-                send(wallReport(flips % 2 == 0 ? 1 : 0));
-                send(kPanel);
+    int flips = 0;
+    const FloodRun run = flood(
+        synced.processor.clientPort(), seconds, probe,
+        [&flips](ProcessorSender &sender, double t) {
+            if (t * 4 >= flips) {
+                sender.send(wallReport(flips % 2 == 0 ? 1 : 0));
+                sender.send(kPanel);
                 ++flips;
             }
-            if (Clock::now() >= nextClick) {
-                postClick();
-                nextClick += std::chrono::milliseconds(50);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ::close(fd);
-        flipping = false;
-    });
-    double rssPeak = rssSynced;
-    while (flipping) {
-        QTest::qWait(50);
-        rssPeak = std::max(rssPeak, rssMb());
-    }
-    sender.join();
+            return qint64(flips);
+        },
+        std::chrono::milliseconds(50));
+    double rssPeak = std::max(rssSynced, run.rssPeak);
     runToIdle();
     QTest::qWait(300); // clicks still on their way
     rssPeak = std::max(rssPeak, rssMb());
     const double cpuMs = threadCpuMs() - cpuBefore;
 
-    std::vector<double> sorted = clickMs;
-    std::sort(sorted.begin(), sorted.end());
+    const std::vector<double> sorted = probe.sortedMs();
     const double worst = sorted.empty() ? -1 : sorted.back();
     std::printf("flips: %d in %d s (four a second, the first included), each the wall report and the panel reply\n",
-                flips.load(), seconds);
+                flips, seconds);
     std::printf("clicks answered: %zu of %d; median %.1f ms, worst %.1f ms, over 300 ms: %ld (goal: none)\n",
-                clickMs.size(), clicksPosted.load(), median(clickMs), worst,
+                sorted.size(), probe.posted(), median(sorted), worst,
                 long(std::count_if(sorted.begin(), sorted.end(), [](double v) { return v > 300; })));
     std::printf("resident memory: synced %.1f MB, peak %.1f MB (+%.1f MB), after %.1f MB (goal: at most +50 MB)\n",
                 rssSynced, rssPeak, rssPeak - rssSynced, rssMb());
     std::printf("GUI-thread CPU during the flips: %.0f ms; %d windows shown after\n", cpuMs, shownWindows(w));
-    const bool met = worst >= 0 && worst <= 300 && int(clickMs.size()) >= clicksPosted.load() - 1
+    const bool met = worst >= 0 && worst <= 300 && int(sorted.size()) >= probe.posted() - 1
         && rssPeak - rssSynced <= 50 && shownWindows(w) == 144;
     std::printf("goals %s\n", met ? "met" : "NOT met");
     w->close();

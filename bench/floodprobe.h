@@ -185,9 +185,10 @@ struct FloodRun
 
 // Floods the client from a thread of its own, as the network and the window system come:
 // every 2 ms `sendDue(sender, seconds since the start)` sends what is due and returns the frames
-// sent so far; a click is posted every 100 ms; the event loop runs meanwhile.
+// sent so far; a click is posted every `clickEvery`; the event loop runs meanwhile.
 template <typename SendDue>
-FloodRun flood(quint16 clientPort, int seconds, ClickProbe &probe, SendDue sendDue)
+FloodRun flood(quint16 clientPort, int seconds, ClickProbe &probe, SendDue sendDue,
+               std::chrono::milliseconds clickEvery = std::chrono::milliseconds(100))
 {
     FloodRun run;
     run.rssPeak = rssMb();
@@ -200,7 +201,7 @@ FloodRun flood(quint16 clientPort, int seconds, ClickProbe &probe, SendDue sendD
             run.sent = sendDue(sender, secondsSince(start));
             if (Clock::now() >= nextClick) {
                 probe.post();
-                nextClick += std::chrono::milliseconds(100);
+                nextClick += clickEvery;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
