@@ -146,6 +146,8 @@ public slots:
 protected:
     // Deletes the area's widget and layout whatever the rights.
     void removeCBDArea();
+    // Lays `area` (a child of the window's CBD place) out in that place as the window's area.
+    void hostCBDArea(CBDModules *area);
     void releaseCBDArea(int id, bool always);
     void releaseSwitcher(int id);
     void releaseCBDAndSwitcher(int id);

@@ -99,17 +99,23 @@ void WorkWinFrame::setCBDModulesInit(int area)
     // An area left behind by a refused clear goes first: a window holds one area at a time.
     removeCBDArea();
 
+    auto *modules = new CBDModules(ui->CBDModules);
+    modules->setObjectName(QStringLiteral("cbdmodules"));
+    modules->setPositionAsker(&CFGWinLocation::ask);
+    modules->setCBDWindowInit(windowInfo.winId, area, workInfo.workIndex);
+    hostCBDArea(modules);
+}
+
+void WorkWinFrame::hostCBDArea(CBDModules *area)
+{
     cbdLayout = new QGridLayout(ui->CBDModules);
     cbdLayout->setObjectName(QStringLiteral("gridLayout_3"));
     cbdLayout->setContentsMargins(0, 0, 0, 0);
-    cbdModules = new CBDModules(ui->CBDModules);
-    cbdModules->setObjectName(QStringLiteral("cbdmodules"));
-    cbdModules->setPositionAsker(&CFGWinLocation::ask);
-    cbdModules->setCBDWindowInit(windowInfo.winId, area, workInfo.workIndex);
-    cbdLayout->addWidget(cbdModules, 0, 0, 1, 1);
+    cbdLayout->addWidget(area, 0, 0, 1, 1);
+    cbdModules = area;
     // Here rather than in the binding, so that a window rebuilt from a stored record ends a
     // drag on entering its area too.
-    connect(cbdModules, &CBDModules::setMouseState, this, &WorkWinFrame::setMouseCursor);
+    connect(area, &CBDModules::setMouseState, this, &WorkWinFrame::setMouseCursor);
 }
 
 void WorkWinFrame::clearCBDModules()
@@ -235,13 +241,8 @@ void WorkWinFrame::takeOver(WorkWinFrame &from)
         removeCBDArea();
         area->setParent(ui->CBDModules);
         from.removeCBDArea();
-        cbdLayout = new QGridLayout(ui->CBDModules);
-        cbdLayout->setObjectName(QStringLiteral("gridLayout_3"));
-        cbdLayout->setContentsMargins(0, 0, 0, 0);
-        cbdLayout->addWidget(area, 0, 0, 1, 1);
+        hostCBDArea(area);
         area->show();
-        cbdModules = area;
-        connect(area, &CBDModules::setMouseState, this, &WorkWinFrame::setMouseCursor);
     }
     from.windowInfo.winId = 0;
     from.windowInfo.cbdState = false;
