@@ -5,6 +5,7 @@
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/tempprogramroot.h"
+#include "model/globals.h"
 
 #include <QApplication>
 #include <QTest>
@@ -53,6 +54,19 @@ struct LinkedWindow
     bool waitForSyncEnd(int timeoutMs = 20000)
     {
         return QTest::qWaitFor([this] { return finished > 0; }, timeoutMs);
+    }
+
+    // The monitor page and the matrix page switched on, each two screens side by side.
+    static void enableExternPages()
+    {
+        const int n = Globals::spliceNumber;
+        for (int i = n; i <= n + 1; ++i) {
+            WallInfo wall = Globals::getWallInfo(i);
+            wall.active = true;
+            wall.columns = 2;
+            wall.rows = 1;
+            Globals::setWallInfo(wall, i);
+        }
     }
 
     // Closes the window, then drops it, the device, the processor and the folder, in that order.

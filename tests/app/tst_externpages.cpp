@@ -122,14 +122,8 @@ void tst_ExternPages::buildSynced()
 
 void tst_ExternPages::enablePages()
 {
+    enableExternPages();
     const int n = Globals::spliceNumber;
-    for (int i = n; i <= n + 1; ++i) {
-        WallInfo wall = Globals::getWallInfo(i);
-        wall.active = true;
-        wall.columns = 2;
-        wall.rows = 1;
-        Globals::setWallInfo(wall, i);
-    }
     // The matrix's scenes are saved on its page.
     MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(n);
     ctrl.independentCtrl = true;

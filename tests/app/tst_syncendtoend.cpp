@@ -408,14 +408,8 @@ void tst_SyncEndToEnd::monitorAndMatrixOutliveResyncs()
     QVERIFY(matrix && monitor);
 
     // Both pages enabled, the matrix on the pty, a renamed MOUT output and a renamed monitor.
+    enableExternPages();
     const int n = Globals::spliceNumber;
-    for (int i = n; i <= n + 1; ++i) {
-        WallInfo wall = Globals::getWallInfo(i);
-        wall.active = true;
-        wall.columns = 2;
-        wall.rows = 1;
-        Globals::setWallInfo(wall, i);
-    }
     MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(n);
     ctrl.useSerialPort = true;
     ctrl.COM = pty.endA();
