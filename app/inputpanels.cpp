@@ -168,9 +168,7 @@ void setTreeWidgetItem(QTreeWidget *tree, int wall, const QString &groupName, in
         const InputInfo in = Globals::getInputInfo(wall, j);
         if (in.source != kind || !in.state)
             continue;
-        auto *item = new QTreeWidgetItem(group, {in.name, QString::number(in.index), QStringLiteral("-1"),
-                                                 getPreviewInputIndex(in.index)});
-        item->setIcon(0, sourceIcon(in.source));
+        group->addChild(inputItem(TreeRow{in.name, in.index}, sourceIcon(in.source)));
     }
 }
 
