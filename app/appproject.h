@@ -629,4 +629,7 @@ private:
     BackupFlow *backup = nullptr;
     int workStateBeforeImport = 0;
     StoreWinList windowsBeforeImport; // the canvas's windows, shown again when the import is undone
+    // The same windows in stacking order, with the output group of each (0: none).
+    QList<Reply::WinData> stackBeforeImport;
+    void restackAfterImport(const QList<Reply::WinData> &stack);
 };

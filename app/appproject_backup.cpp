@@ -5,7 +5,9 @@
 #include "app/backupflow.h"
 #include "model/globals.h"
 #include "ui_appproject.h"
+#include "link/commandlayer.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 #include "widgets/logcategory.h"
 
 #include <QCoreApplication>
@@ -71,6 +73,12 @@ void Appproject::showImportedWall(bool imported)
         workStateBeforeImport = workState;
         workState = 0;
         windowsBeforeImport = workArea ? workArea->storedWindows() : StoreWinList();
+        stackBeforeImport.clear();
+        for (WorkWinFrame *win : workArea ? workArea->windowList(true) : QList<WorkWinFrame *>()) {
+            const WindowInfo info = win->getWindowInfo();
+            stackBeforeImport.append({info.winId, info.inputINdex, info.winRect,
+                                      win->isWindowGroup() ? info.splitMode : 0});
+        }
     } else {
         workState = workStateBeforeImport;
     }
@@ -81,8 +89,28 @@ void Appproject::showImportedWall(bool imported)
         if (!imported)
             shown.winList = std::exchange(windowsBeforeImport, StoreWinList());
         workArea->setWallInfoInit(shown);
+        // The windows come back single: those that were in output groups join them again as the
+        // processor's window list puts them (without a command), and each is stacked as before.
+        if (!imported)
+            restackAfterImport(std::exchange(stackBeforeImport, {}));
     }
     setSpliceInputInit();
+}
+
+void Appproject::restackAfterImport(const QList<Reply::WinData> &stack)
+{
+    Commandlayer::lockSendCommand();
+    for (const Reply::WinData &entry : stack) {
+        if (entry.grouped()) {
+            workArea->setSplitWinInfo(entry);
+            continue;
+        }
+        for (WorkWinFrame *win : workArea->windowList(true)) {
+            if (win->getWindowInfo().winId == entry.winIndex)
+                win->raise();
+        }
+    }
+    Commandlayer::unlockSendCommand();
 }
 
 void Appproject::restartProgram()

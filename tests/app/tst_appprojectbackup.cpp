@@ -113,15 +113,16 @@ void TestAppprojectBackup::exportButtonWritesBackup()
 }
 
 // Linked to a processor and synced, the operator imports a backup of another installation and
-// leaves its preview with the exit button: the store, the canvas and the link are as before,
-// nothing reached the processor and nothing was said but the import's own question.
+// leaves its preview with the exit button: the store, the canvas (its output groups too) and the
+// link are as before, nothing reached the processor and nothing was said but the import's own
+// question.
 void TestAppprojectBackup::importTurnedDownRestoresAndKeepsTheLink()
 {
     root.reset(); // the linked window's folder stands in
     LinkedWindow linked;
     Appproject::linkLocalPort = 0;
     QVERIFY(linked.startProcessor());
-    linked.device.reset(new FakeDevice);
+    linked.device.reset(new FakeDevice(FakeDeviceConfig::canvasShow()));
     linked.device->serveUdp(linked.processor.get());
     QVERIFY(linked.buildLinkedWindow(QStringLiteral("login=super:Kelpa472")));
     Appproject &w = *linked.w;
@@ -137,11 +138,13 @@ void TestAppprojectBackup::importTurnedDownRestoresAndKeepsTheLink()
             const WindowInfo info = win->getWindowInfo();
             shown << QStringLiteral("%1:%2:%3,%4 %5x%6").arg(info.winId).arg(info.inputINdex)
                          .arg(info.winRect.x()).arg(info.winRect.y()).arg(info.winRect.width())
-                         .arg(info.winRect.height());
+                         .arg(info.winRect.height())
+                  + (win->isWindowGroup() ? QStringLiteral(" group %1").arg(info.splitMode) : QString());
         }
         return shown;
     };
     const QStringList windowsBefore = shownWindows();
+    QVERIFY2(windowsBefore.filter(QStringLiteral(" group ")).size() > 0, qPrintable(windowsBefore.join(", ")));
     linked.driven->drive.reset();
 
     const int walls = Globals::spliceNumber;
