@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QListView>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtDebug>
@@ -39,6 +40,10 @@ constexpr int kVersion = 5301;
 Appproject::Appproject(QWidget *parent)
     : QWidget(parent), ui(new Ui::Appproject)
 {
+    // Qt's pixmap cache keeps a timer waking the program every 10 to 30 s after each repaint
+    // until it has dropped what it holds, a little at each firing; the few style and icon
+    // pictures it would hold here are quick to draw again.
+    QPixmapCache::setCacheLimit(0);
     // The form is not needed by the login: a cancelled login never builds it.
     startLinkThreads();
     if (!runLogin())

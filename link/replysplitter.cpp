@@ -43,7 +43,8 @@ void ReplySplitter::leaveFrame()
 {
     m_inFrame = false;
     m_frameTooLong = false;
-    m_frame.clear();
+    // resize, not clear: the frame keeps the room reserved for it.
+    m_frame.resize(0);
 }
 
 void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
@@ -60,7 +61,7 @@ void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
             if (m_frame.size() >= kMaxTextFrame) {
                 // Keep reading to its ">" so that the tail is not taken for a frame of its own.
                 m_frameTooLong = true;
-                m_frame.clear();
+                m_frame.resize(0);
                 ++m_longFrames;
                 quint64 unwritten = 0;
                 if (m_longLog.note(&unwritten))
@@ -75,7 +76,7 @@ void ReplySplitter::splitText(ReceiveRing::Position end, ReplyFrames &out)
             if (m_inFrame && m_frameTooLong)
                 ++m_droppedFrames;
             else if (m_inFrame && m_frame.size() > 3)
-                out.texts.append(m_frame);
+                out.texts.append(QByteArray(m_frame.constData(), m_frame.size())); // a copy of its own size
             leaveFrame();
         }
         ++m_textRead;
