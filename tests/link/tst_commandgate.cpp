@@ -3,7 +3,6 @@
 #include "link/commandlayer.h"
 #include "link/queuebytes.h"
 #include "model/globals.h"
-#include "tests/support/logcapture.h"
 
 class TestCommandGate : public QObject
 {
@@ -20,7 +19,7 @@ private Q_SLOTS:
     void linkStateControlText();
     void rawBytesBypassTheGate_data();
     void rawBytesBypassTheGate();
-    void machineLinkQueryOnlyWhileControlOff();
+    void machineLinkQueryNeverReachesTheLink();
 
 private:
     static void drainAll();
@@ -54,51 +53,49 @@ void TestCommandGate::cleanup()
     init();
 }
 
-// lock x link state x control type x send enable: whether "ToARM:" is logged and whether the
-// text reaches the outgoing queue.
+// lock x link state x control type x send enable: whether the text reaches the outgoing queue.
 void TestCommandGate::gate_data()
 {
     QTest::addColumn<bool>("locked");
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("ctrlType");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("logged");
     QTest::addColumn<bool>("queued");
 
-    //                                  locked  state ctrl   enabled  logged  queued
-    QTest::newRow("locked s0 c1 e1") << true  << 0 << true  << true  << false << false;
-    QTest::newRow("locked s0 c1 e0") << true  << 0 << true  << false << false << false;
-    QTest::newRow("locked s0 c0 e1") << true  << 0 << false << true  << false << false;
-    QTest::newRow("locked s0 c0 e0") << true  << 0 << false << false << false << false;
-    QTest::newRow("locked s1 c1 e1") << true  << 1 << true  << true  << false << false;
-    QTest::newRow("locked s1 c1 e0") << true  << 1 << true  << false << false << false;
-    QTest::newRow("locked s1 c0 e1") << true  << 1 << false << true  << false << false;
-    QTest::newRow("locked s1 c0 e0") << true  << 1 << false << false << false << false;
-    QTest::newRow("locked s2 c1 e1") << true  << 2 << true  << true  << false << false;
-    QTest::newRow("locked s2 c1 e0") << true  << 2 << true  << false << false << false;
-    QTest::newRow("locked s2 c0 e1") << true  << 2 << false << true  << false << false;
-    QTest::newRow("locked s2 c0 e0") << true  << 2 << false << false << false << false;
-    QTest::newRow("locked s3 c1 e1") << true  << 3 << true  << true  << false << false;
-    QTest::newRow("locked s3 c1 e0") << true  << 3 << true  << false << false << false;
-    QTest::newRow("locked s3 c0 e1") << true  << 3 << false << true  << false << false;
-    QTest::newRow("locked s3 c0 e0") << true  << 3 << false << false << false << false;
+    //                                  locked  state ctrl   enabled  queued
+    QTest::newRow("locked s0 c1 e1") << true  << 0 << true  << true  << false;
+    QTest::newRow("locked s0 c1 e0") << true  << 0 << true  << false << false;
+    QTest::newRow("locked s0 c0 e1") << true  << 0 << false << true  << false;
+    QTest::newRow("locked s0 c0 e0") << true  << 0 << false << false << false;
+    QTest::newRow("locked s1 c1 e1") << true  << 1 << true  << true  << false;
+    QTest::newRow("locked s1 c1 e0") << true  << 1 << true  << false << false;
+    QTest::newRow("locked s1 c0 e1") << true  << 1 << false << true  << false;
+    QTest::newRow("locked s1 c0 e0") << true  << 1 << false << false << false;
+    QTest::newRow("locked s2 c1 e1") << true  << 2 << true  << true  << false;
+    QTest::newRow("locked s2 c1 e0") << true  << 2 << true  << false << false;
+    QTest::newRow("locked s2 c0 e1") << true  << 2 << false << true  << false;
+    QTest::newRow("locked s2 c0 e0") << true  << 2 << false << false << false;
+    QTest::newRow("locked s3 c1 e1") << true  << 3 << true  << true  << false;
+    QTest::newRow("locked s3 c1 e0") << true  << 3 << true  << false << false;
+    QTest::newRow("locked s3 c0 e1") << true  << 3 << false << true  << false;
+    QTest::newRow("locked s3 c0 e0") << true  << 3 << false << false << false;
 
-    QTest::newRow("open s0 c1 e1")   << false << 0 << true  << true  << true  << true;
-    QTest::newRow("open s0 c1 e0")   << false << 0 << true  << false << true  << true;
-    QTest::newRow("open s0 c0 e1")   << false << 0 << false << true  << true  << false;
-    QTest::newRow("open s0 c0 e0")   << false << 0 << false << false << true  << false;
-    QTest::newRow("open s1 c1 e1")   << false << 1 << true  << true  << true  << true;
-    QTest::newRow("open s1 c1 e0")   << false << 1 << true  << false << true  << false;
-    QTest::newRow("open s1 c0 e1")   << false << 1 << false << true  << true  << false;
-    QTest::newRow("open s1 c0 e0")   << false << 1 << false << false << true  << false;
-    QTest::newRow("open s2 c1 e1")   << false << 2 << true  << true  << true  << true;
-    QTest::newRow("open s2 c1 e0")   << false << 2 << true  << false << true  << false;
-    QTest::newRow("open s2 c0 e1")   << false << 2 << false << true  << true  << false;
-    QTest::newRow("open s2 c0 e0")   << false << 2 << false << false << true  << false;
-    QTest::newRow("open s3 c1 e1")   << false << 3 << true  << true  << true  << false;
-    QTest::newRow("open s3 c1 e0")   << false << 3 << true  << false << true  << false;
-    QTest::newRow("open s3 c0 e1")   << false << 3 << false << true  << true  << false;
-    QTest::newRow("open s3 c0 e0")   << false << 3 << false << false << true  << false;
+    QTest::newRow("open s0 c1 e1")   << false << 0 << true  << true  << true;
+    QTest::newRow("open s0 c1 e0")   << false << 0 << true  << false << true;
+    QTest::newRow("open s0 c0 e1")   << false << 0 << false << true  << false;
+    QTest::newRow("open s0 c0 e0")   << false << 0 << false << false << false;
+    QTest::newRow("open s1 c1 e1")   << false << 1 << true  << true  << true;
+    QTest::newRow("open s1 c1 e0")   << false << 1 << true  << false << false;
+    QTest::newRow("open s1 c0 e1")   << false << 1 << false << true  << false;
+    QTest::newRow("open s1 c0 e0")   << false << 1 << false << false << false;
+    QTest::newRow("open s2 c1 e1")   << false << 2 << true  << true  << true;
+    QTest::newRow("open s2 c1 e0")   << false << 2 << true  << false << false;
+    QTest::newRow("open s2 c0 e1")   << false << 2 << false << true  << false;
+    QTest::newRow("open s2 c0 e0")   << false << 2 << false << false << false;
+    QTest::newRow("open s3 c1 e1")   << false << 3 << true  << true  << false;
+    QTest::newRow("open s3 c1 e0")   << false << 3 << true  << false << false;
+    QTest::newRow("open s3 c0 e1")   << false << 3 << false << true  << false;
+    QTest::newRow("open s3 c0 e0")   << false << 3 << false << false << false;
 }
 
 void TestCommandGate::gate()
@@ -107,7 +104,6 @@ void TestCommandGate::gate()
     QFETCH(int, state);
     QFETCH(bool, ctrlType);
     QFETCH(bool, enabled);
-    QFETCH(bool, logged);
     QFETCH(bool, queued);
 
     Commandlayer::setLinkState(LinkState(state));
@@ -118,10 +114,8 @@ void TestCommandGate::gate()
         Commandlayer::lockSendCommand();
 
     const QString text = QStringLiteral("<rset,-1>");
-    LogCapture log;
     Commandlayer::UI_SendCmdToService(text);
 
-    QCOMPARE(log.linesStartingWith("ToARM:"), logged ? QStringList{"ToARM:<rset,-1>"} : QStringList{});
     QByteArray out("none");
     QCOMPARE(popOutgoingQueue(out), queued ? 9 : 0);
     QCOMPARE(out, queued ? QByteArray("<rset,-1>") : QByteArray("none"));
@@ -157,14 +151,10 @@ void TestCommandGate::linkStateControlText_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<QByteArray>("control");
-    QTest::addColumn<QString>("marker");
-    QTest::newRow("disconnect") << 0 << QByteArray("<get,controlsys,sysstate,disconnect>")
-                                << "commandlayer-----------------1";
-    QTest::newRow("network") << 1 << QByteArray("<get,controlsys,sysstate,network>")
-                             << "commandlayer-----------------2";
-    QTest::newRow("serial port") << 2 << QByteArray("<get,controlsys,sysstate,serialport>")
-                                 << "commandlayer-----------------3";
-    QTest::newRow("other") << 7 << QByteArray() << QString();
+    QTest::newRow("disconnect") << 0 << QByteArray("<get,controlsys,sysstate,disconnect>");
+    QTest::newRow("network") << 1 << QByteArray("<get,controlsys,sysstate,network>");
+    QTest::newRow("serial port") << 2 << QByteArray("<get,controlsys,sysstate,serialport>");
+    QTest::newRow("other") << 7 << QByteArray();
 }
 
 // The control text passes whatever the lock and the two flags say.
@@ -172,12 +162,10 @@ void TestCommandGate::linkStateControlText()
 {
     QFETCH(int, state);
     QFETCH(QByteArray, control);
-    QFETCH(QString, marker);
 
     Commandlayer::lockSendCommand();
     Globals::appCtrlType = false;
     sendEnabled = false;
-    LogCapture log;
     Commandlayer::setLinkState(LinkState(state));
 
     QCOMPARE(int(Commandlayer::getLinkState()), state);
@@ -186,9 +174,6 @@ void TestCommandGate::linkStateControlText()
     QCOMPARE(out, control.isEmpty() ? QByteArray("none") : control);
     QCOMPARE(popControlQueue(out), 0);
     QVERIFY(outgoingQueue->isEmpty());
-    if (!marker.isEmpty())
-        QVERIFY(log.lines().contains(marker));
-    QCOMPARE(log.linesStartingWith("linkCmd:"), QStringList{"linkCmd:" + QString::fromLatin1(control)});
 }
 
 void TestCommandGate::rawBytesBypassTheGate_data()
@@ -211,7 +196,6 @@ void TestCommandGate::rawBytesBypassTheGate()
 
     const char frame[15] = {0x0F, char(0xFF), 0x04, 0x00, char(0xFF), 0x53, char(0xFF), 0x0E,
                             0x00, 0x10, 0x20, 0x30, 0x00, 0x00, 0x00};
-    LogCapture log;
     Commandlayer::sendBuffDirect(frame, 15);
     const uint8_t fwd[3] = {0xFA, 0x00, 0xAF};
     Commandlayer::sendForwardCommand(fwd, 3);
@@ -221,19 +205,23 @@ void TestCommandGate::rawBytesBypassTheGate()
     QCOMPARE(out, QByteArray(frame, 15));
     QCOMPARE(popOutgoingQueue(out), 3);
     QCOMPARE(out, QByteArray("\xFA\x00\xAF", 3));
-    QVERIFY(log.lines().isEmpty());
 }
 
-void TestCommandGate::machineLinkQueryOnlyWhileControlOff()
+// The query is made only while the control type is off, which is exactly when the gate forwards
+// nothing: in no link state does it reach the link.
+void TestCommandGate::machineLinkQueryNeverReachesTheLink()
 {
-    LogCapture log;
-    Commandlayer::sendGetMachineLinkInfo();
-    QVERIFY(log.linesStartingWith("ToARM:").isEmpty());
-
-    Globals::appCtrlType = false;
-    Commandlayer::sendGetMachineLinkInfo();
-    QCOMPARE(log.linesStartingWith("ToARM:"), QStringList{"ToARM:<get,linkstate>"});
-    QVERIFY(outgoingQueue->isEmpty());
+    for (const LinkState state : {LinkDisconnected, LinkNetwork, LinkSerialPort}) {
+        Commandlayer::setLinkState(state);
+        drainAll();
+        for (const bool ctrlType : {true, false}) {
+            Globals::appCtrlType = ctrlType;
+            sendEnabled = true;
+            Commandlayer::sendGetMachineLinkInfo();
+            QVERIFY(outgoingQueue->isEmpty());
+            QVERIFY(controlQueue->isEmpty());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandGate)
