@@ -36,6 +36,14 @@ bool ownerOk(const BoardAnswer &r, int wall)
         && (r.owner != BoardOwner::Output || outputOk(r.index));
 }
 
+// Counts the answer for the board dialog, once since it last asked: a copy of an answer (a
+// repeated datagram) is stored again, the same, but neither counted nor shown twice.
+bool counted(const BoardAnswer &r)
+{
+    const quint64 answer = (quint64(r.kind) << 40) | (quint64(r.owner) << 32) | quint32(r.index);
+    return Globals::addReturnBoardAnswer(answer);
+}
+
 Effects answered(const BoardAnswer &r, BoardSignal signal)
 {
     Effects e;
@@ -73,7 +81,7 @@ Effects basicAnswer(const BoardAnswer &r, const Context &ctx)
     if (!ownerOk(r, wall))
         return Effects{};
 
-    Globals::addReturnBoardCount();
+    const bool fresh = counted(r);
     BoardBasicInfo stored;
     if (r.owner == BoardOwner::Input)
         stored = Globals::getInputBoardBasicInfo(wall, index);
@@ -85,7 +93,7 @@ Effects basicAnswer(const BoardAnswer &r, const Context &ctx)
     int kind = 0;
     const BoardBasicInfo block = basicBlock(r.values, stored, &hasClass, &boardClass, &hasKind, &kind);
 
-    Effects e = answered(r, BoardSignal::ReturnInfo);
+    Effects e = answered(r, fresh ? BoardSignal::ReturnInfo : BoardSignal::None);
     if (r.owner == BoardOwner::Input) {
         Globals::setInputBoardBasicInfo(block, wall, index);
         if (r.kind == Reply::BoardAnswerKind::Identity) {
@@ -112,7 +120,7 @@ Effects windowAnswer(const BoardAnswer &r)
     if (input ? !channelOk(0, index) : !outputOk(index))
         return Effects{};
 
-    Globals::addReturnBoardCount();
+    const bool fresh = counted(r);
     BoardWindowInfo block = input ? Globals::getInputInfo(0, index).boardInfo.window
                                   : Globals::getOutputBoardWindowInfo(index);
     block.data[0] = index;
@@ -123,7 +131,7 @@ Effects windowAnswer(const BoardAnswer &r)
         Globals::setInputBoardWindowInfo(block, 0, index);
     else
         Globals::setOutputBoardWindowInfo(block, index);
-    return answered(r, BoardSignal::ReturnInfo);
+    return answered(r, fresh ? BoardSignal::ReturnInfo : BoardSignal::None);
 }
 
 Effects ddcAnswer(const BoardAnswer &r, const Context &ctx)

@@ -21,6 +21,7 @@ bool Globals::appFullFunction = false;
 bool Globals::isInputInfoType = true;
 int Globals::inputChannelCount = 8;
 int Globals::returnBoardCount = 0;
+QSet<quint64> Globals::returnedBoards;
 bool Globals::hasCBDWindow = false;
 
 QString Globals::appTitle;

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,7 @@ public:
     static bool isInputInfoType;
     static int inputChannelCount;     // channel count last given to a channel-list builder
     static int returnBoardCount;      // board-information replies since the dialog last asked
+    static QSet<quint64> returnedBoards; // the answers among them (addReturnBoardAnswer)
     static bool hasCBDWindow;
 
     // The same objects as the process-wide ::currSWallIndex and ::userIndex.
@@ -254,6 +256,9 @@ public:
     // ---- Further services (globals_services.cpp).
     static QByteArray hexTextToBytes(const QString &text);
     static void addReturnBoardCount();
+    // Counts the answer `answer` (its kind, owner and board) once since the dialog last asked;
+    // false for a copy of one already counted.
+    static bool addReturnBoardAnswer(quint64 answer);
     static void clearReturnBoardCount();
     static int getReturnBoardCount();
     static void setDefaultNameTranslate();

@@ -63,9 +63,19 @@ void Globals::addReturnBoardCount()
     ++returnBoardCount;
 }
 
+bool Globals::addReturnBoardAnswer(quint64 answer)
+{
+    if (returnedBoards.contains(answer))
+        return false;
+    returnedBoards.insert(answer);
+    ++returnBoardCount;
+    return true;
+}
+
 void Globals::clearReturnBoardCount()
 {
     returnBoardCount = 0;
+    returnedBoards.clear();
 }
 
 int Globals::getReturnBoardCount()

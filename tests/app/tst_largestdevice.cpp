@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +27,7 @@ private slots:
     void cleanup();
 
     void syncFillsTheWholeWall();
+    void boardQueryCountsEveryAnswer_data();
     void boardQueryCountsEveryAnswer();
     void everyWinStateFrameApplied();
     void waitDialogDoesNotHoldRepliesBack();
@@ -105,8 +107,23 @@ void tst_LargestDevice::syncFillsTheWholeWall()
     QCOMPARE(watch->count(QStringLiteral("lost")), 0);
 }
 
+void tst_LargestDevice::boardQueryCountsEveryAnswer_data()
+{
+    QTest::addColumn<int>("repeat");
+    QTest::newRow("each answer once") << int(FakeDeviceConfig::Repeat::None);
+    QTest::newRow("each frame twice") << int(FakeDeviceConfig::Repeat::EachFrame);
+    QTest::newRow("every answer again late") << int(FakeDeviceConfig::Repeat::LateCopy);
+}
+
+// 576 board answers at full speed, also when every one of them arrives twice: each board is
+// counted once and stored where its answer names it.
 void tst_LargestDevice::boardQueryCountsEveryAnswer()
 {
+    QFETCH(int, repeat);
+    FakeDeviceConfig config = FakeDeviceConfig::largest();
+    config.repeat = FakeDeviceConfig::Repeat(repeat);
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
     connectAndSync();
     QTRY_COMPARE_WITH_TIMEOUT(Globals::getTotalInputChannels(), 144, 20000);
     QCOMPARE(Globals::getTotalOutputChannels(), 144);
@@ -121,7 +138,13 @@ void tst_LargestDevice::boardQueryCountsEveryAnswer()
     query->click();
     QVERIFY(device->waitForCommand(QStringLiteral("<get,board,basic,0>")));
     QTRY_COMPARE_WITH_TIMEOUT(dialog.progress()->value(), 576, 30000);
+    // Late copies come up to kLateCopyMs after the last answer.
+    QTest::qWait(3 * FakeDeviceConfig::kLateCopyMs);
     QCOMPARE(Globals::getReturnBoardCount(), 576);
+    auto *shown = dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
+    QVERIFY(shown);
+    // The channel totals, then one line an answer.
+    QCOMPARE(shown->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 1 + 576);
     // Every board's blocks are stored where their answers name them.
     for (int i = 0; i < 144; ++i) {
         QCOMPARE(Globals::getInputBoardBasicInfo(0, i).data[3], 100 + i);
