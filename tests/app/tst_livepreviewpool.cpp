@@ -155,19 +155,27 @@ void tst_LivePreviewPool::wallSwitchesKeepTheReportedWindows_data()
 {
     QTest::addColumn<bool>("panelAfterWindows");
     QTest::addColumn<int>("startWall");
+    QTest::addColumn<int>("repeat");
+    const int once = int(FakeDeviceConfig::Repeat::None);
     // The processor closes each wall report with the panel reply; one that sends it late, behind
     // the window list, lets the pool change after the windows are on the canvas.
-    QTest::newRow("panel closes the wall report") << false << 0;
-    QTest::newRow("panel after the window list") << true << 0;
-    QTest::newRow("start on the second wall, panel after the window list") << true << 1;
-    QTest::newRow("start on the second wall, panel closes the wall report") << false << 1;
+    QTest::newRow("panel closes the wall report") << false << 0 << once;
+    QTest::newRow("panel after the window list") << true << 0 << once;
+    QTest::newRow("start on the second wall, panel after the window list") << true << 1 << once;
+    QTest::newRow("start on the second wall, panel closes the wall report") << false << 1 << once;
+    // A processor or network that repeats datagrams: the copies change nothing.
+    QTest::newRow("each frame twice") << false << 0 << int(FakeDeviceConfig::Repeat::EachFrame);
+    QTest::newRow("every answer again late, panel after the window list")
+        << true << 0 << int(FakeDeviceConfig::Repeat::LateCopy);
 }
 
 void tst_LivePreviewPool::wallSwitchesKeepTheReportedWindows()
 {
     QFETCH(bool, panelAfterWindows);
     QFETCH(int, startWall);
+    QFETCH(int, repeat);
     FakeDeviceConfig config = FakeDeviceConfig::sample();
+    config.repeat = FakeDeviceConfig::Repeat(repeat);
     config.walls[0].preview = 1;
     config.walls[1].preview = 0;
     config.walls[0].windows << FakeDeviceConfig::Window{3, 1, QRect(0, 1080, 960, 540), 0};
