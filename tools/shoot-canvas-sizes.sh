@@ -29,7 +29,8 @@ for lang in "${langs[@]}"; do
         xdotool mousemove 40 46 click 1
         sleep 0.5
         xdotool mousemove 105 95 click 1
-        wait_for "<- <webget,windata," 100 "$out/fake-$lang-$layout.log"
+        # 144 input queries at the sync's pace take over 10 s.
+        wait_for "<- <webget,windata," 300 "$out/fake-$lang-$layout.log"
         sleep 1
         # Rest on a screen of the lower part of the canvas until its tool tip shows.
         xdotool mousemove 1500 600
