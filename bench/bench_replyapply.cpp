@@ -18,13 +18,6 @@
 
 namespace {
 
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
 QString basicFrame(const char *owner, int index, bool identity)
 {
     QString f = QStringLiteral("<board,%1,%2,31,32,3,0,60,61,62,63,64,65,66,67").arg(QLatin1String(owner)).arg(index);
@@ -91,12 +84,14 @@ int main(int argc, char **argv)
     std::vector<double> sliced;
     std::vector<double> perReply;
     for (int r = 0; r < rounds; ++r) {
-        Globals::returnBoardCount = 0;
+        Globals::clearReturnBoardCount();
         sliced.push_back(applyRound(w, answers, 20));
         if (Globals::returnBoardCount != answers.size()) {
             std::fprintf(stderr, "%d of %d answers applied\n", Globals::returnBoardCount, int(answers.size()));
             return 1;
         }
+        // Each run is a new query: its answers are counted and shown again.
+        Globals::clearReturnBoardCount();
         perReply.push_back(applyRound(w, answers, 0));
         QApplication::processEvents();
     }

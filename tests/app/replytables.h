@@ -89,7 +89,7 @@ inline void defaultStore(int walls = 2)
     Globals::spliceNumber = walls;
     Globals::setGlobalsInfoInit(true, false);
     Globals::initPrevEchoInfo();
-    Globals::returnBoardCount = 0;
+    Globals::clearReturnBoardCount();
     Globals::protocolNameList.clear();
 }
 

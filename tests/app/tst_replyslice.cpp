@@ -246,7 +246,7 @@ void tst_ReplySlice::boardAnswersRefreshTheInputTreeOncePerSlice()
     QCOMPARE(Globals::getInputInfoLenght(0), kBoards);
     auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
     const TreeChanges changes(tree);
-    Globals::returnBoardCount = 0;
+    Globals::clearReturnBoardCount();
 
     // The answers of a board query, a few dozen datagrams at a time as the link delivers them;
     // every input's board reports a DVI source (code 1).
