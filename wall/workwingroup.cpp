@@ -23,6 +23,8 @@
 #include <QMouseEvent>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 
 // The right and bottom edges are taken this far in (wall pixels) when a group is widened to
@@ -82,9 +84,7 @@ bool WorkWinGroup::hasRight(bool WallPermission::*right)
 bool WorkWinGroup::linkAllows(bool tell) const
 {
     const WorkArea *c = canvas();
-    if (!c)
-        return true;
-    return tell ? c->allowsProcessorAction() : !c->linkDown();
+    return !c || c->allowsProcessorAction(tell);
 }
 
 void WorkWinGroup::showRefusal() const
@@ -231,11 +231,14 @@ void WorkWinGroup::changeSize(QPoint mouseLocation, MouseLocationStyle mouseStyl
 
 void WorkWinGroup::mouseReleaseEvent(QMouseEvent *)
 {
-    if (!hasRight(&WallPermission::MoveWin) || !linkAllows(false))
+    if (!hasRight(&WallPermission::MoveWin))
         return;
+    // The press ends whatever the link says: a frame left pressed would follow the mouse unheld.
     isPressed = false;
-    if (isResized) {
-        isResized = false;
+    const bool resized = std::exchange(isResized, false);
+    if (!linkAllows(false))
+        return;
+    if (resized) {
         if (isLaidOut("mouseReleaseEvent")) {
             winGroupRect = getHalfScreenRect(canvas()->getWinSize(geometry()));
             emit sigSetChangeSize(winIdList, winGroupRect);

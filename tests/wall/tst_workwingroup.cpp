@@ -129,6 +129,7 @@ private Q_SLOTS:
     void doubleClickWidensAndRestores();
     void doubleClickCycleOnTheWholeWall();
     void withoutMoveRightNothingMoves();
+    void linkLostDuringADragEndsThePress();
     void dissolving_data();
     void dissolving();
     void positionDialog_data();
@@ -686,6 +687,25 @@ void TestWorkWinGroup::withoutMoveRightNothingMoves()
     QCOMPARE(driver.boxes.size(), 1);
     QCOMPARE(driver.boxes.first().text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
     QVERIFY(rec->take().isEmpty());
+}
+
+// The link goes down while the frame is dragged: the release sends nothing, and the press is
+// over all the same, so the frame no longer follows a mouse whose button is up.
+void TestWorkWinGroup::linkLostDuringADragEndsThePress()
+{
+    useGroup(QRect(1920, 540, 1920, 1080));
+    const QPoint from = group->pos() + QPoint(400, 300);
+    pressAt(from);
+    moveTo(from + QPoint(100, 50));
+    const QPoint dropped = group->pos();
+    bool down = true;
+    area->setLinkDownTest([&down] { return down; });
+    releaseAt(from + QPoint(100, 50));
+    rec->take();
+    hoverAt(from + QPoint(600, 400));
+    QCOMPARE(group->pos(), dropped);
+    QCOMPARE(rec->take(), QStringList{});
+    area->setLinkDownTest({});
 }
 
 void TestWorkWinGroup::dissolving_data()
