@@ -6,18 +6,16 @@
 #include "model/logwhere.h"
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/namefontfit.h"
-#include "widgets/yzk_msgbox.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QtDebug>
@@ -220,9 +218,7 @@ bool ExternTile::processorReachable(const char *where)
     if (Commandlayer::isSendOpen())
         return true;
     qWarning() << LOG_WHERE(where) << "no link to the processor, nothing switched";
-    // The canvas's own words for the same refusal.
-    YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"),
-                    QCoreApplication::translate("Appproject", "Communication disconnection"), QMessageBox::Yes,
-                    QMessageBox::Yes);
+    // The canvas's own box for the same refusal.
+    LinkRefusal::show();
     return false;
 }

@@ -105,10 +105,12 @@ void WorkArea::createGroupPool()
     }
 }
 
-bool WorkArea::allowsProcessorAction() const
+bool WorkArea::allowsProcessorAction(bool tell) const
 {
     if (!linkDown())
         return true;
+    if (!tell)
+        return false;
     qCWarning(lcWall).noquote() << LOG_WHERE("WorkArea::allowsProcessorAction") << "no link, action refused";
     LinkRefusal::show();
     return false;

@@ -133,9 +133,9 @@ public:
     // never). An operator's action that only the processor can carry out is then refused.
     void setLinkDownTest(std::function<bool()> test) { linkDownTest = std::move(test); }
     bool linkDown() const { return linkDownTest && linkDownTest(); }
-    // True when the processor can take the operator's action; false, once the operator was
-    // told, while the link is down.
-    bool allowsProcessorAction() const;
+    // True when the processor can take the operator's action; false while the link is down,
+    // the operator told of it when `tell`.
+    bool allowsProcessorAction(bool tell = true) const;
 
     // The height of the main window's signal-preview area and an offset, kept for the canvas.
     void setScrollAreaHeight(int height, int offset);

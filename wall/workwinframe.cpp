@@ -139,9 +139,7 @@ bool WorkWinFrame::hasRight(bool WallPermission::*right) const
 bool WorkWinFrame::linkAllows(bool tell) const
 {
     const WorkArea *c = canvas();
-    if (!c)
-        return true;
-    return tell ? c->allowsProcessorAction() : !c->linkDown();
+    return !c || c->allowsProcessorAction(tell);
 }
 
 void WorkWinFrame::setWindowInfoInit()
