@@ -231,6 +231,9 @@ public slots:
     void setSpliceIPCameraInit();
     // Shows the camera tree where it belongs: on the input page of a wall with IP-stream inputs.
     void placeCameraTree();
+    // What follows a fill or refresh of the input tree: the camera tree placed after it and,
+    // on a wall with preview, the rows' preview tiles.
+    void afterSpliceInputFill();
     // Gives the shown camera tree its height in the splitter under the input tree: the height the
     // operator last dragged it to while open, within the tree's maximum.
     void sizeCameraTree();

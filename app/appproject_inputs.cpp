@@ -29,9 +29,7 @@ void Appproject::setSpliceInputInit()
     spliceInputFilling = true;
     InputPanels::fillSpliceInput(ui->SpliceInput);
     spliceInputFilling = false;
-    placeCameraTree();
-    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1 && !previewTiles.isEmpty())
-        setSpliceInputPreviewInit();
+    afterSpliceInputFill();
 }
 
 void Appproject::refreshSpliceInput()
@@ -43,6 +41,11 @@ void Appproject::refreshSpliceInput()
     spliceInputFilling = true;
     InputPanels::refreshSpliceInput(ui->SpliceInput, InputPanels::spliceInputGroups());
     spliceInputFilling = false;
+    afterSpliceInputFill();
+}
+
+void Appproject::afterSpliceInputFill()
+{
     placeCameraTree();
     if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1 && !previewTiles.isEmpty())
         setSpliceInputPreviewInit();

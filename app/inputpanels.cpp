@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QHash>
-#include <QSet>
 #include <QTreeWidget>
 
 #include "model/cameralist.h"
@@ -187,27 +186,19 @@ QVector<TreeGroup> spliceInputGroups()
 {
     // As fillSpliceInput decides: a kind is listed when the listed wall has an enabled input of
     // it. The list is read in place, once.
-    const auto inputsOf = [](int wall) {
-        static const QList<InputInfo> none;
-        return wall >= 0 && wall < Globals::wallInputList.size() ? &Globals::wallInputList.at(wall).inputs : &none;
-    };
-    const QList<InputInfo> &listed = *inputsOf(listedWall());
-    QSet<int> counted;
-    for (const InputInfo &in : listed)
-        counted.insert(in.source);
     QVector<TreeGroup> groups;
+    const int wall = listedWall();
+    if (wall < 0 || wall >= Globals::wallInputList.size())
+        return groups;
+    QHash<int, QVector<TreeRow>> rows;
+    for (const InputInfo &in : Globals::wallInputList.at(wall).inputs) {
+        if (in.state)
+            rows[in.source].append(TreeRow{in.name, in.index});
+    }
     for (const SourceGroup &group : sourceGroups()) {
-        if (!counted.contains(group.kind))
-            continue;
-        TreeGroup g{group.kind, QString(), {}};
-        for (const InputInfo &in : listed) {
-            if (in.source == group.kind && in.state)
-                g.rows.append(TreeRow{in.name, in.index});
-        }
-        if (g.rows.isEmpty())
-            continue;
-        g.name = groupName(group);
-        groups.append(g);
+        const auto found = rows.constFind(group.kind);
+        if (found != rows.constEnd())
+            groups.append(TreeGroup{group.kind, groupName(group), *found});
     }
     return groups;
 }
