@@ -3,6 +3,8 @@
 #include "link/serialline.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 #include <cerrno>
@@ -40,7 +42,13 @@ bool opensAsTerminal(const QString &portName)
 {
     if (portName.isEmpty())
         return false;
-    const QByteArray path = QFile::encodeName(SerialLine::deviceName(portName));
+    // Only a pseudo-terminal (a port made by a serial bridge or a test peer): a name from the
+    // processor must not lead to the console, the controlling terminal or the pty master.
+    const QString device = QFileInfo(SerialLine::deviceName(portName)).canonicalFilePath();
+    static const QRegularExpression pseudoTerminal(QStringLiteral("^/dev/pts/[0-9]+$"));
+    if (!pseudoTerminal.match(device).hasMatch())
+        return false;
+    const QByteArray path = QFile::encodeName(device);
     struct stat st;
     if (::stat(path.constData(), &st) != 0 || !S_ISCHR(st.st_mode))
         return false;

@@ -12,9 +12,9 @@ QStringList names();
 // Each port by name and by path ("ttyS0", "/dev/ttyS0"), so either form matches; a replaced
 // list gives its names only.
 QStringList namesAndPaths();
-// Whether the port's device (SerialLine::deviceName) is a terminal this computer can open for
-// reading and writing, or one held open exclusively already. Pseudo-terminals, which no list
-// names, pass too.
+// Whether the port's device (SerialLine::deviceName), a link to it followed, is a
+// pseudo-terminal ("/dev/pts/N", which no list names) that this computer can open for reading
+// and writing, or one held open exclusively already.
 bool opensAsTerminal(const QString &portName);
 // Replaces the system's list (tests); an empty function restores it.
 void setLister(std::function<QStringList()> lister);

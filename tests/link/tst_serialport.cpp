@@ -145,6 +145,9 @@ void TestSerialPort::portsThatOpenAsTerminals_data()
     QTest::newRow("pty end") << "A" << true;
     QTest::newRow("pty end this program holds") << "B" << true;
     QTest::newRow("not a terminal") << "/dev/null" << false;
+    // Terminals that are no serial port: never taken from a name the processor sends.
+    QTest::newRow("controlling terminal") << "/dev/tty" << false;
+    QTest::newRow("pty master") << "/dev/ptmx" << false;
     QTest::newRow("plain file") << "/etc/passwd" << false;
     QTest::newRow("folder") << "/tmp" << false;
     QTest::newRow("missing path") << "/dev/no-such-port" << false;
