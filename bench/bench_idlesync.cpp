@@ -199,18 +199,7 @@ QStringList childArguments(const QString &mode, int seconds)
 // Instructions of the idle time of `mode` in a child process under callgrind; -1 without valgrind.
 double countInstructions(const QString &mode, int seconds)
 {
-    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
-    if (valgrind.isEmpty())
-        return -1;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(valgrind, QStringList{"--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=/dev/null",
-                                  QCoreApplication::applicationFilePath()}
-                          + childArguments(mode, seconds));
-    p.waitForFinished(-1);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLatin1(p.readAllStandardError()));
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+    return callgrindCollected(childArguments(mode, seconds));
 }
 
 } // namespace

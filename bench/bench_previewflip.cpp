@@ -33,13 +33,6 @@ namespace {
 
 using namespace FloodProbe;
 
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
 // The wall report of the largest wall with the preview flag as given, as the processor
 // sends it, and the panel reply that closes it.
 QByteArray wallReport(int preview)
@@ -75,11 +68,11 @@ double applyFlip(Appproject *w, int preview)
 }
 
 // Kept apart so that callgrind can count each one.
-__attribute__((noinline)) double measureFlipFirstOn(Appproject *w) { return applyFlip(w, 1); }
-__attribute__((noinline)) double measureFlipFirstOff(Appproject *w) { return applyFlip(w, 0); }
-__attribute__((noinline)) double measureFlipLaterOn(Appproject *w) { return applyFlip(w, 1); }
-__attribute__((noinline)) double measureFlipLaterOff(Appproject *w) { return applyFlip(w, 0); }
-__attribute__((noinline)) double measureFlipUnchanged(Appproject *w) { return applyFlip(w, 0); }
+[[gnu::noipa]] double measureFlipFirstOn(Appproject *w) { return applyFlip(w, 1); }
+[[gnu::noipa]] double measureFlipFirstOff(Appproject *w) { return applyFlip(w, 0); }
+[[gnu::noipa]] double measureFlipLaterOn(Appproject *w) { return applyFlip(w, 1); }
+[[gnu::noipa]] double measureFlipLaterOff(Appproject *w) { return applyFlip(w, 0); }
+[[gnu::noipa]] double measureFlipUnchanged(Appproject *w) { return applyFlip(w, 0); }
 
 int shownWindows(Appproject *w)
 {

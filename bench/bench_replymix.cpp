@@ -147,13 +147,6 @@ int runFlood()
     return 0;
 }
 
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
 // The window of the largest processor without a link: fed the answers of a sync.
 struct OfflineWindow
 {
@@ -249,17 +242,7 @@ int runCounted(const QString &part, int slices)
 // Instructions of `part` over `slices` slices, -1 without valgrind.
 double countInstructions(const QString &part, int slices)
 {
-    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
-    if (valgrind.isEmpty())
-        return -1;
-    QProcess p;
-    p.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
-                       QStringLiteral("--callgrind-out-file=/dev/null"), QCoreApplication::applicationFilePath(),
-                       QStringLiteral("--count=") + part, QStringLiteral("--slices=%1").arg(slices)});
-    p.waitForFinished(-1);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLatin1(p.readAllStandardError()));
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+    return callgrindCollected({QStringLiteral("--count=") + part, QStringLiteral("--slices=%1").arg(slices)});
 }
 
 int runSlices()

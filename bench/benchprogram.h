@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <time.h>
 
 #include <algorithm>
 #include <vector>
@@ -47,4 +52,31 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v.at(v.size() / 2);
+}
+
+// CPU time of the calling thread, in milliseconds.
+inline double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The instructions this program collects between its callgrind toggles when it runs again, with
+// `arguments`, under callgrind; -1 without valgrind or without a count.
+inline double callgrindCollected(const QStringList &arguments)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        return -1;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(valgrind, QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+                                  QStringLiteral("--callgrind-out-file=/dev/null"),
+                                  QCoreApplication::applicationFilePath()}
+                          + arguments);
+    p.waitForFinished(-1);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLatin1(p.readAllStandardError()));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }

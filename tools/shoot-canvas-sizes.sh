@@ -17,11 +17,7 @@ source "$(dirname "$0")/shootlib.sh"
 for lang in "${langs[@]}"; do
     for layout in 48x3 12x12 2x2; do
         program_for "$lang"
-        "$fake" --port "$port" --program-root "$program" --config largest --layout "$layout" \
-            >"$out/fake-$lang-$layout.log" 2>&1 &
-        fake_pid=$!
-        pids+=("$fake_pid")
-        wait_for "ready on" 50 "$out/fake-$lang-$layout.log"
+        start_fake largest "$out/fake-$lang-$layout.log" --layout "$layout"
         start_client "login=user:" "$out/client-$lang-$layout.log"
         sleep 1
 

@@ -73,12 +73,15 @@ Height=1080
 EOF
 }
 
-# The fake processor with configuration $1 for $program, logging to $2; its pid in fake_pid.
+# The fake processor with configuration $1 for $program, logging to $2, further options after
+# them; its pid in fake_pid.
 start_fake() {
-    "$fake" --port "$port" --program-root "$program" --config "$1" >"$2" 2>&1 &
+    local config=$1 log=$2
+    shift 2
+    "$fake" --port "$port" --program-root "$program" --config "$config" "$@" >"$log" 2>&1 &
     fake_pid=$!
     pids+=("$fake_pid")
-    wait_for "ready on" 50 "$2"
+    wait_for "ready on" 50 "$log"
 }
 
 # The client in $program with the test drive plan $1, logging to $2; its pid in client_pid. A
