@@ -19,6 +19,8 @@ struct Context
     int workState = 0;                  // the current wall (or page) of the main window
     bool syncRunning = false;           // a data sync is in progress
     bool syncAnswer = false;            // the frame answers a query of that sync, for the first time
+    // Outside a sync every frame counts; during one only the first answer to its own query.
+    bool takesSyncAnswer() const { return !syncRunning || syncAnswer; }
     bool previewFlagChanged = false;    // a wall's preview flag changed since the last panel reply
     QList<InputInfo> savedInputList;    // the current wall's inputs before the last rebuild
     QStringList serialPorts;            // serial ports this machine can open

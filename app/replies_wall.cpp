@@ -73,7 +73,7 @@ QString wallName(int wall, const QString &kept)
 // its queries again.
 bool takenBySync(const char *where, const Context &ctx)
 {
-    if (!ctx.syncRunning || ctx.syncAnswer)
+    if (ctx.takesSyncAnswer())
         return true;
     qCDebug(lcApp) << LOG_WHERE(where, __LINE__) << "not an answer the sync waits for: dropped";
     return false;
@@ -185,7 +185,7 @@ Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx)
 {
     Effects e = inputInfo(r, ctx);
     // The record is the same however often it comes; the sync moves on for its own query only.
-    if (e.applied && (!ctx.syncRunning || ctx.syncAnswer))
+    if (e.applied && ctx.takesSyncAnswer())
         e.syncState = 2;
     return e;
 }
