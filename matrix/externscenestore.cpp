@@ -38,7 +38,8 @@ QString ExternSceneStore::pictureName(int number) const
 {
     // The splice walls own "0_N" up to their count less one; the count the processor reported
     // last places this page's record after them.
-    return QStringLiteral("/AppInfo/Snapshoot/%1_%2.png").arg(Globals::spliceNumber + afterSplice).arg(number);
+    return QLatin1Char('/') + QLatin1String(BackupFile::kSnapshotFolder)
+        + QStringLiteral("%1_%2.png").arg(Globals::spliceNumber + afterSplice).arg(number);
 }
 
 QString ExternSceneStore::filePath() const
