@@ -18,7 +18,7 @@ namespace AppSettings {
 
 QString filePath()
 {
-    return ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
+    return ProgramRoot::settingsFile();
 }
 
 QString filePathToWrite()

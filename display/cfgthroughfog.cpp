@@ -52,7 +52,7 @@ CFGThroughFog::CFGThroughFog(QWidget *parent)
         ui->cmbSerialBaud->addItem(QLatin1String(b));
     ui->cmbSerialBaud->setCurrentText(QStringLiteral("9600"));
     // The line of the last connect, when there was one.
-    const QSettings s(ProgramRoot::filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+    const QSettings s(ProgramRoot::settingsFile(), QSettings::IniFormat);
     const QString savedPort = s.value(QLatin1String(kPortKey)).toString();
     if (!savedPort.isEmpty())
         ui->cmbSerialPort->setCurrentText(savedPort);
@@ -225,9 +225,7 @@ void CFGThroughFog::on_pushPower_clicked(bool)
     baudRate = ui->cmbSerialBaud->currentText().toInt();
     if (SerialLine::open(*port, portName, baudRate)) {
         showConnected(true);
-        QSettings s(SafeFile::ownerOnlySettings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")),
-                                                "CFGThroughFog"),
-                    QSettings::IniFormat);
+        QSettings s(SafeFile::ownerOnlySettings(ProgramRoot::settingsFile(), "CFGThroughFog"), QSettings::IniFormat);
         s.setValue(QLatin1String(kPortKey), portName);
         s.setValue(QLatin1String(kBaudKey), QString::number(baudRate));
         return;

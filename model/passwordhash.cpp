@@ -179,8 +179,7 @@ QString ensureHashed(const QString &stored)
 
 BuiltinPasswords builtinPasswords()
 {
-    QSettings settings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")),
-                       QSettings::IniFormat);
+    QSettings settings(ProgramRoot::settingsFile(), QSettings::IniFormat);
     BuiltinPasswords pw;
     // The only place the built-in defaults are written down.
     pw.super = settings.value(QStringLiteral("/config/superPassword"),
@@ -204,7 +203,7 @@ bool hashBuiltinPasswordAtLogin(const QString &userName, const QString &password
                                 const QString &hashOfPassword)
 {
     const QString key = builtinPasswordKey(userName);
-    const QString path = ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
+    const QString path = ProgramRoot::settingsFile();
     if (key.isEmpty() || !QFileInfo::exists(path))
         return false;
     {
@@ -229,7 +228,7 @@ bool hashBuiltinPasswordAtLogin(const QString &userName, const QString &password
 
 int hashBuiltinPasswordsInFile()
 {
-    const QString path = ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
+    const QString path = ProgramRoot::settingsFile();
     if (!QFileInfo::exists(path))
         return 0;
     int hashed = 0;

@@ -25,6 +25,11 @@ QString filePath(const QString &relative)
     return QDir(path()).filePath(rel);
 }
 
+QString settingsFile()
+{
+    return filePath(QStringLiteral("Document/config.ini"));
+}
+
 bool enter()
 {
     const QString root = path();

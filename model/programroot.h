@@ -12,6 +12,9 @@ QString path();
 // Absolute path of a file given relative to the root ("AppInfo/AppConfigInfo.data").
 QString filePath(const QString &relative);
 
+// The settings file "Document/config.ini", which start-up, the dialogs and the passwords share.
+QString settingsFile();
+
 // Makes the root the working directory, so relative and absolute paths agree.
 bool enter();
 

@@ -21,7 +21,7 @@ const char kOutputKey[] = "/config/scnMarkOutput";
 
 QString settingsPath()
 {
-    const QString path = ProgramRoot::filePath(QStringLiteral("Document/config.ini"));
+    const QString path = ProgramRoot::settingsFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     return path;
 }

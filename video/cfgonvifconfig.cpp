@@ -194,13 +194,13 @@ void CFGOnvifConfig::setSplitPause(int milliseconds)
 
 QString CFGOnvifConfig::defaultCameraUser()
 {
-    QSettings settings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+    QSettings settings(ProgramRoot::settingsFile(), QSettings::IniFormat);
     return settings.value(QStringLiteral("/config/cameraUser"), QStringLiteral("admin")).toString();
 }
 
 QString CFGOnvifConfig::defaultCameraPassword()
 {
-    QSettings settings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+    QSettings settings(ProgramRoot::settingsFile(), QSettings::IniFormat);
     return settings.value(QStringLiteral("/config/cameraPassword"), QStringLiteral("tulip")).toString();
 }
 

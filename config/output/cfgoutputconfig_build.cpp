@@ -160,8 +160,7 @@ void CFGOutputConfig::on_pbtnSetting_clicked()
 
     Globals::spliceNumber = n;
     {
-        QSettings settings(SafeFile::ownerOnlySettings(ProgramRoot::filePath(QStringLiteral("Document/config.ini")),
-                                                       "CFGOutputConfig::on_pbtnSetting_clicked"),
+        QSettings settings(SafeFile::ownerOnlySettings(ProgramRoot::settingsFile(), "CFGOutputConfig::on_pbtnSetting_clicked"),
                            QSettings::IniFormat);
         settings.setValue(QStringLiteral("/config/spliceNumber"), n);
     }
