@@ -1,15 +1,20 @@
 #include "widgets/namefontfit.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRunnable>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
 
 // Not measured yet.
 constexpr int kUnmeasured = -1;
+
+std::atomic<int> callerMeasurements{0};
 
 // One measuring thread for the program, so that the fonts it loads serve every canvas; ended
 // as the application object goes, while Qt's font database still stands.
@@ -36,10 +41,16 @@ void NameFontFit::measure(const QFont &font, const QString *text, PerSize *width
     // a copy of the font and sizes its own copies of that, so the caller's font is never
     // touched from the other thread. Every size at once: each visit costs two thread switches,
     // which on a busy machine take longer than measuring.
+    // Always queued to that thread, never measured here when it is busy: the thread stays busy
+    // for a moment after it has released a caller, so a caller fitting one name after another
+    // found it busy every other time and loaded the fonts into its own cache after all.
     // (Not the pool's waitForDone: that ends its thread, and with it the fonts it has loaded.)
     const QFont base = font;
+    QThread *const caller = QThread::currentThread();
     QSemaphore done;
     const auto work = [&, base] {
+        if (QThread::currentThread() == caller)
+            callerMeasurements.fetch_add(1, std::memory_order_relaxed);
         for (int size = kLargest; size >= kFallback; --size) {
             const size_t at = size_t(size - kFallback);
             QFont f = base;
@@ -52,10 +63,13 @@ void NameFontFit::measure(const QFont &font, const QString *text, PerSize *width
         }
         done.release();
     };
-    // Measured here when the thread is busy with another caller or cannot be had.
-    if (!measuringThread()->tryStart(work))
-        work();
+    measuringThread()->start(work);
     done.acquire();
+}
+
+int NameFontFit::measuredByCaller()
+{
+    return callerMeasurements.load(std::memory_order_relaxed);
 }
 
 NameFontFit::FontEntry &NameFontFit::entry(const QFont &font)

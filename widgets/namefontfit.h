@@ -28,6 +28,8 @@ public:
     int fittedSize(const QFont &font, const QString &text, int maxWidth, int maxHeight);
     // The line height of `font` at pointSize (kFallback .. kLargest).
     int lineHeight(const QFont &font, int pointSize);
+    // How many measurements ran in the thread that asked for them (none should).
+    static int measuredByCaller();
 
 private:
     static constexpr int kSizes = kLargest - kFallback + 1;

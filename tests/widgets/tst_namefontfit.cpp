@@ -1,7 +1,10 @@
 #include <QFontMetrics>
+#include <QThread>
 #include <QtTest>
 
 #include "widgets/namefontfit.h"
+
+#include <memory>
 
 // The kept measurements give the sizes that measuring each size on the spot gives: names in
 // Latin and Chinese letters, boxes from roomy to too small, asked for in turn through one
@@ -14,6 +17,7 @@ private slots:
     void sameAsMeasuringOnTheSpot_data();
     void sameAsMeasuringOnTheSpot();
     void lineHeightsAtEverySize();
+    void measuredOffTheCallersThread();
 };
 
 namespace {
@@ -82,6 +86,27 @@ void TestNameFontFit::lineHeightsAtEverySize()
     QFont largest = font;
     largest.setPointSize(NameFontFit::kLargest);
     QCOMPARE(kept.lineHeight(font, 40), QFontMetrics(largest).height());
+}
+
+// Names fitted one after another, as a canvas of many windows does, each new name measured at
+// every size, while another caller keeps the measuring thread busy (as the thread itself is for
+// a moment after it lets a caller go): all of it measured in that thread, none in a caller's
+// (the caller's font cache would keep the fonts of every size tried and trim itself on a timer
+// long after).
+void TestNameFontFit::measuredOffTheCallersThread()
+{
+    const int before = NameFontFit::measuredByCaller();
+    const auto fitMany = [](const QString &prefix) {
+        NameFontFit kept;
+        const QFont font;
+        for (int i = 0; i < 200; ++i)
+            kept.fittedSize(font, prefix + QString::number(i), 40 + i, 12 + i % 20);
+    };
+    std::unique_ptr<QThread> other(QThread::create(fitMany, QStringLiteral("Camera ")));
+    other->start();
+    fitMany(QString::fromUtf8("\u8f93\u5165 "));
+    QVERIFY(other->wait(60000));
+    QCOMPARE(NameFontFit::measuredByCaller() - before, 0);
 }
 
 QTEST_MAIN(TestNameFontFit)
