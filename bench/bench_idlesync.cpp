@@ -1,15 +1,20 @@
 // Idle with the link up: the main window synced with the fake processor over loopback UDP (a
 // wall of named windows, Chinese and Latin names on the canvas, the input tree and the scene
-// table), then left alone with nothing owed to it. Counted over BENCH_IDLE_SECONDS (default 100)
-// after BENCH_IDLE_SETTLE seconds (default 2) for the last answers to settle: the GUI thread's
-// wake-ups (each time its event loop is about to sleep again), the timer events it delivers by
-// receiver, the context switches of every thread of the process and its CPU time. The
-// instructions of the same idle time are counted by valgrind's callgrind in a child process
-// (BENCH_INSTRUCTIONS=0 skips them). Reference, in the same run: a bare window showing the same
-// names in labels, idle as long in a process of its own. Goal: at most 5 wake-ups in 100 s and
+// table), then left alone with nothing owed to it. The window wears the program's skin and
+// speaks the language of BENCH_IDLE_LANGUAGE (0 Simplified Chinese, the program's default; 1
+// Traditional; 2 English); BENCH_IDLE_SKIN=0 leaves the skin off. Counted over
+// BENCH_IDLE_SECONDS (default 100) after BENCH_IDLE_SETTLE seconds (default 2) for the last
+// answers to settle: the GUI thread's wake-ups (each time its event loop is about to sleep
+// again), the timer events it delivers by receiver, the context switches of every thread of the
+// process and its CPU time. The instructions of the same idle time are counted by valgrind's
+// callgrind in a child process (BENCH_INSTRUCTIONS=0 skips them). Reference, in the same run: a
+// bare window showing the same names in labels, idle as long in a process of its own; its loop's
+// start and end are two wake-ups, as the client's are. Goal: at most 5 wake-ups in 100 s and
 // 0.02 % of a core. Offscreen unless QT_QPA_PLATFORM says otherwise; loopback only.
 #include "bench/benchprogram.h"
 #include "bench/syncedwindow.h"
+#include "app/appsettings.h"
+#include "model/globals.h"
 #include "wall/workarea.h"
 
 #include <QAbstractEventDispatcher>
@@ -22,6 +27,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -158,7 +164,14 @@ int runClient(int seconds)
     const FakeDeviceConfig config = deviceConfig();
     // A slow process (callgrind) still confirms the link and syncs; the watch keeps its own time.
     Appproject::linkTimings.connCheckMs = 600000;
+    // The program's language (0 Simplified Chinese, 1 Traditional, 2 English) and its skin,
+    // as the program starts.
+    Globals::languageIndex = qEnvironmentVariableIntValue("BENCH_IDLE_LANGUAGE");
+    QTranslator programCatalogue;
+    QTranslator qtCatalogue;
+    AppSettings::installCatalogues(Globals::languageIndex, programCatalogue, qtCatalogue);
     SyncedWindow synced(config);
+    synced.skinned = qgetenv("BENCH_IDLE_SKIN") != "0";
     if (!synced.start(600000))
         return 1;
     const FakeDeviceConfig::Wall &wall = config.walls.at(config.currentWall);
@@ -215,14 +228,20 @@ int main(int argc, char **argv)
     if (args.size() >= 3 && args.at(1) == QLatin1String("--reference"))
         return runReference(args.at(2).toInt());
 
-    // The reference idles beside the client, in a process of its own.
-    QProcess reference;
-    reference.start(QCoreApplication::applicationFilePath(), childArguments(QStringLiteral("reference"), seconds));
-    const int status = runClient(seconds);
-    reference.waitForFinished(-1);
-    std::printf("%s", reference.readAllStandardOutput().constData());
-    if (status != 0)
-        return status;
+    // The client and the reference idle side by side, each in a process of its own: a child
+    // ending while the client is measured would wake the client's event loop for its pipes.
+    QProcess clientRun;
+    QProcess referenceRun;
+    clientRun.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    clientRun.start(QCoreApplication::applicationFilePath(), childArguments(QStringLiteral("client"), seconds));
+    referenceRun.start(QCoreApplication::applicationFilePath(), childArguments(QStringLiteral("reference"), seconds));
+    clientRun.waitForFinished(-1);
+    referenceRun.waitForFinished(-1);
+    std::printf("%s", clientRun.readAllStandardOutput().constData());
+    std::printf("%s", referenceRun.readAllStandardOutput().constData());
+    std::fflush(stdout);
+    if (clientRun.exitStatus() != QProcess::NormalExit || clientRun.exitCode() != 0)
+        return 1;
 
     if (qgetenv("BENCH_INSTRUCTIONS") == "0")
         return 0;

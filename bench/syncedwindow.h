@@ -4,6 +4,7 @@
 // benchmarks that link the app library and the test support.
 
 #include "app/appproject.h"
+#include "model/globals.h"
 #include "tests/app/linkfixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/fakedevice.h"
@@ -37,6 +38,9 @@ struct SyncedWindow
         }
         driven.reset(new DrivenWindow(QStringLiteral("login=user:")));
         w = driven->window.get();
+        // Styled as the program styles its window once the login is past.
+        if (skinned)
+            w->setStyleSheet(Globals::getStyleSheet());
         QObject::connect(w, &Appproject::sgn_finishSyncDevInfo, w, [this] { ++syncs; });
         w->show();
         if (!QTest::qWaitForWindowExposed(w)) {
@@ -50,6 +54,7 @@ struct SyncedWindow
         return ended;
     }
 
+    bool skinned = false; // the program's skin on the window, as it starts
     FakeProcessor processor;
     FakeDevice device;
     std::unique_ptr<DrivenWindow> driven;
