@@ -136,6 +136,10 @@ public:
     // True when the processor can take the operator's action; false while the link is down,
     // the operator told of it when `tell`.
     bool allowsProcessorAction(bool tell = true) const;
+    // The wall rectangles of the windows numbered `ids` on the canvas, and putting such
+    // rectangles back without sending anything (a group's drag the link did not carry).
+    QList<QPair<int, QRect>> windowRects(const QList<int> &ids) const;
+    void putBackWindowRects(const QList<QPair<int, QRect>> &rects);
 
     // The height of the main window's signal-preview area and an offset, kept for the canvas.
     void setScrollAreaHeight(int height, int offset);

@@ -218,6 +218,24 @@ void WorkArea::slotSetWindowMove(QList<int> ids, QRect rect)
     }
 }
 
+QList<QPair<int, QRect>> WorkArea::windowRects(const QList<int> &ids) const
+{
+    QList<QPair<int, QRect>> rects;
+    for (int id : ids) {
+        if (WorkWinFrame *w = windowsNumbered(id).value(0))
+            rects.append({id, w->getWindowInfo().winRect});
+    }
+    return rects;
+}
+
+void WorkArea::putBackWindowRects(const QList<QPair<int, QRect>> &rects)
+{
+    for (const auto &[id, rect] : rects) {
+        if (WorkWinFrame *w = windowsNumbered(id).value(0))
+            w->groupSetWindowSize(rect);
+    }
+}
+
 void WorkArea::slotSetMouseRelease(QList<int> ids)
 {
     for (int k = ids.size() - 1; k >= 0; --k)

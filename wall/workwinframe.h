@@ -253,6 +253,12 @@ protected:
     int adjustDistance = 6;
     MouseLocationStyle mouseLocation = LocationInside;
     QPoint pressOffset;
+    // Where a drag started, put back when its move cannot be sent (the link went down).
+    QRect pressWinRect;
+    bool pressEnlarged = false;
+    bool dragged = false;   // moved or resized since the press
+    bool moveOwed = false;  // released after a drag, its move not sent yet
+    void putBackUnsentDrag();
     QPoint rightPressPos;
     QRect wallRect;
     QTimer rightMenuTimer;

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QtDebug>
 
+#include <utility>
+
 MouseLocationStyle WorkWinFrame::GetLocationStyle(QPoint point)
 {
     return WindowGeometry::locationStyle(point, size(), borderWidth);
@@ -42,6 +44,9 @@ void WorkWinFrame::mousePressEvent(QMouseEvent *event)
                 return;
             }
             pressOffset = event->globalPos() - pos();
+            pressWinRect = windowInfo.winRect;
+            pressEnlarged = windowInfo.winFlagB;
+            dragged = false;
             setTopChange();
         }
         rightMenuTimer.start(kLongPressMs);
@@ -68,6 +73,7 @@ void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     windowInfo.winFlagB = false;
+    dragged = true;
     const QPoint p = event->pos() + pos();
     if (mouseLocation == LocationInside) {
         wallRect = canvasWallRect();
@@ -97,17 +103,40 @@ void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
         emit parentMouseReleaseEvent(event);
     else
         setCursor(Qt::ArrowCursor);
-    if (linkAllows(false))
-        singleClickTimer.start(singleClickDelayMs);
+    const bool moved = isPressed && std::exchange(dragged, false);
     isPressed = false;
     rightMenuTimer.stop();
+    if (linkAllows(false)) {
+        moveOwed = moved;
+        singleClickTimer.start(singleClickDelayMs);
+    } else if (moved) {
+        putBackUnsentDrag();
+    }
+}
+
+void WorkWinFrame::putBackUnsentDrag()
+{
+    // The processor still shows the window where the press found it: the canvas does too, and
+    // the operator is told why the move was not made.
+    moveOwed = false;
+    windowInfo.winRect = pressWinRect;
+    windowInfo.winFlagB = pressEnlarged;
+    applyGeometryFromWall();
+    setWorkWinLayout();
+    setWinSplitMode();
+    linkAllows(true);
 }
 
 void WorkWinFrame::handleSingleClick()
 {
     singleClickTimer.stop();
-    if (!linkAllows(false))
+    if (!linkAllows(false)) {
+        // Down since the release: the dragged window goes back as well.
+        if (moveOwed)
+            putBackUnsentDrag();
         return;
+    }
+    moveOwed = false;
     setWorkWinLayout();
     AdjustCoordinate();
     setWorkWinLayout();

@@ -183,6 +183,10 @@ void WorkWinGroup::mousePressEvent(QMouseEvent *event)
     if (!linkAllows(true))
         return;
     pressOffset = event->globalPos() - pos();
+    pressGroupRect = winGroupRect;
+    pressGroupMax = isGroupMax;
+    pressWindows = canvas() ? canvas()->windowRects(winIdList) : QList<QPair<int, QRect>>();
+    dragged = false;
     emit sigSetTopChange(winIdList);
     isPressed = true;
     event->accept();
@@ -199,6 +203,7 @@ void WorkWinGroup::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     isGroupMax = false;
+    dragged = true;
     if (locationStyle != LocationInside) {
         changeSize(event->pos() + pos(), locationStyle);
         isResized = true;
@@ -234,10 +239,13 @@ void WorkWinGroup::mouseReleaseEvent(QMouseEvent *)
     if (!hasRight(&WallPermission::MoveWin))
         return;
     // The press ends whatever the link says: a frame left pressed would follow the mouse unheld.
-    isPressed = false;
+    const bool moved = std::exchange(isPressed, false) && std::exchange(dragged, false);
     const bool resized = std::exchange(isResized, false);
-    if (!linkAllows(false))
+    if (!linkAllows(false)) {
+        if (moved)
+            putBackUnsentDrag();
         return;
+    }
     if (resized) {
         if (isLaidOut("mouseReleaseEvent")) {
             winGroupRect = getHalfScreenRect(canvas()->getWinSize(geometry()));
@@ -248,6 +256,19 @@ void WorkWinGroup::mouseReleaseEvent(QMouseEvent *)
     setWinGroupGeometry();
     emit sigSetMouseRelease(winIdList);
     raise();
+}
+
+void WorkWinGroup::putBackUnsentDrag()
+{
+    // Nothing of the drag reached the processor: the frame and its windows go back to where the
+    // press found them, and the operator is told why.
+    winGroupRect = pressGroupRect;
+    setWinGroupGeometry();
+    isGroupMax = pressGroupMax;
+    if (WorkArea *c = canvas())
+        c->putBackWindowRects(pressWindows);
+    pressWindows.clear();
+    linkAllows(true);
 }
 
 void WorkWinGroup::mouseDoubleClickEvent(QMouseEvent *)

@@ -91,6 +91,13 @@ private:
     bool isPressed = false;
     bool isResized = false;
     QPoint pressOffset;
+    // Where a drag started (the frame and each window by its id), put back when the release
+    // cannot send it (the link went down).
+    QRect pressGroupRect;
+    bool pressGroupMax = false;
+    QList<QPair<int, QRect>> pressWindows;
+    bool dragged = false;
+    void putBackUnsentDrag();
     MouseLocationStyle locationStyle = LocationInside;
     int edgeWidth = 6;
     int adsorbDistance = 6;

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void groupFromTheMenuToItsClose();
     void frameRefusesWithoutTheRights_data();
     void frameRefusesWithoutTheRights();
+    void dragTheLinkDidNotCarryIsPutBack_data();
+    void dragTheLinkDidNotCarryIsPutBack();
 
 private:
     static constexpr int kDelayMs = 20;
@@ -185,6 +187,64 @@ void TestGroupsEndToEnd::groupFromTheMenuToItsClose()
     QVERIFY(next);
     QCOMPARE(next->groupIndex, 1);
     QCOMPARE(next->winIdList, (QList<int>{1, 2, 3, 4}));
+}
+
+void TestGroupsEndToEnd::dragTheLinkDidNotCarryIsPutBack_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("by");
+    QTest::newRow("moved") << QPoint(0, 0) << QPoint(-125, 0);
+    QTest::newRow("resized from the right edge") << QPoint(1, 0) << QPoint(80, 0);
+}
+
+// The link goes down while the group's frame is dragged: the release sends nothing, the frame
+// and its four windows go back to where the press found them (where the processor still has
+// them), and the operator is told once.
+void TestGroupsEndToEnd::dragTheLinkDidNotCarryIsPutBack()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, by);
+    WorkArea *area = bench.area;
+    WorkWinGroup *frame = fourWindowGroupFromTheMenu();
+    QVERIFY(frame);
+    takeSent();
+    const QRect group(1920, 540, 1920, 1080);
+    const QRect drawn = frame->geometry();
+    QList<QRect> cells;
+    QList<QRect> shown;
+    for (int k = 0; k < 4; ++k) {
+        cells << windowWithId(area, k + 1)->getWindowInfo().winRect;
+        shown << windowWithId(area, k + 1)->geometry();
+    }
+
+    // (0, 0) picks the middle of the frame; (1, 0) its right edge.
+    const QPoint at = from == QPoint(1, 0) ? QPoint(frame->width() - 2, frame->height() / 2)
+                                           : QPoint(frame->width() / 2, frame->height() / 2);
+    const QPoint global = frame->mapToGlobal(at);
+    hover(frame, at);
+    mouse(frame, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    mouse(frame, QEvent::MouseMove, at + by / 2, global + by / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(frame, QEvent::MouseMove, at + by, global + by, Qt::NoButton, Qt::LeftButton);
+    QVERIFY(frame->winGroupRect != group);
+    takeSent();
+
+    bool down = true;
+    area->setLinkDownTest([&down] { return down; });
+    {
+        ModalDriver driver;
+        mouse(frame, QEvent::MouseButtonRelease, at + by, global + by, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.first().text, QStringLiteral("Communication disconnection"));
+    }
+    QCOMPARE(frame->winGroupRect, group);
+    QCOMPARE(frame->geometry(), drawn);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(windowWithId(area, k + 1)->getWindowInfo().winRect, cells.at(k));
+        QCOMPARE(windowWithId(area, k + 1)->geometry(), shown.at(k));
+    }
+    QTest::qWait(3 * kDelayMs);
+    QCOMPARE(takeSent(), QStringList{});
+    area->setLinkDownTest({});
 }
 
 void TestGroupsEndToEnd::frameRefusesWithoutTheRights_data()

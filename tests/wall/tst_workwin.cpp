@@ -33,6 +33,8 @@ private Q_SLOTS:
     void dragIsHeldOnTheWall();
     void dragWithoutMoveRightDoesNothing();
     void resizeFromTheLeftKeepsTheRightEdge();
+    void dragTheLinkDidNotCarryIsPutBack_data();
+    void dragTheLinkDidNotCarryIsPutBack();
     void doubleClickEnlargesAndTheNextRestores();
     void dragBetweenDoubleClicksEnlargesAgain();
     void windowLoadedOverTheWholeWall();
@@ -219,6 +221,48 @@ void TestWorkWin::resizeFromTheLeftKeepsTheRightEdge()
     QVERIFY(takeSent().isEmpty());
     // Canvas (336, 212, 41 x 184) is wall (2560, 540, 320 x 1080): the right edge stays at 2880.
     QCOMPARE(waitForMove(), QStringLiteral("<move,1,2,0,2560,540,2879,1619,0,0,1920,1080,0>"));
+}
+
+void TestWorkWin::dragTheLinkDidNotCarryIsPutBack_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<bool>("downAfterRelease");
+    QTest::newRow("moved, down during the drag") << QPoint(100, 100) << false;
+    QTest::newRow("moved, down after the release") << QPoint(100, 100) << true;
+    QTest::newRow("resized, down during the drag") << QPoint(3, 90) << false;
+}
+
+// The link goes down during a drag, or after the release while the move waits for the click
+// pause: no move is sent, the window goes back to where the press found it (where the processor
+// still has it), and the operator is told once.
+void TestWorkWin::dragTheLinkDidNotCarryIsPutBack()
+{
+    QFETCH(QPoint, from);
+    QFETCH(bool, downAfterRelease);
+    const QRect wallRect = win->getWindowInfo().winRect;
+    const QRect drawn = win->getGeometry();
+    const QPoint global = win->mapToGlobal(from);
+    hover(win, from);
+    mouse(win, QEvent::MouseButtonPress, from, global, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,1>"});
+    mouse(win, QEvent::MouseMove, from + QPoint(60, 40), global + QPoint(60, 40), Qt::NoButton, Qt::LeftButton);
+    QVERIFY(win->getWindowInfo().winRect != wallRect);
+
+    bool down = false;
+    area->setLinkDownTest([&down] { return down; });
+    ModalDriver driver;
+    down = !downAfterRelease;
+    mouse(win, QEvent::MouseButtonRelease, from + QPoint(60, 40) - (win->pos() - drawn.topLeft()),
+          global + QPoint(60, 40), Qt::LeftButton, Qt::NoButton);
+    down = true;
+    QTRY_COMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.first().text, QStringLiteral("Communication disconnection"));
+    QCOMPARE(win->getWindowInfo().winRect, wallRect);
+    QCOMPARE(win->getGeometry(), drawn);
+    QTest::qWait(300);
+    QCOMPARE(takeSent(), QStringList{});
+    QCOMPARE(driver.boxes.size(), 1);
+    area->setLinkDownTest({});
 }
 
 void TestWorkWin::doubleClickEnlargesAndTheNextRestores()

@@ -689,21 +689,29 @@ void TestWorkWinGroup::withoutMoveRightNothingMoves()
     QVERIFY(rec->take().isEmpty());
 }
 
-// The link goes down while the frame is dragged: the release sends nothing, and the press is
-// over all the same, so the frame no longer follows a mouse whose button is up.
+// The link goes down while the frame is dragged: the release sends nothing, puts the frame
+// back where the press found it, and ends the press all the same, so the frame no longer
+// follows a mouse whose button is up.
 void TestWorkWinGroup::linkLostDuringADragEndsThePress()
 {
     useGroup(QRect(1920, 540, 1920, 1080));
+    const QPoint pressed = group->pos();
     const QPoint from = group->pos() + QPoint(400, 300);
     pressAt(from);
     moveTo(from + QPoint(100, 50));
-    const QPoint dropped = group->pos();
+    QVERIFY(group->pos() != pressed);
     bool down = true;
     area->setLinkDownTest([&down] { return down; });
-    releaseAt(from + QPoint(100, 50));
+    {
+        ModalDriver driver;
+        releaseAt(from + QPoint(100, 50));
+        QCOMPARE(driver.boxes.size(), 1);
+    }
+    QCOMPARE(group->pos(), pressed);
+    QCOMPARE(group->winGroupRect, QRect(1920, 540, 1920, 1080));
     rec->take();
     hoverAt(from + QPoint(600, 400));
-    QCOMPARE(group->pos(), dropped);
+    QCOMPARE(group->pos(), pressed);
     QCOMPARE(rec->take(), QStringList{});
     area->setLinkDownTest({});
 }
