@@ -60,6 +60,7 @@ void Appproject::on_btnModePolling_clicked()
     else if (workState == n + 1)
         lists[n + 1] = pageScenes(matrixModel);
     dialog->setAllModeList(lists);
+    dialog->setWallScenesUnknown(workArea->sceneListsUnknown());
     dialog->setCurrentWall(workState);
     dialog->setModal(true);
     dialog->exec();

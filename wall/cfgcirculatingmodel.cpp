@@ -96,7 +96,7 @@ void CFGCirculatingModel::showEvent(QShowEvent *event)
     loadCycleListFile();
     const int n = Globals::spliceNumber;
     const bool onPage = currentWall >= n && currentWall < n + 2;
-    CycleLists::prune(cycleWallList, allModeList, n, onPage ? currentWall : -1);
+    CycleLists::prune(cycleWallList, allModeList, n, onPage ? currentWall : -1, !wallScenesUnknown);
     setCycleModeListInit(wallIndex);
 
     // Each item carries its wall, so a name holding "-" still selects its own wall.

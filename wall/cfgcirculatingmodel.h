@@ -28,6 +28,8 @@ public:
     ~CFGCirculatingModel() override;
 
     void setAllModeList(const QList<QList<ModeInfo>> &lists) { allModeList = lists; }
+    // The splice walls' scene lists could not be read: their cycle entries are kept as they are.
+    void setWallScenesUnknown(bool unknown) { wallScenesUnknown = unknown; }
     // The wall the main window shows; only its cycle list can run.
     void setCurrentWall(int wall) { currentWall = wall; }
 
@@ -69,6 +71,7 @@ private:
     Ui::CFGCirculatingModel *ui;
     QList<CycleWallInfo> cycleWallList;
     QList<QList<ModeInfo>> allModeList;
+    bool wallScenesUnknown = false;
     int wallIndex = 0;
     int currentWall = 0;
     CycleRunner runner;

@@ -94,10 +94,11 @@ void pad(QList<CycleWallInfo> &walls, int count)
         walls.append(CycleWallInfo());
 }
 
-void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount, int shownPage)
+void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount, int shownPage,
+           bool wallsKnown)
 {
     for (int i = 0; i < walls.size(); ++i) {
-        if (i >= spliceCount && i != shownPage)
+        if (i < spliceCount ? !wallsKnown : i != shownPage)
             continue;
         const QList<ModeInfo> wallScenes = i < scenes.size() ? scenes.at(i) : QList<ModeInfo>();
         QList<CycleModeInfo> &list = walls[i].cycleList;

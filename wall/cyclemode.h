@@ -49,7 +49,10 @@ void pad(QList<CycleWallInfo> &walls, int count);
 // scene keeps its entries.
 // Drops entries whose scene is gone from the splice walls' lists and, when shownPage is the index
 // of the monitor or matrix page whose scenes were handed over, from that page's list too.
-void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount, int shownPage = -1);
+// With wallsKnown false the splice walls' lists are not known (their file could not be read):
+// none of their entries is dropped.
+void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount, int shownPage = -1,
+           bool wallsKnown = true);
 
 } // namespace CycleLists
 

@@ -168,6 +168,9 @@ public:
     QString saveModelPreviewPic(int number);
     // Re-reads the scene file; false (lists unchanged) when it is missing, short or foreign.
     bool loadModeFile();
+    // The scene file could not be read (damaged) and has not been read whole since: the walls'
+    // scene lists are not known, whatever they hold now.
+    bool sceneListsUnknown() const { return sceneListsUnread; }
 
 public slots:
     void setWorkAreaSizeInit();
@@ -312,6 +315,7 @@ private:
     QPoint bandEnd;
     float ratio;
     QList<QList<ModeInfo>> wallmodelist;
+    bool sceneListsUnread = false;
     int scrollHeight = 0;
     int scrollOffset = 0;
     std::function<bool()> linkDownTest;

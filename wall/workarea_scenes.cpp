@@ -168,10 +168,13 @@ bool WorkArea::loadModeFile()
     const auto result = SceneLists::readSceneFile(path, lists, "WorkArea::loadModeFile",
                                                   QStringLiteral("workarea Cannot open file for reading: "));
     if (result != SafeFile::ReadResult::Ok) {
-        if (result == SafeFile::ReadResult::Bad)
+        if (result == SafeFile::ReadResult::Bad) {
             qCWarning(lcWall) << LOG_WHERE("WorkArea::loadModeFile") << "scene file not taken, lists unchanged:" << path;
+            sceneListsUnread = true;
+        }
         return false;
     }
+    sceneListsUnread = false;
     // Pictures are read and shown from these paths: only the snapshot folder is allowed.
     BackupFile::confinePicturePaths(lists);
     wallmodelist = lists;

@@ -66,6 +66,8 @@ private slots:
     void monitorPageCyclesItsOwnScenes();
     void managementOpensOnCurrentWall();
     void managementAcceptedReloadsTheCanvasScenes();
+    void cycleListsOfUnreadScenesAreKept_data();
+    void cycleListsOfUnreadScenesAreKept();
 
 private:
     void setRights(bool cycle, bool deleteScenes);
@@ -245,6 +247,53 @@ void tst_SceneCycle::managementAcceptedReloadsTheCanvasScenes()
     w->ui->btnModifyMode->click();
     QCOMPARE(w->workArea->getModeListCount(), 1);
     QCOMPARE(w->workArea->getModeList(0).name, QStringLiteral("Kept"));
+}
+
+void tst_SceneCycle::cycleListsOfUnreadScenesAreKept_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("scene file readable, scene 4 gone") << false << 1;
+    QTest::newRow("scene file damaged") << true << 2;
+}
+
+// Wall 0 cycles scenes 1 and 4; its scene file holds scene 1 only, or could not be read at all.
+// The cycle drops an entry whose scene is gone from a list it knows, but a damaged scene file
+// says nothing of which scenes exist: opening and closing the cycle keeps both entries.
+void tst_SceneCycle::cycleListsOfUnreadScenesAreKept()
+{
+    QFETCH(bool, damaged);
+    QFETCH(int, kept);
+    setRights(true, true);
+    w->workArea->setModelListAdd(scene(QStringLiteral("A"), 1));
+    CycleWallInfo wall;
+    for (int number : {1, 4}) {
+        CycleModeInfo e;
+        e.name = QString::number(number);
+        e.seconds = 5;
+        e.number = number;
+        wall.cycleList << e;
+    }
+    QVERIFY(CycleLists::save({wall}));
+    if (damaged) {
+        QFile file(root->path() + QStringLiteral("/Document/AppScreenWall.mode"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromHex("00000002000000"));
+        file.close();
+        QVERIFY(!w->workArea->loadModeFile());
+    }
+    QVERIFY(w->workArea->loadModeFile() || damaged);
+
+    int shown = -1;
+    whenModal<CFGCirculatingModel>([&shown](CFGCirculatingModel *d) {
+        shown = d->findChild<QTableWidget *>("CycleList")->rowCount();
+        d->findChild<QPushButton *>("btnExit")->click();
+    });
+    w->ui->btnModePolling->click();
+    QCOMPARE(shown, kept);
+    QList<CycleWallInfo> back;
+    QVERIFY(CycleLists::load(back));
+    QCOMPARE(back.at(0).cycleList.size(), kept);
 }
 
 QTEST_MAIN(tst_SceneCycle)
