@@ -61,7 +61,7 @@ void CFGShield::on_btnScreenShieldOK_clicked()
     Commandlayer::sendShieldProperty(wallIndex, true);
 }
 
-bool CFGShield::sendSwitch(QAbstractButton *shown, bool open)
+void CFGShield::sendSwitch(QAbstractButton *shown, bool open)
 {
     if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
         // The switch shows what was last sent, or nothing.
@@ -70,12 +70,11 @@ bool CFGShield::sendSwitch(QAbstractButton *shown, bool open)
         for (QAbstractButton *b : switchGroup->buttons())
             b->setChecked(b == sentSwitch);
         switchGroup->setExclusive(true);
-        return false;
+        return;
     }
     sentSwitch = shown;
     // The stored widths, not the boxes: Confirm is what stores them.
     Commandlayer::sendShieldProperty(wallIndex, open);
-    return true;
 }
 
 void CFGShield::on_btnShieldOpen_clicked()

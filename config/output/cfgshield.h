@@ -34,7 +34,7 @@ private:
     Ui::CFGShield *ui;
     // Sends the switch when the link is open; otherwise tells the operator and puts the
     // switch back to what was last sent.
-    bool sendSwitch(QAbstractButton *shown, bool open);
+    void sendSwitch(QAbstractButton *shown, bool open);
 
     QButtonGroup *switchGroup;
     QAbstractButton *sentSwitch = nullptr;
