@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/screenctrlfile.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgadvancedsettings.h"
@@ -270,6 +271,8 @@ void CFGAdvancedSettings::on_checkBox_UsePC_COM_clicked()
 
 void CFGAdvancedSettings::on_pbtn_SendConfig_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     const int baud = selectedBaud();
     if (!ctrlInfo.usePcPort)
         Commandlayer::sendSetCtrlBoardBaudrate(2, baud);
@@ -366,11 +369,15 @@ void CFGAdvancedSettings::on_btnBackColorSet_clicked()
 
 void CFGAdvancedSettings::on_btnBuzzerOn_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     Commandlayer::sendBuzzerSwitch(true);
 }
 
 void CFGAdvancedSettings::on_btnBuzzerOff_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     Commandlayer::sendBuzzerSwitch(false);
 }
 

@@ -4,6 +4,7 @@
 #include "link/commandlayer.h"
 #include "link/serialport.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 
 #include <QTimer>
 #include <QtDebug>
@@ -34,6 +35,9 @@ ScreenPower::~ScreenPower() = default;
 void ScreenPower::startWall(const ScreenCtrlInfo &info, bool on)
 {
     ctrl = info;
+    // Commands through the processor: one refusal for the whole wall, none started.
+    if (!usesLocalPort() && !SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     sendOn = on;
     sendIndex = 0;
     sendTimer->start(qMax(1, ctrl.ctrlDelay));
@@ -114,7 +118,7 @@ void ScreenPower::sendScreen(const QStringList &list, int screen)
     if (local) {
         if (serial->isOpen())
             sendLocal(command);
-    } else {
+    } else if (SendGate::openOrTell(Commandlayer::isSendOpen())) {
         setScreenControlCMD(command);
     }
 }

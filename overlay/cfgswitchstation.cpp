@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 
 #include "ui_cfgswitchstation.h"
 
@@ -102,6 +103,8 @@ void CFGSwitchStation::on_btnADD_clicked()
 {
     if (!wallIsValid())
         return;
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     const QList<QSpinBox *> boxes = propertyBoxes();
     Globals::setSwitcherInfoInit(m_wall, ui->spSwitcherLength->value(), boxes.at(0)->value(), boxes.at(1)->value(),
                                  boxes.at(2)->value(), boxes.at(3)->value(), boxes.at(4)->value(),
@@ -161,6 +164,11 @@ void CFGSwitchStation::setSwitcherInfoChange()
 {
     if (updating || selectedRow < 0 || !wallIsValid() || selectedRow >= Globals::getSwitcherInfoCount(m_wall))
         return;
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+        // Back to the stored switcher; the reload changes nothing, so no second refusal.
+        on_tabSwticherList_itemSelectionChanged();
+        return;
+    }
     SwitcherInfo s = Globals::getSwitcherInfo(m_wall, selectedRow);
     const QList<QSpinBox *> boxes = propertyBoxes();
     s.ringIn = boxes.at(0)->value();

@@ -6,6 +6,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_boardinfodialog.h"
@@ -196,6 +197,8 @@ void BoardInfoDialog::setBtnInputChannel_clicked()
         return;
     const int input = sender() ? channelOfName(sender()->objectName()) : -1;
     if (input < 0)
+        return;
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
         return;
     Commandlayer::sendSetInputBoardDDC(input, outputChannel);
 }

@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgsourcecolor.h"
@@ -64,6 +65,10 @@ void CFGSourceColor::setColorAdjust(int)
         qWarning() << LOG_WHERE("CFGSourceColor::setColorAdjust") << "no input of wall" << wall << "chosen, nothing sent";
         return;
     }
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+        setInputIndex(inputIndex); // back to the stored values
+        return;
+    }
     for (int item = 0; item < InputInfo::ColorValueCount; ++item)
         record.colorValues[item] = box(item)->value();
     // Only the colour values: the rest of the record may have changed meanwhile.
@@ -82,6 +87,9 @@ void CFGSourceColor::setColorAdjust(int)
 
 void CFGSourceColor::restore(std::initializer_list<int> items, const QString &question)
 {
+    // One refusal for the whole group, before any box changes.
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     if (YZK_MsgBox::ask(tr("Warning"), question, kAskButtons, kConfirmButton) != 1)
         return;
     for (int item : items)

@@ -1,6 +1,7 @@
 #include "config/output/backcolorrgb.h"
 
 #include "link/commandlayer.h"
+#include "widgets/sendgate.h"
 
 #include "ui_backcolorrgb.h"
 
@@ -20,6 +21,8 @@ BackColorRGB::~BackColorRGB()
 
 void BackColorRGB::on_btnSendBackColor_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     Commandlayer::sendCctrlBackColor(ui->spxColorR->value(), ui->spxColorG->value(),
                                      ui->spxColorB->value());
 }

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgcoloradjust.h"
@@ -113,6 +114,11 @@ void CFGColorAdjust::on_cmbScreen_currentIndexChanged(int index)
         screenIndex = -1;
         return;
     }
+    showStored();
+}
+
+void CFGColorAdjust::showStored()
+{
     screenInfo = Globals::getScreenInfo(wallIndex, screenIndex);
     sendEnabled = false;
     for (int item = 0; item < ScreenInfo::kColorValues; ++item)
@@ -134,6 +140,10 @@ void CFGColorAdjust::setColorAdjust(int)
         qWarning() << metaObject()->className() << "::setColorAdjust ->" << "no screen chosen, nothing stored or sent";
         return;
     }
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+        showStored();
+        return;
+    }
     readBoxes();
     Globals::setScreenInfoItem(wallIndex, screenIndex, screenInfo);
     const QString name = sender() ? sender()->objectName() : QString();
@@ -148,6 +158,8 @@ void CFGColorAdjust::setColorAdjust(int)
 // Sends the group with the values in force, then with the defaults, and stores the defaults.
 void CFGColorAdjust::restore(int first, int last, const QString &question)
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     if (YZK_MsgBox::ask(tr("Warning"), question, kAskButtons, kConfirmButton) != 1)
         return;
     if (!screenValid()) {

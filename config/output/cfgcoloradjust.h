@@ -49,6 +49,8 @@ private:
     QSpinBox *box(int item) const;
     bool screenValid() const;
     void readBoxes();
+    // The stored values of the chosen screen into the boxes, sending nothing.
+    void showStored();
     void restore(int first, int last, const QString &question);
 
     ScreenInfo screenInfo;

@@ -277,6 +277,9 @@ void CFGFusionSeq::on_btnInitSpliceInfo_clicked()
         qWarning() << LOG_WHERE(where) << "no splice wall" << wall << ", nothing changed";
         return;
     }
+    // The wall, its files and the canvas change only with the commands that tell the processor.
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     WallInfo copy = Globals::getWallInfo(wall);
     if (!FusionLayout::alteredWall(copy, record, ui->checkBoxBanner->isChecked(),
                                    ui->checkBoxBackgroupPic->isChecked(), Globals::pixelList)) {

@@ -4,6 +4,7 @@
 #include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
+#include "widgets/sendgate.h"
 
 #include "ui_cfgledsynclock.h"
 
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLayout>
+#include <QRadioButton>
 #include <QtDebug>
 
 #include <algorithm>
@@ -96,6 +98,7 @@ CFGLEDSyncLock::CFGLEDSyncLock(QWidget *parent)
     if (ui->BGLedSyncLock->width() < width() || ui->BGLedSyncLock->height() < height())
         ui->BGLedSyncLock->setMinimumSize(size());
     uiLoading = false;
+    shownClockMode = ui->rbClockMode1->isChecked() ? ui->rbClockMode1 : ui->rbClockMode2;
     if (!loadLedSyncLockInfo())
         LedSyncLockInfoInit();
     setLedSyncLockUIinit();
@@ -135,28 +138,38 @@ void CFGLEDSyncLock::sendState()
 
 void CFGLEDSyncLock::on_btnFrameUnlock_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     sendState();
     Commandlayer::sendScreen3DframeUnlock(record.frameLockDelay);
 }
 
 void CFGLEDSyncLock::on_btnFrameLock_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     sendState();
     Commandlayer::sendScreen3DframeLock(record.frameLockDelay);
 }
 
 void CFGLEDSyncLock::on_btnRowTrimming_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     Commandlayer::sendScreen3DframeRow(ui->spRowTrimming->value());
 }
 
 void CFGLEDSyncLock::on_btnFieldTuning_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     Commandlayer::sendScreen3DframeField(ui->spFieldTuning->value());
 }
 
 void CFGLEDSyncLock::on_btnReflashTuning_clicked()
 {
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
     Commandlayer::sendScreen3DframeRate(ui->spReflashTuning->value());
 }
 
@@ -230,14 +243,24 @@ void CFGLEDSyncLock::setLedSyncLockUIinit()
     uiLoading = false;
 }
 
+void CFGLEDSyncLock::sendClockMode(QRadioButton *chosen, int mode)
+{
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+        shownClockMode->setChecked(true);
+        return;
+    }
+    shownClockMode = chosen;
+    Commandlayer::sendForwardCommand(1, LedSyncLockFile::clockModeFrame(mode));
+}
+
 void CFGLEDSyncLock::on_rbClockMode1_clicked(bool checked)
 {
     if (checked)
-        Commandlayer::sendForwardCommand(1, LedSyncLockFile::clockModeFrame(1));
+        sendClockMode(ui->rbClockMode1, 1);
 }
 
 void CFGLEDSyncLock::on_rbClockMode2_clicked(bool checked)
 {
     if (checked)
-        Commandlayer::sendForwardCommand(1, LedSyncLockFile::clockModeFrame(2));
+        sendClockMode(ui->rbClockMode2, 2);
 }

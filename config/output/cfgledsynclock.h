@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDataStream;
+class QRadioButton;
 class QShowEvent;
 
 namespace Ui {
@@ -87,4 +88,8 @@ private:
     Ui::CFGLEDSyncLock *ui;
     LedSyncLockInfo record;
     bool uiLoading = false;
+    // The clock mode shown: the last one sent, at first the form's.
+    QRadioButton *shownClockMode = nullptr;
+    // Sends `mode` when the link is open; otherwise tells the operator and shows the mode before.
+    void sendClockMode(QRadioButton *chosen, int mode);
 };

@@ -11,10 +11,12 @@
 #include "model/rights.h"
 #include "overlay/cfgcbdconfig.h"
 #include "widgets/rightsgate.h"
+#include "widgets/sendgate.h"
 
 #include "ui_cfgoutputconfig.h"
 
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QtDebug>
 
 namespace {
@@ -154,6 +156,12 @@ void CFGOutputConfig::on_pbtnSetting_clicked()
     const int n = ui->spinBox_WallNum->value();
     if (n < 1)
         return;
+    // The count, its file and the walls change only with the command that tells the processor.
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+        const QSignalBlocker blocker(ui->spinBox_WallNum);
+        ui->spinBox_WallNum->setValue(Globals::spliceNumber);
+        return;
+    }
     if (!ask(tr("Changing the number of video walls rebuilds every wall, input and output with its "
                 "default settings. Continue?")))
         return;

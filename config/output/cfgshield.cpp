@@ -3,10 +3,13 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/sendgate.h"
 
 #include "ui_cfgshield.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QSignalBlocker>
 #include <QtDebug>
 
 CFGShield::CFGShield(QWidget *parent)
@@ -45,23 +48,43 @@ void CFGShield::on_btnScreenShieldOK_clicked()
         qWarning() << LOG_WHERE("CFGShield::on_btnScreenShieldOK_clicked") << "no wall chosen, nothing stored";
         return;
     }
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+        setScreenWall(wallIndex); // back to the stored widths
+        return;
+    }
     WallInfo info = Globals::getWallInfo(wallIndex);
     info.shieldHWidth = ui->spShieldHWidth->value();
     info.shieldVWidth = ui->spShieldVWidth->value();
     Globals::setWallInfo(info, wallIndex);
     ui->btnShieldOpen->setChecked(true);
+    sentSwitch = ui->btnShieldOpen;
     Commandlayer::sendShieldProperty(wallIndex, true);
+}
+
+void CFGShield::sendSwitch(QAbstractButton *shown, bool open)
+{
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+        // The switch shows what was last sent, or nothing.
+        const QSignalBlocker blocker(switchGroup);
+        switchGroup->setExclusive(false);
+        for (QAbstractButton *b : switchGroup->buttons())
+            b->setChecked(b == sentSwitch);
+        switchGroup->setExclusive(true);
+        return;
+    }
+    sentSwitch = shown;
+    // The stored widths, not the boxes: Confirm is what stores them.
+    Commandlayer::sendShieldProperty(wallIndex, open);
 }
 
 void CFGShield::on_btnShieldOpen_clicked()
 {
-    // The stored widths, not the boxes: Confirm is what stores them.
-    Commandlayer::sendShieldProperty(wallIndex, true);
+    sendSwitch(ui->btnShieldOpen, true);
 }
 
 void CFGShield::on_btnShieldClose_clicked()
 {
-    Commandlayer::sendShieldProperty(wallIndex, false);
+    sendSwitch(ui->btnShieldClose, false);
 }
 
 void CFGShield::on_btnExit_clicked()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace Ui {
@@ -31,6 +32,11 @@ private slots:
 
 private:
     Ui::CFGShield *ui;
+    // Sends the switch when the link is open; otherwise tells the operator and puts the
+    // switch back to what was last sent.
+    void sendSwitch(QAbstractButton *shown, bool open);
+
     QButtonGroup *switchGroup;
+    QAbstractButton *sentSwitch = nullptr;
     int wallIndex = -1;
 };

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void refusedCommandsAreNotStored_data();
     void refusedCommandsAreNotStored();
     void buzzerAndBackground();
+    void lockedSendsNothing_data();
+    void lockedSendsNothing();
 
 private:
     QStringList received();
@@ -366,6 +368,30 @@ void TestAdvancedSettings::buzzerAndBackground()
     child<QPushButton>(d, "btnBackColorSet")->click();
     QCOMPARE(received(), (QStringList{"/:BellOn;", "/:BellOff;"}));
     QCOMPARE(background.count(), 1);
+}
+
+void TestAdvancedSettings::lockedSendsNothing_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("send config") << QByteArray("pbtn_SendConfig");
+    QTest::newRow("buzzer on") << QByteArray("btnBuzzerOn");
+    QTest::newRow("buzzer off") << QByteArray("btnBuzzerOff");
+}
+
+// Sending locked: each press is told once and nothing reaches the processor.
+void TestAdvancedSettings::lockedSendsNothing()
+{
+    QFETCH(QByteArray, button);
+    CFGAdvancedSettings d;
+    d.show();
+    Commandlayer::lockSendCommand();
+    MsgBoxAnswerer answer;
+    child<QPushButton>(d, button.constData())->click();
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(answer.texts.first()));
+    Commandlayer::unlockSendCommand();
+    QTest::qWait(100);
+    QCOMPARE(received(), QStringList());
 }
 
 QTEST_MAIN(TestAdvancedSettings)

@@ -7,6 +7,7 @@
 #include "link/serialline.h"
 #include "link/serialport.h"
 #include "model/globals.h"
+#include "tests/app/msgboxanswer.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkedprocessor.h"
 #include "tests/support/logcapture.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void refusedTextSendsNothing();
     void linkPortIsNeverTaken();
     void localPortOnlyWhenAskedFor();
+    void lockedThroughProcessorIsTold_data();
+    void lockedThroughProcessorIsTold();
 
 private:
     // What the processor received since the last call, up to the marker sent now.
@@ -276,6 +279,49 @@ void TestScreenPower::localPortOnlyWhenAskedFor()
     power->sendIntervalTimer();
     QVERIFY(!power->port()->isOpen());
     QCOMPARE(received(), QStringList{wrapped(1, "01")});
+}
+
+void TestScreenPower::lockedThroughProcessorIsTold_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<bool>("wall");
+    QTest::newRow("wall through the processor") << false << true;
+    QTest::newRow("screen through the processor") << false << false;
+    QTest::newRow("wall on this computer's port") << true << true;
+    QTest::newRow("screen on this computer's port") << true << false;
+}
+
+// Sending locked: what goes through the processor is told once (a whole wall too) and not
+// started; this computer's own port does not need the processor and still sends.
+void TestScreenPower::lockedThroughProcessorIsTold()
+{
+    QFETCH(bool, local);
+    QFETCH(bool, wall);
+    ScreenCtrlInfo s = custom({"01", "02"});
+    s.usePcPort = local;
+    s.COM = pty->endA();
+    s.BaudRate = 9600;
+    power->setInfo(s);
+    Commandlayer::lockSendCommand();
+    MsgBoxAnswerer boxes(true);
+    if (wall) {
+        power->startWall(s, true);
+        QCOMPARE(power->sequenceTimer()->isActive(), local);
+        if (local) {
+            power->sendIntervalTimer();
+            power->sendIntervalTimer();
+        }
+    } else {
+        power->sendSingleScnCmd(0, true);
+        power->sendSingleScnCmd(1, true);
+    }
+    QCOMPARE(boxes.texts.size(), local ? 0 : (wall ? 1 : 2));
+    for (const QString &text : boxes.texts)
+        QVERIFY2(text.startsWith(QStringLiteral("Nothing was sent")), qPrintable(text));
+    Commandlayer::unlockSendCommand();
+    if (local)
+        QCOMPARE(PtyPair::read(far, 2), QByteArray::fromHex("0102"));
+    QCOMPARE(received(), QStringList());
 }
 
 QTEST_MAIN(TestScreenPower)

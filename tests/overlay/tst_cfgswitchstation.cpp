@@ -2,6 +2,7 @@
 
 #include "model/programroot.h"
 #include "overlay/cfgswitchstation.h"
+#include "tests/app/msgboxanswer.h"
 #include "tests/wall/walltestkit.h"
 
 #include <QPushButton>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void nothingSelectedNothingApplies();
     void confirmAfterTheSelectionEmptiedDoesNothing();
     void switchersSurviveSaveAndReload();
+    void linkDownStoresNothing_data();
+    void linkDownStoresNothing();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -48,6 +51,7 @@ void TestCfgSwitchStation::init()
 {
     root.reset(new TempProgramRoot);
     setUpStore();
+    Commandlayer::setLinkState(LinkNetwork);
     Globals::setSwitcherInfoInit(0, 0, 0, 0, 0, 0, 0, 0);
     open();
 }
@@ -194,6 +198,42 @@ void TestCfgSwitchStation::switchersSurviveSaveAndReload()
     QCOMPARE(Globals::getSwitcherInfo(0, 2).name, QStringLiteral("Switcher 3"));
     open();
     QCOMPARE(table()->rowCount(), 3);
+}
+
+// Without a link Add, an effect and Confirm are refused once, before anything is stored: the
+// list and the selected switcher's controls show what is stored, and nothing reaches the queue.
+void TestCfgSwitchStation::linkDownStoresNothing_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("add") << QByteArray("btnADD");
+    QTest::newRow("effect") << QByteArray("switcherType_10");
+    QTest::newRow("confirm") << QByteArray("pbtsend");
+}
+
+void TestCfgSwitchStation::linkDownStoresNothing()
+{
+    QFETCH(QByteArray, button);
+    add(3);
+    table()->selectRow(1);
+    takeSent();
+    const SwitcherInfo stored = Globals::getSwitcherInfo(0, 1);
+    child<QSpinBox>("spSwitcherLength")->setValue(5);
+    child<QSpinBox>("SwticherBID")->setValue(9);
+    Commandlayer::setLinkState(LinkDisconnected);
+    MsgBoxAnswerer boxes(true);
+    child<QPushButton>(button.constData())->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
+    QCOMPARE(takeSent(), QStringList{});
+    QCOMPARE(Globals::getSwitcherInfoCount(0), 3);
+    QCOMPARE(table()->rowCount(), 3);
+    const SwitcherInfo now = Globals::getSwitcherInfo(0, 1);
+    QCOMPARE(now.switcherType, stored.switcherType);
+    QCOMPARE(now.switcherBoardId, stored.switcherBoardId);
+    if (button != "btnADD") {
+        QCOMPARE(child<QSpinBox>("SwticherBID")->value(), stored.switcherBoardId);
+        QVERIFY(!child<QPushButton>("switcherType_10")->isChecked());
+    }
 }
 
 QTEST_MAIN(TestCfgSwitchStation)

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void queryRestartsTheCount();
     void answersMoveTheProgressAndLog();
     void ddcReadThenSet();
+    void ddcSetWithoutLinkIsTold();
     void ddcAnswerMarksItsOutput_data();
     void ddcAnswerMarksItsOutput();
     void mapAndListOpen();
@@ -235,6 +236,23 @@ void TestBoardInfo::ddcReadThenSet()
     button(&d, "Output_2")->click();
     QVERIFY(button(&d, "Output_2")->isChecked());
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{"<get,board,ddc,2>"});
+}
+
+// Without a link setting the DDC is told once and nothing is queued.
+void TestBoardInfo::ddcSetWithoutLinkIsTold()
+{
+    BoardInfoDialog d;
+    Globals::setTotalInputChannels(8);
+    Globals::setTotalOutputChannels(4);
+    d.setTotalChannels({});
+    button(&d, "Output_2")->click();
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{"<get,board,ddc,2>"});
+    Commandlayer::setLinkState(LinkDisconnected);
+    MsgBoxAnswerer boxes(true);
+    button(&d, "Input_5")->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
 }
 
 void TestBoardInfo::ddcAnswerMarksItsOutput_data()

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void colourRestore_data();
     void colourRestore();
     void colourUsesTheCurrentWall();
+    void colourLinkDownStoresNothing_data();
+    void colourLinkDownStoresNothing();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -63,6 +65,9 @@ private:
 using InputDialogKit::child;
 
 namespace {
+
+const char *const kColourBoxes[9] = {"spLight_Red", "spLight_Green", "spLight_Blue", "spDark_Red", "spDark_Green",
+                                     "spDark_Blue", "spBrightness",  "spContrast",   "spSaturation"};
 
 QList<int> kinds(const QSignalSpy &spy)
 {
@@ -417,6 +422,41 @@ void TestPerInput::colourUsesTheCurrentWall()
     child<QSpinBox>(outside, "spBrightness")->setValue(10);
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
+}
+
+// Without a link a change or a restore is refused once, before anything is stored: the boxes
+// show the stored values again and nothing reaches the queue.
+void TestPerInput::colourLinkDownStoresNothing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("contrast typed") << "spContrast";
+    QTest::newRow("balance restored") << "btnGrayBalance";
+    QTest::newRow("contrast restored") << "btnContrastBalance";
+}
+
+void TestPerInput::colourLinkDownStoresNothing()
+{
+    QFETCH(QString, control);
+    const QVector<int> stored = {50, 20, 50, 50, 50, 9, 50, 75, 50};
+    InputInfo in = Globals::getInputInfo(0, 1);
+    for (int item = 0; item < stored.size(); ++item)
+        in.colorValues[item] = stored[item];
+    Globals::setInputInfoItem(0, 1, in);
+    CFGSourceColor d;
+    d.setInputIndex(1);
+    Commandlayer::setLinkState(LinkDisconnected);
+    BoxWatcher boxes(true);
+    if (auto *spin = d.findChild<QSpinBox *>(control))
+        spin->setValue(60);
+    else
+        child<QPushButton>(d, qPrintable(control))->click();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.first().contains(QStringLiteral("Nothing was sent")), qPrintable(boxes.boxes.first()));
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
+    for (int item = 0; item < stored.size(); ++item) {
+        QCOMPARE(Globals::getInputInfo(0, 1).colorValues[item], stored[item]);
+        QCOMPARE(d.findChild<QSpinBox *>(QLatin1String(kColourBoxes[item]))->value(), stored[item]);
+    }
 }
 
 QTEST_MAIN(TestPerInput)

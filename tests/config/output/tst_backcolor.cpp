@@ -2,6 +2,7 @@
 // is locked.
 #include "config/output/backcolorrgb.h"
 #include "link/commandlayer.h"
+#include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
 
 #include <QPushButton>
@@ -21,6 +22,7 @@ private slots:
 
     void backColorFrame_data();
     void backColorFrame();
+    void backColorHeldByTheLock_data();
     void backColorHeldByTheLock();
 
 private:
@@ -62,12 +64,27 @@ void TestBackColor::backColorFrame()
     QVERIFY(BuilderTable::takeOutgoing().isEmpty());
 }
 
+void TestBackColor::backColorHeldByTheLock_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("sending locked") << true;
+    QTest::newRow("no link") << false;
+}
+
+// Held or without a link, the press is told to the operator once.
 void TestBackColor::backColorHeldByTheLock()
 {
+    QFETCH(bool, locked);
     BackColorRGB d;
-    Commandlayer::lockSendCommand();
+    if (locked)
+        Commandlayer::lockSendCommand();
+    else
+        Commandlayer::setLinkState(LinkDisconnected);
+    MsgBoxAnswerer boxes(true);
     click(&d, "btnSendBackColor");
     QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
 }
 
 QTEST_MAIN(TestBackColor)

@@ -47,6 +47,8 @@ private slots:
     void skippedScreensKeepTheirIndex();
     void emptyListSendsNothing();
     void sequenceClassNamesItself();
+    void linkDownStoresNothing_data();
+    void linkDownStoresNothing();
 
 private:
     // Wall `wall` gets four screens; screen i holds the values 10 * i + item.
@@ -210,6 +212,36 @@ void TestColorAdjust::sequenceClassNamesItself()
     box(&d, "spSaturation")->setValue(3);
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>({colour(ColorSaturation, 0, 3)}));
     QVERIFY(d.findChild<QWidget *>("cmbScreenWall")->isHidden());
+}
+
+// Without a link a change or a restore is refused once, before anything is stored: the boxes
+// show the stored values again and nothing reaches the queue.
+void TestColorAdjust::linkDownStoresNothing_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::newRow("contrast typed") << QByteArray("spContrast");
+    QTest::newRow("light and dark restored") << QByteArray("btnGrayBalance");
+    QTest::newRow("brightness and contrast restored") << QByteArray("btnContrastBalance");
+}
+
+void TestColorAdjust::linkDownStoresNothing()
+{
+    QFETCH(QByteArray, control);
+    CFGColorAdjust d;
+    d.setScreenWallInit(0);
+    d.findChild<QComboBox *>("cmbScreen")->setCurrentIndex(1);
+    Commandlayer::setLinkState(LinkDisconnected);
+    if (auto *spin = d.findChild<QSpinBox *>(QString::fromLatin1(control)))
+        spin->setValue(60);
+    else
+        d.findChild<QPushButton *>(QString::fromLatin1(control))->click();
+    QCOMPARE(m_boxes->texts.size(), 1);
+    QVERIFY2(m_boxes->texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(m_boxes->texts.first()));
+    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+    for (int item = 0; item < ScreenInfo::kColorValues; ++item) {
+        QCOMPARE(Globals::getScreenInfo(0, 1).colorValues[item], 10 + item);
+        QCOMPARE(box(&d, kBoxes[item])->value(), 10 + item);
+    }
 }
 
 QTEST_MAIN(TestColorAdjust)

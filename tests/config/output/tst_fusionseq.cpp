@@ -64,6 +64,7 @@ private slots:
     void uploadCancelledSendsNothing();
     void alterOutputSingle();
     void alterOutputWideStereo();
+    void alterOutputRefusedWithoutLink();
 
 private:
     QStringList received() const;
@@ -409,6 +410,28 @@ void TestFusionSeq::alterOutputWideStereo()
     QCOMPARE(upload.first(), QStringLiteral("<send,seqextend,seqcap,1,0,0,95,1079,1>"));
     QCOMPARE(upload.at(1), QStringLiteral("<send,seqextend,seqcap,1,0,0,95,1079,21>"));
     QCOMPARE(upload.last(), QStringLiteral("<send,seqextend,seqreso,0,40>"));
+}
+
+// Sending locked: "Init splice info" is refused once before the wall, its files or the canvas
+// change, and nothing reaches the processor.
+void TestFusionSeq::alterOutputRefusedWithoutLink()
+{
+    QVERIFY(m_store->root.write(kFile, bandFile(3, 1, 0)));
+    open();
+    QFile::remove(m_store->root.filePath(kFile));
+    QSignalSpy rebuilt(m_dialog.get(), &CFGFusionSeq::setModelListInit);
+    const auto before = StoreSnapshot::take();
+    Commandlayer::lockSendCommand();
+    child<QPushButton>("btnInitSpliceInfo")->click();
+    QCOMPARE(m_boxes->texts.size(), 1);
+    QVERIFY2(m_boxes->texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(m_boxes->texts.first()));
+    Commandlayer::unlockSendCommand();
+    QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
+    QCOMPARE(rebuilt.count(), 0);
+    QVERIFY(!QFile::exists(m_store->root.filePath(kFile)));
+    QVERIFY(!QFile::exists(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
+    QTest::qWait(100);
+    QVERIFY(received().isEmpty());
 }
 
 QTEST_MAIN(TestFusionSeq)

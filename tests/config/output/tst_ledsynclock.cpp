@@ -3,6 +3,7 @@
 #include "config/output/cfgledsynclock.h"
 #include "model/safefile.h"
 #include "link/commandlayer.h"
+#include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempprogramroot.h"
@@ -53,6 +54,8 @@ private slots:
     void trimsSendTheirBoxes();
     void lockAndUnlockSendTheState();
     void clockModes();
+    void linkDownSendsNothing_data();
+    void linkDownSendsNothing();
     void fileRoundTrip();
     void valuesBounded();
     void badFilesRefused_data();
@@ -138,6 +141,30 @@ void TestLedSyncLock::clockModes()
     const QByteArray mode1 = "<forward,01,000F,0F,FF,04,00,FF,53,0F,15,00,00,00,00,00,00,00>";
     QCOMPARE(BuilderTable::takeOutgoing(),
              QList<QByteArray>({"<forward,01,000F,0F,FF,04,00,FF,53,0F,15,01,00,00,00,00,00,00>", mode1, mode1}));
+}
+
+// Without a link each button is refused once and nothing reaches the queue; a refused clock
+// mode shows the mode before it again.
+void TestLedSyncLock::linkDownSendsNothing_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    for (const char *name : {"btnFrameLock", "btnFrameUnlock", "btnRowTrimming", "btnFieldTuning",
+                             "btnReflashTuning", "rbClockMode2"})
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void TestLedSyncLock::linkDownSendsNothing()
+{
+    QFETCH(QByteArray, button);
+    CFGLEDSyncLock d;
+    Commandlayer::setLinkState(LinkDisconnected);
+    MsgBoxAnswerer boxes(true);
+    child<QAbstractButton>(&d, button.constData())->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
+    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+    QVERIFY(child<QRadioButton>(&d, "rbClockMode1")->isChecked());
+    QVERIFY(!child<QRadioButton>(&d, "rbClockMode2")->isChecked());
 }
 
 void TestLedSyncLock::fileRoundTrip()

@@ -77,6 +77,7 @@ private slots:
     void wallCountNeedsAdministrator();
     void wallCountKeepsAccounts();
     void wallCountCancelled();
+    void wallCountRefusedWithoutLink();
     void wallListFollowsTheStore();
 
 private:
@@ -736,6 +737,26 @@ void TestOutputConfig::wallCountCancelled()
     QTRY_COMPARE(m_boxes->titles.size(), 1);
     QCOMPARE(Globals::spliceNumber, 4);
     QCOMPARE(Globals::workinfo.size(), 6);
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
+}
+
+// Without a link the new count is refused once, before the question: nothing is stored or
+// written, the walls stay, and the box shows the count in force again.
+void TestOutputConfig::wallCountRefusedWithoutLink()
+{
+    open();
+    typeServiceKeys();
+    const auto before = StoreSnapshot::take();
+    Commandlayer::setLinkState(LinkDisconnected);
+    child<QSpinBox>("spinBox_WallNum")->setValue(2);
+    child<QPushButton>("pbtnSetting")->click();
+    QCOMPARE(m_boxes->texts.size(), 1);
+    QVERIFY2(m_boxes->texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(m_boxes->texts.first()));
+    QCOMPARE(Globals::spliceNumber, 4);
+    QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
+    QVERIFY(!QFile::exists(ProgramRoot::filePath(QStringLiteral("Document/config.ini"))));
+    QCOMPARE(child<QSpinBox>("spinBox_WallNum")->value(), 4);
+    QCOMPARE(child<QComboBox>("cmbxScnWall")->count(), 4);
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 

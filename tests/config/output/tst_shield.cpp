@@ -3,6 +3,7 @@
 #include "config/output/cfgshield.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/storesnapshot.h"
 
@@ -23,6 +24,8 @@ private slots:
     void confirmZeroEqualsClose();
     void wallsKeepTheirOwnWidths();
     void switchButtonsAreExclusive();
+    void linkDownStoresNothing_data();
+    void linkDownStoresNothing();
 
 private:
     static QSpinBox *box(QWidget *w, const char *name) { return w->findChild<QSpinBox *>(name); }
@@ -134,6 +137,45 @@ void TestShield::switchButtonsAreExclusive()
     QVERIFY(close->isChecked() && !open->isChecked());
     open->click();
     QVERIFY(open->isChecked() && !close->isChecked());
+}
+
+// Without a link Confirm and the switch are refused once, before anything is stored: the boxes
+// show the stored widths, the switch what was last sent, and nothing reaches the queue.
+void TestShield::linkDownStoresNothing_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("confirm") << QByteArray("btnScreenShieldOK");
+    QTest::newRow("open") << QByteArray("btnShieldOpen");
+    QTest::newRow("close") << QByteArray("btnShieldClose");
+}
+
+void TestShield::linkDownStoresNothing()
+{
+    QFETCH(QByteArray, button);
+    WallInfo wall = Globals::getWallInfo(1);
+    wall.shieldHWidth = 12;
+    wall.shieldVWidth = 8;
+    Globals::setWallInfo(wall, 1);
+    CFGShield d;
+    d.setScreenWall(1);
+    click(&d, "btnShieldClose");
+    QCOMPARE(BuilderTable::takeOutgoing(), texts({"<config,screen,shield,2,0,0>"}));
+    box(&d, "spShieldHWidth")->setValue(40);
+    box(&d, "spShieldVWidth")->setValue(20);
+    Commandlayer::setLinkState(LinkDisconnected);
+    MsgBoxAnswerer boxes(true);
+    click(&d, button.constData());
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
+    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+    QCOMPARE(Globals::getWallInfo(1).shieldHWidth, 12);
+    QCOMPARE(Globals::getWallInfo(1).shieldVWidth, 8);
+    if (button == "btnScreenShieldOK") {
+        QCOMPARE(box(&d, "spShieldHWidth")->value(), 12);
+        QCOMPARE(box(&d, "spShieldVWidth")->value(), 8);
+    }
+    QVERIFY(d.findChild<QPushButton *>("btnShieldClose")->isChecked());
+    QVERIFY(!d.findChild<QPushButton *>("btnShieldOpen")->isChecked());
 }
 
 QTEST_MAIN(TestShield)

@@ -35,6 +35,8 @@ void TestMarkerLooks::init()
 {
     root.reset(new TempProgramRoot);
     setUpStore();
+    // The switcher list is stored only with a link to tell the processor.
+    Commandlayer::setLinkState(LinkNetwork);
     setOperatorWithAllRights();
 }
 
