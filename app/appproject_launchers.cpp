@@ -208,8 +208,13 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              w.workArea->setWallInfoInit(Globals::getWallInfo(0));
              dialog->setSoftTitle(Globals::appTitle);
          },
-         Launcher::WhenAccepted,
-         [](Appproject &w, QDialog *d) { w.afterSoftFunction(static_cast<CFGSoftFunction *>(d)->restartRequested); }},
+         Launcher::Always,
+         [](Appproject &w, QDialog *d) {
+             // Walls rebuilt by "Setting" stay rebuilt when the dialog is closed otherwise.
+             auto *dialog = static_cast<CFGSoftFunction *>(d);
+             if (d->result() == QDialog::Accepted || dialog->wallsRebuilt)
+                 w.afterSoftFunction(dialog->restartRequested);
+         }},
         // The dialog bounds every change by the logged-in user's own rights.
         {"btnUserManagement", R(), false, make<CFGUserManagement>, nullptr, Launcher::Always,
          nullptr},
@@ -259,6 +264,8 @@ void Appproject::runLauncher(const char *button)
         row->before(*this, dialog);
     // Released later: the steps after the run still read the dialog.
     const int result = runLaunchedDialog(dialog, launcherRun);
+    // The steps after the run may ask the dialog how it ended.
+    dialog->setResult(result);
     qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "after";

@@ -3,6 +3,7 @@
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
+#include "app/cfgsoftfunction.h"
 #include "config/input/cfginputchannel.h"
 #include "config/output/cfgoutputconfig.h"
 #include "display/cfgadvancedsettings.h"
@@ -43,6 +44,7 @@ private slots:
     void screenSettingShowsTheRecordItNames();
     void superSavesMatrixScenesOnAFirstStart();
     void inputOfClassZeroKeepsItsClass();
+    void wallButtonsFollowTheCountAfterEsc();
 
 private:
     // A window logged in as `login`, linked over UDP to the fake device, its first sync done.
@@ -404,6 +406,39 @@ void tst_WallDialogs::inputOfClassZeroKeepsItsClass()
     QVERIFY(properties.size() >= 2);
     QCOMPARE(properties.at(0).split(',').value(9), QStringLiteral("0"));
     QCOMPARE(properties.at(1).split(',').value(9), QString::number(secondClass));
+}
+
+// "Setting" in the Function dialog rebuilds the walls at once; closed with Esc, the dialog still
+// leaves the wall buttons as the stored walls are.
+void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
+{
+    connectWindow();
+    QCOMPARE(Globals::spliceNumber, 2);
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        if (!qobject_cast<CFGSoftFunction *>(d))
+            return 0;
+        ran = true;
+        d->show();
+        d->findChild<QSpinBox *>("spinBox")->setValue(1);
+        d->findChild<QPushButton *>("pbtnSetting")->click();
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    };
+    w->findChild<QToolButton *>("btnFunction")->click();
+    QVERIFY(ran);
+    QCOMPARE(Globals::spliceNumber, 1);
+
+    QStringList expected;
+    for (int i = 0; i <= Globals::spliceNumber + 1; ++i) {
+        if (Globals::getWallInfo(i).active)
+            expected << QStringLiteral("splice_%1 %2").arg(i).arg(Globals::getWallInfo(i).name);
+    }
+    QStringList buttons;
+    for (const QToolButton *b : w->findChild<QWidget *>("widgetScreenWall")
+                                    ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        buttons << b->objectName() + QLatin1Char(' ') + b->text();
+    QCOMPARE(buttons, expected);
 }
 
 QTEST_MAIN(tst_WallDialogs)
