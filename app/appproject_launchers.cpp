@@ -351,12 +351,13 @@ void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication")
 
 namespace {
 
-// The picture and banner switches send what their dialogs send, so they ask the same rights.
-// A refused click puts the pair back as the wall record has it.
-bool switchAllowed(const Rights::Requirement &right, QAbstractButton *open, QAbstractButton *close,
-                   bool shown)
+// The picture and banner switches send what their dialogs send, so they ask the same rights,
+// and the processor must be reachable. A refused click puts the pair back as the wall record
+// has it.
+bool switchAllowed(const Rights::Requirement &right, const std::function<bool()> &processorAllowed,
+                   QAbstractButton *open, QAbstractButton *close, bool shown)
 {
-    if (RightsGate::allow(right))
+    if (RightsGate::allow(right) && processorAllowed())
         return true;
     open->setChecked(shown);
     close->setChecked(!shown);
@@ -368,7 +369,8 @@ bool switchAllowed(const Rights::Requirement &right, QAbstractButton *open, QAbs
 void Appproject::on_btnBackpicOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicOpen_clicked"); };
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
                        info.backpicFlag))
         return;
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
@@ -386,7 +388,8 @@ void Appproject::on_btnBackpicOpen_clicked()
 
 void Appproject::on_btnBackpicClose_clicked()
 {
-    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicClose_clicked"); };
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
                        Globals::getWallInfo(workState).backpicFlag))
         return;
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
@@ -398,7 +401,9 @@ void Appproject::on_btnBackpicClose_clicked()
 void Appproject::on_btnOsdOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdOpen_clicked"); };
+    if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
+                       info.osdFlag))
         return;
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
@@ -412,7 +417,9 @@ void Appproject::on_btnOsdOpen_clicked()
 void Appproject::on_btnOsdClose_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdClose_clicked"); };
+    if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
+                       info.osdFlag))
         return;
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
