@@ -152,8 +152,11 @@ tst_CanvasWithoutLink::Shown tst_CanvasWithoutLink::shown() const
         s.stored << QStringLiteral("tree ") + (*it)->text(0);
     for (const char *name : {"btnBackpicOpen", "btnBackpicClose", "btnOsdOpen", "btnOsdClose"}) {
         auto *b = w->findChild<QAbstractButton *>(QLatin1String(name));
-        s.stored << QStringLiteral("%1 checked %2 visible %3").arg(QLatin1String(name)).arg(b->isChecked()).arg(b->isVisible());
+        s.stored << QStringLiteral("%1 checked %2 hidden %3").arg(QLatin1String(name)).arg(b->isChecked()).arg(b->isHidden());
     }
+    s.stored << QStringLiteral("picture %1 banner %2")
+                    .arg(canvas()->getWallInfo().backpicFlag)
+                    .arg(canvas()->getWallInfo().osdFlag);
     s.stored << QStringLiteral("power sequence %1").arg(w->findChild<ScreenPower *>()->sequenceTimer()->isActive());
     return s;
 }
@@ -353,6 +356,9 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
     QTRY_COMPARE(canvas()->windowList(true).size(), wall.windows.size());
     QTRY_COMPARE(shown().scenes.size(), wall.scenes.size());
     grantMachineRights();
+    // A switch to turn off is on first.
+    if (action == PictureOff || action == BannerOff)
+        perform(action == PictureOff ? PictureOn : BannerOn);
 
     // Operation -> Discon.
     w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();

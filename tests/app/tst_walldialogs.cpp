@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -45,6 +46,7 @@ private slots:
     void superSavesMatrixScenesOnAFirstStart();
     void inputOfClassZeroKeepsItsClass();
     void wallButtonsFollowTheCountAfterEsc();
+    void wallCountRefusedWithoutLink();
 
 private:
     // A window logged in as `login`, linked over UDP to the fake device, its first sync done.
@@ -439,6 +441,48 @@ void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
                                     ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
         buttons << b->objectName() + QLatin1Char(' ') + b->text();
     QCOMPARE(buttons, expected);
+}
+
+// With the link down after Discon, "Setting" in the Function dialog is refused and told once: the
+// walls, their buttons and the stored count stay, and nothing goes to the processor.
+void tst_WallDialogs::wallCountRefusedWithoutLink()
+{
+    connectWindow();
+    w->findChild<QAbstractButton *>("btnDisconnect")->click();
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    const auto buttons = [this] {
+        QStringList shown;
+        for (const QToolButton *b : w->findChild<QWidget *>("widgetScreenWall")
+                                        ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+            shown << b->objectName() + QLatin1Char(' ') + b->text();
+        return shown;
+    };
+    const QStringList before = buttons();
+    const QString stored = QSettings(root->filePath("Document/config.ini"), QSettings::IniFormat)
+                               .value("config/spliceNumber")
+                               .toString();
+    device->clearCommands();
+    watch->clear();
+    w->launcherRun = [&](QDialog *d) {
+        if (!qobject_cast<CFGSoftFunction *>(d))
+            return 0;
+        d->show();
+        d->findChild<QSpinBox *>("spinBox")->setValue(1);
+        d->findChild<QPushButton *>("pbtnSetting")->click();
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    };
+    w->findChild<QToolButton *>("btnFunction")->click();
+
+    QCOMPARE(watch->messages.size(), 1);
+    QCOMPARE(watch->count(QStringLiteral("Nothing was sent: the processor is not connected or sending is locked!")), 1);
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(Globals::workinfo.size(), 4);
+    QCOMPARE(buttons(), before);
+    QCOMPARE(QSettings(root->filePath("Document/config.ini"), QSettings::IniFormat).value("config/spliceNumber").toString(),
+             stored);
+    QTest::qWait(100);
+    QCOMPARE(device->commands(), QStringList());
 }
 
 QTEST_MAIN(tst_WallDialogs)
