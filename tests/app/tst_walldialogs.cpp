@@ -54,6 +54,10 @@ private:
     // Every right of the logged-in user, as an operator given them all.
     void grantEverything();
     QToolButton *wallButton(int wall) const;
+    // "objectName text" of each wall button, in order.
+    QStringList wallButtons() const;
+    // Function dialog: the wall count set to `walls`, "Setting", then Esc. False if it did not open.
+    bool setWallCountThenEsc(int walls);
     WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
     // The monitor and matrix pages switched on, with their buttons.
     void enableExternPages();
@@ -412,23 +416,38 @@ void tst_WallDialogs::inputOfClassZeroKeepsItsClass()
 
 // "Setting" in the Function dialog rebuilds the walls at once; closed with Esc, the dialog still
 // leaves the wall buttons as the stored walls are.
-void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
+QStringList tst_WallDialogs::wallButtons() const
 {
-    connectWindow();
-    QCOMPARE(Globals::spliceNumber, 2);
+    QStringList shown;
+    for (const QToolButton *b : w->findChild<QWidget *>("widgetScreenWall")
+                                    ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        shown << b->objectName() + QLatin1Char(' ') + b->text();
+    return shown;
+}
+
+bool tst_WallDialogs::setWallCountThenEsc(int walls)
+{
     bool ran = false;
     w->launcherRun = [&](QDialog *d) {
         if (!qobject_cast<CFGSoftFunction *>(d))
             return 0;
         ran = true;
         d->show();
-        d->findChild<QSpinBox *>("spinBox")->setValue(1);
+        d->findChild<QSpinBox *>("spinBox")->setValue(walls);
         d->findChild<QPushButton *>("pbtnSetting")->click();
         QTest::keyClick(d, Qt::Key_Escape);
         return d->result();
     };
     w->findChild<QToolButton *>("btnFunction")->click();
-    QVERIFY(ran);
+    w->launcherRun = nullptr;
+    return ran;
+}
+
+void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
+{
+    connectWindow();
+    QCOMPARE(Globals::spliceNumber, 2);
+    QVERIFY(setWallCountThenEsc(1));
     QCOMPARE(Globals::spliceNumber, 1);
 
     QStringList expected;
@@ -436,11 +455,7 @@ void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
         if (Globals::getWallInfo(i).active)
             expected << QStringLiteral("splice_%1 %2").arg(i).arg(Globals::getWallInfo(i).name);
     }
-    QStringList buttons;
-    for (const QToolButton *b : w->findChild<QWidget *>("widgetScreenWall")
-                                    ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
-        buttons << b->objectName() + QLatin1Char(' ') + b->text();
-    QCOMPARE(buttons, expected);
+    QCOMPARE(wallButtons(), expected);
 }
 
 // With the link down after Discon, "Setting" in the Function dialog is refused and told once: the
@@ -450,37 +465,23 @@ void tst_WallDialogs::wallCountRefusedWithoutLink()
     connectWindow();
     w->findChild<QAbstractButton *>("btnDisconnect")->click();
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
-    const auto buttons = [this] {
-        QStringList shown;
-        for (const QToolButton *b : w->findChild<QWidget *>("widgetScreenWall")
-                                        ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
-            shown << b->objectName() + QLatin1Char(' ') + b->text();
-        return shown;
+    const QStringList before = wallButtons();
+    const auto storedCount = [this] {
+        return QSettings(root->filePath("Document/config.ini"), QSettings::IniFormat)
+            .value("config/spliceNumber")
+            .toString();
     };
-    const QStringList before = buttons();
-    const QString stored = QSettings(root->filePath("Document/config.ini"), QSettings::IniFormat)
-                               .value("config/spliceNumber")
-                               .toString();
+    const QString stored = storedCount();
     device->clearCommands();
     watch->clear();
-    w->launcherRun = [&](QDialog *d) {
-        if (!qobject_cast<CFGSoftFunction *>(d))
-            return 0;
-        d->show();
-        d->findChild<QSpinBox *>("spinBox")->setValue(1);
-        d->findChild<QPushButton *>("pbtnSetting")->click();
-        QTest::keyClick(d, Qt::Key_Escape);
-        return d->result();
-    };
-    w->findChild<QToolButton *>("btnFunction")->click();
+    QVERIFY(setWallCountThenEsc(1));
 
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->count(QStringLiteral("Nothing was sent: the processor is not connected or sending is locked!")), 1);
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(Globals::workinfo.size(), 4);
-    QCOMPARE(buttons(), before);
-    QCOMPARE(QSettings(root->filePath("Document/config.ini"), QSettings::IniFormat).value("config/spliceNumber").toString(),
-             stored);
+    QCOMPARE(wallButtons(), before);
+    QCOMPARE(storedCount(), stored);
     QTest::qWait(100);
     QCOMPARE(device->commands(), QStringList());
 }
