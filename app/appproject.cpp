@@ -156,6 +156,7 @@ void Appproject::buildForm()
 {
     ui->setupUi(this);
     inputMenu = new InputContextMenu(this);
+    inputMenu->setProcessorGate([this](const char *where) { return processorActionAllowed(where); });
     // The height the operator drags the open camera tree to is kept over refills, page changes
     // and a collapse.
     connect(ui->splitterSource, &QSplitter::splitterMoved, this, [this] {

@@ -587,6 +587,9 @@ private:
     // True when the processor can take the operator's action; false, once the operator was
     // told, while the chosen link is down. `where` names the action in the log.
     bool processorActionAllowed(const char *where);
+    // Whether the display units' commands of `info` can go: this computer's port, or the
+    // processor's gate above.
+    bool screenPowerReachable(const ScreenCtrlInfo &info, const char *where);
     QThread pumpHostThread;
     RsCreateThread *replyPump = nullptr;
     QThread socketThread;

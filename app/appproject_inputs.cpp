@@ -220,7 +220,18 @@ void Appproject::on_SpliceInput_itemChanged(QTreeWidgetItem *item, int column)
         return;
     qCDebug(lcApp) << LOG_WHERE("Appproject::on_SpliceInput_itemChanged", __LINE__) << item->text(1) << item->text(2)
              << column;
-    if (InputChanges::renameInput(Globals::currSWallIndex, workState, item->text(1).toInt(), item->text(0)))
+    const int wall = Globals::currSWallIndex;
+    const int channel = item->text(1).toInt();
+    if (InputChanges::isChannel(wall, channel, "Appproject::on_SpliceInput_itemChanged")
+        && item->text(0) != Globals::getInputInfo(wall, channel).name
+        && !processorActionAllowed("Appproject::on_SpliceInput_itemChanged")) {
+        // Refused: the tree shows the stored name again.
+        spliceInputFilling = true;
+        item->setText(0, Globals::getInputInfo(wall, channel).name);
+        spliceInputFilling = false;
+        return;
+    }
+    if (InputChanges::renameInput(wall, workState, channel, item->text(0)))
         workArea->setAllWinLayout();
 }
 

@@ -208,8 +208,13 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              w.workArea->setWallInfoInit(Globals::getWallInfo(0));
              dialog->setSoftTitle(Globals::appTitle);
          },
-         Launcher::WhenAccepted,
-         [](Appproject &w, QDialog *d) { w.afterSoftFunction(static_cast<CFGSoftFunction *>(d)->restartRequested); }},
+         Launcher::Always,
+         [](Appproject &w, QDialog *d) {
+             // Walls rebuilt by "Setting" stay rebuilt when the dialog is closed otherwise.
+             auto *dialog = static_cast<CFGSoftFunction *>(d);
+             if (d->result() == QDialog::Accepted || dialog->wallsRebuilt)
+                 w.afterSoftFunction(dialog->restartRequested);
+         }},
         // The dialog bounds every change by the logged-in user's own rights.
         {"btnUserManagement", R(), false, make<CFGUserManagement>, nullptr, Launcher::Always,
          nullptr},
@@ -259,6 +264,8 @@ void Appproject::runLauncher(const char *button)
         row->before(*this, dialog);
     // Released later: the steps after the run still read the dialog.
     const int result = runLaunchedDialog(dialog, launcherRun);
+    // The steps after the run may ask the dialog how it ended.
+    dialog->setResult(result);
     qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "after";
@@ -344,12 +351,13 @@ void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication")
 
 namespace {
 
-// The picture and banner switches send what their dialogs send, so they ask the same rights.
-// A refused click puts the pair back as the wall record has it.
-bool switchAllowed(const Rights::Requirement &right, QAbstractButton *open, QAbstractButton *close,
-                   bool shown)
+// The picture and banner switches send what their dialogs send, so they ask the same rights,
+// and the processor must be reachable. A refused click puts the pair back as the wall record
+// has it.
+bool switchAllowed(const Rights::Requirement &right, const std::function<bool()> &processorAllowed,
+                   QAbstractButton *open, QAbstractButton *close, bool shown)
 {
-    if (RightsGate::allow(right))
+    if (RightsGate::allow(right) && processorAllowed())
         return true;
     open->setChecked(shown);
     close->setChecked(!shown);
@@ -361,7 +369,8 @@ bool switchAllowed(const Rights::Requirement &right, QAbstractButton *open, QAbs
 void Appproject::on_btnBackpicOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicOpen_clicked"); };
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
                        info.backpicFlag))
         return;
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
@@ -379,7 +388,8 @@ void Appproject::on_btnBackpicOpen_clicked()
 
 void Appproject::on_btnBackpicClose_clicked()
 {
-    if (!switchAllowed(&MachinePermission::BackgroundConfig, ui->btnBackpicOpen, ui->btnBackpicClose,
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicClose_clicked"); };
+    if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
                        Globals::getWallInfo(workState).backpicFlag))
         return;
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
@@ -391,7 +401,9 @@ void Appproject::on_btnBackpicClose_clicked()
 void Appproject::on_btnOsdOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdOpen_clicked"); };
+    if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
+                       info.osdFlag))
         return;
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
@@ -405,7 +417,9 @@ void Appproject::on_btnOsdOpen_clicked()
 void Appproject::on_btnOsdClose_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    if (!switchAllowed(&MachinePermission::OSDConfig, ui->btnOsdOpen, ui->btnOsdClose, info.osdFlag))
+    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdClose_clicked"); };
+    if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
+                       info.osdFlag))
         return;
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;

@@ -277,7 +277,7 @@ void Appproject::showMonitorPreview()
 void Appproject::showMatrixPreview()
 {
     const int number = senderRowPart(0);
-    if (number < 0 || !matrixModel)
+    if (number < 0 || !matrixModel || !matrixModel->recallReachable())
         return;
     CFGPreviewModel dialog;
     dialog.setStyleSheet(Globals::getStyleSheet());

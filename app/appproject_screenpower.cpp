@@ -38,18 +38,31 @@ void Appproject::createScreenCtrlFile()
     delete box;
 }
 
+// Commands that do not take this computer's port go through the processor, which must be linked.
+bool Appproject::screenPowerReachable(const ScreenCtrlInfo &info, const char *where)
+{
+    const ScreenCtrlInfo running = screenPower->info();
+    screenPower->setInfo(info);
+    if (screenPower->usesLocalPort() || processorActionAllowed(where))
+        return true;
+    screenPower->setInfo(running);
+    return false;
+}
+
 void Appproject::on_btnSpliceOpen_clicked()
 {
-    if (!allowScreenControl())
+    const ScreenCtrlInfo info = Globals::getScreenCtrlInfo(workState);
+    if (!allowScreenControl() || !screenPowerReachable(info, "Appproject::on_btnSpliceOpen_clicked"))
         return;
-    screenPower->startWall(Globals::getScreenCtrlInfo(workState), true);
+    screenPower->startWall(info, true);
 }
 
 void Appproject::on_btnSpliceClose_clicked()
 {
-    if (!allowScreenControl())
+    const ScreenCtrlInfo info = Globals::getScreenCtrlInfo(workState);
+    if (!allowScreenControl() || !screenPowerReachable(info, "Appproject::on_btnSpliceClose_clicked"))
         return;
-    screenPower->startWall(Globals::getScreenCtrlInfo(workState), false);
+    screenPower->startWall(info, false);
 }
 
 void Appproject::on_btnScnOpenClose_clicked()
@@ -65,7 +78,16 @@ void Appproject::on_btnScnOpenClose_clicked()
 
 void Appproject::sendIntervalTimer() { screenPower->sendIntervalTimer(); }
 void Appproject::checkSerialState() { screenPower->checkSerialState(); }
-void Appproject::sendSingleScnCmd(int screen, bool on) { screenPower->sendSingleScnCmd(screen, on); }
-void Appproject::sendSingleScnExpandCmd(int screen, int spare) { screenPower->sendSingleScnExpandCmd(screen, spare); }
+void Appproject::sendSingleScnCmd(int screen, bool on)
+{
+    if (screenPowerReachable(screenPower->info(), "Appproject::sendSingleScnCmd"))
+        screenPower->sendSingleScnCmd(screen, on);
+}
+
+void Appproject::sendSingleScnExpandCmd(int screen, int spare)
+{
+    if (screenPowerReachable(screenPower->info(), "Appproject::sendSingleScnExpandCmd"))
+        screenPower->sendSingleScnExpandCmd(screen, spare);
+}
 void Appproject::setScreenControlCMD(QString command) { screenPower->setScreenControlCMD(command); }
 void Appproject::setScreenSerialInit() { screenPower->setScreenSerialInit(); }

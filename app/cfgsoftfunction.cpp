@@ -5,6 +5,7 @@
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "widgets/logcategory.h"
+#include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 #include "ui_cfgsoftfunction.h"
 
@@ -210,6 +211,10 @@ void CFGSoftFunction::on_btnExit_clicked()
 
 void CFGSoftFunction::on_pbtnSetting_clicked()
 {
+    // The processor must take the new count: nothing is stored while it cannot be sent.
+    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+        return;
+    wallsRebuilt = true;
     Globals::spliceNumber = ui->spinBox->value();
     writeConfig(QStringLiteral("/config/spliceNumber"), Globals::spliceNumber);
     Globals::setGlobalsInfoInit(true, false);

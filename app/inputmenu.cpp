@@ -118,6 +118,16 @@ void InputContextMenu::setDialogRunner(DialogRunner runner)
     dialogRunner = std::move(runner);
 }
 
+void InputContextMenu::setProcessorGate(ProcessorGate gate)
+{
+    processorGate = std::move(gate);
+}
+
+bool InputContextMenu::processorAllowed(const char *where) const
+{
+    return !processorGate || processorGate(where);
+}
+
 int InputContextMenu::runDialog(QDialog *dialog) const
 {
     return runLaunchedDialog(dialog, dialogRunner);
@@ -224,7 +234,7 @@ void InputContextMenu::setAutoChange()
 
 void InputContextMenu::setOSDChange()
 {
-    if (!channelConfigAllowed())
+    if (!channelConfigAllowed() || !processorAllowed("Appproject::setOSDChange"))
         return;
     auto *dialog = new CFGConfigOSD(nullptr);
     connect(dialog, &CFGConfigOSD::setInputOSDInfo, this, &InputContextMenu::setInputOSD);
@@ -234,7 +244,7 @@ void InputContextMenu::setOSDChange()
 
 void InputContextMenu::setSizeChange()
 {
-    if (!channelConfigAllowed())
+    if (!channelConfigAllowed() || !processorAllowed("Appproject::setSizeChange"))
         return;
     auto *dialog = new CFGSoureSize(nullptr);
     const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
@@ -270,6 +280,8 @@ void InputContextMenu::setInputBoardSplit()
 
 void InputContextMenu::setInputBoardSplitFrom(QObject *action)
 {
+    if (!processorAllowed("Appproject::setInputBoardSplit"))
+        return;
     rightMenuTimer->start(kLockOutMs);
     rightMenuAllowed = false;
     const int mode = splitModeOf(action);
@@ -288,15 +300,21 @@ void InputContextMenu::setInputBoardNetwork()
 
 void InputContextMenu::setInputOSD(InputOsdInfo osd, int kind)
 {
+    if (!processorAllowed("Appproject::setInputOSD"))
+        return;
     InputChanges::setInputOSD(Globals::currSWallIndex, curInputIndex, osd, kind);
 }
 
 void InputContextMenu::setInputWinSize(QRect rect)
 {
+    if (!processorAllowed("Appproject::setInputWinSize"))
+        return;
     InputChanges::setInputWinSize(Globals::currSWallIndex, curInputIndex, rect);
 }
 
 void InputContextMenu::setInputConSize(QRect rect)
 {
+    if (!processorAllowed("Appproject::setInputConSize"))
+        return;
     InputChanges::setInputConSize(Globals::currSWallIndex, curInputIndex, rect);
 }

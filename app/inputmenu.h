@@ -68,6 +68,10 @@ public:
     using MenuRunner = std::function<void(QMenu *)>;
     void setMenuRunner(MenuRunner runner);
     void setDialogRunner(DialogRunner runner);
+    // Whether an operation that the processor carries out may go now (the caller tells the
+    // operator when not); without a gate every one goes.
+    using ProcessorGate = std::function<bool(const char *where)>;
+    void setProcessorGate(ProcessorGate gate);
     // Runs a dialog of the input side of the main window as the launchers do.
     int runDialog(QDialog *dialog) const;
 
@@ -95,10 +99,13 @@ signals:
     void splitModeChanged(int input, int mode);
 
 private:
+    bool processorAllowed(const char *where) const;
+
     QWidget *window;
     int curInputIndex = 0;
     bool rightMenuAllowed = true;
     QTimer *rightMenuTimer;
     MenuRunner menuRunner;
     DialogRunner dialogRunner;
+    ProcessorGate processorGate;
 };

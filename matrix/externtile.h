@@ -17,6 +17,9 @@ class ExternTile : public QWidget
 {
     Q_OBJECT
 public:
+    // Whether a command to the processor would go out now; when not, the operator is told and
+    // the caller leaves the tile as it was.
+    static bool processorReachable(const char *where);
     // `outputMargin`: what the output name leaves free of the tile's width (see fitLabels).
     explicit ExternTile(int outputMargin, QWidget *parent = nullptr);
 
@@ -76,10 +79,6 @@ protected:
     bool rename();
     // Stores the record in its list.
     virtual void writeBack() = 0;
-    // Whether a command to the processor would go out now; when not, the operator is told and
-    // the caller leaves the tile as it was.
-    static bool processorReachable(const char *where);
-
     ExternInfo info;
 
 private:

@@ -195,8 +195,16 @@ void MatrixModel::saveMatrixMode(const QString &name)
         Commandlayer::sendMatrixSaveMode(number);
 }
 
+bool MatrixModel::recallReachable() const
+{
+    return Globals::getMatrixCtrlInfo(matrixWallIndex()).useSerialPort
+        || ExternTile::processorReachable("MatrixModel::loadMatrixMode");
+}
+
 void MatrixModel::loadMatrixMode(int number)
 {
+    if (!recallReachable())
+        return;
     loadModeFile();
     const ExternModeInfo *scene = nullptr;
     for (const ExternModeInfo &m : scenes.modes) {

@@ -21,8 +21,11 @@ public:
 
     // Saves the tiles under the first free number.
     void saveMatrixMode(const QString &name);
-    // Shows the scene's outputs on the tiles and asks the processor for its own recall.
+    // Shows the scene's outputs on the tiles and asks the processor for its own recall. A matrix
+    // switched through the processor is refused as a drop on a tile is, while nothing can be sent.
     void loadMatrixMode(int number);
+    // Whether a recall can be carried out now (the operator is told when not).
+    bool recallReachable() const;
 
     // The scene binding is kept by the settings dialog with the page's other settings (the
     // record after the splice walls); the Matrix button's record (the one after it) says whether

@@ -2,22 +2,31 @@
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "app/inputchanges.h"
+#include "app/inputmenu.h"
+#include "config/input/cfgconfigosd.h"
+#include "config/input/cfgsouresize.h"
+#include "display/screenpower.h"
 #include "wall/savemodedialog.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <memory>
 
 // The canvas's actions that only the processor can carry out (windows, scenes, sources), with
 // the chosen link down after the operator disconnected: each is refused and told, as Clear is,
 // and the canvas keeps what the processor shows. With the demonstration link they work on the
-// canvas alone.
+// canvas alone. The main window's other actions for the processor (the input tree's entries,
+// the picture and banner switches, the display units' power) are refused the same way, their
+// records and switches unchanged.
 class tst_CanvasWithoutLink : public QObject, private LinkedWindow
 {
     Q_OBJECT
@@ -33,6 +42,16 @@ public:
         SaveScene,
         RecallScene,
         DeleteScene,
+        InputOverlay,
+        InputWindowSize,
+        InputSplitMode,
+        RenameInput,
+        PictureOn,
+        PictureOff,
+        BannerOn,
+        BannerOff,
+        ScreensOn,
+        ScreensOff,
     };
     Q_ENUM(Action)
 
@@ -51,7 +70,11 @@ private:
     {
         QStringList windows; // "id input x,y wxh", in child order
         QStringList scenes;  // "number name"
-        bool operator==(const Shown &o) const { return windows == o.windows && scenes == o.scenes; }
+        QStringList stored;  // input records and tree names, the switches, the power sequence
+        bool operator==(const Shown &o) const
+        {
+            return windows == o.windows && scenes == o.scenes && stored == o.stored;
+        }
     };
     Shown shown() const;
     WorkArea *canvas() const { return w->findChild<WorkArea *>(QStringLiteral("workArea")); }
@@ -59,6 +82,8 @@ private:
     void perform(Action action);
     void dropInput(QWidget *target, const QPoint &at, const QString &text);
     void actionsTable();
+    // The rights of the input entries, the switches and the power buttons.
+    static void grantMachineRights();
 
     std::unique_ptr<DialogWatch> watch;
     int clickDelay = 0;
@@ -108,6 +133,31 @@ tst_CanvasWithoutLink::Shown tst_CanvasWithoutLink::shown() const
         if (m.number != 0)
             s.scenes << QStringLiteral("%1 %2").arg(m.number).arg(m.name);
     }
+    for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
+        for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i) {
+            const InputInfo r = Globals::getInputInfo(wall, i);
+            s.stored << QStringLiteral("%1/%2 %3 osd %4 win %5,%6 %7x%8 split %9")
+                            .arg(wall)
+                            .arg(i)
+                            .arg(r.name, r.osdInfo.text)
+                            .arg(r.winSize.x())
+                            .arg(r.winSize.y())
+                            .arg(r.winSize.width())
+                            .arg(r.winSize.height())
+                            .arg(r.ipsSplitModel);
+        }
+    }
+    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        s.stored << QStringLiteral("tree ") + (*it)->text(0);
+    for (const char *name : {"btnBackpicOpen", "btnBackpicClose", "btnOsdOpen", "btnOsdClose"}) {
+        auto *b = w->findChild<QAbstractButton *>(QLatin1String(name));
+        s.stored << QStringLiteral("%1 checked %2 hidden %3").arg(QLatin1String(name)).arg(b->isChecked()).arg(b->isHidden());
+    }
+    s.stored << QStringLiteral("picture %1 banner %2")
+                    .arg(canvas()->getWallInfo().backpicFlag)
+                    .arg(canvas()->getWallInfo().osdFlag);
+    s.stored << QStringLiteral("power sequence %1").arg(w->findChild<ScreenPower *>()->sequenceTimer()->isActive());
     return s;
 }
 
@@ -196,6 +246,52 @@ void tst_CanvasWithoutLink::perform(Action action)
         w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
         return;
     }
+    case InputOverlay:
+    case InputWindowSize: {
+        // The operator sets a text or a window rectangle in the entry's dialog.
+        auto *menu = w->findChild<InputContextMenu *>();
+        menu->setDialogRunner([](QDialog *d) {
+            if (auto *osd = qobject_cast<CFGConfigOSD *>(d)) {
+                InputOsdInfo o;
+                o.text = QStringLiteral("Lobby");
+                emit osd->setInputOSDInfo(o, InputChanges::OsdText);
+            } else if (auto *size = qobject_cast<CFGSoureSize *>(d)) {
+                emit size->setWinSizeChange(QRect(8, 8, 320, 240));
+            }
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(QMetaObject::invokeMethod(w, action == InputOverlay ? "setOSDChange" : "setSizeChange"));
+        return;
+    }
+    case InputSplitMode: {
+        QAction entry;
+        entry.setObjectName(QLatin1String(InputMenu::kSplitPrefix) + QStringLiteral("3"));
+        w->findChild<InputContextMenu *>()->setInputBoardSplitFrom(&entry);
+        return;
+    }
+    case RenameInput: {
+        auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !item; ++it)
+            item = (*it)->parent() ? *it : nullptr;
+        QVERIFY(item);
+        item->setText(0, QStringLiteral("Renamed"));
+        return;
+    }
+    case PictureOn:
+    case PictureOff:
+    case BannerOn:
+    case BannerOff: {
+        const char *names[] = {"btnBackpicOpen", "btnBackpicClose", "btnOsdOpen", "btnOsdClose"};
+        w->findChild<QAbstractButton *>(QLatin1String(names[action - PictureOn]))->click();
+        return;
+    }
+    case ScreensOn:
+    case ScreensOff:
+        w->findChild<QAbstractButton *>(action == ScreensOn ? QStringLiteral("btnSpliceOpen")
+                                                            : QStringLiteral("btnSpliceClose"))
+            ->click();
+        return;
     case RecallScene:
     case DeleteScene: {
         QVERIFY(table && table->rowCount() > 0);
@@ -205,6 +301,16 @@ void tst_CanvasWithoutLink::perform(Action action)
         return;
     }
     }
+}
+
+void tst_CanvasWithoutLink::grantMachineRights()
+{
+    Permission user = Globals::getCurrentUser();
+    for (bool MachinePermission::*right : {&MachinePermission::ChannelConfig, &MachinePermission::BackgroundConfig,
+                                           &MachinePermission::OSDConfig, &MachinePermission::SpliceCtrl})
+        user.machine.*right = true;
+    Globals::setCurrentUser(user);
+    Globals::setUserInfoEdit(user, Globals::userIndex);
 }
 
 void tst_CanvasWithoutLink::actionsTable()
@@ -226,6 +332,16 @@ void tst_CanvasWithoutLink::actionsTable()
 void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown_data()
 {
     actionsTable();
+    QTest::newRow("overlay of an input") << InputOverlay << false;
+    QTest::newRow("window size of an input") << InputWindowSize << false;
+    QTest::newRow("split mode of an input") << InputSplitMode << false;
+    QTest::newRow("rename an input") << RenameInput << false;
+    QTest::newRow("background picture on") << PictureOn << false;
+    QTest::newRow("background picture off") << PictureOff << false;
+    QTest::newRow("banner on") << BannerOn << false;
+    QTest::newRow("banner off") << BannerOff << false;
+    QTest::newRow("display units on") << ScreensOn << false;
+    QTest::newRow("display units off") << ScreensOff << false;
 }
 
 void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
@@ -239,6 +355,10 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
     const FakeDeviceConfig::Wall &wall = device->config().walls.at(device->config().currentWall);
     QTRY_COMPARE(canvas()->windowList(true).size(), wall.windows.size());
     QTRY_COMPARE(shown().scenes.size(), wall.scenes.size());
+    grantMachineRights();
+    // A switch to turn off is on first.
+    if (action == PictureOff || action == BannerOff)
+        perform(action == PictureOff ? PictureOn : BannerOn);
 
     // Operation -> Discon.
     w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
@@ -252,6 +372,7 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
     QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
     QCOMPARE(shown().windows, before.windows);
     QCOMPARE(shown().scenes, before.scenes);
+    QCOMPARE(shown().stored, before.stored);
     QTest::qWait(100);
     QCOMPARE(device->commands(), QStringList());
 }

@@ -60,6 +60,7 @@ private slots:
     void cancelPutsBackStoreAndFiles();
     void okWithNewModeRebuildsAndRestarts();
     void wallCountRebuildsStore();
+    void wallCountRefusedWithoutLink();
     void launcherReportsRestart_data();
     void launcherReportsRestart();
     void loggedInUserFoundAgain_data();
@@ -288,6 +289,7 @@ void TestSoftFunction::wallCountRebuildsStore()
     WallInfo w = Globals::getWallInfo(0);
     w.name = "Renamed";
     Globals::setWallInfo(w, 0);
+    Commandlayer::setLinkState(LinkNetwork);
     CFGSoftFunction dialog;
     dialog.findChild<QSpinBox *>("spinBox")->setValue(3);
     dialog.findChild<QAbstractButton *>("pbtnSetting")->click();
@@ -300,6 +302,29 @@ void TestSoftFunction::wallCountRebuildsStore()
     for (const Permission &p : Globals::userList)
         QCOMPARE(p.wallRights.size(), 5);
     QCOMPARE(dialog.findChild<QTableWidget *>("twSpliceList")->rowCount(), 5);
+}
+
+// The processor cannot take the new count: the operator is told, and the walls, the file and
+// the accounts stay as they were.
+void TestSoftFunction::wallCountRefusedWithoutLink()
+{
+    WallInfo w = Globals::getWallInfo(0);
+    w.name = "Renamed";
+    Globals::setWallInfo(w, 0);
+    const QList<Permission> users = Globals::userList;
+    MsgBoxAnswerer answer;
+    CFGSoftFunction dialog;
+    dialog.findChild<QSpinBox *>("spinBox")->setValue(3);
+    dialog.findChild<QAbstractButton *>("pbtnSetting")->click();
+
+    QCOMPARE(answer.texts, QStringList{"Nothing was sent: the processor is not connected or sending is locked!"});
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(Globals::workinfo.size(), 4);
+    QCOMPARE(Globals::getWallInfo(0).name, QString("Renamed"));
+    QCOMPARE(setting(config(), "config/spliceNumber"), QString());
+    QCOMPARE(drainOutgoing(), QStringList());
+    QVERIFY(Globals::userList == users);
+    QCOMPARE(dialog.findChild<QTableWidget *>("twSpliceList")->rowCount(), 4);
 }
 
 void TestSoftFunction::loggedInUserFoundAgain_data()
@@ -329,6 +354,7 @@ void TestSoftFunction::loggedInUserFoundAgain()
     QCOMPARE(Globals::currentUser.userName, name);
     QCOMPARE(Globals::currentUser.level, level);
     Globals::userIndex = oldIndex;
+    Commandlayer::setLinkState(LinkNetwork);
 
     CFGSoftFunction dialog;
     dialog.findChild<QAbstractButton *>("pbtnSetting")->click();

@@ -3,6 +3,7 @@
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
+#include "app/cfgsoftfunction.h"
 #include "config/input/cfginputchannel.h"
 #include "config/output/cfgoutputconfig.h"
 #include "display/cfgadvancedsettings.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -43,6 +45,8 @@ private slots:
     void screenSettingShowsTheRecordItNames();
     void superSavesMatrixScenesOnAFirstStart();
     void inputOfClassZeroKeepsItsClass();
+    void wallButtonsFollowTheCountAfterEsc();
+    void wallCountRefusedWithoutLink();
 
 private:
     // A window logged in as `login`, linked over UDP to the fake device, its first sync done.
@@ -50,6 +54,10 @@ private:
     // Every right of the logged-in user, as an operator given them all.
     void grantEverything();
     QToolButton *wallButton(int wall) const;
+    // "objectName text" of each wall button, in order.
+    QStringList wallButtons() const;
+    // Function dialog: the wall count set to `walls`, "Setting", then Esc. False if it did not open.
+    bool setWallCountThenEsc(int walls);
     WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
     // The monitor and matrix pages switched on, with their buttons.
     void enableExternPages();
@@ -404,6 +412,78 @@ void tst_WallDialogs::inputOfClassZeroKeepsItsClass()
     QVERIFY(properties.size() >= 2);
     QCOMPARE(properties.at(0).split(',').value(9), QStringLiteral("0"));
     QCOMPARE(properties.at(1).split(',').value(9), QString::number(secondClass));
+}
+
+// "Setting" in the Function dialog rebuilds the walls at once; closed with Esc, the dialog still
+// leaves the wall buttons as the stored walls are.
+QStringList tst_WallDialogs::wallButtons() const
+{
+    QStringList shown;
+    for (const QToolButton *b : w->findChild<QWidget *>("widgetScreenWall")
+                                    ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        shown << b->objectName() + QLatin1Char(' ') + b->text();
+    return shown;
+}
+
+bool tst_WallDialogs::setWallCountThenEsc(int walls)
+{
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        if (!qobject_cast<CFGSoftFunction *>(d))
+            return 0;
+        ran = true;
+        d->show();
+        d->findChild<QSpinBox *>("spinBox")->setValue(walls);
+        d->findChild<QPushButton *>("pbtnSetting")->click();
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    };
+    w->findChild<QToolButton *>("btnFunction")->click();
+    w->launcherRun = nullptr;
+    return ran;
+}
+
+void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
+{
+    connectWindow();
+    QCOMPARE(Globals::spliceNumber, 2);
+    QVERIFY(setWallCountThenEsc(1));
+    QCOMPARE(Globals::spliceNumber, 1);
+
+    QStringList expected;
+    for (int i = 0; i <= Globals::spliceNumber + 1; ++i) {
+        if (Globals::getWallInfo(i).active)
+            expected << QStringLiteral("splice_%1 %2").arg(i).arg(Globals::getWallInfo(i).name);
+    }
+    QCOMPARE(wallButtons(), expected);
+}
+
+// With the link down after Discon, "Setting" in the Function dialog is refused and told once: the
+// walls, their buttons and the stored count stay, and nothing goes to the processor.
+void tst_WallDialogs::wallCountRefusedWithoutLink()
+{
+    connectWindow();
+    w->findChild<QAbstractButton *>("btnDisconnect")->click();
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    const QStringList before = wallButtons();
+    const auto storedCount = [this] {
+        return QSettings(root->filePath("Document/config.ini"), QSettings::IniFormat)
+            .value("config/spliceNumber")
+            .toString();
+    };
+    const QString stored = storedCount();
+    device->clearCommands();
+    watch->clear();
+    QVERIFY(setWallCountThenEsc(1));
+
+    QCOMPARE(watch->messages.size(), 1);
+    QCOMPARE(watch->count(QStringLiteral("Nothing was sent: the processor is not connected or sending is locked!")), 1);
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(Globals::workinfo.size(), 4);
+    QCOMPARE(wallButtons(), before);
+    QCOMPARE(storedCount(), stored);
+    QTest::qWait(100);
+    QCOMPARE(device->commands(), QStringList());
 }
 
 QTEST_MAIN(tst_WallDialogs)

@@ -389,28 +389,47 @@ void TestMatrixPage::scenePicturePaths()
 void TestMatrixPage::dropWithoutLink_data()
 {
     QTest::addColumn<bool>("serial");
-    QTest::newRow("serial line") << true;
-    QTest::newRow("through the processor") << false;
+    QTest::addColumn<bool>("recall"); // a scene recall instead of a drop
+    QTest::newRow("drop, serial line") << true << false;
+    QTest::newRow("drop, through the processor") << false << false;
+    QTest::newRow("scene recall, serial line") << true << true;
+    QTest::newRow("scene recall, through the processor") << false << true;
 }
 
-// Without a link a switch through the processor is refused and told, and the tile stays as it
-// was; the matrix's own serial line does not need the link.
+// Without a link a switch through the processor, by a drop or by a scene, is refused and told,
+// and the tiles stay as they were; the matrix's own serial line does not need the link.
 void TestMatrixPage::dropWithoutLink()
 {
     QFETCH(bool, serial);
-    setMatrix(serial ? pty->endA() : QString());
+    QFETCH(bool, recall);
+    setMatrix(QString());
+    QDir().mkpath(root->filePath("AppInfo/Snapshoot"));
     MatrixModel page;
+    if (recall) {
+        // A scene with input 3 on the tile, saved while linked; the tile then shows input 0 again.
+        dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
+        page.saveMatrixMode("Three");
+        dropInput(tileOf(page, 1), QStringLiteral("0_-1_"));
+        processor->takeTexts();
+    }
+    setMatrix(serial ? pty->endA() : QString());
     const QString shown = tileOf(page, 1)->inputName();
     MsgBoxAnswerer answer;
     sendEnabled = false;
-    dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
+    if (recall)
+        page.loadMatrixMode(1);
+    else
+        dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
     sendEnabled = true;
     if (serial) {
-        QCOMPARE(PtyPair::read(far, 14).toHex(), QByteArray("f00f030902800004000000000000"));
+        // A scene switches every tile, one frame each.
+        const QByteArray frames = PtyPair::read(far, recall ? 4 * 14 : 14).toHex();
+        QVERIFY2(frames.contains("f00f030902800004000000000000"), frames.constData());
         QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 3);
         QCOMPARE(answer.texts.size(), 0);
     } else {
         QCOMPARE(answer.texts.size(), 1);
+        QVERIFY2(answer.texts.first().contains("Communication disconnection"), qPrintable(answer.texts.first()));
         QCOMPARE(tileOf(page, 1)->inputName(), shown);
         QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 0);
     }
