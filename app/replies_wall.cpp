@@ -10,6 +10,7 @@
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
+#include "wall/cyclemode.h"
 #include "widgets/logcategory.h"
 
 #include <QObject>
@@ -140,6 +141,9 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     // Every account holds one wall record per wall of the new count.
     Globals::fitUserWallRights();
     kept.restore();
+    // The monitor's and the matrix's scene cycles stay with their pages, as their records do.
+    if (kept.held && n != oldCount && !CycleLists::followWallCount(oldCount, n))
+        qCWarning(lcApp) << LOG_WHERE("Replies::webSplitNum") << "scene cycles not moved to the new wall count";
     e.resetLeftWidget = true;
 
     if (hadWall) {

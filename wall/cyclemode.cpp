@@ -94,6 +94,18 @@ void pad(QList<CycleWallInfo> &walls, int count)
         walls.append(CycleWallInfo());
 }
 
+bool followWallCount(int oldCount, int newCount)
+{
+    QList<CycleWallInfo> walls;
+    if (oldCount == newCount || oldCount < 0 || newCount < 0 || !load(walls))
+        return true;
+    pad(walls, oldCount + 2);
+    QList<CycleWallInfo> moved = walls.mid(0, qMin(oldCount, newCount));
+    pad(moved, newCount);
+    moved << walls.at(oldCount) << walls.at(oldCount + 1);
+    return save(moved);
+}
+
 void prune(QList<CycleWallInfo> &walls, const QList<QList<ModeInfo>> &scenes, int spliceCount, int shownPage,
            bool wallsKnown)
 {

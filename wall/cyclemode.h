@@ -44,6 +44,12 @@ bool save(const QList<CycleWallInfo> &walls);
 // Appends empty records until there are `count`, so every wall has a list to show and edit.
 void pad(QList<CycleWallInfo> &walls, int count);
 
+// The monitor wall's and the external matrix's lists sit after the splice walls' lists: when
+// the wall count goes from oldCount to newCount they move with it (records of walls past the new
+// count are dropped, new walls get empty lists). The file is left as it is when it is missing or
+// cannot be read; false only when a rewrite failed.
+bool followWallCount(int oldCount, int newCount);
+
 // Drops the entries of splice walls 0..spliceCount-1 whose scene number no longer exists in
 // that wall's scene list (all of them when the wall has no scene). Matched by number: a renamed
 // scene keeps its entries.

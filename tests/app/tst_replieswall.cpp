@@ -3,7 +3,9 @@
 #include "app/replies.h"
 #include "tests/app/replytables.h"
 #include "tests/support/tempprogramroot.h"
+#include "wall/cyclemode.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include <memory>
@@ -161,8 +163,8 @@ void TestRepliesWall::splitNumKeepsMonitorAndMatrix_data()
     QTest::newRow("one wall less") << "<websplitnum,1,1,0>" << 1;
 }
 
-// What the processor never reports (the monitor wall, the external matrix, their settings and
-// enable flags) is the operator's and survives every rebuild of the splice walls.
+// What the processor never reports (the monitor wall, the external matrix, their settings,
+// enable flags and scene cycles) is the operator's and survives every rebuild of the splice walls.
 void TestRepliesWall::splitNumKeepsMonitorAndMatrix()
 {
     QFETCH(QString, frame);
@@ -185,9 +187,33 @@ void TestRepliesWall::splitNumKeepsMonitorAndMatrix()
     mon.inputs[0] = 3;
     Globals::setMonitorInfo(1, mon);
     const QList<InputInfo> matrixInputs = Globals::matrixInputList;
+    // Scene cycles by position: walls 0 and 1, then the monitor wall and the matrix.
+    QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("AppInfo")));
+    QList<CycleWallInfo> cycles;
+    for (int number : {1, 2, 3, 4}) {
+        CycleWallInfo c;
+        CycleModeInfo entry;
+        entry.number = number;
+        c.cycleList << entry;
+        cycles << c;
+    }
+    QVERIFY(CycleLists::save(cycles));
 
     QVERIFY(run(frame).applied);
     QCOMPARE(Globals::spliceNumber, walls);
+    QList<CycleWallInfo> back;
+    QVERIFY(CycleLists::load(back));
+    QCOMPARE(back.size(), walls + 2);
+    const auto firstScene = [&back](int record) {
+        return back.at(record).cycleList.isEmpty() ? 0 : back.at(record).cycleList.first().number;
+    };
+    QCOMPARE(firstScene(0), 1);
+    QCOMPARE(firstScene(walls), 3);
+    QCOMPARE(firstScene(walls + 1), 4);
+    if (walls >= 2)
+        QCOMPARE(firstScene(1), 2);
+    if (walls == 3)
+        QCOMPARE(firstScene(2), 0);
     for (int i = 0; i < 2; ++i) {
         const WallInfo w = Globals::getWallInfo(walls + i);
         QVERIFY(w.active);
