@@ -541,9 +541,12 @@ private:
     // The steps after a dialog that changed the wall.
     void refreshAfterOverlayDialog();
     void reloadWallAfterDialog();
+    // Moves what sits after the splice walls by position to a wall count a dialog changed.
+    void followWallCount();
     void restoreAfterOutputConfig();
-    // The number of splice walls when the wall configuration opened: it may change them.
-    int wallsBeforeOutputConfig = 0;
+    // The number of splice walls when the wall configuration or the Function dialog opened:
+    // either may change them.
+    int wallsBeforeDialog = 0;
 
     Ui::Appproject *ui;
 

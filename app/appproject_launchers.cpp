@@ -33,6 +33,7 @@
 #include "users/cfgconnection.h"
 #include "users/cfgusermanagement.h"
 #include "wall/cfgcreationmode.h"
+#include "wall/cyclemode.h"
 #include "wall/workarea.h"
 #include "widgets/rightsgate.h"
 
@@ -166,7 +167,7 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              connect(dialog, &CFGOutputConfig::sgn_setOpenGLOrCLose, &w,
                      &Appproject::slot_setOpenGLOrCLose);
              connect(dialog, &CFGOutputConfig::sgn_openMatrixConfig, dialog, &CFGMatrixConfig::run);
-             w.wallsBeforeOutputConfig = Globals::spliceNumber;
+             w.wallsBeforeDialog = Globals::spliceNumber;
              Commandlayer::sendSaveCurrent(w.workState);
          },
          Launcher::Always, [](Appproject &w, QDialog *) { w.restoreAfterOutputConfig(); }},
@@ -207,11 +208,13 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              // end stores back).
              w.workArea->setWallInfoInit(Globals::getWallInfo(0));
              dialog->setSoftTitle(Globals::appTitle);
+             w.wallsBeforeDialog = Globals::spliceNumber;
          },
          Launcher::Always,
          [](Appproject &w, QDialog *d) {
              // Walls rebuilt by "Setting" stay rebuilt when the dialog is closed otherwise.
              auto *dialog = static_cast<CFGSoftFunction *>(d);
+             w.followWallCount();
              if (d->result() == QDialog::Accepted || dialog->wallsRebuilt)
                  w.afterSoftFunction(dialog->restartRequested);
          }},
@@ -305,9 +308,17 @@ void Appproject::reloadWallAfterDialog()
 
 // The wall configuration may have changed the walls on the processor: the link is asserted
 // again, and its confirmation reads everything back.
+void Appproject::followWallCount()
+{
+    // The monitor's and the matrix's scene cycles sit after the splice walls' and move with them.
+    if (Globals::spliceNumber != wallsBeforeDialog && !CycleLists::followWallCount(wallsBeforeDialog, Globals::spliceNumber))
+        qCWarning(lcApp) << LOG_WHERE("Appproject::followWallCount") << "scene cycles not moved to the new wall count";
+}
+
 void Appproject::restoreAfterOutputConfig()
 {
-    if (Globals::spliceNumber != wallsBeforeOutputConfig) {
+    followWallCount();
+    if (Globals::spliceNumber != wallsBeforeDialog) {
         // The walls were rebuilt for a new count: the wall buttons follow, and the work state
         // is the splice wall the dialog left current.
         const QObjectList buttons = ui->widgetScreenWall->children();
