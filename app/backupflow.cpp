@@ -4,6 +4,7 @@
 #include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "wall/cyclemode.h"
 #include "wall/yzkimportprev.h"
 #include "widgets/logcategory.h"
 #include "widgets/rightsgate.h"
@@ -125,6 +126,7 @@ void BackupFlow::importBackup()
 
     // The preview may still turn the import down; then the store goes back to this.
     const BackupFile::StoreState before = BackupFile::StoreState::capture();
+    const int wallsBefore = Globals::spliceNumber;
     QList<QList<ModeInfo>> scenes;
     Globals::applyBackup(data, scenes, takeAccounts);
     Globals::currSWallIndex = 0;
@@ -135,6 +137,10 @@ void BackupFlow::importBackup()
     if (hooks.runPreview(scenes) == 1) {
         if (hooks.storeScenes)
             hooks.storeScenes(scenes);
+        // The monitor's and the matrix's scene cycles sit after the splice walls' and move with
+        // them.
+        if (!CycleLists::followWallCount(wallsBefore, Globals::spliceNumber))
+            qCWarning(lcApp) << LOG_WHERE("BackupFlow::importBackup") << "scene cycles not moved to the new wall count";
         QTimer::singleShot(uploadDelayMs, this, [this] {
             if (hooks.startUpload)
                 hooks.startUpload();

@@ -5,6 +5,7 @@
 #include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/app/windowfixture.h"
+#include "wall/cyclemode.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 #include "wall/yzkimportprev.h"
@@ -198,7 +199,18 @@ void TestAppprojectBackup::importTurnedDownRestoresAndKeepsTheLink()
 void TestAppprojectBackup::importAcceptedUploadsBehindWaitingBox()
 {
     Appproject &w = window();
-    chosen = foreignBackup(2);
+    const int walls = Globals::spliceNumber;
+    chosen = foreignBackup(walls + 1);
+    // Scene cycles by position: the splice walls', then the monitor wall's and the matrix's.
+    QList<CycleWallInfo> cycles;
+    for (int record = 0; record < walls + 2; ++record) {
+        CycleWallInfo c;
+        CycleModeInfo entry;
+        entry.number = record + 1;
+        c.cycleList << entry;
+        cycles << c;
+    }
+    QVERIFY(CycleLists::save(cycles));
     w.backupFlow()->hooks.runPreview = [](const QList<QList<ModeInfo>> &) { return 1; };
     QSignalSpy finished(&w, &Appproject::sgn_finishSyncDevInfo);
     QString waitText;
@@ -216,7 +228,14 @@ void TestAppprojectBackup::importAcceptedUploadsBehindWaitingBox()
     poll.stop();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(waitText, QString("Import to machine!!!"));
-    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(Globals::spliceNumber, walls + 1);
+    // One wall more: a new empty list before the monitor's and the matrix's, which kept theirs.
+    QList<CycleWallInfo> back;
+    QVERIFY(CycleLists::load(back));
+    QCOMPARE(back.size(), walls + 3);
+    QVERIFY(back.at(walls).cycleList.isEmpty());
+    QCOMPARE(back.at(walls + 1).cycleList.value(0).number, walls + 1);
+    QCOMPARE(back.at(walls + 2).cycleList.value(0).number, walls + 2);
 }
 
 void TestAppprojectBackup::importAcceptedStoresScenes()
