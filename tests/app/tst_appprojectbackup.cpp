@@ -5,7 +5,7 @@
 #include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/app/windowfixture.h"
-#include "wall/cyclemode.h"
+#include "tests/wall/walltestkit.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 #include "wall/yzkimportprev.h"
@@ -202,15 +202,7 @@ void TestAppprojectBackup::importAcceptedUploadsBehindWaitingBox()
     const int walls = Globals::spliceNumber;
     chosen = foreignBackup(walls + 1);
     // Scene cycles by position: the splice walls', then the monitor wall's and the matrix's.
-    QList<CycleWallInfo> cycles;
-    for (int record = 0; record < walls + 2; ++record) {
-        CycleWallInfo c;
-        CycleModeInfo entry;
-        entry.number = record + 1;
-        c.cycleList << entry;
-        cycles << c;
-    }
-    QVERIFY(CycleLists::save(cycles));
+    QVERIFY(CycleLists::save(WallTestKit::numberedCycles(walls + 2)));
     w.backupFlow()->hooks.runPreview = [](const QList<QList<ModeInfo>> &) { return 1; };
     QSignalSpy finished(&w, &Appproject::sgn_finishSyncDevInfo);
     QString waitText;

@@ -3,7 +3,7 @@
 #include "app/replies.h"
 #include "tests/app/replytables.h"
 #include "tests/support/tempprogramroot.h"
-#include "wall/cyclemode.h"
+#include "tests/wall/walltestkit.h"
 
 #include <QDir>
 #include <QSettings>
@@ -189,15 +189,7 @@ void TestRepliesWall::splitNumKeepsMonitorAndMatrix()
     const QList<InputInfo> matrixInputs = Globals::matrixInputList;
     // Scene cycles by position: walls 0 and 1, then the monitor wall and the matrix.
     QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("AppInfo")));
-    QList<CycleWallInfo> cycles;
-    for (int number : {1, 2, 3, 4}) {
-        CycleWallInfo c;
-        CycleModeInfo entry;
-        entry.number = number;
-        c.cycleList << entry;
-        cycles << c;
-    }
-    QVERIFY(CycleLists::save(cycles));
+    QVERIFY(CycleLists::save(WallTestKit::numberedCycles(4)));
 
     QVERIFY(run(frame).applied);
     QCOMPARE(Globals::spliceNumber, walls);

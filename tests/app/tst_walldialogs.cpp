@@ -8,7 +8,7 @@
 #include "config/output/cfgoutputconfig.h"
 #include "display/cfgadvancedsettings.h"
 #include "model/inputclass.h"
-#include "wall/cyclemode.h"
+#include "tests/wall/walltestkit.h"
 #include "wall/savemodedialog.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
@@ -449,15 +449,7 @@ void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
     connectWindow();
     QCOMPARE(Globals::spliceNumber, 2);
     // Scene cycles by position: walls 0 and 1, then the monitor wall and the matrix.
-    QList<CycleWallInfo> cycles;
-    for (int number : {1, 2, 3, 4}) {
-        CycleWallInfo c;
-        CycleModeInfo entry;
-        entry.number = number;
-        c.cycleList << entry;
-        cycles << c;
-    }
-    QVERIFY(CycleLists::save(cycles));
+    QVERIFY(CycleLists::save(WallTestKit::numberedCycles(4)));
     QVERIFY(setWallCountThenEsc(1));
     QCOMPARE(Globals::spliceNumber, 1);
     // The monitor's and the matrix's cycles moved with their pages; wall 1's went with it.

@@ -12,6 +12,7 @@
 #include "model/logwhere.h"
 #include "resources/resources.h"
 #include "tests/support/tempprogramroot.h"
+#include "wall/cyclemode.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 #include "widgets/yzk_msgbox.h"
@@ -27,6 +28,20 @@
 #include <memory>
 
 namespace WallTestKit {
+
+// Scene cycles as the file keeps them, by position: record i holds one entry, scene i + 1.
+inline QList<CycleWallInfo> numberedCycles(int records)
+{
+    QList<CycleWallInfo> cycles;
+    for (int record = 0; record < records; ++record) {
+        CycleWallInfo c;
+        CycleModeInfo entry;
+        entry.number = record + 1;
+        c.cycleList << entry;
+        cycles << c;
+    }
+    return cycles;
+}
 
 constexpr int kScreenW = 1920;
 constexpr int kScreenH = 1080;
