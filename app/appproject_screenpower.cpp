@@ -41,12 +41,7 @@ void Appproject::createScreenCtrlFile()
 // Commands that do not take this computer's port go through the processor, which must be linked.
 bool Appproject::screenPowerReachable(const ScreenCtrlInfo &info, const char *where)
 {
-    const ScreenCtrlInfo running = screenPower->info();
-    screenPower->setInfo(info);
-    if (screenPower->usesLocalPort() || processorActionAllowed(where))
-        return true;
-    screenPower->setInfo(running);
-    return false;
+    return ScreenPower::usesLocalPort(info) || processorActionAllowed(where);
 }
 
 void Appproject::on_btnSpliceOpen_clicked()

@@ -43,10 +43,10 @@ void ScreenPower::startWall(const ScreenCtrlInfo &info, bool on)
     sendTimer->start(qMax(1, ctrl.ctrlDelay));
 }
 
-bool ScreenPower::usesLocalPort() const
+bool ScreenPower::usesLocalPort(const ScreenCtrlInfo &info)
 {
     // The link's own serial port is never taken over: its commands go through the processor.
-    return ctrl.usePcPort && ctrl.COM != Commandlayer::getSerialInfo().portName;
+    return info.usePcPort && info.COM != Commandlayer::getSerialInfo().portName;
 }
 
 void ScreenPower::openLocalPort()

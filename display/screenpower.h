@@ -30,7 +30,9 @@ public:
     const ScreenCtrlInfo &info() const { return ctrl; }
 
     // Whether commands take this computer's port: asked for, and not the port of the link.
-    bool usesLocalPort() const;
+    bool usesLocalPort() const { return usesLocalPort(ctrl); }
+    // Whether `info`'s commands go out of this computer's own port rather than the processor.
+    static bool usesLocalPort(const ScreenCtrlInfo &info);
 
     // For the owner and the tests: the sequence and idle timers are driven by these objects;
     // their slots below can also be called directly.
