@@ -120,6 +120,11 @@ void TestOutputApply::confirmSendsTheWallInOrder()
     QFile::remove(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data")));
 
     child<QPushButton>("Confirm")->click();
+    // The pages wait for the processor (checked before the wait for the texts, which may outlast it).
+    auto *exit = child<QPushButton>("btnExit");
+    QVERIFY(!exit->isEnabled());
+    QVERIFY(!child<QWidget>("wdgtMainPanel")->isEnabled());
+    QVERIFY(!child<QWidget>("wdgtBoardConfig")->isEnabled());
     const QStringList expected{
         "<config,board,output,backpic,close,0,9>",
         "<config,board,output,banner,close,10,0,0,3840,1080,0>",
@@ -152,11 +157,7 @@ void TestOutputApply::confirmSendsTheWallInOrder()
     const WallInfo stored = Globals::getWallInfo(0);
     QCOMPARE(QSize(stored.wallWidth, stored.wallHeight), QSize(3840, 2160));
 
-    // The pages wait for the processor, then come back by themselves.
-    auto *exit = child<QPushButton>("btnExit");
-    QVERIFY(!exit->isEnabled());
-    QVERIFY(!child<QWidget>("wdgtMainPanel")->isEnabled());
-    QVERIFY(!child<QWidget>("wdgtBoardConfig")->isEnabled());
+    // ...then come back by themselves.
     QTRY_VERIFY(exit->isEnabled());
     QVERIFY(child<QWidget>("wdgtMainPanel")->isEnabled());
     QVERIFY(child<QWidget>("wdgtBoardConfig")->isEnabled());
