@@ -533,6 +533,9 @@ private:
     // Makes the missing tiles a few at a time while the program is idle, then lays them out.
     void createPreviewTilesWhenIdle();
     bool tilesPosted = false;
+    // The tiles of the current wall's inputs on the "Signal Preview" page, or none when the
+    // wall has no live preview.
+    void showWallTiles();
     void createEchoReaders();
     void showTileFrame(AVFrame *frame, int input, int capHStart, int capVStart, int capWidth, int capHeight);
     void runPrevEchoConfig();

@@ -47,7 +47,7 @@ void Appproject::refreshSpliceInput()
 void Appproject::afterSpliceInputFill()
 {
     placeCameraTree();
-    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam == 1 && !previewTiles.isEmpty())
+    if (!previewTiles.isEmpty())
         setSpliceInputPreviewInit();
 }
 

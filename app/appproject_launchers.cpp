@@ -201,12 +201,16 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          [](Appproject &w, QDialog *d) {
              auto *dialog = static_cast<CFGSoftFunction *>(d);
              connect(dialog, &CFGSoftFunction::setModelListInit, &w, &Appproject::setNewWorkSpace);
-             currSWallIndex = 0;
-             w.setCurWorkState(0, true);
-             // Setting the work state empties the canvas; wall 0 keeps its windows on the
-             // processor, and the canvas shows them again from its record (which the dialog's
-             // end stores back).
-             w.workArea->setWallInfoInit(Globals::getWallInfo(0));
+             // While the link is down the processor reports no wall: the canvas keeps the one
+             // it shows (the dialog's new wall count waits for a link too).
+             if (!w.chosenLinkDown()) {
+                 currSWallIndex = 0;
+                 w.setCurWorkState(0, true);
+                 // Setting the work state empties the canvas; wall 0 keeps its windows on the
+                 // processor, and the canvas shows them again from its record (which the
+                 // dialog's end stores back).
+                 w.workArea->setWallInfoInit(Globals::getWallInfo(0));
+             }
              dialog->setSoftTitle(Globals::appTitle);
              w.wallsBeforeDialog = Globals::spliceNumber;
          },

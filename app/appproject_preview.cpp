@@ -120,42 +120,51 @@ void Appproject::setSpliceInputPreviewInit()
     ui->signalPreview->setWidgetResizable(true);
     ui->scrollAreaContents->setContentsMargins(4, 4, 4, 4);
 
+    // The tiles are the current wall's inputs; a wall without live preview has none.
     const int wall = Globals::currSWallIndex;
     QList<bool> states;
-    for (int i = 0; i < Globals::getInputInfoLenght(wall) && i < PreviewTiles::kTileCount; ++i)
-        states.append(Globals::getInputInfo(wall, i).state);
+    if (Globals::getWallInfo(wall).screenParam == 1) {
+        for (int i = 0; i < Globals::getInputInfoLenght(wall) && i < PreviewTiles::kTileCount; ++i)
+            states.append(Globals::getInputInfo(wall, i).state);
+    }
     const PreviewTiles::Layout layout = PreviewTiles::layout(states);
     // A tile that keeps its place is left shown: only what moved, appeared or went is touched.
+    // A tile that goes, or comes back for another input, drops the picture it had.
     for (int i = 0; i < previewTiles.size(); ++i) {
         YZKSignalPreview *tile = previewTiles.at(i);
         if (i >= layout.places.size() || layout.places.at(i).isNull()) {
-            tile->hide();
+            if (!tile->isHidden()) {
+                tile->hide();
+                tile->setNoFrame();
+            }
             continue;
         }
         const InputInfo input = Globals::getInputInfo(wall, i);
+        if (tile->wall() != wall || tile->channel() != input.index)
+            tile->setNoFrame();
         tile->setGeometry(layout.places.at(i));
         tile->setName(input.name);
         tile->setChannel(input.index);
+        tile->setWall(wall);
         tile->show();
     }
     ui->scrollAreaContents->setMinimumHeight(layout.contentHeight);
 }
 
+void Appproject::showWallTiles()
+{
+    // The tiles are made once, a few at a time, and kept: a wall without preview hides them.
+    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam != 0
+        && previewTiles.size() < PreviewTiles::kTileCount)
+        createPreviewTilesWhenIdle();
+    else
+        setSpliceInputPreviewInit();
+}
+
 void Appproject::slot_setOpenGLOrCLose()
 {
     qCDebug(lcPreview) << "WorkWin recreate:" << "Appproject::slot_setOpenGLOrCLose";
-    // The tiles are made once, a few at a time, and kept: a wall without preview hides them.
-    if (Globals::getWallInfo(Globals::currSWallIndex).screenParam != 0) {
-        if (previewTiles.size() < PreviewTiles::kTileCount)
-            createPreviewTilesWhenIdle();
-        else
-            setSpliceInputPreviewInit();
-    } else {
-        for (YZKSignalPreview *tile : qAsConst(previewTiles)) {
-            tile->hide();
-            tile->setNoFrame();
-        }
-    }
+    showWallTiles();
     if (workArea)
         workArea->slotSetWorkWinRecreate();
 }

@@ -140,9 +140,15 @@ void Appproject::setCurWorkState(int state, bool click)
             workArea->saveWorkWinInfo();
             Commandlayer::sendSaveCurrent(workState);
         }
-        const WallInfo wall = Globals::getWallInfo(state);
+        // The canvas is emptied for the windows the processor reports next. While the link is
+        // down none come: the canvas keeps the windows it shows of this wall.
+        const bool keepWindows = splice && chosenLinkDown();
+        WallInfo wall = Globals::getWallInfo(state);
+        if (keepWindows && workArea->getWallInfo().workIndex == state)
+            wall.winList = workArea->storedWindows();
         workArea->setWallInfoInit(wall);
-        workArea->setCleanAllWin(false);
+        if (!keepWindows)
+            workArea->setCleanAllWin(false);
         Commandlayer::sendLoadCurrent(state);
 
         ui->btnBackpicOpen->setChecked(wall.backpicFlag);
@@ -170,6 +176,7 @@ void Appproject::setCurWorkState(int state, bool click)
             if (Globals::mulitMachineSplice)
                 setSpliceInputInit();
             setSpliceModeInit();
+            showWallTiles();
         } else if (monitor) {
             setMonitorModeInit();
             workArea->setWallInfoInit(Globals::getWallInfo(state));

@@ -168,7 +168,9 @@ void Appproject::slot_defaultChIndex(QRect param, bool click)
 
 void Appproject::slot_setCleanAllWin()
 {
-    workArea->setCleanAllWin(false);
+    // Emptied for the windows the processor reports next; none come while the link is down.
+    if (!chosenLinkDown())
+        workArea->setCleanAllWin(false);
 }
 
 void Appproject::setResolutionInit()

@@ -8,6 +8,7 @@
 #include "overlay/cbdgeometry.h"
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
+#include "widgets/dropwall.h"
 #include "widgets/mouselocation.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -212,6 +213,8 @@ void cbdWidget::dropEvent(QDropEvent *event)
     if (!event->mimeData()->hasFormat(QLatin1String(DragFormat::kInput)))
         return;
     event->acceptProposedAction();
+    if (!DropWall::allows(event->mimeData(), wallIndex))
+        return;
     takeInputDrop(event->mimeData()->text());
 }
 

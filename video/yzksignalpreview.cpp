@@ -72,6 +72,8 @@ QMimeData *YZKSignalPreview::createDragData() const
     auto *data = new QMimeData;
     data->setText(QStringLiteral("%1_-1_").arg(input));
     data->setData(QLatin1String(DragFormat::kInput), QByteArrayLiteral("Channel"));
+    if (inputWall >= 0)
+        data->setData(QLatin1String(DragFormat::kInputWall), QByteArray::number(inputWall));
     return data;
 }
 
@@ -84,7 +86,10 @@ void YZKSignalPreview::startSignalDrag()
     drag = new QDrag(this);
     drag->setMimeData(createDragData());
     drag->setHotSpot(QPoint(48, 50));
-    drag->exec(Qt::MoveAction);
+    if (dragRunner)
+        dragRunner(drag);
+    else
+        drag->exec(Qt::MoveAction);
     drag->deleteLater();
     drag = nullptr;
 }

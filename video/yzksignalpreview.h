@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 struct AVFrame;
 class QDrag;
 class QMimeData;
@@ -27,10 +29,19 @@ public:
     QString name() const;
     void setChannel(int channel);
     int channel() const { return input; }
+    // The wall whose input the tile shows; -1 for none.
+    void setWall(int wall) { inputWall = wall; }
+    int wall() const { return inputWall; }
     YZKImagePlayer *player() const;
 
-    // The drag's data: text "<input>_-1_" and "Input/channel" holding "Channel".
+    // The drag's data: text "<input>_-1_", "Input/channel" holding "Channel" and, for a tile of
+    // a wall, "Input/wall" holding the wall's number.
     QMimeData *createDragData() const;
+
+    // Runs the prepared drag; QDrag::exec with Qt::MoveAction by default. Tests put a runner
+    // here that needs no window system's drag.
+    using DragRunner = std::function<Qt::DropAction(QDrag *)>;
+    void setDragRunner(DragRunner runner) { dragRunner = std::move(runner); }
 
 public slots:
     void setSignalFrame(AVFrame *frame, int capHStart, int capVStart, int capWidth, int capHeight);
@@ -46,6 +57,8 @@ protected:
 private:
     Ui::YZKSignalPreview *ui;
     int input = 0;
+    int inputWall = -1;
+    DragRunner dragRunner;
     QDrag *drag = nullptr;
     bool dragScheduled = false;
 };

@@ -8,6 +8,7 @@
 #include "wall/workwinstyle.h"
 #include "wall/logcategory.h"
 #include "widgets/dragformats.h"
+#include "widgets/dropwall.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -174,6 +175,8 @@ void WorkArea::dropEvent(QDropEvent *event)
         return;
     }
     if (!allowsProcessorAction())
+        return;
+    if (!DropWall::allows(event->mimeData(), currSWallIndex))
         return;
     const QStringList fields = event->mimeData()->text().split(QLatin1Char('_'));
     const int channel = fields.value(0).toInt();

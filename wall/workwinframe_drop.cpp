@@ -5,6 +5,7 @@
 #include "wall/fillgeometry.h"
 #include "wall/wallrights.h"
 #include "widgets/dragformats.h"
+#include "widgets/dropwall.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_workwin.h"
@@ -60,6 +61,8 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         return;
     const QMimeData *data = event->mimeData();
     const QString text = data->text();
+    if (data->hasFormat(QLatin1String(DragFormat::kInput)) && !DropWall::allows(data, currSWallIndex))
+        return;
 
     if (windowInfo.switcherState) {
         switcherInput = text.split(QLatin1Char('_')).value(0).toInt();

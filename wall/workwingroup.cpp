@@ -9,6 +9,7 @@
 #include "wall/workarea.h"
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
+#include "widgets/dropwall.h"
 
 #include "ui_workwingroup.h"
 #include "wall/logcategory.h"
@@ -368,6 +369,8 @@ void WorkWinGroup::dropEvent(QDropEvent *event)
         return;
     }
     if (!linkAllows(true))
+        return;
+    if (!DropWall::allows(data, currSWallIndex))
         return;
     const QString text = data->text();
     const std::optional<QList<int>> inputs = GroupDropText::inputs(text, winIdList.size());

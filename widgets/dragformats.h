@@ -8,6 +8,8 @@ namespace DragFormat {
 constexpr char kInput[] = "Input/channel";
 constexpr char kPreview[] = "Input/preview";
 constexpr char kCamera[] = "IPStream/rtsp";
+// Beside "Input/channel" in a preview tile's drag: the wall whose input it carries, in decimal.
+constexpr char kInputWall[] = "Input/wall";
 // A screen tile of the output panel editor dropped on another tile of the same panel.
 constexpr char kScreenPanel[] = "Screen/Panel";
 

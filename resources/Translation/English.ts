@@ -5073,6 +5073,10 @@
         <source>Screen %1</source>
         <translation>Screen %1</translation>
     </message>
+    <message>
+        <source>The input dragged is not on the video wall shown.</source>
+        <translation>The input dragged is not on the video wall shown.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWin</name>

@@ -5072,6 +5072,10 @@
         <source>Screen %1</source>
         <translation>屏幕 %1</translation>
     </message>
+    <message>
+        <source>The input dragged is not on the video wall shown.</source>
+        <translation>拖动的输入源不在当前显示的拼接墙上。</translation>
+    </message>
 </context>
 <context>
     <name>WorkWin</name>

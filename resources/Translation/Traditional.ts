@@ -5072,6 +5072,10 @@
         <source>Screen %1</source>
         <translation>屏幕 %1</translation>
     </message>
+    <message>
+        <source>The input dragged is not on the video wall shown.</source>
+        <translation>拖動的輸入源不在當前顯示的拼接牆上。</translation>
+    </message>
 </context>
 <context>
     <name>WorkWin</name>

@@ -26,7 +26,8 @@
 // and the canvas keeps what the processor shows. With the demonstration link they work on the
 // canvas alone. The main window's other actions for the processor (the input tree's entries,
 // the picture and banner switches, the display units' power) are refused the same way, their
-// records and switches unchanged.
+// records and switches unchanged. Dialogs closed with nothing changed leave the canvas as the
+// processor last showed it.
 class tst_CanvasWithoutLink : public QObject, private LinkedWindow
 {
     Q_OBJECT
@@ -64,6 +65,8 @@ private slots:
     void refusedWhileTheLinkIsDown();
     void demonstrationLinkWorksOnTheCanvas_data();
     void demonstrationLinkWorksOnTheCanvas();
+    void dialogsLeaveTheCanvasWhileTheLinkIsDown_data();
+    void dialogsLeaveTheCanvasWhileTheLinkIsDown();
 
 private:
     struct Shown
@@ -405,6 +408,65 @@ void tst_CanvasWithoutLink::demonstrationLinkWorksOnTheCanvas()
     if (changesCanvas)
         QVERIFY(!(shown() == before));
     QCOMPARE(processor->datagrams().size(), 0);
+}
+
+void tst_CanvasWithoutLink::dialogsLeaveTheCanvasWhileTheLinkIsDown_data()
+{
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<QString>("launcher");
+    for (int wall : {0, 1}) {
+        QTest::addRow("Settings, VideoWall on wall %d", wall) << wall << QStringLiteral("btnSpliceConfig");
+        QTest::addRow("Function on wall %d", wall) << wall << QStringLiteral("btnFunction");
+    }
+}
+
+void tst_CanvasWithoutLink::dialogsLeaveTheCanvasWhileTheLinkIsDown()
+{
+    QFETCH(int, wall);
+    QFETCH(QString, launcher);
+    QVERIFY(buildLinkedWindow());
+    w->resize(1280, 760);
+    w->show();
+    Permission user = Globals::getCurrentUser();
+    user.machine.SpliceConfig = true;
+    user.software.SoftFunction = true;
+    Globals::setCurrentUser(user);
+    Globals::setUserInfoEdit(user, Globals::userIndex);
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    if (wall > 0) {
+        finished = 0;
+        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                              ->findChild<QAbstractButton *>(QStringLiteral("splice_%1").arg(wall)),
+                          Qt::LeftButton);
+        QVERIFY(waitForSyncEnd());
+    }
+    QCOMPARE(w->getWorkState(), wall);
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(wall).windows.size());
+    QTRY_COMPARE(shown().scenes.size(), device->config().walls.at(wall).scenes.size());
+
+    // Operation -> Discon.
+    w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QTest::qWait(50);
+    const Shown before = shown();
+    const QVector<QRect> screens = canvas()->getScreenRects();
+    device->clearCommands();
+    watch.reset(new DialogWatch);
+
+    // The dialog opened and closed with nothing changed.
+    int runs = 0;
+    w->launcherRun = [&runs](QDialog *) { return ++runs, int(QDialog::Rejected); };
+    QTest::mouseClick(w->findChild<QAbstractButton *>(launcher), Qt::LeftButton);
+    w->launcherRun = nullptr;
+    QCOMPARE(runs, 1);
+    QTest::qWait(100);
+    QCOMPARE(w->getWorkState(), wall);
+    QCOMPARE(canvas()->getWallInfo().workIndex, wall);
+    QCOMPARE(canvas()->getScreenRects(), screens);
+    QCOMPARE(shown().windows, before.windows);
+    QCOMPARE(shown().scenes, before.scenes);
+    QCOMPARE(device->commands(), QStringList());
 }
 
 QTEST_MAIN(tst_CanvasWithoutLink)

@@ -2,12 +2,15 @@
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
 #include "wall/workwin.h"
 #include "wall/workwinframe.h"
 
 #include <QAbstractButton>
+#include <QDrag>
 #include <QLabel>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
@@ -18,7 +21,8 @@
 
 // The canvas's windows while walls with and without live preview take turns: the processor's
 // window list stays on the canvas whatever order the wall report, its closing panel reply and
-// the window list come in.
+// the window list come in. The preview tiles of the left dock are the current wall's, and a tile
+// dropped on the canvas opens the input it shows.
 class tst_LivePreviewPool : public QObject, private LinkedWindow
 {
     Q_OBJECT
@@ -31,6 +35,8 @@ private slots:
     void wallSwitchesKeepTheReportedWindows_data();
     void wallSwitchesKeepTheReportedWindows();
     void firstFlipOfTheLargestWallKeepsItsWindows();
+    void previewTilesAreTheCurrentWalls_data();
+    void previewTilesAreTheCurrentWalls();
 
 private:
     struct Shown
@@ -52,6 +58,17 @@ private:
     void setRoundEnd();
     // Opens the ribbon page that holds "Preview" and presses it.
     void pressPreview();
+    // The names of the preview tiles the left dock shows, top to bottom, and the one named so.
+    QStringList shownTiles() const;
+    YZKSignalPreview *shownTile(const QString &name) const;
+    // The middle of a screen that no window covers.
+    QPoint freeScreenPoint() const;
+    // The operator presses on the tile and moves the mouse with the button held, which starts
+    // the tile's drag; `meanwhile` runs while the drag is held, then it is let go over a free
+    // screen of the canvas.
+    void dragTile(YZKSignalPreview *tile, const std::function<void()> &meanwhile = {});
+    // The inputs of the windows opened since the device's commands were last cleared.
+    QList<int> openedInputs() const;
 
     std::unique_ptr<DialogWatch> watch;
     int round = 0;
@@ -272,6 +289,156 @@ void tst_LivePreviewPool::firstFlipOfTheLargestWallKeepsItsWindows()
             if (qobject_cast<WorkWin *>(win))
                 QVERIFY(win->getWindowInfo().winId <= WorkArea::kLiveWindowCount);
     }
+    QCOMPARE(watch->messages, QStringList());
+}
+
+QStringList tst_LivePreviewPool::shownTiles() const
+{
+    QList<YZKSignalPreview *> shown;
+    for (YZKSignalPreview *tile : w->signalPreviewTiles())
+        if (tile->isVisibleTo(w))
+            shown << tile;
+    std::sort(shown.begin(), shown.end(), [](YZKSignalPreview *a, YZKSignalPreview *b) { return a->y() < b->y(); });
+    QStringList names;
+    for (YZKSignalPreview *tile : qAsConst(shown))
+        names << tile->name();
+    return names;
+}
+
+YZKSignalPreview *tst_LivePreviewPool::shownTile(const QString &name) const
+{
+    for (YZKSignalPreview *tile : w->signalPreviewTiles())
+        if (tile->isVisibleTo(w) && tile->name() == name)
+            return tile;
+    return nullptr;
+}
+
+QPoint tst_LivePreviewPool::freeScreenPoint() const
+{
+    for (const QRect &screen : canvas()->getScreenRects()) {
+        bool covered = false;
+        for (WorkWinFrame *f : canvas()->windowList(true))
+            covered = covered || f->geometry().contains(screen.center());
+        if (!covered)
+            return screen.center();
+    }
+    return QPoint(-1, -1);
+}
+
+void tst_LivePreviewPool::dragTile(YZKSignalPreview *tile, const std::function<void()> &meanwhile)
+{
+    QVERIFY(tile);
+    bool dropped = false;
+    tile->setDragRunner([&](QDrag *drag) {
+        if (meanwhile)
+            meanwhile();
+        // Let go over the canvas: the drag enters it, then drops.
+        const QPoint to = freeScreenPoint();
+        QMimeData *data = drag->mimeData();
+        QDragEnterEvent enter(to, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(canvas(), &enter);
+        if (enter.isAccepted()) {
+            QDropEvent drop(to, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas(), &drop);
+        }
+        dropped = true;
+        return Qt::MoveAction;
+    });
+    const QPoint from = tile->rect().center();
+    QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, from + QPoint(20, 10), tile->mapToGlobal(from + QPoint(20, 10)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile, &move);
+    QTRY_VERIFY(dropped);
+    tile->setDragRunner(nullptr);
+}
+
+QList<int> tst_LivePreviewPool::openedInputs() const
+{
+    QList<int> inputs;
+    for (const QString &command : device->commands())
+        if (command.startsWith(QLatin1String("<open,")))
+            inputs << command.split(QLatin1Char(',')).value(2).toInt();
+    return inputs;
+}
+
+void tst_LivePreviewPool::previewTilesAreTheCurrentWalls_data()
+{
+    QTest::addColumn<bool>("otherPreview");
+    QTest::newRow("the other wall has no live preview") << false;
+    QTest::newRow("the other wall has live preview") << true;
+}
+
+void tst_LivePreviewPool::previewTilesAreTheCurrentWalls()
+{
+    QFETCH(bool, otherPreview);
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    config.walls[0].preview = 1;
+    config.walls[0].inputs[0].name = QStringLiteral("PC VGA");
+    config.walls[1].preview = otherPreview ? 1 : 0;
+    config.walls[1].inputs[0].name = QStringLiteral("Cam North");
+    config.walls[1].inputs[1].name = QStringLiteral("Cam South");
+    for (FakeDeviceConfig::Wall &wall : config.walls)
+        wall.screenReport = true;
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
+    QVERIFY(buildLinkedWindow());
+    w->resize(1280, 760);
+    w->show();
+    watch.reset(new DialogWatch);
+    setRoundEnd();
+    w->findChild<QAbstractButton *>("btnNetwork")->click();
+    waitForRound("first sync");
+
+    // The left dock's "Preview" tab: the tiles of the wall's enabled inputs.
+    const QStringList wall0 = {QStringLiteral("PC VGA"), Globals::getInputInfo(0, 2).name};
+    const QStringList wall1 = {QStringLiteral("Cam North"), QStringLiteral("Cam South")};
+    auto *previewTab = w->findChild<QAbstractButton *>("btnSplicePreview");
+    QTest::mouseClick(previewTab, Qt::LeftButton);
+    QTRY_COMPARE(shownTiles(), wall0);
+
+    // To the other wall: its tiles, or none.
+    finished = 0;
+    setRoundEnd();
+    QTest::mouseClick(wallButton(1), Qt::LeftButton);
+    waitForRound("switch to wall 1");
+    QCOMPARE(w->getWorkState(), 1);
+    QTRY_COMPARE(shownTiles(), otherPreview ? wall1 : QStringList());
+    if (otherPreview) {
+        // A tile dropped on a free screen opens its input.
+        device->clearCommands();
+        dragTile(shownTile(QStringLiteral("Cam South")));
+        QTRY_COMPARE(openedInputs(), QList<int>{1});
+    }
+
+    // Back: the first wall's tiles again.
+    finished = 0;
+    setRoundEnd();
+    QTest::mouseClick(wallButton(0), Qt::LeftButton);
+    waitForRound("switch back to wall 0");
+    QTRY_COMPARE(shownTiles(), wall0);
+
+    // The processor makes the other wall current while "PC VGA" is being dragged: the drop
+    // does not put another wall's input on the canvas under its number.
+    device->clearCommands();
+    dragTile(shownTile(QStringLiteral("PC VGA")), [this] {
+        QVERIFY(processor->reply("<webcurrensplit,1,1>"));
+        QTRY_COMPARE(w->getWorkState(), 1);
+    });
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | The input dragged is not on the video wall shown.")});
+    QTest::qWait(100);
+    QCOMPARE(openedInputs(), QList<int>());
+
+    // On its own wall the tile opens its own input.
+    watch->clear();
+    QVERIFY(processor->reply("<webcurrensplit,1,0>"));
+    QTRY_COMPARE(w->getWorkState(), 0);
+    // The processor's switch closed the "Preview" tab.
+    QTest::mouseClick(previewTab, Qt::LeftButton);
+    QTRY_COMPARE(shownTiles(), wall0);
+    dragTile(shownTile(QStringLiteral("PC VGA")));
+    QTRY_COMPARE(openedInputs(), QList<int>{0});
     QCOMPARE(watch->messages, QStringList());
 }
 

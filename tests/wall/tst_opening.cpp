@@ -48,6 +48,24 @@ bool drop(QWidget *target, const QString &format, const QString &text, QPoint po
     return event.isAccepted();
 }
 
+// A preview tile's drag: the input's text, and the wall whose input it is.
+bool dropTile(QWidget *target, int wall, const QString &text, QPoint pos)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("Input/channel"), "Channel");
+    data.setData(QStringLiteral("Input/wall"), QByteArray::number(wall));
+    data.setText(text);
+    QDragEnterEvent enter(pos, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent event(pos, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
 bool dragEnter(QWidget *target, const QString &format, QPoint pos = QPoint(5, 5))
 {
     return drop(target, format, QString(), pos, false);
@@ -98,6 +116,8 @@ private Q_SLOTS:
     void inputDropSwitchesWithOneMove();
     void dropWithoutTheRightIsRefused();
     void dropOntoASwitcherTriggersIt();
+    void tileOfAnotherWallIsRefused_data();
+    void tileOfAnotherWallIsRefused();
     void cameraOntoANonIpInputIsRefused();
     void cameraAddress_data();
     void cameraAddress();
@@ -510,6 +530,52 @@ void TestOpening::dropOntoASwitcherTriggersIt()
     QCOMPARE(w->getWindowInfo().inputINdex, 1);
     drop(w, "IPStream/rtsp", "cam`rtsp://127.0.0.1/a", QPoint(5, 5));
     QCOMPARE(takeSent(), QStringList{"<switcher,trigger,3,0>"});
+}
+
+void TestOpening::tileOfAnotherWallIsRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<QString>("sent"); // the start of the one command sent, or none
+    QTest::newRow("free screen, this wall") << "screen" << 0 << "<open,1,5,";
+    QTest::newRow("free screen, another wall") << "screen" << 1 << "";
+    QTest::newRow("window, this wall") << "window" << 0 << "<move,1,5,";
+    QTest::newRow("window, another wall") << "window" << 1 << "";
+    QTest::newRow("switcher, this wall") << "switcher" << 0 << "<switcher,trigger,1,5>";
+    QTest::newRow("switcher, another wall") << "switcher" << 1 << "";
+}
+
+void TestOpening::tileOfAnotherWallIsRefused()
+{
+    QFETCH(QString, target);
+    QFETCH(int, wall);
+    QFETCH(QString, sent);
+    // The canvas shows wall 0; a tile's drag names the wall of its input.
+    QCOMPARE(currSWallIndex, 0);
+    WorkWinFrame *w = nullptr;
+    if (target != QLatin1String("screen")) {
+        w = openWindow(1, 1);
+        WindowInfo info = w->getWindowInfo();
+        info.switcherState = target == QLatin1String("switcher");
+        w->setWindowInfo(info);
+    }
+    ModalDriver driver;
+    if (wall != 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DropWall::allows -> input of wall 1 dropped on wall 0"));
+    QVERIFY(w ? dropTile(w, wall, "5_-1_", QPoint(5, 5)) : dropTile(area, wall, "5_-1_", inside().center()));
+    const QStringList commands = takeSent();
+    if (sent.isEmpty()) {
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.first().text, QString("The input dragged is not on the video wall shown."));
+        QVERIFY(commands.isEmpty());
+        QCOMPARE(area->windowList(true).size(), w ? 1 : 0);
+        if (w)
+            QCOMPARE(w->getWindowInfo().inputINdex, 1);
+    } else {
+        QCOMPARE(driver.boxes.size(), 0);
+        QCOMPARE(commands.size(), 1);
+        QVERIFY2(commands.first().startsWith(sent), qPrintable(commands.first()));
+    }
 }
 
 void TestOpening::cameraOntoANonIpInputIsRefused()
