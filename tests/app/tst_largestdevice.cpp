@@ -262,11 +262,12 @@ void tst_LargestDevice::everyScreenNumberedInEveryLanguage()
         s.setValue(QStringLiteral("/config/Language"), language);
     }
 
-    QVERIFY(buildLinkedWindow());
-    QCOMPARE(Globals::languageIndex, language);
+    // As start-up does: the catalogues first, then the window.
     QTranslator program;
     QTranslator qt;
-    AppSettings::installCatalogues(Globals::languageIndex, program, qt);
+    AppSettings::installCatalogues(language, program, qt);
+    QVERIFY(buildLinkedWindow());
+    QCOMPARE(Globals::languageIndex, language);
     w->setStyleSheet(Globals::getStyleSheet());
     // The window's own size, where no window manager maximises it.
     w->setWindowState(Qt::WindowNoState);
@@ -290,8 +291,6 @@ void tst_LargestDevice::everyScreenNumberedInEveryLanguage()
     const QString shots = qEnvironmentVariable("WALL_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         w->grab().save(QStringLiteral("%1/screen-numbers-48x3-%2.png").arg(shots).arg(language));
-    QCoreApplication::removeTranslator(&program);
-    QCoreApplication::removeTranslator(&qt);
 }
 
 QTEST_MAIN(tst_LargestDevice)
