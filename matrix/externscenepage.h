@@ -29,7 +29,8 @@ public:
     void setModelListClear(int) { scenes.modes.clear(); }
     void loadModeFile();
     void saveModeFile();
-    // A picture of the page for scene `number`; its path, empty when it was not saved.
+    // A picture of the page for scene `number`; its name as a scene stores it, empty when it
+    // was not saved.
     QString saveModelPreviewPic(int number) { return scenes.savePicture(number, this); }
 
     QWidget *container() const { return area; }

@@ -5,6 +5,7 @@
 #include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
+#include "model/scenepictures.h"
 #include "model/streamutil.h"
 
 #include <QDir>
@@ -13,33 +14,9 @@
 #include <QWidget>
 #include <QtDebug>
 
-namespace {
-
-// A scene picture as the file names it: the store's own form ("/AppInfo/Snapshoot/...") or a
-// full path inside the program folder, which becomes the store's form. Any other path is
-// returned unchanged for the check to refuse.
-QString pictureInProgramFolder(const QString &stored)
-{
-    const QString root = QDir::cleanPath(ProgramRoot::path()) + QLatin1Char('/');
-    const QString path = QDir::cleanPath(stored);
-    if (path.startsWith(root))
-        return QLatin1Char('/') + path.mid(root.size());
-    return stored;
-}
-
-} // namespace
-
 ExternSceneStore::ExternSceneStore(const QString &file, int afterSplice)
     : file(file), afterSplice(afterSplice)
 {
-}
-
-QString ExternSceneStore::pictureName(int number) const
-{
-    // The splice walls own "0_N" up to their count less one; the count the processor reported
-    // last places this page's record after them.
-    return QLatin1Char('/') + QLatin1String(BackupFile::kSnapshotFolder)
-        + QStringLiteral("%1_%2.png").arg(Globals::spliceNumber + afterSplice).arg(number);
 }
 
 QString ExternSceneStore::filePath() const
@@ -61,7 +38,7 @@ bool ExternSceneStore::loadModeFile()
     if (result != SafeFile::ReadResult::Ok)
         return false;
     for (ExternModeInfo &m : tmp) {
-        m.picPath = pictureInProgramFolder(m.picPath);
+        m.picPath = ScenePictures::inProgramFolder(m.picPath);
         if (!BackupFile::isPicturePathAllowed(m.picPath)) {
             qWarning() << LOG_WHERE("ExternSceneStore::loadModeFile") << "picture outside the snapshot folder dropped";
             m.picPath.clear();
@@ -149,11 +126,14 @@ QString ExternSceneStore::getModelPreview(int number)
 
 QString ExternSceneStore::savePicture(int number, QWidget *page) const
 {
-    const QString path = ProgramRoot::filePath(pictureName(number).mid(1));
+    // The splice walls own "0_N" up to their count less one; the count the processor reported
+    // last places this page's record after them.
+    const QString name = ScenePictures::nameFor({file, 0, number}, Globals::spliceNumber + afterSplice);
+    const QString path = ProgramRoot::filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QPixmap picture = page ? page->grab() : QPixmap();
     if (!picture.isNull() && SafeFile::writePng(path, picture.toImage(), "ExternSceneStore::savePicture"))
-        return path;
+        return name;
     qWarning() << LOG_WHERE("ExternSceneStore::savePicture") << "picture not saved:" << path;
     return QString();
 }
@@ -171,8 +151,7 @@ bool ExternSceneStore::insertMode(int position, int number, const QString &name,
     mode.number = number;
     mode.name = name;
     mode.outputs = outputs;
-    if (!savePicture(number, page).isEmpty())
-        mode.picPath = pictureName(number);
+    mode.picPath = savePicture(number, page);
     modes.insert(qBound(0, position, modes.size()), mode);
     return saveModeFile();
 }

@@ -33,9 +33,9 @@ public:
     bool deleteMode(int number);
     // Full path of the scene's picture; empty when no scene has the number, null without scenes.
     QString getModelPreview(int number);
-    // The scene's picture as a scene stores it ("/AppInfo/Snapshoot/<wall>_<number>.png").
-    QString pictureName(int number) const;
-    // Saves a picture of `page` as the scene's picture; its full path, empty when not saved.
+    // Saves a picture of `page` as the scene's picture under the name ScenePictures gives it;
+    // that name as a scene stores it ("/AppInfo/Snapshoot/<wall>_<number>.png"), empty when not
+    // saved.
     QString savePicture(int number, QWidget *page) const;
     // Appends a scene with this number, name and outputs, its picture taken of `page`.
     bool addMode(int number, const QString &name, const QList<ExternInfo> &outputs, QWidget *page);

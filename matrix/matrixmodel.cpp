@@ -5,6 +5,7 @@
 #include "matrix/matrixwidget.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "model/scenepictures.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QMessageBox>
@@ -26,7 +27,7 @@ bool customerMatrix()
 } // namespace
 
 MatrixModel::MatrixModel(QWidget *parent)
-    : ExternScenePage(QStringLiteral("AppInfo/AppMatrixMode.mode"), 0, QStringLiteral("Matrix"), parent),
+    : ExternScenePage(QLatin1String(ScenePictures::kMatrixSceneFile), 0, QStringLiteral("Matrix"), parent),
       serialPort(new SerialPort(this))
 {
     setObjectName(QStringLiteral("MatrixModel"));

@@ -4,6 +4,7 @@
 #include "matrix/monitorwidget.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "model/scenepictures.h"
 
 #include <QtDebug>
 
@@ -18,7 +19,7 @@ int monitorWallIndex()
 } // namespace
 
 MonitorModel::MonitorModel(QWidget *parent)
-    : ExternScenePage(QStringLiteral("AppInfo/AppMonitorMode.mode"), 1, QStringLiteral("Monitor"), parent)
+    : ExternScenePage(QLatin1String(ScenePictures::kMonitorSceneFile), 1, QStringLiteral("Monitor"), parent)
 {
     setObjectName(QStringLiteral("MonitorModel"));
     resize(715, 418);

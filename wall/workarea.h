@@ -5,6 +5,7 @@
 #include "model/wallinfo.h"
 #include "widgets/namefontfit.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -65,6 +66,9 @@ public:
     // Pixels of the number's plate left and right of the digits.
     static constexpr int kScreenLabelMargin = 1;
     QVector<ScreenLabel> screenLabels() const;
+    // The numbers' font at `pixels`: one family whatever the language and its skin font, so a
+    // number fits its screen by the screen's size alone.
+    static QFont screenLabelFont(int pixels);
     // The screens of the wall in wall pixels, in record order (columns x rows of them).
     QList<QRect> wallScreenRects() const;
     QSize wallSize() const;
@@ -163,8 +167,9 @@ public:
     void setModelListName(int index, const QString &name);
     QString getModelPreview(int number);
     void setModelPreview(int number, const QString &path);
-    // The picture of the canvas as "/AppInfo/Snapshoot/<wall>_<number>.png"; empty when it
-    // could not be saved.
+    // The picture of the canvas, under the name ScenePictures gives scene `number` of this wall
+    // ("/AppInfo/Snapshoot/<wall>_<number>.png" while no other scene holds it); that name, empty
+    // when it could not be saved.
     QString saveModelPreviewPic(int number);
     // Re-reads the scene file; false (lists unchanged) when it is missing, short or foreign.
     bool loadModeFile();

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
+#include "model/scenepictures.h"
 #include "wall/logcategory.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -18,8 +19,7 @@
 
 namespace {
 
-const char kModeFile[] = "Document/AppScreenWall.mode";
-const char kSnapshotFolder[] = "/AppInfo/Snapshoot/";
+const char *const kModeFile = ScenePictures::kWallSceneFile;
 
 // The stand-in stored when the canvas shows no window, so a scene is never empty.
 StoreWinInfo placeholderWindow()
@@ -340,17 +340,17 @@ void WorkArea::setModelPreview(int number, const QString &path)
 
 QString WorkArea::saveModelPreviewPic(int number)
 {
-    const QString folder = ProgramRoot::filePath(QLatin1String(kSnapshotFolder).mid(1));
-    qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << "file info " << QDir(folder).exists();
-    qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << folder;
-    QDir().mkpath(folder);
-    const QString fileName = QStringLiteral("%1_%2.png").arg(workinfo.workIndex).arg(number);
+    const int wall = workinfo.workIndex;
+    const QString name = ScenePictures::nameFor({QLatin1String(kModeFile), wall, number}, wall);
+    const QString path = ProgramRoot::filePath(name);
+    qCDebug(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
     // The canvas draws itself, so windows lying over it on the desktop stay out of the picture.
     const QRect area = workAreaRect.adjusted(0, 0, 6, 6).intersected(rect());
     const QPixmap picture = grab(area.isValid() ? area : rect());
-    if (picture.isNull() || !SafeFile::writePng(folder + fileName, picture.toImage(), "WorkArea::saveModelPreviewPic")) {
-        qCWarning(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << "picture not saved:" << folder + fileName;
+    if (picture.isNull() || !SafeFile::writePng(path, picture.toImage(), "WorkArea::saveModelPreviewPic")) {
+        qCWarning(lcWall) << LOG_WHERE("WorkArea::saveModelPreviewPic") << "picture not saved:" << path;
         return QString();
     }
-    return QLatin1String(kSnapshotFolder) + fileName;
+    return name;
 }

@@ -95,18 +95,24 @@ QRect WorkArea::getWinGeometrySize(QRect wallRect)
     return CanvasGeometry::wallToCanvas(wallRect, workAreaRect, wallSize());
 }
 
+QFont WorkArea::screenLabelFont(int pixels)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixels);
+    return f;
+}
+
 QVector<WorkArea::ScreenLabel> WorkArea::screenLabels() const
 {
     QVector<ScreenLabel> labels;
-    QFont f = font();
     for (int k = 0; k < screenRects.size(); ++k) {
         const QRect inside = screenRects.at(k).adjusted(1, 1, -1, -1);
         const QString text = QString::number(k + 1);
         // The largest size whose plate stays inside its screen, indented by half a character
         // where there is room; below the least readable size, none.
         for (int pixels = kScreenLabelPixels; pixels >= kMinScreenLabelPixels; --pixels) {
-            f.setPixelSize(pixels);
-            const QFontMetrics fm(f);
+            const QFontMetrics fm(screenLabelFont(pixels));
             const QSize plate(fm.horizontalAdvance(text) + 2 * kScreenLabelMargin, fm.height());
             const int room = inside.width() - plate.width();
             if (room < 0 || plate.height() > inside.height())
@@ -157,11 +163,9 @@ void WorkArea::paintEvent(QPaintEvent *event)
         painter.drawLine(QLineF(s.left(), cy, s.left() + s.width(), cy));
     }
     // Each number on a light plate: readable on the dark canvas and over the guide lines.
-    QFont font = painter.font();
     for (const ScreenLabel &label : screenLabels()) {
         painter.fillRect(label.box, kScreenLabelPlate);
-        font.setPixelSize(label.pixels);
-        painter.setFont(font);
+        painter.setFont(screenLabelFont(label.pixels));
         painter.setPen(solid);
         painter.drawText(label.box, Qt::AlignCenter, QString::number(label.screen + 1));
     }

@@ -1,5 +1,5 @@
 // The monitor and matrix pages of the main window against a scripted processor on loopback:
-// their scene pictures beside the walls', the input names on the monitors after syncs of other
+// their scene pictures beside the walls' (also after the wall count changed), the input names on the monitors after syncs of other
 // walls, and a matrix drop whose serial port cannot be opened.
 #include <QtTest>
 
@@ -11,6 +11,7 @@
 #include "matrix/matrixwidget.h"
 #include "matrix/monitormodel.h"
 #include "matrix/monitorwidget.h"
+#include "model/backupfile.h"
 #include "wall/cfgpreviewmodel.h"
 #include "wall/savemodedialog.h"
 #include "wall/workarea.h"
@@ -32,6 +33,7 @@ private slots:
     void cleanup();
 
     void scenePicturesOfMatrixAndWallsApart();
+    void scenePicturesApartAfterTheWallCountChanged();
     void monitorShowsTheReportedInputName();
     void dropOnAMatrixWhosePortIsGone_data();
     void dropOnAMatrixWhosePortIsGone();
@@ -45,6 +47,10 @@ private:
     void switchTo(int wall);
     // Presses Save and confirms the dialog with `name` (the number it offers).
     void saveScene(const QString &name);
+    // Paints the picture that `picPath` names in `colour`, so a later write over it shows.
+    void paintPicture(const QString &picPath, QColor colour);
+    // The colour in the middle of the picture that `picPath` names (invalid without one).
+    QColor pictureColour(const QString &picPath) const;
     QAbstractButton *button(const char *name) const
     {
         return w->findChild<QAbstractButton *>(QLatin1String(name));
@@ -160,6 +166,20 @@ void tst_ExternPages::saveScene(const QString &name)
     QVERIFY(answered);
 }
 
+void tst_ExternPages::paintPicture(const QString &picPath, QColor colour)
+{
+    QVERIFY(!picPath.isEmpty());
+    const QString file = root->filePath(picPath.mid(1));
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+    QVERIFY(filled(colour).save(file, "PNG"));
+}
+
+QColor tst_ExternPages::pictureColour(const QString &picPath) const
+{
+    const QImage image(root->filePath(picPath.mid(1)));
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 // The first start knows one wall; the processor reports two. The matrix's pictures follow the
 // walls the processor reported ("2_N" after walls 0 and 1), so a scene of VideoWall 2 ("1_N")
 // leaves them alone; a scene file that names its picture otherwise is read as it is.
@@ -231,6 +251,73 @@ void tst_ExternPages::scenePicturesOfMatrixAndWallsApart()
     });
     load->click();
     QCOMPARE(shown, QColor(Qt::red));
+}
+
+// With two walls the matrix's scene 1 is "2_1" and the monitor's scenes 1 and 2 (saved in an
+// earlier session) are "3_1" and "3_2". The processor then reports three walls: VideoWall 3's
+// scene 1 would be "2_1" and the matrix's scene 2 "3_2". Each takes another name and every stored
+// scene keeps its own picture.
+void tst_ExternPages::scenePicturesApartAfterTheWallCountChanged()
+{
+    {
+        ExternSceneStore earlier(QStringLiteral("AppInfo/AppMonitorMode.mode"), 1);
+        QDir().mkpath(root->filePath(QStringLiteral("AppInfo/Snapshoot")));
+        for (int number : {1, 2}) {
+            ExternModeInfo scene;
+            scene.number = number;
+            scene.name = QStringLiteral("Mon%1").arg(number);
+            scene.outputs = {ExternInfo()};
+            scene.picPath = QStringLiteral("/AppInfo/Snapshoot/3_%1.png").arg(number);
+            earlier.modes.append(scene);
+            QVERIFY(filled(number == 1 ? Qt::green : Qt::blue).save(root->filePath(scene.picPath.mid(1))));
+        }
+        QVERIFY(earlier.saveModeFile());
+    }
+    buildSynced();
+    enablePages();
+    BoxWatcher boxes(true);
+
+    switchTo(Globals::spliceNumber + 1);
+    saveScene(QStringLiteral("MxA"));
+    QCOMPARE(matrix->getModeListCount(), 1);
+    QCOMPARE(matrix->getModeList(0).picPath, QStringLiteral("/AppInfo/Snapshoot/2_1.png"));
+    paintPicture(matrix->getModeList(0).picPath, Qt::red);
+
+    // The processor now has a third wall, without scenes.
+    FakeDeviceConfig::Wall third = device->config().walls.at(1);
+    third.scenes.clear();
+    third.windows.clear();
+    device->config().walls.append(third);
+    button("pbtnUpdateWallInfo")->click();
+    QTRY_COMPARE(Globals::spliceNumber, 3);
+
+    switchTo(2);
+    QCOMPARE(canvas()->getModeListCount(), 0);
+    saveScene(QStringLiteral("Wall3"));
+    QCOMPARE(canvas()->getModeListCount(), 1);
+    const ModeInfo wall3 = canvas()->getModeList(0);
+    QCOMPARE(wall3.number, 1);
+    QVERIFY2(wall3.picPath != QLatin1String("/AppInfo/Snapshoot/2_1.png"), qPrintable(wall3.picPath));
+    QVERIFY(BackupFile::isPicturePathAllowed(wall3.picPath));
+    paintPicture(wall3.picPath, Qt::yellow);
+
+    switchTo(Globals::spliceNumber + 1);
+    saveScene(QStringLiteral("MxB"));
+    QCOMPARE(matrix->getModeListCount(), 2);
+    const ExternModeInfo mxb = matrix->getModeList(1);
+    QCOMPARE(mxb.number, 2);
+    QVERIFY2(mxb.picPath != QLatin1String("/AppInfo/Snapshoot/3_2.png"), qPrintable(mxb.picPath));
+    QVERIFY(BackupFile::isPicturePathAllowed(mxb.picPath));
+    QVERIFY(QFile::exists(root->filePath(mxb.picPath.mid(1))));
+    QVERIFY(mxb.picPath != wall3.picPath);
+
+    // Every scene shows its own picture, in the scene files as they are read back.
+    QCOMPARE(pictureColour(matrix->getModeList(0).picPath), QColor(Qt::red));
+    QCOMPARE(pictureColour(monitor->getModeList(0).picPath), QColor(Qt::green));
+    QCOMPARE(pictureColour(monitor->getModeList(1).picPath), QColor(Qt::blue));
+    QCOMPARE(pictureColour(wall3.picPath), QColor(Qt::yellow));
+    QCOMPARE(QImage(matrix->getModelPreview(1)).pixelColor(20, 15), QColor(Qt::red));
+    QCOMPARE(QImage(monitor->getModelPreview(2)).pixelColor(20, 15), QColor(Qt::blue));
 }
 
 // VideoWall 2, VideoWall 1, VideoWall 2, Monitor: the sync of each wall leaves the others with

@@ -3,6 +3,7 @@
 #include "config/input/boardinfodialog.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "app/appsettings.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
@@ -11,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 
@@ -32,6 +35,8 @@ private slots:
     void everyWinStateFrameApplied();
     void waitDialogDoesNotHoldRepliesBack();
     void lostRepliesAreToldOnce();
+    void everyScreenNumberedInEveryLanguage_data();
+    void everyScreenNumberedInEveryLanguage();
 
 private:
     // Builds the window, connects it over UDP and waits for the sync's end.
@@ -39,6 +44,7 @@ private:
 
     std::unique_ptr<DialogWatch> watch;
     std::unique_ptr<QSignalSpy> wallReports;
+    QVector<int> englishSizes;
 
     // The window's parts, found as the operator sees them: by their names.
     template <typename T>
@@ -225,6 +231,66 @@ void tst_LargestDevice::lostRepliesAreToldOnce()
     QVERIFY(waitForSyncEnd(30000));
     QCOMPARE(child<QLabel>("labelstate")->text(), QStringLiteral("Network has been connected"));
     QCOMPARE(watch->count(QStringLiteral("were lost")), 1);
+}
+
+void tst_LargestDevice::everyScreenNumberedInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 2;
+    QTest::newRow("Simplified Chinese") << 0;
+    QTest::newRow("Traditional Chinese") << 1;
+}
+
+// 144 screens as one wall of 48 x 3 on the main window at its own size, the program's catalogues
+// and style sheet in the chosen language: every screen carries its number, as large in every
+// language.
+void tst_LargestDevice::everyScreenNumberedInEveryLanguage()
+{
+    QFETCH(int, language);
+    FakeDeviceConfig config;
+    FakeDeviceConfig::Wall wall;
+    wall.columns = 48;
+    wall.rows = 3;
+    wall.outputs = 144;
+    wall.inputs = {{QStringLiteral("Camera 1"), true, 1, 4}, {QStringLiteral("PC"), true, 2, 3}};
+    config.walls = {wall};
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
+    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("Document"))));
+    {
+        QSettings s(root->filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("/config/Language"), language);
+    }
+
+    // As start-up does: the catalogues first, then the window.
+    QTranslator program;
+    QTranslator qt;
+    AppSettings::installCatalogues(language, program, qt);
+    QVERIFY(buildLinkedWindow());
+    QCOMPARE(Globals::languageIndex, language);
+    w->setStyleSheet(Globals::getStyleSheet());
+    // The window's own size, where no window manager maximises it.
+    w->setWindowState(Qt::WindowNoState);
+    w->setGeometry(0, 0, 1280, 760);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    child<QAbstractButton>("btnNetwork")->click();
+    QVERIFY(waitForSyncEnd(60000));
+    QTRY_COMPARE(canvas()->getScreenRects().size(), 144);
+
+    QVector<int> sizes;
+    for (const WorkArea::ScreenLabel &label : canvas()->screenLabels())
+        sizes.append(label.pixels);
+    QCOMPARE(sizes.size(), 144);
+    // The sizes of the English row, when it ran first.
+    if (language == 2)
+        englishSizes = sizes;
+    else if (!englishSizes.isEmpty())
+        QCOMPARE(sizes, englishSizes);
+
+    const QString shots = qEnvironmentVariable("WALL_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        w->grab().save(QStringLiteral("%1/screen-numbers-48x3-%2.png").arg(shots).arg(language));
 }
 
 QTEST_MAIN(tst_LargestDevice)

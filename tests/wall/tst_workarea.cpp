@@ -127,8 +127,9 @@ void TestWorkArea::screenNumbersOnlyWhereTheyFit_data()
     QTest::newRow("4 x 2") << 4 << 2 << QSize(1000, 600) << 8;
     QTest::newRow("16 x 2") << 16 << 2 << QSize(1000, 600) << 32;
     QTest::newRow("12 x 12") << 12 << 12 << QSize(1000, 600) << 144;
-    // Three digits need more room than the screens of a small canvas give.
-    QTest::newRow("48 x 3, small canvas") << 48 << 3 << QSize(1000, 600) << 99;
+    // Three digits need more room than the screens of a small canvas give; only 110 to 119 fit,
+    // their "11" set closer.
+    QTest::newRow("48 x 3, small canvas") << 48 << 3 << QSize(920, 600) << 109;
     // The canvas of a full-HD main window: every number has room.
     QTest::newRow("48 x 3, full-HD window") << 48 << 3 << QSize(1690, 960) << 144;
 }
@@ -150,9 +151,7 @@ void TestWorkArea::screenNumbersOnlyWhereTheyFit()
     const QVector<WorkArea::ScreenLabel> labels = area->screenLabels();
     QCOMPARE(labels.size(), labelled);
 
-    QFont smallest = area->font();
-    smallest.setPixelSize(WorkArea::kMinScreenLabelPixels);
-    const QFontMetrics fm(smallest);
+    const QFontMetrics fm(WorkArea::screenLabelFont(WorkArea::kMinScreenLabelPixels));
     QVector<bool> drawn(screens.size());
     for (const WorkArea::ScreenLabel &label : labels) {
         QVERIFY(screens.at(label.screen).adjusted(1, 1, -1, -1).contains(label.box));
