@@ -186,9 +186,9 @@ public slots:
     // The close routine, then the end of the event loop with kRestartCode; the software-function
     // dialog's launcher runs it when the user agreed to restart.
     void restartProgram();
-    // After an accepted software-function dialog: title, wall buttons, input tree, then the
-    // restart when the dialog asked for one.
-    void afterSoftFunction(bool restart);
+    // After the software-function dialog, however it ended: the title, the wall buttons and the
+    // input tree follow what it stored.
+    void followSoftFunction();
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);

@@ -55,6 +55,8 @@ struct Appproject::Launcher
     // Null: the button only checks the right.
     QDialog *(*create)();
     void (*before)(Appproject &w, QDialog *dialog);
+    // A dialog that stores each change when it is made is followed however it ends: the canvas
+    // keeps a copy of the wall record and writes it back whole when it next stores its windows.
     After when;
     void (*after)(Appproject &w, QDialog *dialog);
 };
@@ -99,25 +101,27 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
             "btnBackPicture", R(&M::BackgroundConfig)),
         uploadLauncher<CFGBannerConfig, &CFGBannerConfig::slotBannerPacketReturn>(
             "btnBannerConfig", R(&M::OSDConfig)),
-        {"btnCBDConfig", R(&M::CBDConfig), false, make<CFGcbdConfig>,
+        {"btnCBDConfig", R(&M::CBDConfig), true, make<CFGcbdConfig>,
          [](Appproject &w, QDialog *d) { static_cast<CFGcbdConfig *>(d)->setScreenWall(w.workState); },
-         Launcher::Always, nullptr},
+         Launcher::Always,
+         [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},
         {"btnCFGInput", R(&M::ChannelConfig), false, make<CFGInputChannel>, nullptr,
          Launcher::Always, [](Appproject &w, QDialog *) { w.setSpliceInputInit(); }},
         {"btnColorAdjust", R(&M::AdjustColor), true, make<CFGColorAdjust>,
          [](Appproject &w, QDialog *d) {
              static_cast<CFGColorAdjust *>(d)->setScreenWallInit(w.workState);
          },
-         Launcher::WhenAccepted, [](Appproject &w, QDialog *) { w.reloadWallAfterDialog(); }},
+         Launcher::Always, [](Appproject &w, QDialog *) { w.reloadWallAfterDialog(); }},
         // Its button is shown by this right.
-        {"btnColorAdjust_2", R(&M::AdjustColor_2), false, make<CFGColorAdjust_Seq>,
+        {"btnColorAdjust_2", R(&M::AdjustColor_2), true, make<CFGColorAdjust_Seq>,
          [](Appproject &w, QDialog *d) {
              static_cast<CFGColorAdjust_Seq *>(d)->setScreenWallInit(w.workState);
          },
-         Launcher::Always, nullptr},
+         Launcher::Always,
+         [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},
         {"btnCreateMode", R(&M::CreateMode), true, make<CFGCreationMode>,
          [](Appproject &w, QDialog *d) { static_cast<CFGCreationMode *>(d)->setScreenWall(w.workState); },
-         Launcher::WhenAccepted,
+         Launcher::Always,
          [](Appproject &w, QDialog *) { w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState)); }},
         {"btnCusResolution", R(&M::AddResolution), false, make<CFGResolution>, nullptr,
          Launcher::Always, [](Appproject &w, QDialog *) { w.setResolutionInit(); }},
@@ -216,11 +220,10 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          },
          Launcher::Always,
          [](Appproject &w, QDialog *d) {
-             // Walls rebuilt by "Setting" stay rebuilt when the dialog is closed otherwise.
-             auto *dialog = static_cast<CFGSoftFunction *>(d);
              w.followWallCount();
-             if (d->result() == QDialog::Accepted || dialog->wallsRebuilt)
-                 w.afterSoftFunction(dialog->restartRequested);
+             w.followSoftFunction();
+             if (static_cast<CFGSoftFunction *>(d)->restartRequested)
+                 w.restartProgram();
          }},
         // The dialog bounds every change by the logged-in user's own rights.
         {"btnUserManagement", R(), false, make<CFGUserManagement>, nullptr, Launcher::Always,
@@ -271,8 +274,6 @@ void Appproject::runLauncher(const char *button)
         row->before(*this, dialog);
     // Released later: the steps after the run still read the dialog.
     const int result = runLaunchedDialog(dialog, launcherRun);
-    // The steps after the run may ask the dialog how it ended.
-    dialog->setResult(result);
     qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "after";
@@ -444,7 +445,7 @@ void Appproject::on_btnOsdClose_clicked()
     ui->btnOsdOpen->show();
 }
 
-void Appproject::afterSoftFunction(bool restart)
+void Appproject::followSoftFunction()
 {
     if (!Globals::appTitle.isEmpty())
         ui->TitleName->setText(Globals::appTitle);
@@ -454,6 +455,4 @@ void Appproject::afterSoftFunction(bool restart)
     setSpliceInputInit();
     workArea->setWallName(Globals::getWallInfo(workState).name);
     workArea->saveWorkWinInfo();
-    if (restart)
-        restartProgram();
 }

@@ -214,7 +214,6 @@ void CFGSoftFunction::on_pbtnSetting_clicked()
     // The processor must take the new count: nothing is stored while it cannot be sent.
     if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
         return;
-    wallsRebuilt = true;
     Globals::spliceNumber = ui->spinBox->value();
     writeConfig(QStringLiteral("/config/spliceNumber"), Globals::spliceNumber);
     Globals::setGlobalsInfoInit(true, false);

@@ -30,8 +30,6 @@ public:
 
     // Set when the user agreed to restart on leaving; the launcher then restarts the program.
     bool restartRequested = false;
-    // Set once "Setting" rebuilt the walls: the main window follows them however the dialog ends.
-    bool wallsRebuilt = false;
 
 signals:
     void setModelListInit(int wall);

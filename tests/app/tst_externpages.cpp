@@ -134,7 +134,7 @@ void tst_ExternPages::enablePages()
     MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(n);
     ctrl.independentCtrl = true;
     Globals::setMatrixCtrlInfo(ctrl, n);
-    w->afterSoftFunction(false);
+    w->followSoftFunction();
     matrix->setMatrixModelInit();
     monitor->setMonitorModelInit();
 }

@@ -51,6 +51,7 @@ enum class After {
     ScreenCtrl,    // the canvas takes the stored display-unit settings
     Link,          // the link is asserted again
     InputTree,     // the input-source tree shows the stored inputs
+    WallButtons,   // the wall buttons show the stored names
     Step,          // a step with nothing on screen to read: the step is logged
 };
 
@@ -71,14 +72,14 @@ const int cancel = QDialog::Rejected;
 const Row kRows[] = {
     {"background picture", "btnBackPicture", "BackgroundConfig", "CFGBackPicture", cancel, After::Switches, false},
     {"banner", "btnBannerConfig", "OSDConfig", "CFGBannerConfig", ok, After::Switches, false},
-    {"CBD", "btnCBDConfig", "CBDConfig", "CFGcbdConfig", ok, After::Nothing, false},
+    {"CBD", "btnCBDConfig", "CBDConfig", "CFGcbdConfig", cancel, After::Canvas, true},
     {"input channels accepted", "btnCFGInput", "ChannelConfig", "CFGInputChannel", ok, After::InputTree, false},
     {"input channels cancelled", "btnCFGInput", "ChannelConfig", "CFGInputChannel", cancel, After::InputTree, false},
     {"colour accepted", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", ok, After::WallReload, true},
-    {"colour cancelled", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", cancel, After::Nothing, true},
-    {"colour sequence", "btnColorAdjust_2", "AdjustColor_2", "CFGColorAdjust_Seq", ok, After::Nothing, false},
+    {"colour cancelled", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", cancel, After::WallReload, true},
+    {"colour sequence", "btnColorAdjust_2", "AdjustColor_2", "CFGColorAdjust_Seq", cancel, After::Canvas, true},
     {"screen split accepted", "btnCreateMode", "CreateMode", "CFGCreationMode", ok, After::Canvas, true},
-    {"screen split cancelled", "btnCreateMode", "CreateMode", "CFGCreationMode", cancel, After::Nothing, true},
+    {"screen split cancelled", "btnCreateMode", "CreateMode", "CFGCreationMode", cancel, After::Canvas, true},
     {"resolutions", "btnCusResolution", "AddResolution", "CFGResolution", cancel, After::Step, false},
     {"EDID", "btnEDID", "admin", "CFGconfigEDID", ok, After::Nothing, false},
     {"blend band accepted", "btnFusion_RH", "SettingBandRH4", "CFGFusionSeq", ok, After::WallReload, true},
@@ -96,7 +97,7 @@ const Row kRows[] = {
     {"user management", "btnUserManagement", "", "CFGUserManagement", ok, After::Nothing, false},
     {"link settings", "btnCommunication", "admin", "CFGConnection", ok, After::Step, false},
     {"about", "btnAbout", "About", "CFGSoftAbout", ok, After::Nothing, false},
-    {"software function cancelled", "btnFunction", "SoftFunction", "CFGSoftFunction", cancel, After::Nothing, true},
+    {"software function cancelled", "btnFunction", "SoftFunction", "CFGSoftFunction", cancel, After::WallButtons, true},
 };
 
 using MachineRight = bool MachinePermission::*;
@@ -402,6 +403,10 @@ void tst_Launchers::launchers()
         QVERIFY(canvasReloaded);
         QVERIFY(loaded);
         QCOMPARE(sizeInit.count(), 1);
+        break;
+    case After::WallButtons:
+        QCOMPARE(form()->widgetScreenWall->findChild<QAbstractButton *>(QStringLiteral("splice_1"))->text(),
+                 QLatin1String(kStoredName));
         break;
     case After::ScreenCtrl:
         QCOMPARE(canvasWall().ctrlInfo.ctrlDelay, 77);

@@ -422,7 +422,7 @@ void tst_SyncEndToEnd::monitorAndMatrixOutliveResyncs()
     ExternInfo mon = Globals::getMonitorInfo(0);
     mon.name = QStringLiteral("Desk");
     Globals::setMonitorInfo(0, mon);
-    w->afterSoftFunction(false);
+    w->followSoftFunction();
     matrix->setMatrixModelInit();
     monitor->setMonitorModelInit();
     matrix->saveMatrixMode(QStringLiteral("Before"));

@@ -16,12 +16,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 // The main window against a scripted processor on loopback, with the wall-level dialogs driven
@@ -48,6 +50,9 @@ private slots:
     void inputOfClassZeroKeepsItsClass();
     void wallButtonsFollowTheCountAfterEsc();
     void wallCountRefusedWithoutLink();
+    void escKeepsWhatTheDialogStored_data();
+    void escKeepsWhatTheDialogStored();
+    void functionChangesShownAfterEsc();
 
 private:
     // A window logged in as `login`, linked over UDP to the fake device, its first sync done.
@@ -62,6 +67,10 @@ private:
     WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
     // The monitor and matrix pages switched on, with their buttons.
     void enableExternPages();
+    // The wall's record without its windows, as the state file holds it.
+    static QByteArray storedWall(int wall);
+    // Runs the launcher of `button`: the dialog shown, `steps` done on it, then Esc.
+    void runThenEsc(const QString &button, const std::function<void(QDialog *)> &steps = {});
 
     std::unique_ptr<DialogWatch> watch;
     std::unique_ptr<MsgBoxAnswerer> boxes;
@@ -110,7 +119,8 @@ void tst_WallDialogs::grantEverything()
     MachinePermission &m = user.machine;
     for (bool MachinePermission::*right :
          {&MachinePermission::SpliceConfig, &MachinePermission::AdjustColor, &MachinePermission::SettingBandRH4,
-          &MachinePermission::SpliceCtrl, &MachinePermission::ChannelConfig})
+          &MachinePermission::SpliceCtrl, &MachinePermission::ChannelConfig, &MachinePermission::AdjustColor_2,
+          &MachinePermission::CreateMode, &MachinePermission::CBDConfig, &MachinePermission::Shield})
         m.*right = true;
     Globals::setCurrentUser(user);
     Globals::setUserInfoEdit(user, Globals::userIndex);
@@ -493,6 +503,135 @@ void tst_WallDialogs::wallCountRefusedWithoutLink()
     QCOMPARE(storedCount(), stored);
     QTest::qWait(100);
     QCOMPARE(device->commands(), QStringList());
+}
+
+QByteArray tst_WallDialogs::storedWall(int wall)
+{
+    WallInfo record = Globals::getWallInfo(wall);
+    record.winList.clear();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << record;
+    return bytes;
+}
+
+void tst_WallDialogs::runThenEsc(const QString &button, const std::function<void(QDialog *)> &steps)
+{
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        ran = true;
+        d->show();
+        if (steps)
+            steps(d);
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    };
+    w->findChild<QToolButton *>(button)->click();
+    w->launcherRun = nullptr;
+    QVERIFY2(ran, qPrintable(button));
+}
+
+void tst_WallDialogs::escKeepsWhatTheDialogStored_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("first"); // clicked before the value is set
+    QTest::addColumn<QString>("box");   // the spin box set, shown again when the dialog reopens
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("then"); // clicked after the value is set
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("colour") << "btnColorAdjust" << "" << "spBrightness" << 33 << ""
+                            << "<config,board,output,color,dw,0,33>";
+    QTest::newRow("colour, contrast") << "btnColorAdjust" << "" << "spContrast" << 61 << ""
+                                      << "<config,board,output,color,bw,0,61>";
+    QTest::newRow("colour from the sequence button")
+        << "btnColorAdjust_2" << "" << "spLight_Red" << 12 << "" << "<config,board,output,color,br,0,12>";
+    QTest::newRow("screen split") << "btnCreateMode" << "rbCustom" << "columns" << 3 << "" << "";
+    QTest::newRow("CBD") << "btnCBDConfig" << "" << "spCBDlength" << 2 << "btnADD" << "";
+    QTest::newRow("blend bands") << "btnFusion_RH" << "" << "" << 0 << "btnInitSpliceInfo" << "";
+}
+
+// A dialog that stores and sends every change at once, closed with Esc: the wall record keeps
+// what it stored when the canvas next stores its windows (here for the masking dialog), and the
+// dialog shows it when opened again.
+void tst_WallDialogs::escKeepsWhatTheDialogStored()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, first);
+    QFETCH(QString, box);
+    QFETCH(int, value);
+    QFETCH(QString, then);
+    QFETCH(QString, sent);
+    connectWindow();
+    grantEverything();
+    const int wall = w->getWorkState();
+    const QByteArray before = storedWall(wall);
+    device->clearCommands();
+
+    runThenEsc(button, [&](QDialog *d) {
+        if (!first.isEmpty())
+            d->findChild<QAbstractButton *>(first)->click();
+        if (!box.isEmpty())
+            d->findChild<QSpinBox *>(box)->setValue(value);
+        if (!then.isEmpty())
+            d->findChild<QAbstractButton *>(then)->click();
+    });
+    if (!sent.isEmpty())
+        QVERIFY2(device->waitForCommand(sent), qPrintable(device->commands().join(' ')));
+    const QByteArray stored = storedWall(wall);
+    QVERIFY(stored != before);
+
+    runThenEsc(QStringLiteral("btnShield"));
+    QVERIFY(storedWall(wall) == stored);
+    if (box.isEmpty())
+        return;
+    int shown = -1;
+    runThenEsc(button, [&](QDialog *d) { shown = d->findChild<QSpinBox *>(box)->value(); });
+    QCOMPARE(shown, value);
+    QVERIFY(storedWall(wall) == stored);
+}
+
+// Monitor and matrix activated, a wall renamed and the title set in the Function dialog, then
+// Esc: the main window shows what the dialog stored.
+void tst_WallDialogs::functionChangesShownAfterEsc()
+{
+    connectWindow();
+    const int n = Globals::spliceNumber;
+    QVERIFY(!Globals::getWallInfo(n).active);
+    QVERIFY(!Globals::getWallInfo(n + 1).active);
+    QVERIFY(!wallButton(n) && !wallButton(n + 1));
+
+    QStringList states;
+    runThenEsc(QStringLiteral("btnFunction"), [&](QDialog *d) {
+        auto *list = d->findChild<QTableWidget *>("twSpliceList");
+        const auto pick = [list](int row) {
+            const QModelIndex cell = list->model()->index(row, 2);
+            list->scrollTo(cell);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        };
+        for (int row : {n, n + 1}) {
+            pick(row);
+            d->findChild<QCheckBox *>("chckbxActivate")->click();
+            states << list->item(row, 3)->text();
+        }
+        pick(1);
+        d->findChild<QLineEdit *>("leSpliceName")->setText(QStringLiteral("Atrium"));
+        d->findChild<QLineEdit *>("editSoftTitle")->setText(QStringLiteral("Control Room"));
+        d->findChild<QPushButton *>("pbtnSetTitle")->click();
+    });
+    QCOMPARE(states, QStringList({CFGSoftFunction::tr("activate"), CFGSoftFunction::tr("activate")}));
+    QVERIFY(Globals::getWallInfo(n).active);
+    QVERIFY(Globals::getWallInfo(n + 1).active);
+
+    QStringList expected;
+    for (int i = 0; i <= n + 1; ++i) {
+        if (Globals::getWallInfo(i).active)
+            expected << QStringLiteral("splice_%1 %2").arg(i).arg(Globals::getWallInfo(i).name);
+    }
+    QVERIFY(expected.contains(QStringLiteral("splice_1 Atrium")));
+    QVERIFY(expected.contains(QStringLiteral("splice_%1 %2").arg(n).arg(Globals::getWallInfo(n).name)));
+    QVERIFY(expected.contains(QStringLiteral("splice_%1 %2").arg(n + 1).arg(Globals::getWallInfo(n + 1).name)));
+    QCOMPARE(wallButtons(), expected);
+    QCOMPARE(w->findChild<QLabel *>("TitleName")->text(), QStringLiteral("Control Room"));
 }
 
 QTEST_MAIN(tst_WallDialogs)

@@ -169,7 +169,7 @@ void tst_WorkState::softwareFunctionRebuildsWallButtons()
     Globals::setWallActive(1, false);
     Globals::setWallName(2, QStringLiteral("Atrium"));
 
-    w.afterSoftFunction(false);
+    w.followSoftFunction();
 
     QCOMPARE(wallButtons(w), (QStringList{"splice_0", "splice_2"}));
     QCOMPARE(wallButton(w, 2)->text(), QStringLiteral("Atrium"));
