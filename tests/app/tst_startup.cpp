@@ -122,6 +122,19 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
     QCOMPARE(log.contains("StopThread......"), debugShown);
     // A plain debug line, written when the screen control file is made at the start.
     QCOMPARE(log.contains("Globals::createScreenCtrlInfoFile"), plainShown);
+    // What the link socket was granted is a debug line of the link layer too (a warning only
+    // when the system gave less than asked).
+    const QList<QByteArray> buffer = log.split('\n');
+    bool capped = false;
+    bool granted = false;
+    for (const QByteArray &line : buffer) {
+        if (!line.contains("link socket receive buffer"))
+            continue;
+        capped = capped || line.contains("the system caps it");
+        granted = granted || !line.contains("the system caps it");
+    }
+    if (!capped)
+        QCOMPARE(granted, debugShown);
 }
 
 void tst_Startup::ffmpegIsNotLoadedByTheStart()
@@ -276,6 +289,8 @@ void tst_Startup::secondStartHandsOverItsLastArgument()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, handedOver);
+    QVERIFY(QDir().mkpath(lockFolder()));
+    QVERIFY(QFile::setPermissions(lockFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QLocalServer first;
     first.setSocketOptions(QLocalServer::UserAccessOption);
     QVERIFY2(first.listen(socketPath()), qPrintable(first.errorString()));
