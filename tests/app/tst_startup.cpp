@@ -461,12 +461,6 @@ void tst_Startup::secondStartWithOtherTemporaryFoldersIsTold()
     QByteArray firstLog;
     QVERIFY2(waitForText(first, firstLog, "drive: main window shown"), firstLog.constData());
     QVERIFY(!firstLog.contains("The program is running!"));
-    QVERIFY(QFileInfo::exists(userSocket));
-    const QFileInfo folder(QFileInfo(userSocket).path());
-    QCOMPARE(folder.ownerId(), uint(::getuid()));
-    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                     | QFile::WriteOther | QFile::ExeOther),
-             QFile::Permissions());
 
     for (const QString &runtimeDir : {runtime.path(), QString()}) {
         QProcess *second = startAs(QStringLiteral("login=cancel"), otherTmp.path(), runtimeDir);
@@ -477,6 +471,13 @@ void tst_Startup::secondStartWithOtherTemporaryFoldersIsTold()
         QVERIFY(!secondLog.contains("drive: login"));
     }
     QVERIFY(first->state() == QProcess::Running);
+    // The socket's folder is the user's own and owner-only.
+    QVERIFY(QFileInfo::exists(userSocket));
+    const QFileInfo folder(QFileInfo(userSocket).path());
+    QCOMPARE(folder.ownerId(), uint(::getuid()));
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                     | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
     first->kill();
     QVERIFY(first->waitForFinished(5000));
     QLocalServer::removeServer(userSocket);
