@@ -382,9 +382,11 @@ QList<QByteArray> FakeDevice::keepWindowsAndScenes(const QByteArray &command)
         wall->windows = wall->scenes.at(at).windows;
         QList<QByteArray> out;
         QList<QPair<int, int>> states;
+        // A window is reported on while its input has a signal.
         for (const FakeDeviceConfig::Window &win : qAsConst(wall->windows)) {
             out << windowData(win);
-            states.append({win.id, 1});
+            const bool signal = win.input >= 0 && win.input < wall->inputs.size() && wall->inputs.at(win.input).signal;
+            states.append({win.id, signal ? 1 : 0});
         }
         out << winState(states);
         return out;
