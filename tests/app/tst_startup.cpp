@@ -39,6 +39,8 @@ private slots:
     void secondStartTouchesNoFile_data();
     void secondStartTouchesNoFile();
     void languageOutsideTheListIsSimplifiedChinese();
+    void firstAdministratorPasswordFromTheSettings_data();
+    void firstAdministratorPasswordFromTheSettings();
     void socketIsPerUserAndOwnerOnly();
     void secondStartWithOtherTemporaryFoldersIsTold();
     void socketFolderNotTheUsersOwnIsNotUsed_data();
@@ -123,17 +125,19 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
     // A plain debug line, written when the screen control file is made at the start.
     QCOMPARE(log.contains("Globals::createScreenCtrlInfoFile"), plainShown);
     // What the link socket was granted is a debug line of the link layer too (a warning only
-    // when the system gave less than asked).
-    const QList<QByteArray> buffer = log.split('\n');
-    bool capped = false;
+    // when the system gave less than asked). Only a socket that was made asks: another program
+    // on this machine may hold the link's local port.
+    bool cannotTell = false;
     bool granted = false;
-    for (const QByteArray &line : buffer) {
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains("RsMachineThread::makeSocket") && line.contains("failed"))
+            cannotTell = true;
         if (!line.contains("link socket receive buffer"))
             continue;
-        capped = capped || line.contains("the system caps it");
+        cannotTell = cannotTell || line.contains("the system caps it");
         granted = granted || !line.contains("the system caps it");
     }
-    if (!capped)
+    if (!cannotTell)
         QCOMPARE(granted, debugShown);
 }
 
@@ -406,6 +410,45 @@ void tst_Startup::languageOutsideTheListIsSimplifiedChinese()
     QSettings s(ini, QSettings::IniFormat);
     QCOMPARE(s.value(QStringLiteral("/config/Language")).toInt(), 7);
     QCOMPARE(s.value(QStringLiteral("/config/spliceNumber")).toInt(), 1);
+}
+
+void tst_Startup::firstAdministratorPasswordFromTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("key written before the first start") << QByteArray("[config]\nadminPassword=Own-pw 7\n")
+                                                        << "login=admin:Own-pw 7;exit=0" << true;
+    QTest::newRow("no key: not an empty password") << QByteArray() << "login=admin:;exit=0" << false;
+    QTest::newRow("no key: user with an empty one") << QByteArray() << "login=user:;exit=0" << true;
+}
+
+// The first run as the README tells it: a new program folder has no password keys; an
+// administrator password written into the settings before the first start logs in as admin.
+void tst_Startup::firstAdministratorPasswordFromTheSettings()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, plan);
+    QFETCH(bool, loggedIn);
+    const QString ini = QDir(root->path()).filePath(QStringLiteral("Document/config.ini"));
+    if (!settings.isEmpty()) {
+        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Document")));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(settings);
+    }
+    QProcess *p = start(plan);
+    QVERIFY(p->waitForFinished(kProgramMs));
+    const QByteArray log = p->readAllStandardError();
+    QCOMPARE(log.contains("drive: ending with 0"), loggedIn);
+    if (!loggedIn)
+        QVERIFY2(log.contains("Incorrect User Name Or Password!"), log.constData());
+    // The program writes no password key of its own; one written is kept hashed.
+    QSettings s(ini, QSettings::IniFormat);
+    QCOMPARE(s.contains(QStringLiteral("config/adminPassword")), !settings.isEmpty());
+    if (!settings.isEmpty())
+        QVERIFY(s.value(QStringLiteral("config/adminPassword")).toString().startsWith(QLatin1String("pbkdf2$")));
+    QVERIFY(!s.contains(QStringLiteral("config/superPassword")));
 }
 
 void tst_Startup::socketIsPerUserAndOwnerOnly()
