@@ -1,13 +1,19 @@
 #include "app/qsingleapplication.h"
 #include "widgets/logcategory.h"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStringList>
 #include <QTextStream>
 #include <QtDebug>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -23,7 +29,15 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
     setApplicationName(QLatin1String(kApplication));
     setOrganizationName(QLatin1String(kOrganisation));
     setOrganizationDomain(QLatin1String(kDomain));
-    const QString name = serverNameForUser();
+    const QString folder = serverFolder();
+    QString why;
+    if (!prepareServerFolder(folder, &why)) {
+        // A folder that is not this user's own is not trusted with the socket.
+        qCWarning(lcApp) << LOG_WHERE("QSingleApplication::QSingleApplication") << "no single-instance check:"
+                         << why;
+        return;
+    }
+    const QString name = serverPathForUser();
 
     QLocalSocket socket;
     socket.connectToServer(name, QIODevice::ReadWrite);
@@ -59,6 +73,47 @@ QString QSingleApplication::serverNameForUser()
 {
     return QLatin1String(kOrganisation) + QLatin1String(kApplication) + QLatin1Char('-')
            + QString::number(::getuid());
+}
+
+QString QSingleApplication::serverFolder()
+{
+    const QString chosen = qEnvironmentVariable(kFolderVariable);
+    if (!chosen.isEmpty())
+        return chosen;
+    return QStringLiteral("/tmp/wallclient-") + QString::number(::getuid());
+}
+
+QString QSingleApplication::serverPathForUser()
+{
+    return serverFolder() + QLatin1Char('/') + serverNameForUser();
+}
+
+bool QSingleApplication::prepareServerFolder(const QString &folder, QString *why)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        *why = folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // Opened without following a link, so what is checked is what the socket goes into.
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *why = folder + QStringLiteral(" is not a folder: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st = {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        *why = folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    } else if (st.st_uid != ::getuid()) {
+        *why = folder + QStringLiteral(" belongs to another user");
+        ok = false;
+    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        *why = folder + QStringLiteral(" cannot be made owner-only: ") + QString::fromLocal8Bit(std::strerror(errno));
+        ok = false;
+    }
+    ::close(fd);
+    return ok;
 }
 
 QString QSingleApplication::serverPath() const

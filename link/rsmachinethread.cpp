@@ -98,8 +98,8 @@ void RsMachineThread::askReceiveBuffer()
                           << asked << "bytes asked," << granted
                           << "granted (the system caps it: net.core.rmem_max)";
     else
-        qCInfo(lcLink) << LOG_WHERE("RsMachineThread::askReceiveBuffer") << "link socket receive buffer:"
-                       << asked << "bytes asked," << granted << "granted";
+        qCDebug(lcLink) << LOG_WHERE("RsMachineThread::askReceiveBuffer") << "link socket receive buffer:"
+                        << asked << "bytes asked," << granted << "granted";
 }
 
 void RsMachineThread::noteKernelDrops()

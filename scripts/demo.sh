@@ -10,7 +10,9 @@
 # window (the LAN or serial button connects again).
 #
 # DEMO_PORT chooses the fake's UDP port (5000), WALLCLIENT_ROOT the program folder (a new
-# temporary one). Other arguments go to the client.
+# temporary one, kept when the client ends: its path is printed). Other arguments go to the
+# client. Only the client and the fake are built; a new build folder is configured without the
+# tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -23,10 +25,13 @@ if [ "${1:-}" = "--serial" ]; then
 fi
 
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" -DWALL_BUILD_TESTS=ON
+# A folder configured before keeps its choices (with or without the tests).
+configure=()
+[ -f "$build/CMakeCache.txt" ] || configure=(-DWALL_BUILD_TESTS=OFF)
+BUILD_TARGETS="wallclient fakeprocessor" "$root/scripts/build.sh" "${configure[@]}"
 
 work=$(mktemp -d)
-program=${WALLCLIENT_ROOT:-$work/program}
+program=${WALLCLIENT_ROOT:-$(mktemp -d -t wallclient-demo.XXXXXX)}
 mkdir -p "$program"
 pids=()
 cleanup() {
@@ -69,3 +74,4 @@ export WALLCLIENT_SEARCH_JOIN=${WALLCLIENT_SEARCH_JOIN:-0}
 WALLCLIENT_ROOT="$program" "$build/app/wallclient" "$@" || true
 echo "commands the fake processor received:"
 grep -- "<- " "$work/fake.log" || true
+echo "the client's program folder is kept: $program"

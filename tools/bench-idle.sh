@@ -23,7 +23,7 @@ switches() { # voluntary and involuntary switches of the threads named $2 (all f
     echo "$total"
 }
 mkdir -p "$work/root" "$work/tmp"
-WALLCLIENT_ROOT=$work/root TMPDIR=$work/tmp WALLCLIENT_TEST_DRIVE='login=user:' \
+WALLCLIENT_ROOT=$work/root TMPDIR=$work/tmp WALLCLIENT_LOCK_DIR=$work/lock WALLCLIENT_TEST_DRIVE='login=user:' \
     pinned "$exe" >/dev/null 2>"$work/client.log" &
 client=$!
 pinned "$bare" 2>"$work/bare.log" &

@@ -26,7 +26,7 @@ shown() { sed -n "s/^$1 \([0-9]*\)$/\1/p" "$2" | head -n1; }
 
 # An earlier session: logged in, closed normally, so its state files are written.
 mkdir -p "$work/kept/root" "$work/kept/tmp"
-WALLCLIENT_ROOT=$work/kept/root TMPDIR=$work/kept/tmp WALLCLIENT_TEST_DRIVE='login=user:;exit=0' \
+WALLCLIENT_ROOT=$work/kept/root TMPDIR=$work/kept/tmp WALLCLIENT_LOCK_DIR=$work/kept/lock WALLCLIENT_TEST_DRIVE='login=user:;exit=0' \
     "$exe" >/dev/null 2>"$work/kept/log" || true
 ls "$work/kept/root/Document/config.ini" >/dev/null
 
@@ -45,7 +45,7 @@ for i in $(seq 1 "$runs"); do
         fi
         mkdir -p "$dir/tmp"
         cstart=$(now)
-        WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb \
+        WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp WALLCLIENT_LOCK_DIR=$dir/lock QT_QPA_PLATFORM=xcb \
             WALLCLIENT_TEST_DRIVE='login=cancel' pinned "$exe" >/dev/null 2>"$dir/log" || true
         cend=$(now)
         c=$(shown "drive: login shown" "$dir/log")
@@ -70,7 +70,7 @@ for i in $(seq 1 "$runs"); do
             dir=$work/kept
         fi
         mkdir -p "$dir/tmp"
-        WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp QT_QPA_PLATFORM=xcb WALLCLIENT_TEST_DRIVE='login=cancel' \
+        WALLCLIENT_ROOT=$dir/root TMPDIR=$dir/tmp WALLCLIENT_LOCK_DIR=$dir/lock QT_QPA_PLATFORM=xcb WALLCLIENT_TEST_DRIVE='login=cancel' \
             valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$exe" >/dev/null 2>"$dir/client.cg" || true
         b=$(collected "$work/bare.cg"); c=$(collected "$dir/client.cg"); r=$(collected "$work/raster.cg")
         [ -n "$b" ] && [ -n "$c" ] && [ -n "$r" ] || { echo "count $i: no instruction count" >&2; exit 1; }

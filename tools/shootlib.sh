@@ -85,9 +85,9 @@ start_fake() {
 }
 
 # The client in $program with the test drive plan $1, logging to $2; its pid in client_pid. A
-# temporary folder of its own keeps its single-instance socket apart from other clients.
+# socket folder of its own keeps its single-instance socket apart from other clients.
 start_client() {
-    TMPDIR=$program/tmp WALLCLIENT_ROOT=$program WALLCLIENT_TEST_DRIVE="$1" "$client" >"$2" 2>&1 &
+    TMPDIR=$program/tmp WALLCLIENT_LOCK_DIR=$program/lock WALLCLIENT_ROOT=$program WALLCLIENT_TEST_DRIVE="$1" "$client" >"$2" 2>&1 &
     client_pid=$!
     pids+=("$client_pid")
     wait_for "drive: main window shown" 100 "$2"

@@ -29,10 +29,9 @@ void ffmpegMessage(void *avcl, int level, const char *format, va_list args)
     const QString text = redacted(QString::fromLocal8Bit(line).trimmed());
     if (text.isEmpty())
         return;
+    // Errors are warnings; the library's notes are debug lines, off unless switched on.
     if (level <= AV_LOG_ERROR)
         qCWarning(lcPreview).noquote() << "ffmpeg:" << text;
-    else if (level <= AV_LOG_INFO)
-        qCInfo(lcPreview).noquote() << "ffmpeg:" << text;
     else
         qCDebug(lcPreview).noquote() << "ffmpeg:" << text;
 }

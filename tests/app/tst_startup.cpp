@@ -22,8 +22,8 @@ constexpr int kProgramMs = 120000;
 } // namespace
 
 // The program as a process: login answered by its test drive, the single-instance socket, the
-// restart on exit code 771. Each case has its own program folder and its own temporary folder,
-// so its socket is its own.
+// restart on exit code 771. Each case has its own program folder, temporary folder and socket
+// folder (WALLCLIENT_LOCK_DIR), so its socket is its own.
 class tst_Startup : public QObject
 {
     Q_OBJECT
@@ -39,7 +39,12 @@ private slots:
     void secondStartTouchesNoFile_data();
     void secondStartTouchesNoFile();
     void languageOutsideTheListIsSimplifiedChinese();
+    void firstAdministratorPasswordFromTheSettings_data();
+    void firstAdministratorPasswordFromTheSettings();
     void socketIsPerUserAndOwnerOnly();
+    void secondStartWithOtherTemporaryFoldersIsTold();
+    void socketFolderNotTheUsersOwnIsNotUsed_data();
+    void socketFolderNotTheUsersOwnIsNotUsed();
     void staleSocketAfterKillIsRemoved();
     void restartStartsExactlyOneCopy();
     void debugLinesOnlyWhenSwitchedOn_data();
@@ -50,9 +55,10 @@ private:
     QProcessEnvironment environment(const QString &plan) const;
     QProcess *start(const QString &plan, const QStringList &args = {});
     static bool waitForText(QProcess *p, QByteArray &seen, const QByteArray &text, int ms = kProgramMs);
+    QString lockFolder() const { return QDir(tmp->path()).filePath(QStringLiteral("lock")); }
     QString socketPath() const
     {
-        return QDir(tmp->path()).filePath(QSingleApplication::serverNameForUser());
+        return QDir(lockFolder()).filePath(QSingleApplication::serverNameForUser());
     }
     // Processes of the program whose working folder is this case's program folder.
     QList<qint64> copiesInRoot() const;
@@ -118,6 +124,21 @@ void tst_Startup::debugLinesOnlyWhenSwitchedOn()
     QCOMPARE(log.contains("StopThread......"), debugShown);
     // A plain debug line, written when the screen control file is made at the start.
     QCOMPARE(log.contains("Globals::createScreenCtrlInfoFile"), plainShown);
+    // What the link socket was granted is a debug line of the link layer too (a warning only
+    // when the system gave less than asked). Only a socket that was made asks: another program
+    // on this machine may hold the link's local port.
+    bool cannotTell = false;
+    bool granted = false;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains("RsMachineThread::makeSocket") && line.contains("failed"))
+            cannotTell = true;
+        if (!line.contains("link socket receive buffer"))
+            continue;
+        cannotTell = cannotTell || line.contains("the system caps it");
+        granted = granted || !line.contains("the system caps it");
+    }
+    if (!cannotTell)
+        QCOMPARE(granted, debugShown);
 }
 
 void tst_Startup::ffmpegIsNotLoadedByTheStart()
@@ -139,6 +160,7 @@ QProcessEnvironment tst_Startup::environment(const QString &plan) const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("WALLCLIENT_ROOT"), root->path());
     env.insert(QStringLiteral("TMPDIR"), tmp->path());
+    env.insert(QLatin1String(QSingleApplication::kFolderVariable), lockFolder());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("WALLCLIENT_TEST_DRIVE"), plan);
     // The program's own logging defaults, however the test is started (the logging case sets
@@ -271,6 +293,8 @@ void tst_Startup::secondStartHandsOverItsLastArgument()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, handedOver);
+    QVERIFY(QDir().mkpath(lockFolder()));
+    QVERIFY(QFile::setPermissions(lockFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QLocalServer first;
     first.setSocketOptions(QLocalServer::UserAccessOption);
     QVERIFY2(first.listen(socketPath()), qPrintable(first.errorString()));
@@ -388,9 +412,50 @@ void tst_Startup::languageOutsideTheListIsSimplifiedChinese()
     QCOMPARE(s.value(QStringLiteral("/config/spliceNumber")).toInt(), 1);
 }
 
+void tst_Startup::firstAdministratorPasswordFromTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("key written before the first start") << QByteArray("[config]\nadminPassword=Own-pw 7\n")
+                                                        << "login=admin:Own-pw 7;exit=0" << true;
+    QTest::newRow("no key: not an empty password") << QByteArray() << "login=admin:;exit=0" << false;
+    QTest::newRow("no key: user with an empty one") << QByteArray() << "login=user:;exit=0" << true;
+}
+
+// The first run as the README tells it: a new program folder has no password keys; an
+// administrator password written into the settings before the first start logs in as admin.
+void tst_Startup::firstAdministratorPasswordFromTheSettings()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, plan);
+    QFETCH(bool, loggedIn);
+    const QString ini = QDir(root->path()).filePath(QStringLiteral("Document/config.ini"));
+    if (!settings.isEmpty()) {
+        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Document")));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(settings);
+    }
+    QProcess *p = start(plan);
+    QVERIFY(p->waitForFinished(kProgramMs));
+    const QByteArray log = p->readAllStandardError();
+    QCOMPARE(log.contains("drive: ending with 0"), loggedIn);
+    if (!loggedIn)
+        QVERIFY2(log.contains("Incorrect User Name Or Password!"), log.constData());
+    // The program writes no password key of its own; one written is kept hashed.
+    QSettings s(ini, QSettings::IniFormat);
+    QCOMPARE(s.contains(QStringLiteral("config/adminPassword")), !settings.isEmpty());
+    if (!settings.isEmpty())
+        QVERIFY(s.value(QStringLiteral("config/adminPassword")).toString().startsWith(QLatin1String("pbkdf2$")));
+    QVERIFY(!s.contains(QStringLiteral("config/superPassword")));
+}
+
 void tst_Startup::socketIsPerUserAndOwnerOnly()
 {
     QVERIFY(QSingleApplication::serverNameForUser().endsWith(QLatin1Char('-') + QString::number(::getuid())));
+    // Made by the start, owner-only.
+    QVERIFY(!QFileInfo::exists(lockFolder()));
     QProcess *first = start(QStringLiteral("login=user:"));
     QByteArray log;
     QVERIFY(waitForText(first, log, "drive: logged in as user"));
@@ -400,6 +465,101 @@ void tst_Startup::socketIsPerUserAndOwnerOnly()
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
                                       | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(socket.permissions() & others, QFile::Permissions());
+    const QFileInfo folder(lockFolder());
+    QVERIFY(folder.isDir() && !folder.isSymLink());
+    QCOMPARE(folder.ownerId(), uint(::getuid()));
+    QCOMPARE(folder.permissions() & others, QFile::Permissions());
+}
+
+// As a user starts it twice: from two shells whose temporary and runtime folders differ (or are
+// not set), without the tests' folder variable. The second start is told and ends.
+void tst_Startup::secondStartWithOtherTemporaryFoldersIsTold()
+{
+    const QString userSocket = QStringLiteral("/tmp/wallclient-%1/").arg(::getuid())
+                               + QSingleApplication::serverNameForUser();
+    {
+        QLocalSocket probe;
+        probe.connectToServer(userSocket);
+        if (probe.waitForConnected(500))
+            QSKIP("another client of this user is running");
+    }
+    QTemporaryDir otherTmp;
+    QTemporaryDir runtime;
+    QVERIFY(otherTmp.isValid() && runtime.isValid());
+    const auto startAs = [this](const QString &plan, const QString &tmpdir, const QString &runtimeDir) {
+        auto *p = new QProcess;
+        processes.append(p);
+        QProcessEnvironment env = environment(plan);
+        env.remove(QLatin1String(QSingleApplication::kFolderVariable));
+        env.insert(QStringLiteral("TMPDIR"), tmpdir);
+        if (runtimeDir.isEmpty())
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(WALLCLIENT_EXE), QStringList());
+        return p;
+    };
+    QProcess *first = startAs(QStringLiteral("login=user:"), tmp->path(), QString());
+    QByteArray firstLog;
+    QVERIFY2(waitForText(first, firstLog, "drive: main window shown"), firstLog.constData());
+    QVERIFY(!firstLog.contains("The program is running!"));
+
+    for (const QString &runtimeDir : {runtime.path(), QString()}) {
+        QProcess *second = startAs(QStringLiteral("login=cancel"), otherTmp.path(), runtimeDir);
+        QVERIFY(second->waitForFinished(kProgramMs));
+        QCOMPARE(second->exitCode(), 0);
+        const QByteArray secondLog = second->readAllStandardError();
+        QVERIFY2(secondLog.contains("The program is running!"), secondLog.constData());
+        QVERIFY(!secondLog.contains("drive: login"));
+    }
+    QVERIFY(first->state() == QProcess::Running);
+    // The socket's folder is the user's own and owner-only.
+    QVERIFY(QFileInfo::exists(userSocket));
+    const QFileInfo folder(QFileInfo(userSocket).path());
+    QCOMPARE(folder.ownerId(), uint(::getuid()));
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                     | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+    first->kill();
+    QVERIFY(first->waitForFinished(5000));
+    QLocalServer::removeServer(userSocket);
+}
+
+void tst_Startup::socketFolderNotTheUsersOwnIsNotUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a folder") << "link";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("another user's folder") << "foreign";
+}
+
+// A socket folder that is not this user's own folder is not trusted: the program says so in its
+// log, puts no socket there and runs without the check.
+void tst_Startup::socketFolderNotTheUsersOwnIsNotUsed()
+{
+    QFETCH(QString, kind);
+    const QString target = QDir(tmp->path()).filePath(QStringLiteral("target"));
+    QVERIFY(QDir().mkpath(target));
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(target, lockFolder()));
+    } else if (kind == QLatin1String("file")) {
+        QFile f(lockFolder());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("only the super user can give a folder to another user");
+        QVERIFY(QDir().mkpath(lockFolder()));
+        QVERIFY(::chown(QFile::encodeName(lockFolder()).constData(), 65534, 65534) == 0);
+    }
+    QProcess *p = start(QStringLiteral("login=user:;exit=0"));
+    QVERIFY(p->waitForFinished(kProgramMs));
+    QCOMPARE(p->exitCode(), 0);
+    const QByteArray log = p->readAllStandardError();
+    QVERIFY2(log.contains("no single-instance check"), log.constData());
+    QVERIFY(log.contains("drive: ending with 0"));
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(socketPath()));
 }
 
 void tst_Startup::staleSocketAfterKillIsRemoved()

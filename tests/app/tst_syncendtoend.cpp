@@ -11,12 +11,15 @@
 #include "matrix/monitormodel.h"
 #include "matrix/monitorwidget.h"
 #include "users/cfgconnection.h"
+#include "wall/savemodedialog.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QSet>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTimer>
 
@@ -43,6 +46,7 @@ private slots:
     void deviceWithoutWallsNeedsConfiguring();
     void setUpInTheConnectionDialogShowsTheLinkDown();
     void canvasShowsTheReportedWallOnly();
+    void recalledScenesShowTheirWindowsAgain();
     void monitorAndMatrixOutliveResyncs();
     void takenLocalPortFailsTheConnectAtOnce_data();
     void takenLocalPortFailsTheLoginsLink();
@@ -390,6 +394,108 @@ void tst_SyncEndToEnd::canvasShowsTheReportedWallOnly()
     QCoreApplication::processEvents();
     verifyCanvasGrid(w->workArea, 3, 1);
     shoot(w->workArea, QStringLiteral("canvas-1x3.png"));
+}
+
+// The first run of the demonstration: an input dropped on a screen, the canvas saved as a scene
+// and the scenes recalled from the scene page. The processor opens a recalled scene's windows
+// and reports them; the canvas shows them again, the device's own scenes as well.
+void tst_SyncEndToEnd::recalledScenesShowTheirWindowsAgain()
+{
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    const FakeDeviceConfig::Wall sample = device->config().walls.at(0);
+    QTRY_COMPARE(w->workArea->windowList(true).size(), sample.windows.size());
+    QTRY_COMPARE(w->workArea->getModeListCount(), sample.scenes.size());
+
+    const auto shown = [this] {
+        QStringList out;
+        for (WorkWinFrame *f : w->workArea->windowList(true)) {
+            const WindowInfo info = f->getWindowInfo();
+            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                       .arg(info.winId)
+                       .arg(info.inputINdex)
+                       .arg(info.winRect.x())
+                       .arg(info.winRect.y())
+                       .arg(info.winRect.width())
+                       .arg(info.winRect.height());
+        }
+        out.sort();
+        return out;
+    };
+    const auto listed = [](const QList<FakeDeviceConfig::Window> &windows) {
+        QStringList out;
+        for (const FakeDeviceConfig::Window &win : windows)
+            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                       .arg(win.id)
+                       .arg(win.input)
+                       .arg(win.rect.x())
+                       .arg(win.rect.y())
+                       .arg(win.rect.width())
+                       .arg(win.rect.height());
+        out.sort();
+        return out;
+    };
+    // The "Load" button of the scene page's row that shows scene number.
+    const auto recall = [this](int number) {
+        QTableWidget *table = w->ui->SpliceMode;
+        w->slogSetCanLMode();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QWidget *load = table->cellWidget(row, 2);
+            if (load && load->objectName().section(QLatin1Char('_'), 0, 0).toInt() == number) {
+                qobject_cast<QPushButton *>(load)->click();
+                return true;
+            }
+        }
+        return false;
+    };
+
+    // The device's own "Night" (number 3 here), then "Morning".
+    QVERIFY(recall(3));
+    QTRY_COMPARE(shown(), listed(sample.scenes.at(1).windows));
+    QVERIFY(recall(1));
+    QTRY_COMPARE(shown(), listed(sample.scenes.at(0).windows));
+
+    // An input dropped on the screen no window covers (the lower left one).
+    const QRect screen = w->workArea->getScreenRects().value(2);
+    QVERIFY(!screen.isEmpty());
+    QMimeData data;
+    data.setData(QStringLiteral("Input/channel"), QByteArray("1_0"));
+    data.setText(QStringLiteral("1_0"));
+    QDragEnterEvent enter(screen.center(), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(w->workArea, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(screen.center(), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->workArea, &drop);
+    QTRY_COMPARE(w->workArea->windowList(true).size(), sample.windows.size() + 1);
+    const QStringList dropped = shown();
+
+    // Saved as the next free number, 2, with the dialog's proposal.
+    QTimer confirm;
+    connect(&confirm, &QTimer::timeout, this, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<SaveModeDialog *>(top);
+            if (d && d->isVisible())
+                d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+        }
+    });
+    confirm.start(5);
+    device->clearCommands();
+    w->findChild<QToolButton *>(QStringLiteral("btnSaveMode"))->click();
+    confirm.stop();
+    QVERIFY(device->waitForCommand(QStringLiteral("<save,mode,0,1,005300630065006e0065005f0032>")));
+    QTRY_COMPARE(w->workArea->getModeListCount(), sample.scenes.size() + 1);
+
+    // Another scene, then the saved one: its windows come back.
+    QVERIFY(recall(3));
+    QTRY_COMPARE(shown(), listed(sample.scenes.at(1).windows));
+    QVERIFY(recall(2));
+    QTRY_COMPARE(shown(), dropped);
+    QCOMPARE(watch->messages, QStringList());
 }
 
 // The monitor wall and the external matrix are configured here, never by the processor: two

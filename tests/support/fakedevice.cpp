@@ -35,6 +35,8 @@ FakeDeviceConfig FakeDeviceConfig::sample()
                 {QString(QChar(0x5927)) + QChar(0x5385), true, 1, 5}};
     a.scenes = {{0, QStringLiteral("Morning")}, {2, QStringLiteral("Night")}};
     a.windows = {{1, 0, QRect(0, 0, 1920, 1080), 0}, {2, 2, QRect(1920, 540, 1920, 1620), 0}};
+    a.scenes[0].windows = a.windows;
+    a.scenes[1].windows = {{1, 1, QRect(0, 0, 3840, 2160), 0}};
     Wall b;
     b.rows = 1;
     b.columns = 3;
@@ -43,6 +45,7 @@ FakeDeviceConfig FakeDeviceConfig::sample()
     b.inputs = {{QStringLiteral("Decoder"), true, 3, 7}, {QStringLiteral("DVI 2"), true, 1, 4}};
     b.scenes = {{0, QStringLiteral("All")}};
     b.windows = {{3, 1, QRect(100, 100, 800, 600), 0}};
+    b.scenes[0].windows = b.windows;
     c.walls = {a, b};
     c.currentWall = 0;
     return c;
@@ -88,6 +91,7 @@ FakeDeviceConfig FakeDeviceConfig::canvasShow()
                  // plain windows on screens 5 and 6
                  {8, 1, QRect(0, h, w, h), 0},
                  {9, 0, QRect(w, h, w, h), 0}};
+    a.scenes[0].windows = a.windows;
     c.walls = {a};
     c.currentWall = 0;
     return c;
@@ -110,6 +114,8 @@ FakeDeviceConfig FakeDeviceConfig::largest()
     const int h = 1080;
     for (int i = 0; i < 144; ++i)
         a.windows.append({i + 1, i, QRect((i % 12) * w, (i / 12) * h, w, h), 0});
+    for (FakeDeviceConfig::Scene &scene : a.scenes)
+        scene.windows = a.windows;
     c.walls = {a};
     c.currentWall = 0;
     c.answersBoards = true;
@@ -187,6 +193,29 @@ QString FakeDevice::hexName(const QString &name)
     return out;
 }
 
+QString FakeDevice::nameFromHex(const QString &hex)
+{
+    if (hex.size() % 4 != 0)
+        return {};
+    QString out;
+    for (int i = 0; i < hex.size(); i += 4) {
+        bool ok = false;
+        const ushort unit = hex.mid(i, 4).toUShort(&ok, 16);
+        if (!ok)
+            return {};
+        out += QChar(unit);
+    }
+    return out;
+}
+
+QByteArray FakeDevice::windowData(const FakeDeviceConfig::Window &window)
+{
+    const QRect &r = window.rect;
+    // Right and bottom are the last pixels inside the window.
+    return frame("windata", {n(window.id), n(window.input), n(0), n(0), n(r.left()), n(r.top()), n(r.right()),
+                             n(r.bottom()), n(0), n(0), n(0), n(0), n(window.group), n(0)});
+}
+
 void FakeDevice::serveUdp(FakeProcessor *processor)
 {
     m_processor = processor;
@@ -259,7 +288,7 @@ void FakeDevice::handle(const QByteArray &command)
         if (fields.size() == 4)
             m_config.screenControl = fields;
     }
-    QList<QByteArray> frames = answer(command);
+    QList<QByteArray> frames = answer(command) + keepWindowsAndScenes(command);
     for (const QPair<QByteArray, QByteArray> &extra : qAsConst(m_config.extraAnswers)) {
         if (command.startsWith(extra.first))
             frames.append(extra.second);
@@ -273,6 +302,96 @@ void FakeDevice::handle(const QByteArray &command)
         m_lateCopies = frames;
         m_lateCopyTimer->start();
     }
+}
+
+QList<QByteArray> FakeDevice::keepWindowsAndScenes(const QByteArray &command)
+{
+    if (!command.startsWith('<') || !command.endsWith('>'))
+        return {};
+    const QStringList p = QString::fromLatin1(command.mid(1, command.size() - 2)).split(QLatin1Char(','));
+    QList<int> v;
+    for (const QString &field : p) {
+        bool ok = false;
+        v.append(field.toInt(&ok));
+        if (!ok)
+            v.last() = -1;
+    }
+    const QString verb = p.value(0);
+    const auto wallAt = [this](int w) -> FakeDeviceConfig::Wall * {
+        return w >= 0 && w < m_config.walls.size() ? &m_config.walls[w] : nullptr;
+    };
+    const auto sceneAt = [](FakeDeviceConfig::Wall *wall, int number) {
+        for (int i = 0; i < wall->scenes.size(); ++i) {
+            if (wall->scenes.at(i).number == number)
+                return i;
+        }
+        return -1;
+    };
+
+    if ((verb == QLatin1String("open") || verb == QLatin1String("move")) && p.size() >= 8) {
+        FakeDeviceConfig::Wall *wall = wallAt(m_config.currentWall);
+        if (!wall || v.at(1) < 0 || v.at(2) < 0 || v.at(6) < v.at(4) || v.at(7) < v.at(5))
+            return {};
+        FakeDeviceConfig::Window win;
+        win.id = v.at(1);
+        // A sub-channel of an IP-stream input is reported as its input.
+        win.input = v.at(2) >= 5000 ? (v.at(2) - 5000) / 5 : v.at(2);
+        win.rect = QRect(QPoint(v.at(4), v.at(5)), QPoint(v.at(6), v.at(7)));
+        for (FakeDeviceConfig::Window &open : wall->windows) {
+            if (open.id == win.id) {
+                win.group = open.group;
+                open = win;
+                return {};
+            }
+        }
+        if (verb == QLatin1String("open"))
+            wall->windows.append(win);
+    } else if (verb == QLatin1String("shut") && p.size() == 2) {
+        if (FakeDeviceConfig::Wall *wall = wallAt(m_config.currentWall)) {
+            for (int i = wall->windows.size() - 1; i >= 0; --i) {
+                if (wall->windows.at(i).id == v.at(1))
+                    wall->windows.removeAt(i);
+            }
+        }
+    } else if (verb == QLatin1String("rset") && p.size() == 2) {
+        if (FakeDeviceConfig::Wall *wall = wallAt(v.at(1)))
+            wall->windows.clear();
+    } else if (verb == QLatin1String("save") && p.value(1) == QLatin1String("mode") && p.size() == 5) {
+        FakeDeviceConfig::Wall *wall = wallAt(v.at(2));
+        if (!wall || v.at(3) < 0)
+            return {};
+        FakeDeviceConfig::Scene scene;
+        scene.number = v.at(3);
+        scene.name = nameFromHex(p.at(4));
+        scene.windows = wall->windows;
+        const int at = sceneAt(wall, scene.number);
+        if (at >= 0)
+            wall->scenes[at] = scene;
+        else
+            wall->scenes.append(scene);
+    } else if (verb == QLatin1String("delete") && p.value(1) == QLatin1String("mode") && p.size() == 5) {
+        FakeDeviceConfig::Wall *wall = wallAt(v.at(2));
+        const int at = wall ? sceneAt(wall, v.at(3)) : -1;
+        if (at >= 0)
+            wall->scenes.removeAt(at);
+    } else if (verb == QLatin1String("load") && p.value(1) == QLatin1String("mode") && p.size() == 4) {
+        FakeDeviceConfig::Wall *wall = wallAt(v.at(2));
+        const int at = wall ? sceneAt(wall, v.at(3)) : -1;
+        if (at < 0)
+            return {};
+        wall->windows = wall->scenes.at(at).windows;
+        QList<QByteArray> out;
+        QList<QPair<int, int>> states;
+        // A window is reported on while its input has a signal.
+        for (const FakeDeviceConfig::Window &win : qAsConst(wall->windows)) {
+            out << windowData(win);
+            const bool signal = win.input >= 0 && win.input < wall->inputs.size() && wall->inputs.at(win.input).signal;
+            states.append({win.id, signal ? 1 : 0});
+        }
+        out << winState(states);
+        return out;
+    }
+    return {};
 }
 
 void FakeDevice::sendLateCopies()
@@ -362,13 +481,8 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
     }
     if (object == QLatin1String("windata")) {
         QList<QByteArray> out;
-        for (const FakeDeviceConfig::Window &win : wall.windows) {
-            const QRect &r = win.rect;
-            // Right and bottom are the last pixels inside the window.
-            out.append(frame("windata", {n(win.id), n(win.input), n(0), n(0), n(r.left()), n(r.top()),
-                                         n(r.right()), n(r.bottom()), n(0), n(0), n(0), n(0),
-                                         n(win.group), n(0)}));
-        }
+        for (const FakeDeviceConfig::Window &win : wall.windows)
+            out.append(windowData(win));
         return out;
     }
     return {};

@@ -30,17 +30,19 @@ struct FakeDeviceConfig
         int splitModel = 0;
         QStringList names;
     };
-    struct Scene
-    {
-        int number = 0;  // as the processor counts: from 0
-        QString name;
-    };
     struct Window
     {
         int id = 1;
         int input = 0;
         QRect rect;      // wall pixels: left, top, width, height
         int group = 0;
+    };
+    // A scene keeps the windows the processor shows when it is recalled.
+    struct Scene
+    {
+        int number = 0;  // as the processor counts: from 0
+        QString name;
+        QList<Window> windows;
     };
     struct Wall
     {
@@ -64,6 +66,11 @@ struct FakeDeviceConfig
         QList<Window> windows;
     };
 
+    // The windows of a wall are its open windows: "<open," and "<move," of the current wall set
+    // one, "<shut," closes one, "<rset,W>" closes those of wall W. "<save,mode,W,N,NAME>" keeps
+    // them as scene N of wall W and "<delete,mode,W,N,...>" forgets it; "<load,mode,W,N>" opens
+    // the scene's windows and reports them as a processor does: one "windata" a window, then
+    // their "winstate".
     QList<Wall> walls;
     int currentWall = 0;
     // The display units' control as the processor reports it after a wall's layout answer
@@ -85,7 +92,8 @@ struct FakeDeviceConfig
     static constexpr int kLateCopyMs = 100;
 
     // Two walls, small and consistent: wall 0 is 2 x 2 screens with three inputs, two scenes and
-    // two windows; wall 1 is 1 x 3 with two inputs, one scene and one window.
+    // two windows; wall 1 is 1 x 3 with two inputs, one scene and one window. Wall 0's "Morning"
+    // holds its two windows, "Night" one window over the wall; wall 1's "All" its window.
     static FakeDeviceConfig sample();
     // One wall of 4 x 2 screens that puts the canvas's kinds of window on show: a two-window and
     // a four-window output group, a window of a 4 x 4 IP-stream input with named streams, two
@@ -135,6 +143,10 @@ public:
 
     // Reply texts as the processor writes them.
     static QString hexName(const QString &name);
+    // The text a name is hex-encoded into read back (empty when it is not such a text).
+    static QString nameFromHex(const QString &hex);
+    // The "windata" answer of one window.
+    static QByteArray windowData(const FakeDeviceConfig::Window &window);
     // The answers of a board query of this wall, in the order the processor sends them.
     static QList<QByteArray> boardAnswers(const FakeDeviceConfig::Wall &wall);
     // A "winstate" frame: the count, then (window id, state) for each window named.
@@ -147,6 +159,8 @@ signals:
 
 private:
     void handle(const QByteArray &command);
+    // Follows the commands that change the windows and scenes; the frames a recall reports.
+    QList<QByteArray> keepWindowsAndScenes(const QByteArray &command);
     void send(const QByteArray &frame);
     void sendLateCopies();
 
