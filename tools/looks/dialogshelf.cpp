@@ -344,8 +344,19 @@ QList<Entry> makeEntries()
     e << named("yzkImportPrev", {QString(), "backup import", [] {
                                      auto *d = new yzkImportPrev;
                                      d->setWallModeList(sampleScenes());
+                                     d->setWalls(Globals::workinfo, Globals::wallInputList);
                                      return static_cast<QWidget *>(d);
                                  }, {}});
+    e << named("yzkImportPrev-unread", {QString(), "backup import of a wall never read from a processor", [] {
+                                            auto *d = new yzkImportPrev;
+                                            d->setWallModeList(sampleScenes());
+                                            QList<WallInputInfo> inputs = Globals::wallInputList;
+                                            QList<InputInfo> &first = inputs[0].inputs;
+                                            for (int n = 0; n < first.size(); ++n)
+                                                first[n] = Globals::defaultChannelInfo(0, n);
+                                            d->setWalls(Globals::workinfo, inputs);
+                                            return static_cast<QWidget *>(d);
+                                        }, {}});
     // Canvas and input menus.
     e << named("CFGWinLocation", plain<CFGWinLocation>("window menu: position"));
     e << named("CFGMonitorContext", {QString(), "monitor tile menu", [] {
