@@ -343,7 +343,17 @@ QList<Entry> makeEntries()
                                    }, {}});
     e << named("yzkImportPrev", {QString(), "backup import", [] {
                                      auto *d = new yzkImportPrev;
-                                     d->setWallModeList(sampleScenes());
+                                     // The first scene shows three windows with the inputs' names.
+                                     QList<QList<ModeInfo>> scenes = sampleScenes();
+                                     const QRect rects[] = {QRect(40, 40, 1800, 1000), QRect(1960, 40, 1800, 460),
+                                                            QRect(1960, 580, 1800, 460)};
+                                     for (int i = 0; i < 3; ++i) {
+                                         StoreWinInfo win;
+                                         win.winInfo.winRect = rects[i];
+                                         win.winInfo.inputINdex = i;
+                                         scenes[0][0].winList << win;
+                                     }
+                                     d->setWallModeList(scenes);
                                      d->setWalls(Globals::workinfo, Globals::wallInputList);
                                      return static_cast<QWidget *>(d);
                                  }, {}});
