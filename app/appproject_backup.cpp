@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
-
 BackupFlow *Appproject::backupFlow()
 {
     if (backup)
