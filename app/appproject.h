@@ -519,7 +519,7 @@ private:
     // Gives the canvas a new geometry and shows where it then lies.
     void zoomWorkArea(const QRect &geometry);
     void stopLinkThreads();
-    void showImportedWall(bool imported);
+    void showImportedWall();
 
     // Launchers (appproject_launchers.cpp): one table row per button.
     struct Launcher;
@@ -639,9 +639,4 @@ private:
     bool previewFlagChanged = false;
 
     BackupFlow *backup = nullptr;
-    int workStateBeforeImport = 0;
-    StoreWinList windowsBeforeImport; // the canvas's windows, shown again when the import is undone
-    // The same windows in stacking order, with the output group of each (0: none).
-    QList<Reply::WinData> stackBeforeImport;
-    void restackAfterImport(const QList<Reply::WinData> &stack);
 };

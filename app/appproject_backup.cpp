@@ -5,15 +5,11 @@
 #include "app/backupflow.h"
 #include "model/globals.h"
 #include "ui_appproject.h"
-#include "link/commandlayer.h"
 #include "wall/workarea.h"
-#include "wall/workwinframe.h"
 #include "widgets/logcategory.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
-
-#include <utility>
 
 BackupFlow *Appproject::backupFlow()
 {
@@ -24,7 +20,7 @@ BackupFlow *Appproject::backupFlow()
     hooks.sceneLists = [this] {
         return workArea ? workArea->getWallModeList() : QList<QList<ModeInfo>>();
     };
-    hooks.refreshView = [this](bool imported) { showImportedWall(imported); };
+    hooks.refreshView = [this] { showImportedWall(); };
     hooks.storeScenes = [this](const QList<QList<ModeInfo>> &scenes) {
         if (!workArea)
             return;
@@ -65,52 +61,15 @@ void Appproject::fromImportUpToMachine()
     upload->run();
 }
 
-void Appproject::showImportedWall(bool imported)
+void Appproject::showImportedWall()
 {
-    // An import starts at the first wall of the installation it brought; its undo returns to the
-    // wall shown before.
-    if (imported) {
-        workStateBeforeImport = workState;
-        workState = 0;
-        windowsBeforeImport = workArea ? workArea->storedWindows() : StoreWinList();
-        stackBeforeImport.clear();
-        for (WorkWinFrame *win : workArea ? workArea->windowList(true) : QList<WorkWinFrame *>()) {
-            const WindowInfo info = win->getWindowInfo();
-            stackBeforeImport.append({info.winId, info.inputINdex, info.winRect,
-                                      win->isWindowGroup() ? info.splitMode : 0});
-        }
-    } else {
-        workState = workStateBeforeImport;
-    }
+    // An import starts at the first wall of the installation it brought. The canvas takes the
+    // wall first: the scene table lists the scenes of the canvas's wall.
+    workState = 0;
+    if (workArea)
+        workArea->setWallInfoInit(Globals::getWallInfo(workState));
     setSpliceModeInit();
-    if (workArea) {
-        // The processor's windows were on the canvas only: they come back with the store.
-        WallInfo shown = Globals::getWallInfo(workState);
-        if (!imported)
-            shown.winList = std::exchange(windowsBeforeImport, StoreWinList());
-        workArea->setWallInfoInit(shown);
-        // The windows come back single: those that were in output groups join them again as the
-        // processor's window list puts them (without a command), and each is stacked as before.
-        if (!imported)
-            restackAfterImport(std::exchange(stackBeforeImport, {}));
-    }
     setSpliceInputInit();
-}
-
-void Appproject::restackAfterImport(const QList<Reply::WinData> &stack)
-{
-    Commandlayer::lockSendCommand();
-    for (const Reply::WinData &entry : stack) {
-        if (entry.grouped()) {
-            workArea->setSplitWinInfo(entry);
-            continue;
-        }
-        for (WorkWinFrame *win : workArea->windowList(true)) {
-            if (win->getWindowInfo().winId == entry.winIndex)
-                win->raise();
-        }
-    }
-    Commandlayer::unlockSendCommand();
 }
 
 void Appproject::restartProgram()

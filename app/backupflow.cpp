@@ -20,12 +20,13 @@
 namespace
 {
 
-int defaultPreview(const QList<QList<ModeInfo>> &scenes)
+int defaultPreview(const BackupFile::BackupData &backup)
 {
     auto *preview = new yzkImportPrev;
     preview->setStyleSheet(Globals::getStyleSheet());
     preview->setModal(true);
-    preview->setWallModeList(scenes);
+    preview->setWallModeList(backup.scenes);
+    preview->setWalls(backup.work.walls, backup.work.wallInputs);
     const int result = preview->exec();
     preview->deleteLater();
     return result;
@@ -124,37 +125,31 @@ void BackupFlow::importBackup()
     }
     const bool takeAccounts = chooseAccounts(data.users);
 
-    // The preview may still turn the import down; then the store goes back to this.
-    const BackupFile::StoreState before = BackupFile::StoreState::capture();
+    // The preview draws the backup as it was read. The store stays the program's until the
+    // import goes on: what the processor reports meanwhile lands in it, and an import turned
+    // down has nothing to undo (the link stays up).
+    if (hooks.runPreview(data) != 1) {
+        qCDebug(lcApp) << LOG_WHERE("BackupFlow::importBackup", __LINE__) << "import turned down, store unchanged";
+        return;
+    }
     const int wallsBefore = Globals::spliceNumber;
     QList<QList<ModeInfo>> scenes;
     Globals::applyBackup(data, scenes, takeAccounts);
     Globals::currSWallIndex = 0;
     Globals::setWallSize(0);
     if (hooks.refreshView)
-        hooks.refreshView(true);
-
-    if (hooks.runPreview(scenes) == 1) {
-        if (hooks.storeScenes)
-            hooks.storeScenes(scenes);
-        // The monitor's and the matrix's scene cycles sit after the splice walls' and move with
-        // them.
-        if (!CycleLists::followWallCount(wallsBefore, Globals::spliceNumber))
-            qCWarning(lcApp) << LOG_WHERE("BackupFlow::importBackup") << "scene cycles not moved to the new wall count";
-        QTimer::singleShot(uploadDelayMs, this, [this] {
-            if (hooks.startUpload)
-                hooks.startUpload();
-            else
-                uploader->run();
-        });
-        if (hooks.showWaiting)
-            hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
-        return;
-    }
-    // Nothing of the backup is left to mix with the processor's picture: the link stays up.
-    qCDebug(lcApp) << LOG_WHERE("BackupFlow::importBackup", __LINE__)
-             << "import turned down, store restored";
-    before.restore();
-    if (hooks.refreshView)
-        hooks.refreshView(false);
+        hooks.refreshView();
+    if (hooks.storeScenes)
+        hooks.storeScenes(scenes);
+    // The monitor's and the matrix's scene cycles sit after the splice walls' and move with them.
+    if (!CycleLists::followWallCount(wallsBefore, Globals::spliceNumber))
+        qCWarning(lcApp) << LOG_WHERE("BackupFlow::importBackup") << "scene cycles not moved to the new wall count";
+    QTimer::singleShot(uploadDelayMs, this, [this] {
+        if (hooks.startUpload)
+            hooks.startUpload();
+        else
+            uploader->run();
+    });
+    if (hooks.showWaiting)
+        hooks.showWaiting(QCoreApplication::translate("Appproject", "Import to machine!!!"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backupupload.h"
+#include "model/backupfile.h"
 #include "model/modeinfo.h"
 #include "model/permission.h"
 
@@ -28,13 +29,13 @@ public:
         FileDialog openFileName;  // QFileDialog::getOpenFileName unless replaced
         // The canvas's scene lists, one per wall, for an export.
         std::function<QList<QList<ModeInfo>>()> sceneLists;
-        // After the store changed: true, an import (show its first wall); false, the import was
-        // undone (show again what was shown before it).
-        std::function<void(bool imported)> refreshView;
-        // Runs the scene preview; 1 when the import goes on. The built-in one shows yzkImportPrev.
-        std::function<int(const QList<QList<ModeInfo>> &scenes)> runPreview;
+        // After an accepted preview put the backup into the store: show its first wall.
+        std::function<void()> refreshView;
+        // Runs the preview of the backup as read, before anything of it reaches the store; 1 when
+        // the import goes on. The built-in one shows yzkImportPrev.
+        std::function<int(const BackupFile::BackupData &backup)> runPreview;
         // The preview was accepted: the imported scene lists become the canvas's and its file's.
-        // Rejected, the store goes back to what it was and the link stays as it is.
+        // Rejected, nothing changes and the link stays as it is.
         std::function<void(const QList<QList<ModeInfo>> &scenes)> storeScenes;
         // Runs the upload once the delay after an accepted preview is over; the built-in upload
         // unless replaced.

@@ -64,7 +64,7 @@ bool writeFile(const QString &path, const BackupData &d);
 // Bytes after the last item are ignored (older exports could leave them).
 ReadResult readFile(const QString &path, BackupData &d);
 
-// The store as an import finds it, so that a rejected import can put it back.
+// The store with the current account and wall, and the way back to it.
 struct StoreState
 {
     BackupData data;

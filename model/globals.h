@@ -243,6 +243,8 @@ public:
     // Whether every input of splice wall `wall` is still the built-in one (in any of the
     // program's languages): nothing was read for it from a processor.
     static bool wallInputsBuiltIn(int wall);
+    // The same for the channel list `inputs` of splice wall `wall` (a backup's, for instance).
+    static bool inputsBuiltIn(const QList<InputInfo> &inputs, int wall);
 
     // ---- Board-class and source-kind names (model/typenames.h).
     static QString getInputTypeName(int code) { return TypeNames::getInputTypeName(code); }

@@ -141,11 +141,17 @@ InputInfo Globals::defaultChannelInfo(int wall, int n)
 
 bool Globals::wallInputsBuiltIn(int wall)
 {
-    if (wall < 0 || wall >= wallInputList.size() || wallInputList.at(wall).inputs.isEmpty())
+    if (wall < 0 || wall >= wallInputList.size())
+        return false;
+    return inputsBuiltIn(wallInputList.at(wall).inputs, wall);
+}
+
+bool Globals::inputsBuiltIn(const QList<InputInfo> &inputs, int wall)
+{
+    if (inputs.isEmpty())
         return false;
     // The built-in names in any of the program's languages.
     const QStringList words = {channelWord(), QStringLiteral("Channel "), QString::fromUtf8("通道 ")};
-    const QList<InputInfo> &inputs = wallInputList.at(wall).inputs;
     for (int n = 0; n < inputs.size(); ++n) {
         bool builtIn = false;
         for (const QString &word : words)

@@ -47,6 +47,14 @@ yzkImportPrev::yzkImportPrev(QWidget *parent)
     ui->listvModeView->setMovement(QListView::Static);
     ui->listvModeView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->lblDashBox->setStyleSheet(QStringLiteral("background:#d1d2d4;"));
+    notRead = new QLabel(ui->lblDashBox);
+    notRead->setObjectName(QStringLiteral("lblNotRead"));
+    notRead->setText(tr("This wall was never read from a processor: the backup holds a default layout "
+                        "for it, not the processor's. It is not imported to the machine."));
+    notRead->setWordWrap(true);
+    notRead->setAlignment(Qt::AlignCenter);
+    notRead->setStyleSheet(QStringLiteral("background:rgba(0,0,0,0);border:none;"));
+    notRead->hide();
 }
 
 yzkImportPrev::~yzkImportPrev()
@@ -88,11 +96,41 @@ void yzkImportPrev::setWallModeList(const QList<QList<ModeInfo>> &lists)
     fillModeView();
 }
 
+void yzkImportPrev::setWalls(const QList<WallInfo> &wallList, const QList<WallInputInfo> &inputs)
+{
+    walls = wallList;
+    wallInputs = inputs;
+}
+
 const QList<ModeInfo> *yzkImportPrev::chosenList() const
 {
     if (chosenWall < 0 || chosenWall >= wallModeList.size())
         return nullptr;
     return &wallModeList.at(chosenWall);
+}
+
+const WallInfo *yzkImportPrev::chosenRecord() const
+{
+    if (chosenWall < 0 || chosenWall >= walls.size())
+        return nullptr;
+    return &walls.at(chosenWall);
+}
+
+bool yzkImportPrev::chosenWallUnread() const
+{
+    // The same question the upload asks of the imported store.
+    return chosenWall >= 0 && chosenWall < wallInputs.size()
+        && Globals::inputsBuiltIn(wallInputs.at(chosenWall).inputs, chosenWall);
+}
+
+QString yzkImportPrev::inputName(int input) const
+{
+    if (chosenWall < 0 || chosenWall >= wallInputs.size() || input < 0)
+        return QString();
+    const QList<InputInfo> &inputs = wallInputs.at(chosenWall).inputs;
+    if (inputs.isEmpty())
+        return QString();
+    return inputs.at(qMin(input, inputs.size() - 1)).name;
 }
 
 void yzkImportPrev::fillModeView()
@@ -109,23 +147,36 @@ void yzkImportPrev::fillModeView()
 void yzkImportPrev::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    showChosenWall();
+}
+
+void yzkImportPrev::showChosenWall()
+{
+    const bool unread = chosenWallUnread();
+    notRead->setGeometry(ui->lblDashBox->rect().adjusted(20, 20, -20, -20));
+    notRead->setVisible(unread);
     const QList<ModeInfo> *list = chosenList();
-    if (!list || list->isEmpty())
+    if (unread || !list || list->isEmpty()) {
+        ui->lblDashBox->setPixmap(QPixmap());
+        for (QWidget *box : qAsConst(boxes))
+            box->hide();
         return;
+    }
     paintDashBoxLine();
     drawPreviewByInfo(list->first().winList);
 }
 
 void yzkImportPrev::paintDashBoxLine()
 {
-    const WallInfo wall = Globals::getWallInfo(chosenWall);
+    const WallInfo *record = chosenRecord();
     const int W = ui->lblDashBox->width();
     const int H = ui->lblDashBox->height();
+    ui->lblDashBox->raise();
+    if (!record || chosenWallUnread() || W <= 0 || H <= 0)
+        return;
+    const WallInfo &wall = *record;
     const int C = wall.columns;
     const int R = wall.rows;
-    ui->lblDashBox->raise();
-    if (W <= 0 || H <= 0)
-        return;
     if (C <= 0 || R <= 0) {
         qCWarning(lcWall) << LOG_WHERE("yzkImportPrev::paintDashBoxLine") << "wall" << chosenWall << "has" << C
                    << "columns and" << R << "rows";
@@ -176,10 +227,13 @@ void yzkImportPrev::paintDashBoxLine()
 
 void yzkImportPrev::drawPreviewByInfo(const StoreWinList &windows)
 {
-    const WallInfo wall = Globals::getWallInfo(chosenWall);
     const QSize area = ui->lblDashBox->size();
     for (QWidget *box : qAsConst(boxes))
         box->hide();
+    const WallInfo *record = chosenRecord();
+    if (!record || chosenWallUnread())
+        return;
+    const WallInfo &wall = *record;
     if (wall.columns <= 0 || wall.rows <= 0) {
         qCWarning(lcWall) << LOG_WHERE("yzkImportPrev::drawPreviewByInfo") << "wall" << chosenWall << "has"
                    << wall.columns << "columns and" << wall.rows << "rows";
@@ -196,7 +250,7 @@ void yzkImportPrev::drawPreviewByInfo(const StoreWinList &windows)
                            + QStringLiteral("66;border:1px solid #000;}"));
         box->setGeometry(scaledRect(window.winInfo.winRect, area, wall.columns, wall.rows));
         if (auto *name = box->findChild<QLabel *>(QStringLiteral("lblPreviewName"))) {
-            name->setText(Globals::getInputInfo(chosenWall, input).name);
+            name->setText(inputName(input));
             name->setAlignment(Qt::AlignCenter);
         }
         box->show();
@@ -226,6 +280,8 @@ void yzkImportPrev::on_cbxSpliceWall_currentIndexChanged(int index)
     qCDebug(lcWall) << LOG_WHERE("yzkImportPrev::on_cbxSpliceWall_currentIndexChanged", __LINE__) << index;
     chosenWall = index;
     fillModeView();
+    // The picture follows the wall chosen: its own grid and its first scene.
+    showChosenWall();
 }
 
 void yzkImportPrev::on_listvModeView_clicked(const QModelIndex &index)

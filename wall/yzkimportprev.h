@@ -5,9 +5,12 @@
 #include <QModelIndex>
 #include <QString>
 
+#include "model/inputinfo.h"
 #include "model/modeinfo.h"
+#include "model/wallinfo.h"
 #include "widgets/framelessdrag.h"
 
+class QLabel;
 class QWidget;
 
 namespace Ui {
@@ -16,7 +19,8 @@ class yzkImportPrev;
 
 // Shows the scenes of a backup that was just read, wall by wall, as coloured boxes on a scaled
 // picture of the wall's screens, and lets the operator go on with the import ("Import to the
-// machine", accepted) or drop it (rejected). It changes nothing itself.
+// machine", accepted) or drop it (rejected). It changes nothing itself: the walls and inputs it
+// draws are the backup's, handed over with the scenes, while the store stays the program's.
 class yzkImportPrev : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -31,6 +35,12 @@ public:
 
     // One scene list per wall, in wall order; run before exec().
     void setWallModeList(const QList<QList<ModeInfo>> &lists);
+    // The backup's walls and the channel lists of its splice walls, in wall order; run before
+    // exec().
+    void setWalls(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs);
+    // Whether the chosen wall holds nothing read from a processor: its layout in the backup is
+    // a default one, which is not shown, and the import does not send it.
+    bool chosenWallUnread() const;
 
     // The box colour of input `index` ("#RRGGBB"); outside the table the neutral white.
     static QString inputColor(int index);
@@ -56,11 +66,20 @@ private slots:
 private:
     // The scene list of the chosen wall, or null when there is none.
     const QList<ModeInfo> *chosenList() const;
+    // The backup's record of the chosen wall, or null when there is none.
+    const WallInfo *chosenRecord() const;
+    // The name of input `input` of the chosen wall; past the end, the last input's.
+    QString inputName(int input) const;
     void fillModeView();
+    // The grid and the first scene of the chosen wall, or the note that it was not read.
+    void showChosenWall();
 
     Ui::yzkImportPrev *ui;
     int chosenWall = 0;
     QList<QWidget *> boxes;
+    QLabel *notRead = nullptr;
+    QList<WallInfo> walls;
+    QList<WallInputInfo> wallInputs;
 
     // Shared by every instance: the import hands the lists over before it runs the dialog.
     static QList<QList<ModeInfo>> wallModeList;

@@ -5598,5 +5598,9 @@
         <source>输入通道</source>
         <translation>Input Channel</translation>
     </message>
+    <message>
+        <source>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</source>
+        <translation>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</translation>
+    </message>
 </context>
 </TS>

@@ -5597,5 +5597,9 @@
         <source>输入通道</source>
         <translation>输入通道</translation>
     </message>
+    <message>
+        <source>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</source>
+        <translation>此拼接墙从未从处理器读取：备份中是它的默认布局，而不是处理器的布局。导入到机器时不发送此墙。</translation>
+    </message>
 </context>
 </TS>

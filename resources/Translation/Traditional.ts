@@ -5597,5 +5597,9 @@
         <source>输入通道</source>
         <translation>輸入通道</translation>
     </message>
+    <message>
+        <source>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</source>
+        <translation>此拼接牆從未從處理器讀取：備份中是它的預設佈局，而不是處理器的佈局。導入到機器時不發送此牆。</translation>
+    </message>
 </context>
 </TS>

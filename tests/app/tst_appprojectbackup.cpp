@@ -3,6 +3,7 @@
 #include "model/backupfile.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "tests/support/fakedevice.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/app/windowfixture.h"
 #include "tests/wall/walltestkit.h"
@@ -13,7 +14,11 @@
 #include "tests/support/tempprogramroot.h"
 #include "widgets/yzkwaiting.h"
 
+#include "wall/savemodedialog.h"
+
 #include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -31,9 +36,28 @@ private slots:
     void importTurnedDownRestoresAndKeepsTheLink();
     void importAcceptedUploadsBehindWaitingBox();
     void importAcceptedStoresScenes();
+    void cancelledPreviewKeepsTheWallShownAndItsScenes();
+    void repliesDuringPreviewAreKept();
+    void previewDrawsTheBackupsWalls();
     void restartRunsCloseRoutineThenEndsWith771();
 
 private:
+    // The window of `linked` connected to its processor (VideoWall 1 at 2 x 2, VideoWall 2 at
+    // 1 x 3 unless `config` says otherwise), synced, with the boxes left to the test.
+    Appproject &linkToProcessor(LinkedWindow &linked, const FakeDeviceConfig &config = FakeDeviceConfig::sample());
+    // Until the scene table lists the processor's scenes of the wall shown.
+    void waitForScenes(LinkedWindow &linked);
+    // The wall button of `wall` clicked; the sync it starts has ended.
+    void switchWall(LinkedWindow &linked, int wall);
+    // The import button clicked and every box answered with OK; `inPreview` runs once the
+    // preview shows and must end it through one of its buttons. The texts of the boxes, once one
+    // holding `awaitedBox` was shown (when given).
+    QStringList importWith(Appproject &w, const std::function<void(yzkImportPrev *)> &inPreview,
+                           const QString &awaitedBox = QString());
+    // The names in the scene table of the window.
+    static QStringList sceneRows(Appproject &w);
+    // The backup of the linked window written through its export button; the notice it gave.
+    QString exportThroughButton(LinkedWindow &linked);
     // A window logged in as the super user; the drive that logged in is gone afterwards, so the
     // message boxes are answered by the test.
     Appproject &window();
@@ -203,7 +227,7 @@ void TestAppprojectBackup::importAcceptedUploadsBehindWaitingBox()
     chosen = foreignBackup(walls + 1);
     // Scene cycles by position: the splice walls', then the monitor wall's and the matrix's.
     QVERIFY(CycleLists::save(WallTestKit::numberedCycles(walls + 2)));
-    w.backupFlow()->hooks.runPreview = [](const QList<QList<ModeInfo>> &) { return 1; };
+    w.backupFlow()->hooks.runPreview = [](const BackupFile::BackupData &) { return 1; };
     QSignalSpy finished(&w, &Appproject::sgn_finishSyncDevInfo);
     QString waitText;
     QTimer poll;
@@ -239,7 +263,7 @@ void TestAppprojectBackup::importAcceptedStoresScenes()
     const QList<QList<ModeInfo>> scenes{{lobby}, {}, {}, {}};
     chosen = foreignBackup(2, scenes);
     QVERIFY(!chosen.isEmpty());
-    w.backupFlow()->hooks.runPreview = [](const QList<QList<ModeInfo>> &) { return 1; };
+    w.backupFlow()->hooks.runPreview = [](const BackupFile::BackupData &) { return 1; };
     w.backupFlow()->hooks.showWaiting = [](const QString &) {};
     MsgBoxAnswerer boxes(true);
     button("btnFileImport")->click();
@@ -254,6 +278,260 @@ void TestAppprojectBackup::importAcceptedStoresScenes()
     QList<QList<ModeInfo>> fromFile;
     QVERIFY(SceneLists::readAllWalls(in, fromFile));
     QCOMPARE(fromFile.at(0).at(0).number, 3);
+}
+
+Appproject &TestAppprojectBackup::linkToProcessor(LinkedWindow &linked, const FakeDeviceConfig &config)
+{
+    root.reset(); // the linked window's folder stands in
+    Appproject::linkLocalPort = 0;
+    [&] { QVERIFY(linked.startProcessor()); }();
+    Appproject::linkTimings.syncTickMs = 50;
+    linked.device.reset(new FakeDevice(config));
+    linked.device->serveUdp(linked.processor.get());
+    [&] { QVERIFY(linked.buildLinkedWindow(QStringLiteral("login=super:Kelpa472"))); }();
+    Appproject &w = *linked.w;
+    w.backupFlow()->hooks.openFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    };
+    w.backupFlow()->hooks.saveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    };
+    w.backupFlow()->upload()->setPause([](int) {});
+    w.show();
+    w.findChild<QAbstractButton *>("btnNetwork")->click();
+    [&] { QVERIFY(linked.waitForSyncEnd()); }();
+    linked.driven->drive.reset();
+    waitForScenes(linked);
+    return w;
+}
+
+void TestAppprojectBackup::waitForScenes(LinkedWindow &linked)
+{
+    QStringList names;
+    for (const FakeDeviceConfig::Scene &scene : linked.device->config().walls.at(linked.w->getWorkState()).scenes)
+        names << scene.name;
+    QTRY_COMPARE(sceneRows(*linked.w), names);
+}
+
+void TestAppprojectBackup::switchWall(LinkedWindow &linked, int wall)
+{
+    linked.finished = 0;
+    linked.w->findChild<QWidget *>("widgetScreenWall")
+        ->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(wall))
+        ->click();
+    QVERIFY(linked.waitForSyncEnd());
+    QCOMPARE(linked.w->getWorkState(), wall);
+    waitForScenes(linked);
+}
+
+QStringList TestAppprojectBackup::importWith(Appproject &w, const std::function<void(yzkImportPrev *)> &inPreview,
+                                             const QString &awaitedBox)
+{
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<yzkImportPrev *>(top);
+            if (!preview || !preview->isVisible())
+                continue;
+            poll.stop();
+            inPreview(preview);
+            return;
+        }
+    });
+    poll.start(5);
+    MsgBoxAnswerer boxes(true);
+    w.findChild<QAbstractButton *>("btnFileImport")->click();
+    poll.stop();
+    if (!awaitedBox.isEmpty() && !QTest::qWaitFor([&] { return !boxes.texts.filter(awaitedBox).isEmpty(); }))
+        qWarning() << "no box with" << awaitedBox;
+    return boxes.texts;
+}
+
+QStringList TestAppprojectBackup::sceneRows(Appproject &w)
+{
+    QStringList names;
+    auto *table = w.findChild<QTableWidget *>("SpliceMode");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (auto *name = qobject_cast<QPushButton *>(table->cellWidget(row, 1)))
+            names << name->text();
+    }
+    return names;
+}
+
+QString TestAppprojectBackup::exportThroughButton(LinkedWindow &linked)
+{
+    chosen = linked.root->filePath("AppInfo/site.datbak");
+    MsgBoxAnswerer boxes(true);
+    linked.w->findChild<QAbstractButton *>("btnExportFile")->click();
+    return boxes.texts.value(0);
+}
+
+// On VideoWall 2 of a processor the operator imports a backup, whose preview opens on Video
+// Wall 1, and cancels it: the scene page lists VideoWall 2's scenes, and Load recalls the one of
+// VideoWall 2 it names.
+void TestAppprojectBackup::cancelledPreviewKeepsTheWallShownAndItsScenes()
+{
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked);
+    QCOMPARE(sceneRows(w), (QStringList{"Morning", "Night"}));
+    switchWall(linked, 1);
+    QCOMPARE(exportThroughButton(linked), QStringLiteral("The file is exported successfully!!!"));
+
+    QString openedOn;
+    importWith(w, [&](yzkImportPrev *preview) {
+        openedOn = preview->findChild<QComboBox *>("cbxSpliceWall")->currentText();
+        preview->findChild<QPushButton *>("pushButton_2")->click();
+    });
+    QCOMPARE(openedOn, QStringLiteral("Video Wall 1"));
+
+    w.findChild<QAbstractButton *>("btnSpliceMode")->click();
+    QCOMPARE(w.getWorkState(), 1);
+    QCOMPARE(w.findChild<WorkArea *>()->getWallInfo().workIndex, 1);
+    QCOMPARE(sceneRows(w), QStringList{"All"});
+    linked.device->clearCommands();
+    auto *table = w.findChild<QTableWidget *>("SpliceMode");
+    qobject_cast<QPushButton *>(table->cellWidget(table->rowCount() - 1, 2))->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<load,mode,1,0>")));
+    QCOMPARE(linked.device->commands().filter(QStringLiteral("<load,mode,")), QStringList{"<load,mode,1,0>"});
+    w.close();
+    linked.tearDown();
+}
+
+// What the processor reports while the preview is open (a window, an input's name) is on the
+// canvas and in the store after the preview was cancelled.
+void TestAppprojectBackup::repliesDuringPreviewAreKept()
+{
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked);
+    switchWall(linked, 1);
+    WorkArea *canvas = w.findChild<WorkArea *>();
+    QTRY_COMPARE(canvas->windowList(true).size(), 1);
+    chosen = foreignBackup(3, {}, linked.root->filePath("AppInfo/other.datbak"));
+    QVERIFY(!chosen.isEmpty());
+
+    const QString renamed = QStringLiteral("Lobby camera");
+    bool seen = false;
+    importWith(w, [&](yzkImportPrev *preview) {
+        linked.processor->reply("<windata,7,1,0,0,2000,100,2999,899,0,0,0,0,0,0>");
+        linked.processor->reply("<webinputmain,1,1,0,0,0," + FakeDevice::hexName(renamed).toLatin1() + ",1,3,7>");
+        linked.processor->reply("<temperature,0,550>");
+        seen = QTest::qWaitFor([&] { return w.findChild<QLabel *>("labDevTemp")->text().startsWith("Temp: 42.40"); });
+        preview->findChild<QPushButton *>("pushButton_2")->click();
+    });
+    QVERIFY(seen);
+
+    QStringList ids;
+    for (WorkWinFrame *win : canvas->windowList(true))
+        ids << QString::number(win->getWindowInfo().winId);
+    ids.sort();
+    QCOMPARE(ids, (QStringList{"3", "7"}));
+    QCOMPARE(Globals::getInputInfo(1, 0).name, renamed);
+    QCOMPARE(Globals::spliceNumber, 2);
+    w.close();
+    linked.tearDown();
+}
+
+// A backup exported on VideoWall 2 of a processor with VideoWall 1 at 2 x 2 and VideoWall 2 at
+// 1 x 3, with a scene of three windows saved on VideoWall 1 and one of two on VideoWall 2: the
+// preview says that VideoWall 1 (which the sync of VideoWall 2 did not read) holds no layout of
+// the processor's, draws VideoWall 2 as one row of three screens with its scene's two windows,
+// and the import does not send VideoWall 1 to the processor.
+void TestAppprojectBackup::previewDrawsTheBackupsWalls()
+{
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    config.walls[0].windows.append({4, 1, QRect(0, 1080, 1920, 1080), 0});
+    config.walls[1].windows.append({5, 0, QRect(1920, 0, 3840, 1080), 0});
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked, config);
+    WorkArea *canvas = w.findChild<WorkArea *>();
+    const auto saveScene = [&] {
+        QTimer confirm;
+        connect(&confirm, &QTimer::timeout, [] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *d = qobject_cast<SaveModeDialog *>(top);
+                if (d && d->isVisible())
+                    d->findChild<QPushButton *>("btnConfrim")->click();
+            }
+        });
+        confirm.start(5);
+        w.findChild<QToolButton *>("btnSaveMode")->click();
+    };
+    QTRY_COMPARE(canvas->windowList(true).size(), 3);
+    saveScene();
+    switchWall(linked, 1);
+    QTRY_COMPARE(canvas->windowList(true).size(), 2);
+    saveScene();
+    const QStringList secondWallScenes = sceneRows(w);
+    QCOMPARE(secondWallScenes.size(), 2);
+    QCOMPARE(exportThroughButton(linked), QStringLiteral("The file is exported successfully!!!"));
+    linked.device->clearCommands();
+
+    const QString notRead = QStringLiteral("This wall was never read from a processor");
+    QStringList seen;
+    const QStringList boxes = importWith(w, [&](yzkImportPrev *preview) {
+        auto *walls = preview->findChild<QComboBox *>("cbxSpliceWall");
+        auto *scenes = preview->findChild<QListWidget *>("listvModeView");
+        auto *dash = preview->findChild<QLabel *>("lblDashBox");
+        auto *note = dash->findChild<QLabel *>("lblNotRead");
+        const auto shown = [&] {
+            QList<QRect> rects;
+            for (QWidget *box : dash->findChildren<QWidget *>("previewwin", Qt::FindDirectChildrenOnly)) {
+                if (!box->isHidden())
+                    rects << box->geometry();
+            }
+            return rects;
+        };
+        // Video Wall 1: said to be unread, no grid, no windows.
+        seen << walls->currentText();
+        if (!note || !note->isVisible() || !note->text().startsWith(notRead) || !shown().isEmpty()
+            || !dash->pixmap(Qt::ReturnByValue).isNull())
+            seen << "wall 1 shown as read";
+        // Video Wall 2: three screens in a row, and the saved scene's two windows.
+        walls->setCurrentIndex(1);
+        seen << walls->currentText();
+        if (note && note->isVisible())
+            seen << "wall 2 said to be unread";
+        // Solid lines (the frame and the screen borders), counted across and down.
+        const QImage picture = dash->pixmap(Qt::ReturnByValue).toImage();
+        const auto dark = [&](int x, int y) {
+            const QRgb p = picture.pixel(x, y);
+            return qAlpha(p) > 128 && qGray(p) < 64;
+        };
+        int across = 0;
+        int down = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            int n = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                n += dark(x, y);
+            across += n == picture.height();
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            int n = 0;
+            for (int x = 0; x < picture.width(); ++x)
+                n += dark(x, y);
+            down += n == picture.width();
+        }
+        seen << QStringLiteral("solid lines across %1, down %2").arg(across).arg(down);
+        QListWidgetItem *saved = scenes->item(1);
+        QTest::mouseClick(scenes->viewport(), Qt::LeftButton, {}, scenes->visualItemRect(saved).center());
+        const int W = dash->width();
+        const int H = dash->height();
+        const QList<QRect> expected = {QRect(QPoint(100 * W / 5760, 100 * H / 1080), QPoint(899 * W / 5760, 699 * H / 1080)),
+                                       QRect(QPoint(1920 * W / 5760, 0), QPoint(5759 * W / 5760, 1079 * H / 1080))};
+        seen << saved->text() + (shown() == expected ? " drawn" : " not drawn");
+        preview->findChild<QPushButton *>("btnAImportToM")->click();
+    }, QStringLiteral("Not imported to the machine"));
+
+    // Across: the frame's two edges and the borders of three screens; down: the frame's edges.
+    QCOMPARE(seen, (QStringList{"Video Wall 1", "Video Wall 2", "solid lines across 4, down 2",
+                                secondWallScenes.at(1) + " drawn"}));
+    QVERIFY2(!boxes.filter(QStringLiteral("hold no data read from a processor: VideoWall 1")).isEmpty(),
+             qPrintable(boxes.join(" | ")));
+    const QStringList sent = linked.device->commands();
+    QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(' ')));
+    w.close();
+    linked.tearDown();
 }
 
 void TestAppprojectBackup::restartRunsCloseRoutineThenEndsWith771()

@@ -103,12 +103,10 @@ void TestBackupFlow::init()
         m.name = "Morning";
         return QList<QList<ModeInfo>>{{m}, {}};
     };
-    flow->hooks.refreshView = [this](bool imported) {
-        events << QString("%1 %2 walls").arg(imported ? "imported" : "restored").arg(Globals::spliceNumber);
-    };
-    flow->hooks.runPreview = [this](const QList<QList<ModeInfo>> &scenes) {
-        previewed = scenes;
-        events << "preview";
+    flow->hooks.refreshView = [this] { events << QString("imported %1 walls").arg(Globals::spliceNumber); };
+    flow->hooks.runPreview = [this](const BackupFile::BackupData &backup) {
+        previewed = backup.scenes;
+        events << QString("preview %1 walls, store %2").arg(backup.spliceNumber).arg(Globals::spliceNumber);
         return previewAnswer;
     };
     flow->hooks.showWaiting = [this](const QString &text) { events << "waiting:" + text; };
@@ -249,7 +247,7 @@ void TestBackupFlow::importBadFileChangesNothingAndSaysSo()
     flow->importBackup();
     QCOMPARE(boxes->texts, (QStringList{"Are you sure to import the file???",
                                         "The file is not a readable backup: nothing was imported!"}));
-    QVERIFY(!events.contains("preview"));
+    QVERIFY(events.filter("preview").isEmpty());
     QVERIFY(StoreSnapshot::differences(before, StoreSnapshot::take()).isEmpty());
     QCOMPARE(Globals::spliceNumber, 2);
 }
@@ -328,7 +326,8 @@ void TestBackupFlow::rejectedPreviewRestoresStore()
     flow->importBackup();
     QCOMPARE(previewed.size(), 3);
     QCOMPARE(previewed.at(0).at(0).name, QString("Imported"));
-    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "restored 2 walls"}));
+    // The preview shows the backup while the store stays as it was.
+    QCOMPARE(events.mid(1), (QStringList{"preview 3 walls, store 2"}));
     const QStringList changed = StoreSnapshot::differences(before, StoreSnapshot::take());
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     QCOMPARE(Globals::spliceNumber, 2);
@@ -342,7 +341,8 @@ void TestBackupFlow::acceptedPreviewUploadsLater()
     QElapsedTimer clock;
     clock.start();
     flow->importBackup();
-    QCOMPARE(events.mid(1), (QStringList{"imported 3 walls", "preview", "waiting:Import to machine!!!"}));
+    QCOMPARE(events.mid(1), (QStringList{"preview 3 walls, store 2", "imported 3 walls",
+                                         "waiting:Import to machine!!!"}));
     QCOMPARE(uploaded.count(), 0); // not before the delay
     QVERIFY(uploaded.wait(5000));
     QVERIFY(clock.elapsed() >= BackupFlow::kUploadDelayMs);

@@ -71,6 +71,8 @@ private slots:
     void windowColourAndName();
     void atMost144Boxes();
     void choosingWallAndScene();
+    void choosingWallDrawsItsGridAndFirstScene();
+    void unreadWallIsSaidSo();
     void colourTable_data();
     void colourTable();
     void nothingToShow();
@@ -89,12 +91,19 @@ void TestImportPrev::init()
     StoreSnapshot::clearStore();
     Globals::spliceNumber = 4;
     Globals::setGlobalsInfoInit(true, false);
+    // Walls read from a processor: their inputs are not the built-in ones.
+    for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
+        InputInfo in = Globals::getInputInfo(wall, 0);
+        in.name = "Camera 1";
+        Globals::setInputInfoItem(wall, 0, in);
+    }
 }
 
 yzkImportPrev *TestImportPrev::makeDialog(const QList<QList<ModeInfo>> &lists)
 {
     dialog.reset(new yzkImportPrev);
     dialog->setWallModeList(lists);
+    dialog->setWalls(Globals::workinfo, Globals::wallInputList);
     dialog->findChild<QLabel *>("lblDashBox")->setFixedSize(600, 300);
     return dialog.data();
 }
@@ -200,6 +209,70 @@ void TestImportPrev::choosingWallAndScene()
     QCOMPARE(shown.size(), 1);
     // 3840 of 4 x 1920 wall pixels is half of 600; 1080 of 2 x 1080 is half of 300.
     QCOMPARE(shown.first()->geometry(), QRect(0, 0, 300, 150));
+}
+
+void TestImportPrev::choosingWallDrawsItsGridAndFirstScene()
+{
+    // Wall 0 is two screens side by side, wall 1 three in a row.
+    WallInfo w1 = Globals::getWallInfo(1);
+    w1.columns = 3;
+    w1.rows = 1;
+    Globals::setWallInfo(w1, 1);
+    Globals::setSyncPanelScreenInit(1);
+    QCOMPARE(Globals::getWallInfo(1).screenList.at(2).gridRect, QRect(QPoint(3840, 0), QPoint(5759, 1079)));
+    yzkImportPrev *d = makeDialog({{scene("a", {window(QRect(0, 0, 1920, 1080), 0)})},
+                                   {scene("b", {window(QRect(QPoint(1920, 0), QPoint(3839, 1079)), 1)}), scene("c", {})}});
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto *dash = d->findChild<QLabel *>("lblDashBox");
+    QCOMPARE(lines(dash->pixmap(Qt::ReturnByValue).toImage(), true, true), (QList<int>{0, 299, 599}));
+
+    d->findChild<QComboBox *>("cbxSpliceWall")->setCurrentIndex(1);
+    const QImage picture = dash->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(lines(picture, true, true), (QList<int>{0, 199, 399, 599}));
+    QCOMPARE(lines(picture, false, true), (QList<int>{0, 299}));
+    const QList<QWidget *> shown = shownBoxes(dash);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->geometry(), QRect(200, 0, 200, 300));
+
+    // A wall without scenes shows nothing.
+    d->findChild<QComboBox *>("cbxSpliceWall")->setCurrentIndex(2);
+    QVERIFY(dash->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(shownBoxes(dash).isEmpty());
+}
+
+void TestImportPrev::unreadWallIsSaidSo()
+{
+    // Wall 1 holds the built-in inputs: nothing of it was read from a processor.
+    for (int n = 0; n < Globals::getInputInfoLenght(1); ++n)
+        Globals::setInputInfoItem(1, n, Globals::defaultChannelInfo(1, n));
+    yzkImportPrev *d = makeDialog({{scene("a", {window(QRect(0, 0, 1920, 1080), 0)})},
+                                   {scene("b", {window(QRect(0, 0, 1920, 1080), 0)})}});
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto *dash = d->findChild<QLabel *>("lblDashBox");
+    auto *note = dash->findChild<QLabel *>("lblNotRead");
+    QVERIFY(!d->chosenWallUnread());
+    QVERIFY(note->isHidden());
+    QCOMPARE(shownBoxes(dash).size(), 1);
+
+    auto *walls = d->findChild<QComboBox *>("cbxSpliceWall");
+    walls->setCurrentIndex(1);
+    QVERIFY(d->chosenWallUnread());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QString("This wall was never read from a processor: the backup holds a default layout "
+                                   "for it, not the processor's. It is not imported to the machine."));
+    QVERIFY(dash->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(shownBoxes(dash).isEmpty());
+    auto *scenes = d->findChild<QListWidget *>("listvModeView");
+    QCOMPARE(scenes->count(), 1);
+    QMetaObject::invokeMethod(d, "on_listvModeView_clicked", Q_ARG(QModelIndex, scenes->model()->index(0, 0)));
+    QVERIFY(shownBoxes(dash).isEmpty());
+
+    walls->setCurrentIndex(0);
+    QVERIFY(note->isHidden());
+    QVERIFY(!dash->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(shownBoxes(dash).size(), 1);
 }
 
 void TestImportPrev::colourTable_data()

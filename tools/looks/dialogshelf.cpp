@@ -343,9 +343,30 @@ QList<Entry> makeEntries()
                                    }, {}});
     e << named("yzkImportPrev", {QString(), "backup import", [] {
                                      auto *d = new yzkImportPrev;
-                                     d->setWallModeList(sampleScenes());
+                                     // The first scene shows three windows with the inputs' names.
+                                     QList<QList<ModeInfo>> scenes = sampleScenes();
+                                     const QRect rects[] = {QRect(40, 40, 1800, 1000), QRect(1960, 40, 1800, 460),
+                                                            QRect(1960, 580, 1800, 460)};
+                                     for (int i = 0; i < 3; ++i) {
+                                         StoreWinInfo win;
+                                         win.winInfo.winRect = rects[i];
+                                         win.winInfo.inputINdex = i;
+                                         scenes[0][0].winList << win;
+                                     }
+                                     d->setWallModeList(scenes);
+                                     d->setWalls(Globals::workinfo, Globals::wallInputList);
                                      return static_cast<QWidget *>(d);
                                  }, {}});
+    e << named("yzkImportPrev-unread", {QString(), "backup import of a wall never read from a processor", [] {
+                                            auto *d = new yzkImportPrev;
+                                            d->setWallModeList(sampleScenes());
+                                            QList<WallInputInfo> inputs = Globals::wallInputList;
+                                            QList<InputInfo> &first = inputs[0].inputs;
+                                            for (int n = 0; n < first.size(); ++n)
+                                                first[n] = Globals::defaultChannelInfo(0, n);
+                                            d->setWalls(Globals::workinfo, inputs);
+                                            return static_cast<QWidget *>(d);
+                                        }, {}});
     // Canvas and input menus.
     e << named("CFGWinLocation", plain<CFGWinLocation>("window menu: position"));
     e << named("CFGMonitorContext", {QString(), "monitor tile menu", [] {
