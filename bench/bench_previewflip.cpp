@@ -3,10 +3,10 @@
 // 144 outputs, 32 scenes, 144 windows), then the wall's report with the preview flag set and the
 // closing panel reply, and the same with the flag cleared, four times a second for
 // BENCH_FLIP_SECONDS (default 10), the first flip included. Measured: how late a click is
-// answered (a press and release posted to a button from the sending thread every 50 ms), the
-// resident memory over the synced client, and the GUI thread's CPU time from each flip's arrival
-// to the end of what it started (work left for idle moments included). Goals: no click over
-// 0.3 s, at most 50 MB over the synced client.
+// answered (a press and release posted to a button from the sending thread every 50 ms, each
+// timed from its own post), the resident memory over the synced client, and the GUI thread's CPU
+// time from each flip's arrival to the end of what it started (work left for idle moments
+// included). Goals: no click over 0.3 s, at most 50 MB over the synced client.
 //
 // BENCH_FLIP_DIRECT=N hands the same replies to the dispatcher instead, as the drain does, and
 // runs each flip to its end in measureFlip* functions: the first flip on, the first off, then N

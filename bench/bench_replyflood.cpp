@@ -2,7 +2,7 @@
 // window, synced with the fake processor over loopback UDP, while a thread sends a mix of
 // reply frames at 3000 per second for BENCH_FLOOD_SECONDS (default 10; the goal's run is 120).
 // Measured: how late a click is answered during the flood (a press and release posted to a
-// button from another thread, every 100 ms), how far the resident memory grows, and how long
+// button from another thread, every 100 ms, each timed from its own post), how far the resident memory grows, and how long
 // after the flood the process's CPU use falls to idle. Goals: clicks within 0.3 s, growth
 // under 50 MB, idle within 2 s. With BENCH_FLOOD_HOSTILE=1 the mix also names a new serial port
 // the computer lacks every 100 frames, says the device has no walls, flips the preview flag four

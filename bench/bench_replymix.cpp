@@ -5,7 +5,7 @@
 // The flood (default): the main window synced with the fake processor over loopback UDP, a
 // thread sends the mix at 3000 frames a second for BENCH_MIX_SECONDS (default 20; the goal's
 // run is 120) and posts a click to a button of the benchmark's own every 100 ms. Measured: how
-// late the clicks are answered, the growth of resident memory over the synced client, how soon
+// late the clicks are answered, each from its own post, the growth of resident memory over the synced client, how soon
 // after the last frame the process is idle, the notices shown (kept open: nobody presses OK),
 // and what was lost on the way in (from the link's own log lines: the mailbox's byte bound
 // apart from the socket, the ring and frames too long). Goals: at least 95 % of clicks within

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the flood benchmarks share: replies sent from the processor's address on loopback,
-// clicks posted from another thread and how late the window answers them, notices kept open,
+// clicks posted from another thread and how late the window answers them (each from its own
+// post), notices kept open,
 // resident memory, and how soon the process falls idle.
 
 #include <QCoreApplication>
@@ -91,16 +92,18 @@ public:
 };
 
 // A button of its own whose clicks are posted from another thread (as the window system
-// delivers them) and timed from the post to the click.
+// delivers them), each timed from its own post to its click, which the button has painted
+// (repaint) just before: the release carries its post time, so clicks that wait behind a busy
+// GUI thread count all the time they waited.
 class ClickProbe
 {
 public:
     ClickProbe() : m_button(QStringLiteral("probe"))
     {
         m_button.resize(80, 30);
-        QObject::connect(&m_button, &QPushButton::clicked, [this] {
-            m_latenciesMs.push_back(double(nowNs() - m_postedNs.load()) / 1e6);
-        });
+        m_button.installEventFilter(&m_watch);
+        QObject::connect(&m_button, &QPushButton::clicked,
+                         [this] { m_latenciesMs.push_back(double(nowNs() - m_watch.releasePosted) / 1e6); });
     }
     bool show()
     {
@@ -110,15 +113,15 @@ public:
     // From any thread.
     void post()
     {
-        m_postedNs = nowNs();
         ++m_posted;
         const QPointF at(10, 10);
         QCoreApplication::postEvent(&m_button, new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton,
                                                                Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(&m_button, new QMouseEvent(QEvent::MouseButtonRelease, at, at, at,
-                                                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&m_button, new PostedRelease(at, nowNs()));
     }
     int posted() const { return m_posted; }
+    // Clicks answered so far (GUI thread).
+    int answered() const { return int(m_latenciesMs.size()); }
     std::vector<double> sortedMs() const
     {
         std::vector<double> v = m_latenciesMs;
@@ -131,8 +134,34 @@ private:
     {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
     }
+
+    // A release that knows when it was posted.
+    struct PostedRelease : QMouseEvent
+    {
+        PostedRelease(const QPointF &at, qint64 ns)
+            : QMouseEvent(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier),
+              postedNs(ns)
+        {
+        }
+        qint64 postedNs;
+    };
+
+    // Notes the post time of the release in hand.
+    struct Watch : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonRelease) {
+                if (auto *r = dynamic_cast<PostedRelease *>(event))
+                    releasePosted = r->postedNs;
+            }
+            return false;
+        }
+        qint64 releasePosted = 0;
+    };
+
+    Watch m_watch;
     QPushButton m_button;
-    std::atomic<qint64> m_postedNs{0};
     std::atomic<int> m_posted{0};
     std::vector<double> m_latenciesMs;
 };

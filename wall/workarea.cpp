@@ -123,11 +123,6 @@ void WorkArea::slotSetWorkWinRecreate()
     const bool live = workinfo.screenParam == 1;
     if (live == poolLive)
         return;
-    if (!keptWindows) {
-        keptWindows = new QWidget(this);
-        keptWindows->setObjectName(QStringLiteral("keptWindows"));
-        keptWindows->hide();
-    }
     // The windows shown are open on the processor: they stay on the canvas, and those whose
     // widgets go aside move into widgets of the new kind. Out go the live widgets, or as many
     // plain ones as there are live places: first those of windows that become live, then free ones.
@@ -148,15 +143,16 @@ void WorkArea::slotSetWorkWinRecreate()
     takeOut([](WorkWinFrame *win) { return win->isHidden(); });
     takeOut([](WorkWinFrame *) { return true; });
 
-    QList<WorkWinFrame *> in;
-    for (QObject *child : keptWindows->children()) {
+    // The widgets set aside stay children, hidden: a new parent would restyle each one.
+    int in = 0;
+    for (QObject *child : children()) {
         auto *win = qobject_cast<WorkWinFrame *>(child);
-        if (win && isLive(win) == live)
-            in.append(win);
+        if (win && keptWindows.contains(win) && isLive(win) == live) {
+            keptWindows.remove(win);
+            ++in;
+        }
     }
-    for (WorkWinFrame *win : qAsConst(in))
-        win->setParent(this);
-    for (int i = int(in.size()); i < kLiveWindowCount; ++i)
+    for (int i = in; i < kLiveWindowCount; ++i)
         makeWindow(live);
     poolLive = live;
 
@@ -168,8 +164,10 @@ void WorkArea::slotSetWorkWinRecreate()
         if (win && !win->isHidden())
             stacked.append(win);
     }
-    for (WorkWinFrame *win : qAsConst(out))
-        win->setParent(keptWindows);
+    for (WorkWinFrame *win : qAsConst(out)) {
+        keptWindows.insert(win);
+        win->hide();
+    }
     Commandlayer::lockSendCommand();
     for (WorkWinFrame *win : qAsConst(stacked)) {
         if (!out.contains(win)) {
@@ -196,7 +194,7 @@ QList<WorkWinFrame *> WorkArea::windowList(bool visibleOnly) const
     QList<WorkWinFrame *> plain;
     for (QObject *child : children()) {
         auto *win = qobject_cast<WorkWinFrame *>(child);
-        if (!win || (visibleOnly && !win->isVisibleTo(this)))
+        if (!win || (visibleOnly && !win->isVisibleTo(this)) || keptWindows.contains(win))
             continue;
         (qobject_cast<WorkWin *>(win) ? out : plain).append(win);
     }

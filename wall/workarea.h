@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -257,9 +258,10 @@ private:
     void createWindowPool();
     WorkWinFrame *makeWindow(bool live);
     // Whether the pool holds the live-preview windows; the windows of the other kind that a
-    // preview-flag change took out wait in `keptWindows` (hidden) for the next change.
+    // preview-flag change took out wait in `keptWindows` (hidden children, not in the pool) for
+    // the next change.
     bool poolLive = false;
-    QWidget *keptWindows = nullptr;
+    QSet<WorkWinFrame *> keptWindows;
     void createGroupPool();
     void polishPoolWhenIdle();
     bool poolPolishPosted = false;

@@ -1,6 +1,7 @@
 // A processor stand-in on 127.0.0.1: answers the client's link requests and its data sync with
 // a small configuration of two walls, or another one named, at full speed. Optionally also serves a serial line (a pty end), and
 // writes the client's link settings file so that the client talks to it.
+#include "bench/hostilemix.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/programroot.h"
@@ -10,10 +11,21 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
+
+// CLOCK_MONOTONIC in nanoseconds, as other processes read it.
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void say(const QString &line)
 {
@@ -108,8 +120,18 @@ int main(int argc, char *argv[])
                                           QStringLiteral("Lay the current wall out as COLUMNSxROWS screens, one output "
                                                          "each, without windows (to look at the bare canvas)."),
                                           QStringLiteral("CxR"));
+    const QCommandLineOption mixAfterOption(QStringLiteral("mix-after"),
+                                            QStringLiteral("Send the hostile mix of replies (bench/hostilemix.h) "
+                                                           "this many seconds after the client's window query."),
+                                            QStringLiteral("seconds"));
+    const QCommandLineOption mixSecondsOption(QStringLiteral("mix-seconds"),
+                                              QStringLiteral("How long the mix lasts (20)."), QStringLiteral("seconds"),
+                                              QStringLiteral("20"));
+    const QCommandLineOption mixRateOption(QStringLiteral("mix-rate"),
+                                           QStringLiteral("Frames of the mix a second (3000)."), QStringLiteral("frames"),
+                                           QStringLiteral("3000"));
     parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption, configOption,
-                       layoutOption});
+                       layoutOption, mixAfterOption, mixSecondsOption, mixRateOption});
     parser.process(app);
 
     bool ok = false;
@@ -177,6 +199,39 @@ int main(int argc, char *argv[])
     }
     for (FakeDevice *d : {&device, &serialDevice}) {
         QObject::connect(d, &FakeDevice::commandArrived, [](const QString &command) { say(QStringLiteral("<- ") + command); });
+    }
+
+    // The mix goes to the client that asked last, from the processor's own socket; its start and
+    // end on the monotonic clock, for the scripts that time clicks.
+    const HostileMix mix(config);
+    QElapsedTimer mixClock;
+    QTimer mixTimer;
+    qint64 mixSent = 0;
+    const double mixSeconds = parser.value(mixSecondsOption).toDouble();
+    const double mixRate = parser.value(mixRateOption).toDouble();
+    QObject::connect(&mixTimer, &QTimer::timeout, [&] {
+        const double t = double(mixClock.nsecsElapsed()) / 1e9;
+        for (const qint64 due = qint64(std::min(t, mixSeconds) * mixRate); mixSent < due; ++mixSent) {
+            for (const QByteArray &f : mix.at(mixSent))
+                processor.reply(f);
+        }
+        if (t >= mixSeconds) {
+            mixTimer.stop();
+            say(QStringLiteral("mix end %1, %2 frames").arg(monotonicNs()).arg(mixSent));
+        }
+    });
+    if (parser.isSet(mixAfterOption)) {
+        const int afterMs = int(parser.value(mixAfterOption).toDouble() * 1000);
+        QObject::connect(&device, &FakeDevice::commandArrived, [&, afterMs](const QString &command) {
+            if (mixClock.isValid() || !command.startsWith(QLatin1String("<webget,windata,")))
+                return;
+            mixClock.start();
+            QTimer::singleShot(afterMs, [&] {
+                say(QStringLiteral("mix start %1").arg(monotonicNs()));
+                mixClock.start();
+                mixTimer.start(2);
+            });
+        });
     }
 
     if (parser.isSet(rootOption)

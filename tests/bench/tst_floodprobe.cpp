@@ -1,0 +1,58 @@
+// The click probe of the flood benchmarks against a GUI thread stalled on purpose: every click
+// counts from its own post, so the stall shows whole however often clicks are posted meanwhile.
+#include "bench/floodprobe.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+class TestFloodProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stallShowsWhole_data();
+    void stallShowsWhole();
+};
+
+void TestFloodProbe::stallShowsWhole_data()
+{
+    QTest::addColumn<int>("stallMs");
+    QTest::addColumn<int>("clickEveryMs");
+    QTest::newRow("300 ms stall, a click every 20 ms") << 300 << 20;
+    QTest::newRow("500 ms stall, a click every 100 ms") << 500 << 100;
+}
+
+void TestFloodProbe::stallShowsWhole()
+{
+    QFETCH(int, stallMs);
+    QFETCH(int, clickEveryMs);
+    FloodProbe::ClickProbe probe;
+    QVERIFY(probe.show());
+
+    // Clicks posted from another thread all along; one more right before the GUI thread stops.
+    std::atomic<bool> posting{true};
+    std::thread clicker([&] {
+        while (posting) {
+            probe.post();
+            std::this_thread::sleep_for(std::chrono::milliseconds(clickEveryMs));
+        }
+    });
+    QTest::qWait(100);
+    probe.post();
+    std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
+    QTest::qWait(100);
+    posting = false;
+    clicker.join();
+    QVERIFY(QTest::qWaitFor([&] { return probe.answered() == probe.posted(); }, 5000));
+
+    const std::vector<double> ms = probe.sortedMs();
+    QCOMPARE(int(ms.size()), probe.posted());
+    QVERIFY2(ms.back() >= stallMs, qPrintable(QStringLiteral("worst click %1 ms").arg(ms.back())));
+}
+
+QTEST_MAIN(TestFloodProbe)
+#include "tst_floodprobe.moc"
