@@ -1,0 +1,41 @@
+#pragma once
+
+#include "link/commandlayer.h"
+#include "link/linkreach.h"
+#include "model/globals.h"
+
+#include <QTest>
+
+// The states of the link that an operator meets, set as the main window leaves them, for tests
+// of one dialog or page without the window.
+enum class LinkCase {
+    // A chosen network link, confirmed and answering.
+    Up,
+    // A chosen network link shown down (Discon, a failed LAN press, "<linkstate,disconnect>"):
+    // the command layer may still hold the network link.
+    Down,
+    // The login's "Demo": no link chosen.
+    Demo,
+    // Centralised control: this client does not control the processor.
+    Centralised,
+};
+Q_DECLARE_METATYPE(LinkCase)
+
+inline void setLinkCase(LinkCase c)
+{
+    LinkReach::reset();
+    Globals::appCtrlType = c != LinkCase::Centralised;
+    if (c == LinkCase::Demo) {
+        Commandlayer::setLinkState(LinkDisconnected);
+        return;
+    }
+    Commandlayer::setLinkState(LinkNetwork);
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(c == LinkCase::Down ? LinkDisconnected : LinkNetwork);
+}
+
+// Back to the state a test starts in: control type on, nothing chosen, no link.
+inline void clearLinkCase()
+{
+    setLinkCase(LinkCase::Demo);
+}
