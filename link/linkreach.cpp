@@ -75,19 +75,31 @@ Shown shown()
     }
 }
 
+bool linkDown()
+{
+    // Centralised control and the demonstration are not down: their controls act locally.
+    if (!Globals::appCtrlType || !chosenLink)
+        return false;
+    const Shown s = shown();
+    return s == Shown::Down || s == Shown::Silent || awaitingCheck;
+}
+
+bool reachesProcessor()
+{
+    return Commandlayer::isSendOpen() && !linkDown();
+}
+
 Reach reach()
 {
-    // Centralised control: the gate forwards nothing, every control keeps its local effect.
-    if (!Globals::appCtrlType)
-        return Reach::LocalOnly;
-    // The demonstration: nothing that is sent reaches a processor.
-    if (!chosenLink)
-        return Reach::LocalOnly;
-    const Shown s = shown();
-    if (s == Shown::Down || s == Shown::Silent || awaitingCheck)
-        return Reach::LinkDown;
+    // Nothing passes the gate while it is locked, whatever the link.
     if (Commandlayer::isSendLocked())
         return Reach::SendLocked;
+    if (linkDown())
+        return Reach::LinkDown;
+    // Centralised control: the gate forwards nothing. The demonstration: nothing that is sent
+    // reaches a processor.
+    if (!Globals::appCtrlType || !chosenLink)
+        return Reach::LocalOnly;
     return Reach::Sends;
 }
 

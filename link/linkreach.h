@@ -17,7 +17,7 @@ enum class Reach {
     LocalOnly,
     // The link the operator chose is down, not yet confirmed or not answering: refused.
     LinkDown,
-    // The link is up but sending is locked: refused and told as such.
+    // Sending is locked: refused and told as such.
     SendLocked,
 };
 
@@ -48,11 +48,13 @@ void setSilent(bool silent);
 bool silent();
 
 Shown shown();
+// A link the operator chose that is not up: shown down, not yet confirmed or not answering.
+// The demonstration and centralised control are never down.
+bool linkDown();
+// What an operator's action does now; the send lock comes first.
 Reach reach();
-// A link the operator chose that is not up.
-inline bool linkDown()
-{
-    return reach() == Reach::LinkDown;
-}
+// Whether what is handed to the link now reaches a processor: the gate forwards it and the
+// chosen link is not down. For what has no local effect and reports success.
+bool reachesProcessor();
 
 } // namespace LinkReach

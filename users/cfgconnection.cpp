@@ -261,7 +261,7 @@ QString CFGConnection::takeAddress(const QString &text)
 bool CFGConnection::linkReady(const char *caller)
 {
     // The processor must take the value: nothing of it stays on this computer.
-    if (LinkReach::reach() == LinkReach::Reach::Sends)
+    if (LinkReach::reachesProcessor())
         return true;
     qCWarning(lcUsers).noquote() << caller << "-> no link to the processor, nothing sent";
     showUserMessage(tr("Warning"),

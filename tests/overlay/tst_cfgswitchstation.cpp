@@ -210,12 +210,7 @@ void TestCfgSwitchStation::storedUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<LinkCase>("link");
-    const struct
-    {
-        const char *name;
-        LinkCase link;
-    } links[] = {{"link down", LinkCase::Down}, {"demo", LinkCase::Demo}, {"centralised", LinkCase::Centralised}};
-    for (const auto &l : links) {
+    for (const LinkCaseRow &l : kLinkCaseRows) {
         QTest::addRow("add, %s", l.name) << QByteArray("btnADD") << l.link;
         QTest::addRow("effect, %s", l.name) << QByteArray("switcherType_10") << l.link;
         QTest::addRow("confirm, %s", l.name) << QByteArray("pbtsend") << l.link;

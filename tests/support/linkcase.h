@@ -39,3 +39,13 @@ inline void clearLinkCase()
 {
     setLinkCase(LinkCase::Demo);
 }
+
+// The states beside a refusal's: the chosen link down (refused), the demonstration and
+// centralised control (the local effect kept).
+struct LinkCaseRow
+{
+    const char *name;
+    LinkCase link;
+};
+inline constexpr LinkCaseRow kLinkCaseRows[] = {
+    {"link down", LinkCase::Down}, {"demo", LinkCase::Demo}, {"centralised control", LinkCase::Centralised}};

@@ -224,12 +224,7 @@ void TestColorAdjust::storedUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<LinkCase>("link");
-    const struct
-    {
-        const char *name;
-        LinkCase link;
-    } links[] = {{"link down", LinkCase::Down}, {"demo", LinkCase::Demo}, {"centralised", LinkCase::Centralised}};
-    for (const auto &l : links) {
+    for (const LinkCaseRow &l : kLinkCaseRows) {
         QTest::addRow("contrast typed, %s", l.name) << QByteArray("spContrast") << l.link;
         QTest::addRow("light and dark restored, %s", l.name) << QByteArray("btnGrayBalance") << l.link;
         QTest::addRow("brightness and contrast restored, %s", l.name) << QByteArray("btnContrastBalance") << l.link;

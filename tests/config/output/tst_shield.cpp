@@ -149,12 +149,7 @@ void TestShield::storedUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<LinkCase>("link");
-    const struct
-    {
-        const char *name;
-        LinkCase link;
-    } links[] = {{"link down", LinkCase::Down}, {"demo", LinkCase::Demo}, {"centralised", LinkCase::Centralised}};
-    for (const auto &l : links) {
+    for (const LinkCaseRow &l : kLinkCaseRows) {
         QTest::addRow("confirm, %s", l.name) << QByteArray("btnScreenShieldOK") << l.link;
         QTest::addRow("open, %s", l.name) << QByteArray("btnShieldOpen") << l.link;
         QTest::addRow("close, %s", l.name) << QByteArray("btnShieldClose") << l.link;
