@@ -429,7 +429,7 @@ void tst_CanvasWithoutLink::startWithoutAnswerIsDown()
 
     perform(DropOnScreen);
     perform(SaveScene);
-    QCOMPARE(watch->messages, QStringList(2, QStringLiteral("Primit | Communication disconnection")));
+    QCOMPARE(watch->messages, (QStringList{QStringLiteral("Primit | Communication disconnection"), QStringLiteral("Primit | Communication disconnection")}));
     QCOMPARE(shown().windows, QStringList());
     QCOMPARE(shown().scenes, QStringList());
     QTest::qWait(100);

@@ -17,7 +17,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTimer>
@@ -425,8 +424,9 @@ void TestMatrixPage::dropWithoutLink()
     const QString shown = tileOf(page, 1)->inputName();
     MsgBoxAnswerer answer;
     // As the main window leaves it: a chosen link shown down while the command layer still
-    // holds the network link, no link at all, or control type off.
-    setLinkCase(link);
+    // holds the network link, no link chosen, or control type off. The link to the fake
+    // processor stays up to read what was sent.
+    setLinkCase(link, false);
     if (recall)
         page.loadMatrixMode(1);
     else
@@ -447,13 +447,12 @@ void TestMatrixPage::dropWithoutLink()
         QVERIFY(tileOf(page, 1)->inputName() != shown);
         QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 3);
     }
-    setLinkCase(LinkCase::Up);
+    setLinkCase(LinkCase::Up, false);
     QStringList sent = processor->takeTexts();
-    sent = sent.filter(QRegularExpression(QStringLiteral("^(?!<get,controlsys,sysstate,)")));
-    // The demonstration's text went to the gate with no link behind it: whether the link loop
-    // had dropped it before the link came back is not this test's question.
-    if (link != LinkCase::Demo || serial)
-        QCOMPARE(sent, QStringList());
+    sent = sent;
+    // The demonstration's texts went to the gate; this test's link carried them.
+    if (link != LinkCase::Demo)
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestMatrixPage)

@@ -13,7 +13,6 @@
 #include "link/linkstate.h"
 
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -270,10 +269,10 @@ void TestMonitorPage::refusedDropChangesNothing()
     const QString shown = tileOf(page, 1)->inputName();
 
     MsgBoxAnswerer answer;
-    setLinkCase(link);
+    setLinkCase(link, false);
     dropInput(tileOf(page, 1), drop);
     const bool local = link == LinkCase::Demo || link == LinkCase::Centralised;
-    setLinkCase(LinkCase::Up);
+    setLinkCase(LinkCase::Up, false);
     QCOMPARE(answer.texts.size(), told);
     if (told)
         QVERIFY2(answer.texts.first().contains("Communication disconnection"), qPrintable(answer.texts.first()));
@@ -285,8 +284,9 @@ void TestMonitorPage::refusedDropChangesNothing()
     QCOMPARE(tileOf(page, 1)->inputName(), shown);
     QCOMPARE(Globals::getMonitorInfo(1), before);
     QCOMPARE(root->read("AppInfo/AppMonitorMode.mode"), file);
-    QStringList sent = processor->takeTexts();
-    QCOMPARE(sent.filter(QRegularExpression(QStringLiteral("^(?!<get,controlsys,sysstate,)"))), QStringList());
+    const QStringList sent =
+        processor->takeTexts();
+    QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestMonitorPage)

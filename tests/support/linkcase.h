@@ -21,15 +21,19 @@ enum class LinkCase {
 };
 Q_DECLARE_METATYPE(LinkCase)
 
-inline void setLinkCase(LinkCase c)
+// `commandLayer` false leaves the command layer's link as it is (a test's link to a fake
+// processor that must keep carrying).
+inline void setLinkCase(LinkCase c, bool commandLayer = true)
 {
     LinkReach::reset();
     Globals::appCtrlType = c != LinkCase::Centralised;
     if (c == LinkCase::Demo) {
-        Commandlayer::setLinkState(LinkDisconnected);
+        if (commandLayer)
+            Commandlayer::setLinkState(LinkDisconnected);
         return;
     }
-    Commandlayer::setLinkState(LinkNetwork);
+    if (commandLayer)
+        Commandlayer::setLinkState(LinkNetwork);
     LinkReach::setChosen(true);
     LinkReach::setConfirmed(c == LinkCase::Down ? LinkDisconnected : LinkNetwork);
 }
