@@ -7,6 +7,7 @@
 #include "app/inputpanels.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/linkstate.h"
 #include "link/queuebytes.h"
 #include "link/rscreatethread.h"
@@ -44,6 +45,8 @@ Appproject::Appproject(QWidget *parent)
     // until it has dropped what it holds, a little at each firing; the few style and icon
     // pictures it would hold here are quick to draw again.
     QPixmapCache::setCacheLimit(0);
+    // No link chosen yet, none shown.
+    LinkReach::reset();
     // The form is not needed by the login: a cancelled login never builds it.
     startLinkThreads();
     if (!runLogin())
@@ -281,10 +284,12 @@ void Appproject::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &Appproject::tellDamagedFiles);
     // The link type chosen at login (0 also for demo mode).
     const auto startLink = [this] {
-        linkChosen = true;
+        LinkReach::setChosen(true);
         Commandlayer::setLinkState(LinkState(confirmedLinkState));
         emit sigMainSetLinkState();
-        linkConfirmPending = true;
+        // Unanswered, it is told as a failed LAN press is.
+        connStateTimer->start(linkTimings.connCheckMs);
+        LinkReach::setAwaiting(true);
     };
     switch (confirmedLinkState) {
     case LinkNetwork:
@@ -296,7 +301,7 @@ void Appproject::showEvent(QShowEvent *event)
                 startLink();
             } else {
                 // Chosen at the login, and down.
-                linkChosen = true;
+                LinkReach::setChosen(true);
                 Commandlayer::setLinkState(LinkDisconnected);
             }
         });

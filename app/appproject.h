@@ -454,6 +454,8 @@ private:
     void showLinkIndicators(LinkState kind);
     // The status bar while queries go unanswered, and back to the link's look after an answer.
     void showProcessorSilence(bool silent);
+    // The status bar as LinkReach has it.
+    void showLinkCondition();
     void showNotice(const QString &title, const QString &text);
     // Whether the link socket holds its local port; when another program holds it, the
     // operator is told at once and the link shows as down.
@@ -584,14 +586,9 @@ private:
     // Link.
     QTimer *connStateTimer = nullptr;
     AnswerWatch *answerWatch = nullptr;
-    bool linkConfirmPending = false;
-    // Set once the operator chose a link; until then (demo, tests) the canvas works locally.
-    bool linkChosen = false;
-    // The chosen link is down while this client controls the processor: what only the
-    // processor can carry out (windows, scenes, sources) would be lost.
-    bool chosenLinkDown() const;
-    // True when the processor can take the operator's action; false, once the operator was
-    // told, while the chosen link is down. `where` names the action in the log.
+    // True when the processor can take the operator's action, or the action is local (the
+    // demonstration, centralised control); false, once the operator was told, while the chosen
+    // link is down (LinkReach). `where` names the action in the log.
     bool processorActionAllowed(const char *where);
     // Whether the display units' commands of `info` can go: this computer's port, or the
     // processor's gate above.

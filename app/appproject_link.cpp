@@ -4,6 +4,7 @@
 #include "app/noticeboard.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/netsegment.h"
 #include "link/rsmachinethread.h"
 #include "model/globals.h"
@@ -39,14 +40,9 @@ const QString kPlaceholder = QStringLiteral("<blank,cmd>");
 
 } // namespace
 
-bool Appproject::chosenLinkDown() const
-{
-    return Globals::appCtrlType && linkChosen && Commandlayer::getLinkState() == LinkDisconnected;
-}
-
 bool Appproject::processorActionAllowed(const char *where)
 {
-    if (!chosenLinkDown())
+    if (!LinkReach::linkDown())
         return true;
     qCWarning(lcApp).noquote() << LOG_WHERE(where) << "no link, action refused";
     LinkRefusal::show();
@@ -62,6 +58,21 @@ void Appproject::showNotice(const QString &title, const QString &text)
 }
 
 void Appproject::showLinkIndicators(LinkState kind)
+{
+    LinkReach::setConfirmed(kind);
+    showLinkCondition();
+    // A link that is up is watched for answers; a link that is down has nothing to watch.
+    if (answerWatch) {
+        if (kind == LinkDisconnected)
+            answerWatch->stop();
+        else if (!answerWatch->isWatching()) {
+            answerWatch->setSilenceMs(linkTimings.noAnswerMs);
+            answerWatch->start();
+        }
+    }
+}
+
+void Appproject::showLinkCondition()
 {
     struct Look
     {
@@ -79,35 +90,30 @@ void Appproject::showLinkIndicators(LinkState kind)
     static const Look serial = {"QLabel{image: url(:/image/image/Port.png)}",
                                 "QLabel{image: url(:/image/image/Connection.png)}",
                                 QT_TR_NOOP("Serial port connection"), "QLabel{color: #197C00;}"};
+    const LinkReach::Shown shown = LinkReach::shown();
+    const LinkState kind = LinkReach::confirmed();
     const Look &look = kind == LinkNetwork ? network : kind == LinkSerialPort ? serial : disconnected;
     ui->labelmod->setStyleSheet(QLatin1String(look.mod));
+    if (shown == LinkReach::Shown::Silent) {
+        ui->labelstate2->setStyleSheet(QLatin1String(disconnected.state2));
+        ui->labelstate->setText(tr("The processor does not answer"));
+        ui->labelstate->setStyleSheet(QLatin1String(disconnected.textStyle));
+        return;
+    }
     ui->labelstate2->setStyleSheet(QLatin1String(look.state2));
     ui->labelstate->setText(tr(look.text));
     ui->labelstate->setStyleSheet(QLatin1String(look.textStyle));
-    if (replyLossShown && kind != LinkDisconnected)
+    if (replyLossShown && shown != LinkReach::Shown::Down)
         showReplyLossState();
-    // A link that is up is watched for answers; a link that is down has nothing to watch.
-    if (answerWatch) {
-        if (kind == LinkDisconnected)
-            answerWatch->stop();
-        else if (!answerWatch->isWatching()) {
-            answerWatch->setSilenceMs(linkTimings.noAnswerMs);
-            answerWatch->start();
-        }
-    }
 }
 
 void Appproject::showProcessorSilence(bool silent)
 {
-    if (!silent) {
-        showLinkIndicators(LinkState(confirmedLinkState));
-        return;
-    }
-    qCWarning(lcApp) << LOG_WHERE("Appproject::showProcessorSilence") << "queries unanswered for"
-                     << linkTimings.noAnswerMs << "ms";
-    ui->labelstate2->setStyleSheet(QStringLiteral("QLabel{image: url(:/image/image/Disconnect.png)}"));
-    ui->labelstate->setText(tr("The processor does not answer"));
-    ui->labelstate->setStyleSheet(QStringLiteral("QLabel{color: #B20000;}"));
+    if (silent)
+        qCWarning(lcApp) << LOG_WHERE("Appproject::showProcessorSilence") << "queries unanswered for"
+                         << linkTimings.noAnswerMs << "ms";
+    LinkReach::setSilent(silent);
+    showLinkCondition();
 }
 
 bool Appproject::linkSocketReady()
@@ -126,7 +132,7 @@ bool Appproject::linkSocketReady()
 void Appproject::on_btnNetwork_clicked()
 {
     // Chosen, whether or not it comes up.
-    linkChosen = true;
+    LinkReach::setChosen(true);
     const QString card = Globals::getNetCard();
     if (!card.isEmpty()) {
         const QString device = Commandlayer::getNetworkInfo().ip;
@@ -149,16 +155,16 @@ void Appproject::on_btnNetwork_clicked()
     Commandlayer::setLinkState(LinkNetwork);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);
-    linkConfirmPending = true;
+    LinkReach::setAwaiting(true);
 }
 
 void Appproject::on_btnSerialport_clicked()
 {
-    linkChosen = true;
+    LinkReach::setChosen(true);
     Commandlayer::setLinkState(LinkSerialPort);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);
-    linkConfirmPending = true;
+    LinkReach::setAwaiting(true);
 }
 
 void Appproject::on_btnDisconnect_clicked()
@@ -171,7 +177,7 @@ void Appproject::on_btnDisconnect_clicked()
     // The user has given up on the link: neither the check nor a running sync may report a
     // failure for it afterwards.
     connStateTimer->stop();
-    linkConfirmPending = false;
+    LinkReach::setAwaiting(false);
     if (syncRunning)
         endDataSync(" finist error");
 }
@@ -193,7 +199,7 @@ void Appproject::slot_setScnWallSync()
     else if (confirmedLinkState == LinkSerialPort)
         Commandlayer::setLinkState(LinkSerialPort);
     emit sigMainSetLinkState();
-    linkConfirmPending = true;
+    LinkReach::setAwaiting(true);
 }
 
 void Appproject::setConnState()
@@ -201,8 +207,8 @@ void Appproject::setConnState()
     // One-shot. Settled before any notice: the notice's own event loop must not see the check
     // still pending and report twice.
     connStateTimer->stop();
-    if (linkConfirmPending) {
-        linkConfirmPending = false;
+    if (LinkReach::awaiting()) {
+        LinkReach::setAwaiting(false);
         ui->btnDisconnect->setChecked(true);
         showLinkIndicators(LinkDisconnected);
         showNotice(tr("Primit"), tr("Connection Failed!!!"));
@@ -235,10 +241,10 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
     showLinkIndicators(confirmed);
     confirmedLinkState = confirmed;
 
-    if (!linkConfirmPending)
+    if (!LinkReach::awaiting())
         return;
     connStateTimer->stop();
-    linkConfirmPending = false;
+    LinkReach::setAwaiting(false);
     if (confirmed == LinkDisconnected)
         notices->post(QStringLiteral("link"), tr("Primit"), tr("Connection Failed!!!"));
     else
@@ -334,7 +340,7 @@ void Appproject::timer_queryDevInfo()
             qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
             if (replyLossShown) {
                 replyLossShown = false;
-                showLinkIndicators(LinkState(confirmedLinkState));
+                showLinkCondition();
             }
         }
         endDataSync(" finist error");
@@ -382,7 +388,7 @@ void Appproject::timer_queryDevInfo()
 
 void Appproject::endDataSync(const char *line)
 {
-    linkConfirmPending = false;
+    LinkReach::setAwaiting(false);
     syncWaitCount = 0;
     syncState = 0;
     syncTimer->stop();

@@ -2,6 +2,7 @@
 #include "app/appproject.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
@@ -45,10 +46,10 @@ void Appproject::on_btnModePolling_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    // The cycle recalls a wall's scenes on the processor.
-    if (workState < Globals::spliceNumber && !processorActionAllowed("Appproject::on_btnModePolling_clicked"))
-        return;
     auto *dialog = new CFGCirculatingModel;
+    // The lists are this computer's file; a wall's cycle recalls its scenes on the processor.
+    if (workState < Globals::spliceNumber)
+        dialog->startGate = [this] { return processorActionAllowed("CFGCirculatingModel::on_btnStartCycle_clicked"); };
     connect(dialog, &CFGCirculatingModel::sigCirculatingMode, this, &Appproject::slotCirculatingMode);
     dialog->setStyleSheet(Globals::getStyleSheet());
     QList<QList<ModeInfo>> lists = workArea->getWallModeList();
@@ -77,7 +78,7 @@ void Appproject::slotCirculatingMode(int number)
     } else if (workState == n + 1) {
         if (matrixModel)
             matrixModel->loadMatrixMode(number);
-    } else if (chosenLinkDown()) {
+    } else if (LinkReach::linkDown()) {
         // Refused when the cycle started; a link lost since only pauses it.
         qCWarning(lcApp) << LOG_WHERE("Appproject::slotCirculatingMode") << "no link, scene" << number << "not recalled";
     } else {

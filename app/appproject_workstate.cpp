@@ -4,6 +4,7 @@
 
 #include "app/inputpanels.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/linkstate.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
@@ -74,7 +75,6 @@ void Appproject::setWorkSpaceInit()
     workArea->setSizePolicy(policy);
     gridOf(ui->workSpace)->addWidget(workArea, 0, 0, 5, 3);
     connect(workArea, &WorkArea::setMouseState, this, &Appproject::setMouseCursor);
-    workArea->setLinkDownTest([this] { return chosenLinkDown(); });
     connect(workArea, &WorkArea::sgn_WinPar, this, &Appproject::slot_defaultChIndex);
     connect(this, &Appproject::WorkAreaSizeInit, workArea, &WorkArea::setWorkAreaSizeInit);
     // The canvas names its screens by tool tip also while the main window is not the active one
@@ -332,7 +332,7 @@ void Appproject::on_btnScnWall_Clicked()
         break;
     }
     emit sigMainSetLinkState();
-    linkConfirmPending = true;
+    LinkReach::setAwaiting(true);
 }
 
 void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)

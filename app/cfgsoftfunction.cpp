@@ -211,8 +211,8 @@ void CFGSoftFunction::on_btnExit_clicked()
 
 void CFGSoftFunction::on_pbtnSetting_clicked()
 {
-    // The processor must take the new count: nothing is stored while it cannot be sent.
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    // The new count is stored, the walls rebuilt, then sent: with the chosen link down, nothing.
+    if (!SendGate::allows())
         return;
     Globals::spliceNumber = ui->spinBox->value();
     writeConfig(QStringLiteral("/config/spliceNumber"), Globals::spliceNumber);

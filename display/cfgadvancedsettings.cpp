@@ -271,7 +271,7 @@ void CFGAdvancedSettings::on_checkBox_UsePC_COM_clicked()
 
 void CFGAdvancedSettings::on_pbtn_SendConfig_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     const int baud = selectedBaud();
     if (!ctrlInfo.usePcPort)
@@ -369,14 +369,14 @@ void CFGAdvancedSettings::on_btnBackColorSet_clicked()
 
 void CFGAdvancedSettings::on_btnBuzzerOn_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     Commandlayer::sendBuzzerSwitch(true);
 }
 
 void CFGAdvancedSettings::on_btnBuzzerOff_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     Commandlayer::sendBuzzerSwitch(false);
 }

@@ -35,8 +35,9 @@ ScreenPower::~ScreenPower() = default;
 void ScreenPower::startWall(const ScreenCtrlInfo &info, bool on)
 {
     ctrl = info;
-    // Commands through the processor: one refusal for the whole wall, none started.
-    if (!usesLocalPort() && !SendGate::openOrTell(Commandlayer::isSendOpen()))
+    // Commands through the processor: with the chosen link down one refusal for the whole wall,
+    // none started.
+    if (!usesLocalPort() && !SendGate::allows())
         return;
     sendOn = on;
     sendIndex = 0;
@@ -118,7 +119,7 @@ void ScreenPower::sendScreen(const QStringList &list, int screen)
     if (local) {
         if (serial->isOpen())
             sendLocal(command);
-    } else if (SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    } else if (SendGate::allows()) {
         setScreenControlCMD(command);
     }
 }

@@ -112,6 +112,7 @@ public Q_SLOTS:
     // Whether a text handed to the gate now goes out to the processor: not locked, control
     // type on, sending enabled and a network or serial link in force.
     static bool isSendOpen();
+    static bool isSendLocked() { return sendLocked; }
     static void sendBuffDirect(const char *buff, int bufLen);
     static void sendForwardCommand(const uint8_t *dirData, int dirLen);
     static void StopThread();

@@ -2,6 +2,7 @@
 
 #include "matrix/externframes.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "matrix/modifyname.h"
 #include "model/logwhere.h"
 #include "widgets/dragenter.h"
@@ -215,7 +216,7 @@ int ExternTile::senderSource() const
 
 bool ExternTile::processorReachable(const char *where)
 {
-    if (Commandlayer::isSendOpen())
+    if (!LinkReach::linkDown())
         return true;
     qWarning() << LOG_WHERE(where) << "no link to the processor, nothing switched";
     // The canvas's own box for the same refusal.

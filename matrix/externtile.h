@@ -17,8 +17,8 @@ class ExternTile : public QWidget
 {
     Q_OBJECT
 public:
-    // Whether a command to the processor would go out now; when not, the operator is told and
-    // the caller leaves the tile as it was.
+    // False, once the operator was told, while the chosen link is down (LinkReach): the caller
+    // leaves the tile as it was. Demo and centralised control keep the tile's local effect.
     static bool processorReachable(const char *where);
     // `outputMargin`: what the output name leaves free of the tile's width (see fitLabels).
     explicit ExternTile(int outputMargin, QWidget *parent = nullptr);

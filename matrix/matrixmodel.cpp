@@ -1,6 +1,7 @@
 #include "matrix/matrixmodel.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/serialport.h"
 #include "matrix/matrixwidget.h"
 #include "model/globals.h"
@@ -242,6 +243,7 @@ void MatrixModel::loadMatrixMode(int number)
             }
         }
     }
-    if (!customerMatrix())
+    // The processor's own copy of the recall; a serial-line matrix switched without it.
+    if (!customerMatrix() && !LinkReach::linkDown())
         Commandlayer::sendMatrixLoadMode(number);
 }

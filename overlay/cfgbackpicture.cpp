@@ -1,6 +1,8 @@
 #include "overlay/cfgbackpicture.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
+#include "widgets/linkrefusal.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "overlay/displaycapture.h"
@@ -199,6 +201,10 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
         return;
     if (m_wall >= kSupportedWalls) {
         tip(tr("Only Support Splice 1&2!!!"));
+        return;
+    }
+    if (LinkReach::linkDown()) {
+        LinkRefusal::show();
         return;
     }
     if (Commandlayer::getLinkState() != LinkNetwork) {

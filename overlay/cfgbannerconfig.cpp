@@ -1,6 +1,8 @@
 #include "overlay/cfgbannerconfig.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
+#include "widgets/linkrefusal.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "overlay/displaycapture.h"
@@ -429,6 +431,10 @@ void CFGBannerConfig::on_btnWrite_clicked()
         return;
     }
     b.matrixCh = Globals::getBackboardChannel(wallRecord.chassisIndex, 2 * m_wall + 1);
+    if (LinkReach::linkDown()) {
+        LinkRefusal::show();
+        return;
+    }
     if (Commandlayer::getLinkState() != LinkNetwork) {
         tip(tr("Please connect by Network"));
         return;

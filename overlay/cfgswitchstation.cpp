@@ -103,7 +103,7 @@ void CFGSwitchStation::on_btnADD_clicked()
 {
     if (!wallIsValid())
         return;
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     const QList<QSpinBox *> boxes = propertyBoxes();
     Globals::setSwitcherInfoInit(m_wall, ui->spSwitcherLength->value(), boxes.at(0)->value(), boxes.at(1)->value(),
@@ -164,7 +164,7 @@ void CFGSwitchStation::setSwitcherInfoChange()
 {
     if (updating || selectedRow < 0 || !wallIsValid() || selectedRow >= Globals::getSwitcherInfoCount(m_wall))
         return;
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    if (!SendGate::allows()) {
         // Back to the stored switcher; the reload changes nothing, so no second refusal.
         on_tabSwticherList_itemSelectionChanged();
         return;

@@ -1,6 +1,7 @@
 #include "users/cfgconnection.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "users/addressfield.h"
 #include "users/usermessage.h"
 
@@ -259,7 +260,8 @@ QString CFGConnection::takeAddress(const QString &text)
 
 bool CFGConnection::linkReady(const char *caller)
 {
-    if (Commandlayer::isSendOpen())
+    // The processor must take the value: nothing of it stays on this computer.
+    if (LinkReach::reachesProcessor())
         return true;
     qCWarning(lcUsers).noquote() << caller << "-> no link to the processor, nothing sent";
     showUserMessage(tr("Warning"),

@@ -211,6 +211,8 @@ void CFGCirculatingModel::on_btnStartCycle_clicked()
                    << currentWall;
         return;
     }
+    if (startGate && !startGate())
+        return;
     runner.start(cycleWallList[wallIndex]);
     cycleTimer->start(1000);
     ui->btnStartCycle->setEnabled(false);

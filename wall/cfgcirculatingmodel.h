@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QTableWidget;
 class QTimer;
 
@@ -32,6 +34,9 @@ public:
     void setWallScenesUnknown(bool unknown) { wallScenesUnknown = unknown; }
     // The wall the main window shows; only its cycle list can run.
     void setCurrentWall(int wall) { currentWall = wall; }
+
+    // Asked before a cycle starts: its recalls need the processor (unset: always).
+    std::function<bool()> startGate;
 
     QList<CycleWallInfo> cycleLists() const { return cycleWallList; }
     int chosenWall() const { return wallIndex; }

@@ -1,6 +1,7 @@
 #include "wall/workarea.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "model/globals.h"
 #include "wall/workwin.h"
 #include "wall/workwingroup.h"
@@ -107,7 +108,7 @@ void WorkArea::createGroupPool()
 
 bool WorkArea::allowsProcessorAction(bool tell) const
 {
-    if (!linkDown())
+    if (!LinkReach::linkDown())
         return true;
     if (!tell)
         return false;

@@ -134,12 +134,8 @@ public:
     // `send` (group members always send theirs).
     void setSplitWinInfo(const Reply::WinData &win, int send = 0);
 
-    // Whether the chosen link to the processor is down, as the main window knows it (unset:
-    // never). An operator's action that only the processor can carry out is then refused.
-    void setLinkDownTest(std::function<bool()> test) { linkDownTest = std::move(test); }
-    bool linkDown() const { return linkDownTest && linkDownTest(); }
-    // True when the processor can take the operator's action; false while the link is down,
-    // the operator told of it when `tell`.
+    // True when the processor can take the operator's action or it is local (LinkReach); false
+    // while the chosen link is down, the operator told of it when `tell`.
     bool allowsProcessorAction(bool tell = true) const;
     // The wall rectangles of the windows numbered `ids` on the canvas, and putting such
     // rectangles back without sending anything (a group's drag the link did not carry).
@@ -325,5 +321,4 @@ private:
     bool sceneListsUnread = false;
     int scrollHeight = 0;
     int scrollOffset = 0;
-    std::function<bool()> linkDownTest;
 };

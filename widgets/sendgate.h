@@ -6,12 +6,9 @@ namespace SendGate {
 // "Caution": nothing was sent, the processor is not connected or sending is locked. OK only.
 void tellNotSent();
 
-// `open` as given; when it is false the operator is told first.
-inline bool openOrTell(bool open)
-{
-    if (!open)
-        tellNotSent();
-    return open;
-}
+// Whether a dialog's action may go on (LinkReach): it reaches the processor, or it keeps its
+// local effect (the demonstration, centralised control). False, once the operator was told,
+// while the chosen link is down (the link refusal) or sending is locked (tellNotSent).
+bool allows();
 
 } // namespace SendGate

@@ -198,7 +198,7 @@ void BoardInfoDialog::setBtnInputChannel_clicked()
     const int input = sender() ? channelOfName(sender()->objectName()) : -1;
     if (input < 0)
         return;
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     Commandlayer::sendSetInputBoardDDC(input, outputChannel);
 }

@@ -2,6 +2,7 @@
 
 #include "config/input/edid.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/yzk_msgbox.h"
@@ -221,7 +222,7 @@ void CFGconfigEDID::on_pbtOK_clicked()
     ui->spinPixelClock->setValue(clock);
     qDebug() << "BasicPanel Info:" << clock << qint64(266260000) / (qint64(hTotal) * vTotal);
     // The frames pass the same gate as the text commands; the operator hears of a refusal.
-    if (!Commandlayer::isSendOpen()) {
+    if (!LinkReach::reachesProcessor()) {
         qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "no link or sending locked, nothing sent";
         warn(tr("EDID not written: the processor is not connected or sending is locked!"));
         return;
@@ -251,7 +252,7 @@ void CFGconfigEDID::CMD_SendBoardFrame(uint8_t machineID, uint8_t BoardType, uin
 void CFGconfigEDID::sendFrame(const QByteArray &frame)
 {
     qDebug().noquote() << "strCmd::" + hexLine(frame);
-    if (!Commandlayer::isSendOpen()) {
+    if (!LinkReach::reachesProcessor()) {
         qWarning() << LOG_WHERE("CFGconfigEDID::sendFrame") << "no link or sending locked, frame dropped";
         return;
     }

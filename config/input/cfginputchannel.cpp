@@ -209,8 +209,8 @@ void CFGInputChannel::on_State_toggled(bool checked)
 void CFGInputChannel::on_btnCreate_clicked()
 {
     qDebug() << "CFGInputChannel::on_btnCreate_clicked";
-    // Create and Confirm change the records and announce them together: without a link neither.
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    // Create and Confirm change the records and announce them together: with the chosen link down neither.
+    if (!SendGate::allows())
         return;
     if (!ask(tr("Warning"),
              tr("Are you sure you want to change the input card information of the machine? Changes "
@@ -235,7 +235,7 @@ void CFGInputChannel::on_btnCreate_clicked()
 
 void CFGInputChannel::on_btnConfirm_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     if (!ask(tr("Warning"),
              tr("You to confirm the input board configuration to change machine? To confirm the "

@@ -65,7 +65,7 @@ void CFGSourceColor::setColorAdjust(int)
         qWarning() << LOG_WHERE("CFGSourceColor::setColorAdjust") << "no input of wall" << wall << "chosen, nothing sent";
         return;
     }
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    if (!SendGate::allows()) {
         setInputIndex(inputIndex); // back to the stored values
         return;
     }
@@ -88,7 +88,7 @@ void CFGSourceColor::setColorAdjust(int)
 void CFGSourceColor::restore(std::initializer_list<int> items, const QString &question)
 {
     // One refusal for the whole group, before any box changes.
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     if (YZK_MsgBox::ask(tr("Warning"), question, kAskButtons, kConfirmButton) != 1)
         return;

@@ -21,7 +21,7 @@ BackColorRGB::~BackColorRGB()
 
 void BackColorRGB::on_btnSendBackColor_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     Commandlayer::sendCctrlBackColor(ui->spxColorR->value(), ui->spxColorG->value(),
                                      ui->spxColorB->value());

@@ -140,7 +140,7 @@ void CFGColorAdjust::setColorAdjust(int)
         qWarning() << metaObject()->className() << "::setColorAdjust ->" << "no screen chosen, nothing stored or sent";
         return;
     }
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    if (!SendGate::allows()) {
         showStored();
         return;
     }
@@ -158,7 +158,7 @@ void CFGColorAdjust::setColorAdjust(int)
 // Sends the group with the values in force, then with the defaults, and stores the defaults.
 void CFGColorAdjust::restore(int first, int last, const QString &question)
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     if (YZK_MsgBox::ask(tr("Warning"), question, kAskButtons, kConfirmButton) != 1)
         return;

@@ -147,7 +147,7 @@ void CFGFusionConfig::on_btnExit_clicked()
 
 void CFGFusionConfig::on_btnFusionCommandSend_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     QList<FusionInfo> *list = seams();
     if (!list) {

@@ -235,7 +235,7 @@ void CFGFusionSeq::on_checkBoxMutilCH_clicked()
 
 void CFGFusionSeq::on_btnFusionWriteInfo_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     if (!confirmed(tr("Warning"), tr("Data will be over write, Sure to continue?")))
         return;
@@ -277,8 +277,9 @@ void CFGFusionSeq::on_btnInitSpliceInfo_clicked()
         qWarning() << LOG_WHERE(where) << "no splice wall" << wall << ", nothing changed";
         return;
     }
-    // The wall, its files and the canvas change only with the commands that tell the processor.
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    // The wall, its files and the canvas change with the commands that tell the processor: with
+    // the chosen link down neither.
+    if (!SendGate::allows())
         return;
     WallInfo copy = Globals::getWallInfo(wall);
     if (!FusionLayout::alteredWall(copy, record, ui->checkBoxBanner->isChecked(),

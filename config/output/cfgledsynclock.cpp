@@ -138,7 +138,7 @@ void CFGLEDSyncLock::sendState()
 
 void CFGLEDSyncLock::on_btnFrameUnlock_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     sendState();
     Commandlayer::sendScreen3DframeUnlock(record.frameLockDelay);
@@ -146,7 +146,7 @@ void CFGLEDSyncLock::on_btnFrameUnlock_clicked()
 
 void CFGLEDSyncLock::on_btnFrameLock_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     sendState();
     Commandlayer::sendScreen3DframeLock(record.frameLockDelay);
@@ -154,21 +154,21 @@ void CFGLEDSyncLock::on_btnFrameLock_clicked()
 
 void CFGLEDSyncLock::on_btnRowTrimming_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     Commandlayer::sendScreen3DframeRow(ui->spRowTrimming->value());
 }
 
 void CFGLEDSyncLock::on_btnFieldTuning_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     Commandlayer::sendScreen3DframeField(ui->spFieldTuning->value());
 }
 
 void CFGLEDSyncLock::on_btnReflashTuning_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     Commandlayer::sendScreen3DframeRate(ui->spReflashTuning->value());
 }
@@ -245,7 +245,7 @@ void CFGLEDSyncLock::setLedSyncLockUIinit()
 
 void CFGLEDSyncLock::sendClockMode(QRadioButton *chosen, int mode)
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    if (!SendGate::allows()) {
         shownClockMode->setChecked(true);
         return;
     }

@@ -19,7 +19,7 @@ void CFGOutputConfig::on_Confirm_clicked()
         qWarning() << LOG_WHERE("CFGOutputConfig::on_Confirm_clicked") << "no splice wall" << w;
         return;
     }
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     // The wall shown here must be the one the processor and the main window are on: the reset
     // that follows names the main window's wall.

@@ -156,8 +156,9 @@ void CFGOutputConfig::on_pbtnSetting_clicked()
     const int n = ui->spinBox_WallNum->value();
     if (n < 1)
         return;
-    // The count, its file and the walls change only with the command that tells the processor.
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    // The count, its file and the walls change with the command that tells the processor: with
+    // the chosen link down neither.
+    if (!SendGate::allows()) {
         const QSignalBlocker blocker(ui->spinBox_WallNum);
         ui->spinBox_WallNum->setValue(Globals::spliceNumber);
         return;

@@ -250,7 +250,7 @@ void CFGOutputConfig::reloadExternTabs()
 
 void CFGOutputConfig::on_btnMonitorChange_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     if (!ask(tr("Are you sure you want to modify the Monitor of the configuration? After editing the "
                 "original configuration information will be lost!!!")))
@@ -262,7 +262,7 @@ void CFGOutputConfig::on_btnMonitorChange_clicked()
 
 void CFGOutputConfig::on_btnMatrixChange_clicked()
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen()))
+    if (!SendGate::allows())
         return;
     if (!ask(tr("Are you sure you want to modify the matrix configuration? After editing the original "
                 "configuration information will be lost!!!")))

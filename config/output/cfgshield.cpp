@@ -48,7 +48,7 @@ void CFGShield::on_btnScreenShieldOK_clicked()
         qWarning() << LOG_WHERE("CFGShield::on_btnScreenShieldOK_clicked") << "no wall chosen, nothing stored";
         return;
     }
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    if (!SendGate::allows()) {
         setScreenWall(wallIndex); // back to the stored widths
         return;
     }
@@ -63,7 +63,7 @@ void CFGShield::on_btnScreenShieldOK_clicked()
 
 void CFGShield::sendSwitch(QAbstractButton *shown, bool open)
 {
-    if (!SendGate::openOrTell(Commandlayer::isSendOpen())) {
+    if (!SendGate::allows()) {
         // The switch shows what was last sent, or nothing.
         const QSignalBlocker blocker(switchGroup);
         switchGroup->setExclusive(false);

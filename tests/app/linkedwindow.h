@@ -5,9 +5,12 @@
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/tempprogramroot.h"
+#include "link/linkreach.h"
 #include "model/globals.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +72,41 @@ struct LinkedWindow
         }
     }
 
+    // How a connected window's chosen link goes down, as the operator meets it.
+    enum class LinkLoss {
+        Discon,              // Operation -> Discon
+        FailedLanPress,      // LAN pressed again after the processor stopped answering
+        ProcessorDisconnect, // the processor reports "<linkstate,disconnect>"
+    };
+
+    // Takes the link down that way; true once the status bar says so. The notice of a failed
+    // LAN press is the drive's or the test's to answer.
+    bool takeLinkDown(LinkLoss loss)
+    {
+        switch (loss) {
+        case LinkLoss::Discon:
+            w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
+            break;
+        case LinkLoss::FailedLanPress:
+            device->setBehaviour(FakeDevice::Silent);
+            Appproject::linkTimings.connCheckMs = 200;
+            w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+            if (!QTest::qWaitFor([] { return !LinkReach::awaiting(); }, 5000))
+                return false;
+            break;
+        case LinkLoss::ProcessorDisconnect:
+            processor->reply("<linkstate,disconnect>");
+            break;
+        }
+        return QTest::qWaitFor([this] { return linkShownDown(); }, 5000);
+    }
+
+    bool linkShownDown() const
+    {
+        return w->findChild<QLabel *>(QStringLiteral("labelstate"))->text()
+            == QLatin1String("Communication disconnection");
+    }
+
     // Closes the window, then drops it, the device, the processor and the folder, in that order.
     void tearDown()
     {
@@ -88,3 +126,4 @@ struct LinkedWindow
     Appproject *w = nullptr;
     int finished = 0;
 };
+Q_DECLARE_METATYPE(LinkedWindow::LinkLoss)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "link/rscreatethread.h"
+#include "link/linkreach.h"
 #include "link/rsmachinethread.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
@@ -119,7 +120,7 @@ void tst_Appproject::fullStartAndCloseSavesAndJoins()
     // Demonstration login: the first show keeps the link off.
     QVERIFY(form(w)->btnDisconnect->isChecked());
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
-    QVERIFY(!w.linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
 
     QVERIFY(w.close());
     QVERIFY(threadsJoined(w));

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
@@ -22,8 +23,9 @@
 #include <memory>
 
 // The canvas's actions that only the processor can carry out (windows, scenes, sources), with
-// the chosen link down after the operator disconnected: each is refused and told, as Clear is,
-// and the canvas keeps what the processor shows. With the demonstration link they work on the
+// the chosen link down however it went down (Discon, a failed LAN press, the processor's
+// "<linkstate,disconnect>", a start without an answer, a processor that stopped answering): each
+// is refused and told, as Clear is, and the canvas keeps what the processor shows. With the demonstration link they work on the
 // canvas alone. The main window's other actions for the processor (the input tree's entries,
 // the picture and banner switches, the display units' power) are refused the same way, their
 // records and switches unchanged. Dialogs closed with nothing changed leave the canvas as the
@@ -63,6 +65,8 @@ private slots:
     void cleanupTestCase();
     void refusedWhileTheLinkIsDown_data();
     void refusedWhileTheLinkIsDown();
+    void startWithoutAnswerIsDown();
+    void silentProcessorAfterAWallSwitch();
     void demonstrationLinkWorksOnTheCanvas_data();
     void demonstrationLinkWorksOnTheCanvas();
     void dialogsLeaveTheCanvasWhileTheLinkIsDown_data();
@@ -334,22 +338,50 @@ void tst_CanvasWithoutLink::actionsTable()
 
 void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown_data()
 {
-    actionsTable();
-    QTest::newRow("overlay of an input") << InputOverlay << false;
-    QTest::newRow("window size of an input") << InputWindowSize << false;
-    QTest::newRow("split mode of an input") << InputSplitMode << false;
-    QTest::newRow("rename an input") << RenameInput << false;
-    QTest::newRow("background picture on") << PictureOn << false;
-    QTest::newRow("background picture off") << PictureOff << false;
-    QTest::newRow("banner on") << BannerOn << false;
-    QTest::newRow("banner off") << BannerOff << false;
-    QTest::newRow("display units on") << ScreensOn << false;
-    QTest::newRow("display units off") << ScreensOff << false;
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<LinkLoss>("loss");
+    const struct
+    {
+        const char *name;
+        Action action;
+    } actions[] = {
+        {"drop a source onto a screen", DropOnScreen},
+        {"drag a window", DragWindow},
+        {"close a window", CloseWindow},
+        {"raise a window", RaiseWindow},
+        {"drop a source onto a window", SwitchSource},
+        {"new windows by the split", NewWindows},
+        {"save a scene", SaveScene},
+        {"recall a scene", RecallScene},
+        {"delete a scene", DeleteScene},
+        {"overlay of an input", InputOverlay},
+        {"window size of an input", InputWindowSize},
+        {"split mode of an input", InputSplitMode},
+        {"rename an input", RenameInput},
+        {"background picture on", PictureOn},
+        {"background picture off", PictureOff},
+        {"banner on", BannerOn},
+        {"banner off", BannerOff},
+        {"display units on", ScreensOn},
+        {"display units off", ScreensOff},
+    };
+    const struct
+    {
+        const char *name;
+        LinkLoss loss;
+    } losses[] = {{"Discon", LinkLoss::Discon},
+                  {"failed LAN press", LinkLoss::FailedLanPress},
+                  {"linkstate disconnect", LinkLoss::ProcessorDisconnect}};
+    for (const auto &l : losses) {
+        for (const auto &a : actions)
+            QTest::addRow("%s, after %s", a.name, l.name) << a.action << l.loss;
+    }
 }
 
 void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
 {
     QFETCH(Action, action);
+    QFETCH(LinkLoss, loss);
     QVERIFY(buildLinkedWindow());
     w->resize(1280, 760);
     w->show();
@@ -363,9 +395,8 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
     if (action == PictureOff || action == BannerOff)
         perform(action == PictureOff ? PictureOn : BannerOn);
 
-    // Operation -> Discon.
-    w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
-    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QVERIFY(takeLinkDown(loss));
+    QVERIFY(w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->isChecked());
     QTest::qWait(50);
     const Shown before = shown();
     device->clearCommands();
@@ -376,6 +407,69 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
     QCOMPARE(shown().windows, before.windows);
     QCOMPARE(shown().scenes, before.scenes);
     QCOMPARE(shown().stored, before.stored);
+    QTest::qWait(100);
+    QCOMPARE(device->commands(), QStringList());
+}
+
+// The login's network link while the processor does not answer: told once, as a failed LAN press
+// is, and the link is down for the canvas.
+void tst_CanvasWithoutLink::startWithoutAnswerIsDown()
+{
+    device->setBehaviour(FakeDevice::Silent);
+    Appproject::linkTimings.connCheckMs = 200;
+    QVERIFY(buildLinkedWindow());
+    watch.reset(new DialogWatch);
+    // As a login in communication mode leaves it (the drive logs in in demo mode).
+    confirmedLinkState = LinkNetwork;
+    w->resize(1280, 760);
+    w->show();
+    QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
+    QVERIFY(w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->isChecked());
+    QVERIFY(linkShownDown());
+    QTRY_VERIFY(!canvas()->getScreenRects().isEmpty());
+    device->clearCommands();
+    watch->clear();
+
+    perform(DropOnScreen);
+    perform(SaveScene);
+    QCOMPARE(watch->messages, (QStringList{QStringLiteral("Primit | Communication disconnection"), QStringLiteral("Primit | Communication disconnection")}));
+    QCOMPARE(shown().windows, QStringList());
+    QCOMPARE(shown().scenes, QStringList());
+    QTest::qWait(100);
+    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 0);
+}
+
+// The processor stops answering and the operator switches walls: the canvas emptied for a sync
+// that never comes is not acted on, neither before nor after the status bar says that the
+// processor does not answer.
+void tst_CanvasWithoutLink::silentProcessorAfterAWallSwitch()
+{
+    Appproject::linkTimings.noAnswerMs = 300;
+    QVERIFY(buildLinkedWindow());
+    w->resize(1280, 760);
+    w->show();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(device->config().currentWall);
+    QTRY_COMPARE(canvas()->windowList(true).size(), wall.windows.size());
+    device->setBehaviour(FakeDevice::Silent);
+    device->clearCommands();
+    watch.reset(new DialogWatch);
+
+    w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+        ->findChild<QAbstractButton *>(QStringLiteral("splice_1"))
+        ->click();
+    QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
+    device->clearCommands();
+    QTRY_VERIFY(!canvas()->getScreenRects().isEmpty());
+    perform(DropOnScreen);
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
+    auto *status = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The processor does not answer"), 5000);
+    perform(DropOnScreen);
+    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 2);
+    QCOMPARE(shown().windows, QStringList());
     QTest::qWait(100);
     QCOMPARE(device->commands(), QStringList());
 }

@@ -2,6 +2,7 @@
 
 #include "config/input/boardinfodialog.h"
 #include "link/rsmachinethread.h"
+#include "link/linkreach.h"
 #include "model/rights.h"
 #include "tests/app/heldoutgoing.h"
 #include "tests/app/windowfixture.h"
@@ -252,7 +253,7 @@ void tst_Launchers::init()
     window->launcherRun = nullptr;
     window->setCurWorkState(1, false);
     confirmedLinkState = LinkDisconnected;
-    window->linkConfirmPending = false;
+    LinkReach::setAwaiting(false);
 }
 
 void tst_Launchers::everyLauncherIsTested()
@@ -416,7 +417,7 @@ void tst_Launchers::launchers()
         // told, and the confirmation is awaited.
         QCOMPARE(sent.value(0), QStringLiteral("<save,current,1>"));
         QCOMPARE(linkAsserted.count(), 1);
-        QVERIFY(window->linkConfirmPending);
+        QVERIFY(LinkReach::awaiting());
         QCOMPARE(window->workState, 1);
         break;
     }

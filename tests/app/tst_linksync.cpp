@@ -8,6 +8,7 @@
 #include "tests/support/searchpeers.h"
 #include "tests/support/tempprogramroot.h"
 #include "link/sendchecks.h"
+#include "link/linkreach.h"
 #include "ui_appproject.h"
 #include "users/cfgconnection.h"
 #include "wall/workarea.h"
@@ -179,14 +180,14 @@ void tst_LinkSync::networkRequestChecksTheSegment()
     if (proceeds) {
         QCOMPARE(warnings, 0);
         QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
-        QVERIFY(w->linkConfirmPending);
+        QVERIFY(LinkReach::awaiting());
         QVERIFY(w->connStateTimer->isActive());
         QCOMPARE(w->connStateTimer->interval(), 200);
         QVERIFY(device->waitForCommand(kLinkNetwork));
     } else {
         QCOMPARE(warnings, 1);
         QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
-        QVERIFY(!w->linkConfirmPending);
+        QVERIFY(!LinkReach::awaiting());
         QVERIFY(!w->connStateTimer->isActive());
         QVERIFY(w->ui->btnDisconnect->isChecked());
         QTest::qWait(50);
@@ -199,7 +200,7 @@ void tst_LinkSync::refusedLinkFailsOnce()
     device->setBehaviour(FakeDevice::RefuseLink);
     w->ui->btnNetwork->click();
     QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
-    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
     QVERIFY(!w->connStateTimer->isActive());
     QCOMPARE(confirmedLinkState, int(LinkDisconnected));
     QVERIFY(w->ui->btnDisconnect->isChecked());
@@ -216,7 +217,7 @@ void tst_LinkSync::lateConfirmationOnlyShows()
     // No answer in time: the check fails; the answer coming afterwards starts no sync.
     w->ui->btnNetwork->click();
     QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
-    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
     QCOMPARE(confirmedLinkState, int(LinkNetwork));
     QVERIFY(w->ui->btnNetwork->isChecked());
@@ -294,7 +295,7 @@ void tst_LinkSync::reSyncRequest()
     QFETCH(QStringList, commands);
     confirmedLinkState = confirmed;
     w->slot_setScnWallSync();
-    QVERIFY(w->linkConfirmPending);
+    QVERIFY(LinkReach::awaiting());
     QCOMPARE(int(Commandlayer::getLinkState()), linkState);
     // No check: an unanswered re-sync reports nothing.
     QVERIFY(!w->connStateTimer->isActive());
@@ -321,14 +322,14 @@ void tst_LinkSync::confirmationStartsTheSync()
 
     // A long tick, so that the queue is seen as the start left it.
     Appproject::linkTimings.syncTickMs = 2000;
-    w->linkConfirmPending = true;
+    LinkReach::setAwaiting(true);
     w->connStateTimer->start(Appproject::linkTimings.connCheckMs);
     bool looked = false;
     QTimer::singleShot(0, this, [&] {
         // While the wait box is open.
         looked = true;
         QVERIFY(w->syncRunning);
-        QVERIFY(!w->linkConfirmPending);
+        QVERIFY(!LinkReach::awaiting());
         QVERIFY(!w->connStateTimer->isActive());
         QVERIFY(w->syncTimer->isActive());
         QCOMPARE(w->syncTimer->interval(), 2000);
@@ -570,12 +571,12 @@ void tst_LinkSync::checkReportsInEnglish()
     QTranslator english;
     QVERIFY(english.load(AppSettings::cataloguesFor(2).program));
     QApplication::installTranslator(&english);
-    w->linkConfirmPending = pending;
+    LinkReach::setAwaiting(pending);
     w->connStateTimer->start(Appproject::linkTimings.connCheckMs);
     w->setConnState();
     QApplication::removeTranslator(&english);
     QVERIFY(!w->connStateTimer->isActive());
-    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
     QCOMPARE(watch->messages.size(), 1);
     // The box's title reads "Caution" in English.
     QCOMPARE(watch->messages.at(0), QStringLiteral("Caution | ") + text);

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "link/linkreach.h"
 #include "matrix/monitormodel.h"
+#include "tests/app/dialogwatch.h"
 #include "tests/app/heldoutgoing.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
@@ -62,6 +64,7 @@ private slots:
     void init();
     void cycleRefusedWithoutRight();
     void cycleRecallsOnCurrentWall();
+    void cycleEditorOpensWithTheLinkDown();
     void recallWithoutScenesSendsNothing();
     void monitorPageCyclesItsOwnScenes();
     void managementOpensOnCurrentWall();
@@ -163,6 +166,42 @@ void tst_SceneCycle::cycleRecallsOnCurrentWall()
     QCOMPARE(sceneRows, 2);
     // Recalled at 6 s and 11 s, as scene 4 of wall 0 (device index 3).
     QCOMPARE(loads(sent), (QStringList{"<load,mode,0,3>", "<load,mode,0,3>"}));
+}
+
+// The cycle lists are this computer's file: the editor opens with the chosen link down, and only
+// starting a cycle, whose recalls need the processor, is refused and told.
+void tst_SceneCycle::cycleEditorOpensWithTheLinkDown()
+{
+    setRights(true, true);
+    w->workArea->setModelListAdd(scene("A", 1));
+    LinkReach::setChosen(true);
+    QVERIFY(LinkReach::linkDown());
+    DialogWatch watch;
+    bool opened = false;
+    bool cycling = true;
+    int listed = -1;
+    QStringList sent;
+    takeSentCommands();
+    whenModal<CFGCirculatingModel>([&](CFGCirculatingModel *d) {
+        opened = true;
+        auto *scenes = d->findChild<QTableWidget *>("ModeList");
+        scenes->selectAll();
+        d->findChild<QPushButton *>("btnAddItem")->click();
+        listed = d->findChild<QTableWidget *>("CycleList")->rowCount();
+        d->findChild<QPushButton *>("btnStartCycle")->click();
+        cycling = d->isCycling();
+        for (int t = 1; t <= 6; ++t)
+            d->handleSingleClick();
+        sent = takeSentCommands();
+        d->findChild<QPushButton *>("btnExit")->click();
+    });
+    w->ui->btnModePolling->click();
+    LinkReach::reset();
+    QVERIFY(opened);
+    QCOMPARE(listed, 1);
+    QVERIFY(!cycling);
+    QCOMPARE(watch.count(QStringLiteral("Communication disconnection")), 1);
+    QCOMPARE(loads(sent), QStringList());
 }
 
 void tst_SceneCycle::recallWithoutScenesSendsNothing()

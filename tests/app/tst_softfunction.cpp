@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/passwordhash.h"
 #include "tests/app/msgboxanswer.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/widgets/modalanswer.h"
@@ -60,6 +61,7 @@ private slots:
     void cancelPutsBackStoreAndFiles();
     void okWithNewModeRebuildsAndRestarts();
     void wallCountRebuildsStore();
+    void wallCountRefusedWithoutLink_data();
     void wallCountRefusedWithoutLink();
     void launcherReportsRestart_data();
     void launcherReportsRestart();
@@ -99,7 +101,7 @@ void TestSoftFunction::init()
     StoreSnapshot::clearStore();
     Globals::spliceNumber = 2;
     Globals::appFullFunction = true;
-    Globals::appCtrlType = true;
+    clearLinkCase();
     Globals::mulitMachineSplice = false;
     Globals::isCBDShareInCh = false;
     Globals::isSwitchEffect = false;
@@ -304,20 +306,45 @@ void TestSoftFunction::wallCountRebuildsStore()
     QCOMPARE(dialog.findChild<QTableWidget *>("twSpliceList")->rowCount(), 5);
 }
 
-// The processor cannot take the new count: the operator is told, and the walls, the file and
-// the accounts stay as they were.
+void TestSoftFunction::wallCountRefusedWithoutLink_data()
+{
+    QTest::addColumn<LinkCase>("link");
+    QTest::newRow("link down") << LinkCase::Down;
+    QTest::newRow("demo") << LinkCase::Demo;
+    QTest::newRow("centralised control") << LinkCase::Centralised;
+}
+
+// With the chosen link down the processor cannot take the new count: the operator is told, and
+// the walls, the file and the accounts stay as they were. In the demonstration and in
+// centralised control the count is stored, written and the walls rebuilt, then handed to the
+// gate (which forwards nothing in centralised control).
 void TestSoftFunction::wallCountRefusedWithoutLink()
 {
+    QFETCH(LinkCase, link);
     WallInfo w = Globals::getWallInfo(0);
     w.name = "Renamed";
     Globals::setWallInfo(w, 0);
     const QList<Permission> users = Globals::userList;
+    setLinkCase(link);
+    drainOutgoing();
     MsgBoxAnswerer answer;
     CFGSoftFunction dialog;
     dialog.findChild<QSpinBox *>("spinBox")->setValue(3);
     dialog.findChild<QAbstractButton *>("pbtnSetting")->click();
 
-    QCOMPARE(answer.texts, QStringList{"Nothing was sent: the processor is not connected or sending is locked!"});
+    if (link != LinkCase::Down) {
+        QCOMPARE(answer.texts, QStringList());
+        QCOMPARE(Globals::spliceNumber, 3);
+        QCOMPARE(Globals::workinfo.size(), 5);
+        QCOMPARE(setting(config(), "config/spliceNumber"), QString("3"));
+        QCOMPARE(drainOutgoing().contains("<webset,websplitnum,1,3>"), link == LinkCase::Demo);
+        for (const Permission &p : Globals::userList)
+            QCOMPARE(p.wallRights.size(), 5);
+        QCOMPARE(dialog.findChild<QTableWidget *>("twSpliceList")->rowCount(), 5);
+        clearLinkCase();
+        return;
+    }
+    QCOMPARE(answer.texts, QStringList{"Communication disconnection"});
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(Globals::workinfo.size(), 4);
     QCOMPARE(Globals::getWallInfo(0).name, QString("Renamed"));
@@ -325,6 +352,7 @@ void TestSoftFunction::wallCountRefusedWithoutLink()
     QCOMPARE(drainOutgoing(), QStringList());
     QVERIFY(Globals::userList == users);
     QCOMPARE(dialog.findChild<QTableWidget *>("twSpliceList")->rowCount(), 4);
+    clearLinkCase();
 }
 
 void TestSoftFunction::loggedInUserFoundAgain_data()

@@ -6,6 +6,7 @@
 #include "tests/support/searchpeers.h"
 #include "ui_appproject.h"
 #include "link/serialline.h"
+#include "link/linkreach.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/matrixwidget.h"
 #include "matrix/monitormodel.h"
@@ -126,7 +127,7 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText, bool queriesOnly)
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(watch->messages, QStringList());
     QVERIFY(!w->syncRunning);
-    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
 
     // The store: the device's walls, the current wall's layout and inputs.
     QCOMPARE(Globals::spliceNumber, c.walls.size());
@@ -266,7 +267,7 @@ void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     QCOMPARE(w->ui->labelmod->styleSheet(), QStringLiteral("QLabel{image: url(:/image/image/Link.png)}"));
-    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
     QVERIFY(!w->connStateTimer->isActive());
     QCOMPARE(watch->waitBoxes, 0);
     // One report only.
@@ -676,7 +677,7 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheLoginsLink()
 
     QTRY_COMPARE(watch->count(QStringLiteral("in use")), 1);
     QVERIFY2(watch->messages.first().contains(QString::number(port)), qPrintable(watch->messages.first()));
-    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
     QTest::qWait(200);
@@ -704,7 +705,7 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce()
     QVERIFY2(watch->messages.first().contains(QString::number(port)), qPrintable(watch->messages.first()));
     QVERIFY(watch->messages.first().contains(QStringLiteral("in use")));
     QVERIFY(!w->connStateTimer->isActive());
-    QVERIFY(!w->linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     QTest::qWait(200);

@@ -49,6 +49,7 @@ private slots:
     void superSavesMatrixScenesOnAFirstStart();
     void inputOfClassZeroKeepsItsClass();
     void wallButtonsFollowTheCountAfterEsc();
+    void wallCountRefusedWithoutLink_data();
     void wallCountRefusedWithoutLink();
     void escKeepsWhatTheDialogStored_data();
     void escKeepsWhatTheDialogStored();
@@ -94,6 +95,7 @@ void tst_WallDialogs::cleanup()
     if (w)
         w->launcherRun = nullptr;
     tearDown();
+    Globals::appCtrlType = true;
 }
 
 void tst_WallDialogs::connectWindow(const QString &login)
@@ -477,13 +479,43 @@ void tst_WallDialogs::wallButtonsFollowTheCountAfterEsc()
     QCOMPARE(wallButtons(), expected);
 }
 
-// With the link down after Discon, "Setting" in the Function dialog is refused and told once: the
-// walls, their buttons and the stored count stay, and nothing goes to the processor.
+void tst_WallDialogs::wallCountRefusedWithoutLink_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("after Discon") << "Discon";
+    QTest::newRow("after a failed LAN press") << "FailedLanPress";
+    QTest::newRow("after linkstate disconnect") << "ProcessorDisconnect";
+    QTest::newRow("demo") << "demo";
+    QTest::newRow("centralised control") << "centralised";
+}
+
+// With the chosen link down, however it went down, "Setting" in the Function dialog is refused
+// and told once: the walls, their buttons and the stored count stay, and nothing goes to the
+// processor. In the demonstration and in centralised control the count is stored, written and
+// the walls rebuilt.
 void tst_WallDialogs::wallCountRefusedWithoutLink()
 {
-    connectWindow();
-    w->findChild<QAbstractButton *>("btnDisconnect")->click();
-    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QFETCH(QString, state);
+    const bool local = state == QLatin1String("demo") || state == QLatin1String("centralised");
+    if (state == QLatin1String("demo")) {
+        if (!device)
+            device.reset(new FakeDevice);
+        device->serveUdp(processor.get());
+        QVERIFY(buildLinkedWindow(QStringLiteral("login=super:Kelpa472")));
+        watch.reset(new DialogWatch);
+        driven->drive.reset();
+        boxes.reset(new MsgBoxAnswerer(true));
+    } else {
+        connectWindow();
+    }
+    if (state == QLatin1String("centralised")) {
+        Globals::appCtrlType = false;
+    } else if (!local) {
+        const LinkLoss loss = state == QLatin1String("Discon")           ? LinkLoss::Discon
+                              : state == QLatin1String("FailedLanPress") ? LinkLoss::FailedLanPress
+                                                                          : LinkLoss::ProcessorDisconnect;
+        QVERIFY(takeLinkDown(loss));
+    }
     const QStringList before = wallButtons();
     const auto storedCount = [this] {
         return QSettings(root->filePath("Document/config.ini"), QSettings::IniFormat)
@@ -495,14 +527,25 @@ void tst_WallDialogs::wallCountRefusedWithoutLink()
     watch->clear();
     QVERIFY(setWallCountThenEsc(1));
 
-    QCOMPARE(watch->messages.size(), 1);
-    QCOMPARE(watch->count(QStringLiteral("Nothing was sent: the processor is not connected or sending is locked!")), 1);
+    if (local) {
+        QCOMPARE(watch->messages, QStringList());
+        QCOMPARE(Globals::spliceNumber, 1);
+        QCOMPARE(Globals::workinfo.size(), 3);
+        QCOMPARE(storedCount(), QStringLiteral("1"));
+        QTest::qWait(100);
+        QCOMPARE(device->commands(), QStringList());
+        return;
+    }
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(Globals::workinfo.size(), 4);
     QCOMPARE(wallButtons(), before);
     QCOMPARE(storedCount(), stored);
     QTest::qWait(100);
-    QCOMPARE(device->commands(), QStringList());
+    // Opening the dialog leaves the current wall as a wall switch does ("<save,current,...>",
+    // "<load,current,...>"); the refused count itself sends nothing.
+    const QStringList sent = device->commands();
+    QVERIFY2(sent.filter(QStringLiteral("websplitnum")).isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
 }
 
 QByteArray tst_WallDialogs::storedWall(int wall)

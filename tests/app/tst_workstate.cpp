@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "link/queuebytes.h"
+#include "link/linkreach.h"
 #include "tests/app/boxwatcher.h"
 #include "tests/app/heldoutgoing.h"
 #include "tests/app/shownwindow.h"
@@ -209,7 +210,7 @@ void tst_WorkState::wallSwitchSavesThenLoads()
     // The canvas is emptied; the windows come back with the processor's window list.
     QVERIFY(w.workArea->windowList(true).isEmpty());
     // The processor is asked to confirm the link, which brings the new wall's data.
-    QVERIFY(w.linkConfirmPending);
+    QVERIFY(LinkReach::awaiting());
 }
 
 void tst_WorkState::wallSwitchRefusedWithoutRight()
@@ -228,7 +229,7 @@ void tst_WorkState::wallSwitchRefusedWithoutRight()
     QCOMPARE(w.workState, 0);
     QVERIFY(wallButton(w, 0)->isChecked());
     QVERIFY(!wallButton(w, 1)->isChecked());
-    QVERIFY(!w.linkConfirmPending);
+    QVERIFY(!LinkReach::awaiting());
 
     // Every other right on the wall was held; the right itself lets the switch through.
     setCurrentWallRight(1, &WallPermission::Enable, true);

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "tests/matrix/matrixfixture.h"
 #include "tests/support/fakeprocessor.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/linkedprocessor.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/ptypair.h"
@@ -86,6 +87,8 @@ void TestMatrixPage::init()
 
 void TestMatrixPage::cleanup()
 {
+    LinkReach::reset();
+    Globals::appCtrlType = true;
     far.close();
     delete pty;
     pty = nullptr;
@@ -390,18 +393,23 @@ void TestMatrixPage::dropWithoutLink_data()
 {
     QTest::addColumn<bool>("serial");
     QTest::addColumn<bool>("recall"); // a scene recall instead of a drop
-    QTest::newRow("drop, serial line") << true << false;
-    QTest::newRow("drop, through the processor") << false << false;
-    QTest::newRow("scene recall, serial line") << true << true;
-    QTest::newRow("scene recall, through the processor") << false << true;
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &l : kLinkCaseRows) {
+        QTest::addRow("drop, serial line, %s", l.name) << true << false << l.link;
+        QTest::addRow("drop, through the processor, %s", l.name) << false << false << l.link;
+        QTest::addRow("scene recall, serial line, %s", l.name) << true << true << l.link;
+        QTest::addRow("scene recall, through the processor, %s", l.name) << false << true << l.link;
+    }
 }
 
-// Without a link a switch through the processor, by a drop or by a scene, is refused and told,
-// and the tiles stay as they were; the matrix's own serial line does not need the link.
+// With the chosen link down a switch through the processor, by a drop or by a scene, is refused
+// and told, and the tiles stay as they were; the matrix's own serial line does not need the
+// link. In the demonstration and in centralised control the tiles switch as the operator asked.
 void TestMatrixPage::dropWithoutLink()
 {
     QFETCH(bool, serial);
     QFETCH(bool, recall);
+    QFETCH(LinkCase, link);
     setMatrix(QString());
     QDir().mkpath(root->filePath("AppInfo/Snapshoot"));
     MatrixModel page;
@@ -415,25 +423,36 @@ void TestMatrixPage::dropWithoutLink()
     setMatrix(serial ? pty->endA() : QString());
     const QString shown = tileOf(page, 1)->inputName();
     MsgBoxAnswerer answer;
-    sendEnabled = false;
+    // As the main window leaves it: a chosen link shown down while the command layer still
+    // holds the network link, no link chosen, or control type off. The link to the fake
+    // processor stays up to read what was sent.
+    setLinkCase(link, false);
     if (recall)
         page.loadMatrixMode(1);
     else
         dropInput(tileOf(page, 1), QStringLiteral("3_-1_"));
-    sendEnabled = true;
     if (serial) {
         // A scene switches every tile, one frame each.
         const QByteArray frames = PtyPair::read(far, recall ? 4 * 14 : 14).toHex();
         QVERIFY2(frames.contains("f00f030902800004000000000000"), frames.constData());
         QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 3);
         QCOMPARE(answer.texts.size(), 0);
-    } else {
+    } else if (link == LinkCase::Down) {
         QCOMPARE(answer.texts.size(), 1);
         QVERIFY2(answer.texts.first().contains("Communication disconnection"), qPrintable(answer.texts.first()));
         QCOMPARE(tileOf(page, 1)->inputName(), shown);
         QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 0);
+    } else {
+        QCOMPARE(answer.texts.size(), 0);
+        QVERIFY(tileOf(page, 1)->inputName() != shown);
+        QCOMPARE(Globals::getMatrixOutputInfo(1).inputs[0], 3);
     }
-    QCOMPARE(processor->takeTexts(), QStringList());
+    setLinkCase(LinkCase::Up, false);
+    QStringList sent = processor->takeTexts();
+    sent = sent;
+    // The demonstration's texts went to the gate; this test's link carried them.
+    if (link != LinkCase::Demo)
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestMatrixPage)

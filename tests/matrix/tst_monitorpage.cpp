@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "tests/matrix/matrixfixture.h"
 #include "tests/support/fakeprocessor.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/linkedprocessor.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/app/msgboxanswer.h"
@@ -71,6 +72,8 @@ void TestMonitorPage::init()
 
 void TestMonitorPage::cleanup()
 {
+    LinkReach::reset();
+    Globals::appCtrlType = true;
     delete processor;
     processor = nullptr;
 }
@@ -238,18 +241,21 @@ void TestMonitorPage::noReSaveWithoutARecall()
 void TestMonitorPage::refusedDropChangesNothing_data()
 {
     QTest::addColumn<QString>("drop");
-    QTest::addColumn<bool>("linkUp");
+    QTest::addColumn<LinkCase>("link");
     QTest::addColumn<int>("told");
-    QTest::newRow("input outside the first wall") << "99_-1_" << true << 0;
-    QTest::newRow("no link to the processor") << "2_-1_" << false << 1;
+    QTest::newRow("input outside the first wall") << "99_-1_" << LinkCase::Up << 0;
+    QTest::newRow("chosen link down") << "2_-1_" << LinkCase::Down << 1;
+    QTest::newRow("demo") << "2_-1_" << LinkCase::Demo << 0;
+    QTest::newRow("centralised control") << "2_-1_" << LinkCase::Centralised << 0;
 }
 
 // A drop that is refused sends nothing, leaves the tile and its record, and does not re-save
-// the recalled scene; a drop refused for want of a link is told to the operator.
+// the recalled scene; a drop refused because the chosen link is down is told to the operator.
+// In the demonstration and in centralised control the drop switches the tile.
 void TestMonitorPage::refusedDropChangesNothing()
 {
     QFETCH(QString, drop);
-    QFETCH(bool, linkUp);
+    QFETCH(LinkCase, link);
     QFETCH(int, told);
     WallInfo w = Globals::getWallInfo(monitorWall());
     w.autoSaveMode = true;
@@ -263,14 +269,24 @@ void TestMonitorPage::refusedDropChangesNothing()
     const QString shown = tileOf(page, 1)->inputName();
 
     MsgBoxAnswerer answer;
-    sendEnabled = linkUp;
+    setLinkCase(link, false);
     dropInput(tileOf(page, 1), drop);
-    sendEnabled = true;
+    const bool local = link == LinkCase::Demo || link == LinkCase::Centralised;
+    setLinkCase(LinkCase::Up, false);
     QCOMPARE(answer.texts.size(), told);
+    if (told)
+        QVERIFY2(answer.texts.first().contains("Communication disconnection"), qPrintable(answer.texts.first()));
+    if (local) {
+        QVERIFY(tileOf(page, 1)->inputName() != shown);
+        QCOMPARE(Globals::getMonitorInfo(1).inputs[0], 2);
+        return;
+    }
     QCOMPARE(tileOf(page, 1)->inputName(), shown);
     QCOMPARE(Globals::getMonitorInfo(1), before);
     QCOMPARE(root->read("AppInfo/AppMonitorMode.mode"), file);
-    QCOMPARE(processor->takeTexts(), QStringList());
+    const QStringList sent =
+        processor->takeTexts();
+    QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestMonitorPage)

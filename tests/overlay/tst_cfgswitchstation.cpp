@@ -3,6 +3,7 @@
 #include "model/programroot.h"
 #include "overlay/cfgswitchstation.h"
 #include "tests/app/msgboxanswer.h"
+#include "tests/support/linkcase.h"
 #include "tests/wall/walltestkit.h"
 
 #include <QPushButton>
@@ -29,8 +30,8 @@ private Q_SLOTS:
     void nothingSelectedNothingApplies();
     void confirmAfterTheSelectionEmptiedDoesNothing();
     void switchersSurviveSaveAndReload();
-    void linkDownStoresNothing_data();
-    void linkDownStoresNothing();
+    void storedUnlessTheLinkIsDown_data();
+    void storedUnlessTheLinkIsDown();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -59,6 +60,7 @@ void TestCfgSwitchStation::init()
 void TestCfgSwitchStation::cleanup()
 {
     dialog.reset();
+    clearLinkCase();
     takeSent();
     root.reset();
 }
@@ -200,40 +202,59 @@ void TestCfgSwitchStation::switchersSurviveSaveAndReload()
     QCOMPARE(table()->rowCount(), 3);
 }
 
-// Without a link Add, an effect and Confirm are refused once, before anything is stored: the
-// list and the selected switcher's controls show what is stored, and nothing reaches the queue.
-void TestCfgSwitchStation::linkDownStoresNothing_data()
+// With the chosen link down Add, an effect and Confirm are refused once, before anything is
+// stored: the list and the selected switcher's controls show what is stored, and nothing reaches
+// the queue. In the demonstration and in centralised control they store as with the link up; the
+// texts go to the gate, which forwards none in centralised control.
+void TestCfgSwitchStation::storedUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QByteArray>("button");
-    QTest::newRow("add") << QByteArray("btnADD");
-    QTest::newRow("effect") << QByteArray("switcherType_10");
-    QTest::newRow("confirm") << QByteArray("pbtsend");
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &l : kLinkCaseRows) {
+        QTest::addRow("add, %s", l.name) << QByteArray("btnADD") << l.link;
+        QTest::addRow("effect, %s", l.name) << QByteArray("switcherType_10") << l.link;
+        QTest::addRow("confirm, %s", l.name) << QByteArray("pbtsend") << l.link;
+    }
 }
 
-void TestCfgSwitchStation::linkDownStoresNothing()
+void TestCfgSwitchStation::storedUnlessTheLinkIsDown()
 {
     QFETCH(QByteArray, button);
+    QFETCH(LinkCase, link);
     add(3);
     table()->selectRow(1);
     takeSent();
     const SwitcherInfo stored = Globals::getSwitcherInfo(0, 1);
     child<QSpinBox>("spSwitcherLength")->setValue(5);
     child<QSpinBox>("SwticherBID")->setValue(9);
-    Commandlayer::setLinkState(LinkDisconnected);
+    setLinkCase(link);
+    takeSent();
     MsgBoxAnswerer boxes(true);
     child<QPushButton>(button.constData())->click();
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
-    QCOMPARE(takeSent(), QStringList{});
-    QCOMPARE(Globals::getSwitcherInfoCount(0), 3);
-    QCOMPARE(table()->rowCount(), 3);
     const SwitcherInfo now = Globals::getSwitcherInfo(0, 1);
-    QCOMPARE(now.switcherType, stored.switcherType);
-    QCOMPARE(now.switcherBoardId, stored.switcherBoardId);
-    if (button != "btnADD") {
-        QCOMPARE(child<QSpinBox>("SwticherBID")->value(), stored.switcherBoardId);
-        QVERIFY(!child<QPushButton>("switcherType_10")->isChecked());
+    if (link == LinkCase::Down) {
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Communication disconnection")});
+        QCOMPARE(takeSent(), QStringList{});
+        QCOMPARE(Globals::getSwitcherInfoCount(0), 3);
+        QCOMPARE(table()->rowCount(), 3);
+        QCOMPARE(now.switcherType, stored.switcherType);
+        QCOMPARE(now.switcherBoardId, stored.switcherBoardId);
+        if (button != "btnADD") {
+            QCOMPARE(child<QSpinBox>("SwticherBID")->value(), stored.switcherBoardId);
+            QVERIFY(!child<QPushButton>("switcherType_10")->isChecked());
+        }
+        return;
     }
+    QCOMPARE(boxes.texts, QStringList());
+    if (button == "btnADD") {
+        QCOMPARE(Globals::getSwitcherInfoCount(0), 5);
+        QCOMPARE(table()->rowCount(), 5);
+    } else if (button == "pbtsend") {
+        QCOMPARE(now.switcherBoardId, 9);
+    } else {
+        QVERIFY(now.switcherType != stored.switcherType);
+    }
+    QCOMPARE(takeSent().isEmpty(), link == LinkCase::Centralised);
 }
 
 QTEST_MAIN(TestCfgSwitchStation)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "link/linkreach.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "wall/workarea.h"
@@ -228,8 +229,9 @@ void TestGroupsEndToEnd::dragTheLinkDidNotCarryIsPutBack()
     QVERIFY(frame->winGroupRect != group);
     takeSent();
 
-    bool down = true;
-    area->setLinkDownTest([&down] { return down; });
+    // A chosen link, shown down.
+    LinkReach::reset();
+    LinkReach::setChosen(true);
     {
         ModalDriver driver;
         mouse(frame, QEvent::MouseButtonRelease, at + by, global + by, Qt::LeftButton, Qt::NoButton);
@@ -244,7 +246,7 @@ void TestGroupsEndToEnd::dragTheLinkDidNotCarryIsPutBack()
     }
     QTest::qWait(3 * kDelayMs);
     QCOMPARE(takeSent(), QStringList{});
-    area->setLinkDownTest({});
+    LinkReach::reset();
 }
 
 void TestGroupsEndToEnd::frameRefusesWithoutTheRights_data()

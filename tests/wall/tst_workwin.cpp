@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "link/linkreach.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "wall/workarea.h"
@@ -248,13 +249,13 @@ void TestWorkWin::dragTheLinkDidNotCarryIsPutBack()
     mouse(win, QEvent::MouseMove, from + QPoint(60, 40), global + QPoint(60, 40), Qt::NoButton, Qt::LeftButton);
     QVERIFY(win->getWindowInfo().winRect != wallRect);
 
-    bool down = false;
-    area->setLinkDownTest([&down] { return down; });
+    // A chosen link, shown down (no link chosen: the demonstration).
+    LinkReach::reset();
     ModalDriver driver;
-    down = !downAfterRelease;
+    LinkReach::setChosen(!downAfterRelease);
     mouse(win, QEvent::MouseButtonRelease, from + QPoint(60, 40) - (win->pos() - drawn.topLeft()),
           global + QPoint(60, 40), Qt::LeftButton, Qt::NoButton);
-    down = true;
+    LinkReach::setChosen(true);
     QTRY_COMPARE(driver.boxes.size(), 1);
     QCOMPARE(driver.boxes.first().text, QStringLiteral("Communication disconnection"));
     QCOMPARE(win->getWindowInfo().winRect, wallRect);
@@ -262,7 +263,7 @@ void TestWorkWin::dragTheLinkDidNotCarryIsPutBack()
     QTest::qWait(300);
     QCOMPARE(takeSent(), QStringList{});
     QCOMPARE(driver.boxes.size(), 1);
-    area->setLinkDownTest({});
+    LinkReach::reset();
 }
 
 void TestWorkWin::doubleClickEnlargesAndTheNextRestores()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "link/linkreach.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "wall/cfgwinlocation.h"
@@ -700,8 +701,9 @@ void TestWorkWinGroup::linkLostDuringADragEndsThePress()
     pressAt(from);
     moveTo(from + QPoint(100, 50));
     QVERIFY(group->pos() != pressed);
-    bool down = true;
-    area->setLinkDownTest([&down] { return down; });
+    // A chosen link, shown down.
+    LinkReach::reset();
+    LinkReach::setChosen(true);
     {
         ModalDriver driver;
         releaseAt(from + QPoint(100, 50));
@@ -713,7 +715,7 @@ void TestWorkWinGroup::linkLostDuringADragEndsThePress()
     hoverAt(from + QPoint(600, 400));
     QCOMPARE(group->pos(), pressed);
     QCOMPARE(rec->take(), QStringList{});
-    area->setLinkDownTest({});
+    LinkReach::reset();
 }
 
 void TestWorkWinGroup::dissolving_data()

@@ -8,6 +8,7 @@
 #include "tests/app/msgboxanswer.h"
 #include "tests/config/input/inputdialogkit.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void queryRestartsTheCount();
     void answersMoveTheProgressAndLog();
     void ddcReadThenSet();
+    void ddcSetWithoutLinkIsTold_data();
     void ddcSetWithoutLinkIsTold();
     void ddcAnswerMarksItsOutput_data();
     void ddcAnswerMarksItsOutput();
@@ -103,6 +105,7 @@ void TestBoardInfo::init()
 
 void TestBoardInfo::cleanup()
 {
+    clearLinkCase();
     root.reset();
 }
 
@@ -238,20 +241,34 @@ void TestBoardInfo::ddcReadThenSet()
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{"<get,board,ddc,2>"});
 }
 
-// Without a link setting the DDC is told once and nothing is queued.
+void TestBoardInfo::ddcSetWithoutLinkIsTold_data()
+{
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &l : kLinkCaseRows)
+        QTest::newRow(l.name) << l.link;
+}
+
+// With the chosen link down setting the DDC is refused once and nothing is queued. In the
+// demonstration the text goes to the gate; in centralised control the gate forwards nothing.
 void TestBoardInfo::ddcSetWithoutLinkIsTold()
 {
+    QFETCH(LinkCase, link);
     BoardInfoDialog d;
     Globals::setTotalInputChannels(8);
     Globals::setTotalOutputChannels(4);
     d.setTotalChannels({});
     button(&d, "Output_2")->click();
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{"<get,board,ddc,2>"});
-    Commandlayer::setLinkState(LinkDisconnected);
+    setLinkCase(link);
+    BuilderTable::takeOutgoing();
     MsgBoxAnswerer boxes(true);
     button(&d, "Input_5")->click();
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
+    if (link != LinkCase::Down) {
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(BuilderTable::takeOutgoing().isEmpty(), link == LinkCase::Centralised);
+        return;
+    }
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Communication disconnection")});
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
 }
 

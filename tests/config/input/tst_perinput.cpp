@@ -9,6 +9,7 @@
 #include "tests/config/input/inputdialogkit.h"
 #include "tests/app/boxwatcher.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -55,8 +56,8 @@ private Q_SLOTS:
     void colourRestore_data();
     void colourRestore();
     void colourUsesTheCurrentWall();
-    void colourLinkDownStoresNothing_data();
-    void colourLinkDownStoresNothing();
+    void colourStoredUnlessTheLinkIsDown_data();
+    void colourStoredUnlessTheLinkIsDown();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -96,6 +97,7 @@ void TestPerInput::init()
 
 void TestPerInput::cleanup()
 {
+    clearLinkCase();
     root.reset();
 }
 
@@ -424,19 +426,25 @@ void TestPerInput::colourUsesTheCurrentWall()
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
 }
 
-// Without a link a change or a restore is refused once, before anything is stored: the boxes
-// show the stored values again and nothing reaches the queue.
-void TestPerInput::colourLinkDownStoresNothing_data()
+// With the chosen link down a change or a restore is refused once, before anything is stored:
+// the boxes show the stored values again and nothing reaches the queue. In the demonstration and
+// in centralised control the change is stored; its texts go to the gate, which forwards none in
+// centralised control.
+void TestPerInput::colourStoredUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("contrast typed") << "spContrast";
-    QTest::newRow("balance restored") << "btnGrayBalance";
-    QTest::newRow("contrast restored") << "btnContrastBalance";
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &l : kLinkCaseRows) {
+        QTest::addRow("contrast typed, %s", l.name) << "spContrast" << l.link;
+        QTest::addRow("balance restored, %s", l.name) << "btnGrayBalance" << l.link;
+        QTest::addRow("contrast restored, %s", l.name) << "btnContrastBalance" << l.link;
+    }
 }
 
-void TestPerInput::colourLinkDownStoresNothing()
+void TestPerInput::colourStoredUnlessTheLinkIsDown()
 {
     QFETCH(QString, control);
+    QFETCH(LinkCase, link);
     const QVector<int> stored = {50, 20, 50, 50, 50, 9, 50, 75, 50};
     InputInfo in = Globals::getInputInfo(0, 1);
     for (int item = 0; item < stored.size(); ++item)
@@ -444,19 +452,29 @@ void TestPerInput::colourLinkDownStoresNothing()
     Globals::setInputInfoItem(0, 1, in);
     CFGSourceColor d;
     d.setInputIndex(1);
-    Commandlayer::setLinkState(LinkDisconnected);
+    setLinkCase(link);
+    BuilderTable::takeOutgoing();
     BoxWatcher boxes(true);
     if (auto *spin = d.findChild<QSpinBox *>(control))
         spin->setValue(60);
     else
         child<QPushButton>(d, qPrintable(control))->click();
-    QCOMPARE(boxes.boxes.size(), 1);
-    QVERIFY2(boxes.boxes.first().contains(QStringLiteral("Nothing was sent")), qPrintable(boxes.boxes.first()));
-    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
-    for (int item = 0; item < stored.size(); ++item) {
-        QCOMPARE(Globals::getInputInfo(0, 1).colorValues[item], stored[item]);
-        QCOMPARE(d.findChild<QSpinBox *>(QLatin1String(kColourBoxes[item]))->value(), stored[item]);
+    int changed = 0;
+    for (int item = 0; item < stored.size(); ++item)
+        changed += Globals::getInputInfo(0, 1).colorValues[item] != stored[item];
+    if (link != LinkCase::Down) {
+        QCOMPARE(boxes.boxes.filter(QStringLiteral("Communication disconnection")), QStringList());
+        QCOMPARE(boxes.boxes.filter(QStringLiteral("Nothing was sent")), QStringList());
+        QVERIFY(changed > 0);
+        QCOMPARE(BuilderTable::takeOutgoing().isEmpty(), link == LinkCase::Centralised);
+        return;
     }
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.first().contains(QStringLiteral("Communication disconnection")), qPrintable(boxes.boxes.first()));
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
+    QCOMPARE(changed, 0);
+    for (int item = 0; item < stored.size(); ++item)
+        QCOMPARE(d.findChild<QSpinBox *>(QLatin1String(kColourBoxes[item]))->value(), stored[item]);
 }
 
 QTEST_MAIN(TestPerInput)

@@ -4,6 +4,7 @@
 #include "link/commandlayer.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/linkcase.h"
 
 #include <QPushButton>
 #include <QSpinBox>
@@ -17,6 +18,7 @@ private slots:
     void cleanup()
     {
         Commandlayer::unlockSendCommand();
+        clearLinkCase();
         BuilderTable::takeOutgoing();
     }
 
@@ -67,24 +69,33 @@ void TestBackColor::backColorFrame()
 void TestBackColor::backColorHeldByTheLock_data()
 {
     QTest::addColumn<bool>("locked");
-    QTest::newRow("sending locked") << true;
-    QTest::newRow("no link") << false;
+    QTest::addColumn<LinkCase>("link");
+    QTest::newRow("sending locked") << true << LinkCase::Up;
+    for (const LinkCaseRow &l : kLinkCaseRows)
+        QTest::newRow(l.name) << false << l.link;
 }
 
-// Held or without a link, the press is told to the operator once.
+// Held by the lock or with the chosen link down, the press is told to the operator once. In the
+// demonstration the frames go to the gate; in centralised control the gate forwards none.
 void TestBackColor::backColorHeldByTheLock()
 {
     QFETCH(bool, locked);
+    QFETCH(LinkCase, link);
     BackColorRGB d;
+    setLinkCase(link);
+    BuilderTable::takeOutgoing();
     if (locked)
         Commandlayer::lockSendCommand();
-    else
-        Commandlayer::setLinkState(LinkDisconnected);
     MsgBoxAnswerer boxes(true);
     click(&d, "btnSendBackColor");
+    if (!locked && link != LinkCase::Down) {
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(BuilderTable::takeOutgoing().isEmpty(), link == LinkCase::Centralised);
+        return;
+    }
     QVERIFY(BuilderTable::takeOutgoing().isEmpty());
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
+    QCOMPARE(boxes.texts, QStringList{locked ? QStringLiteral("Nothing was sent: the processor is not connected or sending is locked!")
+                                             : QStringLiteral("Communication disconnection")});
 }
 
 QTEST_MAIN(TestBackColor)

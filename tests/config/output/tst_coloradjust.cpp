@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/storesnapshot.h"
 
@@ -47,8 +48,8 @@ private slots:
     void skippedScreensKeepTheirIndex();
     void emptyListSendsNothing();
     void sequenceClassNamesItself();
-    void linkDownStoresNothing_data();
-    void linkDownStoresNothing();
+    void storedUnlessTheLinkIsDown_data();
+    void storedUnlessTheLinkIsDown();
 
 private:
     // Wall `wall` gets four screens; screen i holds the values 10 * i + item.
@@ -85,6 +86,7 @@ void TestColorAdjust::init()
 void TestColorAdjust::cleanup()
 {
     m_boxes.reset();
+    clearLinkCase();
     BuilderTable::takeOutgoing();
 }
 
@@ -214,34 +216,51 @@ void TestColorAdjust::sequenceClassNamesItself()
     QVERIFY(d.findChild<QWidget *>("cmbScreenWall")->isHidden());
 }
 
-// Without a link a change or a restore is refused once, before anything is stored: the boxes
-// show the stored values again and nothing reaches the queue.
-void TestColorAdjust::linkDownStoresNothing_data()
+// With the chosen link down a change or a restore is refused once, before anything is stored:
+// the boxes show the stored values again and nothing reaches the queue. In the demonstration
+// and in centralised control every change is written into the screen's record at once; the
+// texts go to the gate, which forwards none in centralised control.
+void TestColorAdjust::storedUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QByteArray>("control");
-    QTest::newRow("contrast typed") << QByteArray("spContrast");
-    QTest::newRow("light and dark restored") << QByteArray("btnGrayBalance");
-    QTest::newRow("brightness and contrast restored") << QByteArray("btnContrastBalance");
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &l : kLinkCaseRows) {
+        QTest::addRow("contrast typed, %s", l.name) << QByteArray("spContrast") << l.link;
+        QTest::addRow("light and dark restored, %s", l.name) << QByteArray("btnGrayBalance") << l.link;
+        QTest::addRow("brightness and contrast restored, %s", l.name) << QByteArray("btnContrastBalance") << l.link;
+    }
 }
 
-void TestColorAdjust::linkDownStoresNothing()
+void TestColorAdjust::storedUnlessTheLinkIsDown()
 {
     QFETCH(QByteArray, control);
+    QFETCH(LinkCase, link);
     CFGColorAdjust d;
     d.setScreenWallInit(0);
     d.findChild<QComboBox *>("cmbScreen")->setCurrentIndex(1);
-    Commandlayer::setLinkState(LinkDisconnected);
+    setLinkCase(link);
+    BuilderTable::takeOutgoing();
     if (auto *spin = d.findChild<QSpinBox *>(QString::fromLatin1(control)))
         spin->setValue(60);
     else
         d.findChild<QPushButton *>(QString::fromLatin1(control))->click();
-    QCOMPARE(m_boxes->texts.size(), 1);
-    QVERIFY2(m_boxes->texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(m_boxes->texts.first()));
-    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
-    for (int item = 0; item < ScreenInfo::kColorValues; ++item) {
-        QCOMPARE(Globals::getScreenInfo(0, 1).colorValues[item], 10 + item);
-        QCOMPARE(box(&d, kBoxes[item])->value(), 10 + item);
+    int changed = 0;
+    for (int item = 0; item < ScreenInfo::kColorValues; ++item)
+        changed += Globals::getScreenInfo(0, 1).colorValues[item] != 10 + item;
+    if (link == LinkCase::Down) {
+        QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Communication disconnection")});
+        QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+        QCOMPARE(changed, 0);
+        for (int item = 0; item < ScreenInfo::kColorValues; ++item)
+            QCOMPARE(box(&d, kBoxes[item])->value(), 10 + item);
+        return;
     }
+    // A restore asks first; the answerer says yes.
+    QCOMPARE(m_boxes->texts.filter(QStringLiteral("Communication disconnection")), QStringList());
+    QCOMPARE(m_boxes->texts.filter(QStringLiteral("Nothing was sent")), QStringList());
+    QVERIFY(changed > 0);
+    const QList<QByteArray> sent = BuilderTable::takeOutgoing();
+    QCOMPARE(sent.isEmpty(), link == LinkCase::Centralised);
 }
 
 QTEST_MAIN(TestColorAdjust)

@@ -5,6 +5,7 @@
 #include "link/commandlayer.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -54,8 +55,8 @@ private slots:
     void trimsSendTheirBoxes();
     void lockAndUnlockSendTheState();
     void clockModes();
-    void linkDownSendsNothing_data();
-    void linkDownSendsNothing();
+    void sentUnlessTheLinkIsDown_data();
+    void sentUnlessTheLinkIsDown();
     void fileRoundTrip();
     void valuesBounded();
     void badFilesRefused_data();
@@ -82,6 +83,7 @@ void TestLedSyncLock::init()
 
 void TestLedSyncLock::cleanup()
 {
+    clearLinkCase();
     BuilderTable::takeOutgoing();
     m_root.reset();
 }
@@ -143,25 +145,36 @@ void TestLedSyncLock::clockModes()
              QList<QByteArray>({"<forward,01,000F,0F,FF,04,00,FF,53,0F,15,01,00,00,00,00,00,00>", mode1, mode1}));
 }
 
-// Without a link each button is refused once and nothing reaches the queue; a refused clock
-// mode shows the mode before it again.
-void TestLedSyncLock::linkDownSendsNothing_data()
+// With the chosen link down each button is refused once and nothing reaches the queue; a
+// refused clock mode shows the mode before it again. In the demonstration and in centralised
+// control each acts: its text goes to the gate, which forwards none in centralised control.
+void TestLedSyncLock::sentUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QByteArray>("button");
-    for (const char *name : {"btnFrameLock", "btnFrameUnlock", "btnRowTrimming", "btnFieldTuning",
-                             "btnReflashTuning", "rbClockMode2"})
-        QTest::newRow(name) << QByteArray(name);
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &l : kLinkCaseRows) {
+        for (const char *name : {"btnFrameLock", "btnFrameUnlock", "btnRowTrimming", "btnFieldTuning",
+                                 "btnReflashTuning", "rbClockMode2"})
+            QTest::addRow("%s, %s", name, l.name) << QByteArray(name) << l.link;
+    }
 }
 
-void TestLedSyncLock::linkDownSendsNothing()
+void TestLedSyncLock::sentUnlessTheLinkIsDown()
 {
     QFETCH(QByteArray, button);
+    QFETCH(LinkCase, link);
     CFGLEDSyncLock d;
-    Commandlayer::setLinkState(LinkDisconnected);
+    setLinkCase(link);
+    BuilderTable::takeOutgoing();
     MsgBoxAnswerer boxes(true);
     child<QAbstractButton>(&d, button.constData())->click();
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
+    if (link != LinkCase::Down) {
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(BuilderTable::takeOutgoing().isEmpty(), link == LinkCase::Centralised);
+        QCOMPARE(child<QRadioButton>(&d, "rbClockMode2")->isChecked(), button == "rbClockMode2");
+        return;
+    }
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Communication disconnection")});
     QVERIFY(BuilderTable::takeOutgoing().isEmpty());
     QVERIFY(child<QRadioButton>(&d, "rbClockMode1")->isChecked());
     QVERIFY(!child<QRadioButton>(&d, "rbClockMode2")->isChecked());

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/config/output/outputtestkit.h"
+#include "tests/support/linkcase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,7 @@ void TestOutputApply::cleanup()
 {
     m_dialog.reset();
     m_boxes.reset();
+    LinkReach::reset();
     m_store.reset();
 }
 
@@ -210,28 +212,32 @@ void TestOutputApply::cancelSendsNothing()
     QVERIFY(child<QPushButton>("btnExit")->isEnabled());
 }
 
-// A screen without a level, or no link: the operator is told once, nothing reaches the processor
-// and nothing is saved, before the confirmation question is asked.
+// A screen without a level, sending locked or the chosen link down: the operator is told once,
+// nothing reaches the processor and nothing is saved, before the confirmation question is asked.
 void TestOutputApply::refusedConfirmSendsNothing_data()
 {
-    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("message");
-    QTest::newRow("screen 2 without a level") << true << "Screen 2 has no window level ticked!";
-    QTest::newRow("sending locked") << false << "Nothing was sent: the processor is not connected";
+    QTest::newRow("screen 2 without a level") << "level" << "Screen 2 has no window level ticked!";
+    QTest::newRow("sending locked") << "locked" << "Nothing was sent: the processor is not connected";
+    QTest::newRow("chosen link down") << "down" << "Communication disconnection";
 }
 
 void TestOutputApply::refusedConfirmSendsNothing()
 {
-    QFETCH(bool, linked);
+    QFETCH(QString, refusal);
     QFETCH(QString, message);
     open();
     create2x2();
-    if (linked) {
+    if (refusal == QLatin1String("level")) {
         ScreenInfo s = Globals::getScreenInfo(0, 1);
         s.windowsPerScreen = 0;
         Globals::setScreenInfoItem(0, 1, s);
-    } else {
+    } else if (refusal == QLatin1String("locked")) {
         Commandlayer::lockSendCommand();
+    } else {
+        // As a failed LAN press leaves it: the command layer still holds the network link.
+        LinkReach::setChosen(true);
     }
     QFile::remove(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data")));
     QSignalSpy rebuilt(m_dialog.get(), &CFGOutputConfig::setModelListInit);

@@ -6,6 +6,7 @@
 #include "model/programroot.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
@@ -77,6 +78,7 @@ private slots:
     void wallCountNeedsAdministrator();
     void wallCountKeepsAccounts();
     void wallCountCancelled();
+    void wallCountRefusedWithoutLink_data();
     void wallCountRefusedWithoutLink();
     void wallListFollowsTheStore();
 
@@ -135,6 +137,7 @@ void TestOutputConfig::cleanup()
 {
     m_dialog.reset();
     m_boxes.reset();
+    clearLinkCase();
     m_root.reset();
 }
 
@@ -740,18 +743,38 @@ void TestOutputConfig::wallCountCancelled()
     QCOMPARE(BuilderTable::takeOutgoingTexts(), QStringList());
 }
 
-// Without a link the new count is refused once, before the question: nothing is stored or
-// written, the walls stay, and the box shows the count in force again.
+void TestOutputConfig::wallCountRefusedWithoutLink_data()
+{
+    QTest::addColumn<LinkCase>("link");
+    QTest::newRow("link down") << LinkCase::Down;
+    QTest::newRow("demo") << LinkCase::Demo;
+    QTest::newRow("centralised control") << LinkCase::Centralised;
+}
+
+// With the chosen link down the new count is refused once, before the question: nothing is
+// stored or written, the walls stay, and the box shows the count in force again. In the
+// demonstration and in centralised control the count is stored, written and the walls rebuilt.
 void TestOutputConfig::wallCountRefusedWithoutLink()
 {
+    QFETCH(LinkCase, link);
     open();
     typeServiceKeys();
     const auto before = StoreSnapshot::take();
-    Commandlayer::setLinkState(LinkDisconnected);
+    setLinkCase(link);
+    BuilderTable::takeOutgoingTexts();
     child<QSpinBox>("spinBox_WallNum")->setValue(2);
     child<QPushButton>("pbtnSetting")->click();
-    QCOMPARE(m_boxes->texts.size(), 1);
-    QVERIFY2(m_boxes->texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(m_boxes->texts.first()));
+    if (link != LinkCase::Down) {
+        QTRY_COMPARE(Globals::spliceNumber, 2);
+        QCOMPARE(m_boxes->texts.size(), 1); // the question
+        QSettings ini(m_root->filePath(QStringLiteral("Document/config.ini")), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("/config/spliceNumber")).toInt(), 2);
+        QCOMPARE(child<QComboBox>("cmbxScnWall")->count(), 2);
+        const QStringList sent = BuilderTable::takeOutgoingTexts();
+        QCOMPARE(sent.contains(QStringLiteral("<webset,websplitnum,1,2>")), link == LinkCase::Demo);
+        return;
+    }
+    QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Communication disconnection")});
     QCOMPARE(Globals::spliceNumber, 4);
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
     QVERIFY(!QFile::exists(ProgramRoot::filePath(QStringLiteral("Document/config.ini"))));

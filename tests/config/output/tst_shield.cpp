@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/support/buildertable.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/storesnapshot.h"
 
 #include <QPushButton>
@@ -24,8 +25,8 @@ private slots:
     void confirmZeroEqualsClose();
     void wallsKeepTheirOwnWidths();
     void switchButtonsAreExclusive();
-    void linkDownStoresNothing_data();
-    void linkDownStoresNothing();
+    void storedUnlessTheLinkIsDown_data();
+    void storedUnlessTheLinkIsDown();
 
 private:
     static QSpinBox *box(QWidget *w, const char *name) { return w->findChild<QSpinBox *>(name); }
@@ -50,6 +51,7 @@ void TestShield::init()
 void TestShield::cleanup()
 {
     Commandlayer::unlockSendCommand();
+    clearLinkCase();
     BuilderTable::takeOutgoing();
 }
 
@@ -139,43 +141,64 @@ void TestShield::switchButtonsAreExclusive()
     QVERIFY(open->isChecked() && !close->isChecked());
 }
 
-// Without a link Confirm and the switch are refused once, before anything is stored: the boxes
-// show the stored widths, the switch what was last sent, and nothing reaches the queue.
-void TestShield::linkDownStoresNothing_data()
+// With the chosen link down Confirm and the switch are refused once, before anything is stored:
+// the boxes show the stored widths, the switch what was last sent, and nothing reaches the queue.
+// In the demonstration and in centralised control they keep their local effect: the widths are
+// stored, the switch moves; the texts go to the gate, which forwards none in centralised control.
+void TestShield::storedUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<QByteArray>("button");
-    QTest::newRow("confirm") << QByteArray("btnScreenShieldOK");
-    QTest::newRow("open") << QByteArray("btnShieldOpen");
-    QTest::newRow("close") << QByteArray("btnShieldClose");
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &l : kLinkCaseRows) {
+        QTest::addRow("confirm, %s", l.name) << QByteArray("btnScreenShieldOK") << l.link;
+        QTest::addRow("open, %s", l.name) << QByteArray("btnShieldOpen") << l.link;
+        QTest::addRow("close, %s", l.name) << QByteArray("btnShieldClose") << l.link;
+    }
 }
 
-void TestShield::linkDownStoresNothing()
+void TestShield::storedUnlessTheLinkIsDown()
 {
     QFETCH(QByteArray, button);
+    QFETCH(LinkCase, link);
     WallInfo wall = Globals::getWallInfo(1);
     wall.shieldHWidth = 12;
     wall.shieldVWidth = 8;
     Globals::setWallInfo(wall, 1);
     CFGShield d;
     d.setScreenWall(1);
-    click(&d, "btnShieldClose");
-    QCOMPARE(BuilderTable::takeOutgoing(), texts({"<config,screen,shield,2,0,0>"}));
+    // Open first, so that each button moves the switch.
+    click(&d, "btnShieldOpen");
+    QCOMPARE(BuilderTable::takeOutgoing(), texts({"<config,screen,shield,2,12,8>"}));
     box(&d, "spShieldHWidth")->setValue(40);
     box(&d, "spShieldVWidth")->setValue(20);
-    Commandlayer::setLinkState(LinkDisconnected);
+    setLinkCase(link);
+    BuilderTable::takeOutgoing();
     MsgBoxAnswerer boxes(true);
     click(&d, button.constData());
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(boxes.texts.first()));
-    QVERIFY(BuilderTable::takeOutgoing().isEmpty());
-    QCOMPARE(Globals::getWallInfo(1).shieldHWidth, 12);
-    QCOMPARE(Globals::getWallInfo(1).shieldVWidth, 8);
-    if (button == "btnScreenShieldOK") {
-        QCOMPARE(box(&d, "spShieldHWidth")->value(), 12);
-        QCOMPARE(box(&d, "spShieldVWidth")->value(), 8);
+    const bool stores = button == "btnScreenShieldOK";
+    const bool closes = button == "btnShieldClose";
+    if (link == LinkCase::Down) {
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Communication disconnection")});
+        QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+        QCOMPARE(Globals::getWallInfo(1).shieldHWidth, 12);
+        QCOMPARE(Globals::getWallInfo(1).shieldVWidth, 8);
+        if (stores) {
+            QCOMPARE(box(&d, "spShieldHWidth")->value(), 12);
+            QCOMPARE(box(&d, "spShieldVWidth")->value(), 8);
+        }
+        QVERIFY(d.findChild<QPushButton *>("btnShieldOpen")->isChecked());
+        QVERIFY(!d.findChild<QPushButton *>("btnShieldClose")->isChecked());
+        return;
     }
-    QVERIFY(d.findChild<QPushButton *>("btnShieldClose")->isChecked());
-    QVERIFY(!d.findChild<QPushButton *>("btnShieldOpen")->isChecked());
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(Globals::getWallInfo(1).shieldHWidth, stores ? 40 : 12);
+    QCOMPARE(Globals::getWallInfo(1).shieldVWidth, stores ? 20 : 8);
+    QCOMPARE(d.findChild<QPushButton *>("btnShieldClose")->isChecked(), closes);
+    const QList<QByteArray> sent = BuilderTable::takeOutgoing();
+    if (link == LinkCase::Centralised)
+        QCOMPARE(sent, QList<QByteArray>());
+    else
+        QCOMPARE(sent.size(), 1);
 }
 
 QTEST_MAIN(TestShield)
