@@ -19,6 +19,7 @@
 #include "display/cfgadvancedsettings.h"
 #include "display/cfgthroughfog.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/rsmachinethread.h"
 #include "matrix/cfgmatrixconfig.h"
 #include "matrix/matrixmodel.h"
@@ -207,7 +208,7 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              connect(dialog, &CFGSoftFunction::setModelListInit, &w, &Appproject::setNewWorkSpace);
              // While the link is down the processor reports no wall: the canvas keeps the one
              // it shows (the dialog's new wall count waits for a link too).
-             if (!w.chosenLinkDown()) {
+             if (!LinkReach::linkDown()) {
                  currSWallIndex = 0;
                  w.setCurWorkState(0, true);
                  // Setting the work state empties the canvas; wall 0 keeps its windows on the

@@ -142,7 +142,7 @@ void Appproject::setCurWorkState(int state, bool click)
         }
         // The canvas is emptied for the windows the processor reports next. While the link is
         // down none come: the canvas keeps the windows it shows of this wall.
-        const bool keepWindows = splice && chosenLinkDown();
+        const bool keepWindows = splice && LinkReach::linkDown();
         WallInfo wall = Globals::getWallInfo(state);
         if (keepWindows && workArea->getWallInfo().workIndex == state)
             wall.winList = workArea->storedWindows();

@@ -3,6 +3,7 @@
 #include "app/outputresolution.h"
 #include "app/windowchrome.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/rights.h"
@@ -169,7 +170,7 @@ void Appproject::slot_defaultChIndex(QRect param, bool click)
 void Appproject::slot_setCleanAllWin()
 {
     // Emptied for the windows the processor reports next; none come while the link is down.
-    if (!chosenLinkDown())
+    if (!LinkReach::linkDown())
         workArea->setCleanAllWin(false);
 }
 
