@@ -9,6 +9,8 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TARGET} ended with ${status}")
 endif()
 file(GLOB left "${TMP}/*")
+# Qt's runtime folder where XDG_RUNTIME_DIR is not set: shared by every Qt program, kept.
+list(FILTER left EXCLUDE REGEX "/runtime-[^/]*$")
 if(left)
     message(FATAL_ERROR "left behind in the temporary folder: ${left}")
 endif()
