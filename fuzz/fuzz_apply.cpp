@@ -25,6 +25,13 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QApplication *application = nullptr;
 Appproject *window = nullptr;
+QByteArray *programFolder = nullptr;
+
+// libFuzzer ends a run with exit(): the program folder goes with it.
+void removeProgramFolder()
+{
+    QDir(QString::fromLocal8Bit(*programFolder)).removeRecursively();
+}
 
 } // namespace
 
@@ -34,6 +41,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     QByteArray root = QDir::tempPath().toLocal8Bit() + "/wallclient-fuzz-apply-XXXXXX";
     if (!mkdtemp(root.data()))
         abort();
+    // Before anything that may write into the folder: at exit it is removed after them.
+    programFolder = new QByteArray(root);
+    std::atexit(removeProgramFolder);
     qputenv("WALLCLIENT_ROOT", root);
     QDir::setCurrent(QString::fromLocal8Bit(root));
     static int argc = 1;

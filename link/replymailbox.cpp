@@ -25,17 +25,17 @@ bool ReplyMailbox::post(const QString &text)
         return false;
     }
     if (old != m_byKey.end()) {
-        m_entries.erase(old.value());
-        m_byKey.erase(old);
-        m_bytes -= freed;
-        --m_count;
+        // The newer copy takes the older one's place in the line.
+        old.value()->text = text;
+        m_bytes += bytes - freed;
         ++m_losses.replaced;
+    } else {
+        m_entries.push_back(Entry{key, text});
+        if (!key.isEmpty())
+            m_byKey.insert(key, std::prev(m_entries.end()));
+        m_bytes += bytes;
+        ++m_count;
     }
-    m_entries.push_back(Entry{key, text});
-    if (!key.isEmpty())
-        m_byKey.insert(key, std::prev(m_entries.end()));
-    m_bytes += bytes;
-    ++m_count;
     if (m_wakePending)
         return false;
     m_wakePending = true;

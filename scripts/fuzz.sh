@@ -33,7 +33,9 @@ run_one() {
         fuzz_reply_*) seeds=$root/fuzz/corpus/${target#fuzz_reply_} ;;
         # 512 bytes still wrap the harness's 256-byte ring twice and fill it; shorter inputs run faster.
         fuzz_frames) seeds="$root/fuzz/corpus/frames -dict=$root/fuzz/replies.dict -max_len=512" ;;
-        fuzz_apply) seeds="$root/fuzz/corpus/apply -dict=$root/fuzz/replies.dict" ;;
+        # Up to the longest text frame the splitter passes, at once: grown step by step, the
+        # inputs of this slow target never got past its longest seed.
+        fuzz_apply) seeds="$root/fuzz/corpus/apply -dict=$root/fuzz/replies.dict -max_len=4099 -len_control=0" ;;
     esac
     local out=$build/findings/$target
     rm -rf "$out"

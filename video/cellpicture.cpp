@@ -7,7 +7,6 @@ extern "C" {
 CellPicture::Shared::Shared(AVFrame *f, std::shared_ptr<void> t)
     : frame(f), ticket(std::move(t))
 {
-    published.store(true, std::memory_order_release);
 }
 
 CellPicture::Shared::~Shared()
@@ -23,9 +22,7 @@ CellPicture::CellPicture(AVFrame *frame, std::shared_ptr<void> ticket)
 
 AVFrame *CellPicture::frame() const
 {
-    if (!m_shared || !m_shared->published.load(std::memory_order_acquire))
-        return nullptr;
-    return m_shared->frame;
+    return m_shared ? m_shared->frame : nullptr;
 }
 
 int CellPicture::width() const

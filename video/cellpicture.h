@@ -2,7 +2,6 @@
 
 #include <QMetaType>
 
-#include <atomic>
 #include <memory>
 
 struct AVFrame;
@@ -11,10 +10,8 @@ struct AVFrame;
 // share the picture (FFmpeg's reference-counted buffers), so every queued copy of a signal keeps
 // it readable until the last one is gone, whatever the render does in the meantime. The ticket,
 // when given, is released with the last copy: the render counts the pictures still on their way.
-//
-// The picture is published when it is made and read through frame(), a release and an acquire
-// of our own: the queued signal that carries it (Qt's event queue) and FFmpeg's reference counts
-// are invisible to ThreadSanitizer, this hand-over is not.
+// The render hands it to the GUI thread under a standard mutex (CFFmpegVideoRender's outbox),
+// not through Qt's event queue, which ThreadSanitizer does not see.
 class CellPicture
 {
 public:
@@ -38,7 +35,6 @@ private:
         ~Shared();
         AVFrame *frame;
         std::shared_ptr<void> ticket;
-        std::atomic<bool> published{false};
     };
     std::shared_ptr<Shared> m_shared;
 };

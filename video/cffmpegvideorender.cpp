@@ -231,7 +231,7 @@ void CFFmpegVideoRender::run()
             ++*inFlight;
             std::shared_ptr<std::atomic<int>> counter = inFlight;
             std::shared_ptr<void> ticket(nullptr, [counter](void *) { --*counter; });
-            emit sgn_GetOnePicToShow(CellPicture(copy, std::move(ticket)), boardIndex, sub, input);
+            handOver(Announcement{CellPicture(copy, std::move(ticket)), boardIndex, sub, input});
         }
         mosaic.frame.reset();
         std::unique_lock<std::mutex> lock(mutex);
@@ -239,4 +239,32 @@ void CFFmpegVideoRender::run()
             spare.append(mosaic.packed);
     }
     qCDebug(lcPreview) << "CFFmpegVideoRender::run" << "end";
+}
+
+void CFFmpegVideoRender::handOver(Announcement cell)
+{
+    bool wasEmpty = false;
+    {
+        std::lock_guard<std::mutex> guard(outboxLock);
+        wasEmpty = outbox.empty();
+        outbox.push_back(std::move(cell));
+    }
+    // Called by name: Qt's event carries no picture, the outbox does.
+    if (wasEmpty)
+        QMetaObject::invokeMethod(this, "announceCells", Qt::QueuedConnection);
+}
+
+void CFFmpegVideoRender::announceCells()
+{
+    for (;;) {
+        Announcement cell;
+        {
+            std::lock_guard<std::mutex> guard(outboxLock);
+            if (outbox.empty())
+                return;
+            cell = std::move(outbox.front());
+            outbox.pop_front();
+        }
+        emit sgn_GetOnePicToShow(cell.picture, cell.board, cell.subChannel, cell.input);
+    }
 }

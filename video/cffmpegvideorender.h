@@ -10,6 +10,7 @@
 #include <condition_variable>
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -59,12 +60,29 @@ public:
     bool stopRender(unsigned long msecs = ULONG_MAX);
 
 signals:
+    // Emitted in the thread the render belongs to (the GUI thread), never in the cutting thread.
     void sgn_GetOnePicToShow(CellPicture picture, int board, int subChannel, int input);
 
 protected:
     void run() override;
 
+private slots:
+    // Announces the cells the cutting thread handed over.
+    void announceCells();
+
 private:
+    // A cut cell on its way to the render's own thread. The cutting thread hands it over through
+    // `outbox` under a standard mutex, which ThreadSanitizer sees; the queued call that wakes the
+    // render's thread for it carries nothing (Qt's event queue is invisible to it).
+    struct Announcement
+    {
+        CellPicture picture;
+        int board = 0;
+        int subChannel = 0;
+        int input = 0;
+    };
+    void handOver(Announcement cell);
+
     void rebuildCells(const MosaicSplit::Grid &grid);
     bool makeCellWritable(int cell);
 
@@ -91,6 +109,9 @@ private:
 
     // Decoder thread only.
     SwsContext *sws = nullptr;
+
+    std::mutex outboxLock;
+    std::deque<Announcement> outbox;
 
     // Render thread only.
     std::vector<AVFrame *> cells;

@@ -141,13 +141,22 @@ void TestReplyPump::mailbox_data()
     QTest::newRow("same frame again: the newer one only")
         << QStringList{"<webscreenctrl,0,1,9600,COM1>", "<webscreenctrl,0,1,9600,COM1>"}
         << QStringList{"<webscreenctrl,0,1,9600,COM1>"} << 1;
-    QTest::newRow("a newer reply of the key takes the end of the line")
+    QTest::newRow("a newer reply of the key takes the older one's place")
         << QStringList{"<webcurrensplit,1,0>", "<matrix,1,0,8,8>", "<webcurrensplit,1,2>"}
-        << QStringList{"<matrix,1,0,8,8>", "<webcurrensplit,1,2>"} << 1;
+        << QStringList{"<webcurrensplit,1,2>", "<matrix,1,0,8,8>"} << 1;
+    // The window list again, late: part of it arrives while the whole first copy still waits.
+    // The windows come out in the processor's order, not the repeated ones last.
+    QTest::newRow("a late repeat keeps the processor's order")
+        << QStringList{"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>",
+                       "<windata,3,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>",
+                       "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>"}
+        << QStringList{"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>",
+                       "<windata,3,1,0,0,0,0,9,9,0,0,0,0,1,0>"}
+        << 2;
     QTest::newRow("other scenes and walls are kept")
         << QStringList{"<webmode,1,0,3,1,41>", "<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>",
                        "<webmode,1,0,3,1,44>"}
-        << QStringList{"<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>", "<webmode,1,0,3,1,44>"} << 1;
+        << QStringList{"<webmode,1,0,3,1,44>", "<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>"} << 1;
     QTest::newRow("temperature anywhere in the text")
         << QStringList{"<temperature,0,550>", "<temperature,0,600>"} << QStringList{"<temperature,0,600>"} << 1;
     QTest::newRow("two frames in one text never replaced")
@@ -230,7 +239,7 @@ void TestReplyPump::keyTable()
     QString text;
     while (box.take(text))
         out << text;
-    const QStringList expected = replaced ? QStringList{"<winid,9>", newer} : QStringList{older, "<winid,9>", newer};
+    const QStringList expected = replaced ? QStringList{newer, "<winid,9>"} : QStringList{older, "<winid,9>", newer};
     QCOMPARE(out, expected);
     QCOMPARE(box.losses().replaced, quint64(replaced ? 1 : 0));
 }
