@@ -449,6 +449,9 @@ private:
     QList<QPair<int, ModeInfo>> pendingScenes; // (wall, scene), in order of arrival
     bool sceneTablePending = false;
     void flushSceneReplies();
+    // Empties the canvas wall's scene list with the replies waiting for it; those of other walls
+    // stay for their own walls.
+    void clearCanvasScenes();
 
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);

@@ -264,6 +264,15 @@ void Appproject::flushSceneReplies()
         setSpliceModeInit();
 }
 
+void Appproject::clearCanvasScenes()
+{
+    const int wall = workArea->getWallInfo().workIndex;
+    pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
+                                       [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
+                        pendingScenes.end());
+    workArea->setModelListClear();
+}
+
 void Appproject::replyWinData(const Reply::WinData &r)
 {
     qCDebug(lcApp) << "Split win Info.......|" << r.winIndex << r.input << r.rect << r.group;

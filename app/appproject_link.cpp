@@ -259,8 +259,7 @@ void Appproject::startDataSync()
         const ModeInfo mode = workArea->getModeList(i);
         savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
     }
-    pendingScenes.clear(); // what waited belongs to the list cleared
-    workArea->setModelListClear();
+    clearCanvasScenes();
     replyLossesAtSync = replyLossTotal();
     syncRunning = true;
     syncAnswers.clear();
@@ -326,8 +325,7 @@ void Appproject::timer_queryDevInfo()
 {
     if (syncQueue.isEmpty()) {
         syncTimer->stop();
-        pendingScenes.clear(); // what waited belongs to the list cleared
-        workArea->setModelListClear();
+        clearCanvasScenes();
         Commandlayer::querySplitModeInfo(kMachine, workState);
         Commandlayer::querySplitWinInfo(kMachine, workState);
         syncState = 0;
@@ -420,8 +418,7 @@ void Appproject::on_pbtnUpdateCh_clicked()
 
 void Appproject::on_pbtnUpdateModel_clicked()
 {
-    pendingScenes.clear(); // what waited belongs to the list cleared
-    workArea->setModelListClear();
+    clearCanvasScenes();
     Commandlayer::getModelInfo(kMachine, workState);
 }
 

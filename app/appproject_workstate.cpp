@@ -413,9 +413,7 @@ void Appproject::setNewWorkSpace(int wall)
     workArea->setWallInfoInit(Globals::getWallInfo(rebuilt));
     workArea->setCleanAllWin(true);
     workArea->saveWorkWinInfo();
-    if (rebuilt == workState)
-        pendingScenes.clear(); // what waited belongs to the list cleared
-    workArea->setModelListClear();
+    clearCanvasScenes();
     if (rebuilt != workState)
         workArea->setWallInfoInit(Globals::getWallInfo(workState));
 }

@@ -41,6 +41,8 @@ private slots:
     void serialSyncFillsStoreAndCanvas();
     void repeatedAnswersChangeNothing_data();
     void repeatedAnswersChangeNothing();
+    void wallSwitchKeepsWaitingScenes_data();
+    void wallSwitchKeepsWaitingScenes();
     void silentDeviceFailsTheConnection();
     void disconnectStopsTheCheck();
     void deviceSilentAfterTheLinkFailsTheSync();
@@ -252,6 +254,58 @@ void tst_SyncEndToEnd::repeatedAnswersChangeNothing()
     QCOMPARE(w->workArea->windowList(true).size(), wall.windows.size());
     QCOMPARE(watch->messages, QStringList());
     QCOMPARE(finished, 1);
+}
+
+void tst_SyncEndToEnd::wallSwitchKeepsWaitingScenes_data()
+{
+    QTest::addColumn<int>("repeat");
+    QTest::newRow("each answer once") << int(FakeDeviceConfig::Repeat::None);
+    QTest::newRow("each frame twice") << int(FakeDeviceConfig::Repeat::EachFrame);
+    QTest::newRow("every answer again late") << int(FakeDeviceConfig::Repeat::LateCopy);
+}
+
+// The operator switches to the second wall while the first wall's scene replies still wait for
+// their pause: both walls end up with all their scenes.
+void tst_SyncEndToEnd::wallSwitchKeepsWaitingScenes()
+{
+    QFETCH(int, repeat);
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    config.repeat = FakeDeviceConfig::Repeat(repeat);
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
+    buildWindow();
+    // The replies wait for as long as the switch takes, however fast the machine is.
+    auto held = std::make_unique<QSignalBlocker>(w->sceneReplyTimer);
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(w->pendingScenes.size(), config.walls.at(0).scenes.size());
+
+    finished = 0;
+    QToolButton *second = w->findChild<QToolButton *>(QStringLiteral("splice_1"));
+    QVERIFY(second);
+    second->click();
+    // The second wall's sync has begun; the replies then take their pause again.
+    QTRY_COMPARE(watch->waitBoxes, 2);
+    held.reset();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(w->workState, 1);
+
+    const auto listed = [this](int wall) {
+        QStringList out;
+        for (const ModeInfo &m : w->workArea->getWallModeList().value(wall))
+            out << QStringLiteral("%1 %2").arg(m.number).arg(m.name);
+        return out;
+    };
+    const auto reported = [&config](int wall) {
+        QStringList out;
+        for (const FakeDeviceConfig::Scene &s : config.walls.at(wall).scenes)
+            out << QStringLiteral("%1 %2").arg(s.number + 1).arg(s.name);
+        return out;
+    };
+    QTRY_COMPARE(listed(1), reported(1));
+    QCOMPARE(listed(0), reported(0));
+    QVERIFY(w->pendingScenes.isEmpty());
+    QCOMPARE(watch->messages, QStringList());
 }
 
 void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
