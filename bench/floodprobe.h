@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -113,6 +114,9 @@ public:
     // From any thread.
     void post()
     {
+        // A press and its release go in as a pair: interleaved with another thread's pair, the
+        // second press would find the button down and one click would never come.
+        std::lock_guard<std::mutex> pair(m_postLock);
         ++m_posted;
         const QPointF at(10, 10);
         QCoreApplication::postEvent(&m_button, new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton,
@@ -162,6 +166,7 @@ private:
 
     Watch m_watch;
     QPushButton m_button;
+    std::mutex m_postLock;
     std::atomic<int> m_posted{0};
     std::vector<double> m_latenciesMs;
 };

@@ -8,6 +8,7 @@
 #include "model/safefile.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/config/output/outputtestkit.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/logcapture.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +67,8 @@ private slots:
     void alterOutputSingle();
     void alterOutputWideStereo();
     void alterOutputRefusedWithoutLink();
+    void initAndWriteByLinkState_data();
+    void initAndWriteByLinkState();
 
 private:
     QStringList received() const;
@@ -432,6 +436,64 @@ void TestFusionSeq::alterOutputRefusedWithoutLink()
     QVERIFY(!QFile::exists(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
     QTest::qWait(100);
     QVERIFY(received().isEmpty());
+}
+
+void TestFusionSeq::initAndWriteByLinkState_data()
+{
+    QTest::addColumn<LinkCase>("link");
+    for (const LinkCaseRow &r : kLinkCaseRows)
+        QTest::newRow(r.name) << r.link;
+}
+
+// "Init splice info" and "Write info" with the chosen link down: refused and told before the
+// wall, its files or the canvas change. In the demonstration and under centralised control they
+// keep their local effect (the wall rebuilt and stored, the band file written) and nothing
+// reaches the processor.
+void TestFusionSeq::initAndWriteByLinkState()
+{
+    QFETCH(LinkCase, link);
+    const QByteArray file = bandFile(3, 1, 0);
+    QVERIFY(m_store->root.write(kFile, file));
+    open();
+    QVERIFY(QFile::remove(m_store->root.filePath(kFile)));
+    const QString config = m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"));
+    QSignalSpy rebuilt(m_dialog.get(), &CFGFusionSeq::setModelListInit);
+    const auto before = StoreSnapshot::take();
+    setLinkCase(link);
+    const bool refused = link == LinkCase::Down;
+
+    child<QPushButton>("btnInitSpliceInfo")->click();
+    if (refused) {
+        QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Communication disconnection")});
+        QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
+        QCOMPARE(rebuilt.count(), 0);
+        QVERIFY(!QFile::exists(config));
+    } else {
+        QCOMPARE(m_boxes->texts, QStringList());
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(Globals::getWallInfo(0).columns, 1);
+        QVERIFY(QFile::exists(config));
+    }
+    QCOMPARE(m_store->root.read(kFile), refused ? QByteArray() : file);
+
+    QVERIFY(!QFile::exists(m_store->root.filePath(kFile)) || QFile::remove(m_store->root.filePath(kFile)));
+    m_boxes->texts.clear();
+    child<QPushButton>("btnFusionWriteInfo")->click();
+    if (refused) {
+        QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Communication disconnection")});
+        QVERIFY(!QFile::exists(m_store->root.filePath(kFile)));
+    } else {
+        QCOMPARE(m_boxes->texts, QStringList{CFGFusionSeq::tr("Data will be over write, Sure to continue?")});
+        QCOMPARE(m_store->root.read(kFile), file);
+    }
+    QTest::qWait(100);
+    // Only the link state set for the case went out, none of the dialog's texts.
+    QStringList sent = received();
+    sent.erase(std::remove_if(sent.begin(), sent.end(),
+                              [](const QString &t) { return t.startsWith(QLatin1String("<get,controlsys,sysstate,")); }),
+               sent.end());
+    QCOMPARE(sent, QStringList());
+    clearLinkCase();
 }
 
 QTEST_MAIN(TestFusionSeq)
