@@ -120,9 +120,12 @@ void Appproject::flushCanvasRefresh()
     WallInfo record = Globals::getWallInfo(wall);
     // A new layout of the wall shown keeps the windows the processor reported, whenever they
     // came; only a new picture of the device (the wall count) starts from the store's list.
-    if (!canvasFromStore && workArea->getWallInfo().workIndex == wall)
+    // A report that changes nothing the canvas lays out rebuilds nothing.
+    if (!std::exchange(canvasFromStore, false) && workArea->getWallInfo().workIndex == wall) {
         record.winList = workArea->storedWindows();
-    canvasFromStore = false;
+        workArea->refreshWallInfo(record);
+        return;
+    }
     workArea->setWallInfoInit(record);
 }
 

@@ -426,7 +426,7 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
 
     // The decoder list follows the current splice wall and its input count.
     const int inputs = Globals::getInputInfoLenght(Globals::currSWallIndex);
-    if (!Globals::loadStreamDecInfo() || Globals::getStreamDecInfoCount() != inputs)
+    if (!Globals::holdStreamDecInfo() || Globals::getStreamDecInfoCount() != inputs)
         Globals::initStreamDecInfo(inputs);
 
     e.updateIPCameraPage = true;

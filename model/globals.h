@@ -287,6 +287,9 @@ public:
     static bool loadPrevEchoInfo();
     static void saveStreamDecInfo();
     static bool loadStreamDecInfo();
+    // The current wall's decoder list, read from its file only when the file changed since it
+    // was last read or written here.
+    static bool holdStreamDecInfo();
     static QStringList loadExitedIPCList();
     static void loadMachineBackboard();
 

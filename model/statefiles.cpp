@@ -12,7 +12,9 @@
 #include "model/streamutil.h"
 #include "model/logcategory.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QtDebug>
 
@@ -201,6 +203,33 @@ bool Globals::loadPrevEchoInfo()
     return true;
 }
 
+namespace {
+
+// The decoder file whose content the store's list is, as it was when last read or written.
+struct FileStamp
+{
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+
+    static FileStamp of(const QString &path)
+    {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return {};
+        return {path, info.size(), info.lastModified()};
+    }
+    bool operator==(const FileStamp &o) const { return path == o.path && size == o.size && modified == o.modified; }
+};
+
+FileStamp &heldStreamDec()
+{
+    static FileStamp held;
+    return held;
+}
+
+} // namespace
+
 void Globals::saveStreamDecInfo()
 {
     // The list goes to the file of the wall it was read or built for, whichever wall is
@@ -208,17 +237,29 @@ void Globals::saveStreamDecInfo()
     const QString path = streamDecPath(streamDecWall);
     qCDebug(lcModel).noquote() << LOG_WHERE("Globals::saveStreamDecInfo", __LINE__)
                        << "Open File AppSreamDec Path:" + path;
-    saveList(path, streamDecList, "Globals::saveStreamDecInfo", kStreamDecFail);
+    const bool saved = saveList(path, streamDecList, "Globals::saveStreamDecInfo", kStreamDecFail);
+    heldStreamDec() = saved ? FileStamp::of(path) : FileStamp();
+}
+
+bool Globals::holdStreamDecInfo()
+{
+    const FileStamp &held = heldStreamDec();
+    if (streamDecWall == currSWallIndex && !held.path.isEmpty()
+        && FileStamp::of(streamDecPath(currSWallIndex)) == held)
+        return true;
+    return loadStreamDecInfo();
 }
 
 bool Globals::loadStreamDecInfo()
 {
     const int wall = currSWallIndex;
     const QString path = streamDecPath(wall);
+    heldStreamDec() = FileStamp();
     // A missing file is normal (the caller builds the list), so only a bad file is logged.
     if (!loadList(path, streamDecList, kMaxDecoders, "Globals::loadStreamDecInfo", QString()))
         return false;
     streamDecWall = wall;
+    heldStreamDec() = FileStamp::of(path);
     qCDebug(lcModel).noquote() << LOG_WHERE("Globals::loadStreamDecInfo", __LINE__) << "File AppSreamDec:" + path;
     return true;
 }

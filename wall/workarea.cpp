@@ -11,6 +11,8 @@
 #include "ui_workarea.h"
 #include "wall/logcategory.h"
 
+#include <QByteArray>
+#include <QDataStream>
 #include <QTimer>
 #include <QtDebug>
 
@@ -242,6 +244,37 @@ void WorkArea::setWallInfoInit(WallInfo wall)
         update();
     setWorkWinInit(true);
     loadModeFile();
+}
+
+namespace {
+
+// The record as the canvas lays it out: the banner and background picture are only held here.
+QByteArray layoutOf(WallInfo wall)
+{
+    wall.backpicMode = 0;
+    wall.backpicFlag = false;
+    wall.backpicInfo = BackpicInfo();
+    wall.osdMode = 0;
+    wall.osdFlag = false;
+    wall.bannerInfo = BannerInfo();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << wall;
+    return bytes;
+}
+
+} // namespace
+
+bool WorkArea::refreshWallInfo(const WallInfo &wall)
+{
+    WallInfo shown = workinfo;
+    shown.winList = storedWindows();
+    if (layoutOf(shown) != layoutOf(wall)) {
+        setWallInfoInit(wall);
+        return true;
+    }
+    workinfo = wall;
+    return false;
 }
 
 void WorkArea::setBackpicInfo(const BackpicInfo &info)

@@ -5,7 +5,10 @@
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <memory>
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void userPanelSetsCustomWallSize_data();
     void userPanelSetsCustomWallSize();
     void userPanelDecoderListAndEnd();
+    void userPanelReadsTheDecoderFileOnlyWhenItChanged();
 
 private:
     std::unique_ptr<TempProgramRoot> m_root;
@@ -696,6 +700,47 @@ void TestRepliesWall::userPanelDecoderListAndEnd()
     e = run("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>", ctx);
     QCOMPARE(Globals::getStreamDecInfoCount(), 5);
     QVERIFY(!e.recreatePreview);
+}
+
+void TestRepliesWall::userPanelReadsTheDecoderFileOnlyWhenItChanged()
+{
+    QVERIFY(QDir(m_root->path()).mkpath("Document/IPCSreamInfo"));
+    const QString path = m_root->filePath("Document/IPCSreamInfo/AppSreamDec_0.data");
+    const QByteArray panel = "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>";
+    QVERIFY(run(panel).applied);
+    QCOMPARE(Globals::getStreamDecInfoCount(), 8);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray first = file.readAll();
+    file.close();
+    const int mode = Globals::getStreamDecInfo(4).splitMode;
+    StreamDecInfo dec = Globals::getStreamDecInfo(4);
+    dec.splitMode = mode + 1;
+    Globals::setStreamDecInfo(4, dec);
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    // The file holds other bytes of the same size under the time stamp it was written with:
+    // read again, the list would change.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(first), first.size());
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(QFileInfo(path).size(), first.size());
+
+    // Each flip's panel reply: the list is the one written, the file is not read.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(run(panel).applied);
+        QCOMPARE(Globals::getStreamDecInfo(4).splitMode, mode + 1);
+    }
+
+    // A file changed since is read.
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written.addSecs(10), QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(run(panel).applied);
+    QCOMPARE(Globals::getStreamDecInfo(4).splitMode, mode);
 }
 
 QTEST_GUILESS_MAIN(TestRepliesWall)

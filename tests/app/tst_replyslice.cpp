@@ -165,6 +165,7 @@ private slots:
     void sliceRefreshesOnlyWhatItsRepliesChanged_data();
     void sliceRefreshesOnlyWhatItsRepliesChanged();
     void unchangedRepliesWriteAndListNothing();
+    void wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges();
     void noticeHoldsNoRepliesBack();
     void noticeDuringTheSyncWaitsForTheWaitBox();
     void previewFlagFlipsReuseThePool();
@@ -385,6 +386,35 @@ void tst_ReplySlice::unchangedRepliesWriteAndListNothing()
     QCOMPARE(listings, listed);
     QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QStringLiteral("ttyS7"));
     QCOMPARE(NoticeHolder::openCount(), 0);
+}
+
+void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
+{
+    device.reset(new FakeDevice(FakeDeviceConfig::largest()));
+    device->serveUdp(processor.get());
+    connectAndSync();
+    QVERIFY(!canvas()->storedWindows().isEmpty());
+    QSignalSpy rebuilds(canvas(), &WorkArea::sendCBDstate);
+
+    // The banner and picture of the wall shown, as the processor reports them again and again
+    // (new values each time), and the same report repeated: the canvas only holds them.
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        sendThenMark({"<webbannercfg,1,0,2,1," + n + ",0,0,0,1,4,1,2,30,40,5,6,70" + n + ",80>",
+                      "<webpiccfg,1,0,2,0,1,3,0,0,10" + n + ",50>",
+                      "<webpiccfg,1,0,2,0,1,3,0,0,10" + n + ",50>"});
+    }
+    QTest::qWait(50);
+    QCOMPARE(rebuilds.count(), 0);
+    QCOMPARE(canvas()->getWallInfo().bannerInfo.rollSpeed, Globals::getWallInfo(0).bannerInfo.rollSpeed);
+    QCOMPARE(canvas()->getWallInfo().backpicInfo.backpicSize, Globals::getWallInfo(0).backpicInfo.backpicSize);
+    QCOMPARE(canvas()->getWallInfo().bannerInfo.showSize, Globals::getWallInfo(0).bannerInfo.showSize);
+
+    // A report that lays the wall out anew (the preview flag flipped) still rebuilds it.
+    FakeDeviceConfig flipped = FakeDeviceConfig::largest();
+    flipped.walls[0].preview = !flipped.walls[0].preview;
+    sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>"));
+    QTRY_VERIFY(rebuilds.count() > 0);
 }
 
 void tst_ReplySlice::noticeHoldsNoRepliesBack()
