@@ -212,8 +212,11 @@ void CFGSoftFunction::on_btnExit_clicked()
 void CFGSoftFunction::on_pbtnSetting_clicked()
 {
     // The new count is stored, the walls rebuilt, then sent: with the chosen link down, nothing.
-    if (!SendGate::allows())
+    if (!SendGate::allows()) {
+        // The box shows the count the walls still have.
+        ui->spinBox->setValue(Globals::spliceNumber);
         return;
+    }
     Globals::spliceNumber = ui->spinBox->value();
     writeConfig(QStringLiteral("/config/spliceNumber"), Globals::spliceNumber);
     Globals::setGlobalsInfoInit(true, false);

@@ -352,6 +352,8 @@ void TestSoftFunction::wallCountRefusedWithoutLink()
     QCOMPARE(drainOutgoing(), QStringList());
     QVERIFY(Globals::userList == users);
     QCOMPARE(dialog.findChild<QTableWidget *>("twSpliceList")->rowCount(), 4);
+    // The count box shows the walls' count again, not the refused one.
+    QCOMPARE(dialog.findChild<QSpinBox *>("spinBox")->value(), 2);
     clearLinkCase();
 }
 
