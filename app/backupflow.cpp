@@ -26,7 +26,7 @@ int defaultPreview(const BackupFile::BackupData &backup)
     preview->setStyleSheet(Globals::getStyleSheet());
     preview->setModal(true);
     preview->setWallModeList(backup.scenes);
-    preview->setWalls(backup.work.walls, backup.work.wallInputs);
+    preview->setWalls(backup.work.walls, backup.work.wallInputs, backup.readWalls);
     const int result = preview->exec();
     preview->deleteLater();
     return result;
