@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 #include <QHeaderView>
 #include <QtTest>
@@ -199,6 +200,43 @@ private slots:
                 QCOMPARE(t->viewport()->childAt(at), load);
             }
         }
+    }
+
+    void longNamesReadInFull_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("name");
+        QString chinese;
+        for (int i = 0; i < 12; ++i)
+            chinese += QChar(0x5927 + i);
+        QTest::newRow("English") << "English.qm" << QStringLiteral("North entrance camera, second floor, east");
+        QTest::newRow("Simplified Chinese") << "Simplified.qm" << chinese;
+        QTest::newRow("Traditional Chinese") << "Traditional.qm" << chinese;
+    }
+
+    void longNamesReadInFull()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, name);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/") + catalogue));
+        QCoreApplication::installTranslator(&translator);
+        Appproject &w = *driven->window;
+        w.setStyleSheet(Globals::getStyleSheet());
+        w.workArea->setImportWallModeList({{scene(1, "a"), scene(2, name)}});
+        w.setSpliceModeInit();
+        w.setLeftWidgetState(SystemMode, false);
+        QCoreApplication::removeTranslator(&translator);
+        QTableWidget *t = w.ui->SpliceMode;
+        QTRY_VERIFY(t->isVisible());
+        auto *button = qobject_cast<QPushButton *>(t->cellWidget(1, 1));
+        QVERIFY(button);
+        // Resting the mouse on it shows the whole name.
+        const QPoint at(button->width() / 2, button->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QCoreApplication::sendEvent(button, &help);
+        QTRY_COMPARE(QToolTip::text(), name);
+        QToolTip::hideText();
     }
 
     void recallLocksTableAndNeedsRight()
