@@ -163,6 +163,12 @@ void loadStartupSettings()
     Globals::isPreview = b("/Preview/isPreview", true);
 }
 
+int storedLanguage()
+{
+    const QSettings s(filePath(), QSettings::IniFormat);
+    return readInt(s.value(QStringLiteral("/config/Language")), 2);
+}
+
 void clearLanguageChanged()
 {
     QSettings s(filePath(), QSettings::IniFormat);

@@ -48,6 +48,10 @@ struct Catalogues
     QString program; // the program's own texts
     QString qt;      // Qt's texts
 };
+// The stored language index ("/config/Language"), read without writing anything; 2 (English)
+// when the file or the key is missing.
+int storedLanguage();
+
 // The language a stored index stands for: 0 Simplified Chinese, 1 Traditional Chinese,
 // 2 English; any other value Simplified Chinese (0).
 int languageOf(int languageIndex);
