@@ -189,6 +189,18 @@ int languageOf(int languageIndex)
     return languageIndex == 1 || languageIndex == 2 ? languageIndex : 0;
 }
 
+QLocale localeFor(int languageIndex)
+{
+    switch (languageOf(languageIndex)) {
+    case 1:
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    case 2:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    default:
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    }
+}
+
 Catalogues cataloguesFor(int languageIndex)
 {
     const QString dir = QStringLiteral(":/Translation/Translation/");
