@@ -603,11 +603,7 @@ void tst_ReplySlice::inputNameShowsAtOnce()
     device->serveUdp(processor.get());
     connectAndSync();
     if (wall > 0) {
-        finished = 0;
-        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
-                              ->findChild<QAbstractButton *>(QStringLiteral("splice_%1").arg(wall)),
-                          Qt::LeftButton);
-        QVERIFY(waitForSyncEnd());
+        QVERIFY(clickWall(wall));
         settle();
     }
     QCOMPARE(w->getWorkState(), wall);

@@ -159,16 +159,10 @@ private slots:
     {
         QFETCH(int, windowWidth);
         QFETCH(QString, catalogue);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/") + catalogue));
-        QCoreApplication::installTranslator(&translator);
         Appproject &w = *driven->window;
         w.setStyleSheet(Globals::getStyleSheet());
         w.resize(qMax(windowWidth, w.minimumWidth()), w.height());
-        w.workArea->setImportWallModeList({{scene(1, "a"), scene(2, "a long scene name")}});
-        w.setSpliceModeInit();
-        w.setLeftWidgetState(SystemMode, false);
-        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(showScenes(catalogue, {scene(1, "a"), scene(2, "a long scene name")}));
         QTableWidget *t = w.ui->SpliceMode;
         QTRY_VERIFY(t->isVisible());
         QCoreApplication::processEvents();
@@ -218,16 +212,8 @@ private slots:
     {
         QFETCH(QString, catalogue);
         QFETCH(QString, name);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/") + catalogue));
-        QCoreApplication::installTranslator(&translator);
-        Appproject &w = *driven->window;
-        w.setStyleSheet(Globals::getStyleSheet());
-        w.workArea->setImportWallModeList({{scene(1, "a"), scene(2, name)}});
-        w.setSpliceModeInit();
-        w.setLeftWidgetState(SystemMode, false);
-        QCoreApplication::removeTranslator(&translator);
-        QTableWidget *t = w.ui->SpliceMode;
+        QVERIFY(showScenes(catalogue, {scene(1, "a"), scene(2, name)}));
+        QTableWidget *t = driven->window->ui->SpliceMode;
         QTRY_VERIFY(t->isVisible());
         auto *button = qobject_cast<QPushButton *>(t->cellWidget(1, 1));
         QVERIFY(button);
@@ -304,6 +290,22 @@ private slots:
     }
 
 private:
+    // The scene page of the wall shown, styled, holding `scenes`, built under a catalogue.
+    bool showScenes(const QString &catalogue, const QList<ModeInfo> &scenes)
+    {
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/Translation/Translation/") + catalogue))
+            return false;
+        QCoreApplication::installTranslator(&translator);
+        Appproject &w = *driven->window;
+        w.setStyleSheet(Globals::getStyleSheet());
+        w.workArea->setImportWallModeList({scenes});
+        w.setSpliceModeInit();
+        w.setLeftWidgetState(SystemMode, false);
+        QCoreApplication::removeTranslator(&translator);
+        return true;
+    }
+
     std::unique_ptr<TempProgramRoot> root;
     std::unique_ptr<DrivenWindow> driven;
 };
