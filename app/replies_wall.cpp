@@ -241,8 +241,17 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
         if (dec.inputIndex == inCh)
             r.ipsSplitModel = dec.splitMode;
     }
+    const InputInfo before = Globals::getInputInfo(wall, inCh);
     Globals::setInputInfoItem(wall, inCh, r);
     e.applied = true;
+    // What the windows, the tree and the preview tiles show of the input follows at once; the
+    // answers a sync asked for show at its end.
+    if (r.name != before.name)
+        e.renamedInput = inCh;
+    const bool shown = r.name != before.name || r.state != before.state || r.type != before.type
+        || r.source != before.source;
+    if (shown && !(ctx.syncRunning && ctx.syncAnswer))
+        e.rebuildInputTree = true;
 
     // The sync asks from the last channel down, so the last channel is its first answer.
     if (inCh >= count - 1) {

@@ -217,6 +217,16 @@ void WorkArea::setWinSaveInputName(QString name, int input, int subCh)
     }
 }
 
+void WorkArea::showInputName(int wall, int input)
+{
+    if (workinfo.workIndex != wall)
+        return;
+    for (WorkWinFrame *win : windowList(false)) {
+        if (win->getWindowInfo().inputINdex == input)
+            win->setWinLocationSize();
+    }
+}
+
 void WorkArea::slotIModeInfoUpdate(int input)
 {
     for (WorkWinFrame *win : windowList(true)) {

@@ -42,6 +42,8 @@ private Q_SLOTS:
 
     void inputMainStoresOneInput_data();
     void inputMainStoresOneInput();
+    void inputMainOnItsOwnShowsAtOnce_data();
+    void inputMainOnItsOwnShowsAtOnce();
     void inputMainStartsFromSavedInputs();
     void inputMainLastChannel_data();
     void inputMainLastChannel();
@@ -411,6 +413,43 @@ void TestRepliesWall::inputMainStoresOneInput()
     QCOMPARE(in.type, type);
     QCOMPARE(in.source, source);
     QVERIFY(!e.rebuildInputTree); // channel 2 of 8 is not the last
+}
+
+void TestRepliesWall::inputMainOnItsOwnShowsAtOnce_data()
+{
+    QTest::addColumn<bool>("syncRunning");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<int>("renamed");
+    // Channel 2 of 8, stored as "Camera" and on; the last channel is no different.
+    const QString hex = kCameraHex;
+    QTest::newRow("renamed") << false << "<webinputmain,1,0,2,0,0,0041,1,1,4>" << true << 2;
+    QTest::newRow("last renamed") << false << "<webinputmain,1,0,7,0,0,0041,1,1,4>" << true << 7;
+    QTest::newRow("switched off") << false << "<webinputmain,1,0,2,0,0," + hex + ",0,1,4>" << true << -1;
+    QTest::newRow("another source") << false << "<webinputmain,1,0,2,0,0," + hex + ",1,1,5>" << true << -1;
+    QTest::newRow("as stored") << false << "<webinputmain,1,0,2,0,0," + hex + ",1,1,4>" << false << -1;
+    // Reported on its own while a sync runs (not the answer it asked for).
+    QTest::newRow("renamed during a sync") << true << "<webinputmain,1,0,2,0,0,0041,1,1,4>" << true << 2;
+}
+
+void TestRepliesWall::inputMainOnItsOwnShowsAtOnce()
+{
+    QFETCH(bool, syncRunning);
+    QFETCH(QString, frame);
+    QFETCH(bool, tree);
+    QFETCH(int, renamed);
+    InputInfo in = Globals::getInputInfo(0, 2);
+    in.name = QStringLiteral("Camera");
+    in.state = true;
+    in.type = 1;
+    in.source = 4;
+    Globals::setInputInfoItem(0, 2, in);
+    Context ctx;
+    ctx.syncRunning = syncRunning;
+    const Effects e = run(frame, ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(e.rebuildInputTree, tree);
+    QCOMPARE(e.renamedInput, renamed);
 }
 
 void TestRepliesWall::inputMainStartsFromSavedInputs()
