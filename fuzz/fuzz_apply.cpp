@@ -16,8 +16,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,10 +34,54 @@ QApplication *application = nullptr;
 Appproject *window = nullptr;
 QByteArray *programFolder = nullptr;
 
-// libFuzzer ends a run with exit(): the program folder goes with it.
+int removeEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    ::remove(path);
+    return 0;
+}
+
+void removeTree(const char *path)
+{
+    nftw(path, removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+// A run that ends with exit() removes the folder itself, before the caller looks at it.
 void removeProgramFolder()
 {
-    QDir(QString::fromLocal8Bit(*programFolder)).removeRecursively();
+    removeTree(programFolder->constData());
+}
+
+// libFuzzer ends most runs with _Exit() (Ctrl-C, SIGTERM, a finding, a timeout) and a signal may
+// end the process outright, so no handler of its own sees every end. A child process made with
+// the folder waits on a pipe that only the fuzzer holds open, and removes the folder once the
+// pipe closes, however the fuzzer ended. In a session of its own, it misses what is sent to the
+// fuzzer's process group (Ctrl-C, a kill of the group).
+bool watchProgramFolder(const char *folder)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        setsid();
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            signal(sig, SIG_IGN);
+        ::close(fds[1]);
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd <= 2; ++fd)
+            dup2(null, fd);
+        char byte;
+        ssize_t n;
+        while ((n = ::read(fds[0], &byte, 1)) > 0 || (n < 0 && errno == EINTR)) {
+        }
+        removeTree(folder);
+        _exit(0);
+    }
+    ::close(fds[0]);
+    // Kept open, unread, until the process ends; exec'd children do not inherit it.
+    return true;
 }
 
 } // namespace
@@ -39,8 +90,20 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QByteArray root = QDir::tempPath().toLocal8Bit() + "/wallclient-fuzz-apply-XXXXXX";
+    // No signal between the folder and its watcher.
+    sigset_t ends, before;
+    sigemptyset(&ends);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        sigaddset(&ends, sig);
+    sigprocmask(SIG_BLOCK, &ends, &before);
     if (!mkdtemp(root.data()))
         abort();
+    const bool watched = watchProgramFolder(root.constData());
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (!watched) {
+        removeTree(root.constData());
+        abort();
+    }
     // Before anything that may write into the folder: at exit it is removed after them.
     programFolder = new QByteArray(root);
     std::atexit(removeProgramFolder);

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 
 // The canvas's actions that only the processor can carry out (windows, scenes, sources), with
 // the chosen link down however it went down (Discon, a failed LAN press, the processor's
@@ -92,6 +93,17 @@ private:
     // The rights of the input entries, the switches and the power buttons.
     static void grantMachineRights();
 
+    // The synced window the rows of refusedWhileTheLinkIsDown share: one a way of taking the
+    // link down, and one more with the switches on for the rows that turn them off.
+    struct DownWindow
+    {
+        LinkLoss loss;
+        bool switchesOn;
+        Shown shown; // right after the link went down
+    };
+    bool keepDownWindow() const;
+    std::optional<DownWindow> down;
+
     std::unique_ptr<DialogWatch> watch;
     int clickDelay = 0;
 };
@@ -105,19 +117,35 @@ void tst_CanvasWithoutLink::initTestCase()
 
 void tst_CanvasWithoutLink::init()
 {
+    if (keepDownWindow())
+        return;
+    down.reset();
+    tearDown();
     QVERIFY(startProcessor());
     device.reset(new FakeDevice);
     device->serveUdp(processor.get());
 }
 
+// A row of refusedWhileTheLinkIsDown that passed leaves its window to the next row of that test.
+bool tst_CanvasWithoutLink::keepDownWindow() const
+{
+    return down && !QTest::currentTestFailed()
+        && qstrcmp(QTest::currentTestFunction(), "refusedWhileTheLinkIsDown") == 0;
+}
+
 void tst_CanvasWithoutLink::cleanup()
 {
     watch.reset();
+    if (keepDownWindow())
+        return;
+    down.reset();
     tearDown();
 }
 
 void tst_CanvasWithoutLink::cleanupTestCase()
 {
+    down.reset();
+    tearDown();
     WorkWinFrame::singleClickDelayMs = clickDelay;
 }
 
@@ -359,11 +387,12 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown_data()
         {"split mode of an input", InputSplitMode},
         {"rename an input", RenameInput},
         {"background picture on", PictureOn},
-        {"background picture off", PictureOff},
         {"banner on", BannerOn},
-        {"banner off", BannerOff},
         {"display units on", ScreensOn},
         {"display units off", ScreensOff},
+        // Last of a way: their window has the switches on.
+        {"background picture off", PictureOff},
+        {"banner off", BannerOff},
     };
     const struct
     {
@@ -378,27 +407,44 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown_data()
     }
 }
 
+// The rows of a way of taking the link down share one synced window: each row's action is
+// refused and changes nothing, so the next row meets the canvas as the processor last showed it.
 void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
 {
     QFETCH(Action, action);
     QFETCH(LinkLoss, loss);
-    QVERIFY(buildLinkedWindow());
-    w->resize(1280, 760);
-    w->show();
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-    const FakeDeviceConfig::Wall &wall = device->config().walls.at(device->config().currentWall);
-    QTRY_COMPARE(canvas()->windowList(true).size(), wall.windows.size());
-    QTRY_COMPARE(shown().scenes.size(), wall.scenes.size());
-    grantMachineRights();
-    // A switch to turn off is on first.
-    if (action == PictureOff || action == BannerOff)
-        perform(action == PictureOff ? PictureOn : BannerOn);
-
-    QVERIFY(takeLinkDown(loss));
+    const bool switchesOn = action == PictureOff || action == BannerOff;
+    if (down && (down->loss != loss || down->switchesOn != switchesOn)) {
+        down.reset();
+        init();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (!down) {
+        QVERIFY(buildLinkedWindow());
+        w->resize(1280, 760);
+        w->show();
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(waitForSyncEnd());
+        const FakeDeviceConfig::Wall &wall = device->config().walls.at(device->config().currentWall);
+        QTRY_COMPARE(canvas()->windowList(true).size(), wall.windows.size());
+        QTRY_COMPARE(shown().scenes.size(), wall.scenes.size());
+        grantMachineRights();
+        // The switches to turn off are on first.
+        if (switchesOn) {
+            perform(PictureOn);
+            perform(BannerOn);
+        }
+        QVERIFY(takeLinkDown(loss));
+        QTest::qWait(50);
+        down = DownWindow{loss, switchesOn, shown()};
+    }
     QVERIFY(w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->isChecked());
-    QTest::qWait(50);
+    QVERIFY(linkShownDown());
     const Shown before = shown();
+    QCOMPARE(before.windows, down->shown.windows);
+    QCOMPARE(before.scenes, down->shown.scenes);
+    QCOMPARE(before.stored, down->shown.stored);
     device->clearCommands();
     watch.reset(new DialogWatch);
 

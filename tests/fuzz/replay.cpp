@@ -1,5 +1,6 @@
-// Runs a fuzz target's entry point over its seed frames: every file of the folders named on the
-// command line, in name order (an empty input when no folder is named). The target aborts on
+// Runs a fuzz target's entry point over its seed frames: every file (or named pipe, read to its
+// end) of the folders named on the command line, in name order (an empty input when no folder is
+// named). The target aborts on
 // what it must not see, so a replay that returns has held its checks for every frame.
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +20,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         std::error_code error;
         for (const auto &entry : std::filesystem::directory_iterator(argv[i], error))
-            if (entry.is_regular_file())
+            if (entry.is_regular_file() || entry.is_fifo())
                 files.push_back(std::filesystem::absolute(entry.path()));
         if (error) {
             std::fprintf(stderr, "cannot read %s: %s\n", argv[i], error.message().c_str());
