@@ -50,8 +50,8 @@ if [ -z "${SHOOT_INNER:-}" ]; then
         shift 2
         [ -f "$dir/CMakeCache.txt" ] ||
             cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWALL_BUILD_TESTS=OFF >/dev/null
-        cmake --build "$dir" -j "${BUILD_JOBS:-4}" --target "$@" >"$dir.log" 2>&1 ||
-            { echo "build of $src failed: $dir.log" >&2; exit 1; }
+        cmake --build "$dir" -j "${BUILD_JOBS:-4}" --target "$@" >"$dir/clicks-build.log" 2>&1 ||
+            { echo "build of $src failed: $dir/clicks-build.log" >&2; exit 1; }
     }
 
     echo "building the fake processor and the clients (Release, $base)" >&2
