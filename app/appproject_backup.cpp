@@ -3,6 +3,7 @@
 #include "app/appproject.h"
 
 #include "app/backupflow.h"
+#include "link/commandlayer.h"
 #include "model/globals.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
@@ -31,8 +32,20 @@ BackupFlow *Appproject::backupFlow()
     hooks.showWaiting = [this](const QString &text) { showWaitingDialog(text); };
     BackupUpload *upload = backup->upload();
     upload->setClearCanvas([this] {
-        if (workArea)
-            workArea->setCleanAllWin(true);
+        if (!workArea)
+            return;
+        // The processor shows the wall the canvas shows before its windows are closed.
+        Commandlayer::sendLoadCurrent(workState);
+        workArea->setCleanAllWin(true);
+    });
+    upload->setRestoreCanvas([this] {
+        if (!workArea)
+            return;
+        // The wall comes back as the backup holds it: its windows open again, there and here.
+        const WallInfo wall = Globals::getWallInfo(workState);
+        workArea->setWallInfoInit(wall);
+        for (const StoreWinInfo &stored : wall.winList)
+            Commandlayer::sendOpenWindow(stored.winInfo);
     });
     connect(upload, &BackupUpload::finished, this, &Appproject::sgn_finishSyncDevInfo);
     connect(upload, &BackupUpload::finished, this, [this, upload] {

@@ -204,6 +204,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         viewRefresh.inputTree = true;
         refreshLater();
     }
+    if (e.renamedInput >= 0 && workArea)
+        workArea->showInputName(workState, e.renamedInput);
     if (e.canvasWinUpdate && workArea)
         workArea->setWorkAreaWinUpdate();
     if (e.checkOsdClose)

@@ -111,6 +111,8 @@ void Appproject::fillSceneTable(const QList<SceneRow> &rows, int count, bool spl
             load->setMinimumWidth(40);
             del->setMinimumWidth(40);
         }
+        // A name longer than its column is read in full over it.
+        name->setToolTip(scene.name);
         connect(name, &QPushButton::clicked, this, &Appproject::changeNameEvent);
         connect(load, &QPushButton::clicked, this, &Appproject::loadMode);
         connect(del, &QPushButton::clicked, this, &Appproject::deleteMode);

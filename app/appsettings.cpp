@@ -163,6 +163,12 @@ void loadStartupSettings()
     Globals::isPreview = b("/Preview/isPreview", true);
 }
 
+int storedLanguage()
+{
+    const QSettings s(filePath(), QSettings::IniFormat);
+    return readInt(s.value(QStringLiteral("/config/Language")), 2);
+}
+
 void clearLanguageChanged()
 {
     QSettings s(filePath(), QSettings::IniFormat);
@@ -181,6 +187,18 @@ void writeLanguageChange(int languageIndex)
 int languageOf(int languageIndex)
 {
     return languageIndex == 1 || languageIndex == 2 ? languageIndex : 0;
+}
+
+QLocale localeFor(int languageIndex)
+{
+    switch (languageOf(languageIndex)) {
+    case 1:
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    case 2:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    default:
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    }
 }
 
 Catalogues cataloguesFor(int languageIndex)

@@ -2,6 +2,7 @@
 
 #include "model/safefile.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -48,9 +49,17 @@ struct Catalogues
     QString program; // the program's own texts
     QString qt;      // Qt's texts
 };
+// The stored language index ("/config/Language"), read without writing anything; 2 (English)
+// when the file or the key is missing.
+int storedLanguage();
+
 // The language a stored index stands for: 0 Simplified Chinese, 1 Traditional Chinese,
 // 2 English; any other value Simplified Chinese (0).
 int languageOf(int languageIndex);
+
+// The locale of languageOf(languageIndex): Simplified Chinese of China, Traditional Chinese of
+// Taiwan, or English of the United States.
+QLocale localeFor(int languageIndex);
 
 // The catalogues of languageOf(languageIndex). English has no Qt catalogue: Qt's own texts are
 // English already.

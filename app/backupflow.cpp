@@ -1,17 +1,19 @@
 #include "app/backupflow.h"
 
+#include "app/appsettings.h"
+
 #include "model/rights.h"
 #include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "wall/cyclemode.h"
 #include "wall/yzkimportprev.h"
+#include "widgets/filedialogs.h"
 #include "widgets/logcategory.h"
 #include "widgets/rightsgate.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtDebug>
@@ -26,7 +28,7 @@ int defaultPreview(const BackupFile::BackupData &backup)
     preview->setStyleSheet(Globals::getStyleSheet());
     preview->setModal(true);
     preview->setWallModeList(backup.scenes);
-    preview->setWalls(backup.work.walls, backup.work.wallInputs);
+    preview->setWalls(backup.work.walls, backup.work.wallInputs, backup.readWalls);
     const int result = preview->exec();
     preview->deleteLater();
     return result;
@@ -39,11 +41,12 @@ BackupFlow::BackupFlow(QWidget *mainWindow, QObject *parent)
     , window(mainWindow)
     , uploader(new BackupUpload(this))
 {
+    // The program's own dialogs, in its language.
     hooks.saveFileName = [](QWidget *p, const QString &c, const QString &f, const QString &filter) {
-        return QFileDialog::getSaveFileName(p, c, f, filter);
+        return FileDialogs::saveFileName(p, c, f, filter, AppSettings::localeFor(Globals::languageIndex));
     };
     hooks.openFileName = [](QWidget *p, const QString &c, const QString &f, const QString &filter) {
-        return QFileDialog::getOpenFileName(p, c, f, filter);
+        return FileDialogs::openFileName(p, c, f, filter, AppSettings::localeFor(Globals::languageIndex));
     };
     hooks.runPreview = &defaultPreview;
 }

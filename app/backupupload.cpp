@@ -24,6 +24,11 @@ void BackupUpload::setClearCanvas(std::function<void()> clear)
     clearCanvas = std::move(clear);
 }
 
+void BackupUpload::setRestoreCanvas(std::function<void()> restore)
+{
+    restoreCanvas = std::move(restore);
+}
+
 void BackupUpload::setResolutionRow(int row)
 {
     resolutionRow = row;
@@ -53,16 +58,19 @@ void BackupUpload::run()
     running = true;
     skipped.clear();
     QPointer<BackupUpload> self(this);
-    if (clearCanvas)
+    // The canvas's clear closes the windows of the wall it shows on the processor: only for a
+    // wall that is sent.
+    const bool cleared = clearCanvas && Globals::isWallRead(Globals::currSWallIndex);
+    if (cleared)
         clearCanvas();
     for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
         if (wall >= Globals::workinfo.size()) {
             qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "wall" << wall << "missing from the wall list";
             break;
         }
-        if (Globals::wallInputsBuiltIn(wall)) {
+        if (!Globals::isWallRead(wall)) {
             qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "wall" << wall
-                       << "holds only built-in inputs: not sent";
+                       << "was never read from a processor: not sent";
             skipped << Globals::getWallInfo(wall).name;
             continue;
         }
@@ -76,6 +84,8 @@ void BackupUpload::run()
         if (!self)
             return;
     }
+    if (cleared && restoreCanvas)
+        restoreCanvas();
     sendPreviewBoards();
     running = false;
     emit finished();

@@ -22,14 +22,18 @@ public:
 
     // The default pause runs a local event loop for `ms`; tests put their own here.
     void setPause(Pause pause);
-    // Runs first: the canvas closes every window, with the wall reset.
+    // Runs first when the current wall is sent: the canvas closes every window, with the wall
+    // reset.
     void setClearCanvas(std::function<void()> clear);
+    // Runs after the walls when the canvas was cleared: the wall shown opens its windows again,
+    // as the store holds them.
+    void setRestoreCanvas(std::function<void()> restore);
     // The resolution row chosen in the main window, sent for every wall.
     void setResolutionRow(int row);
 
     bool isRunning() const { return running; }
-    // The names of the walls the last run left out: they hold only the built-in inputs, which
-    // would rename another wall's inputs on the processor (input commands name no wall).
+    // The names of the walls the last run left out: they were never read from a processor, so
+    // their records are the built-in ones and would overwrite the processor's.
     QStringList skippedWalls() const { return skipped; }
 
     // The mode value of a preview board's parameter command.
@@ -50,6 +54,7 @@ private:
 
     Pause pause;
     std::function<void()> clearCanvas;
+    std::function<void()> restoreCanvas;
     int resolutionRow = 0;
     bool running = false;
     QStringList skipped;

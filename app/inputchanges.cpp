@@ -104,19 +104,12 @@ bool renameInput(int wall, int sendWall, int channel, const QString &name)
     if (!isChannel(wall, channel, "InputChanges::renameInput"))
         return false;
     InputInfo r = Globals::getInputInfo(wall, channel);
+    // Only the wall renamed on: the other walls keep what the processor last reported of them
+    // (the tree also calls this when an item changes without a new name).
     if (name != r.name) {
         r.name = name;
         Commandlayer::setInputNameInfo(1, sendWall, channel, Commandlayer::stringToUnicode(r.name));
-    }
-    if (Globals::mulitMachineSplice) {
         Globals::setInputInfoItem(wall, channel, r);
-        return true;
-    }
-    // One processor drives every wall: the channel is the same input on all of them.
-    const int walls = qMin(Globals::spliceNumber, Globals::wallInputList.size());
-    for (int w = 0; w < walls; ++w) {
-        if (channel < Globals::getInputInfoLenght(w))
-            Globals::setInputInfoItem(w, channel, r);
     }
     return true;
 }

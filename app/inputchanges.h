@@ -31,8 +31,8 @@ bool setInputConSize(int wall, int channel, const QRect &rect);
 constexpr int kSplitModeCount = 6;
 bool setInputBoardSplit(int wall, int channel, int mode);
 
-// Rename of a wall input from the tree: sends the name when it changed and stores the record,
-// in every splice wall that has the channel when one processor drives all walls.
+// Rename of a wall input from the tree: sends the name and stores it in `wall`'s record when it
+// changed; no other wall's record is written.
 bool renameInput(int wall, int sendWall, int channel, const QString &name);
 
 // Rename of a matrix input: stored only.

@@ -31,9 +31,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
 
     if (app.isRunning()) {
-        // Before anything reads or writes the program folder: a second start touches no file.
-        // No settings are read, so no catalogue is installed and the notice reads as written.
+        // A second start writes no file: it only reads the chosen language, so the notice
+        // speaks it and wears the program's skin.
+        QTranslator programTranslator;
+        QTranslator qtTranslator;
+        AppSettings::installCatalogues(AppSettings::storedLanguage(), programTranslator, qtTranslator);
         auto *box = new YZK_MsgBox;
+        box->setStyleSheet(Globals::getStyleSheet());
         box->setMsgBoxInfo(QObject::tr("Warning:"), QObject::tr("The program is running!"),
                            QMessageBox::Yes, -1);
         box->exec();

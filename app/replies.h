@@ -59,6 +59,7 @@ struct Effects
     int canvasWall = -1;                // >= 0: give the canvas the stored record of this wall
     bool canvasWinUpdate = false;       // the canvas re-applies the windows' split modes
     bool rebuildInputTree = false;
+    int renamedInput = -1;              // >= 0: this input of the current wall shows anew in the canvas's windows
     bool checkOsdClose = false;         // the banner is off: check the close button
     bool reloadScreenCtrlFile = false;  // re-read the display-unit control file
     bool updateIPCameraPage = false;    // hide the camera page when the wall has no IP stream

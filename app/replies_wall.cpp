@@ -16,6 +16,9 @@
 #include <QObject>
 #include <QSettings>
 
+#include <algorithm>
+#include <iterator>
+
 using Replies::Detail::indexOk;
 using Replies::Detail::kCustomResolutionRow;
 using Replies::Detail::withinOk;
@@ -136,8 +139,23 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     e.setSavedInputs = true;
     if (isSpliceWall(cur))
         e.savedInputs = Globals::wallInputList.at(cur).inputs;
+    // The same walls again: every wall keeps the picture last read of it until the processor
+    // reports it again. Only a new wall count starts from the built-in records.
+    const bool sameWalls = n == oldCount && Globals::workinfo.size() == n + 2
+        && Globals::wallInputList.size() == n;
+    const QList<WallInfo> keptWalls = sameWalls ? Globals::workinfo.mid(0, n) : QList<WallInfo>();
+    const QList<WallInputInfo> keptInputs = sameWalls ? Globals::wallInputList : QList<WallInputInfo>();
+    const QSet<int> keptRead = sameWalls ? Globals::readWalls : QSet<int>();
 
     Globals::setGlobalsInfoInit(true, true);
+    if (sameWalls) {
+        for (int wall = 0; wall < n; ++wall)
+            Globals::workinfo[wall] = keptWalls.at(wall);
+        Globals::wallInputList = keptInputs;
+        Globals::readWalls = keptRead;
+        // The windows of the wall shown are the ones the processor reports next.
+        Globals::workinfo[cur].winList.clear();
+    }
     // Every account holds one wall record per wall of the new count.
     Globals::fitUserWallRights();
     kept.restore();
@@ -223,8 +241,17 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
         if (dec.inputIndex == inCh)
             r.ipsSplitModel = dec.splitMode;
     }
+    const InputInfo before = Globals::getInputInfo(wall, inCh);
     Globals::setInputInfoItem(wall, inCh, r);
     e.applied = true;
+    // What the windows, the tree and the preview tiles show of the input follows at once; the
+    // answers a sync asked for show at its end.
+    if (r.name != before.name)
+        e.renamedInput = inCh;
+    const bool shown = r.name != before.name || r.state != before.state || r.type != before.type
+        || r.source != before.source;
+    if (shown && !(ctx.syncRunning && ctx.syncAnswer))
+        e.rebuildInputTree = true;
 
     // The sync asks from the last channel down, so the last channel is its first answer.
     if (inCh >= count - 1) {
@@ -252,6 +279,9 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
         return e;
 
     WallInfo rec = Globals::getWallInfo(w);
+    // The processor does not report screen colours and shield widths: a wall whose rows, columns
+    // and screens stay keeps them.
+    const WallInfo before = rec;
     const int n = Globals::spliceNumber;
     rec.active = !(w == n || w == n + 1);
     rec.name = wallName(w, rec.name);
@@ -291,9 +321,10 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
         e.previewFlagChanged = true;
     }
     rec.screenParam = preview;
+    const bool sameLayout = before.rows == rec.rows && before.columns == rec.columns;
     rec.wallParamA = 1;
-    rec.shieldVWidth = 0;
-    rec.shieldHWidth = 0;
+    rec.shieldVWidth = sameLayout ? before.shieldVWidth : 0;
+    rec.shieldHWidth = sameLayout ? before.shieldHWidth : 0;
     rec.wallFlagA = false;
     rec.autoCalculate = true;
     rec.autoSaveMode = false;
@@ -324,6 +355,16 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
              << "....................................................1";
     if (res < kCustomResolutionRow)
         Globals::setSyncPanelScreenInit(w);
+    if (sameLayout && Globals::getScreenInfoCount(w) == before.screenList.size()) {
+        for (int screen = 0; screen < before.screenList.size(); ++screen) {
+            ScreenInfo info = Globals::getScreenInfo(w, screen);
+            std::copy(std::begin(before.screenList.at(screen).colorValues),
+                      std::end(before.screenList.at(screen).colorValues), std::begin(info.colorValues));
+            Globals::setScreenInfoItem(w, screen, info);
+        }
+    }
+    if (w < n)
+        Globals::setWallRead(w, true);
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................2";
     Globals::setWallSize(w);

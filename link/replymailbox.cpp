@@ -5,6 +5,8 @@
 
 #include <QtDebug>
 
+#include <iterator>
+
 ReplyMailbox::ReplyMailbox(qint64 maxBytes) : m_maxBytes(maxBytes > 0 ? maxBytes : 1) {}
 
 qint64 ReplyMailbox::cost(const QString &key, const QString &text)
@@ -14,32 +16,58 @@ qint64 ReplyMailbox::cost(const QString &key, const QString &text)
 
 bool ReplyMailbox::post(const QString &text)
 {
-    // The key is worked out before the lock: the consumer never waits on it.
+    // The key and roles are worked out before the lock: the consumer never waits on them.
     QString key = ReplyText::staleKey(text);
+    const unsigned roles = ReplyText::orderRoles(text);
     const qint64 bytes = cost(key, text);
     std::lock_guard<std::mutex> guard(m_lock);
-    const auto old = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
+    auto old = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
+    // Where the older copy must stay, both are handed out.
+    if (old != m_byKey.end() && mustStay(*old.value()))
+        old = m_byKey.end();
     const qint64 freed = old != m_byKey.end() ? cost(old.value()->key, old.value()->text) : 0;
     if (m_bytes - freed + bytes > m_maxBytes && m_count > 0) {
         ++m_losses.dropped;
         return false;
     }
+    ++m_posts;
     if (old != m_byKey.end()) {
-        // The newer copy takes the older one's place in the line.
-        old.value()->text = text;
-        m_bytes += bytes - freed;
+        // Nothing after the older copy reads it: the newer one takes its own place, at the back.
+        m_entries.erase(old.value());
+        m_bytes -= freed;
+        --m_count;
         ++m_losses.replaced;
-    } else {
-        m_entries.push_back(Entry{key, text});
-        if (!key.isEmpty())
-            m_byKey.insert(key, std::prev(m_entries.end()));
-        m_bytes += bytes;
-        ++m_count;
+    }
+    m_entries.push_back(Entry{key, text, m_posts, roles});
+    if (!key.isEmpty())
+        m_byKey.insert(key, std::prev(m_entries.end()));
+    m_bytes += bytes;
+    ++m_count;
+    for (unsigned bit = 0; bit < std::size(m_lastOfRole); ++bit) {
+        if (roles & (1u << bit))
+            m_lastOfRole[bit] = m_posts;
     }
     if (m_wakePending)
         return false;
     m_wakePending = true;
     return true;
+}
+
+bool ReplyMailbox::mustStay(const Entry &older) const
+{
+    using namespace ReplyText;
+    const auto since = [&](OrderRole role) {
+        for (unsigned bit = 0; bit < std::size(m_lastOfRole); ++bit) {
+            if (role == (1u << bit))
+                return m_lastOfRole[bit] > older.posted;
+        }
+        return false;
+    };
+    // The older copy is the newest of its key: a later post of a role is another reply.
+    const unsigned r = older.roles;
+    return ((r & (ChoosesWall | FramesWall)) && since(FiledUnderWall))
+        || ((r & FiledUnderWall) && since(ChoosesWall)) || ((r & StacksWindow) && since(FindsWindow))
+        || ((r & FindsWindow) && since(StacksWindow));
 }
 
 bool ReplyMailbox::take(QString &text, bool *more)
@@ -52,8 +80,12 @@ bool ReplyMailbox::take(QString &text, bool *more)
         return false;
     }
     Entry &front = m_entries.front();
-    if (!front.key.isEmpty())
-        m_byKey.remove(front.key);
+    if (!front.key.isEmpty()) {
+        // An older copy kept before a newer one leaves the newer one's place alone.
+        const auto it = m_byKey.find(front.key);
+        if (it != m_byKey.end() && it.value() == m_entries.begin())
+            m_byKey.erase(it);
+    }
     m_bytes -= cost(front.key, front.text);
     --m_count;
     text = std::move(front.text);

@@ -51,7 +51,12 @@ private:
     {
         QString key; // empty: never replaced
         QString text;
+        quint64 posted = 0; // when it came, counted in posts
+        unsigned roles = 0; // ReplyText::OrderRole
     };
+    // Whether the waiting `older` copy must stay: a reply that came after it depends on it, or
+    // changed what it is filed under.
+    bool mustStay(const Entry &older) const; // under the lock
     const qint64 m_maxBytes;
     mutable std::mutex m_lock;
     std::list<Entry> m_entries;
@@ -59,6 +64,9 @@ private:
     qint64 m_bytes = 0;
     int m_count = 0;
     bool m_wakePending = false;
+    quint64 m_posts = 0;
+    // The last post of each ReplyText::OrderRole, by its bit.
+    quint64 m_lastOfRole[5] = {};
     Losses m_losses;
     Losses m_logged; // what the last log line counted
 };

@@ -69,6 +69,29 @@ QString staleKey(const QString &text)
     return QStringList(f.fields.mid(0, it.value())).join(QLatin1Char(',')).prepend(f.key + QLatin1Char(':'));
 }
 
+unsigned orderRoles(const QString &text)
+{
+    if (mentionsTemperature(text))
+        return 0;
+    constexpr unsigned all = ChoosesWall | FramesWall | FiledUnderWall | StacksWindow | FindsWindow;
+    if (text.count(QLatin1Char('>')) != 1)
+        return all;
+    const QString key = text.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    static const QHash<QString, unsigned> roles = {
+        {QStringLiteral("linkstate"), 0},
+        {QStringLiteral("winid"), 0},
+        {QStringLiteral("wininfo"), 0},
+        {QStringLiteral("webcurrensplit"), ChoosesWall},
+        {QStringLiteral("websplitnum"), ChoosesWall},
+        {QStringLiteral("webscreennum"), FramesWall | FiledUnderWall},
+        {QStringLiteral("matrix"), FramesWall | FiledUnderWall},
+        {QStringLiteral("windata"), FiledUnderWall | StacksWindow | FindsWindow},
+        {QStringLiteral("winstate"), FiledUnderWall | FindsWindow},
+    };
+    // Any other reply, a key not known included, is taken as filed under the wall shown.
+    return roles.value(key, FiledUnderWall);
+}
+
 float temperatureCelsius(int raw)
 {
     const float t = (550.0f - float(raw)) * 0.07709091f + 42.4f;

@@ -40,4 +40,15 @@ namespace ReplyText {
 // one frame of such a key.
 QString staleKey(const QString &text);
 
+// What a reply means to the replies around it, for keeping the processor's order of meaning.
+enum OrderRole : unsigned {
+    ChoosesWall = 1u << 0,    // changes the wall the replies after it are filed under
+    FramesWall = 1u << 1,     // sets what the replies after it are read against: the wall's layout or inputs
+    FiledUnderWall = 1u << 2, // read against the wall shown and filed under it
+    StacksWindow = 1u << 3,   // puts a window of the canvas on top of those before it
+    FindsWindow = 1u << 4,    // reads the canvas's windows as the replies before it left them
+};
+// The roles of a reply text; a text of several frames takes every role.
+unsigned orderRoles(const QString &text);
+
 } // namespace ReplyText

@@ -7,10 +7,56 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace BackupFile {
 
 namespace {
 const QString kOpenFail = QStringLiteral("Cannot open file for writing: ");
+// Opens the record of the walls read from a processor, after the accounts.
+constexpr quint32 kReadWallsTag = 0x57524431; // "WRD1"
+
+void writeReadWalls(QDataStream &s, const BackupData &d)
+{
+    QList<int> walls = d.readWalls.values();
+    std::sort(walls.begin(), walls.end());
+    s << kReadWallsTag << qint32(walls.size());
+    for (int wall : qAsConst(walls))
+        s << qint32(wall);
+}
+
+// The record when the stream holds one; otherwise every splice wall (a file written before the
+// record existed). Bytes that do not start with the tag (left over from an older, longer file)
+// are not read as one; a record cut short or out of range makes the file bad.
+QSet<int> readReadWalls(QDataStream &s, int spliceNumber)
+{
+    QSet<int> all;
+    for (int w = 0; w < spliceNumber; ++w)
+        all.insert(w);
+    if (s.atEnd())
+        return all;
+    quint32 tag = 0;
+    s >> tag;
+    if (s.status() != QDataStream::Ok || tag != kReadWallsTag) {
+        s.resetStatus();
+        return all;
+    }
+    qint32 count = 0;
+    s >> count;
+    if (count < 0 || count > spliceNumber) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return {};
+    }
+    QSet<int> walls;
+    for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+        qint32 wall = -1;
+        s >> wall;
+        if (wall < 0 || wall >= spliceNumber)
+            s.setStatus(QDataStream::ReadCorruptData);
+        walls.insert(wall);
+    }
+    return walls;
+}
 } // namespace
 
 BackupData BackupData::fromStore(const QList<QList<ModeInfo>> &scenes)
@@ -22,6 +68,7 @@ BackupData BackupData::fromStore(const QList<QList<ModeInfo>> &scenes)
     // Backups carry hashes only; the store keeps them, so the next export is quick.
     Permissions::hashLegacyPasswords(Globals::userList);
     d.users = Globals::userList;
+    d.readWalls = Globals::readWalls;
     return d;
 }
 
@@ -31,6 +78,7 @@ void write(QDataStream &s, const BackupData &d)
     s << qint32(d.spliceNumber);
     SceneLists::writeAllWalls(s, d.scenes);
     StreamUtil::writeList(s, d.users);
+    writeReadWalls(s, d);
 }
 
 bool read(QDataStream &s, BackupData &d)
@@ -44,6 +92,9 @@ bool read(QDataStream &s, BackupData &d)
         SceneLists::readAllWalls(s, tmp.scenes);
     if (s.status() == QDataStream::Ok)
         StreamUtil::readList(s, tmp.users, StateFiles::kMaxUsers);
+    if (s.status() != QDataStream::Ok)
+        return false;
+    tmp.readWalls = readReadWalls(s, tmp.spliceNumber);
     if (s.status() != QDataStream::Ok)
         return false;
     d = tmp;
@@ -150,6 +201,7 @@ void StoreState::restore() const
 {
     data.work.toStore();
     Globals::spliceNumber = data.spliceNumber;
+    Globals::readWalls = data.readWalls;
     Globals::userList = data.users;
     Globals::currentUser = currentUser;
     Globals::userIndex = userIndex;

@@ -6,11 +6,14 @@
 
 #include <QDataStream>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Backup files (".datbak"): a whole installation in one data stream of version 15 without a
 // header: the twelve items of the configuration file, the number of splice walls, the scenes of
-// every wall and the user accounts.
+// every wall and the user accounts. A tagged record after the accounts names the splice walls
+// that were read from a processor; readers that stop after the accounts never see it, and a
+// file without it (an older export) counts every splice wall as read.
 //
 // Writing goes through QSaveFile, so the target holds exactly the new backup or, on failure,
 // what it held before. Reading fills a temporary and accepts it only when the stream stayed Ok
@@ -29,6 +32,7 @@ struct BackupData
     int spliceNumber = 0;
     QList<QList<ModeInfo>> scenes;  // one list per wall
     QList<Permission> users;
+    QSet<int> readWalls;  // splice walls read from a processor
 
     // The store's content with the caller's scene lists.
     static BackupData fromStore(const QList<QList<ModeInfo>> &scenes);

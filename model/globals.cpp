@@ -44,6 +44,7 @@ int &Globals::userIndex = ::userIndex;
 
 QList<WallInfo> Globals::workinfo;
 QList<WallInputInfo> Globals::wallInputList;
+QSet<int> Globals::readWalls;
 QList<ExternInfo> Globals::monitorList;
 QList<PanelInfo> Globals::pixelList;
 QList<ExternInfo> Globals::matrixOutputList;

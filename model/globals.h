@@ -85,6 +85,9 @@ public:
     // and the external-matrix pseudo-wall (index spliceNumber + 1).
     static QList<WallInfo> workinfo;
     static QList<WallInputInfo> wallInputList;    // the channels of each splice wall
+    // The splice walls whose layout the processor reported ("webscreennum"): their records are
+    // the processor's picture. Emptied with the walls' rebuild; kept beside the state file.
+    static QSet<int> readWalls;
     static QList<ExternInfo> monitorList;
     static QList<PanelInfo> pixelList;            // output resolutions; row = resolution index
     static QList<ExternInfo> matrixOutputList;
@@ -117,6 +120,9 @@ public:
     static void setWallInfo(const WallInfo &info, int wall);
     static void setWallName(int wall, const QString &name);
     static void setWallActive(int wall, bool active);
+
+    static bool isWallRead(int wall);
+    static void setWallRead(int wall, bool read);
 
     static ScreenInfo getScreenInfo(int wall, int screen);
     static int getScreenInfoCount(int wall);
@@ -240,11 +246,6 @@ public:
     static void setPermissionsInfoInit();
     // Default channel record n of splice wall `wall`.
     static InputInfo defaultChannelInfo(int wall, int n);
-    // Whether every input of splice wall `wall` is still the built-in one (in any of the
-    // program's languages): nothing was read for it from a processor.
-    static bool wallInputsBuiltIn(int wall);
-    // The same for the channel list `inputs` of splice wall `wall` (a backup's, for instance).
-    static bool inputsBuiltIn(const QList<InputInfo> &inputs, int wall);
 
     // ---- Board-class and source-kind names (model/typenames.h).
     static QString getInputTypeName(int code) { return TypeNames::getInputTypeName(code); }

@@ -39,6 +39,7 @@ void Globals::applyBackup(const BackupFile::BackupData &data, QList<QList<ModeIn
 {
     data.work.toStore();
     spliceNumber = data.spliceNumber;
+    readWalls = data.readWalls;
     if (takeAccounts) {
         userList = data.users;
         reselectCurrentUser();

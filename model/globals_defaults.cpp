@@ -139,29 +139,6 @@ InputInfo Globals::defaultChannelInfo(int wall, int n)
     return channelInfoNamed(wall, n, channelWord());
 }
 
-bool Globals::wallInputsBuiltIn(int wall)
-{
-    if (wall < 0 || wall >= wallInputList.size())
-        return false;
-    return inputsBuiltIn(wallInputList.at(wall).inputs, wall);
-}
-
-bool Globals::inputsBuiltIn(const QList<InputInfo> &inputs, int wall)
-{
-    if (inputs.isEmpty())
-        return false;
-    // The built-in names in any of the program's languages.
-    const QStringList words = {channelWord(), QStringLiteral("Channel "), QString::fromUtf8("通道 ")};
-    for (int n = 0; n < inputs.size(); ++n) {
-        bool builtIn = false;
-        for (const QString &word : words)
-            builtIn = builtIn || inputs.at(n) == channelInfoNamed(wall, n, word);
-        if (!builtIn)
-            return false;
-    }
-    return true;
-}
-
 bool Globals::setGlobalsInfoInit(bool skipLoad, bool keepPresets)
 {
     if (loadWorkInfo(skipLoad)) {
@@ -187,6 +164,7 @@ void Globals::setWallInfoInit()
         return;
     const int n = spliceNumber;
     workinfo.clear();
+    readWalls.clear();
     for (int i = 0; i < n + 2; ++i) {
         workinfo.append(WallInfo::makeDefault(i, n));
         setFusionInfoInit(i);

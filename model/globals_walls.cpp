@@ -83,6 +83,24 @@ void Globals::setWallActive(int wall, bool active)
         w->active = active;
 }
 
+bool Globals::isWallRead(int wall)
+{
+    return readWalls.contains(wall);
+}
+
+void Globals::setWallRead(int wall, bool read)
+{
+    // Only splice walls are the processor's.
+    if (wall < 0 || wall >= spliceNumber || wall >= workinfo.size()) {
+        qCWarning(lcModel) << LOG_WHERE("Globals::setWallRead") << "no splice wall" << wall;
+        return;
+    }
+    if (read)
+        readWalls.insert(wall);
+    else
+        readWalls.remove(wall);
+}
+
 ScreenInfo Globals::getScreenInfo(int wall, int screen)
 {
     return itemCopy(wall, screen, &WallInfo::screenList, "Globals::getScreenInfo", "screen");

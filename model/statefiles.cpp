@@ -18,11 +18,14 @@
 #include <QTextStream>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace StateFiles {
 
 QString workInfoPath() { return ProgramRoot::filePath("/AppInfo/AppConfigInfo.data"); }
 QString permissionsPath() { return ProgramRoot::filePath("/AppInfo/AppPrimitInfo.data"); }
 QString prevEchoPath() { return ProgramRoot::filePath("/AppInfo/AppPrevEcho.data"); }
+QString readWallsPath() { return ProgramRoot::filePath("/AppInfo/AppWallsRead.data"); }
 QString exitedIPCPath() { return ProgramRoot::filePath("/Document/exitedIPC.txt"); }
 QString backboardPath() { return ProgramRoot::filePath("/platforms/machineBackboard.txt"); }
 
@@ -133,9 +136,18 @@ void Globals::saveWorkInfo()
 {
     const QString path = workInfoPath();
     const WorkInfoData data = WorkInfoData::fromStore();
-    if (SafeFile::writeStream(path, [&](QDataStream &s) { writeWorkInfo(s, data); },
-                              "Globals::saveWorkInfo", kOpenFail))
-        qCDebug(lcModel).noquote() << LOG_WHERE("Globals::saveWorkInfo", __LINE__) << "File" + path;
+    if (!SafeFile::writeStream(path, [&](QDataStream &s) { writeWorkInfo(s, data); },
+                               "Globals::saveWorkInfo", kOpenFail))
+        return;
+    qCDebug(lcModel).noquote() << LOG_WHERE("Globals::saveWorkInfo", __LINE__) << "File" + path;
+    // Which walls the processor reported: a side record, so the configuration file keeps its layout.
+    QList<int> read = readWalls.values();
+    std::sort(read.begin(), read.end());
+    SafeFile::writeStream(readWallsPath(), [&](QDataStream &s) {
+        s << qint32(read.size());
+        for (int wall : qAsConst(read))
+            s << qint32(wall);
+    }, "Globals::saveWorkInfo", kOpenFail);
 }
 
 bool Globals::loadWorkInfo(bool skip)
@@ -150,6 +162,29 @@ bool Globals::loadWorkInfo(bool skip)
         != SafeFile::ReadResult::Ok)
         return false;
     data.toStore();
+    // Without its side record no wall counts as read: the next report of a wall marks it.
+    readWalls.clear();
+    QList<int> read;
+    const auto readList = [&](QDataStream &s) {
+        qint32 count = 0;
+        s >> count;
+        if (count < 0 || count > qint32(kMaxWalls)) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+            qint32 wall = -1;
+            s >> wall;
+            read << wall;
+        }
+    };
+    if (SafeFile::readStream(readWallsPath(), readList, "Globals::loadWorkInfo", kReadFail)
+        == SafeFile::ReadResult::Ok) {
+        for (int wall : qAsConst(read)) {
+            if (wall >= 0 && wall < spliceNumber && wall < wallInputList.size())
+                readWalls.insert(wall);
+        }
+    }
     qCDebug(lcModel).noquote() << LOG_WHERE("Globals::loadWorkInfo", __LINE__) << "File loadWorkInfo:" + path;
     qCDebug(lcModel) << LOG_WHERE("Globals::loadWorkInfo", __LINE__) << ".............." << workinfo.length();
     // The file may come from a setup with another wall count; the accessors refuse the walls

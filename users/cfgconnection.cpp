@@ -6,6 +6,7 @@
 #include "users/usermessage.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QtDebug>
@@ -47,6 +48,16 @@ CFGConnection::CFGConnection(QWidget *parent)
     qCDebug(lcUsers) << LOG_WHERE("CFGConnection::CFGConnection") << "bind socket yes..................1";
     processorSearch.openSocket();
     connect(&processorSearch, &ProcessorSearch::readyRead, this, &CFGConnection::recvMsg);
+    connect(&processorSearch, &ProcessorSearch::nothingAnswered, this, [this] {
+        // Said where the answers would be; the first answer takes its row.
+        if (!foundList.isEmpty())
+            return;
+        auto *notice = new QLabel(ProcessorSearch::nothingAnsweredText());
+        notice->setObjectName(QStringLiteral("searchNotice"));
+        notice->setAlignment(Qt::AlignCenter);
+        ui->tableWidgetIPlist->setRowCount(1);
+        ui->tableWidgetIPlist->setCellWidget(0, 0, notice);
+    });
     qCDebug(lcUsers) << LOG_WHERE("CFGConnection::CFGConnection") << "bind socket yes..................2";
     on_btnSearch_clicked();
 }

@@ -16,6 +16,15 @@ ProcessorSearch::ProcessorSearch(const char *owner, QObject *parent)
     , owner(owner)
 {
     connect(&socket, &LanSearchSocket::readyRead, this, &ProcessorSearch::readyRead);
+    answerWait.setSingleShot(true);
+    connect(&answerWait, &QTimer::timeout, this, &ProcessorSearch::nothingAnswered);
+}
+
+int ProcessorSearch::answerWaitMs = 3000;
+
+QString ProcessorSearch::nothingAnsweredText()
+{
+    return tr("No processor answered the search.");
 }
 
 QString ProcessorSearch::caller(const char *method) const
@@ -78,6 +87,7 @@ qint64 ProcessorSearch::search(bool broadcastMustSucceed, int maxAttempts, bool 
     policy.maxAttempts = maxAttempts;
     policy.retryBinding.address = storedCardAddress();
     policy.retryBinding.joinOnDefault = retryJoinsDefault;
+    answerWait.start(answerWaitMs);
     return socket.search(LanSearch::kProcessorRequest, policy,
                          caller("search").toLatin1().constData(), attempts);
 }
@@ -101,6 +111,8 @@ QStringList ProcessorSearch::takeProcessors(const char *recvLog, const char *add
         qCDebug(lcUsers).noquote() << LOG_WHERE(where) << addressLog << reply.address;
         found << reply.address;
     }
+    if (!found.isEmpty())
+        answerWait.stop();
     return found;
 }
 

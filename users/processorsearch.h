@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QComboBox;
 struct SerialInfo;
@@ -33,8 +34,14 @@ public:
     bool isOpen() const { return socket.isOpen(); }
     quint16 localPort() const { return socket.localPort(); }
 
+    // How long a search waits for a first answer before `nothingAnswered`.
+    static int answerWaitMs;
+    // What a dialog says when no processor answered its search.
+    static QString nothingAnsweredText();
+
     // One processor search; see LanSearchSocket::search. retryJoinsDefault: the re-created
-    // socket joins the group on the default interface.
+    // socket joins the group on the default interface. `nothingAnswered` follows when no
+    // processor's answer is taken within answerWaitMs.
     qint64 search(bool broadcastMustSucceed, int maxAttempts, bool retryJoinsDefault,
                   int *attempts = nullptr);
 
@@ -50,6 +57,7 @@ public:
 
 Q_SIGNALS:
     void readyRead();
+    void nothingAnswered();
 
 private:
     QString caller(const char *method) const;
@@ -58,6 +66,7 @@ private:
     const char *owner;
     QList<NetCardInfo> cardList;
     LanSearchSocket socket;
+    QTimer answerWait;
 };
 
 namespace LinkDialogs {

@@ -45,6 +45,12 @@ QLinkSetting::QLinkSetting(QWidget *parent)
     processorSearch.setNetCardListInit(ui->cbxNetCardList);
     processorSearch.openSocket();
     connect(&processorSearch, &ProcessorSearch::readyRead, this, &QLinkSetting::recvMsg);
+    connect(&processorSearch, &ProcessorSearch::nothingAnswered, this, [this] {
+        // Said in the list itself, where the answers would be; not one to choose.
+        auto *notice = new QListWidgetItem(ProcessorSearch::nothingAnsweredText(), ui->lisvRecvIPaddress);
+        notice->setFlags(Qt::NoItemFlags);
+        notice->setSizeHint(QSize(60, 26));
+    });
 }
 
 QLinkSetting::~QLinkSetting()
@@ -73,6 +79,11 @@ void QLinkSetting::recvMsg()
 void QLinkSetting::returnSearchIP(const QString &address)
 {
     qCDebug(lcUsers) << LOG_WHERE("QLinkSetting::returnSearchIP");
+    // A late answer takes the place of the notice that none came.
+    for (int i = ui->lisvRecvIPaddress->count() - 1; i >= 0; --i) {
+        if (ui->lisvRecvIPaddress->item(i)->flags() == Qt::NoItemFlags)
+            delete ui->lisvRecvIPaddress->takeItem(i);
+    }
     const int count = ui->lisvRecvIPaddress->count();
     int i = 0;
     while (i < count && ui->lisvRecvIPaddress->item(i)->text() != address)
@@ -88,7 +99,7 @@ void QLinkSetting::returnSearchIP(const QString &address)
 
 void QLinkSetting::on_lisvRecvIPaddress_itemClicked(QListWidgetItem *item)
 {
-    if (!item)
+    if (!item || item->flags() == Qt::NoItemFlags)
         return;
     ui->lineCurIPAddress->setText(item->text());
     curAddressChosen = true;

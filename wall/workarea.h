@@ -185,6 +185,8 @@ public slots:
     // kLiveWindowCount windows differ, and they swap with those kept aside from the last change.
     void slotSetWorkWinRecreate();
     void setWinSaveInputName(QString name, int input, int subCh);
+    // The windows of `input` show its stored name, when the canvas shows wall `wall`.
+    void showInputName(int wall, int input);
     void slotIModeInfoUpdate(int input);
     // Opens a window of output group `group` (1 to 72) and sends its open command.
     void setMy_GroupWinPar(QRect wallRect, int winId, int input, int group);

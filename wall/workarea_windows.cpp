@@ -112,11 +112,25 @@ StoreWinList WorkArea::storedWindows() const
 void WorkArea::saveWorkWinInfo()
 {
     workinfo.winList = storedWindows();
-    // The display-unit settings are not the canvas's: the processor's answer and the screen
-    // setting dialog keep them in the store, and the canvas's copy may be older.
-    if (workinfo.workIndex >= 0 && workinfo.workIndex < Globals::workinfo.size())
-        workinfo.ctrlInfo = Globals::getScreenCtrlInfo(workinfo.workIndex);
-    Globals::setWallInfo(workinfo, workinfo.workIndex);
+    const int wall = workinfo.workIndex;
+    if (wall < 0 || wall >= Globals::workinfo.size()) {
+        Globals::setWallInfo(workinfo, wall);
+        return;
+    }
+    // Only what the canvas keeps goes back: the layout, the screens (their colours), the shield
+    // widths and the display-unit settings are written to the store by the processor's answers
+    // and the dialogs, and the canvas's copy may be older.
+    WallInfo stored = Globals::getWallInfo(wall);
+    stored.winList = workinfo.winList;
+    stored.wallFlagC = workinfo.wallFlagC;
+    stored.autoSaveIndex = workinfo.autoSaveIndex;
+    stored.backpicInfo = workinfo.backpicInfo;
+    stored.backpicFlag = workinfo.backpicFlag;
+    stored.bannerInfo = workinfo.bannerInfo;
+    stored.osdFlag = workinfo.osdFlag;
+    stored.name = workinfo.name;
+    workinfo.ctrlInfo = stored.ctrlInfo;
+    Globals::setWallInfo(stored, wall);
 }
 
 void WorkArea::setCleanAllWin(bool sendReset)
@@ -200,6 +214,16 @@ void WorkArea::setWinSaveInputName(QString name, int input, int subCh)
         win->setWinInputName(name);
         info.subChannel = subCh;
         win->setWindowInfo(info);
+    }
+}
+
+void WorkArea::showInputName(int wall, int input)
+{
+    if (workinfo.workIndex != wall)
+        return;
+    for (WorkWinFrame *win : windowList(false)) {
+        if (win->getWindowInfo().inputINdex == input)
+            win->setWinLocationSize();
     }
 }
 

@@ -96,10 +96,12 @@ void yzkImportPrev::setWallModeList(const QList<QList<ModeInfo>> &lists)
     fillModeView();
 }
 
-void yzkImportPrev::setWalls(const QList<WallInfo> &wallList, const QList<WallInputInfo> &inputs)
+void yzkImportPrev::setWalls(const QList<WallInfo> &wallList, const QList<WallInputInfo> &inputs,
+                             const QSet<int> &read)
 {
     walls = wallList;
     wallInputs = inputs;
+    readWalls = read;
 }
 
 const QList<ModeInfo> *yzkImportPrev::chosenList() const
@@ -119,8 +121,7 @@ const WallInfo *yzkImportPrev::chosenRecord() const
 bool yzkImportPrev::chosenWallUnread() const
 {
     // The same question the upload asks of the imported store.
-    return chosenWall >= 0 && chosenWall < wallInputs.size()
-        && Globals::inputsBuiltIn(wallInputs.at(chosenWall).inputs, chosenWall);
+    return chosenWall >= 0 && !readWalls.contains(chosenWall);
 }
 
 QString yzkImportPrev::inputName(int input) const

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QModelIndex>
 #include <QString>
 
@@ -35,9 +36,9 @@ public:
 
     // One scene list per wall, in wall order; run before exec().
     void setWallModeList(const QList<QList<ModeInfo>> &lists);
-    // The backup's walls and the channel lists of its splice walls, in wall order; run before
-    // exec().
-    void setWalls(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs);
+    // The backup's walls, the channel lists of its splice walls, in wall order, and the splice
+    // walls it says were read from a processor; run before exec().
+    void setWalls(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs, const QSet<int> &read);
     // Whether the chosen wall holds nothing read from a processor: its layout in the backup is
     // a default one, which is not shown, and the import does not send it.
     bool chosenWallUnread() const;
@@ -80,6 +81,7 @@ private:
     QLabel *notRead = nullptr;
     QList<WallInfo> walls;
     QList<WallInputInfo> wallInputs;
+    QSet<int> readWalls;
 
     // Shared by every instance: the import hands the lists over before it runs the dialog.
     static QList<QList<ModeInfo>> wallModeList;

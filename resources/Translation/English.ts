@@ -4747,6 +4747,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessorSearch</name>
+    <message>
+        <source>No processor answered the search.</source>
+        <translation>No processor answered the search.</translation>
+    </message>
+</context>
+<context>
     <name>QLinkSetting</name>
     <message>
         <source>Dialog</source>

@@ -4746,6 +4746,13 @@
     </message>
 </context>
 <context>
+    <name>ProcessorSearch</name>
+    <message>
+        <source>No processor answered the search.</source>
+        <translation>没有处理器应答搜索。</translation>
+    </message>
+</context>
+<context>
     <name>QLinkSetting</name>
     <message>
         <source>Dialog</source>

@@ -59,6 +59,16 @@ struct LinkedWindow
         return QTest::qWaitFor([this] { return finished > 0; }, timeoutMs);
     }
 
+    // Clicks the button of splice wall `wall` and waits for the sync the switch starts.
+    bool clickWall(int wall)
+    {
+        finished = 0;
+        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                              ->findChild<QAbstractButton *>(QStringLiteral("splice_%1").arg(wall)),
+                          Qt::LeftButton);
+        return waitForSyncEnd();
+    }
+
     // The monitor page and the matrix page switched on, each two screens side by side.
     static void enableExternPages()
     {

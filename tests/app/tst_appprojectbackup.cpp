@@ -1,5 +1,9 @@
 // The main window's backup buttons, the import's undo and upload, and the restart.
 #include "app/backupflow.h"
+#include <QMimeData>
+#include <QDrag>
+#include <QTreeWidgetItemIterator>
+#include "app/treewidget.h"
 #include "model/backupfile.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
@@ -39,6 +43,10 @@ private slots:
     void cancelledPreviewKeepsTheWallShownAndItsScenes();
     void repliesDuringPreviewAreKept();
     void previewDrawsTheBackupsWalls();
+    void roundTripLeavesTheProcessorAsItWas();
+    void actionsOnOneWallLeaveTheOthers();
+    void unreadWallIsNeitherSentNorCleared();
+    void wallSwitchKeepsWhatIsNotReported();
     void restartRunsCloseRoutineThenEndsWith771();
 
 private:
@@ -56,6 +64,15 @@ private:
                            const QString &awaitedBox = QString());
     // The names in the scene table of the window.
     static QStringList sceneRows(Appproject &w);
+    // The input `name` of the Source tree dragged and dropped at `at` on `target` (by default
+    // the canvas).
+    static void dropInput(Appproject &w, const QString &name, const QPoint &at, QWidget *target = nullptr);
+    // The scene button of the window pressed and its dialog confirmed.
+    static void saveScene(Appproject &w);
+    // What a processor keeps of its walls: layout, input names and open windows.
+    static QStringList deviceWalls(const FakeDeviceConfig &config);
+    // The processor of the sample with eight inputs on each wall.
+    static FakeDeviceConfig eightInputs();
     // The backup of the linked window written through its export button; the notice it gave.
     QString exportThroughButton(LinkedWindow &linked);
     // A window logged in as the super user; the drive that logged in is gone afterwards, so the
@@ -316,9 +333,9 @@ void TestAppprojectBackup::waitForScenes(LinkedWindow &linked)
 void TestAppprojectBackup::switchWall(LinkedWindow &linked, int wall)
 {
     linked.finished = 0;
-    linked.w->findChild<QWidget *>("widgetScreenWall")
-        ->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(wall))
-        ->click();
+    QToolButton *button = linked.w->findChild<QWidget *>("widgetScreenWall")
+                              ->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(wall));
+    QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(linked.waitForSyncEnd());
     QCOMPARE(linked.w->getWorkState(), wall);
     waitForScenes(linked);
@@ -356,6 +373,270 @@ QStringList TestAppprojectBackup::sceneRows(Appproject &w)
             names << name->text();
     }
     return names;
+}
+
+void TestAppprojectBackup::dropInput(Appproject &w, const QString &name, const QPoint &at, QWidget *target)
+{
+    auto *tree = w.findChild<TreeWidget *>("SpliceInput");
+    QTreeWidgetItem *item = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->parent() && (*it)->text(0) == name)
+            item = *it;
+    }
+    QVERIFY2(item, qPrintable(name));
+    if (!target)
+        target = w.findChild<WorkArea *>();
+    bool dropped = false;
+    tree->setDragRunner([&](QDrag *drag) {
+        QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        dropped = enter.isAccepted();
+        return Qt::MoveAction;
+    });
+    tree->setCurrentItem(item);
+    tree->startSignalTreeDrag();
+    tree->setDragRunner(nullptr);
+    QVERIFY(dropped);
+}
+
+void TestAppprojectBackup::saveScene(Appproject &w)
+{
+    QTimer confirm;
+    QObject::connect(&confirm, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<SaveModeDialog *>(top);
+            if (d && d->isVisible())
+                d->findChild<QPushButton *>("btnConfrim")->click();
+        }
+    });
+    confirm.start(5);
+    w.findChild<QToolButton *>("btnSaveMode")->click();
+}
+
+QStringList TestAppprojectBackup::deviceWalls(const FakeDeviceConfig &config)
+{
+    QStringList out;
+    for (int w = 0; w < config.walls.size(); ++w) {
+        const FakeDeviceConfig::Wall &wall = config.walls.at(w);
+        QStringList names;
+        for (const FakeDeviceConfig::Input &in : wall.inputs)
+            names << in.name;
+        QStringList windows;
+        for (const FakeDeviceConfig::Window &win : wall.windows)
+            windows << QStringLiteral("%1:%2@%3,%4 %5x%6").arg(win.id).arg(win.input).arg(win.rect.x())
+                           .arg(win.rect.y()).arg(win.rect.width()).arg(win.rect.height());
+        windows.sort();
+        out << QStringLiteral("wall %1: %2 x %3; inputs %4; windows %5").arg(w).arg(wall.rows).arg(wall.columns)
+                   .arg(names.join('|'), windows.join(' '));
+    }
+    return out;
+}
+
+FakeDeviceConfig TestAppprojectBackup::eightInputs()
+{
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    for (const char *name : {"Desk 4", "Desk 5", "Desk 6", "Desk 7", "Desk 8"})
+        config.walls[0].inputs.append({QString::fromLatin1(name), true, 1, 4});
+    for (const char *name : {"Camera 3", "Camera 4", "Camera 5", "DP Workstation", "HDMI Laptop", "Camera 8"})
+        config.walls[1].inputs.append({QString::fromLatin1(name), true, 1, 4});
+    return config;
+}
+
+// Read at login, VideoWall 2 chosen with the mouse, two inputs dropped on its screens, a scene
+// saved, the device exported and imported again: the processor's walls, input names and windows
+// are as they were before the import, and the backup holds each wall as it was read.
+void TestAppprojectBackup::roundTripLeavesTheProcessorAsItWas()
+{
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked, eightInputs());
+    switchWall(linked, 1);
+    WorkArea *canvas = w.findChild<WorkArea *>();
+    QTRY_COMPARE(canvas->windowList(true).size(), 1);
+    const QVector<QRect> screens = canvas->getScreenRects();
+    QCOMPARE(screens.size(), 3);
+    dropInput(w, QStringLiteral("DP Workstation"), screens.at(1).center());
+    QTRY_COMPARE(canvas->windowList(true).size(), 2);
+    dropInput(w, QStringLiteral("HDMI Laptop"), screens.at(2).center());
+    QTRY_COMPARE(canvas->windowList(true).size(), 3);
+    saveScene(w);
+    QTRY_COMPARE(sceneRows(w).size(), 2);
+    QTRY_COMPARE(linked.device->config().walls.at(1).windows.size(), 3);
+    const QStringList device = deviceWalls(linked.device->config());
+    QCOMPARE(exportThroughButton(linked), QStringLiteral("The file is exported successfully!!!"));
+
+    // The backup: both walls read, VideoWall 1 as read at login (its windows were saved by the
+    // switch).
+    BackupFile::BackupData backup;
+    QCOMPARE(BackupFile::readFile(chosen, backup), BackupFile::ReadResult::Ok);
+    QCOMPARE(backup.readWalls, (QSet<int>{0, 1}));
+    QCOMPARE(backup.work.walls.at(0).rows, 2);
+    QCOMPARE(backup.work.walls.at(0).columns, 2);
+    QStringList firstNames;
+    for (const InputInfo &in : backup.work.wallInputs.at(0).inputs)
+        firstNames << in.name;
+    QCOMPARE(firstNames, (QStringList{"Camera 1", "PC", QString(QChar(0x5927)) + QChar(0x5385), "Desk 4", "Desk 5",
+                                      "Desk 6", "Desk 7", "Desk 8"}));
+    QCOMPARE(backup.work.walls.at(0).winList.size(), 2);
+
+    linked.device->clearCommands();
+    QSignalSpy uploaded(w.backupFlow()->upload(), &BackupUpload::finished);
+    QStringList notes;
+    const QStringList boxes = importWith(w, [&](yzkImportPrev *preview) {
+        auto *walls = preview->findChild<QComboBox *>("cbxSpliceWall");
+        auto *note = preview->findChild<QLabel *>("lblNotRead");
+        for (int i = 0; i < Globals::spliceNumber; ++i) {
+            walls->setCurrentIndex(i);
+            notes << walls->currentText() + (note->isVisible() ? " unread" : " read");
+        }
+        preview->findChild<QPushButton *>("btnAImportToM")->click();
+    });
+    QTRY_COMPARE(uploaded.count(), 1);
+    QCOMPARE(notes, (QStringList{"Video Wall 1 read", "Video Wall 2 read"}));
+    QVERIFY2(boxes.filter(QStringLiteral("Not imported")).isEmpty(), qPrintable(boxes.join(" | ")));
+    // A query after the upload, answered: everything before it has reached the processor.
+    w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    const QStringList sent = linked.device->commands();
+    QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,0,8>")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,8>")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(sent.filter(QStringLiteral("Channel")).isEmpty(), qPrintable(sent.join(' ')));
+    QCOMPARE(deviceWalls(linked.device->config()), device);
+    // The first wall shown again, as read.
+    QCOMPARE(w.getWorkState(), 0);
+    QCOMPARE(Globals::getWallInfo(0).rows, 2);
+    QCOMPARE(Globals::getWallInfo(0).columns, 2);
+    w.close();
+    linked.tearDown();
+}
+
+// The canvas's actions on VideoWall 2 (drops on screens and on a window, a close, a save, a
+// recall) write VideoWall 2's records only: VideoWall 1's stay as they were, byte for byte.
+void TestAppprojectBackup::actionsOnOneWallLeaveTheOthers()
+{
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked, eightInputs());
+    switchWall(linked, 1);
+    WorkArea *canvas = w.findChild<WorkArea *>();
+    QTRY_COMPARE(canvas->windowList(true).size(), 1);
+    const int shown = w.getWorkState();
+    QList<QByteArray> others;
+    const auto otherWalls = [&] {
+        QList<QByteArray> walls = StoreSnapshot::everyWall();
+        walls.removeAt(shown);
+        return walls;
+    };
+    others = otherWalls();
+    QVERIFY(!others.isEmpty());
+    const QVector<QRect> screens = canvas->getScreenRects();
+    const auto unchanged = [&](const char *after) {
+        const QList<QByteArray> now = otherWalls();
+        for (int i = 0; i < now.size(); ++i) {
+            if (now.at(i) != others.at(i))
+                return QStringLiteral("after %1: wall %2 changed").arg(after).arg(i >= shown ? i + 1 : i);
+        }
+        return QString();
+    };
+    QStringList changes;
+    dropInput(w, QStringLiteral("DP Workstation"), screens.at(1).center());
+    QTRY_COMPARE(canvas->windowList(true).size(), 2);
+    changes << unchanged("a drop on a screen");
+    dropInput(w, QStringLiteral("HDMI Laptop"), screens.at(2).center());
+    QTRY_COMPARE(canvas->windowList(true).size(), 3);
+    changes << unchanged("a second drop");
+    // On the window of the first screen.
+    WorkWinFrame *first = canvas->windowList(true).first();
+    dropInput(w, QStringLiteral("Camera 8"), first->rect().center(), first);
+    changes << unchanged("a drop on a window");
+    // The window's own buttons: over the whole wall, then closed.
+    linked.device->clearCommands();
+    QTest::mouseClick(canvas->windowList(true).last()->findChild<QWidget *>("winMaximum"), Qt::LeftButton);
+    QTRY_VERIFY(!linked.device->commands().filter(QStringLiteral("<move,")).isEmpty());
+    changes << unchanged("a move");
+    saveScene(w);
+    QTRY_COMPARE(sceneRows(w).size(), 2);
+    changes << unchanged("a save");
+    QTest::mouseClick(canvas->windowList(true).last()->findChild<QWidget *>("winClose"), Qt::LeftButton);
+    QTRY_COMPARE(canvas->windowList(true).size(), 2);
+    changes << unchanged("a close");
+    auto *table = w.findChild<QTableWidget *>("SpliceMode");
+    qobject_cast<QPushButton *>(table->cellWidget(0, 2))->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<load,mode,1,0>")));
+    changes << unchanged("a recall");
+    changes.removeAll(QString());
+    QVERIFY2(changes.isEmpty(), qPrintable(changes.join("; ")));
+    w.close();
+    linked.tearDown();
+}
+
+// A backup whose VideoWall 1 was never read: the import neither sends it nor closes its
+// windows on the processor; VideoWall 2, read, is sent.
+void TestAppprojectBackup::unreadWallIsNeitherSentNorCleared()
+{
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked);
+    const BackupFile::StoreState mine = BackupFile::StoreState::capture();
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, false);
+    Globals::setWallRead(1, true);
+    chosen = linked.root->filePath("AppInfo/half.datbak");
+    QVERIFY(Globals::exportBackupToFile(chosen, {{}, {}, {}, {}}));
+    mine.restore();
+    const QStringList device = deviceWalls(linked.device->config());
+
+    linked.device->clearCommands();
+    QSignalSpy uploaded(w.backupFlow()->upload(), &BackupUpload::finished);
+    const QStringList boxes = importWith(w, [](yzkImportPrev *preview) {
+        preview->findChild<QPushButton *>("btnAImportToM")->click();
+    }, QStringLiteral("Not imported to the machine"));
+    QCOMPARE(uploaded.count(), 1);
+    QVERIFY2(!boxes.filter(QStringLiteral("hold no data read from a processor: VideoWall 1")).isEmpty(),
+             qPrintable(boxes.join(" | ")));
+    w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    const QStringList sent = linked.device->commands();
+    QVERIFY2(sent.filter(QStringLiteral("<rset,")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,")).isEmpty(), qPrintable(sent.join(' ')));
+    QCOMPARE(deviceWalls(linked.device->config()).value(0), device.value(0));
+    w.close();
+    linked.tearDown();
+}
+
+// The processor reports neither the screens' colours nor the shield widths: switching to
+// VideoWall 2 and back with the mouse keeps VideoWall 1's, and VideoWall 2 keeps its inputs and
+// layout as read.
+void TestAppprojectBackup::wallSwitchKeepsWhatIsNotReported()
+{
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked, eightInputs());
+    WallInfo first = Globals::getWallInfo(0);
+    first.shieldVWidth = 12;
+    first.shieldHWidth = 9;
+    QCOMPARE(first.screenList.size(), 4);
+    for (ScreenInfo &screen : first.screenList)
+        std::fill(std::begin(screen.colorValues), std::end(screen.colorValues), 33);
+    Globals::setWallInfo(first, 0);
+    switchWall(linked, 1);
+    const WallInputInfo secondInputs = Globals::wallInputList.at(1);
+    switchWall(linked, 0);
+    const WallInfo back = Globals::getWallInfo(0);
+    QCOMPARE(back.shieldVWidth, 12);
+    QCOMPARE(back.shieldHWidth, 9);
+    QCOMPARE(back.screenList.size(), 4);
+    for (const ScreenInfo &screen : back.screenList)
+        QCOMPARE(QList<int>(std::begin(screen.colorValues), std::end(screen.colorValues)),
+                 QVector<int>(ScreenInfo::kColorValues, 33).toList());
+    QVERIFY(Globals::wallInputList.at(1) == secondInputs);
+    QCOMPARE(Globals::wallInputList.at(1).inputs.value(5).name, QStringLiteral("DP Workstation"));
+    QCOMPARE(Globals::getWallInfo(1).rows, 1);
+    QCOMPARE(Globals::getWallInfo(1).columns, 3);
+    QVERIFY(Globals::isWallRead(0));
+    QVERIFY(Globals::isWallRead(1));
+    w.close();
+    linked.tearDown();
 }
 
 QString TestAppprojectBackup::exportThroughButton(LinkedWindow &linked)
@@ -433,9 +714,8 @@ void TestAppprojectBackup::repliesDuringPreviewAreKept()
 
 // A backup exported on VideoWall 2 of a processor with VideoWall 1 at 2 x 2 and VideoWall 2 at
 // 1 x 3, with a scene of three windows saved on VideoWall 1 and one of two on VideoWall 2: the
-// preview says that VideoWall 1 (which the sync of VideoWall 2 did not read) holds no layout of
-// the processor's, draws VideoWall 2 as one row of three screens with its scene's two windows,
-// and the import does not send VideoWall 1 to the processor.
+// preview draws VideoWall 1 as read at login, two rows of two screens, and VideoWall 2 as one
+// row of three screens with its scene's two windows; the import sends both walls.
 void TestAppprojectBackup::previewDrawsTheBackupsWalls()
 {
     FakeDeviceConfig config = FakeDeviceConfig::sample();
@@ -444,29 +724,16 @@ void TestAppprojectBackup::previewDrawsTheBackupsWalls()
     LinkedWindow linked;
     Appproject &w = linkToProcessor(linked, config);
     WorkArea *canvas = w.findChild<WorkArea *>();
-    const auto saveScene = [&] {
-        QTimer confirm;
-        connect(&confirm, &QTimer::timeout, [] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *d = qobject_cast<SaveModeDialog *>(top);
-                if (d && d->isVisible())
-                    d->findChild<QPushButton *>("btnConfrim")->click();
-            }
-        });
-        confirm.start(5);
-        w.findChild<QToolButton *>("btnSaveMode")->click();
-    };
     QTRY_COMPARE(canvas->windowList(true).size(), 3);
-    saveScene();
+    saveScene(w);
     switchWall(linked, 1);
     QTRY_COMPARE(canvas->windowList(true).size(), 2);
-    saveScene();
+    saveScene(w);
     const QStringList secondWallScenes = sceneRows(w);
     QCOMPARE(secondWallScenes.size(), 2);
     QCOMPARE(exportThroughButton(linked), QStringLiteral("The file is exported successfully!!!"));
     linked.device->clearCommands();
 
-    const QString notRead = QStringLiteral("This wall was never read from a processor");
     QStringList seen;
     const QStringList boxes = importWith(w, [&](yzkImportPrev *preview) {
         auto *walls = preview->findChild<QComboBox *>("cbxSpliceWall");
@@ -481,37 +748,40 @@ void TestAppprojectBackup::previewDrawsTheBackupsWalls()
             }
             return rects;
         };
-        // Video Wall 1: said to be unread, no grid, no windows.
+        // Solid lines (the frame and the screen borders), counted across and down.
+        const auto lines = [&] {
+            const QImage picture = dash->pixmap(Qt::ReturnByValue).toImage();
+            const auto dark = [&](int x, int y) {
+                const QRgb p = picture.pixel(x, y);
+                return qAlpha(p) > 128 && qGray(p) < 64;
+            };
+            int across = 0;
+            int down = 0;
+            for (int x = 0; x < picture.width(); ++x) {
+                int n = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    n += dark(x, y);
+                across += n == picture.height();
+            }
+            for (int y = 0; y < picture.height(); ++y) {
+                int n = 0;
+                for (int x = 0; x < picture.width(); ++x)
+                    n += dark(x, y);
+                down += n == picture.width();
+            }
+            return QStringLiteral("solid lines across %1, down %2").arg(across).arg(down);
+        };
+        // Video Wall 1: read at login, two rows of two screens.
         seen << walls->currentText();
-        if (!note || !note->isVisible() || !note->text().startsWith(notRead) || !shown().isEmpty()
-            || !dash->pixmap(Qt::ReturnByValue).isNull())
-            seen << "wall 1 shown as read";
+        if (note && note->isVisible())
+            seen << "wall 1 said to be unread";
+        seen << lines();
         // Video Wall 2: three screens in a row, and the saved scene's two windows.
         walls->setCurrentIndex(1);
         seen << walls->currentText();
         if (note && note->isVisible())
             seen << "wall 2 said to be unread";
-        // Solid lines (the frame and the screen borders), counted across and down.
-        const QImage picture = dash->pixmap(Qt::ReturnByValue).toImage();
-        const auto dark = [&](int x, int y) {
-            const QRgb p = picture.pixel(x, y);
-            return qAlpha(p) > 128 && qGray(p) < 64;
-        };
-        int across = 0;
-        int down = 0;
-        for (int x = 0; x < picture.width(); ++x) {
-            int n = 0;
-            for (int y = 0; y < picture.height(); ++y)
-                n += dark(x, y);
-            across += n == picture.height();
-        }
-        for (int y = 0; y < picture.height(); ++y) {
-            int n = 0;
-            for (int x = 0; x < picture.width(); ++x)
-                n += dark(x, y);
-            down += n == picture.width();
-        }
-        seen << QStringLiteral("solid lines across %1, down %2").arg(across).arg(down);
+        seen << lines();
         QListWidgetItem *saved = scenes->item(1);
         QTest::mouseClick(scenes->viewport(), Qt::LeftButton, {}, scenes->visualItemRect(saved).center());
         const int W = dash->width();
@@ -520,16 +790,18 @@ void TestAppprojectBackup::previewDrawsTheBackupsWalls()
                                        QRect(QPoint(1920 * W / 5760, 0), QPoint(5759 * W / 5760, 1079 * H / 1080))};
         seen << saved->text() + (shown() == expected ? " drawn" : " not drawn");
         preview->findChild<QPushButton *>("btnAImportToM")->click();
-    }, QStringLiteral("Not imported to the machine"));
+    });
 
-    // Across: the frame's two edges and the borders of three screens; down: the frame's edges.
-    QCOMPARE(seen, (QStringList{"Video Wall 1", "Video Wall 2", "solid lines across 4, down 2",
-                                secondWallScenes.at(1) + " drawn"}));
-    QVERIFY2(!boxes.filter(QStringLiteral("hold no data read from a processor: VideoWall 1")).isEmpty(),
-             qPrintable(boxes.join(" | ")));
+    // Across: the frame's two edges and the borders between the columns; down: the frame's
+    // edges and the borders between the rows.
+    QCOMPARE(seen, (QStringList{"Video Wall 1", "solid lines across 3, down 3", "Video Wall 2",
+                                "solid lines across 4, down 2", secondWallScenes.at(1) + " drawn"}));
+    QVERIFY2(boxes.filter(QStringLiteral("Not imported")).isEmpty(), qPrintable(boxes.join(" | ")));
+    w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
     const QStringList sent = linked.device->commands();
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,")).isEmpty(), qPrintable(sent.join(' ')));
-    QVERIFY2(sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(' ')));
     w.close();
     linked.tearDown();
 }

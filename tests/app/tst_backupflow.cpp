@@ -9,6 +9,9 @@
 #include "wall/yzkimportprev.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -53,6 +56,8 @@ private slots:
     void rejectedPreviewRestoresStore();
     void acceptedPreviewUploadsLater();
     void builtInPreviewRuns();
+    void fileDialogsFollowTheLanguage_data();
+    void fileDialogsFollowTheLanguage();
 
 private:
     // Writes a backup of a store with three walls and its own accounts; the store is then
@@ -377,6 +382,75 @@ void TestBackupFlow::builtInPreviewRuns()
     flow->importBackup();
     QCOMPARE(walls, 3);
     QVERIFY(uploaded.wait(5000));
+}
+
+void TestBackupFlow::fileDialogsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QLocale>("locale");
+    const QLocale simplified(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    const QLocale traditional(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("export, Simplified Chinese") << 0 << true << simplified;
+    QTest::newRow("import, Simplified Chinese") << 0 << false << simplified;
+    QTest::newRow("import, Traditional Chinese") << 1 << false << traditional;
+    QTest::newRow("export, English") << 2 << true << english;
+}
+
+void TestBackupFlow::fileDialogsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, save);
+    QFETCH(QLocale, locale);
+    Globals::languageIndex = language;
+    const QString file = root->filePath("AppInfo/older.datbak");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QDateTime when(QDate(2024, 3, 9), QTime(17, 45));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    // The dialog the default hook opens, as it lists the file; then cancelled.
+    BackupFlow plain(nullptr);
+    bool native = true;
+    QLocale shownLocale;
+    QString shownDate;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            auto *files = qobject_cast<QFileSystemModel *>(dialog->proxyModel() ? dialog->proxyModel()->sourceModel()
+                                                                                 : nullptr);
+            const QModelIndex at = files ? files->index(file, 3) : QModelIndex();
+            if (!at.isValid() && waited.elapsed() < 10000)
+                return;
+            native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+            shownLocale = dialog->locale();
+            if (at.isValid())
+                shownDate = dialog->proxyModel()->mapFromSource(at).data().toString();
+            dialog->reject();
+        }
+    });
+    poll.start(20);
+    const QString folder = root->filePath("AppInfo");
+    const QString chosen = save ? plain.hooks.saveFileName(nullptr, "Export backup", folder, "*.datbak")
+                                : plain.hooks.openFileName(nullptr, "Import backup", folder, "*.datbak");
+    poll.stop();
+    QCOMPARE(chosen, QString());
+    QVERIFY(!native);
+    QCOMPARE(shownLocale, locale);
+    QCOMPARE(shownDate, locale.toString(when, QLocale::ShortFormat));
 }
 
 QTEST_MAIN(TestBackupFlow)

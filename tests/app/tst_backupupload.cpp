@@ -51,8 +51,8 @@ private slots:
     void wallsInOrderThenPreviewBoards();
     void noPreviewWithoutLivePreview();
     void defaultPauseRunsEvents();
-    void wallOfBuiltInInputsIsSkipped_data();
-    void wallOfBuiltInInputsIsSkipped();
+    void unreadWallIsSkipped_data();
+    void unreadWallIsSkipped();
 
 private:
     // Runs the upload with a pause that records its length and marks the stream.
@@ -97,10 +97,11 @@ void TestBackupUpload::fillStore(int walls, bool livePreview)
         info.bannerInfo.rollSpeed = 7 + w;
         info.screenParam = livePreview ? 1 : 0;
         Globals::setWallInfo(info, w);
-        // Inputs as a processor named them: the wall is not the built-in one.
+        // Inputs as a processor named them, and the wall read from it.
         InputInfo in = Globals::getInputInfo(w, 0);
         in.name = QStringLiteral("Camera %1").arg(w);
         Globals::setInputInfoItem(w, 0, in);
+        Globals::setWallRead(w, true);
     }
     Globals::setCBDInfoInit(1, 2);
 
@@ -230,46 +231,49 @@ void TestBackupUpload::wallsInOrderThenPreviewBoards()
                                        "<config,preview,param,1,2,6,3,1,127,0,0,2>"}));
 }
 
-void TestBackupUpload::wallOfBuiltInInputsIsSkipped_data()
+void TestBackupUpload::unreadWallIsSkipped_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("built in under English") << 2;
-    QTest::newRow("built in under Chinese names") << 0;
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("builtInNames");
+    // Whether a wall was read is the fact kept with it, whatever names its inputs hold.
+    QTest::newRow("unread wall with a processor's names, wall 0 shown") << 0 << false;
+    QTest::newRow("unread wall with built-in names, wall 0 shown") << 0 << true;
+    QTest::newRow("unread wall shown") << 1 << false;
 }
 
-void TestBackupUpload::wallOfBuiltInInputsIsSkipped()
+void TestBackupUpload::unreadWallIsSkipped()
 {
-    QFETCH(int, language);
+    QFETCH(int, shown);
+    QFETCH(bool, builtInNames);
     fillStore(3, false);
-    // Wall 1 holds the built-in inputs, named in either language.
-    Globals::setWallInputInit(1, Globals::getInputInfoLenght(1));
-    if (language == 0) {
-        for (int i = 0; i < Globals::getInputInfoLenght(1); ++i) {
-            InputInfo in = Globals::getInputInfo(1, i);
-            in.name = QString::fromUtf8("通道 ") + QString::number(i + 1);
-            for (int k = 0; k < InputInfo::SubWindowCount; ++k)
-                in.subWinNames[k] = QString::fromUtf8("5W通道 ") + QString::number(k + 1);
-            for (int k = 0; k < InputInfo::IpcNameCount; ++k)
-                in.ipcNames[k] = QString::fromUtf8("IPC通道 ") + QString::number(k + 1);
-            Globals::setInputInfoItem(1, i, in);
-        }
-    }
-    QVERIFY(Globals::wallInputsBuiltIn(1));
-    QVERIFY(!Globals::wallInputsBuiltIn(0));
+    Globals::setWallRead(1, false);
+    // Wall 2 was read although its inputs carry the built-in names.
+    Globals::setWallInputInit(2, Globals::getInputInfoLenght(2));
+    if (builtInNames)
+        Globals::setWallInputInit(1, Globals::getInputInfoLenght(1));
+    Globals::currSWallIndex = shown;
 
     BackupUpload upload;
-    upload.setPause([this](int) {
+    bool cleared = false;
+    upload.setClearCanvas([&cleared] {
+        cleared = true;
+        Commandlayer::sendRsetAllScreen(Globals::currSWallIndex);
+    });
+    upload.setPause([](int) {
         Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,0>"));
     });
     upload.run();
     Commandlayer::UI_SendCmdToService(QStringLiteral("<mark,end>"));
     QTRY_VERIFY_WITH_TIMEOUT(processor->payloadTexts().contains("<mark,end>"), 20000);
     texts = processor->payloadTexts();
-    // Walls 0 and 2 go out with their pauses; nothing of wall 1.
+    // Walls 0 and 2 go out with their pauses; nothing of wall 1, not even the close of its windows.
     QCOMPARE(texts.filter("<webset,webinput,1,").size(), 2);
     QVERIFY(texts.filter("<webset,webinput,1,1,").isEmpty());
+    QVERIFY(!texts.filter("<webset,webinput,1,2,").isEmpty());
     QVERIFY(texts.filter("<save,current,1>").isEmpty());
     QVERIFY(!texts.filter("<save,current,2>").isEmpty());
+    QCOMPARE(cleared, shown != 1);
+    QVERIFY(texts.filter("<rset,1>").isEmpty());
     QCOMPARE(upload.skippedWalls(), QStringList{Globals::getWallInfo(1).name});
 }
 

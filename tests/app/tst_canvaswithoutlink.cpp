@@ -528,13 +528,8 @@ void tst_CanvasWithoutLink::dialogsLeaveTheCanvasWhileTheLinkIsDown()
     Globals::setUserInfoEdit(user, Globals::userIndex);
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());
-    if (wall > 0) {
-        finished = 0;
-        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
-                              ->findChild<QAbstractButton *>(QStringLiteral("splice_%1").arg(wall)),
-                          Qt::LeftButton);
-        QVERIFY(waitForSyncEnd());
-    }
+    if (wall > 0)
+        QVERIFY(clickWall(wall));
     QCOMPARE(w->getWorkState(), wall);
     QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(wall).windows.size());
     QTRY_COMPARE(shown().scenes.size(), device->config().walls.at(wall).scenes.size());

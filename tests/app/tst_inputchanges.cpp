@@ -30,9 +30,8 @@ class TestInputChanges : public QObject
 private Q_SLOTS:
     void init();
 
-    void renameCopiesToEveryWall();
-    void renameOnOneWallPerProcessor();
-    void renameToTheSameName();
+    void renameWritesOnlyItsWall_data();
+    void renameWritesOnlyItsWall();
     void renameOutsideTheList();
     void matrixRename();
 
@@ -53,40 +52,41 @@ void TestInputChanges::init()
              0);
 }
 
-void TestInputChanges::renameCopiesToEveryWall()
+void TestInputChanges::renameWritesOnlyItsWall_data()
 {
-    // One processor drives all walls: the whole record lands at the channel of every wall that
-    // has it.
-    Globals::mulitMachineSplice = false;
-    QVERIFY(InputChanges::renameInput(0, 0, 2, QStringLiteral("Desk 3")));
-
-    InputInfo expected = input(DVI, 2);
-    expected.name = QStringLiteral("Desk 3");
-    QCOMPARE(Globals::getInputInfo(0, 2), expected);
-    QCOMPARE(Globals::getInputInfo(2, 2), expected);
-    QCOMPARE(Globals::getInputInfoLenght(1), 2);
-    QCOMPARE(Globals::getInputInfo(1, 1), input(SDI, 1)); // shorter wall untouched
-    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,2,name," + hex("Desk 3").toLatin1() + ">"});
+    QTest::addColumn<bool>("multiMachine");
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one processor, new name") << false << 0 << 2 << QStringLiteral("Desk 3");
+    QTest::newRow("one processor, wall 2") << false << 2 << 1 << QStringLiteral("大屏");
+    QTest::newRow("one processor, same name") << false << 0 << 1 << QStringLiteral("in 1");
+    QTest::newRow("one processor, same name on wall 2") << false << 2 << 1 << QStringLiteral("in 1");
+    QTest::newRow("processor per wall, new name") << true << 2 << 0 << QStringLiteral("大屏");
+    QTest::newRow("processor per wall, same name") << true << 1 << 1 << QStringLiteral("in 1");
 }
 
-void TestInputChanges::renameOnOneWallPerProcessor()
+// A rename (or an item change that brings no new name) writes the channel of its own wall
+// only; every other wall's list stays as it was.
+void TestInputChanges::renameWritesOnlyItsWall()
 {
-    Globals::mulitMachineSplice = true;
-    Globals::currSWallIndex = 2;
-    QVERIFY(InputChanges::renameInput(2, 2, 0, QStringLiteral("大屏")));
-    QCOMPARE(Globals::getInputInfo(2, 0).name, QStringLiteral("大屏"));
-    QCOMPARE(Globals::getInputInfo(0, 0), input(VGA, 0));
-    QCOMPARE(sent(), QList<QByteArray>{"<config,board,input,0,name,59275c4f>"});
-}
+    QFETCH(bool, multiMachine);
+    QFETCH(int, wall);
+    QFETCH(int, channel);
+    QFETCH(QString, name);
+    Globals::mulitMachineSplice = multiMachine;
+    const QList<WallInputInfo> before = Globals::wallInputList;
+    const bool renamed = name != Globals::getInputInfo(wall, channel).name;
+    QVERIFY(InputChanges::renameInput(wall, wall, channel, name));
 
-void TestInputChanges::renameToTheSameName()
-{
-    Globals::mulitMachineSplice = false;
-    QVERIFY(InputChanges::renameInput(0, 0, 1, QStringLiteral("in 1")));
-    QVERIFY(sent().isEmpty());
-    // The record is still written to the other walls.
-    QCOMPARE(Globals::getInputInfo(1, 1), input(HDMI, 1));
-    QCOMPARE(Globals::getInputInfo(2, 1), input(HDMI, 1));
+    QList<WallInputInfo> expected = before;
+    expected[wall].inputs[channel].name = name;
+    for (int w = 0; w < expected.size(); ++w)
+        QVERIFY2(Globals::wallInputList.at(w) == expected.at(w), qPrintable(QString("wall %1").arg(w)));
+    const QList<QByteArray> expectedSent = renamed
+        ? QList<QByteArray>{"<config,board,input," + QByteArray::number(channel) + ",name," + hex(name).toLatin1() + ">"}
+        : QList<QByteArray>();
+    QCOMPARE(sent(), expectedSent);
 }
 
 void TestInputChanges::renameOutsideTheList()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "app/replies.h"
+#include "model/backupfile.h"
 #include "tests/app/replytables.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void splitNumRebuildsTheStore_data();
     void splitNumRebuildsTheStore();
     void splitNumKeepsBannerPreviewAndInputs();
+    void splitNumKeepsEveryWallRead_data();
+    void splitNumKeepsEveryWallRead();
     void splitNumWithoutWalls();
     void splitNumKeepsMonitorAndMatrix_data();
     void splitNumKeepsMonitorAndMatrix();
@@ -39,6 +42,8 @@ private Q_SLOTS:
 
     void inputMainStoresOneInput_data();
     void inputMainStoresOneInput();
+    void inputMainOnItsOwnShowsAtOnce_data();
+    void inputMainOnItsOwnShowsAtOnce();
     void inputMainStartsFromSavedInputs();
     void inputMainLastChannel_data();
     void inputMainLastChannel();
@@ -46,6 +51,8 @@ private Q_SLOTS:
     void answersTheSyncDidNotAskFor();
 
     void screenNumSetsTheWall();
+    void screenNumKeepsWhatIsNotReported_data();
+    void screenNumKeepsWhatIsNotReported();
     void screenNumNormalisesValues_data();
     void screenNumNormalisesValues();
     void screenNumNamesAndActivity_data();
@@ -133,7 +140,8 @@ void TestRepliesWall::splitNumKeepsBannerPreviewAndInputs()
     Globals::setInputInfoItem(1, 3, in);
     const QList<InputInfo> before = Globals::wallInputList.at(1).inputs;
 
-    const Effects e = run("<websplitnum,1,2,1>");
+    // A new wall count rebuilds the walls.
+    const Effects e = run("<websplitnum,1,3,1>");
     const WallInfo after = Globals::getWallInfo(1);
     QCOMPARE(after.bannerInfo.rollSpeed, 9);
     QCOMPARE(after.bannerInfo.textLines, QStringList{"Kept"});
@@ -143,6 +151,98 @@ void TestRepliesWall::splitNumKeepsBannerPreviewAndInputs()
     QCOMPARE(e.savedInputs.size(), before.size());
     QCOMPARE(e.savedInputs.at(3).name, QString("Door"));
     QVERIFY(Globals::getInputInfo(1, 3).name != "Door");
+}
+
+namespace {
+
+// Splice wall `wall` as a processor left it: its own layout, names, colours, shield widths and
+// windows, read from the processor.
+void readWall(int wall)
+{
+    WallInfo w = Globals::getWallInfo(wall);
+    w.name = QStringLiteral("Read %1").arg(wall);
+    w.rows = 2;
+    w.columns = 2 + wall;
+    w.shieldVWidth = 7 + wall;
+    w.shieldHWidth = 3;
+    w.backpicFlag = true;
+    Globals::setWallInfo(w, wall);
+    Globals::setScreenInfoInit(wall);
+    for (int screen = 0; screen < Globals::getScreenInfoCount(wall); ++screen) {
+        ScreenInfo info = Globals::getScreenInfo(wall, screen);
+        info.colorValues[0] = 33 + screen;
+        info.colorValues[8] = 10 + wall;
+        Globals::setScreenInfoItem(wall, screen, info);
+    }
+    w = Globals::getWallInfo(wall);
+    StoreWinInfo win;
+    win.winInfo.winId = 4 + wall;
+    win.winInfo.winRect = QRect(0, 0, 1920, 1080);
+    w.winList << win;
+    Globals::setWallInfo(w, wall);
+    for (int n = 0; n < Globals::getInputInfoLenght(wall); ++n) {
+        InputInfo in = Globals::getInputInfo(wall, n);
+        in.name = QStringLiteral("Wall %1 input %2").arg(wall).arg(n);
+        Globals::setInputInfoItem(wall, n, in);
+    }
+    Globals::setWallRead(wall, true);
+}
+
+} // namespace
+
+void TestRepliesWall::splitNumKeepsEveryWallRead_data()
+{
+    QTest::addColumn<int>("known");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("two walls, the first current") << 2 << "<websplitnum,1,2,0>" << true;
+    QTest::newRow("two walls, the second current") << 2 << "<websplitnum,1,2,1>" << true;
+    QTest::newRow("four walls, the third current") << 4 << "<websplitnum,1,4,2>" << true;
+    QTest::newRow("a wall more") << 2 << "<websplitnum,1,3,1>" << false;
+    QTest::newRow("a wall less") << 4 << "<websplitnum,1,3,1>" << false;
+}
+
+// The same walls again: every wall keeps the picture last read of it (the wall shown waits for
+// its windows from the processor). A new wall count starts from the built-in walls, none read.
+void TestRepliesWall::splitNumKeepsEveryWallRead()
+{
+    QFETCH(int, known);
+    QFETCH(QString, frame);
+    QFETCH(bool, kept);
+    ReplyTables::defaultStore(known);
+    for (int wall = 0; wall < known; ++wall)
+        readWall(wall);
+    QList<QByteArray> expected;
+    const int current = frame.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
+    for (int wall = 0; wall < known; ++wall) {
+        if (wall == current) {
+            WallInfo w = Globals::getWallInfo(wall);
+            w.winList.clear();
+            Globals::setWallInfo(w, wall);
+        }
+        expected << StoreSnapshot::wallBytes(wall);
+    }
+    const int walls = frame.section(QLatin1Char(','), 2, 2).toInt();
+    if (!kept) {
+        // What the built-in store of that count holds.
+        const BackupFile::StoreState store = BackupFile::StoreState::capture();
+        Globals::spliceNumber = walls;
+        Globals::setGlobalsInfoInit(true, true);
+        expected = StoreSnapshot::everyWall();
+        store.restore();
+    }
+
+    QVERIFY(run(frame).applied);
+    QCOMPARE(Globals::spliceNumber, walls);
+    const QList<QByteArray> after = StoreSnapshot::everyWall();
+    QCOMPARE(after.size(), expected.size());
+    for (int wall = 0; wall < walls; ++wall) {
+        // The banner and the preview flag of the wall shown survive any rebuild.
+        if (!kept && wall == current)
+            continue;
+        QVERIFY2(after.at(wall) == expected.at(wall), qPrintable(QStringLiteral("wall %1").arg(wall)));
+    }
+    QCOMPARE(Globals::isWallRead(current), kept);
 }
 
 void TestRepliesWall::splitNumWithoutWalls()
@@ -315,6 +415,43 @@ void TestRepliesWall::inputMainStoresOneInput()
     QVERIFY(!e.rebuildInputTree); // channel 2 of 8 is not the last
 }
 
+void TestRepliesWall::inputMainOnItsOwnShowsAtOnce_data()
+{
+    QTest::addColumn<bool>("syncRunning");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<int>("renamed");
+    // Channel 2 of 8, stored as "Camera" and on; the last channel is no different.
+    const QString hex = kCameraHex;
+    QTest::newRow("renamed") << false << "<webinputmain,1,0,2,0,0,0041,1,1,4>" << true << 2;
+    QTest::newRow("last renamed") << false << "<webinputmain,1,0,7,0,0,0041,1,1,4>" << true << 7;
+    QTest::newRow("switched off") << false << "<webinputmain,1,0,2,0,0," + hex + ",0,1,4>" << true << -1;
+    QTest::newRow("another source") << false << "<webinputmain,1,0,2,0,0," + hex + ",1,1,5>" << true << -1;
+    QTest::newRow("as stored") << false << "<webinputmain,1,0,2,0,0," + hex + ",1,1,4>" << false << -1;
+    // Reported on its own while a sync runs (not the answer it asked for).
+    QTest::newRow("renamed during a sync") << true << "<webinputmain,1,0,2,0,0,0041,1,1,4>" << true << 2;
+}
+
+void TestRepliesWall::inputMainOnItsOwnShowsAtOnce()
+{
+    QFETCH(bool, syncRunning);
+    QFETCH(QString, frame);
+    QFETCH(bool, tree);
+    QFETCH(int, renamed);
+    InputInfo in = Globals::getInputInfo(0, 2);
+    in.name = QStringLiteral("Camera");
+    in.state = true;
+    in.type = 1;
+    in.source = 4;
+    Globals::setInputInfoItem(0, 2, in);
+    Context ctx;
+    ctx.syncRunning = syncRunning;
+    const Effects e = run(frame, ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(e.rebuildInputTree, tree);
+    QCOMPARE(e.renamedInput, renamed);
+}
+
 void TestRepliesWall::inputMainStartsFromSavedInputs()
 {
     Context ctx;
@@ -437,6 +574,49 @@ void TestRepliesWall::screenNumSetsTheWall()
     QCOMPARE(r.fusionList.size(), 3 + 2 - 2);
     QCOMPARE(e.selectResolution, 1);
     QVERIFY(e.refreshWallButtons);
+}
+
+void TestRepliesWall::screenNumKeepsWhatIsNotReported_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("kept");
+    // readWall(1) left wall 1 at 2 rows of 3 screens.
+    QTest::newRow("same layout") << "<webscreennum,1,1,0,1,0,0,2,3,4,0,0,1,0,0>" << true;
+    QTest::newRow("same layout, another resolution") << "<webscreennum,1,1,0,1,0,0,2,3,4,1,0,1,0,0>" << true;
+    QTest::newRow("a column more") << "<webscreennum,1,1,0,1,0,0,2,4,4,0,0,1,0,0>" << false;
+    QTest::newRow("a row less") << "<webscreennum,1,1,0,1,0,0,1,3,4,0,0,1,0,0>" << false;
+}
+
+// The processor never reports the screens' colours and the shield widths: a report of the same
+// rows and columns keeps them; a new layout starts from the built-in ones. Either way the wall
+// is then read, and no other wall changes.
+void TestRepliesWall::screenNumKeepsWhatIsNotReported()
+{
+    QFETCH(QString, frame);
+    QFETCH(bool, kept);
+    readWall(0);
+    readWall(1);
+    Globals::setWallRead(1, false);
+    const WallInfo before = Globals::getWallInfo(1);
+    const QByteArray first = StoreSnapshot::wallBytes(0);
+
+    QVERIFY(run(frame).applied);
+    const WallInfo after = Globals::getWallInfo(1);
+    QCOMPARE(after.shieldVWidth, kept ? 8 : 0);
+    QCOMPARE(after.shieldHWidth, kept ? 3 : 0);
+    for (int screen = 0; screen < after.screenList.size(); ++screen) {
+        const int *values = after.screenList.at(screen).colorValues;
+        const QList<int> shown(values, values + ScreenInfo::kColorValues);
+        QList<int> expected = QVector<int>(ScreenInfo::kColorValues, 50).toList();
+        if (kept) {
+            const int *was = before.screenList.at(screen).colorValues;
+            expected = QList<int>(was, was + ScreenInfo::kColorValues);
+            QCOMPARE(expected.first(), 33 + screen);
+        }
+        QCOMPARE(shown, expected);
+    }
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(StoreSnapshot::wallBytes(0), first);
 }
 
 void TestRepliesWall::screenNumNormalisesValues_data()

@@ -3,6 +3,7 @@
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgdevicemap.h"
 #include "config/input/cfginputchannel.h"
+#include "link/replymailbox.h"
 #include "tests/app/replytables.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
@@ -42,6 +43,8 @@ private slots:
     void boardSignalsReachTheDialog();
     void boardAnswersFillTheChannelViews();
     void previewFlagClearedByPanel();
+    void repliesWaitingTogetherKeepTheirWall_data();
+    void repliesWaitingTogetherKeepTheirWall();
 
 private:
     // One reply, as one slice of the drain.
@@ -312,6 +315,62 @@ void tst_ReplyDispatch::previewFlagClearedByPanel()
     send("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
     QVERIFY(!w->previewFlagChanged);
     QCOMPARE(complete.count(), 1);
+}
+
+void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall_data()
+{
+    QTest::addColumn<QStringList>("posted");
+    QTest::addColumn<Check>("check");
+
+    // Scene names "A" and "B"; a scene is filed under the wall the canvas shows.
+    const auto scenes = [this](int wall) {
+        QStringList named;
+        const QList<QList<ModeInfo>> lists = w->workArea->getWallModeList();
+        for (const ModeInfo &m : lists.value(wall))
+            named << QStringLiteral("%1:%2").arg(m.number).arg(m.name);
+        return named;
+    };
+    QTest::newRow("each scene under its own wall")
+        << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,0041>", "<webcurrensplit,1,1>",
+                       "<webmode,1,0,5,1,0042>"}
+        << Check([this, scenes] {
+               QCOMPARE(scenes(0), QStringList{"4:A"});
+               QCOMPARE(scenes(1), QStringList{"6:B"});
+               QCOMPARE(w->workState, 1);
+           });
+    QTest::newRow("the same scene number on both walls")
+        << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,0041>", "<webcurrensplit,1,1>",
+                       "<webmode,1,0,3,1,0042>"}
+        << Check([scenes] {
+               QCOMPARE(scenes(0), QStringList{"4:A"});
+               QCOMPARE(scenes(1), QStringList{"4:B"});
+           });
+    QTest::newRow("each input name under its own wall")
+        << QStringList{"<webcurrensplit,1,1>", "<webinputmain,1,0,1,0,0,0041,1,2,3>", "<webcurrensplit,1,0>",
+                       "<webinputmain,1,0,1,0,0,0042,1,2,3>"}
+        << Check([this] {
+               QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("A"));
+               QCOMPARE(Globals::getInputInfo(0, 1).name, QStringLiteral("B"));
+               QCOMPARE(w->workState, 0);
+           });
+}
+
+void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall()
+{
+    QFETCH(QStringList, posted);
+    QFETCH(Check, check);
+    w->setCurWorkState(0, false);
+    w->flushSceneReplies();
+    w->workArea->setImportWallModeList({});
+    // All of them wait at once, as when the window is busy; then handed to the dispatcher in turn.
+    ReplyMailbox box;
+    for (const QString &p : posted)
+        box.post(p);
+    QString text;
+    while (box.take(text))
+        send(text);
+    w->flushSceneReplies();
+    check();
 }
 
 QTEST_MAIN(tst_ReplyDispatch)

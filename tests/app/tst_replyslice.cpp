@@ -6,6 +6,7 @@
 #include "link/replytext.h"
 #include "link/serialportlist.h"
 #include "video/previewtiles.h"
+#include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
 #include "wall/workwin.h"
 #include "wall/workwinframe.h"
@@ -170,6 +171,8 @@ private slots:
     void noticeDuringTheSyncWaitsForTheWaitBox();
     void previewFlagFlipsReuseThePool();
     void hostileFloodStaysBounded();
+    void inputNameShowsAtOnce_data();
+    void inputNameShowsAtOnce();
 
 private:
     // `built` runs once the window is there, before the link button is pressed.
@@ -177,6 +180,16 @@ private:
     // Sends frames to the window and waits until the temperature marker after them is shown.
     void sendThenMark(const QList<QByteArray> &frames);
     QSet<WorkWin *> liveWindows() const;
+    // The names the shown preview tiles of an input show.
+    QStringList tileNames(int wall, int channel) const
+    {
+        QStringList names;
+        for (const YZKSignalPreview *tile : w->signalPreviewTiles()) {
+            if (tile->isVisibleTo(w) && tile->wall() == wall && tile->channel() == channel)
+                names << tile->name();
+        }
+        return names;
+    }
     WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
     NoticeBoard *notices() const { return w->findChild<NoticeBoard *>(); }
     // Scenes wait for a quiet moment before they reach their file.
@@ -561,6 +574,59 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     QVERIFY(notices()->waiting() <= 1);
     QVERIFY(liveWindows().size() <= int(WorkArea::kLiveWindowCount));
     QVERIFY(listings < 40);
+}
+
+void tst_ReplySlice::inputNameShowsAtOnce_data()
+{
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("name");
+
+    // The sample's first wall shows input 0 in window 1; the second input 1 in window 3.
+    QTest::newRow("first wall, its first input") << 0 << 0 << QStringLiteral("Lobby East");
+    QTest::newRow("second wall, its last input")
+        << 1 << 1 << QString(QChar(0x5927)) + QChar(0x5385) + QChar(0x4E1C) + QChar(0x95E8);
+}
+
+void tst_ReplySlice::inputNameShowsAtOnce()
+{
+    QFETCH(int, wall);
+    QFETCH(int, channel);
+    QFETCH(QString, name);
+    FakeDeviceConfig config = FakeDeviceConfig::sample();
+    // Both walls with live preview, reported as a processor does (the panel reply last).
+    for (FakeDeviceConfig::Wall &each : config.walls) {
+        each.preview = 1;
+        each.screenReport = true;
+    }
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
+    connectAndSync();
+    if (wall > 0) {
+        QVERIFY(clickWall(wall));
+        settle();
+    }
+    QCOMPARE(w->getWorkState(), wall);
+    QTest::mouseClick(w->findChild<QAbstractButton *>(QStringLiteral("btnSplicePreview")), Qt::LeftButton);
+    const FakeDeviceConfig::Input &as = config.walls.at(wall).inputs.at(channel);
+    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
+    QVERIFY(inputRow(tree, channel));
+    QCOMPARE(inputRow(tree, channel)->text(0), as.name);
+    WorkWinFrame *shownIn = nullptr;
+    for (WorkWinFrame *win : canvas()->windowList(true)) {
+        if (win->getWindowInfo().inputINdex == channel)
+            shownIn = win;
+    }
+    QVERIFY(shownIn);
+    QTRY_COMPARE(tileNames(wall, channel), QStringList{as.name});
+
+    // The processor reports the new name on its own, no sync running.
+    sendThenMark({inputMain(channel, name, true, as)});
+    QCOMPARE(Globals::getInputInfo(wall, channel).name, name);
+    QVERIFY(inputRow(tree, channel));
+    QCOMPARE(inputRow(tree, channel)->text(0), name);
+    QCOMPARE(tileNames(wall, channel), QStringList{name});
+    QCOMPARE(shownIn->findChild<QLabel *>(QStringLiteral("InputName"))->text(), name);
 }
 
 QTEST_MAIN(tst_ReplySlice)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 #include <QHeaderView>
 #include <QPointer>
@@ -197,16 +198,10 @@ private slots:
     {
         QFETCH(int, windowWidth);
         QFETCH(QString, catalogue);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/") + catalogue));
-        QCoreApplication::installTranslator(&translator);
         Appproject &w = *driven->window;
         w.setStyleSheet(Globals::getStyleSheet());
         w.resize(qMax(windowWidth, w.minimumWidth()), w.height());
-        w.workArea->setImportWallModeList({{scene(1, "a"), scene(2, "a long scene name")}});
-        w.setSpliceModeInit();
-        w.setLeftWidgetState(SystemMode, false);
-        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(showScenes(catalogue, {scene(1, "a"), scene(2, "a long scene name")}));
         QTableWidget *t = w.ui->SpliceMode;
         QTRY_VERIFY(t->isVisible());
         QCoreApplication::processEvents();
@@ -238,6 +233,35 @@ private slots:
                 QCOMPARE(t->viewport()->childAt(at), load);
             }
         }
+    }
+
+    void longNamesReadInFull_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("name");
+        QString chinese;
+        for (int i = 0; i < 12; ++i)
+            chinese += QChar(0x5927 + i);
+        QTest::newRow("English") << "English.qm" << QStringLiteral("North entrance camera, second floor, east");
+        QTest::newRow("Simplified Chinese") << "Simplified.qm" << chinese;
+        QTest::newRow("Traditional Chinese") << "Traditional.qm" << chinese;
+    }
+
+    void longNamesReadInFull()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, name);
+        QVERIFY(showScenes(catalogue, {scene(1, "a"), scene(2, name)}));
+        QTableWidget *t = driven->window->ui->SpliceMode;
+        QTRY_VERIFY(t->isVisible());
+        auto *button = qobject_cast<QPushButton *>(t->cellWidget(1, 1));
+        QVERIFY(button);
+        // Resting the mouse on it shows the whole name.
+        const QPoint at(button->width() / 2, button->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QCoreApplication::sendEvent(button, &help);
+        QTRY_COMPARE(QToolTip::text(), name);
+        QToolTip::hideText();
     }
 
     void recallLocksTableAndNeedsRight()
@@ -305,6 +329,22 @@ private slots:
     }
 
 private:
+    // The scene page of the wall shown, styled, holding `scenes`, built under a catalogue.
+    bool showScenes(const QString &catalogue, const QList<ModeInfo> &scenes)
+    {
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/Translation/Translation/") + catalogue))
+            return false;
+        QCoreApplication::installTranslator(&translator);
+        Appproject &w = *driven->window;
+        w.setStyleSheet(Globals::getStyleSheet());
+        w.workArea->setImportWallModeList({scenes});
+        w.setSpliceModeInit();
+        w.setLeftWidgetState(SystemMode, false);
+        QCoreApplication::removeTranslator(&translator);
+        return true;
+    }
+
     std::unique_ptr<TempProgramRoot> root;
     std::unique_ptr<DrivenWindow> driven;
 };

@@ -36,8 +36,8 @@ private slots:
     void secondStartIsToldAndEnds();
     void secondStartHandsOverItsLastArgument_data();
     void secondStartHandsOverItsLastArgument();
-    void secondStartTouchesNoFile_data();
-    void secondStartTouchesNoFile();
+    void secondStartWritesNoFile_data();
+    void secondStartWritesNoFile();
     void languageOutsideTheListIsSimplifiedChinese();
     void firstAdministratorPasswordFromTheSettings_data();
     void firstAdministratorPasswordFromTheSettings();
@@ -317,20 +317,29 @@ void tst_Startup::secondStartHandsOverItsLastArgument()
     QCOMPARE(filesBelow(root->path()), QStringList());
 }
 
-void tst_Startup::secondStartTouchesNoFile_data()
+void tst_Startup::secondStartWritesNoFile_data()
 {
     QTest::addColumn<QByteArray>("settings");
-    QTest::newRow("English") << QByteArray("[config]\nLanguage=2\n");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("button");
+    const QString simplified = QString::fromUtf8("程序正在运行！");
+    QTest::newRow("English") << QByteArray("[config]\nLanguage=2\n") << "The program is running!" << "OK";
     QTest::newRow("Simplified Chinese, wall count out of range")
-        << QByteArray("[config]\nLanguage=0\nspliceNumber=0\nuserPassword=kept\n");
-    QTest::newRow("not text") << QByteArray("[config]\nLanguage=0\n\x01\x02\xff\xfe\n");
+        << QByteArray("[config]\nLanguage=0\nspliceNumber=0\nuserPassword=kept\n") << simplified
+        << QString::fromUtf8("确定");
+    QTest::newRow("Traditional Chinese") << QByteArray("[config]\nLanguage=1\n")
+                                         << QString::fromUtf8("程式正在執行！") << QString::fromUtf8("確定");
+    QTest::newRow("not text") << QByteArray("[config]\nLanguage=0\n\x01\x02\xff\xfe\n") << simplified
+                              << QString::fromUtf8("确定");
 }
 
-// With a first instance running, a second start reads and writes nothing (whatever the
-// settings file holds): its notice reads as written, and it ends.
-void tst_Startup::secondStartTouchesNoFile()
+// With a first instance running, a second start writes nothing (whatever the settings file
+// holds): its notice speaks the chosen language in the program's skin, and it ends.
+void tst_Startup::secondStartWritesNoFile()
 {
     QFETCH(QByteArray, settings);
+    QFETCH(QString, notice);
+    QFETCH(QString, button);
     QProcess *first = start(QStringLiteral("login=user:"));
     QByteArray firstLog;
     QVERIFY(waitForText(first, firstLog, "drive: main window shown"));
@@ -363,10 +372,8 @@ void tst_Startup::secondStartTouchesNoFile()
     const int at = log.indexOf(QStringLiteral("drive: message: "));
     QVERIFY2(at >= 0, qPrintable(log));
     const QString line = log.mid(at).section(QLatin1Char('\n'), 0, 0);
-    // As written: no catalogue is installed, whatever the settings say.
-    QVERIFY2(line.contains(QStringLiteral("The program is running!")), qPrintable(line));
-    QVERIFY2(!line.contains(QString::fromUtf8("程序正在运行")) && !line.contains(QString::fromUtf8("程式正在執行")),
-             qPrintable(line));
+    QVERIFY2(line.contains(notice), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("[buttons: %1] [skin: yes]").arg(button)), qPrintable(line));
     QCOMPARE(state(), before);
 
     // Nor is a program folder made for it.

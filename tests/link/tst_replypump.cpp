@@ -23,6 +23,7 @@ private slots:
     void keyTable_data();
     void keyTable();
     void boundByBytes();
+    void keptCopyStaysReplaceable();
     void wakeAgainOnlyAfterEmpty();
 
 private:
@@ -137,42 +138,73 @@ void TestReplyPump::mailbox_data()
     QTest::addColumn<QStringList>("posted");
     QTest::addColumn<QStringList>("taken");
     QTest::addColumn<int>("replaced");
+    // Every reply handed out as posted.
+    const auto allKept = [](const char *name, const QStringList &posted) {
+        QTest::newRow(name) << posted << posted << 0;
+    };
 
     QTest::newRow("same frame again: the newer one only")
         << QStringList{"<webscreenctrl,0,1,9600,COM1>", "<webscreenctrl,0,1,9600,COM1>"}
         << QStringList{"<webscreenctrl,0,1,9600,COM1>"} << 1;
-    QTest::newRow("a newer reply of the key takes the older one's place")
-        << QStringList{"<webcurrensplit,1,0>", "<matrix,1,0,8,8>", "<webcurrensplit,1,2>"}
-        << QStringList{"<webcurrensplit,1,2>", "<matrix,1,0,8,8>"} << 1;
+    // A "webmode" is filed under the wall shown: the wall named before it keeps it.
+    allKept("each scene under the wall named before it",
+            {"<webcurrensplit,1,0>", "<webmode,1,0,3,1,41>", "<webcurrensplit,1,1>", "<webmode,1,0,5,1,42>"});
+    allKept("a wall named again over a reply filed under it",
+            {"<webcurrensplit,1,0>", "<matrix,1,0,8,8>", "<webcurrensplit,1,2>"});
+    allKept("a layout again over a screen of it",
+            {"<webscreennum,1,0,0,1,0,0,2,2,4,0,0,1,0,0>",
+             "<webscrproperty,0,0,8,1,4,1,8,0,0,0,0,0,0,0,0,0,1919,1079>",
+             "<webscreennum,1,0,0,1,0,0,3,3,4,0,1,1,0,0>"});
+    // Nothing between reads the wall: the newer copy alone, in its own place.
+    QTest::newRow("a wall named again over nothing filed under it")
+        << QStringList{"<webcurrensplit,1,0>", "<temperature,0,550>", "<linkstate,network>", "<webcurrensplit,1,2>",
+                       "<webmode,1,0,3,1,41>"}
+        << QStringList{"<temperature,0,550>", "<linkstate,network>", "<webcurrensplit,1,2>", "<webmode,1,0,3,1,41>"}
+        << 1;
+    // A scene is filed under the wall shown when it comes: after another wall, it is another one.
+    allKept("a scene again after another wall",
+            {"<webmode,1,0,3,1,41>", "<webcurrensplit,1,1>", "<webmode,1,0,3,1,42>"});
+    allKept("an input again after another wall count",
+            {"<webinputmain,1,0,5,0,0,41,1,1,4>", "<websplitnum,1,2,1>", "<webinputmain,1,0,5,0,0,42,1,1,4>"});
+    // The same wall's layout between: the newer copy still restates the same scene.
+    QTest::newRow("a scene again after the wall's layout")
+        << QStringList{"<webmode,1,0,3,1,41>", "<webscreennum,1,0,0,1,0,0,2,2,4,0,0,1,0,0>", "<webmode,1,0,3,1,42>"}
+        << QStringList{"<webscreennum,1,0,0,1,0,0,2,2,4,0,0,1,0,0>", "<webmode,1,0,3,1,42>"} << 1;
     // The window list again, late: part of it arrives while the whole first copy still waits.
-    // The windows come out in the processor's order, not the repeated ones last.
-    QTest::newRow("a late repeat keeps the processor's order")
-        << QStringList{"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>",
-                       "<windata,3,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>",
-                       "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>"}
-        << QStringList{"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>",
-                       "<windata,3,1,0,0,0,0,9,9,0,0,0,0,1,0>"}
-        << 2;
+    // Each window went on top of the ones before it: all come out in the processor's order.
+    allKept("a late repeat keeps the processor's stacking order",
+            {"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>",
+             "<windata,3,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,1,2,0,0,0,0,9,9,0,0,0,0,1,0>",
+             "<windata,2,2,0,0,0,0,9,9,0,0,0,0,1,0>"});
+    allKept("a window again over a state list",
+            {"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<winstate,1,1,1>",
+             "<windata,1,2,0,0,0,0,9,9,0,0,0,0,1,0>"});
+    // A flood of one window: only the last, however many scenes come between.
+    QTest::newRow("one window moved again and again")
+        << QStringList{"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<webmode,1,0,3,1,41>",
+                       "<windata,1,1,0,0,10,0,19,9,0,0,0,0,1,0>", "<inputstate,2,1>",
+                       "<windata,1,1,0,0,20,0,29,9,0,0,0,0,1,0>"}
+        << QStringList{"<webmode,1,0,3,1,41>", "<inputstate,2,1>", "<windata,1,1,0,0,20,0,29,9,0,0,0,0,1,0>"} << 2;
+    // A kept copy, then one more: the newest replaces the one after the wall it follows.
+    QTest::newRow("a third copy replaces the second")
+        << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,41>", "<webcurrensplit,1,1>", "<temperature,0,550>",
+                       "<webcurrensplit,1,2>"}
+        << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,41>", "<temperature,0,550>", "<webcurrensplit,1,2>"}
+        << 1;
     QTest::newRow("other scenes and walls are kept")
         << QStringList{"<webmode,1,0,3,1,41>", "<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>",
                        "<webmode,1,0,3,1,44>"}
-        << QStringList{"<webmode,1,0,3,1,44>", "<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>"} << 1;
+        << QStringList{"<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>", "<webmode,1,0,3,1,44>"} << 1;
     QTest::newRow("temperature anywhere in the text")
         << QStringList{"<temperature,0,550>", "<temperature,0,600>"} << QStringList{"<temperature,0,600>"} << 1;
-    QTest::newRow("two frames in one text never replaced")
-        << QStringList{"<winid,1><winid,1>", "<winid,2><winid,2>", "<winid,1><winid,1>"}
-        << QStringList{"<winid,1><winid,1>", "<winid,2><winid,2>", "<winid,1><winid,1>"} << 0;
-    QTest::newRow("unknown key never replaced")
-        << QStringList{"<what,1>", "<what,2>", "<what,1>"} << QStringList{"<what,1>", "<what,2>", "<what,1>"} << 0;
+    allKept("two frames in one text never replaced",
+            {"<winid,1><winid,1>", "<winid,2><winid,2>", "<winid,1><winid,1>"});
+    allKept("unknown key never replaced", {"<what,1>", "<what,2>", "<what,1>"});
     // A list of some windows: a newer frame says nothing of the windows of an older one.
-    QTest::newRow("winstate frames all kept")
-        << QStringList{"<winstate,2,1,1,2,1>", "<winstate,2,19,1,20,1>", "<winstate,2,1,0,2,0>"}
-        << QStringList{"<winstate,2,1,1,2,1>", "<winstate,2,19,1,20,1>", "<winstate,2,1,0,2,0>"} << 0;
+    allKept("winstate frames all kept", {"<winstate,2,1,1,2,1>", "<winstate,2,19,1,20,1>", "<winstate,2,1,0,2,0>"});
     // Each board answer counts, the same one twice too.
-    QTest::newRow("board answers all kept")
-        << QStringList{"<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>", "<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>"}
-        << QStringList{"<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>", "<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>"}
-        << 0;
+    allKept("board answers all kept",
+            {"<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>", "<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>"});
 }
 
 void TestReplyPump::keyTable_data()
@@ -239,7 +271,7 @@ void TestReplyPump::keyTable()
     QString text;
     while (box.take(text))
         out << text;
-    const QStringList expected = replaced ? QStringList{newer, "<winid,9>"} : QStringList{older, "<winid,9>", newer};
+    const QStringList expected = replaced ? QStringList{"<winid,9>", newer} : QStringList{older, "<winid,9>", newer};
     QCOMPARE(out, expected);
     QCOMPARE(box.losses().replaced, quint64(replaced ? 1 : 0));
 }
@@ -296,6 +328,26 @@ void TestReplyPump::mailbox()
     QCOMPARE(out, taken);
     QCOMPARE(box.losses().replaced, quint64(replaced));
     QCOMPARE(box.losses().dropped, quint64(0));
+}
+
+void TestReplyPump::keptCopyStaysReplaceable()
+{
+    // The older copy of a pair both kept is taken: the newer one can still be replaced.
+    ReplyMailbox box;
+    box.post(QStringLiteral("<webcurrensplit,1,0>"));
+    box.post(QStringLiteral("<webmode,1,0,3,1,41>"));
+    box.post(QStringLiteral("<webcurrensplit,1,1>"));
+    QString text;
+    QVERIFY(box.take(text));
+    QCOMPARE(text, QStringLiteral("<webcurrensplit,1,0>"));
+    box.post(QStringLiteral("<temperature,0,550>"));
+    box.post(QStringLiteral("<webcurrensplit,1,2>"));
+    QStringList out;
+    while (box.take(text))
+        out << text;
+    QCOMPARE(out, (QStringList{"<webmode,1,0,3,1,41>", "<temperature,0,550>", "<webcurrensplit,1,2>"}));
+    QCOMPARE(box.losses().replaced, quint64(1));
+    QCOMPARE(box.waitingBytes(), qint64(0));
 }
 
 void TestReplyPump::wakeAgainOnlyAfterEmpty()

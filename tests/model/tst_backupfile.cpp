@@ -93,6 +93,8 @@ private Q_SLOTS:
     void wallCountComesFromBackup();
     void exportOverLongerFileHasNewLength();
     void bytesAfterBackupAreIgnored();
+    void readWallsTravel_data();
+    void readWallsTravel();
     void failedExportKeepsTarget_data();
     void failedExportKeepsTarget();
     void badBackupChangesNothing_data();
@@ -197,6 +199,63 @@ void TestBackupFile::bytesAfterBackupAreIgnored()
     QList<QList<ModeInfo>> list;
     QVERIFY(Globals::importBackupFromFile(backupPath(), list, true));
     QVERIFY(StoreSnapshot::differences(exported, StoreSnapshot::take()).isEmpty());
+    QCOMPARE(list.size(), 3);
+}
+
+void TestBackupFile::readWallsTravel_data()
+{
+    QTest::addColumn<QList<int>>("read");
+    QTest::addColumn<QByteArray>("tail");    // what follows the accounts instead of the record
+    QTest::addColumn<bool>("withRecord");
+    QTest::addColumn<QList<int>>("expected");
+    const QByteArray none;
+    QTest::newRow("first and third read") << QList<int>{0, 2} << none << true << QList<int>{0, 2};
+    QTest::newRow("none read") << QList<int>{} << none << true << QList<int>{};
+    QTest::newRow("all read") << QList<int>{0, 1, 2} << none << true << QList<int>{0, 1, 2};
+    // Files written before the record existed: every splice wall counts as read.
+    QTest::newRow("older file") << QList<int>{1} << none << false << QList<int>{0, 1, 2};
+    QTest::newRow("older file with an old tail") << QList<int>{1} << QByteArray(300, '\x7f') << false
+                                                 << QList<int>{0, 1, 2};
+    QTest::newRow("older file with a short tail") << QList<int>{1} << QByteArray(3, '\0') << false
+                                                  << QList<int>{0, 1, 2};
+}
+
+// Which walls were read from a processor goes with the backup and comes back with it; a file
+// without that record (an older export) is still a backup.
+void TestBackupFile::readWallsTravel()
+{
+    QFETCH(QList<int>, read);
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, withRecord);
+    QFETCH(QList<int>, expected);
+    fillStore(3);
+    for (int wall : read)
+        Globals::setWallRead(wall, true);
+    const BackupFile::BackupData data = BackupFile::BackupData::fromStore(someScenes());
+    QByteArray bytes;
+    if (withRecord) {
+        bytes = backupBytes(data);
+    } else {
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        StreamUtil::prepare(s);
+        StateFiles::writeWorkInfo(s, data.work);
+        s << qint32(data.spliceNumber);
+        SceneLists::writeAllWalls(s, data.scenes);
+        StreamUtil::writeList(s, data.users);
+    }
+    QVERIFY(m_root->write("AppInfo/all.datbak", bytes + tail));
+    const StoreSnapshot::Snapshot exported = StoreSnapshot::take();
+
+    fillStore(1);
+    Globals::setWallRead(0, true);
+    QList<QList<ModeInfo>> list;
+    QVERIFY(Globals::importBackupFromFile(backupPath(), list, true));
+    QList<int> back = Globals::readWalls.values();
+    std::sort(back.begin(), back.end());
+    QCOMPARE(back, expected);
+    QStringList changed = StoreSnapshot::differences(exported, StoreSnapshot::take());
+    changed.removeAll(QStringLiteral("readWalls"));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     QCOMPARE(list.size(), 3);
 }
 

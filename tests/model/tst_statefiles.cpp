@@ -119,6 +119,8 @@ private Q_SLOTS:
     void paths();
     void firstStartThenSaveAndLoad();
     void skipLoadLeavesFile();
+    void readWallsOutliveARestart_data();
+    void readWallsOutliveARestart();
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
     void missingFolderWritesNothing();
@@ -191,6 +193,51 @@ void TestStateFiles::skipLoadLeavesFile()
     StoreSnapshot::clearStore();
     QVERIFY(!Globals::loadWorkInfo(true));
     QVERIFY(Globals::workinfo.isEmpty());
+}
+
+void TestStateFiles::readWallsOutliveARestart_data()
+{
+    QTest::addColumn<QList<int>>("read");
+    QTest::addColumn<int>("wallsAtLoad");
+    QTest::addColumn<bool>("sideRecord");
+    QTest::addColumn<QList<int>>("expected");
+    // fillStore() holds two walls.
+    QTest::newRow("the second") << QList<int>{1} << 2 << true << QList<int>{1};
+    QTest::newRow("none") << QList<int>{} << 2 << true << QList<int>{};
+    QTest::newRow("both") << QList<int>{0, 1} << 2 << true << QList<int>{0, 1};
+    // A file of an older version has no side record: nothing counts as read until reported.
+    QTest::newRow("no side record") << QList<int>{1} << 2 << false << QList<int>{};
+    QTest::newRow("fewer walls at load") << QList<int>{0, 1} << 1 << true << QList<int>{0};
+}
+
+// Which walls were read from a processor is kept beside the configuration file and read back
+// with it; the configuration file itself keeps its layout.
+void TestStateFiles::readWallsOutliveARestart()
+{
+    QFETCH(QList<int>, read);
+    QFETCH(int, wallsAtLoad);
+    QFETCH(bool, sideRecord);
+    QFETCH(QList<int>, expected);
+    fillStore();
+    for (int wall : read)
+        Globals::setWallRead(wall, true);
+    Globals::saveWorkInfo();
+    const QByteArray config = m_root->read(relativePath(Config));
+    Globals::readWalls.clear();
+    Globals::saveWorkInfo();
+    QCOMPARE(m_root->read(relativePath(Config)), config);
+    for (int wall : read)
+        Globals::setWallRead(wall, true);
+    Globals::saveWorkInfo();
+    if (!sideRecord)
+        QVERIFY(QFile::remove(m_root->filePath("AppInfo/AppWallsRead.data")));
+
+    StoreSnapshot::clearStore();
+    Globals::spliceNumber = wallsAtLoad;
+    QVERIFY(Globals::loadWorkInfo(false));
+    QList<int> back = Globals::readWalls.values();
+    std::sort(back.begin(), back.end());
+    QCOMPARE(back, expected);
 }
 
 void TestStateFiles::failedSaveKeepsPreviousFile_data()

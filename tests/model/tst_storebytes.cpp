@@ -135,6 +135,18 @@ QByteArray written(const BackupFile::BackupData &d)
     return bytes;
 }
 
+// The record of the walls read from a processor that follows the accounts of a backup.
+QByteArray readWallsRecord(const QList<int> &walls)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    StreamUtil::prepare(s);
+    s << quint32(0x57524431) << qint32(walls.size());
+    for (int wall : walls)
+        s << qint32(wall);
+    return bytes;
+}
+
 QByteArray fixture(const char *name = "data/store-fields.datbak")
 {
     QFile f(QFINDTESTDATA(name));
@@ -189,12 +201,14 @@ void TestStoreBytes::sameBytesAsFieldByField()
 {
     const QByteArray old = fixture();
     QVERIFY(!old.isEmpty());
+    // The same bytes, then the record of the walls read (none here).
+    const QByteArray expected = old + readWallsRecord({});
     const QByteArray now = written(sampleBackup());
-    QCOMPARE(now.size(), old.size());
+    QCOMPARE(now.size(), expected.size());
     int at = 0;
-    while (at < now.size() && now.at(at) == old.at(at))
+    while (at < now.size() && now.at(at) == expected.at(at))
         ++at;
-    QVERIFY2(now == old, qPrintable(QStringLiteral("first difference at byte %1").arg(at)));
+    QVERIFY2(now == expected, qPrintable(QStringLiteral("first difference at byte %1").arg(at)));
 }
 
 void TestStoreBytes::oldFileLoadsAndWritesBack()
@@ -214,7 +228,9 @@ void TestStoreBytes::oldFileLoadsAndWritesBack()
     QCOMPARE(w.subWinList.at(2).childRect, child(107, 2).childRect);
     QCOMPARE(d.work.walls.at(3).winList.size(), 14);
     QCOMPARE(d.users.at(1).password, QStringLiteral("pbkdf2$1000$c2FsdA==$aGFzaGhhc2hoYXNo1"));
-    QVERIFY(written(d) == old);
+    // Written before the record existed: every wall counts as read, and is written so.
+    QCOMPARE(d.readWalls, (QSet<int>{0, 1}));
+    QVERIFY(written(d) == old + readWallsRecord({0, 1}));
 }
 
 // A file cut inside a window record, a child or a count: nothing taken, the stream not Ok.

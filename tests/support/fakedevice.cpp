@@ -353,6 +353,21 @@ QList<QByteArray> FakeDevice::keepWindowsAndScenes(const QByteArray &command)
                     wall->windows.removeAt(i);
             }
         }
+    } else if ((verb == QLatin1String("webset") && p.value(1) == QLatin1String("webinput") && p.size() == 5)
+               || (verb == QLatin1String("load") && p.value(1) == QLatin1String("current") && p.size() == 3)) {
+        m_configWall = v.at(verb == QLatin1String("webset") ? 3 : 2);
+    } else if (verb == QLatin1String("config") && p.value(1) == QLatin1String("board")
+               && p.value(2) == QLatin1String("input") && p.value(4) == QLatin1String("name") && p.size() == 6) {
+        FakeDeviceConfig::Wall *wall = wallAt(m_configWall >= 0 ? m_configWall : m_config.currentWall);
+        if (wall && v.at(3) >= 0 && v.at(3) < wall->inputs.size())
+            wall->inputs[v.at(3)].name = nameFromHex(p.at(5));
+    } else if (verb == QLatin1String("config") && p.value(1) == QLatin1String("screen")
+               && p.value(2) == QLatin1String("size") && p.size() >= 6) {
+        FakeDeviceConfig::Wall *wall = wallAt(m_configWall >= 0 ? m_configWall : m_config.currentWall);
+        if (wall && v.at(4) > 0 && v.at(5) > 0) {
+            wall->rows = v.at(4);
+            wall->columns = v.at(5);
+        }
     } else if (verb == QLatin1String("rset") && p.size() == 2) {
         if (FakeDeviceConfig::Wall *wall = wallAt(v.at(1)))
             wall->windows.clear();

@@ -66,6 +66,9 @@ struct FakeDeviceConfig
         QList<Window> windows;
     };
 
+    // "<webset,webinput,M,W,N>" and "<load,current,W>" name the wall that the input names
+    // ("<config,board,input,N,name,HEX>") and the layout ("<config,screen,size,S,R,C,...>") that
+    // follow are stored for.
     // The windows of a wall are its open windows: "<open," and "<move," of the current wall set
     // one, "<shut," closes one, "<rset,W>" closes those of wall W. "<save,mode,W,N,NAME>" keeps
     // them as scene N of wall W and "<delete,mode,W,N,...>" forgets it; "<load,mode,W,N>" opens
@@ -165,6 +168,7 @@ private:
     void sendLateCopies();
 
     FakeDeviceConfig m_config;
+    int m_configWall = -1;  // named by the last wall-setting command; -1: the current wall
     Behaviour m_behaviour = Answer;
     FakeProcessor *m_processor = nullptr;
     QSerialPort *m_serial = nullptr;

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "model/globals.h"
 #include "model/streamutil.h"
 
@@ -53,11 +55,34 @@ inline Snapshot take()
         chassis << b.backboardName + QString(":%1,%2,%3,%4").arg(b.backboardCh[0]).arg(b.backboardCh[1])
                                                              .arg(b.backboardCh[2]).arg(b.backboardCh[3]);
     m["backboardList"] = valueBytes(chassis);
+    QList<int> read = Globals::readWalls.values();
+    std::sort(read.begin(), read.end());
+    m["readWalls"] = valueBytes(read);
     m["values"] = valueBytes(QVariantList{Globals::getIPBox(), Globals::getPreviewBox(),
                                           Globals::getTotalInputChannels(),
                                           Globals::getTotalOutputChannels(),
                                           Globals::isInputInfoType});
     return m;
+}
+
+// The records of splice wall `wall` as stream bytes: its wall record, its channel list and
+// whether it was read from a processor.
+inline QByteArray wallBytes(int wall)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    StreamUtil::prepare(s);
+    s << Globals::getWallInfo(wall) << Globals::wallInputList.value(wall) << Globals::isWallRead(wall);
+    return b;
+}
+
+// wallBytes of every splice wall.
+inline QList<QByteArray> everyWall()
+{
+    QList<QByteArray> walls;
+    for (int wall = 0; wall < Globals::spliceNumber; ++wall)
+        walls << wallBytes(wall);
+    return walls;
 }
 
 // Names of the entries whose bytes differ.
@@ -76,6 +101,7 @@ inline void clearStore()
 {
     Globals::workinfo.clear();
     Globals::wallInputList.clear();
+    Globals::readWalls.clear();
     Globals::monitorList.clear();
     Globals::pixelList.clear();
     Globals::matrixOutputList.clear();

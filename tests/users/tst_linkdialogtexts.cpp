@@ -1,9 +1,13 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
+
+#include <utility>
 
 #include "resources/resources.h"
 #include "tests/users/linkdialogfixture.h"
@@ -41,6 +45,8 @@ private Q_SLOTS:
     void initTestCase() { initResources(); }
     void texts_data();
     void texts();
+    void nothingAnsweredIsSaid_data();
+    void nothingAnsweredIsSaid();
 };
 
 void TestLinkDialogTexts::texts_data()
@@ -89,6 +95,67 @@ void TestLinkDialogTexts::texts()
                                   : new QLinkSetting);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shownText(w.data(), object), expected);
+}
+
+void TestLinkDialogTexts::nothingAnsweredIsSaid_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("expected");
+    const QString english = QStringLiteral("No processor answered the search.");
+    const QString simplified = QString::fromUtf8("没有处理器应答搜索。");
+    const QString traditional = QString::fromUtf8("沒有處理器應答搜尋。");
+    for (const char *dialog : {"CFGConnection", "QLinkSetting"}) {
+        QTest::addRow("%s, English", dialog) << "English" << dialog << english;
+        QTest::addRow("%s, Simplified Chinese", dialog) << "Simplified" << dialog << simplified;
+        QTest::addRow("%s, Traditional Chinese", dialog) << "Traditional" << dialog << traditional;
+    }
+}
+
+// A LAN search that no processor answers says so where the answers would be listed, in the
+// dialog's language; a late answer takes its place.
+void TestLinkDialogTexts::nothingAnsweredIsSaid()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, dialog);
+    QFETCH(QString, expected);
+    LinkDialogFixture f;
+    const int wait = std::exchange(ProcessorSearch::answerWaitMs, 100);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    const bool lanDialog = dialog == QLatin1String("CFGConnection");
+    QScopedPointer<QWidget> w(lanDialog ? static_cast<QWidget *>(new CFGConnection) : new QLinkSetting);
+    // The connection dialog searches as it opens; the login's link dialog when asked.
+    if (!lanDialog)
+        w->findChild<QPushButton *>(QStringLiteral("btnSearchIP"))->click();
+    const auto listed = [&] {
+        QStringList rows;
+        if (auto *table = w->findChild<QTableWidget *>(QStringLiteral("tableWidgetIPlist"))) {
+            for (int r = 0; r < table->rowCount(); ++r) {
+                QWidget *cell = table->cellWidget(r, 0);
+                if (auto *label = qobject_cast<QLabel *>(cell))
+                    rows << label->text();
+                else if (auto *button = qobject_cast<QAbstractButton *>(cell))
+                    rows << button->text();
+            }
+        } else if (auto *list = w->findChild<QListWidget *>(QStringLiteral("lisvRecvIPaddress"))) {
+            for (int r = 0; r < list->count(); ++r)
+                rows << list->item(r)->text();
+        }
+        return rows;
+    };
+    QTRY_COMPARE(listed(), QStringList{expected});
+    QCoreApplication::removeTranslator(&translator);
+    ProcessorSearch::answerWaitMs = wait;
+    // The notice is no address to link to.
+    if (auto *list = w->findChild<QListWidget *>(QStringLiteral("lisvRecvIPaddress"))) {
+        const QString before = w->findChild<QLineEdit *>(QStringLiteral("lineCurIPAddress"))->text();
+        emit list->itemClicked(list->item(0));
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("lineCurIPAddress"))->text(), before);
+    }
+    QVERIFY(f.deviceSends("127.0.0.3", LinkDialogFixture::answerOf("127.0.0.3")));
+    QTRY_COMPARE(listed(), QStringList{"127.0.0.3"});
 }
 
 QTEST_MAIN(TestLinkDialogTexts)

@@ -91,19 +91,16 @@ void TestImportPrev::init()
     StoreSnapshot::clearStore();
     Globals::spliceNumber = 4;
     Globals::setGlobalsInfoInit(true, false);
-    // Walls read from a processor: their inputs are not the built-in ones.
-    for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
-        InputInfo in = Globals::getInputInfo(wall, 0);
-        in.name = "Camera 1";
-        Globals::setInputInfoItem(wall, 0, in);
-    }
+    // Walls read from a processor.
+    for (int wall = 0; wall < Globals::spliceNumber; ++wall)
+        Globals::setWallRead(wall, true);
 }
 
 yzkImportPrev *TestImportPrev::makeDialog(const QList<QList<ModeInfo>> &lists)
 {
     dialog.reset(new yzkImportPrev);
     dialog->setWallModeList(lists);
-    dialog->setWalls(Globals::workinfo, Globals::wallInputList);
+    dialog->setWalls(Globals::workinfo, Globals::wallInputList, Globals::readWalls);
     dialog->findChild<QLabel *>("lblDashBox")->setFixedSize(600, 300);
     return dialog.data();
 }
@@ -243,9 +240,14 @@ void TestImportPrev::choosingWallDrawsItsGridAndFirstScene()
 
 void TestImportPrev::unreadWallIsSaidSo()
 {
-    // Wall 1 holds the built-in inputs: nothing of it was read from a processor.
-    for (int n = 0; n < Globals::getInputInfoLenght(1); ++n)
-        Globals::setInputInfoItem(1, n, Globals::defaultChannelInfo(1, n));
+    // Nothing of wall 1 was read from a processor, whatever its inputs hold; wall 0 was read,
+    // though its inputs are the built-in ones.
+    Globals::setWallRead(1, false);
+    for (int n = 0; n < Globals::getInputInfoLenght(0); ++n)
+        Globals::setInputInfoItem(0, n, Globals::defaultChannelInfo(0, n));
+    InputInfo named = Globals::getInputInfo(1, 0);
+    named.name = "Camera 1";
+    Globals::setInputInfoItem(1, 0, named);
     yzkImportPrev *d = makeDialog({{scene("a", {window(QRect(0, 0, 1920, 1080), 0)})},
                                    {scene("b", {window(QRect(0, 0, 1920, 1080), 0)})}});
     d->show();

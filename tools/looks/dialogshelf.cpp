@@ -354,17 +354,13 @@ QList<Entry> makeEntries()
                                          scenes[0][0].winList << win;
                                      }
                                      d->setWallModeList(scenes);
-                                     d->setWalls(Globals::workinfo, Globals::wallInputList);
+                                     d->setWalls(Globals::workinfo, Globals::wallInputList, {0});
                                      return static_cast<QWidget *>(d);
                                  }, {}});
     e << named("yzkImportPrev-unread", {QString(), "backup import of a wall never read from a processor", [] {
                                             auto *d = new yzkImportPrev;
                                             d->setWallModeList(sampleScenes());
-                                            QList<WallInputInfo> inputs = Globals::wallInputList;
-                                            QList<InputInfo> &first = inputs[0].inputs;
-                                            for (int n = 0; n < first.size(); ++n)
-                                                first[n] = Globals::defaultChannelInfo(0, n);
-                                            d->setWalls(Globals::workinfo, inputs);
+                                            d->setWalls(Globals::workinfo, Globals::wallInputList, {});
                                             return static_cast<QWidget *>(d);
                                         }, {}});
     // Canvas and input menus.
