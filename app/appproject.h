@@ -406,6 +406,8 @@ private:
         int position;
     };
     void fillSceneTable(const QList<SceneRow> &rows, int count, bool splice);
+    // Whether the table already holds these rows of a splice wall, each in its place.
+    bool sceneTableHolds(const QList<SceneRow> &rows, int count, bool splice) const;
     // The sender's object name "<number>_<position>", part `part`; -1 when it is not a row's.
     int senderRowPart(int part) const;
     friend class tst_SceneCycle;

@@ -156,7 +156,10 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
 
 void Appproject::replyTemperature(const Reply::Temperature &r)
 {
-    ui->labDevTemp->setStyleSheet(QStringLiteral("color:#000;font-size:15px;"));
+    // A new sheet restyles the label, even the same one: set once.
+    const QString sheet = QStringLiteral("color:#000;font-size:15px;");
+    if (ui->labDevTemp->styleSheet() != sheet)
+        ui->labDevTemp->setStyleSheet(sheet);
     ui->labDevTemp->setText(tr("Temp: ") + QString::number(double(r.celsius), 'f', 2) + QChar(0x00B0)
                             + QLatin1Char('C'));
 }

@@ -122,7 +122,6 @@ void Appproject::flushCanvasRefresh()
     // came; only a new picture of the device (the wall count) starts from the store's list.
     // A report that changes nothing the canvas lays out rebuilds nothing.
     if (!std::exchange(canvasFromStore, false) && workArea->getWallInfo().workIndex == wall) {
-        record.winList = workArea->storedWindows();
         workArea->refreshWallInfo(record);
         return;
     }

@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kMaxScenes = WorkArea::kMaxScenes;
 
+// Set on the scene table while it holds a splice wall's rows.
+const char kFilledForSplice[] = "filledForSplice";
+
 // No minimum width of the skin's: a button never reaches beyond its own column.
 const char kButtonStyle[] = "QPushButton{background-color:transparent;color:rgb(102,153,204);border:none;"
                             "border-radius:0px;min-width:0px;padding:0px 2px;}"
@@ -46,6 +49,17 @@ bool mayOnWall(int wall, bool WallPermission::*right)
 void Appproject::fillSceneTable(const QList<SceneRow> &rows, int count, bool splice)
 {
     QTableWidget *table = ui->SpliceMode;
+    if (sceneTableHolds(rows, count, splice)) {
+        // The same scenes in the same places: only their names may have changed.
+        int row = 0;
+        for (const SceneRow &scene : rows) {
+            auto *name = static_cast<QPushButton *>(table->cellWidget(row++, 1));
+            if (name->text() != scene.name)
+                name->setText(scene.name);
+        }
+        return;
+    }
+    table->setProperty(kFilledForSplice, splice);
     table->clear();
     table->clearContents();
     table->setColumnCount(4);
@@ -107,6 +121,34 @@ void Appproject::fillSceneTable(const QList<SceneRow> &rows, int count, bool spl
         table->setCellWidget(row, 3, del);
         ++row;
     }
+}
+
+bool Appproject::sceneTableHolds(const QList<SceneRow> &rows, int count, bool splice) const
+{
+    const QTableWidget *table = ui->SpliceMode;
+    if (!splice || !table->property(kFilledForSplice).toBool() || table->rowCount() != count
+        || table->columnCount() != 4)
+        return false;
+    // Every row of the table as the rows would fill it, and none past them.
+    int row = 0;
+    for (const SceneRow &scene : rows) {
+        const QString id = QStringLiteral("%1_%2").arg(scene.number).arg(scene.position);
+        for (int c = 0; c < 4; ++c) {
+            const QWidget *cell = table->cellWidget(row, c);
+            if (!cell || cell->objectName() != id)
+                return false;
+        }
+        if (!qobject_cast<const QPushButton *>(table->cellWidget(row, 1)))
+            return false;
+        ++row;
+    }
+    for (; row < count; ++row) {
+        for (int c = 0; c < 4; ++c) {
+            if (table->cellWidget(row, c))
+                return false;
+        }
+    }
+    return true;
 }
 
 void Appproject::setSpliceModeInit()

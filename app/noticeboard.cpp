@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 NoticeBoard::NoticeBoard(QWidget *owner)
     : QObject(owner), owner(owner)
 {
@@ -19,6 +21,7 @@ NoticeBoard::~NoticeBoard()
     if (blocker)
         blocker->removeEventFilter(this);
     delete open.data();
+    delete spare.data();
 }
 
 void NoticeBoard::post(const QString &kind, const QString &title, const QString &text)
@@ -72,15 +75,19 @@ void NoticeBoard::showNext()
         return;
     }
     const Notice n = queue.takeFirst();
-    auto *box = new YZK_MsgBox;
-    box->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
-    box->setWindowModality(Qt::NonModal);
+    // Building a box (its form under the skin) costs far more than showing a hidden one again.
+    YZK_MsgBox *box = std::exchange(spare, nullptr);
+    if (!box) {
+        box = new YZK_MsgBox;
+        box->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
+        box->setWindowModality(Qt::NonModal);
+        connect(box, &QDialog::finished, this, &NoticeBoard::closed);
+    }
     box->setMsgBoxInfo(n.title, n.text, QMessageBox::Yes, QMessageBox::Yes);
     open = box;
     openKind = n.kind;
     openText = n.text;
     openRepeats = 0;
-    connect(box, &QDialog::finished, this, &NoticeBoard::closed);
     box->show();
     box->raise();
 }
@@ -91,8 +98,10 @@ void NoticeBoard::closed()
         qCWarning(lcApp).noquote() << LOG_WHERE("NoticeBoard::closed") << "notice" << openKind << "asked for"
                                    << openRepeats << "more times while it was open";
     const QString kind = openKind;
-    if (open)
-        open->deleteLater();
+    if (open) {
+        delete spare.data();
+        spare = open;
+    }
     open = nullptr;
     openKind.clear();
     openText.clear();

@@ -51,6 +51,8 @@ private:
     QWidget *owner;
     QList<Notice> queue;
     QPointer<YZK_MsgBox> open;
+    // The last box closed, hidden, shown again for the next notice (all have the same buttons).
+    QPointer<YZK_MsgBox> spare;
     QString openKind;
     QString openText;
     int openRepeats = 0;

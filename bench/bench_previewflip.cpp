@@ -33,7 +33,7 @@ namespace {
 
 using namespace FloodProbe;
 
-// The wall report of the largest wall with the preview flag as given, as the processor
+// The wall report of the largest wall with the preview flag as given, as a processor of that size
 // sends it, and the panel reply that closes it.
 QByteArray wallReport(int preview)
 {

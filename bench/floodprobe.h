@@ -132,6 +132,8 @@ public:
         std::sort(v.begin(), v.end());
         return v;
     }
+    // The answered clicks in the order they were posted (and answered).
+    const std::vector<double> &msInOrder() const { return m_latenciesMs; }
 
 private:
     static qint64 nowNs()

@@ -1,31 +1,128 @@
 #!/usr/bin/env bash
-# Clicks during the hostile mix of the largest wall, measured from outside the program: the
-# program synced with the fake processor's largest configuration (one 12 x 12 wall, 144 inputs,
-# 144 windows) on a 1920 x 1080 Xvfb screen; MIX_AFTER seconds (10) after the sync's window query
-# the fake sends the mix of bench/hostilemix.h at MIX_RATE frames a second (3000: four preview
-# flips and one "no walls" a second, new rectangles for the 144 windows) for MIX_SECONDS (20).
-# Meanwhile tools/clickwatch clicks two of the ribbon's tabs in turn every CLICK_EVERY ms (400)
-# with XTest and grabs the ribbon every 2 ms until it shows the tab clicked; each click is timed
-# from its own click. Reported: the clicks posted during the mix within 0.3 s and over 1 s, the
-# resident memory over the synced client, and how soon after the mix's end the program falls
-# under 2 % of a core. Build the Release client and the fake first (-DWALL_BUILD_TESTS=ON).
+# Clicks and the GUI thread's CPU during the hostile mix of the largest wall, measured from
+# outside the program. The client, synced with the fake processor's largest configuration (one
+# 12 x 12 wall, 144 inputs, 144 windows) on a 1920 x 1080 Xvfb screen; MIX_AFTER seconds (15)
+# after the sync's window query the fake sends the mix of bench/hostilemix.h at MIX_RATE frames a
+# second (3000: four preview flips and one "no walls" a second, new rectangles for the 144
+# windows) for MIX_SECONDS (20). Meanwhile tools/clickwatch clicks the ribbon's tabs and the
+# panel's Source and Scene buttons in turn on a fixed beat of CLICK_EVERY ms (400) with XTest,
+# whatever the screen shows, and times each click from its own press to the grab that shows it
+# answered; clicks never answered count as such.
 #
-#   bash tools/bench-clicks-mix.sh OUTDIR
+#   bash tools/bench-clicks-mix.sh OUTDIR [CLIENT ...]
+#
+# CLIENT: "." (this checkout, the default), a git revision of this repository or the folder of
+# another checkout; several are measured one after the other against the same fake processor
+# (built from this checkout). Each is built as a Release tree of its own, configured here (this
+# checkout in build-clicks/, others under build-clicks-other/); only the client and the fake.
+# BENCH_CPUS=LIST (a taskset list) pins the client to those CPUs; BUSY=1 then runs one busy loop
+# on each of them from the sync until the clicks end.
+# PERF_OUT=FILE samples the GUI thread with perf while the mix lasts.
+#
+# Reported for each client, against the goal: the clicks pressed during the mix within 0.3 s, over
+# 1 s and not answered; the GUI thread's CPU (utime + stime of its /proc task) during the mix,
+# at most a quarter of the mix's time; the resident memory over the synced client (at most
+# +50 MB); how soon after the mix's end the program falls under 2 % of a core (within 2 s).
 set -euo pipefail
 default_port=5751
-# shellcheck source=tools/shootlib.sh
-source "$(dirname "$0")/shootlib.sh"
-mix_after=${MIX_AFTER:-10}
+root=$(cd "$(dirname "$0")/.." && pwd)
+mix_after=${MIX_AFTER:-15}
 mix_seconds=${MIX_SECONDS:-20}
 every=${CLICK_EVERY:-400}
+# Clicked in turn: the panel's Source button, the Management tab, the panel's Scene button, the
+# Operation tab (four different pictures of the ribbon and the panel's buttons, the region).
+places=${CLICK_PLACES:-"74 186 135 46 225 186 40 46"}
+region=${CLICK_REGION:-"0 30 700 170"}
 
-cmake -S "$root/tools/clickwatch" -B "$build/clickwatch" -G Ninja >/dev/null
-cmake --build "$build/clickwatch" >/dev/null
-watch=$build/clickwatch/clickwatch
+if [ -z "${SHOOT_INNER:-}" ]; then
+    [ $# -ge 1 ] || { echo "usage: $0 OUTDIR [CLIENT ...]" >&2; exit 2; }
+    out=$(mkdir -p "$1" && cd "$1" && pwd)
+    shift
+    clients=("$@")
+    [ ${#clients[@]} -gt 0 ] || clients=(.)
+    base=$root/build-clicks
+    others=$root/build-clicks-other
+    export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+
+    # Configures (once) and builds the Release tree of source $1 in $2: targets after them.
+    build_tree() {
+        local src=$1 dir=$2
+        shift 2
+        [ -f "$dir/CMakeCache.txt" ] ||
+            cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWALL_BUILD_TESTS=OFF >/dev/null
+        cmake --build "$dir" -j "${BUILD_JOBS:-4}" --target "$@" >"$dir/clicks-build.log" 2>&1 ||
+            { echo "build of $src failed: $dir/clicks-build.log" >&2; exit 1; }
+    }
+
+    echo "building the fake processor and the clients (Release, $base)" >&2
+    build_tree "$root" "$base" fakeprocessor wallclient
+    cmake -S "$root/tools/clickwatch" -B "$base/clickwatch" -G Ninja >/dev/null
+    cmake --build "$base/clickwatch" >/dev/null
+    exes=()
+    labels=()
+    for c in "${clients[@]}"; do
+        if [ "$c" = . ]; then
+            exes+=("$base/app/wallclient")
+            labels+=("this checkout")
+        elif [ -d "$c" ]; then
+            src=$(cd "$c" && pwd)
+            dir=$others/tree-$(echo "$src" | md5sum | cut -c1-12)
+            CCACHE_BASEDIR=$src build_tree "$src" "$dir" wallclient
+            exes+=("$dir/app/wallclient")
+            labels+=("$src")
+        else
+            rev=$(git -C "$root" rev-parse --verify "$c^{commit}")
+            dir=$others/rev-${rev:0:12}
+            if [ ! -f "$dir/src/CMakeLists.txt" ]; then
+                mkdir -p "$dir/src"
+                git -C "$root" archive "$rev" | tar -x -C "$dir/src"
+            fi
+            CCACHE_BASEDIR=$dir/src build_tree "$dir/src" "$dir/build" wallclient
+            exes+=("$dir/build/app/wallclient")
+            labels+=("$c (${rev:0:12})")
+        fi
+    done
+
+    for i in "${!exes[@]}"; do
+        run_out=$out/run$((i + 1))
+        echo "== ${labels[$i]}: BENCH_CPUS=${BENCH_CPUS:-any} BUSY=${BUSY:-0}, load $(cut -d' ' -f1-3 /proc/loadavg)"
+        env SHOOT_INNER=1 BUILD_DIR="$base" CLICKS_CLIENT="${exes[$i]}" \
+            CLICKS_WATCH="$base/clickwatch/clickwatch" \
+            xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash "$0" "$run_out" en | tee "$run_out.txt"
+    done
+    exit 0
+fi
+
+# shellcheck source=tools/shootlib.sh
+source "$(dirname "$0")/shootlib.sh"
+client=$CLICKS_CLIENT
+watch=$CLICKS_WATCH
 
 rss() { awk '/VmRSS/ { print $2 }' /proc/"$client_pid"/status; }
 ticks() { awk '{ print $14 + $15 }' /proc/"$client_pid"/stat; }
+# The GUI thread's utime + stime, in clock ticks.
+gui_ticks() { sed 's/.*) //' /proc/"$client_pid"/task/"$client_pid"/stat | awk '{ print $12 + $13 }'; }
 
+busy=()
+stop_busy() {
+    for pid in "${busy[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    busy=()
+}
+if [ -n "${BENCH_CPUS:-}" ]; then
+    # The client alone is pinned; the fake and the clicks keep the other cores.
+    real_client=$client
+    client=$work/pinned-client
+    printf '#!/bin/sh\nexec taskset -c %s %s "$@"\n' "$BENCH_CPUS" "$real_client" >"$client"
+    chmod +x "$client"
+fi
+
+# The client's link port is fixed (5001): wait while another program on the machine holds it.
+for _ in $(seq 300); do
+    ss -Hlun 'sport = :5001' | grep -q . || break
+    sleep 1
+done
 program_for en
 start_fake largest "$out/fake.log" --mix-after "$mix_after" --mix-seconds "$mix_seconds" \
     --mix-rate "${MIX_RATE:-3000}"
@@ -38,26 +135,36 @@ xdotool mousemove 105 95 click 1
 wait_for "<- <webget,windata," 600 "$out/fake.log"
 import -window root "$out/synced.png"
 
-# The operation and the system tab, the ribbon below them.
-"$watch" 40 46 135 46 0 30 1920 110 "$every" $((mix_after + mix_seconds + 10)) >"$out/clicks.txt" &
+if [ -n "${BENCH_CPUS:-}" ] && [ "${BUSY:-0}" = 1 ]; then
+    for cpu in $(taskset -c "$BENCH_CPUS" bash -c 'taskset -pc $$' | sed 's/.*: //' | tr ',' ' '); do
+        for c in $(seq "${cpu%-*}" "${cpu#*-}"); do
+            taskset -c "$c" bash -c 'while :; do :; done' &
+            busy+=($!)
+            pids+=($!)
+        done
+    done
+fi
+
+# shellcheck disable=SC2086
+"$watch" $region "$every" $((mix_after + mix_seconds + 10)) $places >"$out/clicks.txt" 2>"$out/clickwatch.log" &
 watch_pid=$!
 pids+=("$watch_pid")
 
 wait_for "mix start" $((mix_after * 10 + 100)) "$out/fake.log"
-# PERF_OUT=file: the GUI thread sampled by perf (CPU clock, call graphs) while the mix lasts.
 if [ -n "${PERF_OUT:-}" ]; then
     perf record -q -e cpu-clock -F 499 ${PERF_ARGS:--g} -t "$client_pid" -o "$PERF_OUT" -- sleep "$mix_seconds" \
         >/dev/null 2>&1 &
 fi
 synced=$(rss)
 peak=$synced
-# The GUI thread's time on a CPU and waiting for one (ns), from the scheduler.
+gui0=$(gui_ticks)
 sched0=$(cat /proc/"$client_pid"/task/"$client_pid"/schedstat)
 while ! grep -q "mix end" "$out/fake.log"; do
     r=$(rss)
     [ "$r" -gt "$peak" ] && peak=$r
     sleep 0.2
 done
+gui1=$(gui_ticks)
 sched1=$(cat /proc/"$client_pid"/task/"$client_pid"/schedstat)
 # Idle: the first 200 ms with under 2 % of a core, counted from the mix's end.
 hz=$(getconf CLK_TCK)
@@ -75,23 +182,31 @@ for i in $(seq 1 150); do
     last=$now
 done
 wait "$watch_pid" || true
+stop_busy
 
 start_ns=$(sed -n 's/.*mix start \([0-9]*\).*/\1/p' "$out/fake.log")
 end_ns=$(sed -n 's/.*mix end \([0-9]*\).*/\1/p' "$out/fake.log")
 frames=$(sed -n 's/.*mix end [0-9]*, \([0-9]*\) frames.*/\1/p' "$out/fake.log")
-echo "mix: $mix_seconds s, $frames frames against the largest wall; clicks on the ribbon's tabs every $every ms (XTest)"
+echo "mix: $mix_seconds s, $frames frames against the largest wall; a click every $every ms (XTest)"
 awk -v s="$start_ns" -v e="$end_ns" '$1 == "click" && $2 >= s && $2 <= e { print $3 }' "$out/clicks.txt" |
     sort -n >"$out/during.txt"
-awk '
-    { v[++n] = $1; if ($1 < 0) ++lost; else { if ($1 <= 300) ++within; if ($1 > 1000) ++over } }
+verdict=0
+awk -v due=$(((${end_ns:-0} - ${start_ns:-0}) / 1000000 / every)) '
+    { v[++n] = $1; if ($1 < 0) ++lost; else { ++shown; s[shown] = $1; if ($1 <= 300) ++within; if ($1 > 1000) ++over } }
     END {
-        printf "clicks: %d during the mix, %d (%.0f %%) within 300 ms, %d over 1 s, %d not shown within 60 s; " \
-            "median %.0f ms, worst %.0f ms (goal: >= 95 %% within 300 ms, none over 1 s)\n",
-            n, within, n ? 100 * within / n : 0, over, lost, n ? v[int((n + 1) / 2)] : -1, n ? v[n] : -1
-    }' "$out/during.txt"
+        printf "clicks: %d pressed during the mix (about %d due), %d (%.0f %%) within 300 ms, %d over 1 s, %d not answered; " \
+            "median %.0f ms, worst %.0f ms (goal: >= 95 %% within 300 ms, none over 1 s, all answered)\n",
+            n, due, within, n ? 100 * within / n : 0, over, lost, shown ? s[int((shown + 1) / 2)] : -1, shown ? s[shown] : -1
+        exit !(n > 0 && within >= 0.95 * n && over == 0 && lost == 0)
+    }' "$out/during.txt" || verdict=1
+gui=$(awk -v a="$gui0" -v b="$gui1" -v hz="$hz" 'BEGIN { printf "%.2f", (b - a) / hz }')
+echo "GUI thread during the mix: $gui s of CPU (utime + stime) of $mix_seconds s (goal: at most $(awk -v s="$mix_seconds" 'BEGIN { print s / 4 }') s)"
+awk -v g="$gui" -v s="$mix_seconds" 'BEGIN { exit !(g <= s / 4) }' || verdict=1
+echo "$sched0 $sched1" | awk -v s="$mix_seconds" '{
+    printf "GUI thread, scheduler: %.1f s on a CPU, %.1f s waiting for one, of %d s\n", ($4 - $1) / 1e9, ($5 - $2) / 1e9, s }'
 echo "resident memory: synced $((synced / 1024)) MB, peak $((peak / 1024)) MB (+$(((peak - synced) / 1024)) MB)" \
     "(goal: at most +50 MB)"
-echo "$sched0 $sched1" | awk -v s="$mix_seconds" '{
-    printf "GUI thread during the mix: %.1f s on a CPU, %.1f s waiting for one, %.1f s neither " \
-        "(blocked or idle), of %d s\n", ($4 - $1) / 1e9, ($5 - $2) / 1e9, s - ($4 - $1 + $5 - $2) / 1e9, s }'
+[ $((peak - synced)) -le $((50 * 1024)) ] || verdict=1
 echo "idle ${idle} s after the mix's end (goal: within 2 s; -1: not within 30 s)"
+awk -v i="$idle" 'BEGIN { exit !(i >= 0 && i <= 2) }' || verdict=1
+if [ "$verdict" = 0 ]; then echo "verdict: goal met"; else echo "verdict: goal NOT met"; fi

@@ -3,7 +3,7 @@
 # dialog, and to the end of the whole process after the login is cancelled at that paint, on an
 # X server (Xvfb), beside a bare Qt window's start to its first paint and to its end right after
 # it, measured pair by pair (bare window, then client) in one run. The client starts in a fresh
-# program folder (no state files) and in one that holds the files of an earlier session. The
+# program folder (no state files) and in one that holds the files of an earlier run. The
 # program's test drive writes the paint time on the real-time clock and cancels the login.
 #
 # Then, since times on a shared machine move with its load, the instructions each program
@@ -24,7 +24,7 @@ exe=$1; bare=$2; work=$3; runs=$4
 now() { date +%s%N; }
 shown() { sed -n "s/^$1 \([0-9]*\)$/\1/p" "$2" | head -n1; }
 
-# An earlier session: logged in, closed normally, so its state files are written.
+# An earlier run: logged in, closed normally, so its state files are written.
 mkdir -p "$work/kept/root" "$work/kept/tmp"
 WALLCLIENT_ROOT=$work/kept/root TMPDIR=$work/kept/tmp WALLCLIENT_LOCK_DIR=$work/kept/lock WALLCLIENT_TEST_DRIVE='login=user:;exit=0' \
     "$exe" >/dev/null 2>"$work/kept/log" || true

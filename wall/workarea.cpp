@@ -248,9 +248,11 @@ void WorkArea::setWallInfoInit(WallInfo wall)
 
 namespace {
 
-// The record as the canvas lays it out: the banner and background picture are only held here.
+// The record as the canvas lays it out, but for its windows: the banner and background picture
+// are only held here.
 QByteArray layoutOf(WallInfo wall)
 {
+    wall.winList.clear();
     wall.backpicMode = 0;
     wall.backpicFlag = false;
     wall.backpicInfo = BackpicInfo();
@@ -265,11 +267,11 @@ QByteArray layoutOf(WallInfo wall)
 
 } // namespace
 
-bool WorkArea::refreshWallInfo(const WallInfo &wall)
+bool WorkArea::refreshWallInfo(WallInfo wall)
 {
-    WallInfo shown = workinfo;
-    shown.winList = storedWindows();
-    if (layoutOf(shown) != layoutOf(wall)) {
+    const bool same = layoutOf(workinfo) == layoutOf(wall);
+    wall.winList = storedWindows();
+    if (!same) {
         setWallInfoInit(wall);
         return true;
     }

@@ -82,9 +82,9 @@ public:
 
     // The wall record.
     void setWallInfoInit(WallInfo wall);
-    // Takes the record; rebuilds only when it lays out another wall or other windows than those
-    // shown. Returns whether it rebuilt.
-    bool refreshWallInfo(const WallInfo &wall);
+    // Takes the record with the windows the canvas shows (the record's own are not read);
+    // rebuilds only when it lays out another wall. Returns whether it rebuilt.
+    bool refreshWallInfo(WallInfo wall);
     void saveWorkWinInfo();
     void setWorkWinInit(bool clean);
     void setBackpicInfo(const BackpicInfo &info);

@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <QTranslator>
 #include <QHeaderView>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -115,6 +116,44 @@ private slots:
         QCOMPARE(qobject_cast<QLabel *>(t->cellWidget(0, 0))->text(), QStringLiteral("1"));
         QCOMPARE(t->cellWidget(1, 2)->objectName(), QStringLiteral("3_1"));
         QVERIFY(!t->cellWidget(2, 0));
+    }
+
+    // A refill with the same scenes in the same places renames the buttons it has; another set
+    // of scenes gets rows of its own, in every case as a fresh table shows them.
+    void refillKeepsRowsOnlyForTheSameScenes_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same scenes, new names") << QList<int>{1, 3, 0} << true;
+        QTest::newRow("a scene more") << QList<int>{1, 3, 4} << false;
+        QTest::newRow("another number") << QList<int>{1, 2, 0} << false;
+    }
+    void refillKeepsRowsOnlyForTheSameScenes()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(bool, kept);
+        Appproject &w = *driven->window;
+        w.workArea->setImportWallModeList({{scene(1, "a"), scene(3, "b"), scene(0, "c")}});
+        w.setSpliceModeInit();
+        QTableWidget *t = w.ui->SpliceMode;
+        const QPointer<QWidget> before = t->cellWidget(1, 1);
+        QList<ModeInfo> modes;
+        for (int n : numbers)
+            modes << scene(n, "new " + QString::number(n));
+        w.workArea->setImportWallModeList({modes});
+        w.setSpliceModeInit();
+        QCOMPARE(t->cellWidget(1, 1) == before.data(), kept);
+        for (int row = 0; row < numbers.size(); ++row) {
+            if (numbers.at(row) == 0) {
+                QVERIFY(!t->cellWidget(row, 1));
+                continue;
+            }
+            const QString id = QStringLiteral("%1_%2").arg(numbers.at(row)).arg(row);
+            QCOMPARE(qobject_cast<QPushButton *>(t->cellWidget(row, 1))->text(), "new " + QString::number(numbers.at(row)));
+            QCOMPARE(qobject_cast<QLabel *>(t->cellWidget(row, 0))->text(), QString::number(numbers.at(row)));
+            for (int column = 0; column < 4; ++column)
+                QCOMPARE(t->cellWidget(row, column)->objectName(), id);
+        }
     }
 
     void renameAndDeleteSendTheirTexts()

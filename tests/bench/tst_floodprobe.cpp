@@ -1,10 +1,12 @@
 // The click probe of the flood benchmarks against a GUI thread stalled on purpose: every click
-// counts from its own post, so the stall shows whole however often clicks are posted meanwhile.
+// counts from its own post, so the stall shows whole however often clicks are posted meanwhile,
+// and the clicks posted after it show quick.
 #include "bench/floodprobe.h"
 
 #include <QApplication>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -44,7 +46,10 @@ void TestFloodProbe::stallShowsWhole()
     QTest::qWait(100);
     probe.post();
     std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
-    QTest::qWait(100);
+    // The clicks posted from here on find the GUI thread free.
+    const int postedByResume = probe.posted();
+    constexpr int kAfter = 5;
+    QVERIFY(QTest::qWaitFor([&] { return probe.posted() >= postedByResume + kAfter; }, 60000));
     posting = false;
     clicker.join();
     QVERIFY(QTest::qWaitFor([&] { return probe.answered() == probe.posted(); }, 5000));
@@ -52,6 +57,13 @@ void TestFloodProbe::stallShowsWhole()
     const std::vector<double> ms = probe.sortedMs();
     QCOMPARE(int(ms.size()), probe.posted());
     QVERIFY2(ms.back() >= stallMs, qPrintable(QStringLiteral("worst click %1 ms").arg(ms.back())));
+    // Two-sided: the stall shows only in the clicks that waited for it.
+    std::vector<double> after(probe.msInOrder().begin() + postedByResume, probe.msInOrder().end());
+    std::sort(after.begin(), after.end());
+    QVERIFY(int(after.size()) >= kAfter);
+    const double median = FloodProbe::percentile(after, 0.5);
+    QVERIFY2(median < stallMs / 2.0,
+             qPrintable(QStringLiteral("clicks posted after the stall: median %1 ms").arg(median)));
 }
 
 QTEST_MAIN(TestFloodProbe)

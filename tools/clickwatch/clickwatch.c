@@ -1,15 +1,18 @@
-/* Clicks from outside the program's event loop, each timed from its own click to the first grab
- * of the screen that shows it.
+/* Clicks from outside the program's event loop, on a fixed beat, each timed from its own press.
  *
- *   clickwatch X1 Y1 X2 Y2 RX RY RW RH EVERY_MS SECONDS
+ *   clickwatch RX RY RW RH EVERY_MS SECONDS X1 Y1 X2 Y2 [X3 Y3 ...]
  *
- * First learns the region RX,RY RWxRH (the ribbon) as each of the two places (its tabs) leaves
- * it when clicked, and as it looks with the pointer over one place while the other is chosen.
- * Then, for SECONDS, clicks the places in turn every EVERY_MS (or as soon as the click before is
- * answered, when that is later) and grabs the region every 2 ms until it is nearer the clicked
- * place's picture than the picture before the click. One line a click on stdout:
- * "click POSTED_NS LATENCY_MS" (CLOCK_MONOTONIC; -1 when not shown within 60 s).
- * XTest comes from libXtst.so.6, which xdotool uses too, loaded at run time. */
+ * First learns how the region RX,RY RWxRH looks after each of the N places (tabs, buttons that
+ * choose a panel) was clicked in turn and with the pointer over each place: the clicks in this
+ * order must leave N different pictures. Then, for SECONDS, clicks the places in turn
+ * every EVERY_MS, whatever the screen shows, and grabs the region every 2 ms between clicks.
+ * Click k chooses place k mod N, so the place shown tells how many clicks the program has
+ * answered, modulo N: at each grab the clicks up to the first count that matches it are
+ * answered then (a stall that ends with exactly a multiple of N clicks answered at once shows
+ * them with the next change). After SECONDS it goes on grabbing, for up to 60 s, until every
+ * click is answered. One line a click on stdout: "click PRESSED_NS LATENCY_MS"
+ * (CLOCK_MONOTONIC; -1 when not answered). XTest comes from libXtst.so.6, which xdotool uses
+ * too, loaded at run time. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -21,6 +24,8 @@
 
 typedef int (*MotionFn)(Display *, int, int, int, unsigned long);
 typedef int (*ButtonFn)(Display *, unsigned int, Bool, unsigned long);
+
+enum { kMaxPlaces = 8, kMaxClicks = 100000 };
 
 static Display *dpy;
 static Window root;
@@ -91,19 +96,49 @@ static unsigned int *settled(void)
     return last;
 }
 
+static int places;
+/* look[c][p]: place c chosen, the pointer over place p. */
+static unsigned int *look[kMaxPlaces][kMaxPlaces];
+
+/* The place the region shows chosen: the nearest learned look, whatever the pointer's place. */
+static int shownPlace(const unsigned int *now)
+{
+    int best = 0;
+    long bestDiff = -1;
+    for (int c = 0; c < places; ++c) {
+        for (int p = 0; p < places; ++p) {
+            const long d = differing(now, look[c][p]);
+            if (bestDiff < 0 || d < bestDiff) {
+                bestDiff = d;
+                best = c;
+            }
+        }
+    }
+    return best;
+}
+
+static long long pressed[kMaxClicks];
+static double latencyMs[kMaxClicks];
+
 int main(int argc, char **argv)
 {
-    if (argc != 11) {
-        fprintf(stderr, "usage: clickwatch X1 Y1 X2 Y2 RX RY RW RH EVERY_MS SECONDS\n");
+    if (argc < 11 || argc % 2 != 1 || (argc - 7) / 2 > kMaxPlaces) {
+        fprintf(stderr, "usage: clickwatch RX RY RW RH EVERY_MS SECONDS X1 Y1 X2 Y2 [X3 Y3 ...] (2 to %d places)\n",
+                kMaxPlaces);
         return 2;
     }
-    const int px[2] = {atoi(argv[1]), atoi(argv[3])}, py[2] = {atoi(argv[2]), atoi(argv[4])};
-    rx = atoi(argv[5]);
-    ry = atoi(argv[6]);
-    rw = atoi(argv[7]);
-    rh = atoi(argv[8]);
-    const double every = atof(argv[9]);
-    const double seconds = atof(argv[10]);
+    rx = atoi(argv[1]);
+    ry = atoi(argv[2]);
+    rw = atoi(argv[3]);
+    rh = atoi(argv[4]);
+    const double every = atof(argv[5]);
+    const double seconds = atof(argv[6]);
+    places = (argc - 7) / 2;
+    int px[kMaxPlaces], py[kMaxPlaces];
+    for (int i = 0; i < places; ++i) {
+        px[i] = atoi(argv[7 + 2 * i]);
+        py[i] = atoi(argv[8 + 2 * i]);
+    }
     dpy = XOpenDisplay(NULL);
     if (!dpy) {
         fprintf(stderr, "clickwatch: no display\n");
@@ -118,50 +153,70 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    /* chosen[i]: place i clicked; before[i]: the pointer over place i, the other chosen. */
-    unsigned int *chosen[2], *before[2];
-    for (int i = 0; i < 2; ++i) {
-        moveTo(px[i], py[i]);
+    /* Learned in the order of the clicks, with place 0 chosen last: the state before the first
+     * click. A place may choose only part of what the region shows (a tab, a panel's button), so
+     * the first pass only brings every part to the state of the pass. */
+    for (int n = 1; n <= 2 * places; ++n) {
+        const int c = n % places;
+        moveTo(px[c], py[c]);
         sleepMs(300);
         click();
-        chosen[i] = settled();
-        moveTo(px[1 - i], py[1 - i]);
-        before[1 - i] = settled();
-    }
-    if (differing(chosen[0], chosen[1]) == 0) {
-        fprintf(stderr, "clickwatch: the two places leave the region alike\n");
-        return 1;
-    }
-    fprintf(stderr, "clickwatch: learned (%ld pixels differ between the places)\n", differing(chosen[0], chosen[1]));
-
-    const long long start = nowNs();
-    long long next = start;
-    int place = 0; /* the pointer is over place 0, place 1 chosen */
-    while (nowNs() - start < (long long)(seconds * 1e9)) {
-        while (nowNs() < next)
-            sleepMs(0.5);
-        moveTo(px[place], py[place]);
-        const long long posted = nowNs();
-        click();
-        double latency = -1;
-        while (nowNs() - posted < 60000000000LL) {
-            unsigned int *now = grab();
-            const long long at = nowNs();
-            const int shown = differing(now, chosen[place]) < differing(now, before[place]);
-            free(now);
-            if (shown) {
-                latency = (double)(at - posted) / 1e6;
-                break;
-            }
-            sleepMs(2);
+        if (n <= places) {
+            free(settled());
+            continue;
         }
-        printf("click %lld %.1f\n", posted, latency);
-        fflush(stdout);
-        next = posted + (long long)(every * 1e6);
-        if (nowNs() > next)
-            next = nowNs();
-        place = 1 - place;
+        for (int k = 1; k <= places; ++k) {
+            const int p = (c + k) % places;
+            moveTo(px[p], py[p]);
+            free(look[c][p]);
+            look[c][p] = settled();
+        }
     }
+    for (int a = 0; a < places; ++a) {
+        for (int b = a + 1; b < places; ++b) {
+            if (differing(look[a][0], look[b][0]) == 0) {
+                fprintf(stderr, "clickwatch: places %d and %d leave the region alike\n", a + 1, b + 1);
+                return 1;
+            }
+        }
+    }
+    fprintf(stderr, "clickwatch: learned %d places\n", places);
+
+    /* Clicks 1..made; clicks 1..answered are answered; place 0 is chosen before click 1. */
+    int made = 0, answered = 0;
+    const long long start = nowNs();
+    const long long clicking = (long long)(seconds * 1e9);
+    long long next = start;
+    for (;;) {
+        const long long t = nowNs();
+        if (t - start < clicking && t >= next && made < kMaxClicks) {
+            const int place = (made + 1) % places;
+            moveTo(px[place], py[place]);
+            pressed[++made] = nowNs();
+            click();
+            next += (long long)(every * 1e6);
+            continue;
+        }
+        if (t - start >= clicking && (answered == made || t - start >= clicking + 60000000000LL))
+            break;
+        unsigned int *now = grab();
+        const long long at = nowNs();
+        const int shown = shownPlace(now);
+        free(now);
+        /* The fewest clicks answered that leave this place shown. */
+        int count = answered;
+        while (count % places != shown)
+            ++count;
+        if (count <= made) {
+            for (int k = answered + 1; k <= count; ++k)
+                latencyMs[k] = (double)(at - pressed[k]) / 1e6;
+            answered = count;
+        }
+        sleepMs(2);
+    }
+    for (int k = 1; k <= made; ++k)
+        printf("click %lld %.1f\n", pressed[k], k <= answered ? latencyMs[k] : -1.0);
+    fflush(stdout);
     XCloseDisplay(dpy);
     return 0;
 }
