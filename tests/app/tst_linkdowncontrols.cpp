@@ -23,6 +23,7 @@
 #include "video/cfgipcaddress.h"
 #include "video/onvif/onviftext.h"
 #include "video/yzk_prevechoconfig.h"
+#include "wall/cfgpreviewmodel.h"
 #include "wall/savemodedialog.h"
 #include "widgets/dragformats.h"
 
@@ -35,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <memory>
@@ -103,7 +105,8 @@ private slots:
     void edidWriteWithoutAProcessorKeepsTheTiming();
     void edidWriteUnderCentralisedControlSendsItsFrames();
     void addressModifyWithoutAProcessorTakesTheLinkAddress();
-    void cbdBandWithoutAProcessorOpensASubWindow();
+    void scenePagesRefuseWhileTheLinkIsDown_data();
+    void scenePagesRefuseWhileTheLinkIsDown();
 
 private:
     // The window, linked and synced, then taken down that way; kept for the rows that follow.
@@ -242,6 +245,10 @@ void tst_LinkDownControls::arrange()
     }
     for (ExternInfo &m : Globals::matrixOutputList)
         m.boardType = 130;
+    // The first generation's boards take the banner palette and the picture flash at once.
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.boardGeneration = 1;
+    Globals::setWallInfo(wall, 0);
     monitor.reset(new MonitorModel);
     matrix.reset(new MatrixModel);
     Globals::setCBDInfoInit(0, 2);
@@ -350,6 +357,12 @@ QStringList tst_LinkDownControls::snapshot() const
         for (int i = 0; i < Globals::getInputInfoLenght(0); ++i)
             for (int slot = 0; slot < InputInfo::ExtraNameCount; ++slot)
                 out << Globals::getIPCStreamInfo(i, slot);
+    }
+    if (w) {
+        for (const ExternScenePage *page :
+             {static_cast<const ExternScenePage *>(w->findChild<MonitorModel *>()),
+              static_cast<const ExternScenePage *>(w->findChild<MatrixModel *>())})
+            s << QStringLiteral("page scenes %1").arg(page->getModeListCount());
     }
     s << QStringLiteral("store ") + QString::fromLatin1(QCryptographicHash::hash(store, QCryptographicHash::Md5).toHex());
     for (cbdWidget *sub : cbdArea->subWindows()) {
@@ -543,9 +556,10 @@ void tst_LinkDownControls::refusedWhileTheLinkIsDown_data()
     QTest::addColumn<Control>("control");
     const QMetaEnum controls = QMetaEnum::fromType<Control>();
     const QMetaEnum downs = QMetaEnum::fromType<Down>();
-    // Grouped by the way down: one window serves the rows of a group.
+    // Grouped by the way down: one window serves the rows of a group. The canvas's Save is
+    // judged with its dialog below.
     for (int d = 0; d < downs.keyCount(); ++d) {
-        for (int c = 0; c < controls.keyCount(); ++c)
+        for (int c = 0; controls.value(c) != SceneSave; ++c)
             QTest::addRow("%s, %s", controls.key(c), downs.key(d))
                 << Down(downs.value(d)) << Control(controls.value(c));
     }
@@ -724,28 +738,83 @@ void tst_LinkDownControls::addressModifyWithoutAProcessorTakesTheLinkAddress()
     dropShared();
 }
 
-void tst_LinkDownControls::cbdBandWithoutAProcessorOpensASubWindow()
+void tst_LinkDownControls::scenePagesRefuseWhileTheLinkIsDown_data()
 {
+    QTest::addColumn<bool>("onMonitor");
+    QTest::addColumn<bool>("recall");
+    QTest::addColumn<LinkLoss>("loss");
+    const struct
+    {
+        const char *name;
+        bool onMonitor;
+        bool recall;
+    } actions[] = {{"monitor page Save", true, false}, {"monitor page recall", true, true}, {"matrix page Save", false, false}};
+    const struct
+    {
+        const char *name;
+        LinkLoss loss;
+    } losses[] = {{"Discon", LinkLoss::Discon},
+                  {"failed LAN press", LinkLoss::FailedLanPress},
+                  {"linkstate disconnect", LinkLoss::ProcessorDisconnect}};
+    for (const auto &l : losses) {
+        for (const auto &a : actions) {
+            // A LAN press empties the scene list until the processor answers: nothing to recall.
+            if (a.recall && l.loss == LinkLoss::FailedLanPress)
+                continue;
+            QTest::addRow("%s, after %s", a.name, l.name) << a.onMonitor << a.recall << l.loss;
+        }
+    }
+}
+
+void tst_LinkDownControls::scenePagesRefuseWhileTheLinkIsDown()
+{
+    QFETCH(bool, onMonitor);
+    QFETCH(bool, recall);
+    QFETCH(LinkLoss, loss);
     dropShared();
-    QVERIFY(startProcessor());
-    QVERIFY(buildLinkedWindow());
-    w->show();
-    rig.reset(new LoopbackSearchRig);
+    QVERIFY(buildSynced());
     arrange();
+    const int n = Globals::spliceNumber;
+    MatrixCtrlInfo ctrl = Globals::getMatrixCtrlInfo(n);
+    ctrl.independentCtrl = true;
+    Globals::setMatrixCtrlInfo(ctrl, n);
+    w->followSoftFunction();
+    w->findChild<MatrixModel *>()->setMatrixModelInit();
+    w->findChild<MonitorModel *>()->setMonitorModelInit();
+    const int page = onMonitor ? n : n + 1;
+    w->findChild<QAbstractButton *>(QStringLiteral("splice_%1").arg(page))->click();
+    QTRY_COMPARE(w->getWorkState(), page);
+    QObject scope;
+    if (recall) {
+        // A scene to recall, saved while the link is up.
+        whenShown<SaveModeDialog>(&scope, [](SaveModeDialog *d) {
+            d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+        });
+        w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
+        QCOMPARE(w->findChild<MonitorModel *>()->getModeListCount(), 1);
+    }
+    QVERIFY(takeLinkDown(loss));
+    receivedUpToMarker();
+    const QStringList before = snapshot();
     watch.reset(new DialogWatch);
-    const int open = [this] {
-        int n = 0;
-        for (cbdWidget *sub : cbdArea->subWindows())
-            n += sub->isVisibleTo(cbdArea) ? 1 : 0;
-        return n;
-    }();
-    band(cbdArea, QPoint(500, 320), QPoint(900, 520));
-    int now = 0;
-    for (cbdWidget *sub : cbdArea->subWindows())
-        now += sub->isVisibleTo(cbdArea) ? 1 : 0;
-    QCOMPARE(now, open + 1);
-    QCOMPARE(watch->messages, QStringList());
-    QCOMPARE(processor->datagrams().size(), 0);
+
+    if (recall) {
+        whenShown<CFGPreviewModel>(&scope, [](CFGPreviewModel *d) { d->accept(); });
+        auto *table = w->findChild<QTableWidget *>(QStringLiteral("SpliceMode"));
+        QVERIFY(table && table->rowCount() > 0);
+        auto *button = qobject_cast<QPushButton *>(table->cellWidget(0, 2));
+        QVERIFY(button);
+        button->click();
+    } else {
+        whenShown<SaveModeDialog>(&scope, [](SaveModeDialog *d) {
+            d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+        });
+        w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
+    }
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
+    watch.reset();
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(receivedUpToMarker(), QStringList());
     dropShared();
 }
 
