@@ -497,6 +497,7 @@ void tst_LinkDownControls::perform(Control control)
     case BannerPreview: {
         CFGBannerConfig dialog;
         dialog.setScreenWall(0);
+        dialog.show();
         const char *name = control == BannerPalette ? "btnWritingPalette"
             : control == BannerRestart              ? "btnBannerRestart"
                                                     : "btnPreview";
@@ -508,6 +509,8 @@ void tst_LinkDownControls::perform(Control control)
     case PictureRestart: {
         CFGBackPicture dialog;
         dialog.setScreenWall(0);
+        // Shown, the dialog reads the wall's record.
+        dialog.show();
         const char *name = control == PictureFreeze ? "btnBackpicFreeze"
             : control == PictureFlash               ? "btnBackpicFlash"
                                                     : "btnBackpicRestart";
