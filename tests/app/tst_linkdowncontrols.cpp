@@ -17,6 +17,7 @@
 #include "overlay/cbdwidget.h"
 #include "overlay/cfgbackpicture.h"
 #include "overlay/cfgbannerconfig.h"
+#include "overlay/cfgscncharset.h"
 #include "users/cfgconnection.h"
 #include "users/qlinksetting.h"
 #include "video/cbdsplitwidget.h"
@@ -86,6 +87,8 @@ public:
         LinkSettingAddress,
         ConnectionAddress,
         EdidWrite,
+        ScreenMarkShow,
+        ScreenLinesClear,
         SceneSave,
     };
     Q_ENUM(Control)
@@ -542,6 +545,14 @@ void tst_LinkDownControls::perform(Control control)
         dialog.setNotice([](const QString &, const QString &text) { QFAIL(qPrintable(text)); });
         dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"))->click();
         dialog.findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
+        return;
+    }
+    case ScreenMarkShow:
+    case ScreenLinesClear: {
+        CFGScnCharSet dialog;
+        dialog.show();
+        dialog.findChild<QAbstractButton *>(QLatin1String(control == ScreenMarkShow ? "rbtnCharShow" : "pbtnClearLines"))
+            ->click();
         return;
     }
     case SceneSave:
