@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "model/globals.h"
 #include "users/addressfield.h"
 #include "users/usermessage.h"
 
@@ -213,7 +214,7 @@ void CFGConnection::on_btnSetNetworkAddress_clicked()
             return;
     }
     // The demonstration has no processor: only the link address takes the new one.
-    const bool demonstration = LinkReach::reach() == LinkReach::Reach::LocalOnly && !LinkReach::chosen();
+    const bool demonstration = !LinkReach::chosen() && Globals::appCtrlType && !LinkReach::reachesProcessor();
     if (demonstration) {
         showUserMessage(tr("Warning"), tr("No processor is connected: only the link address was changed."));
     } else {

@@ -17,7 +17,7 @@ void showUserMessage(const QString &title, const QString &text)
 
 bool processorTakesValue(const char *caller)
 {
-    if (LinkReach::reach() == LinkReach::Reach::Sends)
+    if (LinkReach::reachesProcessor())
         return true;
     qCWarning(lcUsers).noquote() << caller << "-> no link to the processor, nothing sent";
     if (LinkReach::linkDown()) {

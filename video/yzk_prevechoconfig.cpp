@@ -7,8 +7,8 @@
 #include "video/cfgipcaddress.h"
 #include "video/previewlog.h"
 #include "video/yzkprevechoitem.h"
-#include "widgets/yzk_msgbox.h"
 #include "widgets/linkrefusal.h"
+#include "widgets/yzk_msgbox.h"
 
 #include "ui_yzk_prevechoconfig.h"
 

@@ -256,17 +256,11 @@ CFGconfigEDID::Upload CFGconfigEDID::uploadKind()
     if (Commandlayer::isSendLocked())
         return Upload::Refused;
     // Centralised control: the raw frames go out as they do in every link state.
-    if (!Globals::appCtrlType)
+    if (!Globals::appCtrlType || LinkReach::reachesProcessor())
         return Upload::Frames;
-    switch (LinkReach::reach()) {
-    case LinkReach::Reach::Sends:
-        return Upload::Frames;
-    case LinkReach::Reach::LocalOnly:
+    // No link chosen (the demonstration): no board to write.
+    if (!LinkReach::chosen())
         return Upload::TimingOnly;
-    case LinkReach::Reach::LinkDown:
-    case LinkReach::Reach::SendLocked:
-        break;
-    }
     return Upload::Refused;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "tests/matrix/matrixfixture.h"
 #include "tests/support/searchpeers.h"
 #include "app/inputmenu.h"
 #include "config/input/boardinfodialog.h"
@@ -89,6 +90,7 @@ public:
         EdidWrite,
         ScreenMarkShow,
         ScreenLinesClear,
+        BackupImport,
         SceneSave,
     };
     Q_ENUM(Control)
@@ -115,6 +117,8 @@ private:
     // The window, linked and synced, then taken down that way; kept for the rows that follow.
     bool bringDown(Down down);
     bool buildSynced();
+    // The window built for a processor served by the device, the searches on loopback.
+    bool buildServed();
     // The CBD area, the monitor and matrix pages and the rights the rows act on.
     void arrange();
     void dropShared();
@@ -152,18 +156,6 @@ void band(QWidget *area, QPoint from, QPoint to)
     mouse(area, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-QAction *namedAction(QMenu *menu, const QString &name)
-{
-    for (QAction *a : menu->actions()) {
-        if (a->objectName() == name)
-            return a;
-        if (a->menu())
-            if (QAction *inner = namedAction(a->menu(), name))
-                return inner;
-    }
-    return nullptr;
-}
-
 void allRights()
 {
     Permission p = Globals::getCurrentUser();
@@ -174,6 +166,7 @@ void allRights()
                                            &MachinePermission::OSDConfig, &MachinePermission::SpliceCtrl,
                                            &MachinePermission::SpliceConfig})
         p.machine.*right = true;
+    p.software.FileImport = true;
     Globals::setCurrentUser(p);
     Globals::setUserInfoEdit(p, Globals::userIndex);
 }
@@ -221,14 +214,19 @@ void tst_LinkDownControls::dropShared()
     Globals::appCtrlType = true;
 }
 
-bool tst_LinkDownControls::buildSynced()
+bool tst_LinkDownControls::buildServed()
 {
     if (!startProcessor())
         return false;
     device.reset(new FakeDevice);
     device->serveUdp(processor.get());
     rig.reset(new LoopbackSearchRig);
-    if (!buildLinkedWindow())
+    return buildLinkedWindow();
+}
+
+bool tst_LinkDownControls::buildSynced()
+{
+    if (!buildServed())
         return false;
     w->resize(1280, 760);
     w->show();
@@ -276,12 +274,7 @@ bool tst_LinkDownControls::bringDown(Down down)
         return true;
     dropShared();
     if (down == Down::StartWithoutAnswer) {
-        if (!startProcessor())
-            return false;
-        device.reset(new FakeDevice);
-        device->serveUdp(processor.get());
-        rig.reset(new LoopbackSearchRig);
-        if (!buildLinkedWindow())
+        if (!buildServed())
             return false;
         // The controls are set up as they were before the processor went silent.
         arrange();
@@ -443,7 +436,7 @@ void tst_LinkDownControls::perform(Control control)
         std::unique_ptr<QMenu> menu(tile->makeMenu());
         QVERIFY(menu);
         if (control == MonitorResolution || control == MatrixResolution) {
-            QAction *entry = namedAction(menu.get(), QStringLiteral("Resolution_2"));
+            QAction *entry = menuAction(menu.get(), QStringLiteral("Resolution_2"));
             QVERIFY(entry);
             entry->trigger();
         } else {
@@ -555,6 +548,9 @@ void tst_LinkDownControls::perform(Control control)
             ->click();
         return;
     }
+    case BackupImport:
+        w->findChild<QAbstractButton *>(QStringLiteral("btnFileImport"))->click();
+        return;
     case SceneSave:
         whenShown<SaveModeDialog>(&scope, [](SaveModeDialog *d) {
             d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
