@@ -2,9 +2,9 @@
 
 #include "display/screencommand.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/serialport.h"
 #include "model/logwhere.h"
-#include "link/linkreach.h"
 #include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
