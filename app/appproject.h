@@ -595,6 +595,8 @@ private:
     // demonstration, centralised control); false, once the operator was told, while the chosen
     // link is down (LinkReach). `where` names the action in the log.
     bool processorActionAllowed(const char *where);
+    // Whether a scene saved on `wall` reaches what keeps it (told when not).
+    bool sceneSaveAllowed(int wall);
     // Whether the display units' commands of `info` can go: this computer's port, or the
     // processor's gate above.
     bool screenPowerReachable(const ScreenCtrlInfo &info, const char *where);

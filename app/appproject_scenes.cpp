@@ -194,6 +194,16 @@ void Appproject::setMatrixModeInit()
         fillSceneTable(externRows<MatrixModel, SceneRow>(matrixModel), matrixModel->getModeListCount(), false);
 }
 
+bool Appproject::sceneSaveAllowed(int wall)
+{
+    const int n = Globals::spliceNumber;
+    // The monitor page's scenes are the processor's too; the matrix page's when it does not
+    // drive a matrix of its own.
+    if (wall == n + 1)
+        return !matrixModel || matrixModel->saveReachable();
+    return wall > n + 1 || processorActionAllowed("Appproject::on_btnSaveMode_clicked");
+}
+
 int Appproject::senderRowPart(int part) const
 {
     const QObject *from = sender();
@@ -214,7 +224,7 @@ void Appproject::on_btnSaveMode_clicked()
     if (!mayOnWall(wall, &WallPermission::SaveMode))
         return;
     // A wall's scenes are the processor's; a scene saved here alone is lost at the next sync.
-    if (wall < n && !processorActionAllowed("Appproject::on_btnSaveMode_clicked"))
+    if (!sceneSaveAllowed(wall))
         return;
     int number = 1;
     if (wall < n && workArea)
@@ -232,7 +242,8 @@ void Appproject::on_btnSaveMode_clicked()
     dialog.setStyleSheet(Globals::getStyleSheet());
     dialog.setModal(true);
     dialog.setModeIndex(number);
-    if (dialog.exec() != QDialog::Accepted)
+    // Asked again when the name is taken: the link may have gone down while the dialog was open.
+    if (dialog.exec() != QDialog::Accepted || !sceneSaveAllowed(wall))
         return;
     if (wall < n && workArea) {
         workArea->saveMode(dialog.modeNumber, dialog.modeName);
@@ -306,7 +317,7 @@ void Appproject::slogSetCanLMode()
 void Appproject::showMonitorPreview()
 {
     const int number = senderRowPart(0);
-    if (number < 0 || !monitorModel)
+    if (number < 0 || !monitorModel || !processorActionAllowed("Appproject::showMonitorPreview"))
         return;
     CFGPreviewModel dialog;
     dialog.setStyleSheet(Globals::getStyleSheet());
@@ -314,7 +325,8 @@ void Appproject::showMonitorPreview()
     qCDebug(lcApp) << "000000000000000000 " << path;
     dialog.setPreviewPic(path);
     dialog.setModal(true);
-    if (dialog.exec() == QDialog::Accepted)
+    // The recall is judged when it is confirmed.
+    if (dialog.exec() == QDialog::Accepted && processorActionAllowed("Appproject::showMonitorPreview"))
         monitorModel->loadMonitorMode(number);
 }
 

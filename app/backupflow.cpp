@@ -10,6 +10,7 @@
 #include "wall/yzkimportprev.h"
 #include "widgets/filedialogs.h"
 #include "widgets/logcategory.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/rightsgate.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -105,7 +106,7 @@ bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)
 
 void BackupFlow::importBackup()
 {
-    if (!RightsGate::allow(&SoftwarePermission::FileImport))
+    if (!RightsGate::allow(&SoftwarePermission::FileImport) || !LinkRefusal::allows("BackupFlow::importBackup"))
         return;
     if (ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject", "Are you sure to import the file???"),
@@ -135,6 +136,9 @@ void BackupFlow::importBackup()
         qCDebug(lcApp) << LOG_WHERE("BackupFlow::importBackup", __LINE__) << "import turned down, store unchanged";
         return;
     }
+    // The import goes up to the processor: judged now, whatever the link was when it began.
+    if (!LinkRefusal::allows("BackupFlow::importBackup"))
+        return;
     const int wallsBefore = Globals::spliceNumber;
     QList<QList<ModeInfo>> scenes;
     Globals::applyBackup(data, scenes, takeAccounts);

@@ -224,12 +224,14 @@ void InputContextMenu::slotRightMenuDelayShow()
 
 void InputContextMenu::setADCChange()
 {
-    Commandlayer::sendInputADC(curInputIndex);
+    if (processorAllowed("Appproject::setADCChange"))
+        Commandlayer::sendInputADC(curInputIndex);
 }
 
 void InputContextMenu::setAutoChange()
 {
-    Commandlayer::sendInputAuto(curInputIndex);
+    if (processorAllowed("Appproject::setAutoChange"))
+        Commandlayer::sendInputAuto(curInputIndex);
 }
 
 void InputContextMenu::setOSDChange()

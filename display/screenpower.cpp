@@ -2,10 +2,14 @@
 
 #include "display/screencommand.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/serialport.h"
 #include "model/logwhere.h"
 #include "widgets/sendgate.h"
+#include "widgets/yzk_msgbox.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtDebug>
 
@@ -77,6 +81,15 @@ void ScreenPower::sendIntervalTimer()
         openLocalPort();
     ticks = 0;
     const QStringList &list = sendOn ? ctrl.openCmdB : ctrl.closeCmdB;
+    // The link went down during the sequence: the rest is not sent, and the operator hears which
+    // screens stay as they were.
+    if (!local && sendIndex < list.size() && LinkReach::linkDown()) {
+        sendTimer->stop();
+        const int first = sendIndex;
+        sendIndex = 0;
+        tellNotSwitched(first, list.size());
+        return;
+    }
     if (sendIndex < list.size()) {
         const QString command = list.at(sendIndex);
         if (local)
@@ -89,6 +102,20 @@ void ScreenPower::sendIntervalTimer()
         sendIndex = 0;
         sendTimer->stop();
     }
+}
+
+void ScreenPower::tellNotSwitched(int first, int count)
+{
+    QStringList screens;
+    for (int i = first; i < count; ++i)
+        screens << QString::number(i + 1);
+    qWarning().noquote() << LOG_WHERE("ScreenPower::sendIntervalTimer") << "link down, screens"
+                         << screens.join(QLatin1Char(',')) << "not switched";
+    YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"),
+                    QCoreApplication::translate("ScreenPower",
+                                                "Communication disconnection: screens %1 were not switched.")
+                        .arg(screens.join(QLatin1String(", "))),
+                    QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void ScreenPower::checkSerialState()

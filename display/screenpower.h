@@ -58,6 +58,8 @@ private:
     void sendScreen(const QStringList &list, int screen);
     void openLocalPort();
     void sendLocal(const QString &command);
+    // Tells that the sequence's screens first+1 .. count were not switched.
+    void tellNotSwitched(int first, int count);
 
     SerialPort *serial = nullptr;
     ScreenCtrlInfo ctrl;

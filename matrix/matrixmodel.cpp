@@ -197,6 +197,11 @@ void MatrixModel::saveMatrixMode(const QString &name)
         Commandlayer::sendMatrixSaveMode(number);
 }
 
+bool MatrixModel::saveReachable() const
+{
+    return customerMatrix() || ExternTile::processorReachable("MatrixModel::saveMatrixMode");
+}
+
 bool MatrixModel::recallReachable() const
 {
     return Globals::getMatrixCtrlInfo(matrixWallIndex()).useSerialPort

@@ -26,6 +26,9 @@ public:
     void loadMatrixMode(int number);
     // Whether a recall can be carried out now (the operator is told when not).
     bool recallReachable() const;
+    // Whether a scene saved now reaches the processor, or needs none (the operator is told when
+    // not).
+    bool saveReachable() const;
 
     // The scene binding is kept by the settings dialog with the page's other settings (the
     // record after the splice walls); the Matrix button's record (the one after it) says whether

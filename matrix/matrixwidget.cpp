@@ -79,6 +79,12 @@ bool MatrixWidget::setMatrixInputIndex(int input)
     return true;
 }
 
+bool MatrixWidget::boardFrameReachable(const char *where) const
+{
+    // The matrix's own serial line needs no processor.
+    return matrixSettings().useSerialPort || processorReachable(where);
+}
+
 void MatrixWidget::sendBoardFrame(const QList<int> &values, const char *where)
 {
     const QString text = ExternFrames::hexText(values);
@@ -92,7 +98,7 @@ void MatrixWidget::sendBoardFrame(const QList<int> &values, const char *where)
 void MatrixWidget::setMatrixResolution()
 {
     const int n = senderResolution();
-    if (n < 0)
+    if (n < 0 || !boardFrameReachable("MatrixWidget::setMatrixResolution"))
         return;
     info.resolutionIndex = n;
     writeBack();
@@ -103,7 +109,7 @@ void MatrixWidget::setMatrixResolution()
 void MatrixWidget::setMatrixSource()
 {
     const int code = senderSource();
-    if (code < 0)
+    if (code < 0 || !boardFrameReachable("MatrixWidget::setMatrixSource"))
         return;
     info.sourceType = code;
     writeBack();

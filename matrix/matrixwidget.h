@@ -52,6 +52,8 @@ protected:
 private:
     void writeBack() override;
     void sendBoardFrame(const QList<int> &values, const char *where);
+    // Whether a board frame can go out now (told when not).
+    bool boardFrameReachable(const char *where) const;
 
     Ui::MatrixWidget *ui;
     PortCheck portCheck;

@@ -77,7 +77,7 @@ bool MonitorWidget::setMonitorInputIndex(int input, int sub)
 void MonitorWidget::setMonitorResolution()
 {
     const int n = senderResolution();
-    if (n < 0)
+    if (n < 0 || !processorReachable("MonitorWidget::setMonitorResolution"))
         return;
     info.resolutionIndex = n;
     // The PJ monitors of one board share its resolution.
@@ -99,7 +99,7 @@ void MonitorWidget::setMonitorResolution()
 void MonitorWidget::setMonitorSource()
 {
     const int code = senderSource();
-    if (code < 0)
+    if (code < 0 || !processorReachable("MonitorWidget::setMonitorSource"))
         return;
     info.sourceType = code;
     writeBack();
@@ -108,6 +108,8 @@ void MonitorWidget::setMonitorSource()
 
 void MonitorWidget::setMonitorSize()
 {
+    if (!processorReachable("MonitorWidget::setMonitorSize"))
+        return;
     auto *dialog = new CFGMonitorContext;
     connect(dialog, &CFGMonitorContext::setMonitorContext, this, &MonitorWidget::setMonitorContext);
     dialog->setStyleSheet(Globals::getStyleSheet());
@@ -119,6 +121,9 @@ void MonitorWidget::setMonitorSize()
 
 void MonitorWidget::setMonitorContext(int left, int top, int right, int bottom)
 {
+    // Asked again when the dialog applies: the link may have gone down while it was open.
+    if (!processorReachable("MonitorWidget::setMonitorContext"))
+        return;
     info.rect.setCoords(left, top, right, bottom);
     writeBack();
     qDebug() << LOG_WHERE("MonitorWidget::setMonitorContext") << "level:" << ExternFrames::levelByte(info);

@@ -5,6 +5,7 @@
 #include "model/rights.h"
 #include "overlay/cbdgeometry.h"
 #include "overlay/cbdwidget.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/rightsgate.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -107,6 +108,8 @@ void CBDModules::setAddCBDWindow(QRect rect)
         qDebug() << LOG_WHERE("CBDModules::setAddCBDWindow", __LINE__) << "no open right on wall" << wallIndex;
         return;
     }
+    if (!LinkRefusal::allows("CBDModules::setAddCBDWindow"))
+        return;
     cbdWidget *slot = nullptr;
     for (cbdWidget *sub : subWindows()) {
         if (sub->isHidden()) {

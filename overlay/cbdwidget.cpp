@@ -9,6 +9,7 @@
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
 #include "widgets/dropwall.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/mouselocation.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -136,6 +137,9 @@ void cbdWidget::mousePressEvent(QMouseEvent *event)
         qDebug() << LOG_WHERE("cbdWidget::mousePressEvent", __LINE__) << "no move right on wall" << wallIndex;
         return;
     }
+    // Nothing moves or rises on the card that the processor would not show.
+    if (!LinkRefusal::allows("cbdWidget::mousePressEvent"))
+        return;
     if (event->button() == Qt::LeftButton) {
         pressOffset = event->globalPos() - pos();
         dragging = true;
@@ -179,7 +183,8 @@ void cbdWidget::mouseReleaseEvent(QMouseEvent *)
 void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
 {
     const QRect quarter = CbdGeometry::quadrant(subWindowInfo.childIndex);
-    if (quarter.isNull() || !hasRight(&WallPermission::MoveWin))
+    if (quarter.isNull() || !hasRight(&WallPermission::MoveWin)
+        || !LinkRefusal::allows("cbdWidget::mouseDoubleClickEvent"))
         return;
     const QRect area = setVirtualToReality(quarter);
     setGeometry(area);
@@ -239,6 +244,8 @@ bool cbdWidget::takeInputDrop(const QString &text)
                    << wallIndex << "has" << inputs << "inputs";
         return false;
     }
+    if (!LinkRefusal::allows("cbdWidget::takeInputDrop"))
+        return false;
     subWindowInfo.sourceInput = input;
     subWindowInfo.subChannel = channel;
     refreshLabels();
@@ -250,7 +257,7 @@ bool cbdWidget::takeInputDrop(const QString &text)
 
 void cbdWidget::setTopChange()
 {
-    if (!hasRight(&WallPermission::MoveWin))
+    if (!hasRight(&WallPermission::MoveWin) || !LinkRefusal::allows("cbdWidget::setTopChange"))
         return;
     raise();
     Commandlayer::sendTopChildWindow(subWindowInfo);
@@ -258,7 +265,7 @@ void cbdWidget::setTopChange()
 
 void cbdWidget::setBottomChange()
 {
-    if (!hasRight(&WallPermission::MoveWin))
+    if (!hasRight(&WallPermission::MoveWin) || !LinkRefusal::allows("cbdWidget::setBottomChange"))
         return;
     lower();
     Commandlayer::sendBottomChildWindow(subWindowInfo);
@@ -270,6 +277,8 @@ void cbdWidget::setCloseChange()
         qDebug() << LOG_WHERE("cbdWidget::setCloseChange", __LINE__) << "no close right on wall" << wallIndex;
         return;
     }
+    if (!LinkRefusal::allows("cbdWidget::setCloseChange"))
+        return;
     clickTimer.stop();
     hide();
     subWindowInfo.subFlagB = false;
@@ -290,7 +299,8 @@ void cbdWidget::setPositionChange()
         return;
     }
     const std::optional<QRect> typed = positionAsker(subWindowInfo.childRect);
-    if (!typed)
+    // Asked when the typed rectangle is taken: the link may have gone down meanwhile.
+    if (!typed || !LinkRefusal::allows("cbdWidget::setPositionChange"))
         return;
     const QRect card = CbdGeometry::clampedToCard(*typed);
     if (!CbdGeometry::isSubWindowSize(card)) {
@@ -305,7 +315,7 @@ void cbdWidget::setPositionChange()
 
 void cbdWidget::setMaxsizeChange()
 {
-    if (!hasRight(&WallPermission::MoveWin))
+    if (!hasRight(&WallPermission::MoveWin) || !LinkRefusal::allows("cbdWidget::setMaxsizeChange"))
         return;
     if (subWindowInfo.subFlagC) {
         const QRect back = subWindowInfo.subRectD;
@@ -324,6 +334,8 @@ void cbdWidget::setMaxsizeChange()
 
 void cbdWidget::on_winMaximum_clicked()
 {
+    if (!LinkRefusal::allows("cbdWidget::on_winMaximum_clicked"))
+        return;
     setMaxsizeChange();
     setTopChange();
 }

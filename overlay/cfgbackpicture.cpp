@@ -178,6 +178,8 @@ void CFGBackPicture::drawPictureBoxPic()
 
 void CFGBackPicture::on_btnBackpicFreeze_clicked()
 {
+    if (!LinkRefusal::allows("CFGBackPicture::on_btnBackpicFreeze_clicked"))
+        return;
     if (!DisplayCapture::hasSecondDisplay()) {
         tip(tr("The picture is shown on a second display, and this computer has only one."));
         return;
@@ -190,7 +192,7 @@ void CFGBackPicture::on_btnBackpicFreeze_clicked()
 
 void CFGBackPicture::on_btnBackpicFlash_clicked()
 {
-    if (!wallIsValid())
+    if (!wallIsValid() || !LinkRefusal::allows("CFGBackPicture::on_btnBackpicFlash_clicked"))
         return;
     if (wallRecord.boardGeneration == 1) {
         Commandlayer::sendBackPicFlash(m_wall, 0, 0, 0);
@@ -201,10 +203,6 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
         return;
     if (m_wall >= kSupportedWalls) {
         tip(tr("Only Support Splice 1&2!!!"));
-        return;
-    }
-    if (LinkReach::linkDown()) {
-        LinkRefusal::show();
         return;
     }
     if (Commandlayer::getLinkState() != LinkNetwork) {
@@ -229,6 +227,8 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
 
 void CFGBackPicture::on_btnBackpicRestart_clicked()
 {
+    if (!LinkRefusal::allows("CFGBackPicture::on_btnBackpicRestart_clicked"))
+        return;
     if (wallIsValid()) {
         Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
         Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);

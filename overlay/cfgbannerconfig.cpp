@@ -355,7 +355,7 @@ void CFGBannerConfig::on_vScrolBannerConfigRight_sliderMoved(int position)
 
 void CFGBannerConfig::on_btnWritingPalette_clicked()
 {
-    if (!wallIsValid())
+    if (!wallIsValid() || !LinkRefusal::allows("CFGBannerConfig::on_btnWritingPalette_clicked"))
         return;
     const BannerInfo &b = wallRecord.bannerInfo;
     const QStringList &names = ScreenMarks::colorNames();
@@ -372,6 +372,8 @@ void CFGBannerConfig::on_btnWritingPalette_clicked()
 
 void CFGBannerConfig::on_btnBannerRestart_clicked()
 {
+    if (!LinkRefusal::allows("CFGBannerConfig::on_btnBannerRestart_clicked"))
+        return;
     if (wallIsValid() && wallRecord.boardGeneration == 2) {
         Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
         Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
@@ -387,6 +389,8 @@ void CFGBannerConfig::storeRecord()
 
 void CFGBannerConfig::on_btnPreview_clicked()
 {
+    if (!LinkRefusal::allows("CFGBannerConfig::on_btnPreview_clicked"))
+        return;
     storeRecord();
     sendAfterCapture = false;
     setPictureToSecondDesktop();

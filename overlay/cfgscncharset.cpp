@@ -5,6 +5,7 @@
 #include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
+#include "widgets/linkrefusal.h"
 
 #include "ui_cfgscncharset.h"
 
@@ -310,6 +311,10 @@ void CFGScnCharSet::showLineRecord(bool colourCounts)
 
 void CFGScnCharSet::on_rbtnCharShow_clicked(bool)
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_rbtnCharShow_clicked")) {
+        showMarkerRecord();
+        return;
+    }
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -321,6 +326,10 @@ void CFGScnCharSet::on_rbtnCharShow_clicked(bool)
 
 void CFGScnCharSet::on_rbtnCharHide_clicked(bool)
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_rbtnCharHide_clicked")) {
+        showMarkerRecord();
+        return;
+    }
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -331,6 +340,8 @@ void CFGScnCharSet::on_rbtnCharHide_clicked(bool)
 
 void CFGScnCharSet::on_pbtnSetCharLocation_clicked()
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_pbtnSetCharLocation_clicked"))
+        return;
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -347,6 +358,8 @@ void CFGScnCharSet::on_pbtnSetCharLocation_clicked()
 
 void CFGScnCharSet::on_pbtnSetCharWH_clicked()
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_pbtnSetCharWH_clicked"))
+        return;
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -358,6 +371,8 @@ void CFGScnCharSet::on_pbtnSetCharWH_clicked()
 
 void CFGScnCharSet::on_pbtnClearChars_clicked()
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_pbtnClearChars_clicked"))
+        return;
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -372,6 +387,10 @@ void CFGScnCharSet::on_pbtnClearChars_clicked()
 
 void CFGScnCharSet::on_rbtnLineShow_clicked(bool)
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_rbtnLineShow_clicked")) {
+        showLineRecord(false);
+        return;
+    }
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -383,6 +402,10 @@ void CFGScnCharSet::on_rbtnLineShow_clicked(bool)
 
 void CFGScnCharSet::on_rbtnLineHide_clicked(bool)
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_rbtnLineHide_clicked")) {
+        showLineRecord(false);
+        return;
+    }
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -404,6 +427,10 @@ void CFGScnCharSet::on_rbtnV_clicked(bool)
 // Stores the direction and re-sends the line as stored: unsaved slider changes are dropped.
 void CFGScnCharSet::setDirection(int direction)
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::setDirection")) {
+        showLineRecord(false);
+        return;
+    }
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -423,6 +450,8 @@ void CFGScnCharSet::setDirection(int direction)
 
 void CFGScnCharSet::on_pbtnLineLocation_clicked()
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_pbtnLineLocation_clicked"))
+        return;
     sendLineLocation();
     ScreenInfo s;
     if (!readScreen(&s))
@@ -442,6 +471,10 @@ void CFGScnCharSet::on_cmbxLineColor_currentIndexChanged(int index)
         qWarning() << LOG_WHERE("CFGScnCharSet", __LINE__) << "colour" << index << "outside the colour list refused";
         return;
     }
+    if (!LinkRefusal::allows("CFGScnCharSet::on_cmbxLineColor_currentIndexChanged")) {
+        showLineRecord(false);
+        return;
+    }
     ScreenInfo s;
     if (!readScreen(&s))
         return;
@@ -452,6 +485,8 @@ void CFGScnCharSet::on_cmbxLineColor_currentIndexChanged(int index)
 
 void CFGScnCharSet::on_pbtnClearLines_clicked()
 {
+    if (!LinkRefusal::allows("CFGScnCharSet::on_pbtnClearLines_clicked"))
+        return;
     ScreenInfo s;
     if (!readScreen(&s))
         return;

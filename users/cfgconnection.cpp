@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "model/globals.h"
 #include "users/addressfield.h"
 #include "users/usermessage.h"
 
@@ -223,11 +224,16 @@ void CFGConnection::on_btnSetNetworkAddress_clicked()
         if (parameter.value.isEmpty())
             return;
     }
-    if (!linkReady("CFGConnection::on_btnSetNetworkAddress_clicked"))
-        return;
-    Commandlayer::sendSetControlSysIPAddress(255, 255, 5, 255, parameters,
-                                             ui->spNetworkPort->value());
-    showUserMessage(tr("Warning"), tr("Successfully modified!"));
+    // The demonstration has no processor: only the link address takes the new one.
+    const bool demonstration = !LinkReach::chosen() && Globals::appCtrlType && !LinkReach::reachesProcessor();
+    if (demonstration) {
+        showUserMessage(tr("Warning"), tr("No processor is connected: only the link address was changed."));
+    } else {
+        if (!linkReady("CFGConnection::on_btnSetNetworkAddress_clicked"))
+            return;
+        Commandlayer::sendSetControlSysIPAddress(255, 255, 5, 255, parameters, ui->spNetworkPort->value());
+        showUserMessage(tr("Warning"), tr("Successfully modified!"));
+    }
 
     networkInfo.ip = parameters.first().value;
     Commandlayer::sendNetworkInfo(networkInfo);
@@ -272,10 +278,5 @@ QString CFGConnection::takeAddress(const QString &text)
 bool CFGConnection::linkReady(const char *caller)
 {
     // The processor must take the value: nothing of it stays on this computer.
-    if (LinkReach::reachesProcessor())
-        return true;
-    qCWarning(lcUsers).noquote() << caller << "-> no link to the processor, nothing sent";
-    showUserMessage(tr("Warning"),
-                        tr("Connection failed, please check device status and network communication!"));
-    return false;
+    return processorTakesValue(caller);
 }

@@ -173,12 +173,8 @@ bool QLinkSetting::sendProcessorValue(const QString &fieldText, const char *name
         showUserMessage(tr("Warning"), tr("Please enter a valid IP address!"));
         return false;
     }
-    if (!Commandlayer::isSendOpen()) {
-        qCWarning(lcUsers).noquote() << caller << "-> no link to the processor, nothing sent";
-        showUserMessage(tr("Warning"),
-                            tr("Connection failed, please check device status and network communication!"));
+    if (!processorTakesValue(caller))
         return false;
-    }
     Commandlayer::sendSetControlSysIPAddress(255, 255, 5, 255, QLatin1String(name), value, port);
     showUserMessage(tr("Warning"), tr("Successfully modified!"));
     return true;

@@ -7,6 +7,7 @@
 #include "video/ipclog.h"
 #include "video/onvif/onviftext.h"
 #include "widgets/dragformats.h"
+#include "widgets/linkrefusal.h"
 
 #include <QDragEnterEvent>
 #include <QFontMetrics>
@@ -133,7 +134,7 @@ void cbdSplitWidget::dropEvent(QDropEvent *event)
 
 bool cbdSplitWidget::dropCamera(const QMimeData *data, const QObject *source)
 {
-    if (!acceptsDrag(data, source))
+    if (!acceptsDrag(data, source) || !LinkRefusal::allows("cbdSplitWidget::dropCamera"))
         return false;
     const QString text = data->text();
     if (!text.contains(QLatin1String("rtsp://"))) {

@@ -6,6 +6,7 @@
 #include "video/boardsearch.h"
 #include "video/previewlog.h"
 #include "widgets/yzk_msgbox.h"
+#include "widgets/linkrefusal.h"
 
 #include "ui_cfgipcaddress.h"
 
@@ -135,6 +136,8 @@ void cfgipcaddress::sendValue(Field field)
             YZK_MsgBox::ask(tr("Tips"), text, QMessageBox::Yes, QMessageBox::Yes);
         return;
     }
+    if (!LinkRefusal::allows("cfgipcaddress::sendValue"))
+        return;
     Commandlayer::sendSetControlSysIPAddress(255, 255, boardType, index + 1, QLatin1String(keys[f]), text, 5000);
     if (boardType == kDecoderCard) {
         InputInfo input = Globals::getInputInfo(Globals::currSWallIndex, index);

@@ -7,6 +7,7 @@
 #include "video/cfgipcaddress.h"
 #include "video/previewlog.h"
 #include "video/yzkprevechoitem.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_yzk_prevechoconfig.h"
@@ -366,6 +367,8 @@ void YZK_PrevEchoConfig::setPrevEchoMode(int board, int s, int mode)
 
 void YZK_PrevEchoConfig::on_btnApplySubCh_clicked()
 {
+    if (!LinkRefusal::allows("YZK_PrevEchoConfig::on_btnApplySubCh_clicked"))
+        return;
     QList<int> list;
     for (YZKPrevEchoItem *cell : cells())
         list.append(cell->channel());
@@ -379,6 +382,8 @@ void YZK_PrevEchoConfig::on_btnApplySubCh_clicked()
 
 void YZK_PrevEchoConfig::on_pbtnCfgPreParam_clicked()
 {
+    if (!LinkRefusal::allows("YZK_PrevEchoConfig::on_pbtnCfgPreParam_clicked"))
+        return;
     Globals::setPrevEchoInfo(boardIndex(), curPE);
     const int kind = BoardSearch::previewKind(curPE.cardType, curPE.showMode);
     Commandlayer::sendPreviewConfig(boardIndex(), kind, curPE.boardID, curPE.showMode, curPE.cardType, curPE.ip);

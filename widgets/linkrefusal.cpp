@@ -1,9 +1,12 @@
 #include "widgets/linkrefusal.h"
 
+#include "link/linkreach.h"
+#include "model/logwhere.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QtDebug>
 
 namespace LinkRefusal {
 
@@ -15,6 +18,15 @@ void show()
                       QCoreApplication::translate("Appproject", "Communication disconnection"), QMessageBox::Yes,
                       QMessageBox::Yes);
     box.exec();
+}
+
+bool allows(const char *where)
+{
+    if (!LinkReach::linkDown())
+        return true;
+    qWarning().noquote() << LOG_WHERE(where) << "no link, action refused";
+    show();
+    return false;
 }
 
 } // namespace LinkRefusal

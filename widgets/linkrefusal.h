@@ -4,4 +4,8 @@
 // while the chosen link is down: "Primit", "Communication disconnection", OK only, run modally.
 namespace LinkRefusal {
 void show();
+// Whether an action for the processor may go on now (the chosen link is not down). Asked when
+// the action is done, before anything changes; false once the operator was told and `where`
+// logged.
+bool allows(const char *where);
 }

@@ -143,6 +143,8 @@ void BoardInfoDialog::updataOutputDDC(int output, QStringList list)
 
 void BoardInfoDialog::on_pushButton_clicked()
 {
+    if (!SendGate::allows())
+        return;
     Globals::clearReturnBoardCount();
     Commandlayer::sendGetBoardBasicInfo(0);
 }
@@ -185,7 +187,7 @@ void BoardInfoDialog::on_btnExit_clicked()
 void BoardInfoDialog::setBtnOutputChannel_clicked()
 {
     const int output = sender() ? channelOfName(sender()->objectName()) : -1;
-    if (output < 0)
+    if (output < 0 || !SendGate::allows())
         return;
     outputChannel = output;
     Commandlayer::sendGetBoardDDCInfo(output);

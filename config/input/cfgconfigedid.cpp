@@ -5,6 +5,7 @@
 #include "link/linkreach.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgconfigedid.h"
@@ -221,17 +222,18 @@ void CFGconfigEDID::on_pbtOK_clicked()
     }
     ui->spinPixelClock->setValue(clock);
     qDebug() << "BasicPanel Info:" << clock << qint64(266260000) / (qint64(hTotal) * vTotal);
-    // The frames pass the same gate as the text commands; the operator hears of a refusal.
-    if (!LinkReach::reachesProcessor()) {
-        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "no link or sending locked, nothing sent";
-        warn(tr("EDID not written: the processor is not connected or sending is locked!"));
+    const Upload upload = uploadNow();
+    if (upload == Upload::Refused)
         return;
-    }
     basicTiming = getTimingFromForm();
     Edid::writeTiming(basicTiming, edidData);
     qDebug() << "BasicPanel Info:" << basicTiming.pixelClock << basicTiming.hTotal << basicTiming.vTotal;
     inputInfo.resolution = basicTiming;
 
+    if (upload == Upload::TimingOnly) {
+        warn(tr("No processor is connected: the timing was kept for this input, no board was written."));
+        return;
+    }
     for (const QByteArray &frame : Edid::uploadFrames(inputInfo.boardID, edidData))
         sendFrame(frame);
     if (successNotice)
@@ -249,10 +251,38 @@ void CFGconfigEDID::CMD_SendBoardFrame(uint8_t machineID, uint8_t BoardType, uin
                                       QByteArray(data, sizeof data)));
 }
 
+CFGconfigEDID::Upload CFGconfigEDID::uploadKind()
+{
+    if (Commandlayer::isSendLocked())
+        return Upload::Refused;
+    // Centralised control: the raw frames go out as they do in every link state.
+    if (!Globals::appCtrlType || LinkReach::reachesProcessor())
+        return Upload::Frames;
+    // No link chosen (the demonstration): no board to write.
+    if (!LinkReach::chosen())
+        return Upload::TimingOnly;
+    return Upload::Refused;
+}
+
+CFGconfigEDID::Upload CFGconfigEDID::uploadNow() const
+{
+    const Upload upload = uploadKind();
+    if (upload != Upload::Refused)
+        return upload;
+    if (LinkReach::linkDown() && !Commandlayer::isSendLocked()) {
+        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "no link, nothing written";
+        LinkRefusal::show();
+    } else {
+        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "sending locked, nothing sent";
+        warn(tr("EDID not written: the processor is not connected or sending is locked!"));
+    }
+    return Upload::Refused;
+}
+
 void CFGconfigEDID::sendFrame(const QByteArray &frame)
 {
     qDebug().noquote() << "strCmd::" + hexLine(frame);
-    if (!LinkReach::reachesProcessor()) {
+    if (uploadKind() != Upload::Frames) {
         qWarning() << LOG_WHERE("CFGconfigEDID::sendFrame") << "no link or sending locked, frame dropped";
         return;
     }

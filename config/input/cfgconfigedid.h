@@ -60,6 +60,11 @@ private:
     InputResolutionInfo getTimingFromForm() const;
     void setTimingToForm(const InputResolutionInfo &timing);
     void setEditMode(bool advanced);
+    // What Write does now: the frames go out, only the timing is kept (no processor), or nothing.
+    enum class Upload { Frames, TimingOnly, Refused };
+    static Upload uploadKind();
+    // uploadKind(), the operator told of a refusal.
+    Upload uploadNow() const;
     void sendFrame(const QByteArray &frame);
 
     Ui::CFGconfigEDID *ui;

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "link/linkreach.h"
 #include "tests/users/linkdialogfixture.h"
 #include "users/cfgconnection.h"
 
@@ -255,9 +256,12 @@ void TestCFGConnection::processorAddressNeedsLink()
 {
     LinkDialogFixture f;
     CFGConnection dialog;
+    // The link the operator chose is down (without a chosen link the address is the link's own).
+    LinkReach::setChosen(true);
     f.modals.thenConfirm();
     click(dialog, "btnSetNetworkAddress");
-    QCOMPARE(f.seenTexts(), QStringList({kFailed}));
+    LinkReach::reset();
+    QCOMPARE(f.seenTexts(), QStringList({QStringLiteral("Communication disconnection")}));
     QCOMPARE(LinkDialogFixture::takeOutgoing(), QStringList());
     QCOMPARE(Commandlayer::getNetworkInfo(), NetworkInfo());
     // Nothing changed, so leaving asks nothing.

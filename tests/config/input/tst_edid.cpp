@@ -2,6 +2,7 @@
 
 #include "config/input/cfgconfigedid.h"
 #include "config/input/edid.h"
+#include "link/linkreach.h"
 #include "model/globals.h"
 #include "tests/config/input/inputdialogkit.h"
 #include "tests/app/boxwatcher.h"
@@ -335,7 +336,8 @@ void TestEdid::writeRefusals_data()
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("emptyTiming");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no link") << false << false << false << "not connected";
+    // Without a chosen link (the demonstration) Write keeps the timing instead.
+    QTest::newRow("chosen link down") << false << false << false << "Communication disconnection";
     QTest::newRow("sending locked") << true << true << false << "not connected";
     QTest::newRow("totals of 0") << true << false << true << "no pixels";
 }
@@ -351,8 +353,10 @@ void TestEdid::writeRefusals()
         in.resolution = timing({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         Globals::setInputInfoItem(0, 0, in);
     }
-    if (!linked)
+    if (!linked) {
         Commandlayer::setLinkState(LinkDisconnected);
+        LinkReach::setChosen(true);
+    }
     if (locked)
         Commandlayer::lockSendCommand();
     BoxWatcher boxes(true);
@@ -363,6 +367,7 @@ void TestEdid::writeRefusals()
     const QByteArray before = d.edidBlock();
     d.findChild<QPushButton *>("pbtOK")->click();
     Commandlayer::unlockSendCommand();
+    LinkReach::reset();
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
     QCOMPARE(notices, 0);
     QCOMPARE(boxes.boxes.size(), 1);
