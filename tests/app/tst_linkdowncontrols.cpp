@@ -403,6 +403,10 @@ void tst_LinkDownControls::refusedWhileTheLinkIsDown()
     QCOMPARE(after.snapshots, before.snapshots);
     QCOMPARE(reachedTheProcessor(), sentWhileUp);
     QVERIFY(LinkReach::linkDown());
+    // The status bar says what the gates did.
+    const QString status = w->findChild<QLabel *>(QStringLiteral("labelstate"))->text();
+    QVERIFY2(status == QLatin1String("Communication disconnection") || status == QLatin1String("The processor does not answer"),
+             qPrintable(status));
 }
 
 void tst_LinkDownControls::localEffectWithoutAProcessor_data()
