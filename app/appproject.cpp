@@ -285,13 +285,13 @@ void Appproject::showEvent(QShowEvent *event)
     // The link type chosen at login (0 also for demo mode).
     const auto startLink = [this] {
         LinkReach::setChosen(true);
-        Commandlayer::setLinkState(LinkState(confirmedLinkState));
+        Commandlayer::setLinkState(LinkReach::loginChoice());
         emit sigMainSetLinkState();
         // Unanswered, it is told as a failed LAN press is.
         connStateTimer->start(linkTimings.connCheckMs);
-        LinkReach::setAwaiting(true);
+        setLinkAwaiting(true);
     };
-    switch (confirmedLinkState) {
+    switch (LinkReach::loginChoice()) {
     case LinkNetwork:
         // The network link needs its own local port, as when the LAN button is pressed: a port
         // taken by another program is told, over the window once it is up, and the link stays

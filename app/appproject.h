@@ -461,6 +461,8 @@ private:
     void showProcessorSilence(bool silent);
     // The status bar as LinkReach has it.
     void showLinkCondition();
+    // A link check sent (or settled): the status bar shows it while it is unanswered.
+    void setLinkAwaiting(bool awaiting);
     void showNotice(const QString &title, const QString &text);
     // Whether the link socket holds its local port; when another program holds it, the
     // operator is told at once and the link shows as down.

@@ -112,7 +112,14 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          [](Appproject &w, QDialog *d) {
              static_cast<CFGColorAdjust *>(d)->setScreenWallInit(w.workState);
          },
-         Launcher::Always, [](Appproject &w, QDialog *) { w.reloadWallAfterDialog(); }},
+         // Cancelled, nothing is reloaded: the canvas takes the stored record.
+         Launcher::Always,
+         [](Appproject &w, QDialog *d) {
+             if (d->result() == QDialog::Accepted)
+                 w.reloadWallAfterDialog();
+             else
+                 w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState));
+         }},
         // Its button is shown by this right.
         {"btnColorAdjust_2", R(&M::AdjustColor_2), true, make<CFGColorAdjust_Seq>,
          [](Appproject &w, QDialog *d) {
@@ -173,7 +180,8 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
                      &Appproject::slot_setOpenGLOrCLose);
              connect(dialog, &CFGOutputConfig::sgn_openMatrixConfig, dialog, &CFGMatrixConfig::run);
              w.wallsBeforeDialog = Globals::spliceNumber;
-             Commandlayer::sendSaveCurrent(w.workState);
+             if (!LinkReach::linkDown())
+                 Commandlayer::sendSaveCurrent(w.workState);
          },
          Launcher::Always, [](Appproject &w, QDialog *) { w.restoreAfterOutputConfig(); }},
         {"btnSpliceSetting", R(&M::SpliceCtrl), false, make<CFGAdvancedSettings>,
@@ -196,7 +204,8 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          Launcher::Always,
          [](Appproject &w, QDialog *) {
              w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState));
-             Commandlayer::sendLoadCurrent(w.workState);
+             if (!LinkReach::linkDown())
+                 Commandlayer::sendLoadCurrent(w.workState);
          }},
         // Drives the display units over this computer's own serial port, not the processor.
         {"btnThroughFog", R(), false, make<CFGThroughFog>, nullptr, Launcher::Always, nullptr},
@@ -275,6 +284,8 @@ void Appproject::runLauncher(const char *button)
         row->before(*this, dialog);
     // Released later: the steps after the run still read the dialog.
     const int result = runLaunchedDialog(dialog, launcherRun);
+    // The steps after the run read how it ended from the dialog.
+    dialog->setResult(result);
     qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "result" << result;
     if (row->after && (row->when == Launcher::Always || result == QDialog::Accepted)) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "after";
@@ -300,7 +311,8 @@ void Appproject::refreshAfterOverlayDialog()
 void Appproject::reloadWallAfterDialog()
 {
     workArea->setWallInfoInit(Globals::getWallInfo(workState));
-    Commandlayer::sendLoadCurrent(workState);
+    if (!LinkReach::linkDown())
+        Commandlayer::sendLoadCurrent(workState);
     setGroupBoxScreenWallInit();
     setSpliceModeInit();
     setCurWorkState(workState, true);

@@ -107,6 +107,12 @@ void Appproject::showLinkCondition()
         showReplyLossState();
 }
 
+void Appproject::setLinkAwaiting(bool awaiting)
+{
+    LinkReach::setAwaiting(awaiting);
+    showLinkCondition();
+}
+
 void Appproject::showProcessorSilence(bool silent)
 {
     if (silent)
@@ -155,7 +161,7 @@ void Appproject::on_btnNetwork_clicked()
     Commandlayer::setLinkState(LinkNetwork);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);
-    LinkReach::setAwaiting(true);
+    setLinkAwaiting(true);
 }
 
 void Appproject::on_btnSerialport_clicked()
@@ -164,12 +170,11 @@ void Appproject::on_btnSerialport_clicked()
     Commandlayer::setLinkState(LinkSerialPort);
     emit sigMainSetLinkState();
     connStateTimer->start(linkTimings.connCheckMs);
-    LinkReach::setAwaiting(true);
+    setLinkAwaiting(true);
 }
 
 void Appproject::on_btnDisconnect_clicked()
 {
-    confirmedLinkState = LinkDisconnected;
     Commandlayer::setLinkState(LinkDisconnected);
     emit sigMainSetLinkState();
     ui->btnDisconnect->setChecked(true);
@@ -177,29 +182,29 @@ void Appproject::on_btnDisconnect_clicked()
     // The user has given up on the link: neither the check nor a running sync may report a
     // failure for it afterwards.
     connStateTimer->stop();
-    LinkReach::setAwaiting(false);
+    setLinkAwaiting(false);
     if (syncRunning)
         endDataSync(" finist error");
 }
 
 void Appproject::followLinkState()
 {
-    if (Commandlayer::getLinkState() == LinkState(confirmedLinkState))
+    if (Commandlayer::getLinkState() == LinkReach::confirmed())
         return;
     // Until the processor confirms a link again, the window shows none.
-    confirmedLinkState = LinkDisconnected;
     ui->btnDisconnect->setChecked(true);
     showLinkIndicators(LinkDisconnected);
 }
 
 void Appproject::slot_setScnWallSync()
 {
-    if (confirmedLinkState == LinkNetwork)
+    const LinkState confirmed = LinkReach::confirmed();
+    if (confirmed == LinkNetwork)
         Commandlayer::setLinkState(LinkNetwork);
-    else if (confirmedLinkState == LinkSerialPort)
+    else if (confirmed == LinkSerialPort)
         Commandlayer::setLinkState(LinkSerialPort);
     emit sigMainSetLinkState();
-    LinkReach::setAwaiting(true);
+    setLinkAwaiting(true);
 }
 
 void Appproject::setConnState()
@@ -208,7 +213,7 @@ void Appproject::setConnState()
     // still pending and report twice.
     connStateTimer->stop();
     if (LinkReach::awaiting()) {
-        LinkReach::setAwaiting(false);
+        setLinkAwaiting(false);
         ui->btnDisconnect->setChecked(true);
         showLinkIndicators(LinkDisconnected);
         showNotice(tr("Primit"), tr("Connection Failed!!!"));
@@ -239,12 +244,11 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         break;
     }
     showLinkIndicators(confirmed);
-    confirmedLinkState = confirmed;
 
     if (!LinkReach::awaiting())
         return;
     connStateTimer->stop();
-    LinkReach::setAwaiting(false);
+    setLinkAwaiting(false);
     if (confirmed == LinkDisconnected)
         notices->post(QStringLiteral("link"), tr("Primit"), tr("Connection Failed!!!"));
     else
@@ -386,7 +390,7 @@ void Appproject::timer_queryDevInfo()
 
 void Appproject::endDataSync(const char *line)
 {
-    LinkReach::setAwaiting(false);
+    setLinkAwaiting(false);
     syncWaitCount = 0;
     syncState = 0;
     syncTimer->stop();

@@ -245,6 +245,9 @@ void Appproject::on_btnSaveMode_clicked()
     // Asked again when the name is taken: the link may have gone down while the dialog was open.
     if (dialog.exec() != QDialog::Accepted || !sceneSaveAllowed(wall))
         return;
+    // Judged again when it is done: the link may have gone down while the dialog was open.
+    if (wall < n && !processorActionAllowed("Appproject::on_btnSaveMode_clicked"))
+        return;
     if (wall < n && workArea) {
         workArea->saveMode(dialog.modeNumber, dialog.modeName);
         setSpliceModeInit();
@@ -364,6 +367,8 @@ void Appproject::changeNameEvent()
     dialog.setModeIndex(0);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (wall < n && !processorActionAllowed("Appproject::changeNameEvent"))
+        return;
     if (wall < n && workArea) {
         workArea->setModelListName(position, dialog.modeName);
         Commandlayer::setModelName(0, wall, workArea->getModeList(position).number, dialog.modeName);
@@ -388,6 +393,8 @@ void Appproject::deleteMode()
     if (YZK_MsgBox::ask(tr("Title"), tr("Content!"), QMessageBox::Yes | QMessageBox::Cancel,
                         QMessageBox::Yes)
         != 1)
+        return;
+    if (wall < n && !processorActionAllowed("Appproject::deleteMode"))
         return;
     const int number = senderRowPart(0);
     if (number < 0)

@@ -135,21 +135,26 @@ void Appproject::setCurWorkState(int state, bool click)
             ui->SplicePreview->hide();
         }
 
+        // While the link is down the processor is not told of the wall shown: only a wall
+        // switch changes it there, and that is refused then.
+        const bool linkDown = LinkReach::linkDown();
         if (click) {
             // The wall being left keeps what the canvas shows, here and on the processor.
             workArea->saveWorkWinInfo();
-            Commandlayer::sendSaveCurrent(workState);
+            if (!linkDown)
+                Commandlayer::sendSaveCurrent(workState);
         }
         // The canvas is emptied for the windows the processor reports next. While the link is
         // down none come: the canvas keeps the windows it shows of this wall.
-        const bool keepWindows = splice && LinkReach::linkDown();
+        const bool keepWindows = splice && linkDown;
         WallInfo wall = Globals::getWallInfo(state);
         if (keepWindows && workArea->getWallInfo().workIndex == state)
             wall.winList = workArea->storedWindows();
         workArea->setWallInfoInit(wall);
         if (!keepWindows)
             workArea->setCleanAllWin(false);
-        Commandlayer::sendLoadCurrent(state);
+        if (!linkDown)
+            Commandlayer::sendLoadCurrent(state);
 
         ui->btnBackpicOpen->setChecked(wall.backpicFlag);
         ui->btnBackpicClose->setChecked(!wall.backpicFlag);
@@ -313,6 +318,12 @@ void Appproject::on_btnScnWall_Clicked()
             return;
         }
     }
+    // A switch changes the processor's current wall: while the link is down it is refused and
+    // the canvas keeps the wall it shows.
+    if (!processorActionAllowed("Appproject::on_btnScnWall_Clicked")) {
+        setSpliceBtnBorder(workState);
+        return;
+    }
     setCurWorkState(n, true);
     setLeftWidgetState(leftWidgetState, false);
 
@@ -321,7 +332,7 @@ void Appproject::on_btnScnWall_Clicked()
     // window back to a splice wall.
     if (n >= Globals::spliceNumber)
         return;
-    switch (confirmedLinkState) {
+    switch (LinkReach::confirmed()) {
     case LinkNetwork:
         Commandlayer::setLinkState(LinkNetwork);
         break;
@@ -332,7 +343,7 @@ void Appproject::on_btnScnWall_Clicked()
         break;
     }
     emit sigMainSetLinkState();
-    LinkReach::setAwaiting(true);
+    setLinkAwaiting(true);
 }
 
 void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)

@@ -193,6 +193,11 @@ void Appproject::on_cmbResolution_activated(int)
         ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
         return;
     }
+    // Stored, sent and drawn together: while the link is down none of it.
+    if (!processorActionAllowed("Appproject::on_cmbResolution_activated")) {
+        ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
+        return;
+    }
     const int index = ui->cmbResolution->currentIndex();
     const QString name = ui->cmbResolution->currentText();
     QSize size;

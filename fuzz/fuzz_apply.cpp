@@ -5,6 +5,7 @@
 #include "app/appproject.h"
 #include "app/appsettings.h"
 #include "app/testdrive.h"
+#include "link/linkreach.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "resources/resources.h"
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
     initResources();
     AppSettings::loadStartupSettings();
-    confirmedLinkState = LinkDisconnected;
+    LinkReach::setLoginChoice(LinkDisconnected);
     Commandlayer::setCommandLayerInit();
     TestDrive::install(QStringLiteral("login=user:"));
     window = new Appproject;

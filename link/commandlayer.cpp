@@ -1,13 +1,13 @@
 #include "link/commandlayer.h"
 #include "link/sendchecks.h"
 
+#include "link/linkreach.h"
+
 #include "link/queuebytes.h"
 #include "model/globals.h"
 #include "link/logcategory.h"
 
 #include <QtDebug>
-
-std::atomic<int> Commandlayer::linkState{LinkDisconnected};
 
 namespace {
 // Queries handed to the link (GUI thread; read by the main window's answer watch).
@@ -23,8 +23,11 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
     // Stream addresses may carry camera credentials: the log shows them without the password.
     qCDebug(lcLink).noquote() << "ToARM:" + CommandText::redactCredentials(text);
 
+    // While the link is shown down an operator's text stays here, whichever control made it.
+    if (!LinkReach::gatePasses(text))
+        return;
     bool forward = false;
-    switch (linkState.load()) {
+    switch (LinkReach::running()) {
     case LinkDisconnected:
         // The link loop discards what it pops while there is no link.
         forward = Globals::appCtrlType;
@@ -41,6 +44,11 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
     pushOutgoingQueue(text.toUtf8());
     if (SendChecks::alwaysAnswered(text))
         ++queryCount;
+}
+
+bool SendChecks::isQuery(const QString &text)
+{
+    return text.startsWith(QLatin1String("<get,")) || text.startsWith(QLatin1String("<webget,"));
 }
 
 bool SendChecks::alwaysAnswered(const QString &text)
@@ -71,7 +79,7 @@ void Commandlayer::unlockSendCommand()
 
 void Commandlayer::setLinkState(LinkState state)
 {
-    linkState = state;
+    LinkReach::setRunning(state);
     // The control text goes to the link loop, past the gate: lock and flags do not apply.
     QByteArray linkCmd;
     switch (state) {
@@ -100,12 +108,12 @@ void Commandlayer::setLinkState(LinkState state)
 
 LinkState Commandlayer::getLinkState()
 {
-    return LinkState(linkState.load());
+    return LinkReach::running();
 }
 
 bool Commandlayer::isSendOpen()
 {
-    const int state = linkState.load();
+    const LinkState state = LinkReach::running();
     return !sendLocked && Globals::appCtrlType && sendEnabled
         && (state == LinkNetwork || state == LinkSerialPort);
 }

@@ -107,10 +107,11 @@ public Q_SLOTS:
     static void UI_SendCmdToService(const QString &text);
     static void lockSendCommand();
     static void unlockSendCommand();
+    // Sets the link the loop runs (LinkReach::running) and hands the switch to the loop.
     static void setLinkState(LinkState state);
     static LinkState getLinkState();
-    // Whether a text handed to the gate now goes out to the processor: not locked, control
-    // type on, sending enabled and a network or serial link in force.
+    // Whether the gate forwards a text to a link in force: not locked, control type on,
+    // sending enabled and a network or serial link running (up or not: LinkReach says).
     static bool isSendOpen();
     static bool isSendLocked() { return sendLocked; }
     static void sendBuffDirect(const char *buff, int bufLen);
@@ -286,7 +287,6 @@ public Q_SLOTS:
     static void setCommandLayerClose();
 
 private:
-    static std::atomic<int> linkState; // read by the link loop's thread
     static bool sendLocked;
     // The link loop's thread copies the settings while the GUI thread may replace them.
     static std::mutex settingsLock;

@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 
 #include "link/linksettingsfile.h"
 #include "model/programroot.h"
@@ -59,7 +60,7 @@ bool Commandlayer::loadCommandInfo()
         serialInfo = f.serial;
         networkInfo = f.network;
     }
-    linkState = f.linkState;
+    LinkReach::setRunning(LinkState(f.linkState));
     return true;
 }
 
@@ -68,7 +69,7 @@ bool Commandlayer::saveCommandInfo()
     LinkSettings f;
     f.serial = getSerialInfo();
     f.network = getNetworkInfo();
-    f.linkState = linkState.load();
+    f.linkState = LinkReach::running();
 
     // The folder is made at start-up, not here.
     QSaveFile file(ProgramRoot::filePath(QLatin1String(kLinkFile)));
@@ -93,7 +94,7 @@ bool Commandlayer::saveCommandInfo()
 bool Commandlayer::setCommandLayerInit()
 {
     sendLocked = false;
-    linkState = LinkDisconnected;
+    LinkReach::setRunning(LinkDisconnected);
     {
         std::lock_guard<std::mutex> guard(settingsLock);
         serialInfo = SerialInfo{QStringLiteral("COM1"), 115200, 1, 1};

@@ -1,15 +1,21 @@
 #include "link/linkreach.h"
 
 #include "link/commandlayer.h"
+#include "link/sendchecks.h"
 #include "model/globals.h"
+
+#include <atomic>
 
 namespace LinkReach {
 
 namespace {
-bool chosenLink = false;
-LinkState confirmedKind = LinkDisconnected;
-bool awaitingCheck = false;
-bool silentLink = false;
+std::atomic<bool> chosenLink{false};
+std::atomic<int> runningKind{LinkDisconnected};
+std::atomic<int> loginKind{LinkDisconnected};
+std::atomic<int> confirmedKind{LinkDisconnected};
+std::atomic<bool> awaitingCheck{false};
+std::atomic<bool> silentLink{false};
+std::atomic<RefusedText> refusedHook{nullptr};
 } // namespace
 
 void reset()
@@ -30,6 +36,26 @@ bool chosen()
     return chosenLink;
 }
 
+void setRunning(LinkState kind)
+{
+    runningKind = kind;
+}
+
+LinkState running()
+{
+    return LinkState(runningKind.load());
+}
+
+void setLoginChoice(LinkState kind)
+{
+    loginKind = kind;
+}
+
+LinkState loginChoice()
+{
+    return LinkState(loginKind.load());
+}
+
 void setConfirmed(LinkState kind)
 {
     confirmedKind = kind;
@@ -40,7 +66,7 @@ void setConfirmed(LinkState kind)
 
 LinkState confirmed()
 {
-    return confirmedKind;
+    return LinkState(confirmedKind.load());
 }
 
 void setAwaiting(bool a)
@@ -65,11 +91,14 @@ bool silent()
 
 Shown shown()
 {
-    switch (confirmedKind) {
+    // A check on a confirmed link that the processor has not answered yet shows as silence, so
+    // that the status bar says what the gates do.
+    const bool unanswered = silentLink || awaitingCheck;
+    switch (confirmedKind.load()) {
     case LinkNetwork:
-        return silentLink ? Shown::Silent : Shown::Network;
+        return unanswered ? Shown::Silent : Shown::Network;
     case LinkSerialPort:
-        return silentLink ? Shown::Silent : Shown::SerialPort;
+        return unanswered ? Shown::Silent : Shown::SerialPort;
     default:
         return Shown::Down;
     }
@@ -81,7 +110,7 @@ bool linkDown()
     if (!Globals::appCtrlType || !chosenLink)
         return false;
     const Shown s = shown();
-    return s == Shown::Down || s == Shown::Silent || awaitingCheck;
+    return s == Shown::Down || s == Shown::Silent;
 }
 
 bool reachesProcessor()
@@ -101,6 +130,20 @@ Reach reach()
     if (!Globals::appCtrlType || !chosenLink)
         return Reach::LocalOnly;
     return Reach::Sends;
+}
+
+bool gatePasses(const QString &text)
+{
+    if (!linkDown() || SendChecks::isQuery(text))
+        return true;
+    if (const RefusedText hook = refusedHook.load())
+        hook(text);
+    return false;
+}
+
+void setRefusedTextHook(RefusedText hook)
+{
+    refusedHook = hook;
 }
 
 } // namespace LinkReach

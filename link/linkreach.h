@@ -2,11 +2,14 @@
 
 #include "link/linkstate.h"
 
-// Whether what the operator does can act on the processor: the one answer that the status bar
-// and every gate (canvas, main window, dialogs, matrix and monitor tiles) ask. The main window
-// keeps the facts it is made of: the link the operator chose, what the processor confirmed,
-// whether a link check is still unanswered and whether the processor has gone silent; the
-// control type and the send lock are read where they live. GUI thread only.
+#include <QString>
+
+// The link's state, kept once, and whether what the operator does can act on the processor: the
+// one answer that the status bar, the command gate and every control ask. The main window keeps
+// the facts it is made of: the link the operator chose, the link the loop runs, what the
+// processor confirmed, whether a link check is still unanswered and whether the processor has
+// gone silent; the control type and the send lock are read where they live. Written on the GUI
+// thread; read also by the link loop's thread and by any thread that hands a text to the gate.
 namespace LinkReach {
 
 enum class Reach {
@@ -26,21 +29,28 @@ enum class Shown {
     Down,
     Network,
     SerialPort,
-    // Up, but the processor has left queries unanswered.
+    // Up, but the processor has left queries or a link check unanswered.
     Silent,
 };
 
-// A new main window: no link chosen, none shown, nothing awaited.
+// A new main window: no link chosen, none shown, nothing awaited; the running link is kept.
 void reset();
 
 // The operator chose a link (login, LAN or serial button); stays set for the window's life.
 void setChosen(bool chosen);
 bool chosen();
-// The link kind the status bar shows as confirmed (LinkDisconnected when none).
+// The link the loop runs: the last one asked of it (LinkDisconnected when none), or before
+// any, the one of the link settings file.
+void setRunning(LinkState kind);
+LinkState running();
+// The link the login chose, which the main window starts once it is shown.
+void setLoginChoice(LinkState kind);
+LinkState loginChoice();
+// The link kind the processor confirmed (LinkDisconnected when none).
 void setConfirmed(LinkState kind);
 LinkState confirmed();
 // A link check was sent and the processor has not answered it yet: the canvas waits for the
-// processor's picture.
+// processor's picture. On a confirmed link this shows as an unanswering processor.
 void setAwaiting(bool awaiting);
 bool awaiting();
 // The processor has left queries unanswered.
@@ -56,5 +66,13 @@ Reach reach();
 // Whether what is handed to the link now reaches a processor: the gate forwards it and the
 // chosen link is not down. For what has no local effect and reports success.
 bool reachesProcessor();
+
+// Whether the gate forwards the text now: while the link is shown down only queries (which
+// change nothing on the processor) go on; an operator's text does not.
+bool gatePasses(const QString &text);
+// Called with each operator text the gate refused because the link is down: a control sent
+// without asking first. None by default; the tests set one that fails the test.
+using RefusedText = void (*)(const QString &text);
+void setRefusedTextHook(RefusedText hook);
 
 } // namespace LinkReach

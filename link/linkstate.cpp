@@ -1,4 +1,3 @@
 #include "link/linkstate.h"
 
-int confirmedLinkState = LinkDisconnected;
 bool sendEnabled = true;

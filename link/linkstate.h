@@ -7,8 +7,5 @@ enum LinkState {
     LinkSerialPort = 2,
 };
 
-// Link kind last confirmed by the processor (0 disconnected, 1 network, 2 serial port).
-extern int confirmedLinkState;
-
 // Cleared by the main window only while it re-lays the windows for the straight model.
 extern bool sendEnabled;

@@ -10,6 +10,9 @@ namespace SendChecks {
 // or -1 when every screen can go.
 int unsendableScreen(int wall);
 
+// Whether the text only asks the processor ("<get," and "<webget,"): it changes nothing there.
+bool isQuery(const QString &text);
+
 // Whether the processor answers the text in every case: the link checks, and the queries of the
 // wall count, a wall's totals, one input and a wall's layout. A query answered by a list (scenes,
 // windows, boards) gets nothing at all when the list is empty.

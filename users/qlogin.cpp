@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QtDebug>
 
+#include "link/linkreach.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
@@ -127,12 +128,12 @@ void Qlogin::on_btnLogin_clicked()
     qCDebug(lcUsers) << LOG_WHERE("Qlogin::on_btnLogin_clicked") << "logged in as" << name << "at" << match;
 
     if (ui->rdoSocketDemo->isChecked()) {
-        confirmedLinkState = LinkDisconnected;
+        LinkReach::setLoginChoice(LinkDisconnected);
         accept();
         return;
     }
     if (!ui->lineDevAddress->text().isEmpty()) {
-        confirmedLinkState = linkType;
+        LinkReach::setLoginChoice(LinkState(linkType));
         accept();
         return;
     }

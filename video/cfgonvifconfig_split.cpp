@@ -3,10 +3,12 @@
 #include "ui_cfgonvifconfig.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "model/globals.h"
 #include "video/cameratable.h"
 #include "video/cbdsplitwidget.h"
 #include "video/ipclog.h"
+#include "widgets/linkrefusal.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -152,6 +154,11 @@ void CFGOnvifConfig::chooseSplitStyle(int style)
     // The lockout: a second change only after the pause.
     if (splitTimer->isActive() || !ui->btn_showSplitModel->isEnabled()) {
         qCDebug(lcCamera) << LOG_WHERE("CFGOnvifConfig::chooseSplitStyle", __LINE__) << "refused during the pause";
+        return;
+    }
+    // The input's split is the processor's: while the link is down it is not changed here.
+    if (LinkReach::linkDown()) {
+        LinkRefusal::show();
         return;
     }
     styleButton(ui, style)->setFocusPolicy(Qt::ClickFocus);

@@ -2,9 +2,11 @@
 #include "config/output/cfgoutputconfig.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "model/constants.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgoutputconfig.h"
@@ -219,6 +221,14 @@ void CFGOutputConfig::on_cmbxScnWall_currentIndexChanged(int index)
                    << "of" << Globals::spliceNumber;
         // Not from inside the combo's own signal.
         QMetaObject::invokeMethod(this, [this] { refillWallCombo(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (index != m_wall && LinkReach::linkDown()) {
+        // The processor's current wall changes with it: refused while the link is down, and
+        // the combo shows the edited wall again.
+        LinkRefusal::show();
+        const QSignalBlocker blocker(ui->cmbxScnWall);
+        ui->cmbxScnWall->setCurrentIndex(m_wall);
         return;
     }
     emit setCleanAllWin();

@@ -466,7 +466,7 @@ void tst_CanvasWithoutLink::startWithoutAnswerIsDown()
     QVERIFY(buildLinkedWindow());
     watch.reset(new DialogWatch);
     // As a login in communication mode leaves it (the drive logs in in demo mode).
-    confirmedLinkState = LinkNetwork;
+    LinkReach::setLoginChoice(LinkNetwork);
     w->resize(1280, 760);
     w->show();
     QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);

@@ -77,7 +77,7 @@ const Row kRows[] = {
     {"input channels accepted", "btnCFGInput", "ChannelConfig", "CFGInputChannel", ok, After::InputTree, false},
     {"input channels cancelled", "btnCFGInput", "ChannelConfig", "CFGInputChannel", cancel, After::InputTree, false},
     {"colour accepted", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", ok, After::WallReload, true},
-    {"colour cancelled", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", cancel, After::WallReload, true},
+    {"colour cancelled", "btnColorAdjust", "AdjustColor", "CFGColorAdjust", cancel, After::Canvas, true},
     {"colour sequence", "btnColorAdjust_2", "AdjustColor_2", "CFGColorAdjust_Seq", cancel, After::Canvas, true},
     {"screen split accepted", "btnCreateMode", "CreateMode", "CFGCreationMode", ok, After::Canvas, true},
     {"screen split cancelled", "btnCreateMode", "CreateMode", "CFGCreationMode", cancel, After::Canvas, true},
@@ -252,7 +252,7 @@ void tst_Launchers::init()
 {
     window->launcherRun = nullptr;
     window->setCurWorkState(1, false);
-    confirmedLinkState = LinkDisconnected;
+    LinkReach::setConfirmed(LinkDisconnected);
     LinkReach::setAwaiting(false);
 }
 
@@ -328,7 +328,7 @@ void tst_Launchers::launchers()
             marker.name = QLatin1String(kStoredName);
             Globals::setPixelInfoAdd(marker);
         } else if (ranClass == QLatin1String("CFGConnection")) {
-            confirmedLinkState = LinkNetwork; // not the link the command layer holds
+            LinkReach::setConfirmed(LinkNetwork); // not the link the command layer holds
         }
         return answer;
     };
@@ -379,7 +379,7 @@ void tst_Launchers::launchers()
             window->setResolutionInit();
         } else {
             // The window follows the link the command layer holds.
-            QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+            QCOMPARE(int(LinkReach::confirmed()), int(LinkDisconnected));
         }
         QVERIFY(!canvasReloaded);
         break;

@@ -202,7 +202,7 @@ void tst_LinkSync::refusedLinkFailsOnce()
     QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
     QVERIFY(!LinkReach::awaiting());
     QVERIFY(!w->connStateTimer->isActive());
-    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkDisconnected));
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(indicators().text, QStringLiteral("Communication disconnection"));
     QCOMPARE(indicators().textStyle, QStringLiteral("QLabel{color: #B20000;}"));
@@ -219,7 +219,7 @@ void tst_LinkSync::lateConfirmationOnlyShows()
     QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
     QVERIFY(!LinkReach::awaiting());
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
-    QCOMPARE(confirmedLinkState, int(LinkNetwork));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
     QVERIFY(w->ui->btnNetwork->isChecked());
     QVERIFY(!w->syncRunning);
     QCOMPARE(watch->waitBoxes, 0);
@@ -259,11 +259,11 @@ void tst_LinkSync::linkstateWhileNothingPending()
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,bogus>"));
     QVERIFY(w->ui->btnSerialport->isChecked());
     QCOMPARE(indicators().text, before.text);
-    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkDisconnected));
 
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,") + kind + QLatin1Char('>'));
     QVERIFY(w->findChild<QAbstractButton *>(checked)->isChecked());
-    QCOMPARE(confirmedLinkState, confirmed);
+    QCOMPARE(int(LinkReach::confirmed()), confirmed);
     const Indicators now = indicators();
     QCOMPARE(now.mod, mod);
     QCOMPARE(now.state2, confirmed ? QStringLiteral("QLabel{image: url(:/image/image/Connection.png)}")
@@ -276,7 +276,7 @@ void tst_LinkSync::linkstateWhileNothingPending()
     QCOMPARE(watch->messages, QStringList());
     QTest::qWait(20);
     QCOMPARE(device->commands(), QStringList());
-    confirmedLinkState = LinkDisconnected;
+    LinkReach::setConfirmed(LinkDisconnected);
 }
 
 void tst_LinkSync::reSyncRequest_data()
@@ -293,7 +293,7 @@ void tst_LinkSync::reSyncRequest()
     QFETCH(int, confirmed);
     QFETCH(int, linkState);
     QFETCH(QStringList, commands);
-    confirmedLinkState = confirmed;
+    LinkReach::setConfirmed(LinkState(confirmed));
     w->slot_setScnWallSync();
     QVERIFY(LinkReach::awaiting());
     QCOMPARE(int(Commandlayer::getLinkState()), linkState);

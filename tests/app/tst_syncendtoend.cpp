@@ -182,7 +182,7 @@ void tst_SyncEndToEnd::networkSyncFillsStoreAndCanvas()
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
     verifySynced(QStringLiteral("<get,controlsys,sysstate,network>"));
-    QCOMPARE(confirmedLinkState, int(LinkNetwork));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
     QVERIFY(w->ui->btnNetwork->isChecked());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
     // Nothing went out with a header other than the processor's.
@@ -198,7 +198,7 @@ void tst_SyncEndToEnd::serialSyncFillsStoreAndCanvas()
     w->ui->btnSerialport->click();
     QVERIFY(waitForSyncEnd());
     verifySynced(QStringLiteral("<get,controlsys,sysstate,serialport>"));
-    QCOMPARE(confirmedLinkState, int(LinkSerialPort));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkSerialPort));
     QVERIFY(w->ui->btnSerialport->isChecked());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Serial port connection"));
     // The serial link carries no UDP traffic.
@@ -342,7 +342,7 @@ void tst_SyncEndToEnd::disconnectStopsTheCheck()
     QVERIFY(!w->connStateTimer->isActive());
     QTest::qWait(3 * 300);
     QCOMPARE(watch->messages, QStringList());
-    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkDisconnected));
 }
 
 void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
@@ -365,7 +365,7 @@ void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
     QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
              (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
     // The link itself was confirmed.
-    QCOMPARE(confirmedLinkState, int(LinkNetwork));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
 }
 
 void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
@@ -684,7 +684,7 @@ void tst_SyncEndToEnd::setUpInTheConnectionDialogShowsTheLinkDown()
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QVERIFY(!w->ui->btnNetwork->isChecked());
-    QCOMPARE(confirmedLinkState, int(LinkDisconnected));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkDisconnected));
     QVERIFY(rig.guard.violations.isEmpty());
 
     // Clear would be dropped at the gate: the canvas keeps the processor's windows and the
@@ -726,7 +726,7 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheLoginsLink()
     buildWindow();
     Appproject::linkLocalPort = 0;
     // As a login in communication mode leaves it (the drive logs in in demo mode).
-    confirmedLinkState = LinkNetwork;
+    LinkReach::setLoginChoice(LinkNetwork);
     w->show();
 
     QTRY_COMPARE(watch->count(QStringLiteral("in use")), 1);
@@ -771,7 +771,7 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce()
     Appproject::linkTimings.connCheckMs = 5000;
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
-    QCOMPARE(confirmedLinkState, int(LinkNetwork));
+    QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
 }
 
 QTEST_MAIN(tst_SyncEndToEnd)

@@ -4,6 +4,7 @@
 #include "app/appsettings.h"
 #include "app/testdrive.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
 #include "resources/resources.h"
@@ -11,8 +12,17 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
+
+// The gate's tripwire: an operator text that reaches the gate while the link is shown down
+// fails the test that made it (its control acted without asking whether the link is down).
+inline void failOnTextRefusedAtTheGate(const QString &text)
+{
+    const QByteArray why = "an operator text reached the gate while the link is down: " + text.toUtf8();
+    QTest::qFail(why.constData(), __FILE__, __LINE__);
+}
 
 // A main window built as start-up builds it, with its login answered by a test drive. The
 // store and the settings start from the values of the settings file in the current program
@@ -23,7 +33,8 @@ struct DrivenWindow
     {
         initResources();
         AppSettings::loadStartupSettings();
-        confirmedLinkState = LinkDisconnected;
+        LinkReach::setLoginChoice(LinkDisconnected);
+        LinkReach::setRefusedTextHook(&failOnTextRefusedAtTheGate);
         Commandlayer::setCommandLayerInit();
         drive.reset(TestDrive::install(plan));
         window.reset(new Appproject);

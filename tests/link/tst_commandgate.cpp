@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/queuebytes.h"
 #include "model/globals.h"
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void rawBytesBypassTheGate_data();
     void rawBytesBypassTheGate();
     void machineLinkQueryNeverReachesTheLink();
+    void linkShownDown_data();
+    void linkShownDown();
 
 private:
     static void drainAll();
@@ -50,6 +53,8 @@ void TestCommandGate::init()
 
 void TestCommandGate::cleanup()
 {
+    LinkReach::reset();
+    LinkReach::setRefusedTextHook(nullptr);
     init();
 }
 
@@ -222,6 +227,72 @@ void TestCommandGate::machineLinkQueryNeverReachesTheLink()
             QVERIFY(controlQueue->isEmpty());
         }
     }
+}
+
+
+namespace {
+QStringList refusedAtTheGate;
+void noteRefused(const QString &text)
+{
+    refusedAtTheGate << text;
+}
+} // namespace
+
+// The running link is network in every row; what the status bar shows decides. While the chosen
+// link is shown down (not confirmed, silent, or a check unanswered) an operator's text stays at
+// the gate and is reported; a query goes on. The demonstration and centralised control are
+// never down.
+void TestCommandGate::linkShownDown_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<int>("confirmed");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("awaiting");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("forwarded");
+    const QString op = QStringLiteral("<load,current,1>");
+    const QString query = QStringLiteral("<webget,websplitnum,1>");
+    QTest::newRow("confirmed network, operator text") << true << 1 << false << false << true << op << true;
+    QTest::newRow("not confirmed, operator text") << true << 0 << false << false << true << op << false;
+    QTest::newRow("not confirmed, query") << true << 0 << false << false << true << query << true;
+    QTest::newRow("silent, operator text") << true << 1 << true << false << true << op << false;
+    QTest::newRow("check unanswered, operator text") << true << 1 << false << true << true << op << false;
+    QTest::newRow("check unanswered, query") << true << 1 << false << true << true << query << true;
+    QTest::newRow("serial check unanswered, operator text") << true << 2 << false << true << true << op << false;
+    QTest::newRow("demonstration, operator text") << false << 0 << false << false << true << op << true;
+    QTest::newRow("centralised, operator text") << true << 0 << false << false << false << op << false;
+}
+
+void TestCommandGate::linkShownDown()
+{
+    QFETCH(bool, chosen);
+    QFETCH(int, confirmed);
+    QFETCH(bool, silent);
+    QFETCH(bool, awaiting);
+    QFETCH(bool, control);
+    QFETCH(QString, text);
+    QFETCH(bool, forwarded);
+    Commandlayer::setLinkState(LinkNetwork);
+    drainAll();
+    Globals::appCtrlType = control;
+    LinkReach::setChosen(chosen);
+    LinkReach::setConfirmed(LinkState(confirmed));
+    LinkReach::setSilent(silent);
+    LinkReach::setAwaiting(awaiting);
+    refusedAtTheGate.clear();
+    LinkReach::setRefusedTextHook(&noteRefused);
+
+    Commandlayer::UI_SendCmdToService(text);
+    QByteArray out;
+    QCOMPARE(popOutgoingQueue(out) > 0, forwarded);
+    if (forwarded)
+        QCOMPARE(QString::fromUtf8(out), text);
+    // Only an operator's text held because the link is down is reported.
+    const bool heldForTheLink = !forwarded && control;
+    QCOMPARE(refusedAtTheGate, heldForTheLink ? QStringList{text} : QStringList());
+    // The gate and the status bar say the same.
+    QCOMPARE(LinkReach::linkDown(), chosen && control && !(confirmed != 0 && !silent && !awaiting));
 }
 
 QTEST_GUILESS_MAIN(TestCommandGate)

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "link/linkreach.h"
 #include "tests/support/logcapture.h"
 #include "link/linkstate.h"
 #include "tests/users/modalscript.h"
@@ -142,7 +143,7 @@ void TestQlogin::login()
         QCOMPARE(script.seen.at(0).text, message);
     }
     QCOMPARE(Globals::userIndex, userIndex);
-    QCOMPARE(confirmedLinkState, linkType);
+    QCOMPARE(int(LinkReach::loginChoice()), linkType);
     if (accepted || linkType == -1) {
         // The current user is a copy of the matched account (or nobody).
         const bool matched = message != QStringLiteral("user name or password error!");
@@ -338,7 +339,7 @@ void TestQlogin::linkSettingsRelay()
     fillIn(login, QStringLiteral("admin"), QStringLiteral("a1"), false);
     child<QPushButton>(&login, "btnLogin")->click();
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    QCOMPARE(confirmedLinkState, 2);
+    QCOMPARE(int(LinkReach::loginChoice()), 2);
 }
 
 void TestQlogin::passwordNeverLoggedOrShown()

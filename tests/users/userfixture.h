@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QString>
 
+#include "link/linkreach.h"
 #include "link/commandlayer.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
@@ -47,7 +48,7 @@ struct UserFixture
         Globals::appFullFunction = true;
         Globals::logoType = 0;
         Globals::userIndex = 2;
-        confirmedLinkState = -1; // so that a login that sets it shows
+        LinkReach::setLoginChoice(LinkState(-1)); // so that a login that sets it shows
         Globals::userList.clear();
         Globals::setCurrentUser(Permission());
         Commandlayer::setLinkState(LinkDisconnected);

@@ -1,0 +1,463 @@
+#include <QtTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
+#include "app/inputmenu.h"
+#include "link/sendchecks.h"
+#include "video/cfgonvifconfig.h"
+#include "wall/savemodedialog.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+
+// The controls that change the processor's wall, its resolution or an input's split, the
+// launchers' steps around their dialogs and the scene save, with the chosen link down however
+// it went down: each is refused and told at the moment it is done (also when the link went down
+// while its dialog was open), nothing is stored, drawn or written, and nothing reaches the
+// processor. With the demonstration link and in centralised control they keep their local
+// effect.
+class tst_LinkDownGate : public QObject, private LinkedWindow
+{
+    Q_OBJECT
+
+public:
+    enum State {
+        Discon,
+        FailedLanPress,
+        StartWithoutAnswer,
+        ProcessorDisconnect,
+        UnansweredCheck,
+        DropWhileOpen, // the link goes down while the control's dialog is open
+        Demonstration,
+        Centralised,
+    };
+    Q_ENUM(State)
+
+    enum Control {
+        WallButton,
+        VideoWallCombo,
+        OutputResolution,
+        SaveScene,
+        IPStreamMode,
+        ColourLauncher,
+        VideoWallLauncher,
+        SwitchingEffectsLauncher,
+    };
+    Q_ENUM(Control)
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void refusedWhileTheLinkIsDown_data();
+    void refusedWhileTheLinkIsDown();
+    void localEffectWithoutAProcessor_data();
+    void localEffectWithoutAProcessor();
+
+private:
+    struct Picture
+    {
+        int workState = -1;
+        int canvasWall = -1;
+        QStringList windows;
+        QStringList scenes;
+        int resolution = -1;
+        QList<int> splits;
+        QStringList snapshots;
+        bool operator==(const Picture &o) const
+        {
+            return workState == o.workState && canvasWall == o.canvasWall && windows == o.windows
+                && scenes == o.scenes && resolution == o.resolution && splits == o.splits && snapshots == o.snapshots;
+        }
+    };
+    Picture picture() const;
+    WorkArea *canvas() const { return w->findChild<WorkArea *>(QStringLiteral("workArea")); }
+    // A window whose link is down in `state`, kept for the rows of that state.
+    bool bringDown(State state);
+    void grantRights();
+    // Does what the operator does with the control; `inDialog` runs while its dialog is open.
+    void perform(Control control, const std::function<void()> &inDialog);
+    // Waits until everything handed to the link before now has left it: a query sent after it
+    // has reached the processor. Then what the processor got, link checks left out.
+    QStringList reachedTheProcessor();
+    void dropTheLink();
+
+    std::unique_ptr<DialogWatch> watch;
+    State shared = Demonstration;
+    bool windowUp = false;
+    int clickDelay = 0;
+};
+
+static const QString kRefusal = QStringLiteral("Primit | Communication disconnection");
+// A query the processor does not know: it changes nothing, and its arrival shows that what was
+// handed to the link before it has left.
+static const QString kMarker = QStringLiteral("<get,probe>");
+
+void tst_LinkDownGate::initTestCase()
+{
+    prepareApplication();
+    clickDelay = WorkWinFrame::singleClickDelayMs;
+    WorkWinFrame::singleClickDelayMs = 20;
+}
+
+void tst_LinkDownGate::cleanupTestCase()
+{
+    watch.reset();
+    tearDown();
+    WorkWinFrame::singleClickDelayMs = clickDelay;
+    Globals::appCtrlType = true;
+}
+
+tst_LinkDownGate::Picture tst_LinkDownGate::picture() const
+{
+    Picture p;
+    p.workState = w->getWorkState();
+    p.canvasWall = canvas()->getWallInfo().workIndex;
+    for (WorkWinFrame *f : canvas()->windowList(true)) {
+        const WindowInfo info = f->getWindowInfo();
+        p.windows << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                         .arg(info.winId)
+                         .arg(info.inputINdex)
+                         .arg(info.winRect.x())
+                         .arg(info.winRect.y())
+                         .arg(info.winRect.width())
+                         .arg(info.winRect.height());
+    }
+    for (int i = 0; i < canvas()->getModeListCount(); ++i) {
+        const ModeInfo m = canvas()->getModeList(i);
+        if (m.number != 0)
+            p.scenes << QStringLiteral("%1 %2").arg(m.number).arg(m.name);
+    }
+    p.resolution = Globals::getWallInfo(0).resolutionIndex;
+    for (int i = 0; i < Globals::getInputInfoLenght(0); ++i)
+        p.splits << Globals::getInputInfo(0, i).ipsSplitModel;
+    p.snapshots = filesBelow(root->filePath(QStringLiteral("AppInfo/Snapshoot")));
+    return p;
+}
+
+void tst_LinkDownGate::grantRights()
+{
+    Permission user = Globals::getCurrentUser();
+    for (bool MachinePermission::*right : {&MachinePermission::SpliceConfig, &MachinePermission::AdjustColor,
+                                           &MachinePermission::Resolution, &MachinePermission::ChannelConfig})
+        user.machine.*right = true;
+    user.level = Permission::Administrator;
+    Globals::setCurrentUser(user);
+    Globals::setUserInfoEdit(user, Globals::userIndex);
+}
+
+bool tst_LinkDownGate::bringDown(State state)
+{
+    const bool sharedWindow = state != DropWhileOpen;
+    if (windowUp && sharedWindow && shared == state)
+        return true;
+    watch.reset();
+    tearDown();
+    windowUp = false;
+    Globals::appCtrlType = state != Centralised;
+    if (!startProcessor())
+        return false;
+    device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+    if (!buildLinkedWindow())
+        return false;
+    w->resize(1280, 760);
+    if (state == StartWithoutAnswer) {
+        // A run that synced the walls, closed; then a start while the processor is silent.
+        w->show();
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        if (!waitForSyncEnd())
+            return false;
+        w->close();
+        driven.reset();
+        w = nullptr;
+        if (!buildLinkedWindow())
+            return false;
+        w->resize(1280, 760);
+        device->setBehaviour(FakeDevice::Silent);
+        Appproject::linkTimings.connCheckMs = 200;
+        LinkReach::setLoginChoice(LinkNetwork);
+        DialogWatch failed;
+        w->show();
+        if (!QTest::qWaitFor([&failed] { return failed.count(QStringLiteral("Connection Failed!!!")) == 1; }, 5000))
+            return false;
+    } else {
+        w->show();
+    }
+    if (state != StartWithoutAnswer && state != Demonstration && state != Centralised) {
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        if (!waitForSyncEnd())
+            return false;
+        const FakeDeviceConfig::Wall &wall = device->config().walls.at(0);
+        if (!QTest::qWaitFor([&] { return canvas()->windowList(true).size() == wall.windows.size(); }, 5000)
+            || !QTest::qWaitFor([&] { return picture().scenes.size() == wall.scenes.size(); }, 5000))
+            return false;
+    }
+    // A second wall to switch to also where no processor reported one.
+    auto *walls = w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"));
+    if (!walls->findChild<QAbstractButton *>(QStringLiteral("splice_1"))) {
+        Globals::setWallActive(1, true);
+        qDeleteAll(walls->children());
+        w->setGroupBoxScreenWallInit();
+    }
+    if (!QTest::qWaitFor([this] { return !canvas()->getScreenRects().isEmpty(); }, 5000))
+        return false;
+    grantRights();
+    // The wall's third input carries IP streams.
+    InputInfo ipStream = Globals::getInputInfo(0, 2);
+    ipStream.source = InputInfo::IpStreamSource;
+    ipStream.state = true;
+    Globals::setInputInfoItem(0, 2, ipStream);
+    switch (state) {
+    case Discon:
+        takeLinkDown(LinkLoss::Discon);
+        break;
+    case FailedLanPress:
+        takeLinkDown(LinkLoss::FailedLanPress);
+        break;
+    case ProcessorDisconnect:
+        takeLinkDown(LinkLoss::ProcessorDisconnect);
+        break;
+    case UnansweredCheck:
+        // The processor stops answering; the operator re-asserts the link of the wall shown.
+        device->setBehaviour(FakeDevice::Silent);
+        w->slot_setScnWallSync();
+        if (!device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")))
+            return false;
+        break;
+    default:
+        break;
+    }
+    if (state != DropWhileOpen && state != Demonstration && state != Centralised && !LinkReach::linkDown())
+        return false;
+    windowUp = true;
+    shared = state;
+    return true;
+}
+
+void tst_LinkDownGate::dropTheLink()
+{
+    processor->reply("<linkstate,disconnect>");
+    QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 5000));
+}
+
+void tst_LinkDownGate::perform(Control control, const std::function<void()> &inDialog)
+{
+    const auto run = [&inDialog] {
+        if (inDialog)
+            inDialog();
+    };
+    switch (control) {
+    case WallButton:
+        w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+            ->findChild<QAbstractButton *>(QStringLiteral("splice_1"))
+            ->click();
+        return;
+    case VideoWallCombo:
+        w->launcherRun = [&run](QDialog *d) {
+            d->show();
+            QTest::qWaitForWindowExposed(d);
+            run();
+            d->findChild<QComboBox *>(QStringLiteral("cmbxScnWall"))->setCurrentIndex(1);
+            return int(QDialog::Rejected);
+        };
+        w->findChild<QAbstractButton *>(QStringLiteral("btnSpliceConfig"))->click();
+        w->launcherRun = nullptr;
+        return;
+    case OutputResolution: {
+        auto *box = w->findChild<QComboBox *>(QStringLiteral("cmbResolution"));
+        const int other = box->currentIndex() == 0 ? 1 : 0;
+        box->setCurrentIndex(other);
+        emit box->activated(other);
+        return;
+    }
+    case SaveScene: {
+        // The operator takes the proposed number and name.
+        QTimer confirm;
+        confirm.setSingleShot(true);
+        connect(&confirm, &QTimer::timeout, this, [&run] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<SaveModeDialog *>(top); d && d->isVisible()) {
+                    run();
+                    d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+                }
+        });
+        confirm.start(5);
+        w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
+        return;
+    }
+    case IPStreamMode:
+        w->findChild<InputContextMenu *>()->setDialogRunner([&run](QDialog *d) {
+            d->show();
+            QTest::qWaitForWindowExposed(d);
+            auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeViewOnvif"));
+            QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 5000);
+            run();
+            d->findChild<QToolButton *>(QStringLiteral("toolButton_splictModelSel_3"))->click();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(QMetaObject::invokeMethod(w, "on_btnOnvif_clicked"));
+        w->findChild<InputContextMenu *>()->setDialogRunner(nullptr);
+        return;
+    case ColourLauncher:
+    case VideoWallLauncher:
+    case SwitchingEffectsLauncher: {
+        static const char *const buttons[] = {"btnColorAdjust", "btnSpliceConfig", "btnSwitchStation"};
+        w->launcherRun = [&run](QDialog *) {
+            run();
+            return int(QDialog::Rejected);
+        };
+        w->findChild<QAbstractButton *>(QLatin1String(buttons[control - ColourLauncher]))->click();
+        w->launcherRun = nullptr;
+        return;
+    }
+    }
+}
+
+QStringList tst_LinkDownGate::reachedTheProcessor()
+{
+    // Without a running link the loop drops everything: nothing can reach the processor.
+    if (Commandlayer::getLinkState() != LinkDisconnected) {
+        Commandlayer::UI_SendCmdToService(kMarker);
+        if (!device->waitForCommand(kMarker))
+            return {QStringLiteral("the query sent after the action did not arrive")};
+    }
+    QStringList got;
+    for (const QString &c : device->commands()) {
+        if (c != kMarker && !c.startsWith(QLatin1String("<get,controlsys,sysstate,")))
+            got << c;
+    }
+    return got;
+}
+
+void tst_LinkDownGate::refusedWhileTheLinkIsDown_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<bool>("told"); // the refusal box; a launcher only leaves its steps out
+    QTest::addColumn<QStringList>("sentWhileUp"); // before the link dropped
+    const struct
+    {
+        const char *name;
+        State state;
+    } states[] = {{"Discon", Discon},
+                  {"a failed LAN press", FailedLanPress},
+                  {"a start without an answer", StartWithoutAnswer},
+                  {"linkstate disconnect", ProcessorDisconnect},
+                  {"an unanswered check", UnansweredCheck},
+                  {"the link dropping while the dialog is open", DropWhileOpen}};
+    const struct
+    {
+        const char *name;
+        Control control;
+        bool told;
+        bool hasDialog;
+    } controls[] = {{"wall button", WallButton, true, false},
+                    {"Video Wall combo", VideoWallCombo, true, true},
+                    {"Output Resolution", OutputResolution, true, false},
+                    {"Save Scene", SaveScene, true, true},
+                    {"IP Streaming Mode", IPStreamMode, true, true},
+                    {"Color closed", ColourLauncher, false, true},
+                    {"Settings VideoWall closed", VideoWallLauncher, false, false},
+                    {"Switching Effects closed", SwitchingEffectsLauncher, false, true}};
+    for (const auto &s : states) {
+        for (const auto &c : controls) {
+            if (s.state == DropWhileOpen && !c.hasDialog)
+                continue;
+            // The controller configuration stores the wall shown when it opens.
+            const QStringList sentWhileUp = s.state == DropWhileOpen && c.control == VideoWallCombo
+                ? QStringList{QStringLiteral("<save,current,0>")}
+                : QStringList();
+            QTest::addRow("%s, after %s", c.name, s.name) << s.state << c.control << c.told << sentWhileUp;
+        }
+    }
+}
+
+void tst_LinkDownGate::refusedWhileTheLinkIsDown()
+{
+    QFETCH(State, state);
+    QFETCH(Control, control);
+    QFETCH(bool, told);
+    QFETCH(QStringList, sentWhileUp);
+    QVERIFY(bringDown(state));
+    const Picture before = picture();
+    device->clearCommands();
+    watch.reset(new DialogWatch);
+
+    perform(control, state == DropWhileOpen ? std::function<void()>([this] { dropTheLink(); }) : nullptr);
+    QCOMPARE(watch->messages, told ? QStringList{kRefusal} : QStringList());
+    const Picture after = picture();
+    QCOMPARE(after.workState, before.workState);
+    QCOMPARE(after.canvasWall, before.canvasWall);
+    QCOMPARE(after.windows, before.windows);
+    QCOMPARE(after.scenes, before.scenes);
+    QCOMPARE(after.resolution, before.resolution);
+    QCOMPARE(after.splits, before.splits);
+    QCOMPARE(after.snapshots, before.snapshots);
+    QCOMPARE(reachedTheProcessor(), sentWhileUp);
+    QVERIFY(LinkReach::linkDown());
+    // The status bar says what the gates did.
+    const QString status = w->findChild<QLabel *>(QStringLiteral("labelstate"))->text();
+    QVERIFY2(status == QLatin1String("Communication disconnection") || status == QLatin1String("The processor does not answer"),
+             qPrintable(status));
+}
+
+void tst_LinkDownGate::localEffectWithoutAProcessor_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<Control>("control");
+    for (State s : {Demonstration, Centralised}) {
+        const char *name = s == Demonstration ? "the demonstration" : "centralised control";
+        QTest::addRow("wall button, %s", name) << s << WallButton;
+        QTest::addRow("Output Resolution, %s", name) << s << OutputResolution;
+        QTest::addRow("Save Scene, %s", name) << s << SaveScene;
+        QTest::addRow("IP Streaming Mode, %s", name) << s << IPStreamMode;
+    }
+}
+
+void tst_LinkDownGate::localEffectWithoutAProcessor()
+{
+    QFETCH(State, state);
+    QFETCH(Control, control);
+    QVERIFY(bringDown(state));
+    const Picture before = picture();
+    watch.reset(new DialogWatch);
+    const int datagrams = processor->datagrams().size();
+
+    perform(control, nullptr);
+    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 0);
+    const Picture after = picture();
+    switch (control) {
+    case WallButton:
+        QCOMPARE(after.workState, 1);
+        QCOMPARE(after.canvasWall, 1);
+        // Back to the first wall for the rows after.
+        w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+            ->findChild<QAbstractButton *>(QStringLiteral("splice_0"))
+            ->click();
+        QCOMPARE(w->getWorkState(), 0);
+        break;
+    case OutputResolution:
+        QVERIFY(after.resolution != before.resolution);
+        break;
+    case SaveScene:
+        QCOMPARE(after.scenes.size(), before.scenes.size() + 1);
+        break;
+    case IPStreamMode:
+        QCOMPARE(after.splits.value(2), 3);
+        break;
+    default:
+        break;
+    }
+    QCOMPARE(processor->datagrams().size(), datagrams);
+}
+
+QTEST_MAIN(tst_LinkDownGate)
+#include "tst_linkdowngate.moc"
