@@ -283,7 +283,7 @@ bool tst_LinkDownControls::bringDown(Down down)
         device->setBehaviour(FakeDevice::Silent);
         Appproject::linkTimings.connCheckMs = 200;
         // As a login in communication mode leaves it.
-        confirmedLinkState = LinkNetwork;
+        LinkReach::setLoginChoice(LinkNetwork);
         DialogWatch failed;
         w->resize(1280, 760);
         w->show();
