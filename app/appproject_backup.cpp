@@ -59,6 +59,9 @@ BackupFlow *Appproject::backupFlow()
 
 void Appproject::on_btnExportFile_clicked()
 {
+    // The backup holds the windows the canvas shows of its wall, as the close routine stores them.
+    if (workArea)
+        workArea->saveWorkWinInfo();
     backupFlow()->exportBackup();
 }
 

@@ -44,6 +44,7 @@ private slots:
     void repliesDuringPreviewAreKept();
     void previewDrawsTheBackupsWalls();
     void roundTripLeavesTheProcessorAsItWas();
+    void roundTripOfTheWallShownKeepsItsWindows();
     void actionsOnOneWallLeaveTheOthers();
     void unreadWallIsNeitherSentNorCleared();
     void wallSwitchKeepsWhatIsNotReported();
@@ -508,6 +509,41 @@ void TestAppprojectBackup::roundTripLeavesTheProcessorAsItWas()
     QCOMPARE(w.getWorkState(), 0);
     QCOMPARE(Globals::getWallInfo(0).rows, 2);
     QCOMPARE(Globals::getWallInfo(0).columns, 2);
+    w.close();
+    linked.tearDown();
+}
+
+// A window opened on the wall shown at login, the device exported without leaving that wall and
+// imported again: the upload closes that wall's windows and opens the same ones again.
+void TestAppprojectBackup::roundTripOfTheWallShownKeepsItsWindows()
+{
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked, eightInputs());
+    WorkArea *canvas = w.findChild<WorkArea *>();
+    const int before = canvas->windowList(true).size();
+    QVERIFY(before > 0);
+    const QVector<QRect> screens = canvas->getScreenRects();
+    QCOMPARE(screens.size(), 4);
+    dropInput(w, QStringLiteral("Desk 4"), screens.at(2).center());
+    QTRY_COMPARE(canvas->windowList(true).size(), before + 1);
+    QTRY_COMPARE(linked.device->config().walls.at(0).windows.size(), before + 1);
+    const QStringList device = deviceWalls(linked.device->config());
+    QCOMPARE(exportThroughButton(linked), QStringLiteral("The file is exported successfully!!!"));
+
+    linked.device->clearCommands();
+    QSignalSpy uploaded(w.backupFlow()->upload(), &BackupUpload::finished);
+    importWith(w, [](yzkImportPrev *preview) {
+        // The operator looks at the other wall before accepting.
+        preview->findChild<QComboBox *>("cbxSpliceWall")->setCurrentIndex(1);
+        preview->findChild<QPushButton *>("btnAImportToM")->click();
+    });
+    QTRY_COMPARE(uploaded.count(), 1);
+    w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    const QStringList sent = linked.device->commands();
+    QVERIFY2(!sent.filter(QStringLiteral("<rset,0>")).isEmpty(), qPrintable(sent.join(' ')));
+    QCOMPARE(deviceWalls(linked.device->config()), device);
+    QTRY_COMPARE(canvas->windowList(true).size(), before + 1);
     w.close();
     linked.tearDown();
 }
