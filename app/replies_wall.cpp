@@ -153,8 +153,12 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
             Globals::workinfo[wall] = keptWalls.at(wall);
         Globals::wallInputList = keptInputs;
         Globals::readWalls = keptRead;
-        // The windows of the wall shown are the ones the processor reports next.
-        Globals::workinfo[cur].winList.clear();
+        // In a sync the windows of the wall shown are the ones the processor reports next;
+        // outside one nothing re-reads them, and the canvas keeps the windows it shows.
+        if (ctx.syncRunning)
+            Globals::workinfo[cur].winList.clear();
+        else
+            e.keepCanvasWindows = true;
     }
     // Every account holds one wall record per wall of the new count.
     Globals::fitUserWallRights();
@@ -191,7 +195,9 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
         return e;
 
     e.applied = true;
-    Globals::setWallInputInit(wall, r.inputs);
+    // The same count keeps the names last read; the inputs are read again one by one.
+    if (Globals::getInputInfoLenght(wall) != r.inputs)
+        Globals::setWallInputInit(wall, r.inputs);
     Globals::setTotalInputChannels(r.inputs);
     Globals::setTotalOutputChannels(r.outputs);
     e.boardSignal = BoardSignal::TotalChannels;

@@ -7,6 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # test is built as always): a third to a half less work for the compiler and the linker.
 "$root/scripts/build.sh" -DWALL_BUILD_TESTS=ON -DWALL_DEBUG_INFO=lines -DWALL_TEST_CODE_OPTIONS=-O0 "$@"
 cd "${BUILD_DIR:-$root/build}"
-# Most tests wait on the fake processor, its sockets and timers rather than on a core: two tests
-# a core keep the cores busy.
-ctest --output-on-failure -j "$((2 * $(nproc)))"
+ctest --output-on-failure -j "$(nproc)"

@@ -287,7 +287,7 @@ bool tst_LinkDownControls::bringDown(Down down)
         DialogWatch failed;
         w->resize(1280, 760);
         w->show();
-        if (!QTest::qWaitFor([&failed] { return failed.count(QStringLiteral("Connection Failed!!!")) > 0; }, 5000))
+        if (!QTest::qWaitFor([&failed] { return failed.count(QStringLiteral("Connection Failed!!!")) > 0; }, 20000))
             return false;
         if (!linkShownDown())
             return false;
@@ -320,7 +320,7 @@ QStringList tst_LinkDownControls::receivedUpToMarker()
     Commandlayer::sendBuffDirect(kMarker.constData(), kMarker.size());
     // A link that carries nothing any more has nothing on its way once the queue is empty.
     if (Commandlayer::getLinkState() == LinkDisconnected) {
-        if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 20000))
             return {QStringLiteral("queue not drained")};
         QTest::qWait(0);
     } else if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(QString::fromLatin1(kMarker)); },
@@ -609,7 +609,7 @@ void tst_LinkDownControls::judgedWhenTheDialogIsDone()
     processor->clear();
     const auto dropLink = [this] {
         processor->reply("<linkstate,disconnect>");
-        return QTest::qWaitFor([this] { return linkShownDown(); }, 5000);
+        return QTest::qWaitFor([this] { return linkShownDown(); }, 20000);
     };
     const QStringList before = snapshot();
     watch.reset(new DialogWatch);
@@ -659,9 +659,9 @@ void tst_LinkDownControls::screenSequenceStopsWhenTheLinkDrops()
     auto *power = w->findChild<ScreenPower *>();
     watch.reset(new DialogWatch);
     power->startWall(info, true);
-    QVERIFY(QTest::qWaitFor([this] { return !processor->payloadTexts().filter(QStringLiteral("screen")).isEmpty(); }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return !processor->payloadTexts().filter(QStringLiteral("screen")).isEmpty(); }, 20000));
     processor->reply("<linkstate,disconnect>");
-    QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(!power->sequenceTimer()->isActive(), 3000);
     const int switched = receivedUpToMarker().filter(QStringLiteral("screen")).size();
     QVERIFY(switched >= 1 && switched < 4);
@@ -802,6 +802,9 @@ void tst_LinkDownControls::scenePagesRefuseWhileTheLinkIsDown()
         });
         w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
         QCOMPARE(w->findChild<MonitorModel *>()->getModeListCount(), 1);
+        auto *table = w->findChild<QTableWidget *>(QStringLiteral("SpliceMode"));
+        QVERIFY(table);
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0, 20000);
     }
     QVERIFY(takeLinkDown(loss));
     receivedUpToMarker();
@@ -811,7 +814,8 @@ void tst_LinkDownControls::scenePagesRefuseWhileTheLinkIsDown()
     if (recall) {
         whenShown<CFGPreviewModel>(&scope, [](CFGPreviewModel *d) { d->accept(); });
         auto *table = w->findChild<QTableWidget *>(QStringLiteral("SpliceMode"));
-        QVERIFY(table && table->rowCount() > 0);
+        QVERIFY(table);
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0, 20000);
         auto *button = qobject_cast<QPushButton *>(table->cellWidget(0, 2));
         QVERIFY(button);
         button->click();

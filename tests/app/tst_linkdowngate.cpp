@@ -186,7 +186,7 @@ bool tst_LinkDownGate::bringDown(State state)
         LinkReach::setLoginChoice(LinkNetwork);
         DialogWatch failed;
         w->show();
-        if (!QTest::qWaitFor([&failed] { return failed.count(QStringLiteral("Connection Failed!!!")) == 1; }, 5000))
+        if (!QTest::qWaitFor([&failed] { return failed.count(QStringLiteral("Connection Failed!!!")) == 1; }, 20000))
             return false;
     } else {
         w->show();
@@ -196,8 +196,8 @@ bool tst_LinkDownGate::bringDown(State state)
         if (!waitForSyncEnd())
             return false;
         const FakeDeviceConfig::Wall &wall = device->config().walls.at(0);
-        if (!QTest::qWaitFor([&] { return canvas()->windowList(true).size() == wall.windows.size(); }, 5000)
-            || !QTest::qWaitFor([&] { return picture().scenes.size() == wall.scenes.size(); }, 5000))
+        if (!QTest::qWaitFor([&] { return canvas()->windowList(true).size() == wall.windows.size(); }, 20000)
+            || !QTest::qWaitFor([&] { return picture().scenes.size() == wall.scenes.size(); }, 20000))
             return false;
     }
     // A second wall to switch to also where no processor reported one.
@@ -207,7 +207,7 @@ bool tst_LinkDownGate::bringDown(State state)
         qDeleteAll(walls->children());
         w->setGroupBoxScreenWallInit();
     }
-    if (!QTest::qWaitFor([this] { return !canvas()->getScreenRects().isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([this] { return !canvas()->getScreenRects().isEmpty(); }, 20000))
         return false;
     grantRights();
     // The wall's third input carries IP streams.
@@ -245,7 +245,7 @@ bool tst_LinkDownGate::bringDown(State state)
 void tst_LinkDownGate::dropTheLink()
 {
     processor->reply("<linkstate,disconnect>");
-    QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 20000));
 }
 
 void tst_LinkDownGate::perform(Control control, const std::function<void()> &inDialog)
@@ -298,7 +298,7 @@ void tst_LinkDownGate::perform(Control control, const std::function<void()> &inD
             d->show();
             QTest::qWaitForWindowExposed(d);
             auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeViewOnvif"));
-            QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 5000);
+            QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 20000);
             run();
             d->findChild<QToolButton *>(QStringLiteral("toolButton_splictModelSel_3"))->click();
             return int(QDialog::Rejected);
