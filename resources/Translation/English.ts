@@ -1825,6 +1825,10 @@
         <source>Connection failed, please check device status and network communication!</source>
         <translation>Connection failed, please check device status and network communication!</translation>
     </message>
+    <message>
+        <source>No processor is connected: only the link address was changed.</source>
+        <translation>No processor is connected: only the link address was changed.</translation>
+    </message>
 </context>
 <context>
     <name>CFGCreationMode</name>
@@ -4639,6 +4643,10 @@
         <source>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</source>
         <translation>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</translation>
     </message>
+    <message>
+        <source>No processor is connected: the timing was kept for this input, no board was written.</source>
+        <translation>No processor is connected: the timing was kept for this input, no board was written.</translation>
+    </message>
 </context>
 <context>
     <name>ExternTile</name>
@@ -4837,7 +4845,7 @@
     </message>
     <message>
         <source>Connection failed, please check device status and network communication!</source>
-        <translation>Connection failed, please check device status and network communication!</translation>
+        <translation type="vanished">Connection failed, please check device status and network communication!</translation>
     </message>
     <message>
         <source>Successfully modified!</source>
@@ -5006,6 +5014,13 @@
     <message>
         <source>No. %1</source>
         <translation>No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPower</name>
+    <message>
+        <source>Communication disconnection: screens %1 were not switched.</source>
+        <translation>Communication disconnection: screens %1 were not switched.</translation>
     </message>
 </context>
 <context>

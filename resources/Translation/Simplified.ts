@@ -1824,6 +1824,10 @@
         <source>Connection failed, please check device status and network communication!</source>
         <translation>连接失败，请检查设备状态和网络通信！</translation>
     </message>
+    <message>
+        <source>No processor is connected: only the link address was changed.</source>
+        <translation>未连接处理器：只修改了链接地址。</translation>
+    </message>
 </context>
 <context>
     <name>CFGCreationMode</name>
@@ -4638,6 +4642,10 @@
         <source>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</source>
         <translation>EDID写入成功！请拔插一次信号源以重新识别！！！</translation>
     </message>
+    <message>
+        <source>No processor is connected: the timing was kept for this input, no board was written.</source>
+        <translation>未连接处理器：已为此输入保存时序，未写入任何板卡。</translation>
+    </message>
 </context>
 <context>
     <name>ExternTile</name>
@@ -4836,7 +4844,7 @@
     </message>
     <message>
         <source>Connection failed, please check device status and network communication!</source>
-        <translation>连接失败，请检查设备状态和网络通信！</translation>
+        <translation type="vanished">连接失败，请检查设备状态和网络通信！</translation>
     </message>
     <message>
         <source>Successfully modified!</source>
@@ -5005,6 +5013,13 @@
     <message>
         <source>No. %1</source>
         <translation>编号 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPower</name>
+    <message>
+        <source>Communication disconnection: screens %1 were not switched.</source>
+        <translation>通讯断开：屏幕 %1 未切换。</translation>
     </message>
 </context>
 <context>

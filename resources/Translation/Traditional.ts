@@ -1824,6 +1824,10 @@
         <source>Connection failed, please check device status and network communication!</source>
         <translation>連線失敗，請檢查設備狀態和網路通訊！</translation>
     </message>
+    <message>
+        <source>No processor is connected: only the link address was changed.</source>
+        <translation>未連接處理器：只修改了鏈接地址。</translation>
+    </message>
 </context>
 <context>
     <name>CFGCreationMode</name>
@@ -4638,6 +4642,10 @@
         <source>EDID Write successfully! Please unplug and plug the source once to re-identify! ! !</source>
         <translation>EDID寫入成功！請拔插一次訊號源以重新識別！！！</translation>
     </message>
+    <message>
+        <source>No processor is connected: the timing was kept for this input, no board was written.</source>
+        <translation>未連接處理器：已為此輸入保存時序，未寫入任何板卡。</translation>
+    </message>
 </context>
 <context>
     <name>ExternTile</name>
@@ -4836,7 +4844,7 @@
     </message>
     <message>
         <source>Connection failed, please check device status and network communication!</source>
-        <translation>連線失敗，請檢查設備狀態和網路通訊！</translation>
+        <translation type="vanished">連線失敗，請檢查設備狀態和網路通訊！</translation>
     </message>
     <message>
         <source>Successfully modified!</source>
@@ -5005,6 +5013,13 @@
     <message>
         <source>No. %1</source>
         <translation>編號 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPower</name>
+    <message>
+        <source>Communication disconnection: screens %1 were not switched.</source>
+        <translation>通訊斷開：屏幕 %1 未切換。</translation>
     </message>
 </context>
 <context>
