@@ -175,7 +175,7 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.resetLeftWidget)
         setLeftWidgetState(leftWidgetState, false);
     if (e.rebuildWallButtons) {
-        canvasFromStore = !e.keepCanvasWindows;
+        canvasFromStore = true;
         qDeleteAll(ui->widgetScreenWall->findChildren<QWidget *>(QString(),
                                                                   Qt::FindDirectChildrenOnly));
     }

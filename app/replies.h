@@ -52,7 +52,6 @@ struct Effects
     // Refreshes.
     bool resetLeftWidget = false;       // re-show the current left-dock page
     bool rebuildWallButtons = false;    // delete and rebuild the wall buttons
-    bool keepCanvasWindows = false;     // the same walls outside a sync: the canvas keeps its windows
     bool refreshWallButtons = false;    // re-apply the wall buttons
     bool refillResolutions = false;     // refill the resolution box
     int selectResolution = -1;          // >= 0: select this row of the resolution box

@@ -153,12 +153,8 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
             Globals::workinfo[wall] = keptWalls.at(wall);
         Globals::wallInputList = keptInputs;
         Globals::readWalls = keptRead;
-        // In a sync the windows of the wall shown are the ones the processor reports next;
-        // outside one nothing re-reads them, and the canvas keeps the windows it shows.
-        if (ctx.syncRunning)
-            Globals::workinfo[cur].winList.clear();
-        else
-            e.keepCanvasWindows = true;
+        // The windows of the wall shown are the ones the processor reports next.
+        Globals::workinfo[cur].winList.clear();
     }
     // Every account holds one wall record per wall of the new count.
     Globals::fitUserWallRights();

@@ -195,33 +195,27 @@ void TestRepliesWall::splitNumKeepsEveryWallRead_data()
     QTest::addColumn<int>("known");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<bool>("kept");
-    QTest::addColumn<bool>("inSync");
-    for (const bool inSync : {true, false}) {
-        const char *when = inSync ? "in a sync" : "on its own";
-        QTest::addRow("two walls, the first current, %s", when) << 2 << "<websplitnum,1,2,0>" << true << inSync;
-        QTest::addRow("two walls, the second current, %s", when) << 2 << "<websplitnum,1,2,1>" << true << inSync;
-        QTest::addRow("four walls, the third current, %s", when) << 4 << "<websplitnum,1,4,2>" << true << inSync;
-        QTest::addRow("a wall more, %s", when) << 2 << "<websplitnum,1,3,1>" << false << inSync;
-        QTest::addRow("a wall less, %s", when) << 4 << "<websplitnum,1,3,1>" << false << inSync;
-    }
+    QTest::newRow("two walls, the first current") << 2 << "<websplitnum,1,2,0>" << true;
+    QTest::newRow("two walls, the second current") << 2 << "<websplitnum,1,2,1>" << true;
+    QTest::newRow("four walls, the third current") << 4 << "<websplitnum,1,4,2>" << true;
+    QTest::newRow("a wall more") << 2 << "<websplitnum,1,3,1>" << false;
+    QTest::newRow("a wall less") << 4 << "<websplitnum,1,3,1>" << false;
 }
 
-// The same walls again: every wall keeps the picture last read of it (in a sync the wall shown
-// waits for its windows from the processor; on its own it keeps them, as the canvas does). A new
-// wall count starts from the built-in walls, none read.
+// The same walls again: every wall keeps the picture last read of it (the wall shown waits for
+// its windows from the processor). A new wall count starts from the built-in walls, none read.
 void TestRepliesWall::splitNumKeepsEveryWallRead()
 {
     QFETCH(int, known);
     QFETCH(QString, frame);
     QFETCH(bool, kept);
-    QFETCH(bool, inSync);
     ReplyTables::defaultStore(known);
     for (int wall = 0; wall < known; ++wall)
         readWall(wall);
     QList<QByteArray> expected;
     const int current = frame.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
     for (int wall = 0; wall < known; ++wall) {
-        if (wall == current && inSync) {
+        if (wall == current) {
             WallInfo w = Globals::getWallInfo(wall);
             w.winList.clear();
             Globals::setWallInfo(w, wall);
@@ -238,12 +232,7 @@ void TestRepliesWall::splitNumKeepsEveryWallRead()
         store.restore();
     }
 
-    Context ctx;
-    ctx.syncRunning = inSync;
-    ctx.syncAnswer = inSync;
-    const Effects e = run(frame, ctx);
-    QVERIFY(e.applied);
-    QCOMPARE(e.keepCanvasWindows, kept && !inSync);
+    QVERIFY(run(frame).applied);
     QCOMPARE(Globals::spliceNumber, walls);
     const QList<QByteArray> after = StoreSnapshot::everyWall();
     QCOMPARE(after.size(), expected.size());
