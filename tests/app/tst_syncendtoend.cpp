@@ -4,6 +4,7 @@
 #include "tests/app/linkedwindow.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/searchpeers.h"
+#include "tests/support/storesnapshot.h"
 #include "ui_appproject.h"
 #include "link/serialline.h"
 #include "link/linkreach.h"
@@ -50,6 +51,8 @@ private slots:
     void setUpInTheConnectionDialogShowsTheLinkDown();
     void canvasShowsTheReportedWallOnly();
     void recalledScenesShowTheirWindowsAgain();
+    void sameWallsKeepTheWallShown_data();
+    void sameWallsKeepTheWallShown();
     void monitorAndMatrixOutliveResyncs();
     void takenLocalPortFailsTheConnectAtOnce_data();
     void takenLocalPortFailsTheLoginsLink();
@@ -63,6 +66,16 @@ private:
     // With queriesOnly, the commands the window sends beside the queries (a group window's
     // open) are left out of the comparison.
     void verifySynced(const QString &linkText, bool queriesOnly = false);
+
+    // How the processor reports its walls again.
+    enum class WallReport {
+        CountAlone,         // the same wall count, unasked
+        CountThenLayout,    // the same wall count, then the same layout of the wall shown
+        CountWithLayout,    // both at once
+        CountThenNewLayout, // the same wall count, then another layout of the wall shown
+        InSync,             // the answers of a sync
+        WallMore,           // another wall count, then the layout of the wall shown, unasked
+    };
 
     std::unique_ptr<DialogWatch> watch;
 };
@@ -415,6 +428,39 @@ void verifyCanvasGrid(WorkArea *area, int columns, int rows)
     QCOMPARE(covered, qint64(bounds.width()) * bounds.height());
 }
 
+// The canvas's windows and the processor's, as "id input x,y wxh" lines, sorted.
+QStringList shownWindows(WorkArea *area)
+{
+    QStringList out;
+    for (WorkWinFrame *f : area->windowList(true)) {
+        const WindowInfo info = f->getWindowInfo();
+        out << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                   .arg(info.winId)
+                   .arg(info.inputINdex)
+                   .arg(info.winRect.x())
+                   .arg(info.winRect.y())
+                   .arg(info.winRect.width())
+                   .arg(info.winRect.height());
+    }
+    out.sort();
+    return out;
+}
+
+QStringList listedWindows(const QList<FakeDeviceConfig::Window> &windows)
+{
+    QStringList out;
+    for (const FakeDeviceConfig::Window &win : windows)
+        out << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                   .arg(win.id)
+                   .arg(win.input)
+                   .arg(win.rect.x())
+                   .arg(win.rect.y())
+                   .arg(win.rect.width())
+                   .arg(win.rect.height());
+    out.sort();
+    return out;
+}
+
 // Saves a picture of the canvas when WALL_TEST_SHOTS names a folder, to be looked at.
 void shoot(QWidget *w, const QString &name)
 {
@@ -466,34 +512,8 @@ void tst_SyncEndToEnd::recalledScenesShowTheirWindowsAgain()
     QTRY_COMPARE(w->workArea->windowList(true).size(), sample.windows.size());
     QTRY_COMPARE(w->workArea->getModeListCount(), sample.scenes.size());
 
-    const auto shown = [this] {
-        QStringList out;
-        for (WorkWinFrame *f : w->workArea->windowList(true)) {
-            const WindowInfo info = f->getWindowInfo();
-            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                       .arg(info.winId)
-                       .arg(info.inputINdex)
-                       .arg(info.winRect.x())
-                       .arg(info.winRect.y())
-                       .arg(info.winRect.width())
-                       .arg(info.winRect.height());
-        }
-        out.sort();
-        return out;
-    };
-    const auto listed = [](const QList<FakeDeviceConfig::Window> &windows) {
-        QStringList out;
-        for (const FakeDeviceConfig::Window &win : windows)
-            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                       .arg(win.id)
-                       .arg(win.input)
-                       .arg(win.rect.x())
-                       .arg(win.rect.y())
-                       .arg(win.rect.width())
-                       .arg(win.rect.height());
-        out.sort();
-        return out;
-    };
+    const auto shown = [this] { return shownWindows(w->workArea); };
+    const auto listed = listedWindows;
     // The "Load" button of the scene page's row that shows scene number.
     const auto recall = [this](int number) {
         QTableWidget *table = w->ui->SpliceMode;
@@ -550,6 +570,136 @@ void tst_SyncEndToEnd::recalledScenesShowTheirWindowsAgain()
     QTRY_COMPARE(shown(), listed(sample.scenes.at(1).windows));
     QVERIFY(recall(2));
     QTRY_COMPARE(shown(), dropped);
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_SyncEndToEnd::sameWallsKeepTheWallShown_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("report");
+    QTest::addColumn<bool>("kept");
+    const int alone = int(WallReport::CountAlone);
+    const int thenLayout = int(WallReport::CountThenLayout);
+    const int withLayout = int(WallReport::CountWithLayout);
+    const int sync = int(WallReport::InSync);
+    for (const int wall : {0, 1}) {
+        const char *shown = wall == 0 ? "wall 0 shown" : "wall 1 shown";
+        QTest::addRow("%s, the wall count alone", shown) << wall << alone << true;
+        QTest::addRow("%s, the wall count, later its layout", shown) << wall << thenLayout << true;
+        QTest::addRow("%s, the wall count and its layout", shown) << wall << withLayout << true;
+        QTest::addRow("%s, in a sync", shown) << wall << sync << true;
+        QTest::addRow("%s, the wall count, then a new layout", shown)
+            << wall << int(WallReport::CountThenNewLayout) << false;
+    }
+    QTest::newRow("a wall more, then the layout of the wall shown") << 0 << int(WallReport::WallMore) << false;
+}
+
+// The processor reports its walls again, unasked or in a sync: the same walls keep the windows
+// the canvas shows and every wall's records, the values the processor never reports included.
+// A new layout of the wall shown starts its screens from the built-in ones; a new wall count
+// starts every wall and the canvas from them.
+void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
+{
+    QFETCH(int, shown);
+    QFETCH(int, report);
+    QFETCH(bool, kept);
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    if (shown != 0)
+        QVERIFY(clickWall(shown));
+    const FakeDeviceConfig::Wall wall = device->config().walls.at(shown);
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+    QTRY_COMPARE(w->workArea->getModeListCount(), wall.scenes.size());
+
+    // What the operator set that the processor does not report.
+    WallInfo record = Globals::getWallInfo(shown);
+    record.shieldHWidth = 7;
+    record.shieldVWidth = 9;
+    Globals::setWallInfo(record, shown);
+    for (int s = 0; s < Globals::getScreenInfoCount(shown); ++s) {
+        ScreenInfo screen = Globals::getScreenInfo(shown, s);
+        std::fill(std::begin(screen.colorValues), std::end(screen.colorValues), 33);
+        Globals::setScreenInfoItem(shown, s, screen);
+    }
+    const QList<QByteArray> before = StoreSnapshot::everyWall();
+
+    // Each burst is handled when a temperature sent after it shows.
+    int mark = 300;
+    const auto deliver = [&](const QList<QByteArray> &frames) {
+        const QString label = w->ui->labDevTemp->text();
+        for (const QByteArray &f : frames)
+            processor->reply(f);
+        processor->reply("<temperature,0," + QByteArray::number(++mark) + ">");
+        return QTest::qWaitFor([&] { return w->ui->labDevTemp->text() != label; }, 5000);
+    };
+    const QList<QByteArray> count = device->answer("<webget,websplitnum,1>");
+    const QList<QByteArray> layout = device->answer("<webget,webscreennum,1," + QByteArray::number(shown) + ">");
+    FakeDeviceConfig changed = device->config();
+    changed.walls[shown].rows += 1;
+    const QList<QByteArray> newLayout =
+        FakeDevice(changed).answer("<webget,webscreennum,1," + QByteArray::number(shown) + ">");
+    switch (WallReport(report)) {
+    case WallReport::CountAlone:
+        QVERIFY(deliver(count));
+        break;
+    case WallReport::CountThenLayout:
+        QVERIFY(deliver(count));
+        QVERIFY(deliver(layout));
+        break;
+    case WallReport::CountWithLayout:
+        QVERIFY(deliver(count + layout));
+        break;
+    case WallReport::CountThenNewLayout:
+        QVERIFY(deliver(count));
+        QVERIFY(deliver(newLayout));
+        break;
+    case WallReport::InSync:
+        finished = 0;
+        w->ui->btnNetwork->click();
+        QVERIFY(waitForSyncEnd());
+        QTRY_COMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+        QVERIFY(deliver({}));
+        break;
+    case WallReport::WallMore: {
+        const QByteArray more = "<websplitnum,1," + QByteArray::number(device->config().walls.size() + 1) + ",0>";
+        QVERIFY(deliver({more}));
+        QVERIFY(deliver(layout));
+        break;
+    }
+    }
+
+    QCOMPARE(w->workState, shown);
+    QCOMPARE(w->workArea->getWallInfo().workIndex, shown);
+    if (kept) {
+        QCOMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+        const QList<QByteArray> after = StoreSnapshot::everyWall();
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("wall %1 changed").arg(i)));
+    } else if (WallReport(report) == WallReport::WallMore) {
+        // Every wall built in, only the one reported since read; the canvas starts from the
+        // built-in wall.
+        QCOMPARE(Globals::spliceNumber, device->config().walls.size() + 1);
+        QCOMPARE(Globals::readWalls, QSet<int>{shown});
+        QCOMPARE(shownWindows(w->workArea), QStringList());
+        QCOMPARE(Globals::getWallInfo(shown).shieldHWidth, 0);
+    } else {
+        // The canvas lays its windows out on the new layout; the wall's screens are the
+        // built-in ones of that layout; the other wall is as it was.
+        QCOMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+        const WallInfo now = Globals::getWallInfo(shown);
+        QCOMPARE(now.rows, wall.rows + 1);
+        QCOMPARE(w->workArea->getWallInfo().rows, wall.rows + 1);
+        QCOMPARE(now.shieldHWidth, 0);
+        QCOMPARE(now.shieldVWidth, 0);
+        QCOMPARE(Globals::getScreenInfoCount(shown), (wall.rows + 1) * wall.columns);
+        for (int s = 0; s < Globals::getScreenInfoCount(shown); ++s)
+            QCOMPARE(Globals::getScreenInfo(shown, s).colorValues[0], ScreenInfo().colorValues[0]);
+        const int other = 1 - shown;
+        QCOMPARE(StoreSnapshot::wallBytes(other), before.at(other));
+    }
     QCOMPARE(watch->messages, QStringList());
 }
 
