@@ -67,14 +67,11 @@ private:
     // open) are left out of the comparison.
     void verifySynced(const QString &linkText, bool queriesOnly = false);
 
-    // How the processor reports its walls again.
-    enum class WallReport {
-        CountAlone,         // the same wall count, unasked
-        CountThenLayout,    // the same wall count, then the same layout of the wall shown
-        CountWithLayout,    // both at once
-        CountThenNewLayout, // the same wall count, then another layout of the wall shown
-        InSync,             // the answers of a sync
-        WallMore,           // another wall count, then the layout of the wall shown, unasked
+    // What the processor's reports of its walls leave.
+    enum class WallOutcome {
+        Kept,      // every wall's records and the canvas's windows as they were
+        NewLayout, // the wall shown's screens built in for its new layout
+        NewCount,  // every wall built in
     };
 
     std::unique_ptr<DialogWatch> watch;
@@ -428,19 +425,19 @@ void verifyCanvasGrid(WorkArea *area, int columns, int rows)
     QCOMPARE(covered, qint64(bounds.width()) * bounds.height());
 }
 
-// The canvas's windows and the processor's, as "id input x,y wxh" lines, sorted.
+// One window as a line "id input x,y wxh".
+QString windowLine(int id, int input, const QRect &r)
+{
+    return QStringLiteral("%1 %2 %3,%4 %5x%6").arg(id).arg(input).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The canvas's windows and the processor's as such lines, sorted.
 QStringList shownWindows(WorkArea *area)
 {
     QStringList out;
     for (WorkWinFrame *f : area->windowList(true)) {
         const WindowInfo info = f->getWindowInfo();
-        out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                   .arg(info.winId)
-                   .arg(info.inputINdex)
-                   .arg(info.winRect.x())
-                   .arg(info.winRect.y())
-                   .arg(info.winRect.width())
-                   .arg(info.winRect.height());
+        out << windowLine(info.winId, info.inputINdex, info.winRect);
     }
     out.sort();
     return out;
@@ -450,13 +447,7 @@ QStringList listedWindows(const QList<FakeDeviceConfig::Window> &windows)
 {
     QStringList out;
     for (const FakeDeviceConfig::Window &win : windows)
-        out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                   .arg(win.id)
-                   .arg(win.input)
-                   .arg(win.rect.x())
-                   .arg(win.rect.y())
-                   .arg(win.rect.width())
-                   .arg(win.rect.height());
+        out << windowLine(win.id, win.input, win.rect);
     out.sort();
     return out;
 }
@@ -575,23 +566,24 @@ void tst_SyncEndToEnd::recalledScenesShowTheirWindowsAgain()
 
 void tst_SyncEndToEnd::sameWallsKeepTheWallShown_data()
 {
+    // Bursts of reports, each handled before the next: "count" the same wall count, "layout"
+    // the same layout of the wall shown, "newLayout" another one, "countMore" a wall more,
+    // joined by "+" when they come together; "sync" the answers of a sync.
     QTest::addColumn<int>("shown");
-    QTest::addColumn<int>("report");
-    QTest::addColumn<bool>("kept");
-    const int alone = int(WallReport::CountAlone);
-    const int thenLayout = int(WallReport::CountThenLayout);
-    const int withLayout = int(WallReport::CountWithLayout);
-    const int sync = int(WallReport::InSync);
+    QTest::addColumn<QStringList>("bursts");
+    QTest::addColumn<int>("outcome");
+    const int kept = int(WallOutcome::Kept);
     for (const int wall : {0, 1}) {
         const char *shown = wall == 0 ? "wall 0 shown" : "wall 1 shown";
-        QTest::addRow("%s, the wall count alone", shown) << wall << alone << true;
-        QTest::addRow("%s, the wall count, later its layout", shown) << wall << thenLayout << true;
-        QTest::addRow("%s, the wall count and its layout", shown) << wall << withLayout << true;
-        QTest::addRow("%s, in a sync", shown) << wall << sync << true;
+        QTest::addRow("%s, the wall count alone", shown) << wall << QStringList{"count"} << kept;
+        QTest::addRow("%s, the wall count, later its layout", shown) << wall << QStringList{"count", "layout"} << kept;
+        QTest::addRow("%s, the wall count and its layout", shown) << wall << QStringList{"count+layout"} << kept;
+        QTest::addRow("%s, in a sync", shown) << wall << QStringList{"sync"} << kept;
         QTest::addRow("%s, the wall count, then a new layout", shown)
-            << wall << int(WallReport::CountThenNewLayout) << false;
+            << wall << QStringList{"count", "newLayout"} << int(WallOutcome::NewLayout);
     }
-    QTest::newRow("a wall more, then the layout of the wall shown") << 0 << int(WallReport::WallMore) << false;
+    QTest::newRow("a wall more, then the layout of the wall shown")
+        << 0 << QStringList{"countMore", "layout"} << int(WallOutcome::NewCount);
 }
 
 // The processor reports its walls again, unasked or in a sync: the same walls keep the windows
@@ -601,8 +593,8 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown_data()
 void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
 {
     QFETCH(int, shown);
-    QFETCH(int, report);
-    QFETCH(bool, kept);
+    QFETCH(QStringList, bursts);
+    QFETCH(int, outcome);
     device->serveUdp(processor.get());
     buildWindow();
     w->ui->btnNetwork->click();
@@ -634,51 +626,39 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
         processor->reply("<temperature,0," + QByteArray::number(++mark) + ">");
         return QTest::qWaitFor([&] { return w->ui->labDevTemp->text() != label; }, 5000);
     };
-    const QList<QByteArray> count = device->answer("<webget,websplitnum,1>");
-    const QList<QByteArray> layout = device->answer("<webget,webscreennum,1," + QByteArray::number(shown) + ">");
+    const QByteArray query = "<webget,webscreennum,1," + QByteArray::number(shown) + ">";
     FakeDeviceConfig changed = device->config();
     changed.walls[shown].rows += 1;
-    const QList<QByteArray> newLayout =
-        FakeDevice(changed).answer("<webget,webscreennum,1," + QByteArray::number(shown) + ">");
-    switch (WallReport(report)) {
-    case WallReport::CountAlone:
-        QVERIFY(deliver(count));
-        break;
-    case WallReport::CountThenLayout:
-        QVERIFY(deliver(count));
-        QVERIFY(deliver(layout));
-        break;
-    case WallReport::CountWithLayout:
-        QVERIFY(deliver(count + layout));
-        break;
-    case WallReport::CountThenNewLayout:
-        QVERIFY(deliver(count));
-        QVERIFY(deliver(newLayout));
-        break;
-    case WallReport::InSync:
-        finished = 0;
-        w->ui->btnNetwork->click();
-        QVERIFY(waitForSyncEnd());
-        QTRY_COMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
-        QVERIFY(deliver({}));
-        break;
-    case WallReport::WallMore: {
-        const QByteArray more = "<websplitnum,1," + QByteArray::number(device->config().walls.size() + 1) + ",0>";
-        QVERIFY(deliver({more}));
-        QVERIFY(deliver(layout));
-        break;
-    }
+    const QHash<QString, QList<QByteArray>> reports = {
+        {QStringLiteral("count"), device->answer("<webget,websplitnum,1>")},
+        {QStringLiteral("layout"), device->answer(query)},
+        {QStringLiteral("newLayout"), FakeDevice(changed).answer(query)},
+        {QStringLiteral("countMore"),
+         {"<websplitnum,1," + QByteArray::number(device->config().walls.size() + 1) + ",0>"}}};
+    for (const QString &burst : bursts) {
+        if (burst == QLatin1String("sync")) {
+            finished = 0;
+            w->ui->btnNetwork->click();
+            QVERIFY(waitForSyncEnd());
+            QTRY_COMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+            QVERIFY(deliver({}));
+            continue;
+        }
+        QList<QByteArray> frames;
+        for (const QString &name : burst.split(QLatin1Char('+')))
+            frames += reports.value(name);
+        QVERIFY(deliver(frames));
     }
 
     QCOMPARE(w->workState, shown);
     QCOMPARE(w->workArea->getWallInfo().workIndex, shown);
-    if (kept) {
+    if (WallOutcome(outcome) == WallOutcome::Kept) {
         QCOMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
         const QList<QByteArray> after = StoreSnapshot::everyWall();
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < before.size(); ++i)
             QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("wall %1 changed").arg(i)));
-    } else if (WallReport(report) == WallReport::WallMore) {
+    } else if (WallOutcome(outcome) == WallOutcome::NewCount) {
         // Every wall built in, only the one reported since read; the canvas starts from the
         // built-in wall.
         QCOMPARE(Globals::spliceNumber, device->config().walls.size() + 1);
