@@ -175,7 +175,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.resetLeftWidget)
         setLeftWidgetState(leftWidgetState, false);
     if (e.rebuildWallButtons) {
-        canvasFromStore = true;
+        if (!e.keepCanvasWindows)
+            canvasFromStore = true;
         qDeleteAll(ui->widgetScreenWall->findChildren<QWidget *>(QString(),
                                                                   Qt::FindDirectChildrenOnly));
     }

@@ -52,6 +52,7 @@ struct Effects
     // Refreshes.
     bool resetLeftWidget = false;       // re-show the current left-dock page
     bool rebuildWallButtons = false;    // delete and rebuild the wall buttons
+    bool keepCanvasWindows = false;     // the same walls, the wall shown kept: the canvas keeps its windows
     bool refreshWallButtons = false;    // re-apply the wall buttons
     bool refillResolutions = false;     // refill the resolution box
     int selectResolution = -1;          // >= 0: select this row of the resolution box

@@ -153,8 +153,13 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
             Globals::workinfo[wall] = keptWalls.at(wall);
         Globals::wallInputList = keptInputs;
         Globals::readWalls = keptRead;
-        // The windows of the wall shown are the ones the processor reports next.
-        Globals::workinfo[cur].winList.clear();
+        // In a sync (or when another wall is current) the windows of the wall shown are the ones
+        // the processor reports next. The count on its own re-reads no window: the wall shown
+        // keeps the windows the canvas shows.
+        if (!ctx.syncRunning && cur == ctx.workState)
+            e.keepCanvasWindows = true;
+        else
+            Globals::workinfo[cur].winList.clear();
     }
     // Every account holds one wall record per wall of the new count.
     Globals::fitUserWallRights();

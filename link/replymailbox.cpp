@@ -67,7 +67,7 @@ bool ReplyMailbox::mustStay(const Entry &older) const
     const unsigned r = older.roles;
     return ((r & (ChoosesWall | FramesWall)) && since(FiledUnderWall))
         || ((r & FiledUnderWall) && since(ChoosesWall)) || ((r & StacksWindow) && since(FindsWindow))
-        || ((r & FindsWindow) && since(StacksWindow));
+        || ((r & FindsWindow) && since(StacksWindow)) || ((r & ListsScene) && since(ListsScene));
 }
 
 bool ReplyMailbox::take(QString &text, bool *more)

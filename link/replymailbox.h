@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/replytext.h"
+
 #include <QHash>
 #include <QString>
 
@@ -66,7 +68,7 @@ private:
     bool m_wakePending = false;
     quint64 m_posts = 0;
     // The last post of each ReplyText::OrderRole, by its bit.
-    quint64 m_lastOfRole[5] = {};
+    quint64 m_lastOfRole[ReplyText::kOrderRoleCount] = {};
     Losses m_losses;
     Losses m_logged; // what the last log line counted
 };

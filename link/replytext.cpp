@@ -73,7 +73,7 @@ unsigned orderRoles(const QString &text)
 {
     if (mentionsTemperature(text))
         return 0;
-    constexpr unsigned all = ChoosesWall | FramesWall | FiledUnderWall | StacksWindow | FindsWindow;
+    constexpr unsigned all = ChoosesWall | FramesWall | FiledUnderWall | StacksWindow | FindsWindow | ListsScene;
     if (text.count(QLatin1Char('>')) != 1)
         return all;
     const QString key = text.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
@@ -87,6 +87,7 @@ unsigned orderRoles(const QString &text)
         {QStringLiteral("matrix"), FramesWall | FiledUnderWall},
         {QStringLiteral("windata"), FiledUnderWall | StacksWindow | FindsWindow},
         {QStringLiteral("winstate"), FiledUnderWall | FindsWindow},
+        {QStringLiteral("webmode"), FiledUnderWall | ListsScene},
     };
     // Any other reply, a key not known included, is taken as filed under the wall shown.
     return roles.value(key, FiledUnderWall);

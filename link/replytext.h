@@ -47,7 +47,9 @@ enum OrderRole : unsigned {
     FiledUnderWall = 1u << 2, // read against the wall shown and filed under it
     StacksWindow = 1u << 3,   // puts a window of the canvas on top of those before it
     FindsWindow = 1u << 4,    // reads the canvas's windows as the replies before it left them
+    ListsScene = 1u << 5,     // adds a scene to the wall's list after those before it
 };
+constexpr unsigned kOrderRoleCount = 6;
 // The roles of a reply text; a text of several frames takes every role.
 unsigned orderRoles(const QString &text);
 

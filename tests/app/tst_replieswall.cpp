@@ -195,27 +195,49 @@ void TestRepliesWall::splitNumKeepsEveryWallRead_data()
     QTest::addColumn<int>("known");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("two walls, the first current") << 2 << "<websplitnum,1,2,0>" << true;
-    QTest::newRow("two walls, the second current") << 2 << "<websplitnum,1,2,1>" << true;
-    QTest::newRow("four walls, the third current") << 4 << "<websplitnum,1,4,2>" << true;
-    QTest::newRow("a wall more") << 2 << "<websplitnum,1,3,1>" << false;
-    QTest::newRow("a wall less") << 4 << "<websplitnum,1,3,1>" << false;
+    QTest::addColumn<bool>("inSync");
+    QTest::addColumn<int>("shown");
+    // The wall shown is the current one, unless the row names another.
+    const struct {
+        const char *name;
+        int known;
+        const char *frame;
+        bool kept;
+    } rows[] = {{"two walls, the first current", 2, "<websplitnum,1,2,0>", true},
+                {"two walls, the second current", 2, "<websplitnum,1,2,1>", true},
+                {"four walls, the third current", 4, "<websplitnum,1,4,2>", true},
+                {"a wall more", 2, "<websplitnum,1,3,1>", false},
+                {"a wall less", 4, "<websplitnum,1,3,1>", false}};
+    for (const auto &r : rows) {
+        const int current = QString::fromLatin1(r.frame).section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
+        QTest::addRow("%s, in a sync", r.name) << r.known << r.frame << r.kept << true << current;
+        QTest::addRow("%s, on its own", r.name) << r.known << r.frame << r.kept << false << current;
+        if (r.kept) {
+            QTest::addRow("%s, on its own, another wall shown", r.name)
+                << r.known << r.frame << r.kept << false << (current + 1) % r.known;
+        }
+    }
 }
 
-// The same walls again: every wall keeps the picture last read of it (the wall shown waits for
-// its windows from the processor). A new wall count starts from the built-in walls, none read.
+// The same walls again: every wall keeps the picture last read of it. In a sync, or when the
+// processor makes another wall current, the wall it names waits for its windows from the
+// processor; on its own, over the wall shown, the count keeps the windows the canvas shows. A
+// new wall count starts from the built-in walls, none read.
 void TestRepliesWall::splitNumKeepsEveryWallRead()
 {
     QFETCH(int, known);
     QFETCH(QString, frame);
     QFETCH(bool, kept);
+    QFETCH(bool, inSync);
+    QFETCH(int, shown);
     ReplyTables::defaultStore(known);
     for (int wall = 0; wall < known; ++wall)
         readWall(wall);
     QList<QByteArray> expected;
     const int current = frame.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
+    const bool keepsWindows = kept && !inSync && shown == current;
     for (int wall = 0; wall < known; ++wall) {
-        if (wall == current) {
+        if (wall == current && !keepsWindows) {
             WallInfo w = Globals::getWallInfo(wall);
             w.winList.clear();
             Globals::setWallInfo(w, wall);
@@ -232,7 +254,13 @@ void TestRepliesWall::splitNumKeepsEveryWallRead()
         store.restore();
     }
 
-    QVERIFY(run(frame).applied);
+    Context ctx;
+    ctx.workState = shown;
+    ctx.syncRunning = inSync;
+    ctx.syncAnswer = inSync;
+    const Effects e = run(frame, ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(e.keepCanvasWindows, keepsWindows);
     QCOMPARE(Globals::spliceNumber, walls);
     const QList<QByteArray> after = StoreSnapshot::everyWall();
     QCOMPARE(after.size(), expected.size());

@@ -4,6 +4,7 @@
 #include "tests/app/linkedwindow.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/searchpeers.h"
+#include "tests/support/storesnapshot.h"
 #include "ui_appproject.h"
 #include "link/serialline.h"
 #include "link/linkreach.h"
@@ -50,6 +51,8 @@ private slots:
     void setUpInTheConnectionDialogShowsTheLinkDown();
     void canvasShowsTheReportedWallOnly();
     void recalledScenesShowTheirWindowsAgain();
+    void sameWallsKeepTheWallShown_data();
+    void sameWallsKeepTheWallShown();
     void monitorAndMatrixOutliveResyncs();
     void takenLocalPortFailsTheConnectAtOnce_data();
     void takenLocalPortFailsTheLoginsLink();
@@ -63,6 +66,13 @@ private:
     // With queriesOnly, the commands the window sends beside the queries (a group window's
     // open) are left out of the comparison.
     void verifySynced(const QString &linkText, bool queriesOnly = false);
+
+    // What the processor's reports of its walls leave.
+    enum class WallOutcome {
+        Kept,      // every wall's records and the canvas's windows as they were
+        NewLayout, // the wall shown's screens built in for its new layout
+        NewCount,  // every wall built in
+    };
 
     std::unique_ptr<DialogWatch> watch;
 };
@@ -415,6 +425,33 @@ void verifyCanvasGrid(WorkArea *area, int columns, int rows)
     QCOMPARE(covered, qint64(bounds.width()) * bounds.height());
 }
 
+// One window as a line "id input x,y wxh".
+QString windowLine(int id, int input, const QRect &r)
+{
+    return QStringLiteral("%1 %2 %3,%4 %5x%6").arg(id).arg(input).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The canvas's windows and the processor's as such lines, sorted.
+QStringList shownWindows(WorkArea *area)
+{
+    QStringList out;
+    for (WorkWinFrame *f : area->windowList(true)) {
+        const WindowInfo info = f->getWindowInfo();
+        out << windowLine(info.winId, info.inputINdex, info.winRect);
+    }
+    out.sort();
+    return out;
+}
+
+QStringList listedWindows(const QList<FakeDeviceConfig::Window> &windows)
+{
+    QStringList out;
+    for (const FakeDeviceConfig::Window &win : windows)
+        out << windowLine(win.id, win.input, win.rect);
+    out.sort();
+    return out;
+}
+
 // Saves a picture of the canvas when WALL_TEST_SHOTS names a folder, to be looked at.
 void shoot(QWidget *w, const QString &name)
 {
@@ -466,34 +503,8 @@ void tst_SyncEndToEnd::recalledScenesShowTheirWindowsAgain()
     QTRY_COMPARE(w->workArea->windowList(true).size(), sample.windows.size());
     QTRY_COMPARE(w->workArea->getModeListCount(), sample.scenes.size());
 
-    const auto shown = [this] {
-        QStringList out;
-        for (WorkWinFrame *f : w->workArea->windowList(true)) {
-            const WindowInfo info = f->getWindowInfo();
-            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                       .arg(info.winId)
-                       .arg(info.inputINdex)
-                       .arg(info.winRect.x())
-                       .arg(info.winRect.y())
-                       .arg(info.winRect.width())
-                       .arg(info.winRect.height());
-        }
-        out.sort();
-        return out;
-    };
-    const auto listed = [](const QList<FakeDeviceConfig::Window> &windows) {
-        QStringList out;
-        for (const FakeDeviceConfig::Window &win : windows)
-            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                       .arg(win.id)
-                       .arg(win.input)
-                       .arg(win.rect.x())
-                       .arg(win.rect.y())
-                       .arg(win.rect.width())
-                       .arg(win.rect.height());
-        out.sort();
-        return out;
-    };
+    const auto shown = [this] { return shownWindows(w->workArea); };
+    const auto listed = listedWindows;
     // The "Load" button of the scene page's row that shows scene number.
     const auto recall = [this](int number) {
         QTableWidget *table = w->ui->SpliceMode;
@@ -550,6 +561,125 @@ void tst_SyncEndToEnd::recalledScenesShowTheirWindowsAgain()
     QTRY_COMPARE(shown(), listed(sample.scenes.at(1).windows));
     QVERIFY(recall(2));
     QTRY_COMPARE(shown(), dropped);
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_SyncEndToEnd::sameWallsKeepTheWallShown_data()
+{
+    // Bursts of reports, each handled before the next: "count" the same wall count, "layout"
+    // the same layout of the wall shown, "newLayout" another one, "countMore" a wall more,
+    // joined by "+" when they come together; "sync" the answers of a sync.
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QStringList>("bursts");
+    QTest::addColumn<int>("outcome");
+    const int kept = int(WallOutcome::Kept);
+    for (const int wall : {0, 1}) {
+        const char *shown = wall == 0 ? "wall 0 shown" : "wall 1 shown";
+        QTest::addRow("%s, the wall count alone", shown) << wall << QStringList{"count"} << kept;
+        QTest::addRow("%s, the wall count, later its layout", shown) << wall << QStringList{"count", "layout"} << kept;
+        QTest::addRow("%s, the wall count and its layout", shown) << wall << QStringList{"count+layout"} << kept;
+        QTest::addRow("%s, in a sync", shown) << wall << QStringList{"sync"} << kept;
+        QTest::addRow("%s, the wall count, then a new layout", shown)
+            << wall << QStringList{"count", "newLayout"} << int(WallOutcome::NewLayout);
+    }
+    QTest::newRow("a wall more, then the layout of the wall shown")
+        << 0 << QStringList{"countMore", "layout"} << int(WallOutcome::NewCount);
+}
+
+// The processor reports its walls again, unasked or in a sync: the same walls keep the windows
+// the canvas shows and every wall's records, the values the processor never reports included.
+// A new layout of the wall shown starts its screens from the built-in ones; a new wall count
+// starts every wall and the canvas from them.
+void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
+{
+    QFETCH(int, shown);
+    QFETCH(QStringList, bursts);
+    QFETCH(int, outcome);
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    if (shown != 0)
+        QVERIFY(clickWall(shown));
+    const FakeDeviceConfig::Wall wall = device->config().walls.at(shown);
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+    QTRY_COMPARE(w->workArea->getModeListCount(), wall.scenes.size());
+
+    // What the operator set that the processor does not report.
+    WallInfo record = Globals::getWallInfo(shown);
+    record.shieldHWidth = 7;
+    record.shieldVWidth = 9;
+    Globals::setWallInfo(record, shown);
+    for (int s = 0; s < Globals::getScreenInfoCount(shown); ++s) {
+        ScreenInfo screen = Globals::getScreenInfo(shown, s);
+        std::fill(std::begin(screen.colorValues), std::end(screen.colorValues), 33);
+        Globals::setScreenInfoItem(shown, s, screen);
+    }
+    const QList<QByteArray> before = StoreSnapshot::everyWall();
+
+    // Each burst is handled when a temperature sent after it shows.
+    int mark = 300;
+    const auto deliver = [&](const QList<QByteArray> &frames) {
+        const QString label = w->ui->labDevTemp->text();
+        for (const QByteArray &f : frames)
+            processor->reply(f);
+        processor->reply("<temperature,0," + QByteArray::number(++mark) + ">");
+        return QTest::qWaitFor([&] { return w->ui->labDevTemp->text() != label; }, 5000);
+    };
+    const QByteArray query = "<webget,webscreennum,1," + QByteArray::number(shown) + ">";
+    FakeDeviceConfig changed = device->config();
+    changed.walls[shown].rows += 1;
+    const QHash<QString, QList<QByteArray>> reports = {
+        {QStringLiteral("count"), device->answer("<webget,websplitnum,1>")},
+        {QStringLiteral("layout"), device->answer(query)},
+        {QStringLiteral("newLayout"), FakeDevice(changed).answer(query)},
+        {QStringLiteral("countMore"),
+         {"<websplitnum,1," + QByteArray::number(device->config().walls.size() + 1) + ",0>"}}};
+    for (const QString &burst : bursts) {
+        if (burst == QLatin1String("sync")) {
+            finished = 0;
+            w->ui->btnNetwork->click();
+            QVERIFY(waitForSyncEnd());
+            QTRY_COMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+            QVERIFY(deliver({}));
+            continue;
+        }
+        QList<QByteArray> frames;
+        for (const QString &name : burst.split(QLatin1Char('+')))
+            frames += reports.value(name);
+        QVERIFY(deliver(frames));
+    }
+
+    QCOMPARE(w->workState, shown);
+    QCOMPARE(w->workArea->getWallInfo().workIndex, shown);
+    if (WallOutcome(outcome) == WallOutcome::Kept) {
+        QCOMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+        const QList<QByteArray> after = StoreSnapshot::everyWall();
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("wall %1 changed").arg(i)));
+    } else if (WallOutcome(outcome) == WallOutcome::NewCount) {
+        // Every wall built in, only the one reported since read; the canvas starts from the
+        // built-in wall.
+        QCOMPARE(Globals::spliceNumber, device->config().walls.size() + 1);
+        QCOMPARE(Globals::readWalls, QSet<int>{shown});
+        QCOMPARE(shownWindows(w->workArea), QStringList());
+        QCOMPARE(Globals::getWallInfo(shown).shieldHWidth, 0);
+    } else {
+        // The canvas lays its windows out on the new layout; the wall's screens are the
+        // built-in ones of that layout; the other wall is as it was.
+        QCOMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
+        const WallInfo now = Globals::getWallInfo(shown);
+        QCOMPARE(now.rows, wall.rows + 1);
+        QCOMPARE(w->workArea->getWallInfo().rows, wall.rows + 1);
+        QCOMPARE(now.shieldHWidth, 0);
+        QCOMPARE(now.shieldVWidth, 0);
+        QCOMPARE(Globals::getScreenInfoCount(shown), (wall.rows + 1) * wall.columns);
+        for (int s = 0; s < Globals::getScreenInfoCount(shown); ++s)
+            QCOMPARE(Globals::getScreenInfo(shown, s).colorValues[0], ScreenInfo().colorValues[0]);
+        const int other = 1 - shown;
+        QCOMPARE(StoreSnapshot::wallBytes(other), before.at(other));
+    }
     QCOMPARE(watch->messages, QStringList());
 }
 

@@ -191,10 +191,15 @@ void TestReplyPump::mailbox_data()
                        "<webcurrensplit,1,2>"}
         << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,41>", "<temperature,0,550>", "<webcurrensplit,1,2>"}
         << 1;
-    QTest::newRow("other scenes and walls are kept")
-        << QStringList{"<webmode,1,0,3,1,41>", "<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>",
-                       "<webmode,1,0,3,1,44>"}
-        << QStringList{"<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>", "<webmode,1,0,3,1,44>"} << 1;
+    // Each scene goes after the ones before it in the wall's list: a scene again after another
+    // one keeps both, in the processor's order.
+    allKept("other scenes and walls are kept",
+            {"<webmode,1,0,3,1,41>", "<webmode,1,0,4,1,42>", "<webmode,1,1,3,1,43>", "<webmode,1,0,3,1,44>"});
+    allKept("a scene list again, late: the list's order",
+            {"<webmode,1,0,0,1,41>", "<webmode,1,0,1,1,42>", "<webmode,1,0,0,1,41>"});
+    QTest::newRow("one scene again over no other scene")
+        << QStringList{"<webmode,1,0,3,1,41>", "<inputstate,2,1>", "<webmode,1,0,3,1,42>"}
+        << QStringList{"<inputstate,2,1>", "<webmode,1,0,3,1,42>"} << 1;
     QTest::newRow("temperature anywhere in the text")
         << QStringList{"<temperature,0,550>", "<temperature,0,600>"} << QStringList{"<temperature,0,600>"} << 1;
     allKept("two frames in one text never replaced",
