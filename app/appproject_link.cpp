@@ -355,7 +355,8 @@ void Appproject::timer_queryDevInfo()
             syncState = 1;
             const QString query = syncQueue.takeFirst().command;
             syncAnswers.asked(query);
-            Commandlayer::UI_SendCmdToService(query);
+            // The sync is the link's own: it goes on while an unanswered query shows as silence.
+            Commandlayer::sendLinkQuery(query);
             qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
         }
         if (syncQueue.isEmpty() || syncQueue.first().delay <= 0)
@@ -410,24 +411,34 @@ void Appproject::timer_queryInputMainInfo()
     syncDelayTimer->stop();
 }
 
+// The refresh buttons ask the processor again: the operator's queries, refused while the link
+// is down before anything is cleared.
 void Appproject::on_pbtnUpdateWallInfo_clicked()
 {
+    if (!processorActionAllowed("Appproject::on_pbtnUpdateWallInfo_clicked"))
+        return;
     Commandlayer::getSplitsCntInfo(kMachine);
 }
 
 void Appproject::on_pbtnUpdateCh_clicked()
 {
+    if (!processorActionAllowed("Appproject::on_pbtnUpdateCh_clicked"))
+        return;
     Commandlayer::getMatrixInfo(kMachine, workState);
 }
 
 void Appproject::on_pbtnUpdateModel_clicked()
 {
+    if (!processorActionAllowed("Appproject::on_pbtnUpdateModel_clicked"))
+        return;
     clearCanvasScenes();
     Commandlayer::getModelInfo(kMachine, workState);
 }
 
 void Appproject::on_pbtnUpdateWin_clicked()
 {
+    if (!processorActionAllowed("Appproject::on_pbtnUpdateWin_clicked"))
+        return;
     workArea->setCleanAllWin(false);
     Commandlayer::getSplitWinInfo(kMachine, workState);
 }

@@ -4,6 +4,7 @@
 #include "link/linkreach.h"
 
 #include "link/queuebytes.h"
+#include "model/logwhere.h"
 #include "model/globals.h"
 #include "link/logcategory.h"
 
@@ -16,16 +17,11 @@ std::atomic<quint64> queryCount{0};
 
 bool Commandlayer::sendLocked = false;
 
-void Commandlayer::UI_SendCmdToService(const QString &text)
-{
-    if (sendLocked)
-        return;
-    // Stream addresses may carry camera credentials: the log shows them without the password.
-    qCDebug(lcLink).noquote() << "ToARM:" + CommandText::redactCredentials(text);
+namespace {
 
-    // While the link is shown down an operator's text stays here, whichever control made it.
-    if (!LinkReach::gatePasses(text))
-        return;
+// Hands a text that passed the gate to the link in force.
+void forwardToLink(const QString &text)
+{
     bool forward = false;
     switch (LinkReach::running()) {
     case LinkDisconnected:
@@ -44,6 +40,34 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
     pushOutgoingQueue(text.toUtf8());
     if (SendChecks::alwaysAnswered(text))
         ++queryCount;
+}
+
+} // namespace
+
+void Commandlayer::UI_SendCmdToService(const QString &text)
+{
+    if (sendLocked)
+        return;
+    // Stream addresses may carry camera credentials: the log shows them without the password.
+    qCDebug(lcLink).noquote() << "ToARM:" + CommandText::redactCredentials(text);
+
+    // While the link is shown down an operator's text stays here, whichever control made it.
+    if (!LinkReach::gatePasses(text))
+        return;
+    forwardToLink(text);
+}
+
+void Commandlayer::sendLinkQuery(const QString &text)
+{
+    if (!SendChecks::isQuery(text)) {
+        qCWarning(lcLink).noquote() << LOG_WHERE("Commandlayer::sendLinkQuery") << "not a query, refused:"
+                                    << CommandText::redactCredentials(text);
+        return;
+    }
+    if (sendLocked)
+        return;
+    qCDebug(lcLink).noquote() << "ToARM (link):" + text;
+    forwardToLink(text);
 }
 
 bool SendChecks::isQuery(const QString &text)

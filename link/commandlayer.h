@@ -105,6 +105,9 @@ public:
 public Q_SLOTS:
     // --- gate, link state ---
     static void UI_SendCmdToService(const QString &text);
+    // The link's own queries (the data sync that brings the processor's picture back after a
+    // link check): as the gate, but not held while the link is shown down. Takes queries only.
+    static void sendLinkQuery(const QString &text);
     static void lockSendCommand();
     static void unlockSendCommand();
     // Sets the link the loop runs (LinkReach::running) and hands the switch to the loop.

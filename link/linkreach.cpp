@@ -1,7 +1,6 @@
 #include "link/linkreach.h"
 
 #include "link/commandlayer.h"
-#include "link/sendchecks.h"
 #include "model/globals.h"
 
 #include <atomic>
@@ -134,7 +133,7 @@ Reach reach()
 
 bool gatePasses(const QString &text)
 {
-    if (!linkDown() || SendChecks::isQuery(text))
+    if (!linkDown())
         return true;
     if (const RefusedText hook = refusedHook.load())
         hook(text);

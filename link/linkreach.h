@@ -67,8 +67,8 @@ Reach reach();
 // chosen link is not down. For what has no local effect and reports success.
 bool reachesProcessor();
 
-// Whether the gate forwards the text now: while the link is shown down only queries (which
-// change nothing on the processor) go on; an operator's text does not.
+// Whether the gate forwards an operator's text now: none while the link is shown down, queries
+// included. The link's own control texts and queries do not come this way.
 bool gatePasses(const QString &text);
 // Called with each operator text the gate refused because the link is down: a control sent
 // without asking first. None by default; the tests set one that fails the test.

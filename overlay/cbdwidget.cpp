@@ -1,6 +1,7 @@
 #include "overlay/cbdwidget.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "model/constants.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
@@ -26,6 +27,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -142,6 +145,9 @@ void cbdWidget::mousePressEvent(QMouseEvent *event)
         return;
     if (event->button() == Qt::LeftButton) {
         pressOffset = event->globalPos() - pos();
+        pressGeometry = geometry();
+        pressInfo = subWindowInfo;
+        cardChanged = false;
         dragging = true;
         rightMenuTimer.start();
         event->accept();
@@ -159,6 +165,7 @@ void cbdWidget::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     subWindowInfo.subFlagB = false;
+    cardChanged = true;
     if (locationStyle != LocationInside) {
         changeSize(event->pos() + pos(), locationStyle);
         return;
@@ -177,7 +184,24 @@ void cbdWidget::mouseReleaseEvent(QMouseEvent *)
     if (!dragging)
         return;
     dragging = false;
+    if (!moveMayGo())
+        return;
     seeingSingleClick();
+}
+
+bool cbdWidget::moveMayGo()
+{
+    if (!LinkReach::linkDown())
+        return true;
+    // The processor still shows the card where the press found it: so does the area, and the
+    // operator is told why the move was not made. A click that moved nothing has nothing to tell.
+    if (std::exchange(cardChanged, false)) {
+        subWindowInfo = pressInfo;
+        setGeometry(pressGeometry);
+        refreshLabels();
+        LinkRefusal::allows("cbdWidget::moveMayGo");
+    }
+    return false;
 }
 
 void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
@@ -192,6 +216,7 @@ void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
     subWindowInfo.requestRect = area;
     subWindowInfo.subRectC = subWindowInfo.childRect;
     subWindowInfo.childRect = quarter;
+    cardChanged = true;
     handleDoubleClick();
     // The release that follows starts the single-click timer: the move goes out after it.
     dragging = true;
@@ -370,6 +395,12 @@ void cbdWidget::seeingSingleClick()
 
 void cbdWidget::handleSingleClick()
 {
+    // The link may have gone down since the release.
+    if (!moveMayGo()) {
+        clickTimer.stop();
+        return;
+    }
+    cardChanged = false;
     refreshLabels();
     Commandlayer::sendMoveChildWindow(subWindowInfo);
     clickTimer.stop();

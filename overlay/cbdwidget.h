@@ -92,6 +92,8 @@ private:
     QRect areaRect() const;
     void placeOnCard(const QRect &cardRect);
     QString inputName() const;
+    // Whether the move made since the press may go out now; if not, the card is put back.
+    bool moveMayGo();
 
     SubWindowInfo subWindowInfo;
     QTimer rightMenuTimer;
@@ -100,6 +102,10 @@ private:
     int borderWidth = 6;
     MouseLocationStyle locationStyle = LocationInside;
     QPoint pressOffset;
+    // The card as the press found it, and whether it changed since.
+    QRect pressGeometry;
+    SubWindowInfo pressInfo;
+    bool cardChanged = false;
     QTimer clickTimer;
     int wallIndex = 0;
     PositionAsker positionAsker;

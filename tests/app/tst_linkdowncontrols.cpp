@@ -27,6 +27,8 @@
 #include "video/yzk_prevechoconfig.h"
 #include "wall/cfgpreviewmodel.h"
 #include "wall/savemodedialog.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
 #include "widgets/dragformats.h"
 
 #include <QAction>
@@ -112,6 +114,8 @@ private slots:
     void addressModifyWithoutAProcessorTakesTheLinkAddress();
     void scenePagesRefuseWhileTheLinkIsDown_data();
     void scenePagesRefuseWhileTheLinkIsDown();
+    void movedWhileUpGoesBackWhenTheLinkDropped_data();
+    void movedWhileUpGoesBackWhenTheLinkDropped();
 
 private:
     // The window, linked and synced, then taken down that way; kept for the rows that follow.
@@ -828,6 +832,106 @@ void tst_LinkDownControls::scenePagesRefuseWhileTheLinkIsDown()
     QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
     watch.reset();
     QCOMPARE(snapshot(), before);
+    QCOMPARE(receivedUpToMarker(), QStringList());
+    dropShared();
+}
+
+void tst_LinkDownControls::movedWhileUpGoesBackWhenTheLinkDropped_data()
+{
+    QTest::addColumn<bool>("onCanvas"); // a canvas window; otherwise a CBD sub-window
+    QTest::addColumn<bool>("resize");   // by its bottom-right corner; otherwise by its inside
+    QTest::addColumn<bool>("afterRelease"); // the link drops in the click delay after the release
+    for (const bool onCanvas : {false, true}) {
+        for (const bool resize : {false, true}) {
+            for (const bool afterRelease : {false, true}) {
+                QTest::addRow("%s %s, link dropped %s", onCanvas ? "canvas window" : "CBD sub-window",
+                              resize ? "resized" : "dragged", afterRelease ? "after the release" : "before the release")
+                    << onCanvas << resize << afterRelease;
+            }
+        }
+    }
+}
+
+// Pressed and moved while the link is up, then the processor reports the link down before the
+// move goes out: the operator is told, the window goes back where the press found it and nothing
+// reaches the processor.
+void tst_LinkDownControls::movedWhileUpGoesBackWhenTheLinkDropped()
+{
+    QFETCH(bool, onCanvas);
+    QFETCH(bool, resize);
+    QFETCH(bool, afterRelease);
+    dropShared();
+    QVERIFY(buildSynced());
+    arrange();
+    QWidget *target = nullptr;
+    WorkWinFrame *frame = nullptr;
+    cbdWidget *sub = nullptr;
+    const int clickDelay = WorkWinFrame::singleClickDelayMs;
+    const int longDelay = 100000;
+    if (onCanvas) {
+        const QList<WorkWinFrame *> frames = w->findChild<WorkArea *>(QStringLiteral("workArea"))->windowList(true);
+        QVERIFY(!frames.isEmpty());
+        frame = frames.first();
+        target = frame;
+        if (afterRelease)
+            WorkWinFrame::singleClickDelayMs = longDelay;
+    } else {
+        sub = openSub();
+        QVERIFY(sub);
+        target = sub;
+        if (afterRelease)
+            sub->setTimerIntervals(longDelay, longDelay);
+    }
+    const auto rect = [&] { return onCanvas ? frame->getWindowInfo().winRect : sub->getSubWindowInfo().childRect; };
+    const QRect geometryBefore = target->geometry();
+    const QRect rectBefore = rect();
+    // The press raises the window: the order of the sub-windows is not compared.
+    const auto sortedSnapshot = [this] {
+        QStringList s = snapshot();
+        s.sort();
+        return s;
+    };
+    const QStringList before = sortedSnapshot();
+    const QPoint grab = resize ? QPoint(target->width() - 2, target->height() - 2) : QPoint(20, 20);
+    const QPoint to = grab + (resize ? QPoint(-30, -20) : QPoint(30, 20));
+    mouse(target, QEvent::MouseMove, grab, Qt::NoButton, Qt::NoButton);
+    mouse(target, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseMove, (grab + to) / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    QVERIFY(target->geometry() != geometryBefore);
+    if (resize)
+        QCOMPARE(target->pos(), geometryBefore.topLeft());
+    // What the press sent while the link was up (the window raised) is not what is asked here.
+    receivedUpToMarker();
+
+    watch.reset(new DialogWatch);
+    const auto dropLink = [this] {
+        processor->reply("<linkstate,disconnect>");
+        QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 20000));
+    };
+    if (!afterRelease)
+        dropLink();
+    mouse(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    if (afterRelease) {
+        QCOMPARE(watch->messages, QStringList());
+        dropLink();
+        // The click delay ends now.
+        if (onCanvas) {
+            QVERIFY(frame->clickTimer()->isActive());
+            frame->clickTimer()->start(0);
+            QTRY_VERIFY(!frame->clickTimer()->isActive());
+        } else {
+            QVERIFY(sub->isMoveCommandPending());
+            sub->setTimerIntervals(0, longDelay);
+            QTRY_VERIFY(!sub->isMoveCommandPending());
+        }
+    }
+    WorkWinFrame::singleClickDelayMs = clickDelay;
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
+    watch.reset();
+    QCOMPARE(target->geometry(), geometryBefore);
+    QCOMPARE(rect(), rectBefore);
+    QCOMPARE(sortedSnapshot(), before);
     QCOMPARE(receivedUpToMarker(), QStringList());
     dropShared();
 }

@@ -50,6 +50,11 @@ public:
         ColourLauncher,
         VideoWallLauncher,
         SwitchingEffectsLauncher,
+        // The refresh buttons: the operator's queries.
+        RefreshWalls,
+        RefreshInputs,
+        RefreshScenes,
+        RefreshWindows,
     };
     Q_ENUM(Control)
 
@@ -60,6 +65,8 @@ private slots:
     void refusedWhileTheLinkIsDown();
     void localEffectWithoutAProcessor_data();
     void localEffectWithoutAProcessor();
+    void theSyncRestoresTheCanvasAfterARefusedQuery_data();
+    void theSyncRestoresTheCanvasAfterARefusedQuery();
 
 private:
     struct Picture
@@ -96,8 +103,9 @@ private:
 };
 
 static const QString kRefusal = QStringLiteral("Primit | Communication disconnection");
-// A query the processor does not know: it changes nothing, and its arrival shows that what was
-// handed to the link before it has left.
+// A query the processor does not know, sent the link's own way (the gate holds an operator's
+// query while the link is down): it changes nothing, and its arrival shows that what was handed
+// to the link before it has left.
 static const QString kMarker = QStringLiteral("<get,probe>");
 
 void tst_LinkDownGate::initTestCase()
@@ -318,6 +326,14 @@ void tst_LinkDownGate::perform(Control control, const std::function<void()> &inD
         w->launcherRun = nullptr;
         return;
     }
+    case RefreshWalls:
+    case RefreshInputs:
+    case RefreshScenes:
+    case RefreshWindows: {
+        static const char *const buttons[] = {"pbtnUpdateWallInfo", "pbtnUpdateCh", "pbtnUpdateModel", "pbtnUpdateWin"};
+        w->findChild<QAbstractButton *>(QLatin1String(buttons[control - RefreshWalls]))->click();
+        return;
+    }
     }
 }
 
@@ -325,7 +341,7 @@ QStringList tst_LinkDownGate::reachedTheProcessor()
 {
     // Without a running link the loop drops everything: nothing can reach the processor.
     if (Commandlayer::getLinkState() != LinkDisconnected) {
-        Commandlayer::UI_SendCmdToService(kMarker);
+        Commandlayer::sendLinkQuery(kMarker);
         if (!device->waitForCommand(kMarker))
             return {QStringLiteral("the query sent after the action did not arrive")};
     }
@@ -366,7 +382,11 @@ void tst_LinkDownGate::refusedWhileTheLinkIsDown_data()
                     {"IP Streaming Mode", IPStreamMode, true, true},
                     {"Color closed", ColourLauncher, false, true},
                     {"Settings VideoWall closed", VideoWallLauncher, false, false},
-                    {"Switching Effects closed", SwitchingEffectsLauncher, false, true}};
+                    {"Switching Effects closed", SwitchingEffectsLauncher, false, true},
+                    {"wall data refresh", RefreshWalls, true, false},
+                    {"input data refresh", RefreshInputs, true, false},
+                    {"scene refresh", RefreshScenes, true, false},
+                    {"window refresh", RefreshWindows, true, false}};
     for (const auto &s : states) {
         for (const auto &c : controls) {
             if (s.state == DropWhileOpen && !c.hasDialog)
@@ -457,6 +477,62 @@ void tst_LinkDownGate::localEffectWithoutAProcessor()
         break;
     }
     QCOMPARE(processor->datagrams().size(), datagrams);
+}
+
+void tst_LinkDownGate::theSyncRestoresTheCanvasAfterARefusedQuery_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::newRow("Discon") << Discon;
+    QTest::newRow("a failed LAN press") << FailedLanPress;
+    QTest::newRow("a start without an answer") << StartWithoutAnswer;
+    QTest::newRow("linkstate disconnect") << ProcessorDisconnect;
+    QTest::newRow("an unanswered check") << UnansweredCheck;
+}
+
+// The window refresh, which would empty the canvas, is refused while the link is down; once the
+// processor answers again the LAN button's sync asks its queries and the canvas shows the
+// processor's wall whole.
+void tst_LinkDownGate::theSyncRestoresTheCanvasAfterARefusedQuery()
+{
+    QFETCH(State, state);
+    QVERIFY(bringDown(state));
+    const QStringList windowsBefore = picture().windows;
+    device->clearCommands();
+    watch.reset(new DialogWatch);
+    perform(RefreshWindows, nullptr);
+    QCOMPARE(watch->messages, QStringList{kRefusal});
+    QCOMPARE(picture().windows, windowsBefore);
+    QCOMPARE(reachedTheProcessor(), QStringList());
+    watch.reset();
+
+    // The window leaves its state: the link comes back.
+    windowUp = false;
+    device->setBehaviour(FakeDevice::Answer);
+    Appproject::linkTimings.connCheckMs = 5000;
+    finished = 0;
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(!LinkReach::linkDown());
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(0);
+    QStringList queries{QStringLiteral("<webget,websplitnum,1>"), QStringLiteral("<webget,matrix,1,0>"),
+                        QStringLiteral("<webget,webscreennum,1,0>")};
+    for (int i = 0; i < wall.inputs.size(); ++i)
+        queries << QStringLiteral("<webget,webinputmain,1,0,%1>").arg(i);
+    queries << QStringLiteral("<webget,webmode,1,0>") << QStringLiteral("<webget,windata,1,0>");
+    // The last two leave as the sync ends.
+    for (const QString &query : queries)
+        QVERIFY2(device->waitForCommand(query), qPrintable(query));
+    QTRY_COMPARE_WITH_TIMEOUT(canvas()->windowList(true).size(), wall.windows.size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(picture().scenes.size(), wall.scenes.size(), 20000);
+    QStringList windows;
+    for (const FakeDeviceConfig::Window &win : wall.windows)
+        windows << QStringLiteral("%1 %2").arg(win.id).arg(win.input);
+    QStringList shown;
+    for (WorkWinFrame *f : canvas()->windowList(true))
+        shown << QStringLiteral("%1 %2").arg(f->getWindowInfo().winId).arg(f->getWindowInfo().inputINdex);
+    shown.sort();
+    windows.sort();
+    QCOMPARE(shown, windows);
 }
 
 QTEST_MAIN(tst_LinkDownGate)

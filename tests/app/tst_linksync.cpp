@@ -547,6 +547,8 @@ void tst_LinkSync::refreshButtons()
     QVERIFY(!w->workArea->windowList(true).isEmpty());
 
     linkUp();
+    // The processor confirms the link: the refresh buttons are the operator's queries.
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
     w->findChild<QAbstractButton *>(button)->click();
     QTRY_COMPARE(device->commands(), QStringList{text});
     QCOMPARE(w->workArea->getModeListCount(), clearsScenes ? 0 : 1);
@@ -618,7 +620,7 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
     QCOMPARE(device->commands(), QStringList());
     QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
     // What is sent next leaves from the socket bound anew.
-    Commandlayer::UI_SendCmdToService(kLinkNetwork);
+    Commandlayer::sendLinkQuery(kLinkNetwork);
     QVERIFY(device->waitForCommand(kLinkNetwork));
     QVERIFY(processor->clientPort() != portBefore);
 }
@@ -649,7 +651,7 @@ void tst_LinkSync::silentProcessorShowsInTheStatusBar()
 
     // A link taken down is not watched.
     w->on_btnDisconnect_clicked();
-    Commandlayer::getSplitsCntInfo(1);
+    Commandlayer::sendLinkQuery(QStringLiteral("<webget,websplitnum,1>"));
     QTest::qWait(400);
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     device->setBehaviour(FakeDevice::Answer);

@@ -23,6 +23,11 @@ private Q_SLOTS:
     void machineLinkQueryNeverReachesTheLink();
     void linkShownDown_data();
     void linkShownDown();
+    void linkQueryWayTakesQueriesOnly();
+
+public:
+    enum Sender { OperatorQuery, OperatorSet, LinkQuery, LinkCheck };
+    Q_ENUM(Sender)
 
 private:
     static void drainAll();
@@ -240,8 +245,8 @@ void noteRefused(const QString &text)
 
 // The running link is network in every row; what the status bar shows decides. While the chosen
 // link is shown down (not confirmed, silent, or a check unanswered) an operator's text stays at
-// the gate and is reported; a query goes on. The demonstration and centralised control are
-// never down.
+// the gate and is reported, a query as much as a setting; the link's own check and its own
+// queries go on. The demonstration and centralised control are never down.
 void TestCommandGate::linkShownDown_data()
 {
     QTest::addColumn<bool>("chosen");
@@ -249,19 +254,41 @@ void TestCommandGate::linkShownDown_data()
     QTest::addColumn<bool>("silent");
     QTest::addColumn<bool>("awaiting");
     QTest::addColumn<bool>("control");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<Sender>("sender");
     QTest::addColumn<bool>("forwarded");
-    const QString op = QStringLiteral("<load,current,1>");
-    const QString query = QStringLiteral("<webget,websplitnum,1>");
-    QTest::newRow("confirmed network, operator text") << true << 1 << false << false << true << op << true;
-    QTest::newRow("not confirmed, operator text") << true << 0 << false << false << true << op << false;
-    QTest::newRow("not confirmed, query") << true << 0 << false << false << true << query << true;
-    QTest::newRow("silent, operator text") << true << 1 << true << false << true << op << false;
-    QTest::newRow("check unanswered, operator text") << true << 1 << false << true << true << op << false;
-    QTest::newRow("check unanswered, query") << true << 1 << false << true << true << query << true;
-    QTest::newRow("serial check unanswered, operator text") << true << 2 << false << true << true << op << false;
-    QTest::newRow("demonstration, operator text") << false << 0 << false << false << true << op << true;
-    QTest::newRow("centralised, operator text") << true << 0 << false << false << false << op << false;
+    const struct
+    {
+        const char *name;
+        bool chosen;
+        int confirmed;
+        bool silent;
+        bool awaiting;
+        bool control;
+        bool down;
+    } states[] = {
+        {"confirmed network", true, 1, false, false, true, false},
+        {"confirmed serial port", true, 2, false, false, true, false},
+        {"not confirmed", true, 0, false, false, true, true},
+        {"silent", true, 1, true, false, true, true},
+        {"check unanswered", true, 1, false, true, true, true},
+        {"serial check unanswered", true, 2, false, true, true, true},
+        {"demonstration", false, 0, false, false, true, false},
+        {"centralised", true, 0, false, false, false, false},
+    };
+    const struct
+    {
+        const char *name;
+        Sender sender;
+    } senders[] = {{"operator query", OperatorQuery}, {"operator set", OperatorSet}, {"link's own query", LinkQuery},
+                   {"link check", LinkCheck}};
+    for (const auto &st : states) {
+        for (const auto &se : senders) {
+            // Centralised control forwards no text; the link check goes to the loop in every state.
+            const bool forwarded = se.sender == LinkCheck || (st.control && (se.sender == LinkQuery || !st.down));
+            QTest::addRow("%s, %s", st.name, se.name)
+                << st.chosen << st.confirmed << st.silent << st.awaiting << st.control << se.sender << forwarded;
+        }
+    }
 }
 
 void TestCommandGate::linkShownDown()
@@ -271,7 +298,7 @@ void TestCommandGate::linkShownDown()
     QFETCH(bool, silent);
     QFETCH(bool, awaiting);
     QFETCH(bool, control);
-    QFETCH(QString, text);
+    QFETCH(Sender, sender);
     QFETCH(bool, forwarded);
     Commandlayer::setLinkState(LinkNetwork);
     drainAll();
@@ -283,16 +310,52 @@ void TestCommandGate::linkShownDown()
     refusedAtTheGate.clear();
     LinkReach::setRefusedTextHook(&noteRefused);
 
-    Commandlayer::UI_SendCmdToService(text);
+    QString text;
+    switch (sender) {
+    case OperatorQuery:
+        text = QStringLiteral("<webget,websplitnum,1>");
+        Commandlayer::UI_SendCmdToService(text);
+        break;
+    case OperatorSet:
+        text = QStringLiteral("<load,current,1>");
+        Commandlayer::UI_SendCmdToService(text);
+        break;
+    case LinkQuery:
+        text = QStringLiteral("<webget,windata,1,0>");
+        Commandlayer::querySplitWinInfo(1, 0);
+        break;
+    case LinkCheck:
+        text = QStringLiteral("<get,controlsys,sysstate,network>");
+        Commandlayer::setLinkState(LinkNetwork);
+        break;
+    }
     QByteArray out;
-    QCOMPARE(popOutgoingQueue(out) > 0, forwarded);
+    QueueBytes *queue = sender == LinkCheck ? controlQueue : outgoingQueue;
+    QCOMPARE(queue->pop(out), forwarded);
     if (forwarded)
         QCOMPARE(QString::fromUtf8(out), text);
+    QVERIFY(outgoingQueue->isEmpty());
+    QVERIFY(controlQueue->isEmpty());
     // Only an operator's text held because the link is down is reported.
     const bool heldForTheLink = !forwarded && control;
     QCOMPARE(refusedAtTheGate, heldForTheLink ? QStringList{text} : QStringList());
     // The gate and the status bar say the same.
     QCOMPARE(LinkReach::linkDown(), chosen && control && !(confirmed != 0 && !silent && !awaiting));
+}
+
+// The link's own way takes queries only: a setting handed to it goes nowhere, in any state.
+void TestCommandGate::linkQueryWayTakesQueriesOnly()
+{
+    Commandlayer::setLinkState(LinkNetwork);
+    drainAll();
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkNetwork);
+    Commandlayer::sendLinkQuery(QStringLiteral("<load,current,1>"));
+    Commandlayer::sendLinkQuery(QStringLiteral("<webget,websplitnum,1>"));
+    QByteArray out;
+    QCOMPARE(popOutgoingQueue(out), 22);
+    QCOMPARE(out, QByteArray("<webget,websplitnum,1>"));
+    QCOMPARE(popOutgoingQueue(out), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandGate)
