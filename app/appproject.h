@@ -192,6 +192,9 @@ public slots:
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);
+    // The processor made another splice wall current on its own, outside a sync: the canvas
+    // shows it as the store last read it and its windows are read again.
+    void showWallNamedByProcessor(int wall);
     void setSpliceBtnBorder(int state);
     void setLeftWidgetState(LeftWidgetStyle style, bool click);
     void setWorkSpaceInit();
@@ -471,6 +474,8 @@ private:
     // the link as down unless it is still the confirmed one.
     void followLinkState();
     void startDataSync();
+    // The windows of `wall` asked of the processor, as at the end of a sync.
+    void readWallWindowsAgain(int wall);
     void openSyncWaitBox();
     void endDataSync(const char *line);
     // What the configuration replies ask of the sync queue: the matrix and then the wall query
@@ -499,6 +504,10 @@ private:
     void flushCanvasRefresh();
     // Set by a new picture of the device: the next canvas refresh drops the windows shown.
     bool canvasFromStore = false;
+    // How the work state changes: shown again, clicked by the operator (the wall left is saved,
+    // here and on the processor), or named by the processor.
+    enum class WallSwitch { Shown, Clicked, Named };
+    void switchWorkState(int state, WallSwitch how);
     // Serial ports this machine lists, by name and by path: listed once, and again when a reply
     // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
     QStringList serialPortsKnowing(const QString &port);
