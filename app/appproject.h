@@ -192,9 +192,6 @@ public slots:
 
     // Work states and pages.
     void setCurWorkState(int state, bool click);
-    // The processor made another splice wall current on its own, outside a sync: the canvas
-    // shows it as the store last read it and its windows are read again.
-    void showWallNamedByProcessor(int wall);
     void setSpliceBtnBorder(int state);
     void setLeftWidgetState(LeftWidgetStyle style, bool click);
     void setWorkSpaceInit();
@@ -508,6 +505,10 @@ private:
     // here and on the processor), or named by the processor.
     enum class WallSwitch { Shown, Clicked, Named };
     void switchWorkState(int state, WallSwitch how);
+    // The processor made another splice wall current on its own, outside a sync: the wall left
+    // keeps the canvas's windows, the canvas shows the named wall as the store last read it and
+    // its windows are read again.
+    void showWallNamedByProcessor(int wall);
     // Serial ports this machine lists, by name and by path: listed once, and again when a reply
     // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
     QStringList serialPortsKnowing(const QString &port);
