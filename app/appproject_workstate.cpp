@@ -109,7 +109,25 @@ void Appproject::showSceneFileUnreadable(const QString &path)
 
 void Appproject::setCurWorkState(int state, bool click)
 {
+    switchWorkState(state, click ? WallSwitch::Clicked : WallSwitch::Shown);
+}
+
+void Appproject::showWallNamedByProcessor(int wall)
+{
+    // The wall left keeps the windows the canvas showed of it, as at the operator's switch.
+    const int left = workArea->getWallInfo().workIndex;
+    if (left >= 0 && left < Globals::spliceNumber)
+        workArea->saveWorkWinInfo();
+    switchWorkState(wall, WallSwitch::Named);
+    // While the link shows down (or a check waits) nothing is asked: the next sync reads the wall.
+    if (!LinkReach::linkDown())
+        readWallWindowsAgain(wall);
+}
+
+void Appproject::switchWorkState(int state, WallSwitch how)
+{
     qCDebug(lcApp) << "set work state..........................................";
+    const bool click = how == WallSwitch::Clicked;
     setSpliceBtnBorder(state);
 
     const int spliceCount = Globals::spliceNumber;
@@ -145,15 +163,18 @@ void Appproject::setCurWorkState(int state, bool click)
                 Commandlayer::sendSaveCurrent(workState);
         }
         // The canvas is emptied for the windows the processor reports next. While the link is
-        // down none come: the canvas keeps the windows it shows of this wall.
-        const bool keepWindows = splice && linkDown;
+        // down none come: the canvas keeps the windows it shows of this wall. A wall the
+        // processor named shows the windows last read of it until its own come.
+        const bool named = how == WallSwitch::Named;
+        const bool keepWindows = splice && (linkDown || named);
         WallInfo wall = Globals::getWallInfo(state);
-        if (keepWindows && workArea->getWallInfo().workIndex == state)
+        if (keepWindows && !named && workArea->getWallInfo().workIndex == state)
             wall.winList = workArea->storedWindows();
         workArea->setWallInfoInit(wall);
         if (!keepWindows)
             workArea->setCleanAllWin(false);
-        if (!linkDown)
+        // The processor that named the wall has switched to it already.
+        if (!linkDown && !named)
             Commandlayer::sendLoadCurrent(state);
 
         ui->btnBackpicOpen->setChecked(wall.backpicFlag);
