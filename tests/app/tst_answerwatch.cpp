@@ -1,6 +1,7 @@
 // The watch over the processor's answers: silence after queries go unanswered for the set time,
 // its end at the next answer, and nothing (no timer either) while no query is owed.
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "app/answerwatch.h"
 

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "link/rscreatethread.h"
 #include "link/linkreach.h"

@@ -21,13 +21,16 @@
 #include "wall/savemodedialog.h"
 
 #include <QComboBox>
-#include <QListWidget>
-#include <QTableWidget>
+#include <QDataStream>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
-#include <QtTest>
 
 class TestAppprojectBackup : public QObject
 {

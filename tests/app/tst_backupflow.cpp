@@ -8,13 +8,17 @@
 #include "tests/support/tempprogramroot.h"
 #include "wall/yzkimportprev.h"
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/windowchrome.h"
 #include "tests/app/boxwatcher.h"

@@ -1,7 +1,7 @@
 // State files that are present but damaged: each is kept beside itself before anything can
 // write over it, the operator is told once which one and where its copy is, and the other
 // files are left as they were.
-#include <QtTest>
+#include <QTest>
 
 #include "model/safefile.h"
 #include "tests/app/dialogwatch.h"

@@ -1,7 +1,8 @@
 // The monitor and matrix pages of the main window against a scripted processor on loopback:
 // their scene pictures beside the walls' (also after the wall count changed), the input names on the monitors after syncs of other
 // walls, and a matrix drop whose serial port cannot be opened.
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "tests/app/boxwatcher.h"
 #include "tests/app/linkedwindow.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "config/input/boardinfodialog.h"
 #include "link/rsmachinethread.h"

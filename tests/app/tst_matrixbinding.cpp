@@ -22,7 +22,8 @@
 
 #include <QComboBox>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 class TestMatrixBinding : public QObject
 {

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/replies.h"
 #include "tests/app/replytables.h"

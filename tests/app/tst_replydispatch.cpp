@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgdevicemap.h"

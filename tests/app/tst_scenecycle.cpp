@@ -1,5 +1,6 @@
 // The scene-cycle and scene-management launchers of the main window and the cycle's recall.
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QMessageBox>

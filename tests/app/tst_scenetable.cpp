@@ -11,16 +11,17 @@
 
 #include "ui_appproject.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
-#include <QHeaderView>
-#include <QPointer>
-#include <QtTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The display units' port of this computer as the processor reports it back: a port typed in
 // Screen Setting (a pty) survives the wall switches and a restart and carries the per-screen
 // power; ports that cannot be opened are told, in one notice at a time.
-#include <QtTest>
+#include <QTest>
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"

@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 

@@ -19,7 +19,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

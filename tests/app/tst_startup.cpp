@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTest>
 
 #include "app/qsingleapplication.h"
 #include "tests/app/windowfixture.h"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"

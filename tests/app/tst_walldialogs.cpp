@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
+#include <QTimer>
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"

@@ -1,5 +1,5 @@
 #include <QScrollArea>
-#include <QtTest>
+#include <QTest>
 
 #include "link/queuebytes.h"
 #include "link/linkreach.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/outputresolution.h"
 #include "app/windowchrome.h"

@@ -4,7 +4,7 @@
 #include "bench/floodprobe.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <atomic>

@@ -17,9 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 #include <QTranslator>
-#include <QtTest>
 
 namespace {
 

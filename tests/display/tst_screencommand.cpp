@@ -1,5 +1,5 @@
 // Display-unit command texts and the units' serial frames.
-#include <QtTest>
+#include <QTest>
 
 #include "display/screencommand.h"
 #include "model/screenctrlfile.h"

@@ -15,8 +15,8 @@
 #include "tests/support/tempprogramroot.h"
 
 #include <QSerialPort>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "tests/link/familytable.h"
 #include "tests/support/buildertable.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "link/sendchecks.h"
 #include "tests/link/familytable.h"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "link/commandlayer.h"
 #include "tests/support/debuglines.h"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "link/lansearch.h"
 #include "link/searchendpoints.h"

@@ -2,7 +2,7 @@
 #include "link/linkframing.h"
 #include "tests/support/fakeprocessor.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLinkFraming : public QObject
 {

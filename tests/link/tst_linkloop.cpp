@@ -8,9 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkDatagram>
-#include <QUdpSocket>
-#include <QtTest>
 #include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QUdpSocket>
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "link/replyrecords.h"
 #include "tests/support/logcapture.h"

@@ -3,7 +3,8 @@
 #include "link/replymailbox.h"
 #include "link/rscreatethread.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 #include <atomic>
 

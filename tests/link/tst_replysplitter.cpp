@@ -3,7 +3,7 @@
 #include "link/replysplitter.h"
 #include "tests/support/fakeprocessor.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Bytes = QList<QByteArray>;
 Q_DECLARE_METATYPE(Bytes)

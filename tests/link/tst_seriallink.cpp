@@ -4,7 +4,7 @@
 #include "tests/support/ptypair.h"
 
 #include <QSerialPort>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

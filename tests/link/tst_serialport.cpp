@@ -7,7 +7,7 @@
 
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The frames of the external matrix and the monitor boards, the switching table and the grid.
 #include "matrix/externframes.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

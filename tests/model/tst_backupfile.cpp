@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "model/backupfile.h"
 #include "model/globals.h"

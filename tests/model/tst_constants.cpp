@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
 
 #include "model/constants.h"
 

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "model/globals.h"
 #include "model/sheetrules.h"

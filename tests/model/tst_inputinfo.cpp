@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
 
 #include "model/inputinfo.h"
 #include "tests/support/bytebuilder.h"

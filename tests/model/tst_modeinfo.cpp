@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
 
 #include "model/modeinfo.h"
 #include "tests/support/bytebuilder.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
 
 #include "model/passwordhash.h"
 #include "model/permission.h"

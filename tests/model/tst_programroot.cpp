@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "model/programroot.h"
 #include "tests/support/tempprogramroot.h"

@@ -1,6 +1,6 @@
 // The display-unit protocol file: the default content, the protocol numbering of the reader,
 // the custom protocol written back, and what happens to a file that cannot be read.
-#include <QtTest>
+#include <QTest>
 
 #include "model/globals.h"
 #include "model/screenctrlfile.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "model/screeninfo.h"
 #include "tests/support/bytebuilder.h"

@@ -1,7 +1,9 @@
-#include <QtTest>
-#include <QFile>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTest>
 
 #include "model/safefile.h"
 

@@ -1,4 +1,7 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QtEndian>
 
 #include "model/backupfile.h"
 #include "model/chunkedfile.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "model/globals.h"
 #include "model/wallgeometry.h"

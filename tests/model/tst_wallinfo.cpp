@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "model/wallinfo.h"
 #include "tests/support/bytebuilder.h"

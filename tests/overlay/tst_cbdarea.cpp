@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "overlay/cbdgeometry.h"
 #include "overlay/cbdmodules.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "overlay/cfgscncharset.h"
 #include "tests/wall/walltestkit.h"

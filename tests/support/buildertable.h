@@ -14,8 +14,8 @@
 #include <QMetaMethod>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 #include <QVector>
-#include <QtTest>
 
 #include <functional>
 

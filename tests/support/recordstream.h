@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QMetaType>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "model/streamutil.h"

@@ -10,8 +10,8 @@
 #include <QNetworkDatagram>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 #include <QUdpSocket>
-#include <QtTest>
 
 // While it lives, every search send and join outside 127.0.0.0/8 (or ::1) fails the running
 // test and is blocked, so nothing leaves the machine. Sends to the ports named in failPorts are

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "link/linkreach.h"
 #include "tests/users/linkdialogfixture.h"

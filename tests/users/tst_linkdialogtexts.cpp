@@ -2,10 +2,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 #include <utility>
 

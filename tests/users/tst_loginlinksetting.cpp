@@ -1,7 +1,7 @@
 #include <QGroupBox>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "model/programroot.h"
 #include "tests/users/linkdialogfixture.h"

@@ -2,7 +2,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/users/linkdialogfixture.h"
 #include "model/globals.h"

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
 
 #include "model/rights.h"
 #include "model/statefiles.h"

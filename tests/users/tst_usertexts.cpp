@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 #include "resources/resources.h"
 #include "tests/users/userfixture.h"

@@ -2,7 +2,7 @@
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "model/globals.h"
 #include "tests/support/tempprogramroot.h"

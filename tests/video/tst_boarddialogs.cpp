@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 #include "link/linkstate.h"
 #include "model/globals.h"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QMimeData>
+#include <QTest>
+#include <QThread>
 
 #include <QPushButton>
 #include <QTableView>

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/support/echoboards.h"
 #include "tests/support/logcapture.h"

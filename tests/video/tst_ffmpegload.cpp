@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QTest>
 
 #include "tests/support/logcapture.h"
 #include "video/ffmpegload.h"

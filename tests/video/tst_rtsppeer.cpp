@@ -1,5 +1,5 @@
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/support/rtsppeer.h"
 

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "wall/carvegrid.h"
 #include "wall/ledframe.h"

@@ -1,4 +1,7 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 #include "overlay/cbdmodules.h"
 #include "overlay/cbdwidget.h"

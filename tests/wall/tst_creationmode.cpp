@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,11 +9,12 @@
 #include "wall/cyclemode.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <QTranslator>
 

@@ -6,12 +6,14 @@
 #include "wall/cfgmodifymode.h"
 
 #include <QComboBox>
+#include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
-#include <QtTest>
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"

@@ -1,4 +1,7 @@
-#include <QtTest>
+#include <QDataStream>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"

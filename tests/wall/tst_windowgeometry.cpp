@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "wall/windowgeometry.h"
 #include "wall/windowmenu.h"

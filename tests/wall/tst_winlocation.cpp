@@ -7,7 +7,8 @@
 
 #include <QPushButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

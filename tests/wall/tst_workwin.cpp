@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "link/linkreach.h"
 #include "tests/support/tempprogramroot.h"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 #include "matrix/cfgmonitorcontext.h"
 #include "tests/support/tempprogramroot.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "link/linkreach.h"
 #include "tests/support/tempprogramroot.h"

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <functional>
 
 // Runs exec() on a dialog and answers it from inside its modal loop: once the dialog is active,

@@ -1,6 +1,6 @@
 #include <QImage>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "model/globals.h"
 #include "resources/resources.h"

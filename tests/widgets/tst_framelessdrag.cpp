@@ -1,5 +1,5 @@
 #include <QDialog>
-#include <QtTest>
+#include <QTest>
 
 #include "widgets/framelessdrag.h"
 

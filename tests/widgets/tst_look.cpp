@@ -12,11 +12,11 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include "model/globals.h"
 #include "resources/resources.h"

@@ -1,6 +1,6 @@
 #include <QFontMetrics>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include "widgets/namefontfit.h"
 

@@ -1,8 +1,9 @@
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "model/globals.h"
 #include "modalanswer.h"

@@ -1,7 +1,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScrollArea>
-#include <QtTest>
+#include <QTest>
 
 #include "app/appproject.h"
 #include "model/globals.h"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgdevicemap.h"

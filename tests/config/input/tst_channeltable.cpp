@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "config/input/cfgdevicemap.h"
 #include "config/input/cfgoutputchannel.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "config/input/cfgconfigedid.h"
 #include "config/input/edid.h"

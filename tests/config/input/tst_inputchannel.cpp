@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QItemSelectionModel>
+#include <QTest>
 
 #include "config/input/cfginputchannel.h"
 #include "config/input/channeltable.h"

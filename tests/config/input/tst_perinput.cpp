@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "config/input/cfgconfigosd.h"
 #include "config/input/cfgsourcecolor.h"

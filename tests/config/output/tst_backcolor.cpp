@@ -8,7 +8,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 class TestBackColor : public QObject
 {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

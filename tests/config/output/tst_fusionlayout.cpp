@@ -7,7 +7,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QtTest>
+#include <QLine>
+#include <QTest>
 
 using namespace FusionLayout;
 using OutputTestKit::layout;

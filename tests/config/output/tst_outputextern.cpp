@@ -14,14 +14,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <QSpinBox>
-#include <QtTest>
 
 #include <memory>
 

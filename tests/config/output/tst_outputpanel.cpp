@@ -2,7 +2,7 @@
 #include "config/output/outputpanel.h"
 #include "config/output/wallbuild.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(WallBuild::Problem)
 

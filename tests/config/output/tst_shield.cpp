@@ -10,7 +10,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 class TestShield : public QObject
 {

@@ -8,8 +8,9 @@
 #include "tests/wall/walltestkit.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace WallTestKit;
 

@@ -9,7 +9,7 @@
 
 #include <QLabel>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace WallTestKit;
 

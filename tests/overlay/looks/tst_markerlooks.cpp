@@ -11,7 +11,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace WallTestKit;
 

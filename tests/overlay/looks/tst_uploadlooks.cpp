@@ -6,7 +6,7 @@
 #include "tests/wall/walltestkit.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace WallTestKit;
 

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QMimeData>
+#include <QTest>
 
 #include "video/yzkimageplayer.h"
 #include "video/yzksignalpreview.h"
