@@ -136,12 +136,14 @@ void cbdWidget::placeOnCard(const QRect &cardRect)
 void cbdWidget::mousePressEvent(QMouseEvent *event)
 {
     qDebug() << LOG_WHERE("cbdWidget::mousePressEvent", __LINE__) << "mousePressEventtttttttttttttttttttt";
+    pressRefused = false;
     if (!hasRight(&WallPermission::MoveWin)) {
         qDebug() << LOG_WHERE("cbdWidget::mousePressEvent", __LINE__) << "no move right on wall" << wallIndex;
         return;
     }
     // Nothing moves or rises on the card that the processor would not show.
-    if (!LinkRefusal::allows("cbdWidget::mousePressEvent"))
+    pressRefused = !LinkRefusal::allows("cbdWidget::mousePressEvent");
+    if (pressRefused)
         return;
     if (event->button() == Qt::LeftButton) {
         pressOffset = event->globalPos() - pos();
@@ -206,6 +208,9 @@ bool cbdWidget::moveMayGo()
 
 void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
 {
+    // The first press of the double click was refused and told.
+    if (std::exchange(pressRefused, false))
+        return;
     const QRect quarter = CbdGeometry::quadrant(subWindowInfo.childIndex);
     if (quarter.isNull() || !hasRight(&WallPermission::MoveWin)
         || !LinkRefusal::allows("cbdWidget::mouseDoubleClickEvent"))
@@ -224,6 +229,10 @@ void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
 
 void cbdWidget::contextMenuEvent(QContextMenuEvent *)
 {
+    // A menu asked by the press that was refused does not open; one asked otherwise while the
+    // link is down is refused on its own.
+    if (std::exchange(pressRefused, false) || !LinkRefusal::allows("cbdWidget::contextMenuEvent"))
+        return;
     showRightMenu();
 }
 

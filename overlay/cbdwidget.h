@@ -106,6 +106,9 @@ private:
     QRect pressGeometry;
     SubWindowInfo pressInfo;
     bool cardChanged = false;
+    // The last press was refused for want of the link: the gesture it began (its menu, its
+    // double click) is over, the operator was told once.
+    bool pressRefused = false;
     QTimer clickTimer;
     int wallIndex = 0;
     PositionAsker positionAsker;
