@@ -144,14 +144,14 @@ void Appproject::setCurWorkState(int state, bool click)
             if (!linkDown)
                 Commandlayer::sendSaveCurrent(workState);
         }
-        // The canvas is emptied for the windows the processor reports next. While the link is
-        // down none come: the canvas keeps the windows it shows of this wall.
-        const bool keepWindows = splice && linkDown;
+        // A wall keeps the windows last read of it until the processor's window list for it
+        // arrives (at the end of the sync the switch starts); while the link is down none
+        // comes. The canvas's own windows of the wall shown are the newest.
         WallInfo wall = Globals::getWallInfo(state);
-        if (keepWindows && workArea->getWallInfo().workIndex == state)
+        if (splice && workArea->getWallInfo().workIndex == state)
             wall.winList = workArea->storedWindows();
         workArea->setWallInfoInit(wall);
-        if (!keepWindows)
+        if (!splice)
             workArea->setCleanAllWin(false);
         if (!linkDown)
             Commandlayer::sendLoadCurrent(state);
