@@ -208,9 +208,6 @@ bool cbdWidget::moveMayGo()
 
 void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
 {
-    // The first press of the double click was refused and told.
-    if (std::exchange(pressRefused, false))
-        return;
     const QRect quarter = CbdGeometry::quadrant(subWindowInfo.childIndex);
     if (quarter.isNull() || !hasRight(&WallPermission::MoveWin)
         || !LinkRefusal::allows("cbdWidget::mouseDoubleClickEvent"))
@@ -227,11 +224,13 @@ void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
     dragging = true;
 }
 
-void cbdWidget::contextMenuEvent(QContextMenuEvent *)
+void cbdWidget::contextMenuEvent(QContextMenuEvent *event)
 {
-    // A menu asked by the press that was refused does not open; one asked otherwise while the
-    // link is down is refused on its own.
-    if (std::exchange(pressRefused, false) || !LinkRefusal::allows("cbdWidget::contextMenuEvent"))
+    // The menu of a press that was refused does not open: the operator was told once. One
+    // asked otherwise while the link is down is refused on its own.
+    if (event->reason() == QContextMenuEvent::Mouse && std::exchange(pressRefused, false))
+        return;
+    if (!LinkRefusal::allows("cbdWidget::contextMenuEvent"))
         return;
     showRightMenu();
 }

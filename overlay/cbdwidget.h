@@ -106,8 +106,7 @@ private:
     QRect pressGeometry;
     SubWindowInfo pressInfo;
     bool cardChanged = false;
-    // The last press was refused for want of the link: the gesture it began (its menu, its
-    // double click) is over, the operator was told once.
+    // The last press was refused for want of the link: the menu it asks for does not open.
     bool pressRefused = false;
     QTimer clickTimer;
     int wallIndex = 0;

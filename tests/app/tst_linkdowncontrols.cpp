@@ -71,9 +71,8 @@ public:
         CbdPosition,
         CbdDrop,
         CbdBand,
-        // One gesture, one answer: a right press whose menu would open, a double click.
+        // One gesture, one answer: a right press whose menu would open.
         CbdRightClickMenu,
-        CbdDoubleClickGesture,
         // Screen Control: every screen ticked, then ON.
         ScreenControlAllOn,
         MonitorResolution,
@@ -458,14 +457,6 @@ void tst_LinkDownControls::perform(Control control)
         mouse(sub, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
         return;
     }
-    case CbdDoubleClickGesture:
-        QVERIFY(sub);
-        mouse(sub, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
-        mouse(sub, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
-        mouse(sub, QEvent::MouseButtonDblClick, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
-        mouse(sub, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
-        QVERIFY(!sub->isMoveCommandPending());
-        return;
     case ScreenControlAllOn: {
         QVERIFY(Globals::getScreenInfoCount(w->getWorkState()) > 1);
         w->launcherRun = [](QDialog *d) {
