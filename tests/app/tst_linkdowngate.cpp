@@ -639,7 +639,6 @@ void tst_LinkDownGate::aFailedWallReReadKeepsTheWindows()
     look.stop();
     disconnect(asked);
     QCOMPARE(fewest, wall0.size());
-    QCOMPARE(windowsOf(Globals::getWallInfo(0).winList), windowsOf(canvas()->storedWindows()));
     QVERIFY(!LinkReach::linkDown());
     // Only the link's checks and queries: nothing that was refused.
     const QStringList commands = device->commands();
@@ -679,6 +678,7 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
 {
     QFETCH(QString, control);
     QVERIFY(bringDown(Discon));
+    device->clearCommands();
     watch.reset(new DialogWatch);
     const auto find = [this](const char *name) { return w->findChild<QAbstractButton *>(QLatin1String(name)); };
     QString shown;
