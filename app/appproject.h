@@ -471,6 +471,8 @@ private:
     // the link as down unless it is still the confirmed one.
     void followLinkState();
     void startDataSync();
+    // The windows of `wall` asked of the processor, as at the end of a sync.
+    void readWallWindowsAgain(int wall);
     void openSyncWaitBox();
     void endDataSync(const char *line);
     // A sync that gave up for want of answers is owed: the next thing the processor sends on a
@@ -502,6 +504,14 @@ private:
     void flushCanvasRefresh();
     // Set by a new picture of the device: the next canvas refresh drops the windows shown.
     bool canvasFromStore = false;
+    // How the work state changes: shown again, clicked by the operator (the wall left is saved,
+    // here and on the processor), or named by the processor.
+    enum class WallSwitch { Shown, Clicked, Named };
+    void switchWorkState(int state, WallSwitch how);
+    // The processor made another splice wall current on its own, outside a sync: the wall left
+    // keeps the canvas's windows, the canvas shows the named wall as the store last read it and
+    // its windows are read again.
+    void showWallNamedByProcessor(int wall);
     // Serial ports this machine lists, by name and by path: listed once, and again when a reply
     // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
     QStringList serialPortsKnowing(const QString &port);

@@ -201,7 +201,10 @@ void Appproject::replyInputState(const Reply::InputState &r)
 void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
 {
     qCDebug(lcApp) << "web cur split..................|" << r.wall;
-    setCurWorkState(r.wall, false);
+    if (!syncRunning && r.wall != workState && r.wall < Globals::spliceNumber)
+        showWallNamedByProcessor(r.wall);
+    else
+        setCurWorkState(r.wall, false);
 }
 
 void Appproject::replyWebMode(const Reply::WebMode &r)

@@ -350,7 +350,7 @@ void Appproject::timer_queryDevInfo()
         flushCanvasRefresh();
         workArea->setCleanAllWin(false);
         Commandlayer::querySplitModeInfo(kMachine, workState);
-        Commandlayer::querySplitWinInfo(kMachine, workState);
+        readWallWindowsAgain(workState);
         syncState = 0;
         // A sync that lost replies on the way in is not complete: the operator was told, and the
         // status bar keeps saying so.
@@ -407,6 +407,11 @@ void Appproject::timer_queryDevInfo()
     default:
         return;
     }
+}
+
+void Appproject::readWallWindowsAgain(int wall)
+{
+    Commandlayer::querySplitWinInfo(kMachine, wall);
 }
 
 void Appproject::endDataSync(const char *line)

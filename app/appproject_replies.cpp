@@ -187,7 +187,9 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         viewRefresh.wallButtons = true;
         refreshLater();
     }
-    if (leavesPage)
+    if (e.namedWall >= 0)
+        showWallNamedByProcessor(e.namedWall);
+    else if (leavesPage)
         setCurWorkState(workState, false);
     if (e.refillResolutions)
         setResolutionInit();

@@ -109,7 +109,25 @@ void Appproject::showSceneFileUnreadable(const QString &path)
 
 void Appproject::setCurWorkState(int state, bool click)
 {
+    switchWorkState(state, click ? WallSwitch::Clicked : WallSwitch::Shown);
+}
+
+void Appproject::showWallNamedByProcessor(int wall)
+{
+    // The wall left keeps the windows the canvas showed of it, as at the operator's switch.
+    const int left = workArea->getWallInfo().workIndex;
+    if (left >= 0 && left < Globals::spliceNumber)
+        workArea->saveWorkWinInfo();
+    switchWorkState(wall, WallSwitch::Named);
+    // While the link shows down (or a check waits) nothing is asked: the next sync reads the wall.
+    if (!LinkReach::linkDown())
+        readWallWindowsAgain(wall);
+}
+
+void Appproject::switchWorkState(int state, WallSwitch how)
+{
     qCDebug(lcApp) << "set work state..........................................";
+    const bool click = how == WallSwitch::Clicked;
     setSpliceBtnBorder(state);
 
     const int spliceCount = Globals::spliceNumber;
@@ -145,15 +163,18 @@ void Appproject::setCurWorkState(int state, bool click)
                 Commandlayer::sendSaveCurrent(workState);
         }
         // A wall keeps the windows last read of it until the processor's window list for it
-        // arrives (at the end of the sync the switch starts); while the link is down none
-        // comes. The canvas's own windows of the wall shown are the newest.
+        // arrives (at the end of the sync a switch starts, or asked at once for a wall the
+        // processor named); while the link is down none comes. The canvas's own windows of the
+        // wall shown are the newest.
+        const bool named = how == WallSwitch::Named;
         WallInfo wall = Globals::getWallInfo(state);
         if (splice && workArea->getWallInfo().workIndex == state)
             wall.winList = workArea->storedWindows();
         workArea->setWallInfoInit(wall);
         if (!splice)
             workArea->setCleanAllWin(false);
-        if (!linkDown)
+        // The processor that named the wall has switched to it already.
+        if (!linkDown && !named)
             Commandlayer::sendLoadCurrent(state);
 
         ui->btnBackpicOpen->setChecked(wall.backpicFlag);

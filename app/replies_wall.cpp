@@ -153,13 +153,15 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
             Globals::workinfo[wall] = keptWalls.at(wall);
         Globals::wallInputList = keptInputs;
         Globals::readWalls = keptRead;
-        // In a sync (or when another wall is current) the windows of the wall shown are the ones
-        // the processor reports next. The count on its own re-reads no window: the wall shown
-        // keeps the windows the canvas shows.
-        if (!ctx.syncRunning && cur == ctx.workState)
+        // In a sync the windows of the wall shown are the ones the processor reports next. The
+        // count on its own re-reads no window: the wall shown keeps the windows the canvas
+        // shows, and another wall made current shows those last read of it until its own come.
+        if (ctx.syncRunning)
+            Globals::workinfo[cur].winList.clear();
+        else if (cur == ctx.workState)
             e.keepCanvasWindows = true;
         else
-            Globals::workinfo[cur].winList.clear();
+            e.namedWall = cur;
     }
     // Every account holds one wall record per wall of the new count.
     Globals::fitUserWallRights();

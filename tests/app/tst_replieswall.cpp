@@ -219,10 +219,10 @@ void TestRepliesWall::splitNumKeepsEveryWallRead_data()
     }
 }
 
-// The same walls again: every wall keeps the picture last read of it. In a sync, or when the
-// processor makes another wall current, the wall it names waits for its windows from the
-// processor; on its own, over the wall shown, the count keeps the windows the canvas shows. A
-// new wall count starts from the built-in walls, none read.
+// The same walls again: every wall keeps the picture last read of it. In a sync the wall it
+// names waits for its windows from the processor; on its own, over the wall shown, the count
+// keeps the windows the canvas shows, and another wall made current keeps those last read of it
+// until its own are read again. A new wall count starts from the built-in walls, none read.
 void TestRepliesWall::splitNumKeepsEveryWallRead()
 {
     QFETCH(int, known);
@@ -236,8 +236,9 @@ void TestRepliesWall::splitNumKeepsEveryWallRead()
     QList<QByteArray> expected;
     const int current = frame.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
     const bool keepsWindows = kept && !inSync && shown == current;
+    const bool named = kept && !inSync && shown != current;
     for (int wall = 0; wall < known; ++wall) {
-        if (wall == current && !keepsWindows) {
+        if (wall == current && inSync) {
             WallInfo w = Globals::getWallInfo(wall);
             w.winList.clear();
             Globals::setWallInfo(w, wall);
@@ -261,6 +262,7 @@ void TestRepliesWall::splitNumKeepsEveryWallRead()
     const Effects e = run(frame, ctx);
     QVERIFY(e.applied);
     QCOMPARE(e.keepCanvasWindows, keepsWindows);
+    QCOMPARE(e.namedWall, named ? current : -1);
     QCOMPARE(Globals::spliceNumber, walls);
     const QList<QByteArray> after = StoreSnapshot::everyWall();
     QCOMPARE(after.size(), expected.size());

@@ -53,6 +53,8 @@ private slots:
     void recalledScenesShowTheirWindowsAgain();
     void sameWallsKeepTheWallShown_data();
     void sameWallsKeepTheWallShown();
+    void otherWallNamedShowsItsStoredPicture_data();
+    void otherWallNamedShowsItsStoredPicture();
     void monitorAndMatrixOutliveResyncs();
     void takenLocalPortFailsTheConnectAtOnce_data();
     void takenLocalPortFailsTheLoginsLink();
@@ -452,6 +454,15 @@ QStringList listedWindows(const QList<FakeDeviceConfig::Window> &windows)
     return out;
 }
 
+QStringList storedWindowLines(const StoreWinList &windows)
+{
+    QStringList out;
+    for (const StoreWinInfo &win : windows)
+        out << windowLine(win.winInfo.winId, win.winInfo.inputINdex, win.winInfo.winRect);
+    out.sort();
+    return out;
+}
+
 // Saves a picture of the canvas when WALL_TEST_SHOTS names a folder, to be looked at.
 void shoot(QWidget *w, const QString &name)
 {
@@ -680,6 +691,99 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
         const int other = 1 - shown;
         QCOMPARE(StoreSnapshot::wallBytes(other), before.at(other));
     }
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture_data()
+{
+    QTest::addColumn<QByteArray>("naming");
+    QTest::addColumn<bool>("readBefore");
+    QTest::addColumn<bool>("linkDown");
+    const QByteArray count = "<websplitnum,1,2,1>";
+    const QByteArray current = "<webcurrensplit,1,1>";
+    QTest::newRow("the wall count, wall 1 read before") << count << true << false;
+    QTest::newRow("the wall count, wall 1 never read") << count << false << false;
+    QTest::newRow("the current wall, wall 1 read before") << current << true << false;
+    QTest::newRow("the current wall, wall 1 never read") << current << false << false;
+    QTest::newRow("the wall count, the link shown down") << count << true << true;
+    QTest::newRow("the current wall, the link shown down") << current << true << true;
+}
+
+// The processor makes wall 1 current on its own while wall 0 is shown: the canvas shows wall 1
+// as last read (the built-in wall when never read) and reads its windows again, sending nothing
+// but that query (nothing while the link shows down); wall 0 keeps the windows it showed, wall
+// 1's record is not emptied.
+void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
+{
+    QFETCH(QByteArray, naming);
+    QFETCH(bool, readBefore);
+    QFETCH(bool, linkDown);
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    const QList<FakeDeviceConfig::Wall> walls = device->config().walls;
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(walls.at(0).windows));
+    if (readBefore) {
+        QVERIFY(clickWall(1));
+        QTRY_COMPARE(shownWindows(w->workArea), listedWindows(walls.at(1).windows));
+        QVERIFY(clickWall(0));
+        QTRY_COMPARE(shownWindows(w->workArea), listedWindows(walls.at(0).windows));
+    }
+    QCOMPARE(Globals::isWallRead(1), readBefore);
+    const WallInfo stored1 = Globals::getWallInfo(1);
+    QCOMPARE(storedWindowLines(stored1.winList).isEmpty(), !readBefore);
+    const QByteArray record1 = StoreSnapshot::wallBytes(1);
+    // Wall 0 as left: its records, with the windows the canvas shows of it.
+    const auto wall0 = [] {
+        return QList<QByteArray>{StoreSnapshot::valueBytes(Globals::getWallInfo(0)),
+                                 StoreSnapshot::valueBytes(Globals::wallInputList.value(0)),
+                                 StoreSnapshot::valueBytes(Globals::isWallRead(0))};
+    };
+    QList<QByteArray> record0 = wall0();
+    WallInfo left0 = Globals::getWallInfo(0);
+    left0.winList = w->workArea->storedWindows();
+    record0[0] = StoreSnapshot::valueBytes(left0);
+
+    // On the processor wall 1 has changed since: window 3 moved, window 4 opened.
+    FakeDeviceConfig &c = device->config();
+    c.currentWall = 1;
+    c.walls[1].windows = {{3, 0, QRect(0, 0, 1920, 1080), 0}, {4, 1, QRect(1920, 0, 1920, 1080), 0}};
+    if (linkDown)
+        QVERIFY(takeLinkDown(LinkLoss::ProcessorDisconnect));
+    device->setBehaviour(FakeDevice::Silent);
+    device->clearCommands();
+    const QString windowQuery = QStringLiteral("<webget,windata,1,1>");
+    QVERIFY(processor->reply(naming));
+    if (linkDown) {
+        // Handled, then a query of the test's own shows what went out before it.
+        QTRY_COMPARE(w->workState, 1);
+        Commandlayer::getSplitsCntInfo(1);
+        QVERIFY(device->waitForCommand(QStringLiteral("<webget,websplitnum,1>")));
+        QCOMPARE(device->commands(), QStringList{"<webget,websplitnum,1>"});
+    } else {
+        QVERIFY(device->waitForCommand(windowQuery));
+    }
+
+    // At once: wall 1 as the store holds it; the store as it was.
+    QCOMPARE(w->workState, 1);
+    QCOMPARE(w->workArea->getWallInfo().workIndex, 1);
+    QCOMPARE(w->workArea->getWallInfo().rows, stored1.rows);
+    QCOMPARE(w->workArea->getWallInfo().columns, stored1.columns);
+    QCOMPARE(shownWindows(w->workArea), storedWindowLines(stored1.winList));
+    QVERIFY(StoreSnapshot::wallBytes(1) == record1);
+    QVERIFY(wall0() == record0);
+    if (linkDown)
+        return;
+    QCOMPARE(device->commands(), QStringList{windowQuery});
+
+    // The answers: the canvas shows the processor's wall 1.
+    device->setBehaviour(FakeDevice::Answer);
+    for (const QByteArray &f : device->answer(windowQuery.toLatin1()))
+        QVERIFY(processor->reply(f));
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(1).windows));
+    QVERIFY(wall0() == record0);
+    QCOMPARE(device->commands(), QStringList{windowQuery});
     QCOMPARE(watch->messages, QStringList());
 }
 
