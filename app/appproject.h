@@ -475,6 +475,9 @@ private:
     void readWallWindowsAgain(int wall);
     void openSyncWaitBox();
     void endDataSync(const char *line);
+    // A sync that gave up for want of answers is owed: the next thing the processor sends on a
+    // link still chosen starts it again.
+    void resumeOwedSync();
     // What the configuration replies ask of the sync queue: the matrix and then the wall query
     // of a wall at the front; the input queries of a wall at the front, from the last channel
     // down, with the placeholder at the end removed.
@@ -634,6 +637,7 @@ private:
     int syncWaitCount = 0;
     int syncDelayArmed = 0;
     bool syncRunning = false;
+    bool syncOwed = false;
     SyncAnswers syncAnswers;       // what the running sync's queries are still owed
     bool frameAnswersSync = false; // the frame in hand answers one of them
     QList<SceneStreams> savedSceneStreams;

@@ -114,6 +114,9 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
     // Whatever the processor sends shows it is there.
     if (answerWatch)
         answerWatch->noteAnswer();
+    // Started once this reply and those queued with it are handled.
+    if (syncOwed && !syncRunning)
+        QMetaObject::invokeMethod(this, &Appproject::resumeOwedSync, Qt::QueuedConnection);
     // A text that mentions the temperature anywhere is read as a temperature reply and nothing
     // else, even when its first field turns out to be another key.
     if (ReplyText::mentionsTemperature(strHex)) {

@@ -183,6 +183,7 @@ void Appproject::on_btnDisconnect_clicked()
     // failure for it afterwards.
     connStateTimer->stop();
     setLinkAwaiting(false);
+    syncOwed = false;
     if (syncRunning)
         endDataSync(" finist error");
 }
@@ -255,8 +256,22 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         startDataSync();
 }
 
+void Appproject::resumeOwedSync()
+{
+    if (!syncOwed || syncRunning)
+        return;
+    const LinkState confirmed = LinkReach::confirmed();
+    if (confirmed != LinkNetwork && confirmed != LinkSerialPort) {
+        syncOwed = false;
+        return;
+    }
+    qCInfo(lcApp) << LOG_WHERE("Appproject::resumeOwedSync") << "the processor answers again: sync restarted";
+    startDataSync();
+}
+
 void Appproject::startDataSync()
 {
+    syncOwed = false;
     savedSceneStreams.clear();
     const int scenes = workArea->getModeListCount();
     for (int i = 0; i < scenes; ++i) {
@@ -330,6 +345,10 @@ void Appproject::timer_queryDevInfo()
     if (syncQueue.isEmpty()) {
         syncTimer->stop();
         clearCanvasScenes();
+        // The canvas kept the wall's last-read windows while the sync ran; the list asked now
+        // takes their place.
+        flushCanvasRefresh();
+        workArea->setCleanAllWin(false);
         Commandlayer::querySplitModeInfo(kMachine, workState);
         readWallWindowsAgain(workState);
         syncState = 0;
@@ -373,6 +392,7 @@ void Appproject::timer_queryDevInfo()
     case 1:
         if (syncWaitCount == kSyncWaitLimit) {
             endDataSync("timeout: fail to sync data");
+            syncOwed = true;
             showNotice(tr("Primit"), tr("Sync Data Failed!!!"));
             return;
         }

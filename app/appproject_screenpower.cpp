@@ -66,6 +66,9 @@ void Appproject::on_btnScnOpenClose_clicked()
         return;
     screenPower->setInfo(Globals::getScreenCtrlInfo(workState));
     auto *dialog = new CFGScreenControl;
+    // One button, one answer: the link is asked once for all the ticked screens.
+    dialog->setActionGate(
+        [this] { return screenPowerReachable(screenPower->info(), "Appproject::on_btnScnOpenClose_clicked"); });
     connect(dialog, &CFGScreenControl::sendScreenOCCmd, this, &Appproject::sendSingleScnCmd);
     connect(dialog, &CFGScreenControl::sendScreenOCExpandCmd, this, &Appproject::sendSingleScnExpandCmd);
     runLaunchedDialog(dialog, launcherRun);

@@ -162,16 +162,16 @@ void Appproject::switchWorkState(int state, WallSwitch how)
             if (!linkDown)
                 Commandlayer::sendSaveCurrent(workState);
         }
-        // The canvas is emptied for the windows the processor reports next. While the link is
-        // down none come: the canvas keeps the windows it shows of this wall. A wall the
-        // processor named shows the windows last read of it until its own come.
+        // A wall keeps the windows last read of it until the processor's window list for it
+        // arrives (at the end of the sync a switch starts, or asked at once for a wall the
+        // processor named); while the link is down none comes. The canvas's own windows of the
+        // wall shown are the newest.
         const bool named = how == WallSwitch::Named;
-        const bool keepWindows = splice && (linkDown || named);
         WallInfo wall = Globals::getWallInfo(state);
-        if (keepWindows && !named && workArea->getWallInfo().workIndex == state)
+        if (splice && workArea->getWallInfo().workIndex == state)
             wall.winList = workArea->storedWindows();
         workArea->setWallInfoInit(wall);
-        if (!keepWindows)
+        if (!splice)
             workArea->setCleanAllWin(false);
         // The processor that named the wall has switched to it already.
         if (!linkDown && !named)

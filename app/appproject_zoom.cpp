@@ -72,8 +72,8 @@ void Appproject::on_btnStraightModel_clicked()
     if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
     if (!processorActionAllowed("Appproject::on_btnStraightModel_clicked")) {
-        // The click toggled the button; the display model is as it was.
-        ui->btnStraightModel->setChecked(!ui->btnOpenWinModel->isChecked());
+        // The click toggled the button: toggled back, both show the model as it was.
+        ui->btnStraightModel->toggle();
         return;
     }
     clearSceneFlag();
@@ -92,7 +92,8 @@ void Appproject::on_btnStraightModel_clicked()
 void Appproject::on_btnOpenWinModel_clicked()
 {
     if (!processorActionAllowed("Appproject::on_btnOpenWinModel_clicked")) {
-        ui->btnOpenWinModel->setChecked(!ui->btnStraightModel->isChecked());
+        // The click toggled the button: toggled back, both show the model as it was.
+        ui->btnOpenWinModel->toggle();
         return;
     }
     ui->btnOpenWinModel->setChecked(true);

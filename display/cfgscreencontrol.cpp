@@ -71,6 +71,14 @@ QList<int> CFGScreenControl::tickedScreens() const
     return ticked;
 }
 
+QList<int> CFGScreenControl::screensToSend() const
+{
+    const QList<int> ticked = tickedScreens();
+    if (ticked.isEmpty() || (actionGate && !actionGate()))
+        return {};
+    return ticked;
+}
+
 void CFGScreenControl::setAllTicks(bool ticked)
 {
     for (int i = 0; i < screenCount(); ++i) {
@@ -100,37 +108,37 @@ void CFGScreenControl::on_pbtnAllNoSelect_clicked() { setAllTicks(false); }
 
 void CFGScreenControl::on_pbtnScnOpen_clicked()
 {
-    for (int i : tickedScreens())
+    for (int i : screensToSend())
         emit sendScreenOCCmd(i, true);
 }
 
 void CFGScreenControl::on_pbtnScnClose_clicked()
 {
-    for (int i : tickedScreens())
+    for (int i : screensToSend())
         emit sendScreenOCCmd(i, false);
 }
 
 void CFGScreenControl::on_pbtnScnExpandOpen1_clicked()
 {
-    for (int i : tickedScreens())
+    for (int i : screensToSend())
         emit sendScreenOCExpandCmd(i, 0);
 }
 
 void CFGScreenControl::on_pbtnScnExpandClose1_clicked()
 {
-    for (int i : tickedScreens())
+    for (int i : screensToSend())
         emit sendScreenOCExpandCmd(i, 1);
 }
 
 void CFGScreenControl::on_pbtnScnExpandOpen2_clicked()
 {
-    for (int i : tickedScreens())
+    for (int i : screensToSend())
         emit sendScreenOCExpandCmd(i, 2);
 }
 
 void CFGScreenControl::on_pbtnScnExpandClose2_clicked()
 {
-    for (int i : tickedScreens())
+    for (int i : screensToSend())
         emit sendScreenOCExpandCmd(i, 3);
 }
 

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <utility>
+
 class QLineEdit;
 class QTableWidgetItem;
 class QPushButtonEdit;
@@ -26,6 +29,10 @@ public:
     // The spare buttons, in spare-command order 0 to 3.
     QList<QPushButtonEdit *> spareButtons() const;
     bool isEditing() const { return editing; }
+    // Asked once when a button acts on the ticked screens, before the first is sent: false
+    // stops the whole action (the asker told the operator). None: the action goes on.
+    using ActionGate = std::function<bool()>;
+    void setActionGate(ActionGate gate) { actionGate = std::move(gate); }
 
 signals:
     void sendScreenOCCmd(int index, bool on);
@@ -52,6 +59,8 @@ private:
     // The tick cell of screen i, null past the wall's screens.
     QTableWidgetItem *tickItem(int screen) const;
     QList<int> tickedScreens() const;
+    // The ticked screens when the gate lets the action go on; none otherwise.
+    QList<int> screensToSend() const;
     void setAllTicks(bool ticked);
     void startEdit();
 
@@ -59,4 +68,5 @@ private:
     bool editing = false;
     QLineEdit *editor = nullptr;
     QPushButtonEdit *editedButton = nullptr;
+    ActionGate actionGate;
 };

@@ -136,12 +136,14 @@ void cbdWidget::placeOnCard(const QRect &cardRect)
 void cbdWidget::mousePressEvent(QMouseEvent *event)
 {
     qDebug() << LOG_WHERE("cbdWidget::mousePressEvent", __LINE__) << "mousePressEventtttttttttttttttttttt";
+    pressRefused = false;
     if (!hasRight(&WallPermission::MoveWin)) {
         qDebug() << LOG_WHERE("cbdWidget::mousePressEvent", __LINE__) << "no move right on wall" << wallIndex;
         return;
     }
     // Nothing moves or rises on the card that the processor would not show.
-    if (!LinkRefusal::allows("cbdWidget::mousePressEvent"))
+    pressRefused = !LinkRefusal::allows("cbdWidget::mousePressEvent");
+    if (pressRefused)
         return;
     if (event->button() == Qt::LeftButton) {
         pressOffset = event->globalPos() - pos();
@@ -222,8 +224,14 @@ void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
     dragging = true;
 }
 
-void cbdWidget::contextMenuEvent(QContextMenuEvent *)
+void cbdWidget::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The menu of a press that was refused does not open: the operator was told once. One
+    // asked otherwise while the link is down is refused on its own.
+    if (event->reason() == QContextMenuEvent::Mouse && std::exchange(pressRefused, false))
+        return;
+    if (!LinkRefusal::allows("cbdWidget::contextMenuEvent"))
+        return;
     showRightMenu();
 }
 

@@ -106,6 +106,8 @@ private:
     QRect pressGeometry;
     SubWindowInfo pressInfo;
     bool cardChanged = false;
+    // The last press was refused for want of the link: the menu it asks for does not open.
+    bool pressRefused = false;
     QTimer clickTimer;
     int wallIndex = 0;
     PositionAsker positionAsker;

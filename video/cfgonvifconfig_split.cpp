@@ -151,14 +151,20 @@ void CFGOnvifConfig::chooseSplitStyle(int style)
 {
     if (!ui->treeViewOnvif->currentIndex().isValid() || curInputIndex < 0)
         return;
+    // A refused change leaves the buttons showing the stored split: the click has checked its own.
+    const auto showStored = [this] {
+        const int stored = Globals::getInputInfo(currSWallIndex, curInputIndex).ipsSplitModel;
+        on_btn_showSplitModel_clicked(stored >= 0 && stored < kStyleCount ? stored : 0);
+    };
     // The lockout: a second change only after the pause.
     if (splitTimer->isActive() || !ui->btn_showSplitModel->isEnabled()) {
         qCDebug(lcCamera) << LOG_WHERE("CFGOnvifConfig::chooseSplitStyle", __LINE__) << "refused during the pause";
+        showStored();
         return;
     }
     // The input's split is the processor's: while the link is down it is not changed here.
-    if (LinkReach::linkDown()) {
-        LinkRefusal::show();
+    if (!LinkRefusal::allows("CFGOnvifConfig::chooseSplitStyle")) {
+        showStored();
         return;
     }
     styleButton(ui, style)->setFocusPolicy(Qt::ClickFocus);

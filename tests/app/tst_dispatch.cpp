@@ -111,6 +111,8 @@ void tst_Dispatch::init()
     // Each case starts on wall 0 with an empty canvas and no scenes.
     w->flushSceneReplies();
     w->setCurWorkState(0, false);
+    // The wall shown keeps its windows until a window list comes: emptied here.
+    w->workArea->setCleanAllWin(false);
     w->workArea->setModelListClear();
     w->savedSceneStreams.clear();
 }

@@ -7,6 +7,7 @@
 #include "app/inputmenu.h"
 #include "config/input/boardinfodialog.h"
 #include "config/input/cfgconfigedid.h"
+#include "display/cfgscreencontrol.h"
 #include "display/screenpower.h"
 #include "link/queuebytes.h"
 #include "matrix/cfgmonitorcontext.h"
@@ -32,6 +33,7 @@
 #include "widgets/dragformats.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QLineEdit>
@@ -69,6 +71,10 @@ public:
         CbdPosition,
         CbdDrop,
         CbdBand,
+        // One gesture, one answer: a right press whose menu would open.
+        CbdRightClickMenu,
+        // Screen Control: every screen ticked, then ON.
+        ScreenControlAllOn,
         MonitorResolution,
         MonitorSource,
         MonitorSize,
@@ -254,6 +260,15 @@ void tst_LinkDownControls::arrange()
     WallInfo wall = Globals::getWallInfo(0);
     wall.boardGeneration = 1;
     Globals::setWallInfo(wall, 0);
+    // The display units of every wall take their commands through the processor.
+    for (int i = 0; i < Globals::spliceNumber; ++i) {
+        ScreenCtrlInfo screens = Globals::getScreenCtrlInfo(i);
+        screens.usePcPort = false;
+        screens.openCmd.clear();
+        for (int screen = 0; screen < Globals::getScreenInfoCount(i); ++screen)
+            screens.openCmd << QStringLiteral("0%1").arg(screen + 1);
+        Globals::setScreenCtrlInfo(screens, i);
+    }
     monitor.reset(new MonitorModel);
     matrix.reset(new MatrixModel);
     Globals::setCBDInfoInit(0, 2);
@@ -429,6 +444,30 @@ void tst_LinkDownControls::perform(Control control)
     case CbdBand:
         band(cbdArea, QPoint(500, 320), QPoint(900, 520));
         return;
+    case CbdRightClickMenu: {
+        QVERIFY(sub);
+        // Should the menu open, the operator chooses Top.
+        whenShown<QMenu>(&scope, [](QMenu *menu) {
+            menu->actions().at(0)->trigger();
+            menu->close();
+        });
+        mouse(sub, QEvent::MouseButtonPress, QPoint(20, 20), Qt::RightButton, Qt::RightButton);
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(20, 20), sub->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(sub, &menuAsked);
+        mouse(sub, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::RightButton, Qt::NoButton);
+        return;
+    }
+    case ScreenControlAllOn: {
+        QVERIFY(Globals::getScreenInfoCount(w->getWorkState()) > 1);
+        w->launcherRun = [](QDialog *d) {
+            d->findChild<QAbstractButton *>(QStringLiteral("pbtnAllSelect"))->click();
+            d->findChild<QAbstractButton *>(QStringLiteral("pbtnScnOpen"))->click();
+            return int(QDialog::Rejected);
+        };
+        w->findChild<QAbstractButton *>(QStringLiteral("btnScnOpenClose"))->click();
+        w->launcherRun = nullptr;
+        return;
+    }
     case MonitorResolution:
     case MonitorSource:
     case MatrixResolution:

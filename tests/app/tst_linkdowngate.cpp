@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -67,6 +68,9 @@ private slots:
     void localEffectWithoutAProcessor();
     void theSyncRestoresTheCanvasAfterARefusedQuery_data();
     void theSyncRestoresTheCanvasAfterARefusedQuery();
+    void aFailedWallReReadKeepsTheWindows();
+    void aRefusedControlShowsTheStoredState_data();
+    void aRefusedControlShowsTheStoredState();
 
 private:
     struct Picture
@@ -533,6 +537,215 @@ void tst_LinkDownGate::theSyncRestoresTheCanvasAfterARefusedQuery()
     shown.sort();
     windows.sort();
     QCOMPARE(shown, windows);
+}
+
+namespace {
+
+QStringList windowsOf(const StoreWinList &list)
+{
+    QStringList out;
+    for (const StoreWinInfo &win : list)
+        out << QStringLiteral("%1 %2").arg(win.winInfo.winId).arg(win.winInfo.inputINdex);
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// The processor stops answering during the re-read a wall switch starts: the wall keeps the
+// windows last read of it, on the canvas and in the store, until the processor's list comes; when
+// the processor answers again the re-read is done again without the operator, the canvas ends as
+// the processor's wall, and what was refused meanwhile never reaches the processor.
+void tst_LinkDownGate::aFailedWallReReadKeepsTheWindows()
+{
+    watch.reset();
+    tearDown();
+    windowUp = false;
+    Globals::appCtrlType = true;
+    QVERIFY(startProcessor());
+    // The sync gives up after a second without an answer.
+    Appproject::linkTimings.syncTickMs = 10;
+    Appproject::linkTimings.noAnswerMs = 300;
+    device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+    QVERIFY(buildLinkedWindow());
+    w->resize(1280, 760);
+    w->show();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    grantRights();
+    const auto shown = [this] {
+        StoreWinList list;
+        for (WorkWinFrame *f : canvas()->windowList(true))
+            list.append(StoreWinInfo{f->getWindowInfo(), {}});
+        return windowsOf(list);
+    };
+    const auto held = [this](int wall) {
+        QStringList out;
+        for (const FakeDeviceConfig::Window &win : device->config().walls.at(wall).windows)
+            out << QStringLiteral("%1 %2").arg(win.id).arg(win.input);
+        out.sort();
+        return out;
+    };
+    const QStringList wall0 = held(0);
+    QVERIFY(wall0.size() >= 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), wall0, 20000);
+    QVERIFY(clickWall(1));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), held(1), 20000);
+
+    // Back to the first wall: the processor stops at the re-read's first query.
+    const QMetaObject::Connection stop
+        = connect(device.get(), &FakeDevice::commandArrived, this, [this](const QString &command) {
+              if (command.startsWith(QLatin1String("<webget,websplitnum,")))
+                  device->setBehaviour(FakeDevice::Stopped);
+          });
+    // The canvas is looked at on every turn of the event loop until the sync after the processor
+    // went on ends: then the list is asked, and the canvas waits for it.
+    int fewest = wall0.size();
+    bool resumed = false;
+    bool listAsked = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (!listAsked && canvas()->getWallInfo().workIndex == 0)
+            fewest = qMin(fewest, int(canvas()->windowList(true).size()));
+    });
+    const QMetaObject::Connection asked
+        = connect(w, &Appproject::sgn_finishSyncDevInfo, this, [&] { listAsked = listAsked || resumed; });
+    look.start(0);
+    watch.reset(new DialogWatch);
+    w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+        ->findChild<QAbstractButton *>(QStringLiteral("splice_0"))
+        ->click();
+    QTRY_COMPARE_WITH_TIMEOUT(watch->count(QStringLiteral("Sync Data Failed!!!")), 1, 20000);
+    disconnect(stop);
+    QCOMPARE(w->getWorkState(), 0);
+    QCOMPARE(shown(), wall0);
+    QCOMPARE(windowsOf(Globals::getWallInfo(0).winList), wall0);
+
+    // Refused while the processor is silent: a change of the output resolution.
+    QTRY_VERIFY_WITH_TIMEOUT(LinkReach::linkDown(), 20000);
+    perform(OutputResolution, nullptr);
+    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 1);
+    QCOMPARE(shown(), wall0);
+
+    // The processor goes on: it reads what waited, and what the client sends from then on.
+    finished = 0;
+    device->clearCommands();
+    resumed = true;
+    device->resume();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), wall0, 20000);
+    look.stop();
+    disconnect(asked);
+    QCOMPARE(fewest, wall0.size());
+    QVERIFY(!LinkReach::linkDown());
+    // Only the link's checks and queries: nothing that was refused.
+    const QStringList commands = device->commands();
+    QCOMPARE(commands.filter(QRegularExpression(QStringLiteral("^<(web)?get,"))), commands);
+    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 1);
+    watch.reset();
+    tearDown();
+}
+
+namespace {
+
+// The names of the buttons below `parent` named from `prefix` that are checked.
+QString checkedButtons(const QWidget *parent, const QString &prefix)
+{
+    QStringList names;
+    for (const QAbstractButton *b : parent->findChildren<QAbstractButton *>()) {
+        if (b->objectName().startsWith(prefix) && b->isChecked())
+            names << b->objectName();
+    }
+    names.sort();
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void tst_LinkDownGate::aRefusedControlShowsTheStoredState_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *control : {"IP Streaming Mode", "Output Resolution", "wall button", "Video Wall combo",
+                                "background picture on", "background picture off", "banner on", "banner off",
+                                "window model", "straight model"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+// A checkable button or a list the link refused shows what is stored, not what the click chose.
+void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
+{
+    QFETCH(QString, control);
+    QVERIFY(bringDown(Discon));
+    device->clearCommands();
+    watch.reset(new DialogWatch);
+    const auto find = [this](const char *name) { return w->findChild<QAbstractButton *>(QLatin1String(name)); };
+    QString shown;
+    QString stored;
+    if (control == QLatin1String("IP Streaming Mode")) {
+        // The split styles' buttons, in style order.
+        static const char *const styles[] = {"0", "1", "2", "3", "5", "6"};
+        const QString prefix = QStringLiteral("toolButton_splictModelSel_");
+        w->findChild<InputContextMenu *>()->setDialogRunner([&](QDialog *d) {
+            d->show();
+            QTest::qWaitForWindowExposed(d);
+            auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeViewOnvif"));
+            QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 20000);
+            d->findChild<QToolButton *>(prefix + QLatin1Char('3'))->click();
+            shown = checkedButtons(d, prefix);
+            const int split = Globals::getInputInfo(0, 2).ipsSplitModel;
+            stored = prefix + QLatin1String(styles[split >= 0 && split < 6 ? split : 0]);
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(QMetaObject::invokeMethod(w, "on_btnOnvif_clicked"));
+        w->findChild<InputContextMenu *>()->setDialogRunner(nullptr);
+        QVERIFY(stored != prefix + QLatin1Char('3'));
+    } else if (control == QLatin1String("Output Resolution")) {
+        perform(OutputResolution, nullptr);
+        shown = QString::number(w->findChild<QComboBox *>(QStringLiteral("cmbResolution"))->currentIndex());
+        stored = QString::number(Globals::getWallInfo(w->getWorkState()).resolutionIndex);
+    } else if (control == QLatin1String("wall button")) {
+        perform(WallButton, nullptr);
+        shown = checkedButtons(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall")), QStringLiteral("splice_"));
+        stored = QStringLiteral("splice_%1").arg(w->getWorkState());
+    } else if (control == QLatin1String("Video Wall combo")) {
+        w->launcherRun = [&](QDialog *d) {
+            d->show();
+            QTest::qWaitForWindowExposed(d);
+            auto *walls = d->findChild<QComboBox *>(QStringLiteral("cmbxScnWall"));
+            const int edited = walls->currentIndex();
+            walls->setCurrentIndex(edited == 0 ? 1 : 0);
+            shown = QString::number(walls->currentIndex());
+            stored = QString::number(edited);
+            return int(QDialog::Rejected);
+        };
+        find("btnSpliceConfig")->click();
+        w->launcherRun = nullptr;
+    } else if (control.startsWith(QLatin1String("background picture"))
+               || control.startsWith(QLatin1String("banner"))) {
+        const bool background = control.startsWith(QLatin1String("background"));
+        Permission user = Globals::getCurrentUser();
+        user.machine.BackgroundConfig = user.machine.OSDConfig = true;
+        Globals::setCurrentUser(user);
+        QAbstractButton *on = find(background ? "btnBackpicOpen" : "btnOsdOpen");
+        QAbstractButton *off = find(background ? "btnBackpicClose" : "btnOsdClose");
+        (control.endsWith(QLatin1String(" on")) ? on : off)->click();
+        const WallInfo wall = Globals::getWallInfo(w->getWorkState());
+        const bool flag = background ? wall.backpicFlag : wall.osdFlag;
+        shown = QStringLiteral("%1 %2").arg(on->isChecked()).arg(off->isChecked());
+        stored = QStringLiteral("%1 %2").arg(flag).arg(!flag);
+    } else {
+        QAbstractButton *straight = find("btnStraightModel");
+        QAbstractButton *open = find("btnOpenWinModel");
+        const QString before = QStringLiteral("%1 %2").arg(straight->isChecked()).arg(open->isChecked());
+        (control == QLatin1String("window model") ? open : straight)->click();
+        shown = QStringLiteral("%1 %2").arg(straight->isChecked()).arg(open->isChecked());
+        stored = before;
+    }
+    QCOMPARE(watch->messages, QStringList{kRefusal});
+    QCOMPARE(shown, stored);
+    QCOMPARE(reachedTheProcessor(), QStringList());
 }
 
 QTEST_MAIN(tst_LinkDownGate)

@@ -758,9 +758,10 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     const QString windowQuery = QStringLiteral("<webget,windata,1,1>");
     QVERIFY(processor->reply(naming));
     if (linkDown) {
-        // Handled, then a query of the test's own shows what went out before it.
+        // Handled, then a query of the test's own, sent the link's own way (the gate holds an
+        // operator's query while the link is down), shows what went out before it.
         QTRY_COMPARE(w->workState, 1);
-        Commandlayer::getSplitsCntInfo(1);
+        Commandlayer::sendLinkQuery(QStringLiteral("<webget,websplitnum,1>"));
         QVERIFY(device->waitForCommand(QStringLiteral("<webget,websplitnum,1>")));
         QCOMPARE(device->commands(), QStringList{"<webget,websplitnum,1>"});
     } else {

@@ -207,8 +207,10 @@ void tst_WorkState::wallSwitchSavesThenLoads()
     QString checked;
     wallButtons(w, &checked);
     QCOMPARE(checked, QStringLiteral("splice_%1").arg(target));
-    // The canvas is emptied; the windows come back with the processor's window list.
-    QVERIFY(w.workArea->windowList(true).isEmpty());
+    // The canvas shows the windows last read of the wall until the processor's window list
+    // takes their place.
+    QCOMPARE(w.workArea->windowList(true).size(), Globals::getWallInfo(target).winList.size());
+    QCOMPARE(w.workArea->windowList(true).size(), target == 0 ? 1 : 0);
     // The processor is asked to confirm the link, which brings the new wall's data.
     QVERIFY(LinkReach::awaiting());
 }

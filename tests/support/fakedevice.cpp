@@ -260,10 +260,28 @@ bool FakeDevice::serveSerial(const QString &path, qint32 baudRate)
     return true;
 }
 
+void FakeDevice::resume()
+{
+    m_behaviour = Answer;
+    const QList<QByteArray> held = std::exchange(m_held, {});
+    for (const QByteArray &command : held)
+        handle(command);
+}
+
 void FakeDevice::handle(const QByteArray &command)
 {
+    if (m_behaviour == Stopped) {
+        m_held.append(command);
+        return;
+    }
     m_commands.append(QString::fromLatin1(command));
     emit commandArrived(m_commands.last());
+    // Stopped by whoever watched this command arrive: it is read once resumed.
+    if (m_behaviour == Stopped) {
+        m_commands.removeLast();
+        m_held.append(command);
+        return;
+    }
     if (m_behaviour == Silent)
         return;
     const bool linkRequest = command.startsWith("<get,controlsys,sysstate,");

@@ -120,6 +120,7 @@ public:
         Silent,      // answers nothing
         LinkOnly,    // confirms the link, then stays silent
         RefuseLink,  // answers every link request with "disconnect"
+        Stopped,     // reads nothing: what comes waits, in order, until resume()
     };
 
     explicit FakeDevice(const FakeDeviceConfig &config = FakeDeviceConfig::sample(),
@@ -127,6 +128,8 @@ public:
     ~FakeDevice() override;
 
     void setBehaviour(Behaviour behaviour) { m_behaviour = behaviour; }
+    // Answers again, first what came while stopped, as a stopped process that goes on does.
+    void resume();
     const FakeDeviceConfig &config() const { return m_config; }
     FakeDeviceConfig &config() { return m_config; }
 
@@ -174,6 +177,7 @@ private:
     QSerialPort *m_serial = nullptr;
     QByteArray m_serialBuffer;
     QStringList m_commands;
+    QList<QByteArray> m_held; // read only once resumed
     QList<QByteArray> m_lateCopies;
     QTimer *m_lateCopyTimer = nullptr;
 };
