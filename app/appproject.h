@@ -128,6 +128,8 @@ public:
         int noAnswerMs = 4000;       // queries unanswered this long: the processor is silent
     };
     static LinkTimings linkTimings;
+    // Slices of replies start at least this far apart; a drain asked for sooner waits for it.
+    static constexpr qint64 kSliceBeatMs = 40;
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
@@ -609,6 +611,8 @@ private:
     bool linkStopped = false;
     // A drain is queued while replies wait behind the one in hand (link/REPLYPATH.md).
     bool drainQueued = false;
+    QElapsedTimer sliceBeat;
+    QTimer *drainBeat = nullptr;
     // Replies lost on the way in (link and mailbox), as last seen, and at the start of the sync.
     quint64 replyLossesSeen = 0;
     quint64 replyLossesAtSync = 0;
