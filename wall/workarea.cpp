@@ -249,10 +249,12 @@ void WorkArea::setWallInfoInit(WallInfo wall)
 namespace {
 
 // The record as the canvas lays it out, but for its windows: the banner and background picture
-// are only held here.
+// are only held here, and the preview flag chooses the kind of widget the windows take
+// (slotSetWorkWinRecreate), not where they are.
 QByteArray layoutOf(WallInfo wall)
 {
     wall.winList.clear();
+    wall.screenParam = 0;
     wall.backpicMode = 0;
     wall.backpicFlag = false;
     wall.backpicInfo = BackpicInfo();

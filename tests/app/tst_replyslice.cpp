@@ -424,9 +424,26 @@ void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
     QCOMPARE(canvas()->getWallInfo().backpicInfo.backpicSize, Globals::getWallInfo(0).backpicInfo.backpicSize);
     QCOMPARE(canvas()->getWallInfo().bannerInfo.showSize, Globals::getWallInfo(0).bannerInfo.showSize);
 
-    // A report that lays the wall out anew (the preview flag flipped) still rebuilds it.
+    // The preview flag flipped, and back: the windows keep their widgets' places, only the kind
+    // of widget changes; nothing is rebuilt.
     FakeDeviceConfig flipped = FakeDeviceConfig::largest();
-    flipped.walls[0].preview = !flipped.walls[0].preview;
+    const auto places = [this] {
+        QList<QPair<int, QRect>> out;
+        for (WorkWinFrame *win : canvas()->windowList(true))
+            out << qMakePair(win->getWindowInfo().winId, win->geometry());
+        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        return out;
+    };
+    const QList<QPair<int, QRect>> before = places();
+    for (int flip = 0; flip < 2; ++flip) {
+        flipped.walls[0].preview = !flipped.walls[0].preview;
+        sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>") + QList<QByteArray>{kUserPanel});
+        QCOMPARE(places(), before);
+    }
+    QCOMPARE(rebuilds.count(), 0);
+
+    // A report that lays the wall out anew (another row count) still rebuilds it.
+    flipped.walls[0].rows = 11;
     sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>"));
     QTRY_VERIFY(rebuilds.count() > 0);
 }
