@@ -37,7 +37,6 @@ class MonitorModel;
 class NoticeBoard;
 class QDialog;
 class QMenu;
-class QFileSystemWatcher;
 class QTimer;
 class QTreeWidgetItem;
 class Qlogin;
@@ -129,8 +128,6 @@ public:
         int noAnswerMs = 4000;       // queries unanswered this long: the processor is silent
     };
     static LinkTimings linkTimings;
-    // Slices of replies start at least this far apart; a drain asked for sooner waits for it.
-    static constexpr qint64 kSliceBeatMs = 40;
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
@@ -516,14 +513,10 @@ private:
     // its windows are read again.
     void showWallNamedByProcessor(int wall);
     // Serial ports this machine lists, by name and by path: listed once, and again when a reply
-    // names a port the list lacks and a device came or went in /dev since (without a watch on
-    // /dev, at most once a second). Dialogs list the ports themselves.
+    // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
     QStringList serialPortsKnowing(const QString &port);
     QStringList knownSerialPorts;
     QElapsedTimer serialPortsAge;
-    QFileSystemWatcher *deviceWatch = nullptr;
-    bool devicesChanged = false;
-    int serialListerSeen = -1;
     // Display-unit ports the processor named that this computer cannot open: each told once;
     // those named while the notice is up join it.
     QStringList toldScreenPorts;
@@ -629,8 +622,6 @@ private:
     bool linkStopped = false;
     // A drain is queued while replies wait behind the one in hand (link/REPLYPATH.md).
     bool drainQueued = false;
-    QElapsedTimer sliceBeat;
-    QTimer *drainBeat = nullptr;
     // Replies lost on the way in (link and mailbox), as last seen, and at the start of the sync.
     quint64 replyLossesSeen = 0;
     quint64 replyLossesAtSync = 0;

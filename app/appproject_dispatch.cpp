@@ -73,27 +73,11 @@ QStringList Appproject::replyKeys()
 
 void Appproject::drainReplies()
 {
-    // Slices, their beat and the drain kept queued between them: link/REPLYPATH.md.
+    // Slices and the drain kept queued between them: link/REPLYPATH.md.
     constexpr int kSliceMs = 20;
     drainQueued = false;
     if (!replyPump)
         return;
-    // A slice starts at most once a beat: what comes meanwhile waits in the mailbox, where a
-    // newer copy of a thing replaces the older, and the views are redone once for all of it.
-    if (sliceBeat.isValid() && sliceBeat.elapsed() < kSliceBeatMs) {
-        if (!drainBeat) {
-            drainBeat = new QTimer(this);
-            drainBeat->setSingleShot(true);
-            drainBeat->setTimerType(Qt::PreciseTimer);
-            connect(drainBeat, &QTimer::timeout, this, &Appproject::drainReplies);
-        }
-        if (!drainBeat->isActive())
-            drainBeat->start(int(kSliceBeatMs - sliceBeat.elapsed()));
-        return;
-    }
-    if (drainBeat)
-        drainBeat->stop();
-    sliceBeat.start();
     const auto queueDrain = [this] {
         if (drainQueued)
             return;

@@ -11,7 +11,6 @@
 #include "ui_appproject.h"
 
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QMessageBox>
 #include <QtDebug>
 
@@ -22,23 +21,12 @@
 
 QStringList Appproject::serialPortsKnowing(const QString &port)
 {
-    // Listing walks the system's devices: done once, and again for a name the list lacks once
-    // the list may have changed: a device node came or went, or the lister was replaced.
+    // Listing walks the system's devices: done once, and again for a name the list lacks.
     constexpr int kRelistMs = 1000;
-    if (!deviceWatch) {
-        deviceWatch = new QFileSystemWatcher(this);
-        deviceWatch->addPath(QStringLiteral("/dev"));
-        connect(deviceWatch, &QFileSystemWatcher::directoryChanged, this, [this] { devicesChanged = true; });
-    }
-    const bool watched = !deviceWatch->directories().isEmpty();
     const bool unknown = !port.isEmpty() && !knownSerialPorts.contains(port);
-    const bool stale = devicesChanged || serialListerSeen != SerialPortList::listerGeneration()
-        || (!watched && serialPortsAge.elapsed() >= kRelistMs);
-    if (!serialPortsAge.isValid() || (unknown && stale)) {
+    if (!serialPortsAge.isValid() || (unknown && serialPortsAge.elapsed() >= kRelistMs)) {
         knownSerialPorts = SerialPortList::namesAndPaths();
         serialPortsAge.start();
-        devicesChanged = false;
-        serialListerSeen = SerialPortList::listerGeneration();
     }
     return knownSerialPorts;
 }
@@ -209,19 +197,10 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         ui->cmbResolution->setCurrentIndex(e.selectResolution);
     if (e.selectLastResolution)
         ui->cmbResolution->setCurrentIndex(ui->cmbResolution->count() - 1);
-    // The banner and picture of the wall shown reach the canvas at once: nothing it lays out
-    // changed. Another wall's take the whole record's way.
-    int canvasWall = e.canvasWall;
-    if (e.canvasOverlays >= 0 && workArea) {
-        if (workArea->getWallInfo().workIndex == e.canvasOverlays)
-            workArea->setOverlays(Globals::getWallInfo(e.canvasOverlays));
-        else
-            canvasWall = e.canvasOverlays;
-    }
-    if (canvasWall >= 0 && workArea) {
-        if (viewRefresh.canvasWall >= 0 && viewRefresh.canvasWall != canvasWall)
+    if (e.canvasWall >= 0 && workArea) {
+        if (viewRefresh.canvasWall >= 0 && viewRefresh.canvasWall != e.canvasWall)
             flushCanvasRefresh();
-        viewRefresh.canvasWall = canvasWall;
+        viewRefresh.canvasWall = e.canvasWall;
         refreshLater();
     }
     if (e.rebuildInputTree) {

@@ -14,7 +14,6 @@
 
 namespace {
 std::function<QStringList()> portLister;
-int generation = 0;
 }
 
 namespace SerialPortList {
@@ -64,12 +63,6 @@ bool opensAsTerminal(const QString &portName)
 void setLister(std::function<QStringList()> lister)
 {
     portLister = std::move(lister);
-    ++generation;
-}
-
-int listerGeneration()
-{
-    return generation;
 }
 
 } // namespace SerialPortList

@@ -240,6 +240,7 @@ void WorkWinFrame::setWindowInfoState(bool active)
         windowInfo.infoState = active;
         setWorkWinLayout();
     }
+    lower();
 }
 
 void WorkWinFrame::setWindowLock(bool lock)

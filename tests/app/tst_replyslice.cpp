@@ -168,13 +168,11 @@ private slots:
     void sliceRefreshesOnlyWhatItsRepliesChanged_data();
     void sliceRefreshesOnlyWhatItsRepliesChanged();
     void unchangedRepliesWriteAndListNothing();
-    void portsTheMachineLacksListItsPortsOnlyAfterAChange();
     void wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges();
     void noticeHoldsNoRepliesBack();
     void noticeDuringTheSyncWaitsForTheWaitBox();
     void previewFlagFlipsReuseThePool();
     void hostileFloodStaysBounded();
-    void steadyRepliesAreAppliedOnABeat();
     void inputNameShowsAtOnce_data();
     void inputNameShowsAtOnce();
 
@@ -405,33 +403,6 @@ void tst_ReplySlice::unchangedRepliesWriteAndListNothing()
     QCOMPARE(NoticeHolder::openCount(), 0);
 }
 
-void tst_ReplySlice::portsTheMachineLacksListItsPortsOnlyAfterAChange()
-{
-    connectAndSync();
-    NoticeHolder holder;
-    sendThenMark({"<webscreenctrl,1,0,9600,ttyS7>"});
-    const int listed = listings;
-    // Ports the machine lacks, named again and again, also long after the last listing: the
-    // machine's devices did not change, so its ports are not listed again.
-    sendThenMark({"<webscreenctrl,1,0,9600,ttyNEW1>", "<websplitnum,1,0,0>"});
-    QTest::qWait(1100);
-    for (int i = 2; i < 6; ++i)
-        sendThenMark({"<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(i) + '>'});
-    QCOMPARE(listings, listed);
-    QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QStringLiteral("ttyS7"));
-
-    // A port comes: the next name the list lacks lists the ports again, once, and finds it.
-    SerialPortList::setLister([this] {
-        ++listings;
-        return QStringList{QStringLiteral("ttyS7"), QStringLiteral("/dev/ttyS7"), QStringLiteral("ttyUSB3"),
-                           QStringLiteral("/dev/ttyUSB3")};
-    });
-    sendThenMark({"<webscreenctrl,1,0,9600,ttyUSB3>", "<webscreenctrl,1,0,9600,ttyNEW6>",
-                  "<webscreenctrl,1,0,9600,ttyUSB3>"});
-    QCOMPARE(listings, listed + 1);
-    QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QStringLiteral("ttyUSB3"));
-}
-
 void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
 {
     device.reset(new FakeDevice(FakeDeviceConfig::largest()));
@@ -454,26 +425,9 @@ void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
     QCOMPARE(canvas()->getWallInfo().backpicInfo.backpicSize, Globals::getWallInfo(0).backpicInfo.backpicSize);
     QCOMPARE(canvas()->getWallInfo().bannerInfo.showSize, Globals::getWallInfo(0).bannerInfo.showSize);
 
-    // The preview flag flipped, and back: the windows keep their widgets' places, only the kind
-    // of widget changes; nothing is rebuilt.
+    // A report that lays the wall out anew (the preview flag flipped) still rebuilds it.
     FakeDeviceConfig flipped = FakeDeviceConfig::largest();
-    const auto places = [this] {
-        QList<QPair<int, QRect>> out;
-        for (WorkWinFrame *win : canvas()->windowList(true))
-            out << qMakePair(win->getWindowInfo().winId, win->geometry());
-        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        return out;
-    };
-    const QList<QPair<int, QRect>> before = places();
-    for (int flip = 0; flip < 2; ++flip) {
-        flipped.walls[0].preview = !flipped.walls[0].preview;
-        sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>") + QList<QByteArray>{kUserPanel});
-        QCOMPARE(places(), before);
-    }
-    QCOMPARE(rebuilds.count(), 0);
-
-    // A report that lays the wall out anew (another row count) still rebuilds it.
-    flipped.walls[0].rows = 11;
+    flipped.walls[0].preview = !flipped.walls[0].preview;
     sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>"));
     QTRY_VERIFY(rebuilds.count() > 0);
 }
@@ -622,59 +576,6 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     QVERIFY(notices()->waiting() <= 1);
     QVERIFY(liveWindows().size() <= int(WorkArea::kLiveWindowCount));
     QVERIFY(listings < 40);
-}
-
-void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
-{
-    connectAndSync();
-    WorkWinFrame *moved = nullptr;
-    for (WorkWinFrame *win : canvas()->windowList(true))
-        moved = win->getWindowInfo().winId == 1 ? win : moved;
-    QVERIFY(moved);
-    sendThenMark({"<matrix,1,0,144,144>"});
-    Globals::clearReturnBoardCount();
-    struct Paints : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } paints;
-    canvas()->installEventFilter(&paints);
-
-    // Window 1 moves a step at a time, a board answer after each move, as steadily as a
-    // processor reporting on its own: every answer counts, the last place is shown, and the
-    // canvas is painted at most once a beat, not once a reply.
-    constexpr int kMoves = 120;
-    const quint16 clientPort = processor->clientPort();
-    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
-    std::atomic<int> sent{0};
-    QElapsedTimer clock;
-    clock.start();
-    std::thread steady([&] {
-        QUdpSocket socket;
-        const auto send = [&](const QByteArray &frame) {
-            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), clientPort);
-        };
-        for (int i = 1; i <= kMoves; ++i) {
-            const QByteArray x = QByteArray::number(10 * i), right = QByteArray::number(10 * i + 1919);
-            send("<windata,1,0,0,0," + x + ",0," + right + ",1079,0,0,0,0,0,0>");
-            send(basicFrame(QStringLiteral("input"), i, 3, true, 1).toLatin1());
-            ++sent;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kMoves, 30000);
-    steady.join();
-    sendThenMark({});
-    QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * kMoves, 0, 1920, 1080));
-    QCOMPARE(Globals::returnBoardCount, kMoves);
-    QCoreApplication::processEvents();
-    const qint64 beats = clock.elapsed() / Appproject::kSliceBeatMs + 1;
-    QVERIFY2(paints.count <= beats + 1,
-             qPrintable(QStringLiteral("%1 paints in %2 beats").arg(paints.count).arg(beats)));
 }
 
 void tst_ReplySlice::inputNameShowsAtOnce_data()
