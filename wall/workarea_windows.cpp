@@ -266,6 +266,19 @@ void WorkArea::clearSignalFrame()
 void WorkArea::setWinStateInfo(const Reply::WinState &state)
 {
     const QList<WorkWinFrame *> pool = windowList(false);
+    // Each window named goes to the bottom in its turn. When the canvas's bottom already holds
+    // them in the order that leaves, nothing moves: a repeated answer repaints nothing.
+    QList<QObject *> bottom;
+    for (const Reply::WinStateEntry &entry : state.windows) {
+        for (WorkWinFrame *win : pool) {
+            if (entry.id >= 1 && win->getWindowInfo().winId == entry.id) {
+                bottom.removeOne(win);
+                bottom.prepend(win);
+                break;
+            }
+        }
+    }
+    const bool restack = children().mid(0, bottom.size()) != bottom;
     for (const Reply::WinStateEntry &entry : state.windows) {
         const int id = entry.id;
         if (id < 1) {
@@ -279,9 +292,10 @@ void WorkArea::setWinStateInfo(const Reply::WinState &state)
             qCDebug(lcWall) << LOG_WHERE("WorkArea::setWinStateInfo", __LINE__) << "win level......state:" << id
                      << win->getWindowInfo().winId << entry.state;
             win->setWindowInfoState(entry.state > 0);
+            if (restack)
+                win->lower();
             break;
         }
     }
     Commandlayer::unlockSendCommand();
-    update();
 }

@@ -240,7 +240,6 @@ void WorkWinFrame::setWindowInfoState(bool active)
         windowInfo.infoState = active;
         setWorkWinLayout();
     }
-    lower();
 }
 
 void WorkWinFrame::setWindowLock(bool lock)

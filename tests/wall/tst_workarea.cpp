@@ -3,6 +3,7 @@
 
 #include "overlay/cbdmodules.h"
 #include "overlay/cbdwidget.h"
+#include "link/replyrecords.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "wall/workarea.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void saveWritesTheVisibleWindowsBack();
     void winStateSetsActiveAndUnlocks();
     void winStateSkipsFreePoolWindows();
+    void repeatedWindowAnswersPaintNothing_data();
+    void repeatedWindowAnswersPaintNothing();
     void rubberBand_data();
     void rubberBand();
     void rubberBandWithoutOpenRightIsRefused();
@@ -538,6 +541,66 @@ void TestWorkArea::winStateSkipsFreePoolWindows()
     Commandlayer::sendCommandIntercept(true);
     // The answer releases the lock even when no window is touched.
     QCOMPARE(takeSent().size(), 1);
+}
+
+void TestWorkArea::repeatedWindowAnswersPaintNothing_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("both windows' states") << QStringLiteral("winstate 2,5,1,7,0");
+    QTest::newRow("one window's state") << QStringLiteral("winstate 1,7,1");
+    QTest::newRow("a state of no window shown") << QStringLiteral("winstate 1,40,1");
+    QTest::newRow("a window where it is") << QStringLiteral("windata 7,2,0,0,960,540,2879,1619,0,0,0,0,0,0");
+}
+
+// An answer the canvas shows already, given again, changes nothing on it and paints nothing.
+void TestWorkArea::repeatedWindowAnswersPaintNothing()
+{
+    QFETCH(QString, answer);
+    WallInfo wall = Globals::getWallInfo(0);
+    // Window 7 overlaps window 5.
+    wall.winList << stored(windowAt(5, 1, QRect(0, 0, 1920, 1080)))
+                 << stored(windowAt(7, 2, QRect(960, 540, 1920, 1080)));
+    area->setWallInfoInit(wall);
+    const QStringList fields = answer.section(QLatin1Char(' '), 1).split(QLatin1Char(','));
+    const auto apply = [&] {
+        if (answer.startsWith(QLatin1String("winstate")))
+            area->setWinStateInfo(*Reply::winState(fields));
+        else
+            area->setSplitWinInfo(*Reply::winData(fields));
+    };
+    // Paints of the canvas and everything on it; a window of its own, updated after each
+    // answer, shows when the paints the answer asked for have been done.
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints, marks;
+    QWidget marker;
+    marker.resize(20, 20);
+    marker.installEventFilter(&marks);
+    marker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&marker));
+    const auto settle = [&] {
+        const int before = marks.count;
+        marker.update();
+        QTRY_VERIFY(marks.count > before);
+    };
+    apply();
+    settle();
+    const QList<QObject *> stacking = area->children();
+    area->installEventFilter(&paints);
+    for (QWidget *w : area->findChildren<QWidget *>())
+        w->installEventFilter(&paints);
+
+    apply();
+    settle();
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(area->children(), stacking);
+    QCOMPARE(area->windowList(true).size(), 2);
 }
 
 void TestWorkArea::rubberBand_data()
