@@ -37,6 +37,7 @@ class MonitorModel;
 class NoticeBoard;
 class QDialog;
 class QMenu;
+class QFileSystemWatcher;
 class QTimer;
 class QTreeWidgetItem;
 class Qlogin;
@@ -513,10 +514,14 @@ private:
     // its windows are read again.
     void showWallNamedByProcessor(int wall);
     // Serial ports this machine lists, by name and by path: listed once, and again when a reply
-    // names a port the list lacks (at most once a second). Dialogs list the ports themselves.
+    // names a port the list lacks and a device came or went in /dev since (without a watch on
+    // /dev, at most once a second). Dialogs list the ports themselves.
     QStringList serialPortsKnowing(const QString &port);
     QStringList knownSerialPorts;
     QElapsedTimer serialPortsAge;
+    QFileSystemWatcher *deviceWatch = nullptr;
+    bool devicesChanged = false;
+    int serialListerSeen = -1;
     // Display-unit ports the processor named that this computer cannot open: each told once;
     // those named while the notice is up join it.
     QStringList toldScreenPorts;

@@ -11,6 +11,7 @@
 #include "ui_appproject.h"
 
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QMessageBox>
 #include <QtDebug>
 
@@ -21,12 +22,23 @@
 
 QStringList Appproject::serialPortsKnowing(const QString &port)
 {
-    // Listing walks the system's devices: done once, and again for a name the list lacks.
+    // Listing walks the system's devices: done once, and again for a name the list lacks once
+    // the list may have changed: a device node came or went, or the lister was replaced.
     constexpr int kRelistMs = 1000;
+    if (!deviceWatch) {
+        deviceWatch = new QFileSystemWatcher(this);
+        deviceWatch->addPath(QStringLiteral("/dev"));
+        connect(deviceWatch, &QFileSystemWatcher::directoryChanged, this, [this] { devicesChanged = true; });
+    }
+    const bool watched = !deviceWatch->directories().isEmpty();
     const bool unknown = !port.isEmpty() && !knownSerialPorts.contains(port);
-    if (!serialPortsAge.isValid() || (unknown && serialPortsAge.elapsed() >= kRelistMs)) {
+    const bool stale = devicesChanged || serialListerSeen != SerialPortList::listerGeneration()
+        || (!watched && serialPortsAge.elapsed() >= kRelistMs);
+    if (!serialPortsAge.isValid() || (unknown && stale)) {
         knownSerialPorts = SerialPortList::namesAndPaths();
         serialPortsAge.start();
+        devicesChanged = false;
+        serialListerSeen = SerialPortList::listerGeneration();
     }
     return knownSerialPorts;
 }

@@ -14,6 +14,7 @@
 
 namespace {
 std::function<QStringList()> portLister;
+int generation = 0;
 }
 
 namespace SerialPortList {
@@ -63,6 +64,12 @@ bool opensAsTerminal(const QString &portName)
 void setLister(std::function<QStringList()> lister)
 {
     portLister = std::move(lister);
+    ++generation;
+}
+
+int listerGeneration()
+{
+    return generation;
 }
 
 } // namespace SerialPortList

@@ -18,5 +18,7 @@ QStringList namesAndPaths();
 bool opensAsTerminal(const QString &portName);
 // Replaces the system's list (tests); an empty function restores it.
 void setLister(std::function<QStringList()> lister);
+// Counts the replacements, so that a kept list can tell it is another lister's.
+int listerGeneration();
 
 } // namespace SerialPortList

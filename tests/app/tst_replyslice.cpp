@@ -168,6 +168,7 @@ private slots:
     void sliceRefreshesOnlyWhatItsRepliesChanged_data();
     void sliceRefreshesOnlyWhatItsRepliesChanged();
     void unchangedRepliesWriteAndListNothing();
+    void portsTheMachineLacksListItsPortsOnlyAfterAChange();
     void wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges();
     void noticeHoldsNoRepliesBack();
     void noticeDuringTheSyncWaitsForTheWaitBox();
@@ -401,6 +402,33 @@ void tst_ReplySlice::unchangedRepliesWriteAndListNothing()
     QCOMPARE(listings, listed);
     QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QStringLiteral("ttyS7"));
     QCOMPARE(NoticeHolder::openCount(), 0);
+}
+
+void tst_ReplySlice::portsTheMachineLacksListItsPortsOnlyAfterAChange()
+{
+    connectAndSync();
+    NoticeHolder holder;
+    sendThenMark({"<webscreenctrl,1,0,9600,ttyS7>"});
+    const int listed = listings;
+    // Ports the machine lacks, named again and again, also long after the last listing: the
+    // machine's devices did not change, so its ports are not listed again.
+    sendThenMark({"<webscreenctrl,1,0,9600,ttyNEW1>", "<websplitnum,1,0,0>"});
+    QTest::qWait(1100);
+    for (int i = 2; i < 6; ++i)
+        sendThenMark({"<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(i) + '>'});
+    QCOMPARE(listings, listed);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QStringLiteral("ttyS7"));
+
+    // A port comes: the next name the list lacks lists the ports again, once, and finds it.
+    SerialPortList::setLister([this] {
+        ++listings;
+        return QStringList{QStringLiteral("ttyS7"), QStringLiteral("/dev/ttyS7"), QStringLiteral("ttyUSB3"),
+                           QStringLiteral("/dev/ttyUSB3")};
+    });
+    sendThenMark({"<webscreenctrl,1,0,9600,ttyUSB3>", "<webscreenctrl,1,0,9600,ttyNEW6>",
+                  "<webscreenctrl,1,0,9600,ttyUSB3>"});
+    QCOMPARE(listings, listed + 1);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).COM, QStringLiteral("ttyUSB3"));
 }
 
 void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
