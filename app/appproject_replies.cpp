@@ -209,10 +209,19 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         ui->cmbResolution->setCurrentIndex(e.selectResolution);
     if (e.selectLastResolution)
         ui->cmbResolution->setCurrentIndex(ui->cmbResolution->count() - 1);
-    if (e.canvasWall >= 0 && workArea) {
-        if (viewRefresh.canvasWall >= 0 && viewRefresh.canvasWall != e.canvasWall)
+    // The banner and picture of the wall shown reach the canvas at once: nothing it lays out
+    // changed. Another wall's take the whole record's way.
+    int canvasWall = e.canvasWall;
+    if (e.canvasOverlays >= 0 && workArea) {
+        if (workArea->getWallInfo().workIndex == e.canvasOverlays)
+            workArea->setOverlays(Globals::getWallInfo(e.canvasOverlays));
+        else
+            canvasWall = e.canvasOverlays;
+    }
+    if (canvasWall >= 0 && workArea) {
+        if (viewRefresh.canvasWall >= 0 && viewRefresh.canvasWall != canvasWall)
             flushCanvasRefresh();
-        viewRefresh.canvasWall = e.canvasWall;
+        viewRefresh.canvasWall = canvasWall;
         refreshLater();
     }
     if (e.rebuildInputTree) {

@@ -60,6 +60,7 @@ struct Effects
     int selectResolution = -1;          // >= 0: select this row of the resolution box
     bool selectLastResolution = false;
     int canvasWall = -1;                // >= 0: give the canvas the stored record of this wall
+    int canvasOverlays = -1;            // >= 0: give the canvas this wall's stored banner and picture
     bool canvasWinUpdate = false;       // the canvas re-applies the windows' split modes
     bool rebuildInputTree = false;
     int renamedInput = -1;              // >= 0: this input of the current wall shows anew in the canvas's windows

@@ -21,10 +21,10 @@ namespace Replies {
 
 namespace {
 
-// Writes the stored record of wall `w` as `change` leaves it; the canvas takes it again when
-// it is the current wall at a preset resolution.
+// Writes the banner or picture of wall `w` into its stored record as `change` leaves it; the
+// canvas takes them again when it is the current wall at a preset resolution.
 template <typename Change>
-Effects changeWall(const char *where, int w, const Context &ctx, Change change)
+Effects changeOverlays(const char *where, int w, const Context &ctx, Change change)
 {
     Effects e;
     if (!indexOk(where, w, Globals::workinfo.size(), "wall"))
@@ -34,7 +34,7 @@ Effects changeWall(const char *where, int w, const Context &ctx, Change change)
     Globals::setWallInfo(rec, w);
     e.applied = true;
     if (w == ctx.workState && rec.resolutionIndex < kCustomResolutionRow)
-        e.canvasWall = w;
+        e.canvasOverlays = w;
     return e;
 }
 
@@ -42,7 +42,7 @@ Effects changeWall(const char *where, int w, const Context &ctx, Change change)
 
 Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 {
-    return changeWall("Replies::webPicCfg", r.wall, ctx, [&r](WallInfo &rec) {
+    return changeOverlays("Replies::webPicCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.backpicMode = r.mode;
         rec.backpicFlag = r.flag;
         rec.backpicInfo.origin = QPoint(0, 0);
@@ -53,7 +53,7 @@ Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 
 Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
 {
-    Effects e = changeWall("Replies::webBannerCfg", r.wall, ctx, [&r](WallInfo &rec) {
+    Effects e = changeOverlays("Replies::webBannerCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.osdMode = r.osdMode;
         rec.bannerInfo.rollEnable = r.rollEnable;
         rec.bannerInfo.rollSpeed = r.rollSpeed;

@@ -248,17 +248,23 @@ void WorkArea::setWallInfoInit(WallInfo wall)
 
 namespace {
 
+// Sets the banner and background picture of `to` to those of `from`.
+void copyOverlays(WallInfo &to, const WallInfo &from)
+{
+    to.backpicMode = from.backpicMode;
+    to.backpicFlag = from.backpicFlag;
+    to.backpicInfo = from.backpicInfo;
+    to.osdMode = from.osdMode;
+    to.osdFlag = from.osdFlag;
+    to.bannerInfo = from.bannerInfo;
+}
+
 // The record as the canvas lays it out, but for its windows: the banner and background picture
 // are only held here.
 QByteArray layoutOf(WallInfo wall)
 {
     wall.winList.clear();
-    wall.backpicMode = 0;
-    wall.backpicFlag = false;
-    wall.backpicInfo = BackpicInfo();
-    wall.osdMode = 0;
-    wall.osdFlag = false;
-    wall.bannerInfo = BannerInfo();
+    copyOverlays(wall, WallInfo());
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << wall;
@@ -277,6 +283,11 @@ bool WorkArea::refreshWallInfo(WallInfo wall)
     }
     workinfo = wall;
     return false;
+}
+
+void WorkArea::setOverlays(const WallInfo &wall)
+{
+    copyOverlays(workinfo, wall);
 }
 
 void WorkArea::setBackpicInfo(const BackpicInfo &info)

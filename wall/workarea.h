@@ -91,6 +91,8 @@ public:
     void setBackpicState(bool shown);
     void setBannerInfo(const BannerInfo &info);
     void setBannerState(bool shown);
+    // The banner and background picture of `wall`, which the canvas only holds.
+    void setOverlays(const WallInfo &wall);
     void setScreenCtrlInfo(const ScreenCtrlInfo &info);
     void setWallName(const QString &name);
     // Keeps the copy's enabled flag in line with the store, which saveWorkWinInfo writes back.

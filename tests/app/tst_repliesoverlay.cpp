@@ -77,7 +77,7 @@ void TestRepliesOverlay::picCfgStoresTheWall()
     ctx.workState = workState;
     const Effects e = run("<webpiccfg,1,1,3,0,1,6,10,20,300,400>", ctx);
     QVERIFY(e.applied);
-    QCOMPARE(e.canvasWall, canvas);
+    QCOMPARE(e.canvasOverlays, canvas);
     const WallInfo r = Globals::getWallInfo(1);
     QCOMPARE(r.backpicMode, 3);
     QVERIFY(r.backpicFlag);
@@ -124,7 +124,7 @@ void TestRepliesOverlay::bannerCfgRefreshesCurrentWall()
     const Effects e =
         run(QString("<webbannercfg,1,0,0,0,5,1,0,0,%1,1,0,0,10,10,0,0,3840,1080>").arg(flag));
     QVERIFY(e.applied);
-    QCOMPARE(e.canvasWall, 0);
+    QCOMPARE(e.canvasOverlays, 0);
     QVERIFY(e.refreshWallButtons);
     QCOMPARE(e.checkOsdClose, checkClose);
     QCOMPARE(Globals::getWallInfo(0).osdFlag, flag != 0);
