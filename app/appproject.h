@@ -513,6 +513,8 @@ private:
     // keeps the canvas's windows, the canvas shows the named wall as the store last read it and
     // its windows are read again.
     void showWallNamedByProcessor(int wall);
+    // Starts a sync (queries only) over a confirmed link that is up; false when none started.
+    bool syncProcessorChange();
     // Serial ports this machine lists, by name and by path: listed once, and again when a reply
     // names a port the list lacks and a device came or went in /dev since (without a watch on
     // /dev, at most once a second). Dialogs list the ports themselves.

@@ -278,7 +278,7 @@ void Appproject::startDataSync()
         const ModeInfo mode = workArea->getModeList(i);
         savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
     }
-    clearCanvasScenes();
+    // Scenes are cleared at the end, for the wall the sync read: the wall shown now may not be it.
     replyLossesAtSync = replyLossTotal();
     syncRunning = true;
     syncAnswers.clear();
@@ -291,6 +291,18 @@ void Appproject::startDataSync()
     syncState = 2;
     syncTimer->start(linkTimings.syncTickMs);
     openSyncWaitBox();
+}
+
+bool Appproject::syncProcessorChange()
+{
+    if (syncRunning || LinkReach::linkDown())
+        return false;
+    const LinkState confirmed = LinkReach::confirmed();
+    if (confirmed != LinkNetwork && confirmed != LinkSerialPort)
+        return false;
+    qCInfo(lcApp) << LOG_WHERE("Appproject::syncProcessorChange") << "the processor changed its walls: sync started";
+    startDataSync();
+    return true;
 }
 
 void Appproject::openSyncWaitBox()

@@ -201,6 +201,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     }
     if (e.namedWall >= 0)
         showWallNamedByProcessor(e.namedWall);
+    else if (e.wallsChanged)
+        syncProcessorChange();
     else if (leavesPage)
         setCurWorkState(workState, false);
     if (e.refillResolutions)

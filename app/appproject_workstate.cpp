@@ -120,7 +120,8 @@ void Appproject::showWallNamedByProcessor(int wall)
         workArea->saveWorkWinInfo();
     switchWorkState(wall, WallSwitch::Named);
     // While the link shows down (or a check waits) nothing is asked: the next sync reads the wall.
-    if (!LinkReach::linkDown())
+    // Over a confirmed link a sync reads it whole; the canvas shows the stored picture meanwhile.
+    if (!LinkReach::linkDown() && !syncProcessorChange())
         readWallWindowsAgain(wall);
 }
 

@@ -52,9 +52,10 @@ struct Effects
     // Refreshes.
     bool resetLeftWidget = false;       // re-show the current left-dock page
     bool rebuildWallButtons = false;    // delete and rebuild the wall buttons
+    bool wallsChanged = false;          // a new wall count outside a sync: the current wall is read whole
     bool keepCanvasWindows = false;     // the same walls, the wall shown kept: the canvas keeps its windows
     int namedWall = -1;                 // >= 0: the same walls, this other wall made current outside a
-                                        //       sync: shown as stored, its windows read again
+                                        //       sync: shown as stored, read again whole
     bool refreshWallButtons = false;    // re-apply the wall buttons
     bool refillResolutions = false;     // refill the resolution box
     int selectResolution = -1;          // >= 0: select this row of the resolution box

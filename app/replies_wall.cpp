@@ -182,6 +182,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     Globals::initPrevEchoInfo();
 
     e.wallQueries = cur;
+    e.wallsChanged = !sameWalls && !ctx.syncRunning;
     e.syncState = 2;
     qCDebug(lcApp) << LOG_WHERE("Replies::webSplitNum", __LINE__) << " ---------------------------- split count:" << n;
     return e;

@@ -333,7 +333,8 @@ void tst_LinkSync::confirmationStartsTheSync()
         QVERIFY(!w->connStateTimer->isActive());
         QVERIFY(w->syncTimer->isActive());
         QCOMPARE(w->syncTimer->interval(), 2000);
-        QCOMPARE(w->workArea->getModeListCount(), 0);
+        // The scenes stay until the sync reads the list of the wall it reads.
+        QCOMPARE(w->workArea->getModeListCount(), 2);
         // The split count first, then the placeholder that the "matrix" reply removes.
         QCOMPARE(w->syncQueue.size(), 2);
         QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));

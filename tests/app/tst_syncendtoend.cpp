@@ -75,7 +75,7 @@ private:
     enum class WallOutcome {
         Kept,      // every wall's records and the canvas's windows as they were
         NewLayout, // the wall shown's screens built in for its new layout
-        NewCount,  // every wall built in
+        NewCount,  // every wall built in, the current one read again
     };
 
     std::unique_ptr<DialogWatch> watch;
@@ -465,6 +465,36 @@ QStringList storedWindowLines(const StoreWinList &windows)
     return out;
 }
 
+// A wall's scenes as lines "number name", in the store's order and in the processor's.
+QStringList storedScenes(WorkArea *area, int wall)
+{
+    QStringList out;
+    for (const ModeInfo &m : area->getWallModeList().value(wall))
+        out << QStringLiteral("%1 %2").arg(m.number).arg(m.name);
+    out.sort();
+    return out;
+}
+
+QStringList listedScenes(const QList<FakeDeviceConfig::Scene> &scenes)
+{
+    QStringList out;
+    for (const FakeDeviceConfig::Scene &sc : scenes)
+        out << QStringLiteral("%1 %2").arg(sc.number + 1).arg(sc.name);
+    out.sort();
+    return out;
+}
+
+// The queries of a sync that reads wall `cur` of the processor, in their order.
+QStringList syncQueries(const FakeDeviceConfig::Wall &wall, int cur)
+{
+    QStringList out = {QStringLiteral("<webget,websplitnum,1>"), QStringLiteral("<webget,matrix,1,%1>").arg(cur)};
+    for (int ch = wall.inputs.size() - 1; ch >= 0; --ch)
+        out.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(cur).arg(ch));
+    out << QStringLiteral("<webget,webscreennum,1,%1>").arg(cur) << QStringLiteral("<webget,webmode,1,%1>").arg(cur)
+        << QStringLiteral("<webget,windata,1,%1>").arg(cur);
+    return out;
+}
+
 // Saves a picture of the canvas when WALL_TEST_SHOTS names a folder, to be looked at.
 void shoot(QWidget *w, const QString &name)
 {
@@ -597,12 +627,15 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown_data()
     }
     QTest::newRow("a wall more, then the layout of the wall shown")
         << 0 << QStringList{"countMore", "layout"} << int(WallOutcome::NewCount);
+    QTest::newRow("a wall more while another wall is shown")
+        << 1 << QStringList{"countMore"} << int(WallOutcome::NewCount);
 }
 
 // The processor reports its walls again, unasked or in a sync: the same walls keep the windows
 // the canvas shows and every wall's records, the values the processor never reports included.
 // A new layout of the wall shown starts its screens from the built-in ones; a new wall count
-// starts every wall and the canvas from them.
+// starts every wall from them, and a sync reads the processor's current wall whole: the canvas
+// ends as the processor's.
 void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
 {
     QFETCH(int, shown);
@@ -660,11 +693,21 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
         QList<QByteArray> frames;
         for (const QString &name : burst.split(QLatin1Char('+')))
             frames += reports.value(name);
+        // A wall more is the processor's: it holds it when asked.
+        const bool countChanged = burst.contains(QLatin1String("countMore"));
+        if (countChanged) {
+            device->config().walls.append(device->config().walls.at(1));
+            device->config().currentWall = 0;
+            finished = 0;
+        }
         QVERIFY(deliver(frames));
+        if (countChanged)
+            QVERIFY(waitForSyncEnd());
     }
 
-    QCOMPARE(w->workState, shown);
-    QCOMPARE(w->workArea->getWallInfo().workIndex, shown);
+    const int current = WallOutcome(outcome) == WallOutcome::NewCount ? device->config().currentWall : shown;
+    QCOMPARE(w->workState, current);
+    QCOMPARE(w->workArea->getWallInfo().workIndex, current);
     if (WallOutcome(outcome) == WallOutcome::Kept) {
         QCOMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
         const QList<QByteArray> after = StoreSnapshot::everyWall();
@@ -672,12 +715,15 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
         for (int i = 0; i < before.size(); ++i)
             QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("wall %1 changed").arg(i)));
     } else if (WallOutcome(outcome) == WallOutcome::NewCount) {
-        // Every wall built in, only the one reported since read; the canvas starts from the
-        // built-in wall.
-        QCOMPARE(Globals::spliceNumber, device->config().walls.size() + 1);
-        QCOMPARE(Globals::readWalls, QSet<int>{shown});
-        QCOMPARE(shownWindows(w->workArea), QStringList());
-        QCOMPARE(Globals::getWallInfo(shown).shieldHWidth, 0);
+        // Every wall built in, only the one read since read; the canvas the processor's.
+        const FakeDeviceConfig::Wall &read = device->config().walls.at(current);
+        QCOMPARE(Globals::spliceNumber, device->config().walls.size());
+        QCOMPARE(Globals::readWalls, QSet<int>{current});
+        QTRY_COMPARE(shownWindows(w->workArea), listedWindows(read.windows));
+        QCOMPARE(Globals::getWallInfo(current).shieldHWidth, 0);
+        QCOMPARE(w->workArea->getWallInfo().rows, read.rows);
+        QCOMPARE(w->workArea->getWallInfo().columns, read.columns);
+        QTRY_COMPARE(storedScenes(w->workArea, current), listedScenes(read.scenes));
     } else {
         // The canvas lays its windows out on the new layout; the wall's screens are the
         // built-in ones of that layout; the other wall is as it was.
@@ -701,25 +747,30 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture_data()
     QTest::addColumn<QByteArray>("naming");
     QTest::addColumn<bool>("readBefore");
     QTest::addColumn<bool>("linkDown");
+    QTest::addColumn<bool>("windowClosed");
     const QByteArray count = "<websplitnum,1,2,1>";
     const QByteArray current = "<webcurrensplit,1,1>";
-    QTest::newRow("the wall count, wall 1 read before") << count << true << false;
-    QTest::newRow("the wall count, wall 1 never read") << count << false << false;
-    QTest::newRow("the current wall, wall 1 read before") << current << true << false;
-    QTest::newRow("the current wall, wall 1 never read") << current << false << false;
-    QTest::newRow("the wall count, the link shown down") << count << true << true;
-    QTest::newRow("the current wall, the link shown down") << current << true << true;
+    QTest::newRow("the wall count, wall 1 read before") << count << true << false << false;
+    QTest::newRow("the wall count, wall 1 never read") << count << false << false << false;
+    QTest::newRow("the current wall, wall 1 read before") << current << true << false << false;
+    QTest::newRow("the current wall, wall 1 never read") << current << false << false << false;
+    QTest::newRow("the current wall, a window closed there") << current << true << false << true;
+    QTest::newRow("the wall count, a window closed there") << count << true << false << true;
+    QTest::newRow("the wall count, the link shown down") << count << true << true << false;
+    QTest::newRow("the current wall, the link shown down") << current << true << true << false;
 }
 
 // The processor makes wall 1 current on its own while wall 0 is shown: the canvas shows wall 1
-// as last read (the built-in wall when never read) and reads its windows again, sending nothing
-// but that query (nothing while the link shows down); wall 0 keeps the windows it showed, wall
-// 1's record is not emptied.
+// as last read (the built-in wall when never read) at once, then a sync reads wall 1 whole,
+// sending nothing but its queries: layout, inputs, scenes and windows end as the processor's.
+// Wall 0 keeps what it showed. While the link shows down nothing is sent; the sync of the next
+// connection reads the processor's current wall and keeps every other wall's scenes.
 void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
 {
     QFETCH(QByteArray, naming);
     QFETCH(bool, readBefore);
     QFETCH(bool, linkDown);
+    QFETCH(bool, windowClosed);
     device->serveUdp(processor.get());
     buildWindow();
     w->ui->btnNetwork->click();
@@ -729,13 +780,16 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     if (readBefore) {
         QVERIFY(clickWall(1));
         QTRY_COMPARE(shownWindows(w->workArea), listedWindows(walls.at(1).windows));
+        QTRY_COMPARE(storedScenes(w->workArea, 1), listedScenes(walls.at(1).scenes));
         QVERIFY(clickWall(0));
         QTRY_COMPARE(shownWindows(w->workArea), listedWindows(walls.at(0).windows));
     }
+    QTRY_COMPARE(storedScenes(w->workArea, 0), listedScenes(walls.at(0).scenes));
     QCOMPARE(Globals::isWallRead(1), readBefore);
     const WallInfo stored1 = Globals::getWallInfo(1);
     QCOMPARE(storedWindowLines(stored1.winList).isEmpty(), !readBefore);
     const QByteArray record1 = StoreSnapshot::wallBytes(1);
+    const QStringList scenes1 = storedScenes(w->workArea, 1);
     // Wall 0 as left: its records, with the windows the canvas shows of it.
     const auto wall0 = [] {
         return QList<QByteArray>{StoreSnapshot::valueBytes(Globals::getWallInfo(0)),
@@ -747,26 +801,30 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     left0.winList = w->workArea->storedWindows();
     record0[0] = StoreSnapshot::valueBytes(left0);
 
-    // On the processor wall 1 has changed since: window 3 moved, window 4 opened.
+    // On the processor wall 1 has changed since: window 3 moved (or closed), window 4 opened.
     FakeDeviceConfig &c = device->config();
     c.currentWall = 1;
-    c.walls[1].windows = {{3, 0, QRect(0, 0, 1920, 1080), 0}, {4, 1, QRect(1920, 0, 1920, 1080), 0}};
+    c.walls[1].windows = {{4, 1, QRect(1920, 0, 1920, 1080), 0}};
+    if (!windowClosed)
+        c.walls[1].windows.prepend({3, 0, QRect(0, 0, 1920, 1080), 0});
     if (linkDown)
         QVERIFY(takeLinkDown(LinkLoss::ProcessorDisconnect));
     device->setBehaviour(FakeDevice::Silent);
     device->clearCommands();
-    const QString windowQuery = QStringLiteral("<webget,windata,1,1>");
+    finished = 0;
+    const QString countQuery = QStringLiteral("<webget,websplitnum,1>");
     QVERIFY(processor->reply(naming));
     if (linkDown) {
         // Handled, then a query of the test's own, sent the link's own way (the gate holds an
         // operator's query while the link is down), shows what went out before it.
         QTRY_COMPARE(w->workState, 1);
-        Commandlayer::sendLinkQuery(QStringLiteral("<webget,websplitnum,1>"));
-        QVERIFY(device->waitForCommand(QStringLiteral("<webget,websplitnum,1>")));
-        QCOMPARE(device->commands(), QStringList{"<webget,websplitnum,1>"});
+        Commandlayer::sendLinkQuery(countQuery);
+        QVERIFY(device->waitForCommand(countQuery));
     } else {
-        QVERIFY(device->waitForCommand(windowQuery));
+        // The sync's first query waits unanswered.
+        QVERIFY(device->waitForCommand(countQuery));
     }
+    QCOMPARE(device->commands(), QStringList{countQuery});
 
     // At once: wall 1 as the store holds it; the store as it was.
     QCOMPARE(w->workState, 1);
@@ -776,17 +834,44 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QCOMPARE(shownWindows(w->workArea), storedWindowLines(stored1.winList));
     QVERIFY(StoreSnapshot::wallBytes(1) == record1);
     QVERIFY(wall0() == record0);
-    if (linkDown)
-        return;
-    QCOMPARE(device->commands(), QStringList{windowQuery});
+    QCOMPARE(storedScenes(w->workArea, 1), scenes1);
 
-    // The answers: the canvas shows the processor's wall 1.
     device->setBehaviour(FakeDevice::Answer);
-    for (const QByteArray &f : device->answer(windowQuery.toLatin1()))
+    if (linkDown) {
+        // The processor went back to wall 0; the next connection's sync reads it, and wall 1
+        // keeps the scenes last read of it.
+        c.currentWall = 0;
+        device->clearCommands();
+        w->ui->btnNetwork->click();
+        QVERIFY(waitForSyncEnd());
+        QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(0).windows));
+        QCOMPARE(w->workState, 0);
+        QTRY_COMPARE(storedScenes(w->workArea, 0), listedScenes(c.walls.at(0).scenes));
+        QCOMPARE(storedScenes(w->workArea, 1), scenes1);
+        QCOMPARE(watch->messages, QStringList());
+        return;
+    }
+
+    // The answers: wall 1 read whole, the canvas the processor's wall 1.
+    for (const QByteArray &f : device->answer(countQuery.toLatin1()))
         QVERIFY(processor->reply(f));
-    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(1).windows));
+    QVERIFY(waitForSyncEnd());
+    const FakeDeviceConfig::Wall &named = c.walls.at(1);
+    QTRY_COMPARE(device->commands(), syncQueries(named, 1));
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(named.windows));
+    QTRY_COMPARE(storedScenes(w->workArea, 1), listedScenes(named.scenes));
+    QTRY_COMPARE(w->workArea->getModeListCount(), named.scenes.size());
+    QTRY_COMPARE(Globals::getWallInfo(1).rows, named.rows);
+    QCOMPARE(Globals::getWallInfo(1).columns, named.columns);
+    QCOMPARE(w->workArea->getWallInfo().rows, named.rows);
+    QCOMPARE(w->workArea->getWallInfo().columns, named.columns);
+    QCOMPARE(Globals::getInputInfoLenght(1), named.inputs.size());
+    for (int ch = 0; ch < named.inputs.size(); ++ch)
+        QCOMPARE(Globals::getInputInfo(1, ch).name, named.inputs.at(ch).name);
+    QVERIFY(Globals::isWallRead(1));
     QVERIFY(wall0() == record0);
-    QCOMPARE(device->commands(), QStringList{windowQuery});
+    QCOMPARE(storedScenes(w->workArea, 0), listedScenes(walls.at(0).scenes));
+    QCOMPARE(device->commands(), syncQueries(named, 1));
     QCOMPARE(watch->messages, QStringList());
 }
 
