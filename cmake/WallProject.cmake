@@ -1,5 +1,16 @@
 # Helpers shared by the subsystem folders and the tests.
 
+# wall_unity(TARGET)
+# With WALL_UNITY_BUILD, compiles a library's sources in batches of WALL_UNITY_BATCH_SIZE files,
+# so the Qt headers are parsed once a batch rather than once a file. Sources with options of
+# their own stay out of the batches (CMake leaves them out).
+function(wall_unity target)
+    if(WALL_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+            UNITY_BUILD_BATCH_SIZE ${WALL_UNITY_BATCH_SIZE})
+    endif()
+endfunction()
+
 # wall_add_library(NAME [LIBS ...])
 # A static library from every source file of the calling folder (sub-folders have their own).
 function(wall_add_library name)
@@ -12,6 +23,7 @@ function(wall_add_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    wall_unity(${name})
 endfunction()
 
 # wall_sanitizer_environment(VAR)

@@ -27,7 +27,7 @@ const char *const CFGThroughFog::kBaudKey = "/ThroughFog/BaudRate";
 
 namespace {
 
-const char *const kBauds[] = {"9600", "14400", "19200", "38400", "56000", "57600", "115200"};
+const char *const kFogBauds[] = {"9600", "14400", "19200", "38400", "56000", "57600", "115200"};
 
 } // namespace
 
@@ -48,7 +48,7 @@ CFGThroughFog::CFGThroughFog(QWidget *parent)
     showConnected(false);
 
     ui->cmbSerialPort->addItems(SerialPortList::names());
-    for (const char *b : kBauds)
+    for (const char *b : kFogBauds)
         ui->cmbSerialBaud->addItem(QLatin1String(b));
     ui->cmbSerialBaud->setCurrentText(QStringLiteral("9600"));
     // The line of the last connect, when there was one.

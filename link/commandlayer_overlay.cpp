@@ -8,12 +8,12 @@ using CommandText::number;
 
 namespace {
 
-const char kInputPrefix[] = "<config,board,input,";
+const char kOsdInputPrefix[] = "<config,board,input,";
 
 // "<config,board,input," ch ",osd," item "," fields ">"
 QString osdText(int ch, const char *item, const QStringList &fields)
 {
-    return QLatin1String(kInputPrefix) + number(ch) + QLatin1String(",osd,") + QLatin1String(item)
+    return QLatin1String(kOsdInputPrefix) + number(ch) + QLatin1String(",osd,") + QLatin1String(item)
         + QLatin1Char(',') + fields.join(QLatin1Char(',')) + QLatin1Char('>');
 }
 
@@ -130,7 +130,7 @@ void Commandlayer::sendOsdDisplayStr(int ch, const QString &text)
     // The UTF-16 units of the text itself: upper-case digits, so never a field separator.
     const QString encoded = CommandText::osdHex(text);
     qCDebug(lcLink).noquote() << "===============" + encoded;
-    UI_SendCmdToService(QLatin1String(kInputPrefix) + number(ch) + QLatin1String(",osd,string,")
+    UI_SendCmdToService(QLatin1String(kOsdInputPrefix) + number(ch) + QLatin1String(",osd,string,")
                         + encoded + QLatin1Char('>'));
 }
 

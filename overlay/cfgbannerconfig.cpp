@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kSupportedWalls = 2; // the packet upload knows walls 0 and 1
+constexpr int kBannerWalls = 2; // the packet upload knows walls 0 and 1
 
 int rgbOf(int index)
 {
@@ -365,7 +365,7 @@ void CFGBannerConfig::on_btnWritingPalette_clicked()
             Commandlayer::sendBannerPalette(i, QColor(names.at(i)));
         Commandlayer::sendBannerWriting();
         Commandlayer::sendBannerSetColor(m_wall, b.matrixCh, key, b.charColor, b.backColor);
-    } else if (wallRecord.boardGeneration == 2 && m_wall < kSupportedWalls) {
+    } else if (wallRecord.boardGeneration == 2 && m_wall < kBannerWalls) {
         Commandlayer::sendBannerSetColor(m_wall, b.matrixCh, rgbOf(key), rgbOf(b.charColor), rgbOf(b.backColor));
     }
 }
@@ -430,7 +430,7 @@ void CFGBannerConfig::on_btnWrite_clicked()
                        qMin(ui->spFontShowHeight->value(), wallRecord.wallHeight));
     b.rollEnable = ui->checkBoxRollEn->isChecked();
     b.rollSpeed = ui->spRollSpeed->value();
-    if (m_wall >= kSupportedWalls) {
+    if (m_wall >= kBannerWalls) {
         tip(tr("Only Support Splice 1&2!!!"));
         return;
     }

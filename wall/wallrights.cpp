@@ -11,7 +11,7 @@
 namespace WallRights {
 
 // The texts are translated in the context of each class that refuses.
-[[maybe_unused]] static const char *const kTexts[] = {
+[[maybe_unused]] static const char *const kRightsTexts[] = {
     QT_TRANSLATE_NOOP("WorkArea", "Primit"),
     QT_TRANSLATE_NOOP("WorkArea", "I'm sorry you do not have the function of operating authority!"),
     QT_TRANSLATE_NOOP("WorkWin", "Primit"),

@@ -33,7 +33,7 @@ const char kGroupBorder[] = "border: 2px dashed rgb(227,230,195);";
 const char kPlainFrameSheet[] = "background-color:transparent;border:1px solid #222;";
 
 // Texts translated in the window's own class context.
-[[maybe_unused]] const char *const kTexts[] = {
+[[maybe_unused]] const char *const kFrameTexts[] = {
     QT_TRANSLATE_NOOP("WorkWin", " Location:"),
     QT_TRANSLATE_NOOP("WorkWin", " Size:"),
     QT_TRANSLATE_NOOP("WorkWinStyle", " Location:"),

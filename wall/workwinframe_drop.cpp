@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kGridOffChannel = -2;
 
-[[maybe_unused]] const char *const kTexts[] = {
+[[maybe_unused]] const char *const kDropTexts[] = {
     QT_TRANSLATE_NOOP("WorkWin", "Warning:"),
     QT_TRANSLATE_NOOP("WorkWin", "Invalid input source!"),
     QT_TRANSLATE_NOOP("WorkWinStyle", "Warning:"),

@@ -34,7 +34,7 @@ constexpr int kHalfScreenEndTolerance = 12;
 
 const char kContext[] = "WorkWinGroup";
 
-[[maybe_unused]] const char *const kTexts[] = {
+[[maybe_unused]] const char *const kGroupTexts[] = {
     QT_TRANSLATE_NOOP("WorkWinGroup", "Primit"),
     QT_TRANSLATE_NOOP("WorkWinGroup", "I'm sorry you do not have the function of operating authority!"),
 };

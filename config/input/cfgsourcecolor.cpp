@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kAskButtons = 0x4000 | 0x400000;
-constexpr int kConfirmButton = 0x4000;
+constexpr int kColorAskButtons = 0x4000 | 0x400000;
+constexpr int kColorConfirmButton = 0x4000;
 
 // Spin boxes by NEWColorAdjust item.
 const char *const kBoxNames[InputInfo::ColorValueCount] = {
@@ -90,7 +90,7 @@ void CFGSourceColor::restore(std::initializer_list<int> items, const QString &qu
     // One refusal for the whole group, before any box changes.
     if (!SendGate::allows())
         return;
-    if (YZK_MsgBox::ask(tr("Warning"), question, kAskButtons, kConfirmButton) != 1)
+    if (YZK_MsgBox::ask(tr("Warning"), question, kColorAskButtons, kColorConfirmButton) != 1)
         return;
     for (int item : items)
         box(item)->setValue(kDefaultValue);

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kAskButtons = 0x4000 | 0x400000;
-constexpr int kConfirmButton = 0x4000;
+constexpr int kResizeAskButtons = 0x4000 | 0x400000;
+constexpr int kResizeConfirmButton = 0x4000;
 
 QRect edges(int left, int top, int right, int bottom)
 {
@@ -27,7 +27,7 @@ bool refusedEdges(int left, int top, int right, int bottom)
                     QCoreApplication::translate("CFGSoureSize",
                                                 "The start lies past the end! Each start must not be "
                                                 "greater than its end; nothing was sent."),
-                    kConfirmButton, kConfirmButton);
+                    kResizeConfirmButton, kResizeConfirmButton);
     return true;
 }
 
@@ -74,7 +74,7 @@ void CFGSoureSize::on_btnConSizeConfrim_clicked()
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input channel content size? After "
                            "modification the original content size will change!!!"),
-                        kAskButtons, kConfirmButton) != 1)
+                        kResizeAskButtons, kResizeConfirmButton) != 1)
         return;
     emit setConSizeChange(edges(ui->conSize_startx->value(), ui->conSize_starty->value(),
                                 ui->conSize_endx->value(), ui->conSize_endy->value()));
@@ -88,7 +88,7 @@ void CFGSoureSize::on_btnWinSizeConfrim_clicked()
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input window size? After modification "
                            "the original window size will change!!!"),
-                        kAskButtons, kConfirmButton) != 1)
+                        kResizeAskButtons, kResizeConfirmButton) != 1)
         return;
     emit setWinSizeChange(edges(ui->winSize_startx->value(), ui->winSize_starty->value(),
                                 ui->winSize_endx->value(), ui->winSize_endy->value()));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kStreamVersion = 15;
+constexpr int kLayoutStreamVersion = 15;
 // Capture rectangles are given as shares of a 1920 x 1080 source.
 constexpr float kSourceWidth = 1920.0f;
 constexpr float kSourceHeight = 1080.0f;
@@ -513,7 +513,7 @@ QString path()
 
 void write(QDataStream &s, const FusionSpliceInfo &i)
 {
-    s.setVersion(kStreamVersion);
+    s.setVersion(kLayoutStreamVersion);
     s << qint32(i.resoIndex) << qint32(i.outWidth) << qint32(i.outHeight) << qint32(i.totalBandWidth)
       << qint32(i.totalBandHeight) << qint32(i.fusionCountH) << qint32(i.fusionCountV) << qint32(i.startChannel)
       << qint32(i.fusionMode) << qint32(i.reserved);
@@ -526,7 +526,7 @@ void write(QDataStream &s, const FusionSpliceInfo &i)
 
 void read(QDataStream &s, FusionSpliceInfo &i, QString *why)
 {
-    s.setVersion(kStreamVersion);
+    s.setVersion(kLayoutStreamVersion);
     qint32 v[10] = {};
     for (qint32 &x : v)
         s >> x;
