@@ -320,7 +320,8 @@ void WorkWinGroup::setPositionChange()
     if (!linkAllows(true))
         return;
     const std::optional<QRect> asked = CFGWinLocation::ask(winGroupRect);
-    if (!asked)
+    // The link may have dropped while the dialog was open.
+    if (!asked || !linkAllows(true))
         return;
     if (!isLaidOut("setPositionChange"))
         return;

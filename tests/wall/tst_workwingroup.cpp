@@ -132,6 +132,7 @@ private Q_SLOTS:
     void doubleClickCycleOnTheWholeWall();
     void withoutMoveRightNothingMoves();
     void linkLostDuringADragEndsThePress();
+    void linkLostWhileThePositionDialogIsOpen();
     void dissolving_data();
     void dissolving();
     void positionDialog_data();
@@ -716,6 +717,37 @@ void TestWorkWinGroup::linkLostDuringADragEndsThePress()
     hoverAt(from + QPoint(600, 400));
     QCOMPARE(group->pos(), pressed);
     QCOMPARE(rec->take(), QStringList{});
+    LinkReach::reset();
+}
+
+// The link goes down while the Position dialog is open: its OK is refused with the box and
+// the group keeps its place.
+void TestWorkWinGroup::linkLostWhileThePositionDialogIsOpen()
+{
+    useGroup(QRect(100, 100, 800, 600));
+    std::unique_ptr<ModalDriver> driver;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<CFGWinLocation *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        shown = true;
+        spin(d, "spEndX")->setValue(2000);
+        spin(d, "spEndY")->setValue(1000);
+        spin(d, "spStartX")->setValue(1000);
+        spin(d, "spStartY")->setValue(600);
+        // A chosen link, shown down.
+        LinkReach::reset();
+        LinkReach::setChosen(true);
+        driver.reset(new ModalDriver);
+        d->findChild<QPushButton *>("btnConfrim")->click();
+    });
+    group->setPositionChange();
+    QVERIFY(shown);
+    QVERIFY(driver);
+    QCOMPARE(driver->boxes.size(), 1);
+    QCOMPARE(rec->take(), QStringList{});
+    QCOMPARE(group->winGroupRect, QRect(100, 100, 800, 600));
     LinkReach::reset();
 }
 
