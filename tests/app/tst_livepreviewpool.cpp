@@ -421,19 +421,28 @@ void tst_LivePreviewPool::previewTilesAreTheCurrentWalls()
 
     // The processor makes the other wall current while "PC VGA" is being dragged: the drop
     // does not put another wall's input on the canvas under its number.
+    // The client reads the wall named with a sync; the fake reports the same wall.
     device->clearCommands();
+    finished = 0;
+    setRoundEnd();
     dragTile(shownTile(QStringLiteral("PC VGA")), [this] {
+        device->config().currentWall = 1;
         QVERIFY(processor->reply("<webcurrensplit,1,1>"));
         QTRY_COMPARE(w->getWorkState(), 1);
     });
     QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | The input dragged is not on the video wall shown.")});
-    QTest::qWait(100);
+    waitForRound("the processor names wall 1");
+    QCOMPARE(w->getWorkState(), 1);
     QCOMPARE(openedInputs(), QList<int>());
 
     // On its own wall the tile opens its own input.
     watch->clear();
+    finished = 0;
+    setRoundEnd();
+    device->config().currentWall = 0;
     QVERIFY(processor->reply("<webcurrensplit,1,0>"));
-    QTRY_COMPARE(w->getWorkState(), 0);
+    waitForRound("the processor names wall 0");
+    QCOMPARE(w->getWorkState(), 0);
     // The processor's switch closed the "Preview" tab.
     QTest::mouseClick(previewTab, Qt::LeftButton);
     QTRY_COMPARE(shownTiles(), wall0);
