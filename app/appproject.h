@@ -374,6 +374,8 @@ signals:
     void sgn_finishSyncDevInfo();
     void sgn_eSerialConnectSuccess();
     void sgn_scnSyncComplete();
+    // The processor made another splice wall current; the canvas shows it.
+    void processorNamedWall(int wall);
     void sigReMachineUDPSocket();
 
 protected:

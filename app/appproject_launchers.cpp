@@ -176,6 +176,7 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
              connect(dialog, &CFGOutputConfig::setCleanAllWin, &w, &Appproject::slot_setCleanAllWin);
              connect(dialog, &CFGOutputConfig::setScnWallSync, &w, &Appproject::slot_setScnWallSync);
              connect(&w, &Appproject::sgn_scnSyncComplete, dialog, &CFGOutputConfig::slot_scnSyncComplete);
+             connect(&w, &Appproject::processorNamedWall, dialog, &CFGOutputConfig::followProcessorWall);
              connect(dialog, &CFGOutputConfig::sgn_setOpenGLOrCLose, &w,
                      &Appproject::slot_setOpenGLOrCLose);
              connect(dialog, &CFGOutputConfig::sgn_openMatrixConfig, dialog, &CFGMatrixConfig::run);

@@ -245,6 +245,12 @@ void Appproject::on_btnSaveMode_clicked()
     // Asked again when the name is taken: the link may have gone down while the dialog was open.
     if (dialog.exec() != QDialog::Accepted || !sceneSaveAllowed(wall))
         return;
+    // The processor made another wall current meanwhile: the scene would be taken from it.
+    if (workState != wall) {
+        YZK_MsgBox::ask(tr("Tips"), tr("The video wall shown changed while the scene was being named; nothing was saved."),
+                        QMessageBox::Yes, QMessageBox::Yes);
+        return;
+    }
     // Judged again when it is done: the link may have gone down while the dialog was open.
     if (wall < n && !processorActionAllowed("Appproject::on_btnSaveMode_clicked"))
         return;

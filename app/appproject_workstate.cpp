@@ -119,6 +119,7 @@ void Appproject::showWallNamedByProcessor(int wall)
     if (left >= 0 && left < Globals::spliceNumber)
         workArea->saveWorkWinInfo();
     switchWorkState(wall, WallSwitch::Named);
+    emit processorNamedWall(wall);
     // While the link shows down (or a check waits) nothing is asked: the next sync reads the wall.
     // Over a confirmed link a sync reads it whole; the canvas shows the stored picture meanwhile.
     if (!LinkReach::linkDown() && !syncProcessorChange())

@@ -47,6 +47,8 @@ public:
 
 public slots:
     void slot_scnSyncComplete();
+    // The processor made `wall` current: the dialog edits that wall from now on.
+    void followProcessorWall(int wall);
     void setMonitorInfoUIinit();
 
 signals:

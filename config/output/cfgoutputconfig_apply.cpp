@@ -88,6 +88,17 @@ void CFGOutputConfig::slotSaveMainConfigEnd()
     m_reenableTimer.stop();
 }
 
+void CFGOutputConfig::followProcessorWall(int wall)
+{
+    // A wall switch from here saves the processor's current wall first: that is this one now.
+    if (wall < 0 || wall >= Globals::spliceNumber || wall == m_wall)
+        return;
+    m_wall = wall;
+    refillWallCombo();
+    setSpliceInfoUIinit();
+    setWdgtEditPanel(ui->WdgtSpliceEditPanel, m_wall);
+}
+
 void CFGOutputConfig::slot_scnSyncComplete()
 {
     qDebug() << "CFGOutputConfig::slot_scnSyncComplete";

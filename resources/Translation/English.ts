@@ -608,6 +608,10 @@
         <translation>Sorry, the software can save %1 scenes!</translation>
     </message>
     <message>
+        <source>The video wall shown changed while the scene was being named; nothing was saved.</source>
+        <translation>The video wall shown changed while the scene was being named; nothing was saved.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Delete Mode</translation>
     </message>

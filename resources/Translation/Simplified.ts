@@ -608,6 +608,10 @@
         <translation>抱歉，软件最多可保存%1个场景！</translation>
     </message>
     <message>
+        <source>The video wall shown changed while the scene was being named; nothing was saved.</source>
+        <translation>命名场景期间当前显示的拼接墙已改变，未保存任何内容。</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>删除模式</translation>
     </message>

@@ -608,6 +608,10 @@
         <translation>抱歉，軟體最多可儲存%1個場景！</translation>
     </message>
     <message>
+        <source>The video wall shown changed while the scene was being named; nothing was saved.</source>
+        <translation>命名場景期間當前顯示的拼接牆已改變，未保存任何內容。</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>刪除模式</translation>
     </message>

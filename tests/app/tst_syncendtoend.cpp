@@ -57,6 +57,8 @@ private slots:
     void sameWallsKeepTheWallShown();
     void otherWallNamedShowsItsStoredPicture_data();
     void otherWallNamedShowsItsStoredPicture();
+    void dialogOpenWhenTheProcessorNamesAnotherWall_data();
+    void dialogOpenWhenTheProcessorNamesAnotherWall();
     void monitorAndMatrixOutliveResyncs();
     void takenLocalPortFailsTheConnectAtOnce_data();
     void takenLocalPortFailsTheLoginsLink();
@@ -873,6 +875,94 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QCOMPARE(storedScenes(w->workArea, 0), listedScenes(walls.at(0).scenes));
     QCOMPARE(device->commands(), syncQueries(named, 1));
     QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Save Scene") << QStringLiteral("Save Scene");
+    QTest::newRow("Settings, VideoWall: another wall chosen") << QStringLiteral("Video Wall combo");
+}
+
+// A dialog opened on wall 0 is still open when the processor makes wall 1 current. What it
+// does at the end is for the wall the processor has now: Save Scene saves nothing (its scene
+// would be taken from wall 1) and says so; the controller configuration follows wall 1, so
+// choosing wall 0 saves wall 1 and loads wall 0.
+void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall()
+{
+    QFETCH(QString, dialog);
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    FakeDeviceConfig &c = device->config();
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(0).windows));
+    QTRY_COMPARE(storedScenes(w->workArea, 0), listedScenes(c.walls.at(0).scenes));
+    const QStringList scenes0 = storedScenes(w->workArea, 0);
+
+    // Run while the dialog is open: the processor names wall 1, and its sync ends.
+    const auto processorNamesWall1 = [&] {
+        finished = 0;
+        c.currentWall = 1;
+        QVERIFY(processor->reply("<webcurrensplit,1,1>"));
+        QTRY_COMPARE(w->workState, 1);
+        QVERIFY(waitForSyncEnd());
+        // The scenes and the window list are asked last.
+        QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,1>")));
+        device->clearCommands();
+    };
+    QStringList sent;
+    if (dialog == QLatin1String("Save Scene")) {
+        bool named = false;
+        QTimer confirm;
+        connect(&confirm, &QTimer::timeout, this, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *d = qobject_cast<SaveModeDialog *>(top);
+                if (!d || !d->isVisible() || named)
+                    continue;
+                named = true;
+                processorNamesWall1();
+                d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+            }
+        });
+        confirm.start(5);
+        w->findChild<QToolButton *>(QStringLiteral("btnSaveMode"))->click();
+        confirm.stop();
+        QVERIFY(named);
+        QCOMPARE(watch->messages,
+                 QStringList{QStringLiteral("Tips | The video wall shown changed while the scene was being named; nothing was saved.")});
+    } else {
+        Permission user = Globals::getCurrentUser();
+        user.machine.SpliceConfig = true;
+        Globals::setCurrentUser(user);
+        int shownInDialog = -1;
+        w->launcherRun = [&](QDialog *d) -> int {
+            d->show();
+            auto *walls = d->findChild<QComboBox *>(QStringLiteral("cmbxScnWall"));
+            processorNamesWall1();
+            // The dialog shows the wall the processor has now.
+            if (!QTest::qWaitFor([&] { return walls->currentIndex() == 1; }, 5000))
+                return int(QDialog::Rejected);
+            shownInDialog = walls->currentIndex();
+            walls->setCurrentIndex(0);
+            if (!device->waitForCommand(QStringLiteral("<load,current,0>")))
+                return int(QDialog::Rejected);
+            sent = device->commands();
+            return int(QDialog::Rejected);
+        };
+        w->findChild<QAbstractButton *>(QStringLiteral("btnSpliceConfig"))->click();
+        w->launcherRun = nullptr;
+        QCOMPARE(watch->messages.join('/'), QString());
+        QCOMPARE(shownInDialog, 1);
+        QCOMPARE(sent.mid(0, 2).join(QLatin1Char(' ')), QStringLiteral("<save,current,1> <load,current,0>"));
+        QCOMPARE(watch->messages, QStringList());
+    }
+    for (const QString &command : device->commands())
+        QVERIFY2(!command.startsWith(QLatin1String("<save,mode,")) && !command.startsWith(QLatin1String("<websave,")),
+                 qPrintable(command));
+    // Each wall's scenes as the processor reported them.
+    QCOMPARE(storedScenes(w->workArea, 0), scenes0);
+    QTRY_COMPARE(storedScenes(w->workArea, 1), listedScenes(c.walls.at(1).scenes));
 }
 
 // The monitor wall and the external matrix are configured here, never by the processor: two
