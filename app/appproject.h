@@ -621,6 +621,8 @@ private:
     bool processorActionAllowed(const char *where);
     // Whether a scene saved on `wall` reaches what keeps it (told when not).
     bool sceneSaveAllowed(int wall);
+    // False, after telling the operator, when another wall is shown than `wall`.
+    bool sceneWallStillShown(int wall);
     // Whether the display units' commands of `info` can go: this computer's port, or the
     // processor's gate above.
     bool screenPowerReachable(const ScreenCtrlInfo &info, const char *where);

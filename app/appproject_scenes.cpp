@@ -194,6 +194,17 @@ void Appproject::setMatrixModeInit()
         fillSceneTable(externRows<MatrixModel, SceneRow>(matrixModel), matrixModel->getModeListCount(), false);
 }
 
+bool Appproject::sceneWallStillShown(int wall)
+{
+    // The processor made another wall current while a dialog was open: the scene lists and the
+    // canvas are that wall's now.
+    if (workState == wall)
+        return true;
+    qCWarning(lcApp) << LOG_WHERE("Appproject::sceneWallStillShown") << "wall" << wall << "left for" << workState;
+    YZK_MsgBox::ask(tr("Tips"), tr("The video wall shown changed while the dialog was open; nothing was changed."), QMessageBox::Yes, QMessageBox::Yes);
+    return false;
+}
+
 bool Appproject::sceneSaveAllowed(int wall)
 {
     const int n = Globals::spliceNumber;
@@ -242,17 +253,8 @@ void Appproject::on_btnSaveMode_clicked()
     dialog.setStyleSheet(Globals::getStyleSheet());
     dialog.setModal(true);
     dialog.setModeIndex(number);
-    // Asked again when the name is taken: the link may have gone down while the dialog was open.
-    if (dialog.exec() != QDialog::Accepted || !sceneSaveAllowed(wall))
-        return;
-    // The processor made another wall current meanwhile: the scene would be taken from it.
-    if (workState != wall) {
-        YZK_MsgBox::ask(tr("Tips"), tr("The video wall shown changed while the scene was being named; nothing was saved."),
-                        QMessageBox::Yes, QMessageBox::Yes);
-        return;
-    }
-    // Judged again when it is done: the link may have gone down while the dialog was open.
-    if (wall < n && !processorActionAllowed("Appproject::on_btnSaveMode_clicked"))
+    // Judged again when the name is taken: the dialog was open a while.
+    if (dialog.exec() != QDialog::Accepted || !sceneWallStillShown(wall) || !sceneSaveAllowed(wall))
         return;
     if (wall < n && workArea) {
         workArea->saveMode(dialog.modeNumber, dialog.modeName);
@@ -371,7 +373,7 @@ void Appproject::changeNameEvent()
     else if (wall == n + 1 && matrixModel)
         dialog.setModeName(matrixModel->getModeName(position));
     dialog.setModeIndex(0);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !sceneWallStillShown(wall))
         return;
     if (wall < n && !processorActionAllowed("Appproject::changeNameEvent"))
         return;
@@ -398,7 +400,8 @@ void Appproject::deleteMode()
         return;
     if (YZK_MsgBox::ask(tr("Title"), tr("Content!"), QMessageBox::Yes | QMessageBox::Cancel,
                         QMessageBox::Yes)
-        != 1)
+            != 1
+        || !sceneWallStillShown(wall))
         return;
     if (wall < n && !processorActionAllowed("Appproject::deleteMode"))
         return;

@@ -18,11 +18,9 @@
 
 namespace {
 
-constexpr int kConfirmOnly = 0x4000;
-
 void warn(const QString &text)
 {
-    YZK_MsgBox::ask(CFGconfigEDID::tr("Warning"), text, kConfirmOnly, kConfirmOnly);
+    YZK_MsgBox::ask(CFGconfigEDID::tr("Warning"), text, QMessageBox::Yes, QMessageBox::Yes);
 }
 
 QString hexLine(const QByteArray &bytes)

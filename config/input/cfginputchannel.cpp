@@ -12,18 +12,17 @@
 
 #include <QListView>
 #include <QtDebug>
+#include <QMessageBox>
 
 using namespace ChannelTable;
 
 namespace {
 
-constexpr int kAskButtons = 0x4000 | 0x400000; // confirm and cancel
-constexpr int kConfirmButton = 0x4000;
 constexpr int kMachineGroup = 1;             // the machine the web-side groups belong to
 
 bool ask(const QString &title, const QString &text)
 {
-    return YZK_MsgBox::ask(title, text, kAskButtons, kConfirmButton) == 1;
+    return YZK_MsgBox::ask(title, text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) == 1;
 }
 
 QString cell(const QTableWidget *table, int row, int column)

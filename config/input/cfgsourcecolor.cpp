@@ -9,11 +9,9 @@
 #include "ui_cfgsourcecolor.h"
 
 #include <QtDebug>
+#include <QMessageBox>
 
 namespace {
-
-constexpr int kColorAskButtons = 0x4000 | 0x400000;
-constexpr int kColorConfirmButton = 0x4000;
 
 // Spin boxes by NEWColorAdjust item.
 const char *const kBoxNames[InputInfo::ColorValueCount] = {
@@ -90,7 +88,7 @@ void CFGSourceColor::restore(std::initializer_list<int> items, const QString &qu
     // One refusal for the whole group, before any box changes.
     if (!SendGate::allows())
         return;
-    if (YZK_MsgBox::ask(tr("Warning"), question, kColorAskButtons, kColorConfirmButton) != 1)
+    if (YZK_MsgBox::ask(tr("Warning"), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != 1)
         return;
     for (int item : items)
         box(item)->setValue(kDefaultValue);

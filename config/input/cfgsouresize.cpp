@@ -5,11 +5,9 @@
 #include "ui_cfgsouresize.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace {
-
-constexpr int kResizeAskButtons = 0x4000 | 0x400000;
-constexpr int kResizeConfirmButton = 0x4000;
 
 QRect edges(int left, int top, int right, int bottom)
 {
@@ -27,7 +25,7 @@ bool refusedEdges(int left, int top, int right, int bottom)
                     QCoreApplication::translate("CFGSoureSize",
                                                 "The start lies past the end! Each start must not be "
                                                 "greater than its end; nothing was sent."),
-                    kResizeConfirmButton, kResizeConfirmButton);
+                    QMessageBox::Yes, QMessageBox::Yes);
     return true;
 }
 
@@ -74,7 +72,7 @@ void CFGSoureSize::on_btnConSizeConfrim_clicked()
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input channel content size? After "
                            "modification the original content size will change!!!"),
-                        kResizeAskButtons, kResizeConfirmButton) != 1)
+                        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != 1)
         return;
     emit setConSizeChange(edges(ui->conSize_startx->value(), ui->conSize_starty->value(),
                                 ui->conSize_endx->value(), ui->conSize_endy->value()));
@@ -88,7 +86,7 @@ void CFGSoureSize::on_btnWinSizeConfrim_clicked()
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input window size? After modification "
                            "the original window size will change!!!"),
-                        kResizeAskButtons, kResizeConfirmButton) != 1)
+                        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != 1)
         return;
     emit setWinSizeChange(edges(ui->winSize_startx->value(), ui->winSize_starty->value(),
                                 ui->winSize_endx->value(), ui->winSize_endy->value()));

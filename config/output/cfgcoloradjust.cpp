@@ -11,11 +11,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtDebug>
+#include <QMessageBox>
 
 namespace {
-
-constexpr int kColorAskButtons = 0x4000 | 0x400000; // OK and Cancel
-constexpr int kColorConfirmButton = 0x4000;
 
 // Spin boxes by NEWColorAdjust item.
 const char *const kBoxNames[ScreenInfo::kColorValues] = {
@@ -160,7 +158,7 @@ void CFGColorAdjust::restore(int first, int last, const QString &question)
 {
     if (!SendGate::allows())
         return;
-    if (YZK_MsgBox::ask(tr("Warning"), question, kColorAskButtons, kColorConfirmButton) != 1)
+    if (YZK_MsgBox::ask(tr("Warning"), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != 1)
         return;
     if (!screenValid()) {
         qWarning() << metaObject()->className() << "::restore ->" << "no screen chosen, nothing sent";

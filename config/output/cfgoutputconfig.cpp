@@ -223,10 +223,9 @@ void CFGOutputConfig::on_cmbxScnWall_currentIndexChanged(int index)
         QMetaObject::invokeMethod(this, [this] { refillWallCombo(); }, Qt::QueuedConnection);
         return;
     }
-    if (index != m_wall && LinkReach::linkDown()) {
-        // The processor's current wall changes with it: refused while the link is down, and
-        // the combo shows the edited wall again.
-        LinkRefusal::show();
+    // The processor's current wall changes with it: refused while the link is down, and the
+    // combo shows the edited wall again.
+    if (index != m_wall && !LinkRefusal::allows("CFGOutputConfig::on_cmbxScnWall_currentIndexChanged")) {
         const QSignalBlocker blocker(ui->cmbxScnWall);
         ui->cmbxScnWall->setCurrentIndex(m_wall);
         return;

@@ -608,8 +608,8 @@
         <translation>Sorry, the software can save %1 scenes!</translation>
     </message>
     <message>
-        <source>The video wall shown changed while the scene was being named; nothing was saved.</source>
-        <translation>The video wall shown changed while the scene was being named; nothing was saved.</translation>
+        <source>The video wall shown changed while the dialog was open; nothing was changed.</source>
+        <translation>The video wall shown changed while the dialog was open; nothing was changed.</translation>
     </message>
     <message>
         <source>Title</source>

@@ -608,8 +608,8 @@
         <translation>抱歉，软件最多可保存%1个场景！</translation>
     </message>
     <message>
-        <source>The video wall shown changed while the scene was being named; nothing was saved.</source>
-        <translation>命名场景期间当前显示的拼接墙已改变，未保存任何内容。</translation>
+        <source>The video wall shown changed while the dialog was open; nothing was changed.</source>
+        <translation>对话框打开期间当前显示的拼接墙已改变，未做任何更改。</translation>
     </message>
     <message>
         <source>Title</source>

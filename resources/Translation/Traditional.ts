@@ -608,8 +608,8 @@
         <translation>抱歉，軟體最多可儲存%1個場景！</translation>
     </message>
     <message>
-        <source>The video wall shown changed while the scene was being named; nothing was saved.</source>
-        <translation>命名場景期間當前顯示的拼接牆已改變，未保存任何內容。</translation>
+        <source>The video wall shown changed while the dialog was open; nothing was changed.</source>
+        <translation>對話框打開期間當前顯示的拼接牆已改變，未做任何更改。</translation>
     </message>
     <message>
         <source>Title</source>

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // The main window against a scripted processor on loopback (UDP) and on the far end of a pty
@@ -877,17 +878,37 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QCOMPARE(watch->messages, QStringList());
 }
 
+namespace {
+// Calls `seen` with each widget as it is shown, before filters installed earlier (the test
+// drive's answer to a message box) see it; those see no widget for which `seen` returns true.
+class ShowHook : public QObject
+{
+public:
+    explicit ShowHook(std::function<bool(QWidget *)> seen) : seen(std::move(seen)) { qApp->installEventFilter(this); }
+    ~ShowHook() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::Show && watched->isWidgetType() && seen(static_cast<QWidget *>(watched));
+    }
+
+private:
+    std::function<bool(QWidget *)> seen;
+};
+} // namespace
+
 void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::newRow("Save Scene") << QStringLiteral("Save Scene");
+    QTest::newRow("a scene renamed") << QStringLiteral("Rename");
+    QTest::newRow("a scene deleted") << QStringLiteral("Delete");
     QTest::newRow("Settings, VideoWall: another wall chosen") << QStringLiteral("Video Wall combo");
 }
 
 // A dialog opened on wall 0 is still open when the processor makes wall 1 current. What it
-// does at the end is for the wall the processor has now: Save Scene saves nothing (its scene
-// would be taken from wall 1) and says so; the controller configuration follows wall 1, so
-// choosing wall 0 saves wall 1 and loads wall 0.
+// does at the end is for the wall the processor has now: a scene saved, renamed or deleted
+// from wall 0's table does nothing and says so (the scene lists are wall 1's now); the
+// controller configuration follows wall 1, so choosing wall 0 saves wall 1 and loads wall 0.
 void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall()
 {
     QFETCH(QString, dialog);
@@ -912,25 +933,30 @@ void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall()
         device->clearCommands();
     };
     QStringList sent;
-    if (dialog == QLatin1String("Save Scene")) {
+    if (dialog != QLatin1String("Video Wall combo")) {
+        // The dialog (the name, or the question before a delete) is answered once wall 1 is
+        // shown. Seen when it shows, before the test drive's own answer to a message box.
         bool named = false;
-        QTimer confirm;
-        connect(&confirm, &QTimer::timeout, this, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *d = qobject_cast<SaveModeDialog *>(top);
-                if (!d || !d->isVisible() || named)
-                    continue;
-                named = true;
-                processorNamesWall1();
-                d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
-            }
+        ShowHook hook([&](QWidget *top) {
+            auto *name = qobject_cast<SaveModeDialog *>(top);
+            auto *question = qobject_cast<YZK_MsgBox *>(top);
+            if ((!name && !question) || named)
+                return false;
+            named = true;
+            processorNamesWall1();
+            QPushButton *ok = top->findChild<QPushButton *>(name ? QStringLiteral("btnConfrim") : QStringLiteral("btnMsgComfirm"));
+            QTimer::singleShot(0, ok, &QPushButton::click);
+            return question != nullptr;
         });
-        confirm.start(5);
-        w->findChild<QToolButton *>(QStringLiteral("btnSaveMode"))->click();
-        confirm.stop();
-        QVERIFY(named);
-        QCOMPARE(watch->messages,
-                 QStringList{QStringLiteral("Tips | The video wall shown changed while the scene was being named; nothing was saved.")});
+        QTableWidget *table = w->ui->SpliceMode;
+        if (dialog == QLatin1String("Save Scene"))
+            w->findChild<QToolButton *>(QStringLiteral("btnSaveMode"))->click();
+        else
+            qobject_cast<QPushButton *>(table->cellWidget(0, dialog == QLatin1String("Rename") ? 1 : 3))->click();
+        QTRY_VERIFY(named);
+        QTRY_VERIFY(!watch->messages.isEmpty());
+        QCOMPARE(watch->messages.join(QLatin1Char('/')),
+                 QStringLiteral("Tips | The video wall shown changed while the dialog was open; nothing was changed."));
     } else {
         Permission user = Globals::getCurrentUser();
         user.machine.SpliceConfig = true;
@@ -952,13 +978,13 @@ void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall()
         };
         w->findChild<QAbstractButton *>(QStringLiteral("btnSpliceConfig"))->click();
         w->launcherRun = nullptr;
-        QCOMPARE(watch->messages.join('/'), QString());
         QCOMPARE(shownInDialog, 1);
         QCOMPARE(sent.mid(0, 2).join(QLatin1Char(' ')), QStringLiteral("<save,current,1> <load,current,0>"));
         QCOMPARE(watch->messages, QStringList());
     }
     for (const QString &command : device->commands())
-        QVERIFY2(!command.startsWith(QLatin1String("<save,mode,")) && !command.startsWith(QLatin1String("<websave,")),
+        QVERIFY2(!command.startsWith(QLatin1String("<save,mode,")) && !command.startsWith(QLatin1String("<websave,"))
+                     && !command.startsWith(QLatin1String("<webdel,")) && !command.startsWith(QLatin1String("<delete,")),
                  qPrintable(command));
     // Each wall's scenes as the processor reported them.
     QCOMPARE(storedScenes(w->workArea, 0), scenes0);
