@@ -5,6 +5,7 @@
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/tempprogramroot.h"
+#include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "model/globals.h"
 
@@ -109,6 +110,26 @@ struct LinkedWindow
             break;
         }
         return QTest::qWaitFor([this] { return linkShownDown(); }, 5000);
+    }
+
+    // What reached the processor, the link checks left out. A query the processor does not
+    // know, sent the link's own way (the gate holds an operator's query while the link is down),
+    // shows by its arrival that what was handed to the link before it has left; without a
+    // running link the loop drops everything, so nothing can reach the processor.
+    QStringList reachedTheProcessor()
+    {
+        static const QString marker = QStringLiteral("<get,probe>");
+        if (Commandlayer::getLinkState() != LinkDisconnected) {
+            Commandlayer::sendLinkQuery(marker);
+            if (!device->waitForCommand(marker))
+                return {QStringLiteral("the query sent after the action did not arrive")};
+        }
+        QStringList got;
+        for (const QString &c : device->commands()) {
+            if (c != marker && !c.startsWith(QLatin1String("<get,controlsys,sysstate,")))
+                got << c;
+        }
+        return got;
     }
 
     bool linkShownDown() const

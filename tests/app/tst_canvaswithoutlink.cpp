@@ -453,8 +453,7 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
     QCOMPARE(shown().windows, before.windows);
     QCOMPARE(shown().scenes, before.scenes);
     QCOMPARE(shown().stored, before.stored);
-    QTest::qWait(100);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(reachedTheProcessor(), QStringList());
 }
 
 // The login's network link while the processor does not answer: told once, as a failed LAN press
@@ -481,8 +480,7 @@ void tst_CanvasWithoutLink::startWithoutAnswerIsDown()
     QCOMPARE(watch->messages, (QStringList{QStringLiteral("Primit | Communication disconnection"), QStringLiteral("Primit | Communication disconnection")}));
     QCOMPARE(shown().windows, QStringList());
     QCOMPARE(shown().scenes, QStringList());
-    QTest::qWait(100);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(reachedTheProcessor(), QStringList());
     QCOMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 0);
 }
 
@@ -516,8 +514,7 @@ void tst_CanvasWithoutLink::silentProcessorAfterAWallSwitch()
     perform(DropOnScreen);
     QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 2);
     QCOMPARE(shown().windows, QStringList());
-    QTest::qWait(100);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(reachedTheProcessor(), QStringList());
 }
 
 void tst_CanvasWithoutLink::demonstrationLinkWorksOnTheCanvas_data()
@@ -595,13 +592,14 @@ void tst_CanvasWithoutLink::dialogsLeaveTheCanvasWhileTheLinkIsDown()
     QTest::mouseClick(w->findChild<QAbstractButton *>(launcher), Qt::LeftButton);
     w->launcherRun = nullptr;
     QCOMPARE(runs, 1);
-    QTest::qWait(100);
+    // What the launcher queued has run.
+    QCoreApplication::processEvents();
     QCOMPARE(w->getWorkState(), wall);
     QCOMPARE(canvas()->getWallInfo().workIndex, wall);
     QCOMPARE(canvas()->getScreenRects(), screens);
     QCOMPARE(shown().windows, before.windows);
     QCOMPARE(shown().scenes, before.scenes);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(reachedTheProcessor(), QStringList());
 }
 
 QTEST_MAIN(tst_CanvasWithoutLink)

@@ -97,7 +97,6 @@ private:
     void perform(Control control, const std::function<void()> &inDialog);
     // Waits until everything handed to the link before now has left it: a query sent after it
     // has reached the processor. Then what the processor got, link checks left out.
-    QStringList reachedTheProcessor();
     void dropTheLink();
 
     std::unique_ptr<DialogWatch> watch;
@@ -107,10 +106,6 @@ private:
 };
 
 static const QString kRefusal = QStringLiteral("Primit | Communication disconnection");
-// A query the processor does not know, sent the link's own way (the gate holds an operator's
-// query while the link is down): it changes nothing, and its arrival shows that what was handed
-// to the link before it has left.
-static const QString kMarker = QStringLiteral("<get,probe>");
 
 void tst_LinkDownGate::initTestCase()
 {
@@ -339,22 +334,6 @@ void tst_LinkDownGate::perform(Control control, const std::function<void()> &inD
         return;
     }
     }
-}
-
-QStringList tst_LinkDownGate::reachedTheProcessor()
-{
-    // Without a running link the loop drops everything: nothing can reach the processor.
-    if (Commandlayer::getLinkState() != LinkDisconnected) {
-        Commandlayer::sendLinkQuery(kMarker);
-        if (!device->waitForCommand(kMarker))
-            return {QStringLiteral("the query sent after the action did not arrive")};
-    }
-    QStringList got;
-    for (const QString &c : device->commands()) {
-        if (c != kMarker && !c.startsWith(QLatin1String("<get,controlsys,sysstate,")))
-            got << c;
-    }
-    return got;
 }
 
 void tst_LinkDownGate::refusedWhileTheLinkIsDown_data()

@@ -1134,8 +1134,7 @@ void tst_SyncEndToEnd::setUpInTheConnectionDialogShowsTheLinkDown()
     w->ui->btnRefresh->click();
     QCOMPARE(watch->messages, QStringList{"Primit | Communication disconnection"});
     QCOMPARE(w->workArea->windowList(true).size(), windows);
-    QTest::qWait(100);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(reachedTheProcessor(), QStringList());
 
     // Under centralized control this client sends nothing anyway: Clear works on the canvas.
     Globals::appCtrlType = false;
