@@ -129,6 +129,10 @@ public:
         int noAnswerMs = 4000;       // queries unanswered this long: the processor is silent
     };
     static LinkTimings linkTimings;
+    // Slices of replies start at least this far apart once this many in a row came sooner; a
+    // drain asked for sooner then waits for the beat.
+    static constexpr qint64 kSliceBeatMs = 100;
+    static constexpr int kSteadySlices = 4;
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
@@ -633,6 +637,9 @@ private:
     bool linkStopped = false;
     // A drain is queued while replies wait behind the one in hand (link/REPLYPATH.md).
     bool drainQueued = false;
+    QElapsedTimer sliceBeat;
+    QTimer *drainBeat = nullptr;
+    int quickSlices = 0;
     // Replies lost on the way in (link and mailbox), as last seen, and at the start of the sync.
     quint64 replyLossesSeen = 0;
     quint64 replyLossesAtSync = 0;

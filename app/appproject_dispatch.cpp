@@ -73,11 +73,34 @@ QStringList Appproject::replyKeys()
 
 void Appproject::drainReplies()
 {
-    // Slices and the drain kept queued between them: link/REPLYPATH.md.
+    // Slices, their beat and the drain kept queued between them: link/REPLYPATH.md.
     constexpr int kSliceMs = 20;
     drainQueued = false;
     if (!replyPump)
         return;
+    // While the processor keeps reporting on its own, a slice starts at most once a beat: what
+    // comes meanwhile waits in the mailbox, where a newer copy of a thing replaces the older,
+    // and the views are redone once for all of it. A sync's answers, and replies after a quiet
+    // beat, are applied as they come.
+    const bool soon = sliceBeat.isValid() && sliceBeat.elapsed() < kSliceBeatMs;
+    if (syncRunning || !soon)
+        quickSlices = 0;
+    if (soon && quickSlices >= kSteadySlices) {
+        if (!drainBeat) {
+            drainBeat = new QTimer(this);
+            drainBeat->setSingleShot(true);
+            drainBeat->setTimerType(Qt::PreciseTimer);
+            connect(drainBeat, &QTimer::timeout, this, &Appproject::drainReplies);
+        }
+        if (!drainBeat->isActive())
+            drainBeat->start(int(kSliceBeatMs - sliceBeat.elapsed()));
+        return;
+    }
+    if (drainBeat)
+        drainBeat->stop();
+    if (soon && !syncRunning)
+        ++quickSlices;
+    sliceBeat.start();
     const auto queueDrain = [this] {
         if (drainQueued)
             return;

@@ -174,6 +174,7 @@ private slots:
     void noticeDuringTheSyncWaitsForTheWaitBox();
     void previewFlagFlipsReuseThePool();
     void hostileFloodStaysBounded();
+    void steadyRepliesAreAppliedOnABeat();
     void inputNameShowsAtOnce_data();
     void inputNameShowsAtOnce();
 
@@ -604,6 +605,60 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     QVERIFY(notices()->waiting() <= 1);
     QVERIFY(liveWindows().size() <= int(WorkArea::kLiveWindowCount));
     QVERIFY(listings < 40);
+}
+
+void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
+{
+    connectAndSync();
+    WorkWinFrame *moved = nullptr;
+    for (WorkWinFrame *win : canvas()->windowList(true))
+        moved = win->getWindowInfo().winId == 1 ? win : moved;
+    QVERIFY(moved);
+    sendThenMark({"<matrix,1,0,144,144>"});
+    Globals::clearReturnBoardCount();
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    canvas()->installEventFilter(&paints);
+
+    // Window 1 moves a step at a time, a board answer after each move, as steadily as a
+    // processor reporting on its own: every answer counts, the last place is shown, and the
+    // canvas is painted at most once a beat, not once a reply.
+    constexpr int kMoves = 120;
+    const quint16 clientPort = processor->clientPort();
+    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
+    std::atomic<int> sent{0};
+    QElapsedTimer clock;
+    clock.start();
+    std::thread steady([&] {
+        QUdpSocket socket;
+        const auto send = [&](const QByteArray &frame) {
+            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), clientPort);
+        };
+        for (int i = 1; i <= kMoves; ++i) {
+            const QByteArray x = QByteArray::number(10 * i), right = QByteArray::number(10 * i + 1919);
+            send("<windata,1,0,0,0," + x + ",0," + right + ",1079,0,0,0,0,0,0>");
+            send(basicFrame(QStringLiteral("input"), i, 3, true, 1).toLatin1());
+            ++sent;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kMoves, 30000);
+    steady.join();
+    sendThenMark({});
+    QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * kMoves, 0, 1920, 1080));
+    QCOMPARE(Globals::returnBoardCount, kMoves);
+    QCoreApplication::processEvents();
+    // The first slices of a stream come as quickly as the replies.
+    const qint64 beats = clock.elapsed() / Appproject::kSliceBeatMs + 1 + Appproject::kSteadySlices;
+    QVERIFY2(paints.count <= beats + 1,
+             qPrintable(QStringLiteral("%1 paints in %2 beats").arg(paints.count).arg(beats)));
 }
 
 void tst_ReplySlice::inputNameShowsAtOnce_data()
