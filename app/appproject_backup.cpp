@@ -79,11 +79,17 @@ void Appproject::fromImportUpToMachine()
 
 void Appproject::showImportedWall()
 {
-    // An import starts at the first wall of the installation it brought. The canvas takes the
-    // wall first: the scene table lists the scenes of the canvas's wall.
-    workState = 0;
+    // The wall shown stays shown, as the backup holds it: the processor keeps it current. An
+    // installation with fewer walls starts at its first. The canvas takes the wall first: the
+    // scene table lists the scenes of the canvas's wall.
+    const int n = Globals::spliceNumber;
+    const int shown = workState >= 0 && workState < n ? workState : Globals::currSWallIndex;
+    const int wall = shown >= 0 && shown < n ? shown : 0;
+    workState = wall;
+    Globals::currSWallIndex = wall;
+    setSpliceBtnBorder(wall);
     if (workArea)
-        workArea->setWallInfoInit(Globals::getWallInfo(workState));
+        workArea->setWallInfoInit(Globals::getWallInfo(wall));
     setSpliceModeInit();
     setSpliceInputInit();
 }

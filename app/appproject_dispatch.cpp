@@ -224,10 +224,21 @@ void Appproject::replyInputState(const Reply::InputState &r)
 void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
 {
     qCDebug(lcApp) << "web cur split..................|" << r.wall;
-    if (!syncRunning && r.wall != workState && r.wall < Globals::spliceNumber)
-        showWallNamedByProcessor(r.wall);
-    else
-        setCurWorkState(r.wall, false);
+    // The processor has the wall already: nothing is sent back, which could undo a later switch.
+    if (r.wall == workState)
+        return;
+    // Past the splice walls: the monitor or the matrix page.
+    if (r.wall >= Globals::spliceNumber) {
+        switchWorkState(r.wall, WallSwitch::Named);
+        return;
+    }
+    // A sync files what it reads under the wall it shows: the named wall is read by the sync
+    // that follows it.
+    if (syncRunning) {
+        syncOwed = true;
+        return;
+    }
+    showWallNamedByProcessor(r.wall);
 }
 
 void Appproject::replyWebMode(const Reply::WebMode &r)

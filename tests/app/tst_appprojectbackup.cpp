@@ -49,6 +49,7 @@ private slots:
     void roundTripLeavesTheProcessorAsItWas();
     void roundTripOfTheWallShownKeepsItsWindows();
     void actionsOnOneWallLeaveTheOthers();
+    void unreadWallIsNeitherSentNorCleared_data();
     void unreadWallIsNeitherSentNorCleared();
     void wallSwitchKeepsWhatIsNotReported();
     void restartRunsCloseRoutineThenEndsWith771();
@@ -502,14 +503,15 @@ void TestAppprojectBackup::roundTripLeavesTheProcessorAsItWas()
     QVERIFY2(boxes.filter(QStringLiteral("Not imported")).isEmpty(), qPrintable(boxes.join(" | ")));
     // A query after the upload, answered: everything before it has reached the processor.
     w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
-    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,%1>").arg(w.getWorkState())));
     const QStringList sent = linked.device->commands();
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,0,8>")).isEmpty(), qPrintable(sent.join(' ')));
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,8>")).isEmpty(), qPrintable(sent.join(' ')));
     QVERIFY2(sent.filter(QStringLiteral("Channel")).isEmpty(), qPrintable(sent.join(' ')));
     QCOMPARE(deviceWalls(linked.device->config()), device);
-    // The first wall shown again, as read.
-    QCOMPARE(w.getWorkState(), 0);
+    // The wall shown before stays shown, the processor's current one; the first as read.
+    QCOMPARE(w.getWorkState(), 1);
+    QCOMPARE(linked.device->config().currentWall, 1);
     QCOMPARE(Globals::getWallInfo(0).rows, 2);
     QCOMPARE(Globals::getWallInfo(0).columns, 2);
     w.close();
@@ -610,12 +612,23 @@ void TestAppprojectBackup::actionsOnOneWallLeaveTheOthers()
     linked.tearDown();
 }
 
+void TestAppprojectBackup::unreadWallIsNeitherSentNorCleared_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::newRow("VideoWall 1 shown") << 0;
+    QTest::newRow("VideoWall 2 shown") << 1;
+}
+
 // A backup whose VideoWall 1 was never read: the import neither sends it nor closes its
-// windows on the processor; VideoWall 2, read, is sent.
+// windows on the processor; VideoWall 2, read, is sent. The wall shown stays shown, as the
+// backup holds it: the processor keeps it current.
 void TestAppprojectBackup::unreadWallIsNeitherSentNorCleared()
 {
+    QFETCH(int, shown);
     LinkedWindow linked;
     Appproject &w = linkToProcessor(linked);
+    if (shown != 0)
+        switchWall(linked, shown);
     const BackupFile::StoreState mine = BackupFile::StoreState::capture();
     Globals::spliceNumber = 2;
     Globals::setGlobalsInfoInit(true, false);
@@ -633,10 +646,16 @@ void TestAppprojectBackup::unreadWallIsNeitherSentNorCleared()
     QCOMPARE(uploaded.count(), 1);
     QVERIFY2(!boxes.filter(QStringLiteral("hold no data read from a processor: VideoWall 1")).isEmpty(),
              qPrintable(boxes.join(" | ")));
+    QCOMPARE(w.getWorkState(), shown);
+    QCOMPARE(Globals::currSWallIndex, shown);
+    QCOMPARE(w.findChild<WorkArea *>()->getWallInfo().workIndex, shown);
+    QCOMPARE(w.findChild<WorkArea *>()->getWallInfo().rows, Globals::getWallInfo(shown).rows);
+    QCOMPARE(w.findChild<WorkArea *>()->getWallInfo().columns, Globals::getWallInfo(shown).columns);
     w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
-    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,%1>").arg(shown)));
     const QStringList sent = linked.device->commands();
-    QVERIFY2(sent.filter(QStringLiteral("<rset,")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(sent.filter(QStringLiteral("<rset,0>")).isEmpty(), qPrintable(sent.join(' ')));
+    QVERIFY2(sent.filter(QStringLiteral("<load,current,0>")).isEmpty() || shown == 0, qPrintable(sent.join(' ')));
     QVERIFY2(sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(' ')));
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,")).isEmpty(), qPrintable(sent.join(' ')));
     QCOMPARE(deviceWalls(linked.device->config()).value(0), device.value(0));
@@ -837,7 +856,7 @@ void TestAppprojectBackup::previewDrawsTheBackupsWalls()
                                 "solid lines across 4, down 2", secondWallScenes.at(1) + " drawn"}));
     QVERIFY2(boxes.filter(QStringLiteral("Not imported")).isEmpty(), qPrintable(boxes.join(" | ")));
     w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
-    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,%1>").arg(w.getWorkState())));
     const QStringList sent = linked.device->commands();
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,")).isEmpty(), qPrintable(sent.join(' ')));
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(' ')));

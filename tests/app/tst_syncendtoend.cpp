@@ -58,6 +58,8 @@ private slots:
     void sameWallsKeepTheWallShown();
     void otherWallNamedShowsItsStoredPicture_data();
     void otherWallNamedShowsItsStoredPicture();
+    void processorNamingAWallGetsNothingBack_data();
+    void processorNamingAWallGetsNothingBack();
     void dialogOpenWhenTheProcessorNamesAnotherWall_data();
     void dialogOpenWhenTheProcessorNamesAnotherWall();
     void monitorAndMatrixOutliveResyncs();
@@ -875,6 +877,71 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QVERIFY(wall0() == record0);
     QCOMPARE(storedScenes(w->workArea, 0), listedScenes(walls.at(0).scenes));
     QCOMPARE(device->commands(), syncQueries(named, 1));
+    QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_SyncEndToEnd::processorNamingAWallGetsNothingBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the wall shown named") << QStringLiteral("shown");
+    QTest::newRow("the wall shown, then the other named") << QStringLiteral("shown, other");
+    QTest::newRow("the other wall named during a sync") << QStringLiteral("during a sync");
+}
+
+// The processor names its current wall on its own: the client sends nothing back (a switch
+// command could undo the processor's own later switch), only the queries that read the wall
+// named; the canvas ends on the wall the processor named last, as the processor has it.
+void tst_SyncEndToEnd::processorNamingAWallGetsNothingBack()
+{
+    QFETCH(QString, how);
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    FakeDeviceConfig &c = device->config();
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(0).windows));
+    QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    device->clearCommands();
+    finished = 0;
+    int last = 0;
+    if (how == QLatin1String("shown")) {
+        QVERIFY(processor->reply("<webcurrensplit,1,0>"));
+    } else if (how == QLatin1String("shown, other")) {
+        c.currentWall = last = 1;
+        QVERIFY(processor->reply("<webcurrensplit,1,0>"));
+        QVERIFY(processor->reply("<temperature,0,512>"));
+        QVERIFY(processor->reply("<webcurrensplit,1,1>"));
+    } else {
+        // A sync of wall 0 is under way when the processor names wall 1.
+        const QMetaObject::Connection hook
+            = connect(device.get(), &FakeDevice::commandArrived, this, [&](const QString &command) {
+                  if (command.startsWith(QLatin1String("<webget,webscreennum,")) && last == 0) {
+                      last = 1;
+                      processor->reply("<webcurrensplit,1,1>");
+                  }
+              });
+        w->ui->btnNetwork->click();
+        QVERIFY(waitForSyncEnd());
+        disconnect(hook);
+        QCOMPARE(last, 1);
+        c.currentWall = 1;
+        finished = 0;
+        // Any reply after the sync starts the one it owes.
+        QVERIFY(processor->reply("<temperature,0,513>"));
+    }
+    if (last != 0) {
+        QVERIFY(waitForSyncEnd());
+        QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,1>")));
+    }
+    // A reply after them, applied, shows that they were.
+    const QString temperature = w->ui->labDevTemp->text();
+    QVERIFY(processor->reply("<temperature,0,577>"));
+    QTRY_VERIFY(w->ui->labDevTemp->text() != temperature);
+    QTRY_COMPARE(w->workState, last);
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(last).windows));
+    for (const QString &command : reachedTheProcessor())
+        QVERIFY2(command.startsWith(QLatin1String("<webget,")) || command.startsWith(QLatin1String("<get,")),
+                 qPrintable(command));
     QCOMPARE(watch->messages, QStringList());
 }
 
