@@ -112,13 +112,14 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
          [](Appproject &w, QDialog *d) {
              static_cast<CFGColorAdjust *>(d)->setScreenWallInit(w.workState);
          },
-         // Cancelled, nothing is reloaded: the canvas takes the stored record.
+         // Cancelled, nothing is reloaded: the canvas takes the stored record and keeps its
+         // windows (the processor's output groups among them).
          Launcher::Always,
          [](Appproject &w, QDialog *d) {
              if (d->result() == QDialog::Accepted)
                  w.reloadWallAfterDialog();
              else
-                 w.workArea->setWallInfoInit(Globals::getWallInfo(w.workState));
+                 w.workArea->refreshWallInfo(Globals::getWallInfo(w.workState));
          }},
         // Its button is shown by this right.
         {"btnColorAdjust_2", R(&M::AdjustColor_2), true, make<CFGColorAdjust_Seq>,

@@ -10,6 +10,7 @@
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
+#include "wall/workwingroup.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QLabel>
@@ -193,6 +194,7 @@ private slots:
     void everyLauncherIsTested();
     void launchers_data();
     void launchers();
+    void colourCancelledKeepsTheOutputGroups();
     void refusedLauncherOpensNothing_data();
     void refusedLauncherOpensNothing();
     void connectionsLastWhileTheDialogRuns();
@@ -782,6 +784,41 @@ void tst_Launchers::wallCountChangedByTheWallConfiguration()
     const QObjectList old = form()->widgetScreenWall->children();
     qDeleteAll(old);
     window->setGroupBoxScreenWallInit();
+}
+
+// Windows the processor reports as an output group are one group on the canvas; the colour
+// dialog cancelled gives the canvas the stored record and keeps them so.
+void tst_Launchers::colourCancelledKeepsTheOutputGroups()
+{
+    Globals::setCurrentUser(userFor(QStringLiteral("AdjustColor"), true));
+    WorkArea *canvas = window->workArea;
+    for (int id : {1, 2}) {
+        Reply::WinData win;
+        win.winIndex = id;
+        win.input = id - 1;
+        win.rect = QRect((id - 1) * 1920, 0, 1920, 1080);
+        win.group = 5;
+        canvas->setSplitWinInfo(win);
+    }
+    const auto groups = [canvas] {
+        QStringList out;
+        for (WorkWinGroup *g : canvas->groupList(true)) {
+            QStringList ids;
+            for (int id : g->winIdList)
+                ids << QString::number(id);
+            out << QStringLiteral("group %1: %2").arg(g->groupIndex).arg(ids.join(QLatin1Char(',')));
+        }
+        return out;
+    };
+    const QStringList before = groups();
+    QCOMPARE(before, QStringList{QStringLiteral("group 5: 1,2")});
+    const int windows = canvas->windowList(true).size();
+
+    window->launcherRun = [](QDialog *) { return int(QDialog::Rejected); };
+    button(QStringLiteral("btnColorAdjust"))->click();
+    window->launcherRun = nullptr;
+    QCOMPARE(groups(), before);
+    QCOMPARE(canvas->windowList(true).size(), windows);
 }
 
 QTEST_MAIN(tst_Launchers)
