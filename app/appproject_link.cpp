@@ -244,10 +244,17 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         confirmed = LinkDisconnected;
         break;
     }
+    const LinkState before = LinkReach::confirmed();
     showLinkIndicators(confirmed);
 
-    if (!LinkReach::awaiting())
+    if (!LinkReach::awaiting()) {
+        // A late answer to a check that had failed: the link chosen is up after all, and the
+        // processor is read as after a check it answered in time.
+        if (before == LinkDisconnected && confirmed != LinkDisconnected
+            && Commandlayer::getLinkState() != LinkDisconnected && !syncRunning)
+            startDataSync();
         return;
+    }
     connStateTimer->stop();
     setLinkAwaiting(false);
     if (confirmed == LinkDisconnected)

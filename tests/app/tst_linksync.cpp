@@ -38,7 +38,7 @@ private slots:
     void networkRequestChecksTheSegment_data();
     void networkRequestChecksTheSegment();
     void refusedLinkFailsOnce();
-    void lateConfirmationOnlyShows();
+    void lateConfirmationReadsTheProcessor();
     void linkstateWhileNothingPending_data();
     void linkstateWhileNothingPending();
     void reSyncRequest_data();
@@ -212,18 +212,22 @@ void tst_LinkSync::refusedLinkFailsOnce()
     QCOMPARE(watch->waitBoxes, 0);
 }
 
-void tst_LinkSync::lateConfirmationOnlyShows()
+void tst_LinkSync::lateConfirmationReadsTheProcessor()
 {
-    // No answer in time: the check fails; the answer coming afterwards starts no sync.
+    // No answer in time: the check fails; the answer coming afterwards shows the link up and
+    // reads the processor, as an answer in time does.
     w->ui->btnNetwork->click();
     QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
     QVERIFY(!LinkReach::awaiting());
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
     QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
     QVERIFY(w->ui->btnNetwork->isChecked());
-    QVERIFY(!w->syncRunning);
-    QCOMPARE(watch->waitBoxes, 0);
+    QVERIFY(w->syncRunning);
     QCOMPARE(watch->messages.size(), 1);
+    // A second confirmation while the link shows up starts nothing more.
+    w->endDataSync("test");
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
+    QVERIFY(!w->syncRunning);
 }
 
 void tst_LinkSync::linkstateWhileNothingPending_data()
@@ -548,8 +552,8 @@ void tst_LinkSync::refreshButtons()
     QVERIFY(!w->workArea->windowList(true).isEmpty());
 
     linkUp();
-    // The processor confirms the link: the refresh buttons are the operator's queries.
-    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
+    // The link shows up: the refresh buttons are the operator's queries.
+    LinkReach::setConfirmed(LinkNetwork);
     w->findChild<QAbstractButton *>(button)->click();
     QTRY_COMPARE(device->commands(), QStringList{text});
     QCOMPARE(w->workArea->getModeListCount(), clearsScenes ? 0 : 1);

@@ -48,6 +48,7 @@ private slots:
     void wallSwitchKeepsWaitingScenes_data();
     void wallSwitchKeepsWaitingScenes();
     void silentDeviceFailsTheConnection();
+    void lateAnswerAfterAFailedCheckReadsTheProcessor();
     void disconnectStopsTheCheck();
     void deviceSilentAfterTheLinkFailsTheSync();
     void deviceWithoutWallsNeedsConfiguring();
@@ -878,6 +879,32 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QCOMPARE(storedScenes(w->workArea, 0), listedScenes(walls.at(0).scenes));
     QCOMPARE(device->commands(), syncQueries(named, 1));
     QCOMPARE(watch->messages, QStringList());
+}
+
+// The processor answers the link check after it was given up ("Connection Failed!!!" told):
+// the link shows up and the processor is read as after an answer in time; until then nothing
+// but the check went out.
+void tst_SyncEndToEnd::lateAnswerAfterAFailedCheckReadsTheProcessor()
+{
+    buildWindowOfSilentDevice();
+    w->ui->btnNetwork->click();
+    QTRY_COMPARE_WITH_TIMEOUT(watch->count(QStringLiteral("Connection Failed!!!")), 1, 10000);
+    QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
+    QCOMPARE(device->commands(), QStringList{QStringLiteral("<get,controlsys,sysstate,network>")});
+    device->clearCommands();
+    device->setBehaviour(FakeDevice::Answer);
+    finished = 0;
+    for (const QByteArray &f : device->answer("<get,controlsys,sysstate,network>"))
+        QVERIFY(processor->reply(f));
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
+    QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(device->config().walls.at(0).windows));
+    QCOMPARE(Globals::spliceNumber, device->config().walls.size());
+    for (const QString &command : device->commands())
+        QVERIFY2(command.startsWith(QLatin1String("<webget,")) || command.startsWith(QLatin1String("<get,")),
+                 qPrintable(command));
+    QCOMPARE(watch->messages.size(), 1);
 }
 
 void tst_SyncEndToEnd::processorNamingAWallGetsNothingBack_data()
