@@ -73,6 +73,9 @@ private:
     void buildWindow(const QString &serialPort = QString());
     // A window linked over UDP to a device that answers nothing; the check takes 300 ms.
     void buildWindowOfSilentDevice();
+    // Serves the device, builds the window and presses LAN: the sync ends with the canvas
+    // showing wall 0's windows as the device has them.
+    void connectOnWall0();
     // With queriesOnly, the commands the window sends beside the queries (a group window's
     // open) are left out of the comparison.
     void verifySynced(const QString &linkText, bool queriesOnly = false);
@@ -881,6 +884,15 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QCOMPARE(watch->messages, QStringList());
 }
 
+void tst_SyncEndToEnd::connectOnWall0()
+{
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(device->config().walls.at(0).windows));
+}
+
 // The processor answers the link check after it was given up ("Connection Failed!!!" told):
 // the link shows up and the processor is read as after an answer in time; until then nothing
 // but the check went out.
@@ -921,12 +933,10 @@ void tst_SyncEndToEnd::processorNamingAWallGetsNothingBack_data()
 void tst_SyncEndToEnd::processorNamingAWallGetsNothingBack()
 {
     QFETCH(QString, how);
-    device->serveUdp(processor.get());
-    buildWindow();
-    w->ui->btnNetwork->click();
-    QVERIFY(waitForSyncEnd());
+    connectOnWall0();
+    if (QTest::currentTestFailed())
+        return;
     FakeDeviceConfig &c = device->config();
-    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(0).windows));
     QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,0>")));
     device->clearCommands();
     finished = 0;
@@ -1006,12 +1016,10 @@ void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall_data()
 void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall()
 {
     QFETCH(QString, dialog);
-    device->serveUdp(processor.get());
-    buildWindow();
-    w->ui->btnNetwork->click();
-    QVERIFY(waitForSyncEnd());
+    connectOnWall0();
+    if (QTest::currentTestFailed())
+        return;
     FakeDeviceConfig &c = device->config();
-    QTRY_COMPARE(shownWindows(w->workArea), listedWindows(c.walls.at(0).windows));
     QTRY_COMPARE(storedScenes(w->workArea, 0), listedScenes(c.walls.at(0).scenes));
     const QStringList scenes0 = storedScenes(w->workArea, 0);
 
