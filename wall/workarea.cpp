@@ -232,6 +232,25 @@ QSize WorkArea::wallSize() const
 
 void WorkArea::setWallInfoInit(WallInfo wall)
 {
+    // The processor's output groups are the canvas's alone (a record keeps no group): a rebuild
+    // of the wall shown frames again the groups whose windows come back where they were.
+    struct Framed
+    {
+        int group;
+        QList<QPair<int, QRect>> windows;
+    };
+    QList<Framed> groups;
+    if (wall.workIndex == workinfo.workIndex) {
+        for (WorkWinGroup *g : groupList(true)) {
+            Framed f{g->groupIndex, {}};
+            for (int id : qAsConst(g->winIdList)) {
+                WorkWinFrame *win = openWindowNumbered(id);
+                if (win && win->isWindowGroup())
+                    f.windows.append({id, win->getWindowInfo().winRect});
+            }
+            groups.append(f);
+        }
+    }
     workinfo = wall;
     // The windows and groups are closed and rebuilt from the record next; laying out the old
     // ones at the new scale first would change nothing that stays.
@@ -243,6 +262,15 @@ void WorkArea::setWallInfoInit(WallInfo wall)
     if (!(currentOutline() == drawnOutline))
         update();
     setWorkWinInit(true);
+    for (const Framed &f : qAsConst(groups)) {
+        for (const auto &member : f.windows) {
+            WorkWinFrame *win = openWindowNumbered(member.first);
+            if (!win || win->getWindowInfo().winRect != member.second)
+                continue;
+            win->setWindowGroupState(true);
+            setWindowGroupSize(f.group, member.first, member.second);
+        }
+    }
     loadModeFile();
 }
 

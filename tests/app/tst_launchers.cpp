@@ -194,7 +194,8 @@ private slots:
     void everyLauncherIsTested();
     void launchers_data();
     void launchers();
-    void colourCancelledKeepsTheOutputGroups();
+    void colourDialogKeepsTheOutputGroups_data();
+    void colourDialogKeepsTheOutputGroups();
     void refusedLauncherOpensNothing_data();
     void refusedLauncherOpensNothing();
     void connectionsLastWhileTheDialogRuns();
@@ -786,10 +787,18 @@ void tst_Launchers::wallCountChangedByTheWallConfiguration()
     window->setGroupBoxScreenWallInit();
 }
 
-// Windows the processor reports as an output group are one group on the canvas; the colour
-// dialog cancelled gives the canvas the stored record and keeps them so.
-void tst_Launchers::colourCancelledKeepsTheOutputGroups()
+void tst_Launchers::colourDialogKeepsTheOutputGroups_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancelled") << int(QDialog::Rejected);
+    QTest::newRow("closed by its exit button (accepted)") << int(QDialog::Accepted);
+}
+
+// Windows the processor reports as an output group are one group on the canvas; the colour
+// dialog, however it ends, gives the canvas the stored record and keeps them so.
+void tst_Launchers::colourDialogKeepsTheOutputGroups()
+{
+    QFETCH(int, answer);
     Globals::setCurrentUser(userFor(QStringLiteral("AdjustColor"), true));
     WorkArea *canvas = window->workArea;
     for (int id : {1, 2}) {
@@ -814,7 +823,7 @@ void tst_Launchers::colourCancelledKeepsTheOutputGroups()
     QCOMPARE(before, QStringList{QStringLiteral("group 5: 1,2")});
     const int windows = canvas->windowList(true).size();
 
-    window->launcherRun = [](QDialog *) { return int(QDialog::Rejected); };
+    window->launcherRun = [answer](QDialog *) { return answer; };
     button(QStringLiteral("btnColorAdjust"))->click();
     window->launcherRun = nullptr;
     QCOMPARE(groups(), before);
