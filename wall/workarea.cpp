@@ -267,7 +267,9 @@ void WorkArea::setWallInfoInit(WallInfo wall)
             WorkWinFrame *win = openWindowNumbered(member.first);
             if (!win || win->getWindowInfo().winRect != member.second)
                 continue;
+            // Laid out again as a group's window, as the processor's report lays it out.
             win->setWindowGroupState(true);
+            win->workWinLoad(win->getWindowInfo(), false);
             setWindowGroupSize(f.group, member.first, member.second);
         }
     }

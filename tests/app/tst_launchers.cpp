@@ -11,6 +11,7 @@
 #include "ui_appproject.h"
 #include "wall/workarea.h"
 #include "wall/workwingroup.h"
+#include "wall/workwinframe.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QLabel>
@@ -194,8 +195,8 @@ private slots:
     void everyLauncherIsTested();
     void launchers_data();
     void launchers();
-    void colourDialogKeepsTheOutputGroups_data();
-    void colourDialogKeepsTheOutputGroups();
+    void dialogsKeepTheOutputGroups_data();
+    void dialogsKeepTheOutputGroups();
     void refusedLauncherOpensNothing_data();
     void refusedLauncherOpensNothing();
     void connectionsLastWhileTheDialogRuns();
@@ -787,19 +788,25 @@ void tst_Launchers::wallCountChangedByTheWallConfiguration()
     window->setGroupBoxScreenWallInit();
 }
 
-void tst_Launchers::colourDialogKeepsTheOutputGroups_data()
+void tst_Launchers::dialogsKeepTheOutputGroups_data()
 {
+    QTest::addColumn<QString>("launcher");
     QTest::addColumn<int>("answer");
-    QTest::newRow("cancelled") << int(QDialog::Rejected);
-    QTest::newRow("closed by its exit button (accepted)") << int(QDialog::Accepted);
+    QTest::newRow("colour cancelled") << "btnColorAdjust" << int(QDialog::Rejected);
+    QTest::newRow("colour closed by its exit button (accepted)") << "btnColorAdjust" << int(QDialog::Accepted);
+    QTest::newRow("bezel closed") << "btnShield" << int(QDialog::Rejected);
+    QTest::newRow("screen split closed") << "btnCreateMode" << int(QDialog::Rejected);
 }
 
-// Windows the processor reports as an output group are one group on the canvas; the colour
-// dialog, however it ends, gives the canvas the stored record and keeps them so.
-void tst_Launchers::colourDialogKeepsTheOutputGroups()
+// Windows the processor reports as an output group are one group on the canvas; a dialog whose
+// after-step gives the canvas the stored record, however it ends, keeps them so, laid out alike.
+void tst_Launchers::dialogsKeepTheOutputGroups()
 {
+    QFETCH(QString, launcher);
     QFETCH(int, answer);
-    Globals::setCurrentUser(userFor(QStringLiteral("AdjustColor"), true));
+    Permission user = userFor(QStringLiteral("AdjustColor"), true);
+    user.machine.Shield = user.machine.CreateMode = true;
+    Globals::setCurrentUser(user);
     WorkArea *canvas = window->workArea;
     for (int id : {1, 2}) {
         Reply::WinData win;
@@ -821,13 +828,31 @@ void tst_Launchers::colourDialogKeepsTheOutputGroups()
     };
     const QStringList before = groups();
     QCOMPARE(before, QStringList{QStringLiteral("group 5: 1,2")});
-    const int windows = canvas->windowList(true).size();
+    // How each window is laid out and styled: a group's window shows neither its number nor its
+    // controls, and wears the dashed border.
+    const auto looks = [canvas] {
+        QStringList out;
+        for (WorkWinFrame *win : canvas->windowList(true)) {
+            QStringList shown;
+            for (QWidget *part : win->findChildren<QWidget *>())
+                if (!part->objectName().isEmpty() && part->isVisibleTo(win))
+                    shown << part->objectName();
+            shown.sort();
+            out << QStringLiteral("%1 %2 %3 [%4]")
+                       .arg(win->getWindowInfo().winId)
+                       .arg(win->isWindowGroup())
+                       .arg(shown.join(','), win->styleSheet());
+        }
+        out.sort();
+        return out;
+    };
+    const QStringList laidOut = looks();
 
     window->launcherRun = [answer](QDialog *) { return answer; };
-    button(QStringLiteral("btnColorAdjust"))->click();
+    button(launcher)->click();
     window->launcherRun = nullptr;
     QCOMPARE(groups(), before);
-    QCOMPARE(canvas->windowList(true).size(), windows);
+    QCOMPARE(looks(), laidOut);
 }
 
 QTEST_MAIN(tst_Launchers)
