@@ -133,6 +133,20 @@ public:
     // drain asked for sooner then waits for the beat.
     static constexpr qint64 kSliceBeatMs = 100;
     static constexpr int kSteadySlices = 4;
+    // On the beat the GUI thread spends at most this share of a core from one slice's start to
+    // the next; a beat that cost more is stretched, up to kLongestBeatMs.
+    static constexpr double kBeatCpuShare = 0.2;
+    static constexpr qint64 kLongestBeatMs = 1000;
+    // The beat after a slice for which the thread has used cpuNs since the slice began.
+    static qint64 beatAfter(qint64 cpuNs)
+    {
+        return qBound(kSliceBeatMs, qint64(double(qMax<qint64>(cpuNs, 0)) / 1e6 / kBeatCpuShare), kLongestBeatMs);
+    }
+    // Slices that applied replies since the window was made.
+    int replySlices() const { return slicesApplied; }
+    // While replies come on the beat, the windows follow the wall's preview flag at most this
+    // often, to its latest state.
+    static constexpr qint64 kPreviewSwapMs = 1000;
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
@@ -638,8 +652,19 @@ private:
     // A drain is queued while replies wait behind the one in hand (link/REPLYPATH.md).
     bool drainQueued = false;
     QElapsedTimer sliceBeat;
+    qint64 sliceCpuNs = -1; // the thread's CPU time when the last slice began
+    qint64 beatNow() const;
     QTimer *drainBeat = nullptr;
+    bool drainOnBeat = false; // the drain running was started by the beat
+    int slicesApplied = 0;
     int quickSlices = 0;
+    // Whether the processor keeps reporting on its own (replies applied on the beat).
+    bool repliesOnBeat() const { return !syncRunning && quickSlices >= kSteadySlices; }
+    // The windows and preview tiles follow the wall's preview flag; on the beat, at most once
+    // every kPreviewSwapMs.
+    void followPreviewFlag();
+    QElapsedTimer previewSwapped;
+    QTimer *previewSwapHold = nullptr;
     // Replies lost on the way in (link and mailbox), as last seen, and at the start of the sync.
     quint64 replyLossesSeen = 0;
     quint64 replyLossesAtSync = 0;

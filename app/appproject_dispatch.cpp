@@ -2,6 +2,7 @@
 
 #include "app/answerwatch.h"
 #include "app/replies.h"
+#include "app/threadcpu.h"
 
 #include "link/commandlayer.h"
 #include "link/rscreatethread.h"
@@ -21,6 +22,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
 
 template <auto Parse, auto Apply>
 void Appproject::parseThenApply(const QStringList &fields)
@@ -75,25 +77,38 @@ void Appproject::drainReplies()
 {
     // Slices, their beat and the drain kept queued between them: link/REPLYPATH.md.
     constexpr int kSliceMs = 20;
+    // A slice on the beat takes what gathered since the last: up to this long.
+    constexpr int kBeatSliceMs = 50;
     drainQueued = false;
     if (!replyPump)
         return;
     // While the processor keeps reporting on its own, a slice starts at most once a beat: what
     // comes meanwhile waits in the mailbox, where a newer copy of a thing replaces the older,
-    // and the views are redone once for all of it. A sync's answers, and replies after a quiet
-    // beat, are applied as they come.
-    const bool soon = sliceBeat.isValid() && sliceBeat.elapsed() < kSliceBeatMs;
+    // and the views are redone once for all of it. The beat stretches while what the thread did
+    // since the last slice cost more than its share. A sync's answers, and replies after a quiet
+    // beat, are applied as they come; the beat's own drain keeps the beat.
+    const bool onBeat = std::exchange(drainOnBeat, false);
+    const bool soon = sliceBeat.isValid() && (onBeat || sliceBeat.elapsed() < kSliceBeatMs);
     if (syncRunning || !soon)
         quickSlices = 0;
-    if (soon && quickSlices >= kSteadySlices) {
+    if (soon && !onBeat && quickSlices >= kSteadySlices) {
         if (!drainBeat) {
             drainBeat = new QTimer(this);
             drainBeat->setSingleShot(true);
             drainBeat->setTimerType(Qt::PreciseTimer);
-            connect(drainBeat, &QTimer::timeout, this, &Appproject::drainReplies);
+            connect(drainBeat, &QTimer::timeout, this, [this] {
+                // The views the last slice asked for are painted by now: what they cost counts.
+                const qint64 due = beatNow();
+                if (sliceBeat.elapsed() < due) {
+                    drainBeat->start(int(due - sliceBeat.elapsed()));
+                    return;
+                }
+                drainOnBeat = true;
+                drainReplies();
+            });
         }
         if (!drainBeat->isActive())
-            drainBeat->start(int(kSliceBeatMs - sliceBeat.elapsed()));
+            drainBeat->start(int(qMax<qint64>(0, kSliceBeatMs - sliceBeat.elapsed())));
         return;
     }
     if (drainBeat)
@@ -101,6 +116,7 @@ void Appproject::drainReplies()
     if (soon && !syncRunning)
         ++quickSlices;
     sliceBeat.start();
+    sliceCpuNs = threadCpuNs();
     const auto queueDrain = [this] {
         if (drainQueued)
             return;
@@ -111,18 +127,27 @@ void Appproject::drainReplies()
     slice.start();
     QString text;
     bool more = false;
+    bool took = false;
     while (replyPump->mailbox().take(text, &more)) {
+        took = true;
         if (more)
             queueDrain();
         if (loginDialog)
             loginDialog->slotsRecvFromAppServiceData(text);
         else
             slotsRecvFromAppServiceData(text);
-        if (more && slice.elapsed() >= kSliceMs)
+        if (more && slice.elapsed() >= (onBeat ? kBeatSliceMs : kSliceMs))
             break;
     }
+    slicesApplied += took ? 1 : 0;
     finishReplySlice();
     checkReplyLosses();
+}
+
+qint64 Appproject::beatNow() const
+{
+    const qint64 now = sliceCpuNs < 0 ? -1 : threadCpuNs();
+    return now < 0 ? kSliceBeatMs : beatAfter(now - sliceCpuNs);
 }
 
 void Appproject::slotsRecvFromAppServiceData(QString info)

@@ -169,6 +169,26 @@ void Appproject::slot_setOpenGLOrCLose()
         workArea->slotSetWorkWinRecreate();
 }
 
+void Appproject::followPreviewFlag()
+{
+    // A swap moves up to 64 windows into widgets of the other kind. A flag the processor flips
+    // faster than that is shown at its latest state once the hold ends.
+    if (repliesOnBeat() && previewSwapped.isValid() && previewSwapped.elapsed() < kPreviewSwapMs) {
+        if (!previewSwapHold) {
+            previewSwapHold = new QTimer(this);
+            previewSwapHold->setSingleShot(true);
+            connect(previewSwapHold, &QTimer::timeout, this, &Appproject::followPreviewFlag);
+        }
+        if (!previewSwapHold->isActive())
+            previewSwapHold->start(int(kPreviewSwapMs - previewSwapped.elapsed()));
+        return;
+    }
+    if (previewSwapHold)
+        previewSwapHold->stop();
+    previewSwapped.start();
+    slot_setOpenGLOrCLose();
+}
+
 void Appproject::on_btnPrevEchoConfig_clicked()
 {
     qCDebug(lcPreview) << "Appproject::on_btnPrevEchoConfig_clicked";

@@ -151,7 +151,7 @@ void Appproject::finishReplySlice()
     if (r.inputTree)
         refreshSpliceInput();
     if (r.previewPool)
-        slot_setOpenGLOrCLose();
+        followPreviewFlag();
 }
 
 void Appproject::applyReplyEffects(const Replies::Effects &e)

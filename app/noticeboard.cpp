@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -88,8 +90,29 @@ void NoticeBoard::showNext()
     openKind = n.kind;
     openText = n.text;
     openRepeats = 0;
+    placeOverOwner(box);
     box->show();
     box->raise();
+}
+
+void NoticeBoard::placeOverOwner(QWidget *box) const
+{
+    // Centred over the owner's window and kept on its screen, as a dialog places itself; placed
+    // here, the dialog does not look through every top-level widget to find its host.
+    if (!box->testAttribute(Qt::WA_Resized)) {
+        box->adjustSize();
+        box->setAttribute(Qt::WA_Resized, false);
+    }
+    const QWidget *host = owner ? owner->window() : nullptr;
+    QScreen *screen = host ? host->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    QRect r(QPoint(), box->size());
+    r.moveCenter(host && host->isVisible() ? host->frameGeometry().center() : area.center());
+    if (area.isValid()) {
+        r.moveLeft(qMax(area.left(), qMin(r.left(), area.right() + 1 - r.width())));
+        r.moveTop(qMax(area.top(), qMin(r.top(), area.bottom() + 1 - r.height())));
+    }
+    box->move(r.topLeft());
 }
 
 void NoticeBoard::closed()

@@ -38,6 +38,7 @@ signals:
     void noticeClosed(const QString &kind);
 
 private:
+    void placeOverOwner(QWidget *box) const;
     struct Notice
     {
         QString kind;

@@ -126,6 +126,7 @@ void WorkArea::slotSetWorkWinRecreate()
     const bool live = workinfo.screenParam == 1;
     if (live == poolLive)
         return;
+    ++swaps;
     // The windows shown are open on the processor: they stay on the canvas, and those whose
     // widgets go aside move into widgets of the new kind. Out go the live widgets, or as many
     // plain ones as there are live places: first those of windows that become live, then free ones.
@@ -289,12 +290,14 @@ void copyOverlays(WallInfo &to, const WallInfo &from)
     to.bannerInfo = from.bannerInfo;
 }
 
-// The record as the canvas lays it out, but for its windows: the banner and background picture
-// are only held here.
+// The record as the canvas lays it out, but for its windows and the preview flag: the banner and
+// background picture are only held here, the windows follow the flag by themselves.
 QByteArray layoutOf(WallInfo wall)
 {
     wall.winList.clear();
     copyOverlays(wall, WallInfo());
+    // The preview flag: the windows move into widgets of the other kind (slotSetWorkWinRecreate).
+    wall.screenParam = 0;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << wall;

@@ -178,6 +178,8 @@ public:
     // The scene file could not be read (damaged) and has not been read whole since: the walls'
     // scene lists are not known, whatever they hold now.
     bool sceneListsUnknown() const { return sceneListsUnread; }
+    // How often the windows moved into widgets of the other kind since the canvas was made.
+    int poolSwaps() const { return swaps; }
 
 public slots:
     void setWorkAreaSizeInit();
@@ -264,6 +266,7 @@ private:
     // preview-flag change took out wait in `keptWindows` (hidden children, not in the pool) for
     // the next change.
     bool poolLive = false;
+    int swaps = 0;
     QSet<WorkWinFrame *> keptWindows;
     void createGroupPool();
     void polishPoolWhenIdle();

@@ -43,7 +43,8 @@ void YZK_MsgBox::setMsgBoxInfo(const QString &title, const QString &text, int bu
     setWindowTitle(title);
     ui->TitleName->setText(title);
     ui->lblMessage->setText(text);
-    ui->lblMsgImage->setPixmap(QPixmap(QStringLiteral(":/image/image/btnPoint.png")));
+    if (ui->lblMsgImage->pixmap(Qt::ReturnByValue).isNull())
+        ui->lblMsgImage->setPixmap(QPixmap(QStringLiteral(":/image/image/btnPoint.png")));
 
     // Only shows: a box is armed once, and nothing asked for is ever taken away.
     if (buttons & retryBit)

@@ -282,9 +282,10 @@ void tst_LivePreviewPool::firstFlipOfTheLargestWallKeepsItsWindows()
         flip(preview);
         QTRY_VERIFY_WITH_TIMEOUT(temperature->text() != shownBefore, 20000);
         QCOMPARE(Globals::getWallInfo(0).screenParam, preview);
+        // Windows 1 to 64 are the live ones while the wall has live preview (flips as quick as
+        // these may wait for the pool's hold).
+        QTRY_COMPARE(liveWindowsShown(), preview ? WorkArea::kLiveWindowCount : 0);
         QCOMPARE(shownWindows(), before);
-        // Windows 1 to 64 are the live ones while the wall has live preview.
-        QCOMPARE(liveWindowsShown(), preview ? WorkArea::kLiveWindowCount : 0);
         for (WorkWinFrame *win : canvas()->windowList(true))
             if (qobject_cast<WorkWin *>(win))
                 QVERIFY(win->getWindowInfo().winId <= WorkArea::kLiveWindowCount);

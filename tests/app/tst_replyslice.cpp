@@ -175,6 +175,9 @@ private slots:
     void previewFlagFlipsReuseThePool();
     void hostileFloodStaysBounded();
     void steadyRepliesAreAppliedOnABeat();
+    void previewFlagOnTheBeatIsFollowedOncePerHold();
+    void beatStretchesWithWhatItCost_data();
+    void beatStretchesWithWhatItCost();
     void inputNameShowsAtOnce_data();
     void inputNameShowsAtOnce();
 
@@ -202,6 +205,25 @@ private:
     int listings = 0;
     int marker = 500;
 };
+
+namespace {
+
+// Runs the event loop as the program does (QTRY's waits sleep between passes) until `done`.
+bool runUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+} // namespace
 
 void tst_ReplySlice::initTestCase()
 {
@@ -454,10 +476,18 @@ void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
     QCOMPARE(canvas()->getWallInfo().backpicInfo.backpicSize, Globals::getWallInfo(0).backpicInfo.backpicSize);
     QCOMPARE(canvas()->getWallInfo().bannerInfo.showSize, Globals::getWallInfo(0).bannerInfo.showSize);
 
-    // A report that lays the wall out anew (the preview flag flipped) still rebuilds it.
+    // The preview flag flipped: the windows move into widgets of the other kind, nothing is
+    // laid out anew.
     FakeDeviceConfig flipped = FakeDeviceConfig::largest();
     flipped.walls[0].preview = !flipped.walls[0].preview;
-    sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>"));
+    sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>") + QList<QByteArray>{kUserPanel});
+    QTRY_COMPARE(liveWindows().size(), flipped.walls[0].preview ? int(WorkArea::kLiveWindowCount) : 0);
+    QCOMPARE(rebuilds.count(), 0);
+
+    // A report that lays the wall out anew (another output resolution) still rebuilds it.
+    FakeDeviceConfig other = flipped;
+    other.walls[0].resolutionIndex = flipped.walls[0].resolutionIndex == 0 ? 1 : 0;
+    sendThenMark(FakeDevice(other).answer("<webget,webscreennum,1,0>"));
     QTRY_VERIFY(rebuilds.count() > 0);
 }
 
@@ -530,12 +560,15 @@ void tst_ReplySlice::previewFlagFlipsReuseThePool()
     const QList<YZKSignalPreview *> tiles = w->signalPreviewTiles();
     for (int flip = 0; flip < 4; ++flip) {
         sendThenMark({webScreenNum(flip % 2 == 0 ? 0 : 1), kUserPanel});
-        QTest::qWait(20);
         const bool live = flip % 2 == 1;
-        int inPool = 0;
-        for (WorkWinFrame *win : canvas()->windowList(false))
-            inPool += qobject_cast<WorkWin *>(win) ? 1 : 0;
-        QCOMPARE(inPool, live ? int(WorkArea::kLiveWindowCount) : 0);
+        const auto inPool = [this] {
+            int n = 0;
+            for (WorkWinFrame *win : canvas()->windowList(false))
+                n += qobject_cast<WorkWin *>(win) ? 1 : 0;
+            return n;
+        };
+        // Flips coming as quickly as the replies may wait for the hold (see below).
+        QTRY_COMPARE(inPool(), live ? int(WorkArea::kLiveWindowCount) : 0);
         QCOMPARE(canvas()->windowList(false).size(), int(WorkArea::kWindowCount));
     }
     // The same live windows and preview tiles throughout: nothing made again, nothing piling up.
@@ -616,6 +649,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     QVERIFY(moved);
     sendThenMark({"<matrix,1,0,144,144>"});
     Globals::clearReturnBoardCount();
+    const int slicesBefore = w->replySlices();
     struct Paints : QObject
     {
         int count = 0;
@@ -634,6 +668,15 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     const quint16 clientPort = processor->clientPort();
     const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
     std::atomic<int> sent{0};
+    // The window has other work too, so the beat's timer comes late now and then.
+    QTimer otherWork;
+    connect(&otherWork, &QTimer::timeout, [] {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 15) {
+        }
+    });
+    otherWork.start(40);
     QElapsedTimer clock;
     clock.start();
     std::thread steady([&] {
@@ -649,8 +692,9 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kMoves, 30000);
+    QVERIFY(runUntil([&] { return sent.load() == kMoves; }, 30000));
     steady.join();
+    otherWork.stop();
     sendThenMark({});
     QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * kMoves, 0, 1920, 1080));
     QCOMPARE(Globals::returnBoardCount, kMoves);
@@ -659,6 +703,80 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     const qint64 beats = clock.elapsed() / Appproject::kSliceBeatMs + 1 + Appproject::kSteadySlices;
     QVERIFY2(paints.count <= beats + 1,
              qPrintable(QStringLiteral("%1 paints in %2 beats").arg(paints.count).arg(beats)));
+    // Applied once a beat too, not only painted: the slice the beat starts keeps the beat.
+    const int slices = w->replySlices() - slicesBefore;
+    QVERIFY2(slices <= beats + 1, qPrintable(QStringLiteral("%1 slices in %2 beats").arg(slices).arg(beats)));
+}
+
+void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
+{
+    connectAndSync();
+    QCOMPARE(liveWindows().size(), 0);
+    const int swapsBefore = canvas()->poolSwaps();
+
+    // A processor reporting steadily flips the preview flag every 100 ms, eleven times (ending
+    // with live preview): the windows follow at most once a hold, and end live.
+    constexpr int kFlips = 11;
+    const quint16 clientPort = processor->clientPort();
+    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
+    std::atomic<bool> done{false};
+    QElapsedTimer clock;
+    clock.start();
+    std::thread steady([&] {
+        QUdpSocket socket;
+        const auto send = [&](const QByteArray &frame) {
+            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), clientPort);
+        };
+        QElapsedTimer since;
+        since.start();
+        int flips = 0;
+        for (int i = 0; flips < kFlips; ++i) {
+            if (since.elapsed() >= 100 * (flips + 1)) {
+                ++flips;
+                send(webScreenNum(flips % 2));
+                send(kUserPanel);
+            }
+            send("<temperature,0," + QByteArray::number(500 + i % 90) + '>');
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        done = true;
+    });
+    QVERIFY(runUntil([&] { return done.load(); }, 30000));
+    steady.join();
+    const qint64 elapsed = clock.elapsed();
+    QTRY_COMPARE(Globals::getWallInfo(0).screenParam, 1);
+    const auto livePool = [this] {
+        int n = 0;
+        for (WorkWinFrame *win : canvas()->windowList(false))
+            n += qobject_cast<WorkWin *>(win) ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE(livePool(), int(WorkArea::kLiveWindowCount));
+    const int swaps = canvas()->poolSwaps() - swapsBefore;
+    const qint64 holds = elapsed / Appproject::kPreviewSwapMs + 2;
+    QVERIFY2(swaps <= holds, qPrintable(QStringLiteral("%1 swaps in %2 ms").arg(swaps).arg(elapsed)));
+    // Every window the processor reported is still shown.
+    QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
+}
+
+void tst_ReplySlice::beatStretchesWithWhatItCost_data()
+{
+    QTest::addColumn<qint64>("cpuMs");
+    QTest::addColumn<qint64>("beatMs");
+    // The thread's CPU since the last slice began, and the beat after it: a fifth of a core.
+    QTest::newRow("nothing") << qint64(0) << Appproject::kSliceBeatMs;
+    QTest::newRow("within its share") << qint64(20) << Appproject::kSliceBeatMs;
+    QTest::newRow("a little more") << qint64(30) << qint64(150);
+    QTest::newRow("a full repaint") << qint64(90) << qint64(450);
+    QTest::newRow("past the longest") << qint64(900) << Appproject::kLongestBeatMs;
+    QTest::newRow("a clock gone back") << qint64(-5) << Appproject::kSliceBeatMs;
+}
+
+void tst_ReplySlice::beatStretchesWithWhatItCost()
+{
+    QFETCH(qint64, cpuMs);
+    QFETCH(qint64, beatMs);
+    QCOMPARE(Appproject::beatAfter(cpuMs * 1000000), beatMs);
 }
 
 void tst_ReplySlice::inputNameShowsAtOnce_data()
