@@ -661,10 +661,10 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     } paints;
     canvas()->installEventFilter(&paints);
 
-    // Window 1 moves a step at a time, a board answer after each move, as steadily as a
-    // processor reporting on its own: every answer counts, the last place is shown, and the
-    // canvas is painted at most once a beat, not once a reply.
-    constexpr int kMoves = 120;
+    // Window 1 moves a step at a time, a board answer after each move (boards 1 to 100 in turn),
+    // as steadily as a processor reporting on its own: every answer counts, the last place is
+    // shown, and the canvas is painted at most once a beat, not once a reply.
+    constexpr int kMoves = 700;
     const quint16 clientPort = processor->clientPort();
     const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
     std::atomic<int> sent{0};
@@ -673,7 +673,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     connect(&otherWork, &QTimer::timeout, [] {
         QElapsedTimer busy;
         busy.start();
-        while (busy.elapsed() < 15) {
+        while (busy.elapsed() < 10) {
         }
     });
     otherWork.start(40);
@@ -687,25 +687,56 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
         for (int i = 1; i <= kMoves; ++i) {
             const QByteArray x = QByteArray::number(10 * i), right = QByteArray::number(10 * i + 1919);
             send("<windata,1,0,0,0," + x + ",0," + right + ",1079,0,0,0,0,0,0>");
-            send(basicFrame(QStringLiteral("input"), i, 3, true, 1).toLatin1());
+            send(basicFrame(QStringLiteral("input"), (i - 1) % 100 + 1, 3, true, 1).toLatin1());
             ++sent;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    QVERIFY(runUntil([&] { return sent.load() == kMoves; }, 30000));
+    // When each slice was seen, polled as the stream runs.
+    QList<QPair<qint64, int>> seen;
+    int counted = w->replySlices();
+    QVERIFY(runUntil(
+        [&] {
+            if (w->replySlices() != counted) {
+                seen.append({clock.elapsed(), w->replySlices() - counted});
+                counted = w->replySlices();
+            }
+            return sent.load() == kMoves;
+        },
+        30000));
     steady.join();
     otherWork.stop();
     sendThenMark({});
     QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * kMoves, 0, 1920, 1080));
-    QCOMPARE(Globals::returnBoardCount, kMoves);
+    // Every board that answered counts (a hundred, each answering seven times).
+    QCOMPARE(Globals::returnBoardCount, 100);
     QCoreApplication::processEvents();
     // The first slices of a stream come as quickly as the replies.
     const qint64 beats = clock.elapsed() / Appproject::kSliceBeatMs + 1 + Appproject::kSteadySlices;
     QVERIFY2(paints.count <= beats + 1,
              qPrintable(QStringLiteral("%1 paints in %2 beats").arg(paints.count).arg(beats)));
-    // Applied once a beat too, not only painted: the slice the beat starts keeps the beat.
+    // Applied once a beat too, not only painted: past the first quick slices, no two slices
+    // start within a beat of each other, also when the beat came late (the slice the beat
+    // starts keeps the beat).
     const int slices = w->replySlices() - slicesBefore;
     QVERIFY2(slices <= beats + 1, qPrintable(QStringLiteral("%1 slices in %2 beats").arg(slices).arg(beats)));
+    // A sender held up for a beat on a busy machine starts a few quick slices again: twice is
+    // allowed.
+    int before = 0;
+    QStringList quick;
+    for (int k = 0; k < seen.size(); ++k) {
+        before += seen.at(k).second;
+        if (before <= Appproject::kSteadySlices + 1 || k == 0)
+            continue;
+        const qint64 gap = seen.at(k).first - seen.at(k - 1).first;
+        // The poll sees a slice up to 5 ms late.
+        if (seen.at(k).second > 1 || gap < Appproject::kSliceBeatMs - 10)
+            quick << QStringLiteral("slice %1: %2 slices %3 ms after the one before")
+                         .arg(before)
+                         .arg(seen.at(k).second)
+                         .arg(gap);
+    }
+    QVERIFY2(quick.size() <= 2, qPrintable(quick.join(QStringLiteral("; "))));
 }
 
 void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
