@@ -663,6 +663,8 @@ private:
     // The windows and preview tiles follow the wall's preview flag; on the beat, at most once
     // every kPreviewSwapMs.
     void followPreviewFlag();
+    // The panel's and ribbon's preview controls, shown while the wall has live preview.
+    void showPreviewControls(const WallInfo &wall);
     QElapsedTimer previewSwapped;
     QTimer *previewSwapHold = nullptr;
     // Replies lost on the way in (link and mailbox), as last seen, and at the start of the sync.

@@ -181,12 +181,27 @@ void Appproject::followPreviewFlag()
         }
         if (!previewSwapHold->isActive())
             previewSwapHold->start(int(kPreviewSwapMs - previewSwapped.elapsed()));
+        showPreviewControls(Globals::getWallInfo(workState));
         return;
     }
     if (previewSwapHold)
         previewSwapHold->stop();
     previewSwapped.start();
     slot_setOpenGLOrCLose();
+    showPreviewControls(Globals::getWallInfo(workState));
+}
+
+void Appproject::showPreviewControls(const WallInfo &wall)
+{
+    // While the hold keeps the windows of the wall shown from following its flag, the preview
+    // controls wait with them.
+    bool shown = wall.screenParam != 0;
+    if (previewSwapHold && previewSwapHold->isActive() && workArea
+        && workArea->getWallInfo().workIndex == wall.workIndex)
+        shown = workArea->livePool();
+    ui->groupBoxEchoPreview->setVisible(shown);
+    ui->btnPrevEchoConfig->setVisible(shown);
+    ui->btnSplicePreview->setVisible(shown);
 }
 
 void Appproject::on_btnPrevEchoConfig_clicked()

@@ -309,9 +309,7 @@ void Appproject::setGroupBoxScreenWallInit()
     ui->btnBackPicture->setVisible(wall.backpicMode != 0);
     ui->groupBoxOsdSwitcher->setVisible(wall.osdMode != 0);
     ui->btnBannerConfig->setVisible(wall.osdMode != 0);
-    ui->groupBoxEchoPreview->setVisible(wall.screenParam != 0);
-    ui->btnPrevEchoConfig->setVisible(wall.screenParam != 0);
-    ui->btnSplicePreview->setVisible(wall.screenParam != 0);
+    showPreviewControls(wall);
 
     const MachinePermission rights = Globals::getUserInfo(Globals::userIndex).machine;
     ui->btnShield->setVisible(wall.spliceType == 0 && rights.Shield);

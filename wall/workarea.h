@@ -180,6 +180,8 @@ public:
     bool sceneListsUnknown() const { return sceneListsUnread; }
     // How often the windows moved into widgets of the other kind since the canvas was made.
     int poolSwaps() const { return swaps; }
+    // Whether the pool's first windows are live ones (the preview flag the windows follow).
+    bool livePool() const { return poolLive; }
 
 public slots:
     void setWorkAreaSizeInit();

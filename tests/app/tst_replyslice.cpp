@@ -772,8 +772,18 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
         }
         done = true;
     });
-    QVERIFY(runUntil([&] { return done.load(); }, 30000));
+    // The preview controls of the panel and the ribbon show what the windows follow.
+    const QWidget *previewButton = w->findChild<QWidget *>(QStringLiteral("btnSplicePreview"));
+    QVERIFY(previewButton);
+    int apart = 0;
+    QVERIFY(runUntil(
+        [&] {
+            apart += previewButton->isHidden() == canvas()->livePool() ? 1 : 0;
+            return done.load();
+        },
+        30000));
     steady.join();
+    QCOMPARE(apart, 0);
     const qint64 elapsed = clock.elapsed();
     QTRY_COMPARE(Globals::getWallInfo(0).screenParam, 1);
     const auto livePool = [this] {
