@@ -186,6 +186,10 @@ private:
     void connectAndSync(const std::function<void()> &built = {});
     // Sends frames to the window and waits until the temperature marker after them is shown.
     void sendThenMark(const QList<QByteArray> &frames);
+    // Runs `body` on a thread of its own, handing it a sender of frames from the processor's
+    // address, as a processor reporting on its own sends them.
+    using Send = std::function<void(const QByteArray &)>;
+    std::thread fromProcessor(const std::function<void(const Send &)> &body) const;
     QSet<WorkWin *> liveWindows() const;
     // The names the shown preview tiles of an input show.
     QStringList tileNames(int wall, int channel) const
@@ -270,6 +274,18 @@ void tst_ReplySlice::sendThenMark(const QList<QByteArray> &frames)
     const QString shown = QString::number(double(ReplyText::temperatureCelsius(marker)), 'f', 2);
     const QLabel *label = w->findChild<QLabel *>(QStringLiteral("labDevTemp"));
     QTRY_VERIFY2(label->text().contains(shown), qPrintable(label->text()));
+}
+
+std::thread tst_ReplySlice::fromProcessor(const std::function<void(const Send &)> &body) const
+{
+    const quint16 port = processor->clientPort();
+    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
+    return std::thread([port, header, body] {
+        QUdpSocket socket;
+        body([&](const QByteArray &frame) {
+            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), port);
+        });
+    });
 }
 
 QSet<WorkWin *> tst_ReplySlice::liveWindows() const
@@ -585,8 +601,6 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     probe.show();
     int clicks = 0;
     connect(&probe, &QPushButton::clicked, [&clicks] { ++clicks; });
-    const quint16 clientPort = processor->clientPort();
-    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
 
     // Distinct keys from the processor's address for a short while: every 250 ms the preview
     // flag flips, every few frames a port the computer lacks is named anew, a notice is open
@@ -594,11 +608,7 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     constexpr int kFrames = 3000;
     constexpr int kClicks = 10;
     std::atomic<int> sent{0};
-    std::thread flood([&] {
-        QUdpSocket socket;
-        const auto send = [&](const QByteArray &frame) {
-            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), clientPort);
-        };
+    std::thread flood = fromProcessor([&](const Send &send) {
         QElapsedTimer clock;
         clock.start();
         int flips = 0;
@@ -665,8 +675,6 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     // as steadily as a processor reporting on its own: every answer counts, the last place is
     // shown, and the canvas is painted at most once a beat, not once a reply.
     constexpr int kMoves = 700;
-    const quint16 clientPort = processor->clientPort();
-    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
     std::atomic<int> sent{0};
     // The window has other work too, so the beat's timer comes late now and then.
     QTimer otherWork;
@@ -679,11 +687,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     otherWork.start(40);
     QElapsedTimer clock;
     clock.start();
-    std::thread steady([&] {
-        QUdpSocket socket;
-        const auto send = [&](const QByteArray &frame) {
-            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), clientPort);
-        };
+    std::thread steady = fromProcessor([&](const Send &send) {
         for (int i = 1; i <= kMoves; ++i) {
             const QByteArray x = QByteArray::number(10 * i), right = QByteArray::number(10 * i + 1919);
             send("<windata,1,0,0,0," + x + ",0," + right + ",1079,0,0,0,0,0,0>");
@@ -748,16 +752,10 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
     // A processor reporting steadily flips the preview flag every 100 ms, eleven times (ending
     // with live preview): the windows follow at most once a hold, and end live.
     constexpr int kFlips = 11;
-    const quint16 clientPort = processor->clientPort();
-    const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
     std::atomic<bool> done{false};
     QElapsedTimer clock;
     clock.start();
-    std::thread steady([&] {
-        QUdpSocket socket;
-        const auto send = [&](const QByteArray &frame) {
-            socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), clientPort);
-        };
+    std::thread steady = fromProcessor([&](const Send &send) {
         QElapsedTimer since;
         since.start();
         int flips = 0;
