@@ -142,11 +142,11 @@ public:
     {
         return qBound(kSliceBeatMs, qint64(double(qMax<qint64>(cpuNs, 0)) / 1e6 / kBeatCpuShare), kLongestBeatMs);
     }
-    // Slices that applied replies since the window was made.
-    int replySlices() const { return slicesApplied; }
     // While replies come on the beat, the windows follow the wall's preview flag at most this
     // often, to its latest state.
     static constexpr qint64 kPreviewSwapMs = 1000;
+    // Slices that applied replies since the window was made.
+    int replySlices() const { return slicesApplied; }
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 

@@ -181,13 +181,12 @@ void Appproject::followPreviewFlag()
         }
         if (!previewSwapHold->isActive())
             previewSwapHold->start(int(kPreviewSwapMs - previewSwapped.elapsed()));
-        showPreviewControls(Globals::getWallInfo(workState));
-        return;
+    } else {
+        if (previewSwapHold)
+            previewSwapHold->stop();
+        previewSwapped.start();
+        slot_setOpenGLOrCLose();
     }
-    if (previewSwapHold)
-        previewSwapHold->stop();
-    previewSwapped.start();
-    slot_setOpenGLOrCLose();
     showPreviewControls(Globals::getWallInfo(workState));
 }
 
