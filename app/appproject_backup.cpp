@@ -53,6 +53,10 @@ BackupFlow *Appproject::backupFlow()
         if (!skipped.isEmpty())
             showNotice(tr("Tips"), tr("Not imported to the machine, as they hold no data read from a "
                                       "processor: %1").arg(skipped.join(QStringLiteral(", "))));
+        // The wall shown was not imported: the processor still has its own, which is read
+        // rather than the backup's unread picture shown (queries only).
+        if (workState >= 0 && workState < Globals::spliceNumber && !Globals::isWallRead(workState))
+            syncProcessorChange();
     });
     return backup;
 }

@@ -649,8 +649,14 @@ void TestAppprojectBackup::unreadWallIsNeitherSentNorCleared()
     QCOMPARE(w.getWorkState(), shown);
     QCOMPARE(Globals::currSWallIndex, shown);
     QCOMPARE(w.findChild<WorkArea *>()->getWallInfo().workIndex, shown);
-    QCOMPARE(w.findChild<WorkArea *>()->getWallInfo().rows, Globals::getWallInfo(shown).rows);
-    QCOMPARE(w.findChild<WorkArea *>()->getWallInfo().columns, Globals::getWallInfo(shown).columns);
+    // Shown unread, the wall is read from the processor (queries only): its layout and windows,
+    // not the backup's unread picture.
+    QTRY_VERIFY_WITH_TIMEOUT(Globals::isWallRead(shown), 20000);
+    const FakeDeviceConfig::Wall &held = linked.device->config().walls.at(shown);
+    QTRY_COMPARE(w.findChild<WorkArea *>()->getWallInfo().rows, held.rows);
+    QTRY_COMPARE(w.findChild<WorkArea *>()->getWallInfo().columns, held.columns);
+    QTRY_COMPARE(w.findChild<WorkArea *>()->windowList(true).size(), held.windows.size());
+    QCOMPARE(Globals::getWallInfo(shown).rows, held.rows);
     w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
     QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,%1>").arg(shown)));
     const QStringList sent = linked.device->commands();
