@@ -10,6 +10,7 @@
 #include "model/safefile.h"
 #include "model/rights.h"
 #include "overlay/cfgcbdconfig.h"
+#include "widgets/linkrefusal.h"
 #include "widgets/rightsgate.h"
 #include "widgets/sendgate.h"
 
@@ -83,8 +84,10 @@ void CFGOutputConfig::on_btnCreatNewScreenInfo_clicked()
         showError(tr("The machine type has no background picture or banner channel for this video wall!!!"));
         return;
     }
+    // The new wall replaces the stored one at once: judged when the question is answered.
     if (!ask(tr("Are you sure you want to re create the big screen configuration? Created the original "
-                "configuration will be lost!!!")))
+                "configuration will be lost!!!"))
+        || !LinkRefusal::allows("CFGOutputConfig::on_btnCreatNewScreenInfo_clicked"))
         return;
 
     reloadBuffer();

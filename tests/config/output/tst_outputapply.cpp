@@ -38,6 +38,7 @@ private slots:
     void cancelSendsNothing();
     void refusedConfirmSendsNothing_data();
     void refusedConfirmSendsNothing();
+    void createRefusedWhileTheLinkIsDown();
     void previewChangeRecreatesPreviews();
     void customTimingGoesWithConfirm();
 
@@ -255,6 +256,31 @@ void TestOutputApply::refusedConfirmSendsNothing()
 
 // A preview flag changed by Create is announced by every Confirm after it; Confirm alone, or a
 // Create without a change, is not.
+// Create replaces the stored wall at once: while the link is down it is refused once the
+// question is answered, and the store keeps the wall.
+void TestOutputApply::createRefusedWhileTheLinkIsDown()
+{
+    LinkReach::setChosen(true);
+    const WallInfo before = Globals::getWallInfo(0);
+    open();
+    child<QComboBox>("cbMachineBackboard")->setCurrentIndex(0);
+    child<QSpinBox>("spInitChannel")->setValue(1);
+    child<QSpinBox>("spScreenColumns")->setValue(before.columns == 3 ? 2 : 3);
+    child<QSpinBox>("spScreenLines")->setValue(2);
+    child<QComboBox>("cmbResolution")->setCurrentIndex(0);
+    QSignalSpy rebuilt(m_dialog.get(), &CFGOutputConfig::setModelListInit);
+    child<QPushButton>("btnCreatNewScreenInfo")->click();
+    QTRY_COMPARE(m_boxes->texts.size(), 2); // the Create question, then the refusal
+    QVERIFY2(m_boxes->texts.last().startsWith(QLatin1String("Communication disconnection")),
+             qPrintable(m_boxes->texts.last()));
+    const WallInfo after = Globals::getWallInfo(0);
+    QCOMPARE(after.columns, before.columns);
+    QCOMPARE(after.rows, before.rows);
+    QCOMPARE(after.screenList.size(), before.screenList.size());
+    QCOMPARE(rebuilt.count(), 0);
+    QCOMPARE(received(), QStringList());
+}
+
 void TestOutputApply::previewChangeRecreatesPreviews()
 {
     open();
