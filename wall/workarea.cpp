@@ -291,11 +291,21 @@ void copyOverlays(WallInfo &to, const WallInfo &from)
 }
 
 // The record as the canvas lays it out, but for its windows and the preview flag: the banner and
-// background picture are only held here, the windows follow the flag by themselves.
+// background picture, the control settings and what a screen is wired to are only held here;
+// the windows follow the flag by themselves. A wall report comes as several replies (the wall,
+// then its screens and settings), which may be applied in different slices: one that changes
+// nothing drawn rebuilds nothing, whatever it is split into.
 QByteArray layoutOf(WallInfo wall)
 {
     wall.winList.clear();
     copyOverlays(wall, WallInfo());
+    wall.ctrlInfo = ScreenCtrlInfo();
+    wall.matrixCtrlInfo = MatrixCtrlInfo();
+    for (ScreenInfo &screen : wall.screenList) {
+        ScreenInfo drawn;
+        drawn.gridRect = screen.gridRect;
+        screen = drawn;
+    }
     // The preview flag: the windows move into widgets of the other kind (slotSetWorkWinRecreate).
     wall.screenParam = 0;
     QByteArray bytes;
