@@ -147,6 +147,10 @@ public:
     static constexpr qint64 kPreviewSwapMs = 1000;
     // Slices that applied replies since the window was made.
     int replySlices() const { return slicesApplied; }
+    // Pauses of a beat in the replies outside a sync: each starts a few quick slices again.
+    int replyPauses() const { return quietBeats; }
+    // When the last slice started, in milliseconds of a monotonic clock (differences only).
+    qint64 lastSliceStarted() const { return sliceBeat.isValid() ? sliceBeat.msecsSinceReference() : -1; }
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
@@ -658,6 +662,8 @@ private:
     bool drainOnBeat = false; // the drain running was started by the beat
     int slicesApplied = 0;
     int quickSlices = 0;
+    int quietBeats = 0;         // times the replies paused a beat outside a sync
+    bool sliceEmptiedBox = true; // the last slice left the mailbox empty
     // Whether the processor keeps reporting on its own (replies applied on the beat).
     bool repliesOnBeat() const { return !syncRunning && quickSlices >= kSteadySlices; }
     // The windows and preview tiles follow the wall's preview flag; on the beat, at most once

@@ -86,9 +86,14 @@ void Appproject::drainReplies()
     // comes meanwhile waits in the mailbox, where a newer copy of a thing replaces the older,
     // and the views are redone once for all of it. The beat stretches while what the thread did
     // since the last slice cost more than its share. A sync's answers, and replies after a quiet
-    // beat, are applied as they come; the beat's own drain keeps the beat.
+    // beat, are applied as they come; the beat's own drain keeps the beat. The beat was quiet
+    // when the replies paused a beat before these came, not when this thread came late to them.
     const bool onBeat = std::exchange(drainOnBeat, false);
-    const bool soon = sliceBeat.isValid() && (onBeat || sliceBeat.elapsed() < kSliceBeatMs);
+    const qint64 quiet = replyPump->mailbox().quietBefore();
+    const bool soon = sliceBeat.isValid()
+        && (onBeat || sliceBeat.elapsed() < kSliceBeatMs || !sliceEmptiedBox || quiet < kSliceBeatMs);
+    if (!soon && !syncRunning && sliceBeat.isValid())
+        ++quietBeats;
     if (syncRunning || !soon)
         quickSlices = 0;
     if (soon && !onBeat && quickSlices >= kSteadySlices) {
@@ -140,6 +145,7 @@ void Appproject::drainReplies()
             break;
     }
     slicesApplied += took ? 1 : 0;
+    sliceEmptiedBox = !more;
     finishReplySlice();
     checkReplyLosses();
 }

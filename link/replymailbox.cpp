@@ -5,9 +5,23 @@
 
 #include <QtDebug>
 
+#include <chrono>
 #include <iterator>
 
-ReplyMailbox::ReplyMailbox(qint64 maxBytes) : m_maxBytes(maxBytes > 0 ? maxBytes : 1) {}
+namespace {
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+ReplyMailbox::ReplyMailbox(qint64 maxBytes, Clock clock)
+    : m_maxBytes(maxBytes > 0 ? maxBytes : 1), m_clock(clock ? std::move(clock) : Clock(steadyMs))
+{
+}
 
 qint64 ReplyMailbox::cost(const QString &key, const QString &text)
 {
@@ -50,7 +64,14 @@ bool ReplyMailbox::post(const QString &text)
     if (m_wakePending)
         return false;
     m_wakePending = true;
+    m_quiet = m_emptiedAt < 0 ? kNeverEmptied : qMax<qint64>(0, m_clock() - m_emptiedAt);
     return true;
+}
+
+qint64 ReplyMailbox::quietBefore() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_wakePending ? m_quiet : -1;
 }
 
 bool ReplyMailbox::mustStay(const Entry &older) const
@@ -101,6 +122,9 @@ bool ReplyMailbox::take(QString &text, bool *more)
 
 void ReplyMailbox::emptied()
 {
+    // Taking from a box found empty again does not move the time it emptied.
+    if (m_wakePending || m_emptiedAt < 0)
+        m_emptiedAt = m_clock();
     m_wakePending = false;
     if (m_losses.replaced == m_logged.replaced && m_losses.dropped == m_logged.dropped)
         return;

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <list>
 #include <mutex>
 
@@ -21,7 +23,10 @@ public:
     // Bookkeeping counted for each waiting reply beside its text.
     static constexpr qint64 kEntryBytes = 96;
 
-    explicit ReplyMailbox(qint64 maxBytes = kMaxBytes);
+    // A monotonic clock in milliseconds.
+    using Clock = std::function<qint64()>;
+
+    explicit ReplyMailbox(qint64 maxBytes = kMaxBytes, Clock clock = {});
     ReplyMailbox(const ReplyMailbox &) = delete;
     ReplyMailbox &operator=(const ReplyMailbox &) = delete;
 
@@ -32,6 +37,12 @@ public:
     // behind it. Once it is empty the next post wakes again, and one log line counts the losses
     // since the last such line.
     bool take(QString &text, bool *more = nullptr);
+
+    // How long the box stood empty before the first of the replies waiting now came: -1 while
+    // none came since it last emptied, kNeverEmptied when it never emptied before them. The
+    // replies' own pace, whenever the consumer gets to them.
+    static constexpr qint64 kNeverEmptied = std::numeric_limits<qint64>::max();
+    qint64 quietBefore() const;
 
     int waiting() const;
     qint64 waitingBytes() const;
@@ -66,6 +77,9 @@ private:
     qint64 m_bytes = 0;
     int m_count = 0;
     bool m_wakePending = false;
+    const Clock m_clock;
+    qint64 m_emptiedAt = -1; // -1: never emptied
+    qint64 m_quiet = kNeverEmptied;
     quint64 m_posts = 0;
     // The last post of each ReplyText::OrderRole, by its bit.
     quint64 m_lastOfRole[ReplyText::kOrderRoleCount] = {};

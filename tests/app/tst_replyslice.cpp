@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "app/answerwatch.h"
@@ -493,12 +494,18 @@ void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
     QCOMPARE(canvas()->getWallInfo().bannerInfo.showSize, Globals::getWallInfo(0).bannerInfo.showSize);
 
     // The preview flag flipped: the windows move into widgets of the other kind, nothing is
-    // laid out anew.
+    // laid out anew. On a busy machine the report's replies are applied in more than one slice:
+    // the wall first, its screens and settings after it.
     FakeDeviceConfig flipped = FakeDeviceConfig::largest();
     flipped.walls[0].preview = !flipped.walls[0].preview;
-    sendThenMark(FakeDevice(flipped).answer("<webget,webscreennum,1,0>") + QList<QByteArray>{kUserPanel});
+    flipped.screenControl = QStringList{"1", "0", "9600", "ttyS7"};
+    const QList<QByteArray> report = FakeDevice(flipped).answer("<webget,webscreennum,1,0>");
+    QVERIFY(report.size() > 2 && report.first().startsWith("<webscreennum,"));
+    sendThenMark(report.mid(0, 1));
+    sendThenMark(report.mid(1) + QList<QByteArray>{kUserPanel});
     QTRY_COMPARE(liveWindows().size(), flipped.walls[0].preview ? int(WorkArea::kLiveWindowCount) : 0);
     QCOMPARE(rebuilds.count(), 0);
+    QCOMPARE(canvas()->getWallInfo().ctrlInfo.COM, QStringLiteral("ttyS7"));
 
     // A report that lays the wall out anew (another output resolution) still rebuilds it.
     FakeDeviceConfig other = flipped;
@@ -670,39 +677,66 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
         }
     } paints;
     canvas()->installEventFilter(&paints);
+    // Now and then a slice takes longer than a beat (the thread held up while it moves the
+    // window) while the replies keep coming: that is no pause in the replies.
+    struct SlowMoves : QObject
+    {
+        int moves = 0;
+        int slow = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Move && ++moves % 4 == 0) {
+                ++slow;
+                QThread::msleep(Appproject::kSliceBeatMs + 20);
+            }
+            return false;
+        }
+    } slowMoves;
+    moved->installEventFilter(&slowMoves);
+    const int pausesBefore = w->replyPauses();
 
     // Window 1 moves a step at a time, a board answer after each move (boards 1 to 100 in turn),
     // as steadily as a processor reporting on its own: every answer counts, the last place is
     // shown, and the canvas is painted at most once a beat, not once a reply.
     constexpr int kMoves = 700;
+    // Steps along the wall, then from its left edge again.
+    constexpr int kSteps = 150;
     std::atomic<int> sent{0};
-    // The window has other work too, so the beat's timer comes late now and then.
+    // Where the sender itself was held up for half a beat or more (a busy machine).
+    std::atomic<int> senderPauses{0};
+    // The window has other work too (within the thread's share), so the beat's timer comes late
+    // now and then.
     QTimer otherWork;
     connect(&otherWork, &QTimer::timeout, [] {
         QElapsedTimer busy;
         busy.start();
-        while (busy.elapsed() < 10) {
+        while (busy.elapsed() < 5) {
         }
     });
     otherWork.start(40);
     QElapsedTimer clock;
     clock.start();
     std::thread steady = fromProcessor([&](const Send &send) {
+        QElapsedTimer gap;
+        gap.start();
         for (int i = 1; i <= kMoves; ++i) {
-            const QByteArray x = QByteArray::number(10 * i), right = QByteArray::number(10 * i + 1919);
+            const int left = 10 * (i % kSteps);
+            const QByteArray x = QByteArray::number(left), right = QByteArray::number(left + 1919);
             send("<windata,1,0,0,0," + x + ",0," + right + ",1079,0,0,0,0,0,0>");
             send(basicFrame(QStringLiteral("input"), (i - 1) % 100 + 1, 3, true, 1).toLatin1());
             ++sent;
+            if (gap.restart() >= Appproject::kSliceBeatMs / 2)
+                ++senderPauses;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    // When each slice was seen, polled as the stream runs.
+    // When each slice started, polled as the stream runs.
     QList<QPair<qint64, int>> seen;
     int counted = w->replySlices();
     QVERIFY(runUntil(
         [&] {
             if (w->replySlices() != counted) {
-                seen.append({clock.elapsed(), w->replySlices() - counted});
+                seen.append({w->lastSliceStarted(), w->replySlices() - counted});
                 counted = w->replySlices();
             }
             return sent.load() == kMoves;
@@ -710,13 +744,23 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
         30000));
     steady.join();
     otherWork.stop();
+    moved->removeEventFilter(&slowMoves);
+    const int pauses = w->replyPauses() - pausesBefore;
     sendThenMark({});
-    QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * kMoves, 0, 1920, 1080));
+    QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * (kMoves % kSteps), 0, 1920, 1080));
     // Every board that answered counts (a hundred, each answering seven times).
     QCOMPARE(Globals::returnBoardCount, 100);
     QCoreApplication::processEvents();
-    // The first slices of a stream come as quickly as the replies.
-    const qint64 beats = clock.elapsed() / Appproject::kSliceBeatMs + 1 + Appproject::kSteadySlices;
+    // Slow slices are no pause: only the sender's own, on a busy machine.
+    QVERIFY(slowMoves.slow >= 2);
+    QVERIFY2(pauses <= senderPauses.load(),
+             qPrintable(QStringLiteral("%1 pauses seen, the sender paused %2 times, %3 slow slices")
+                            .arg(pauses)
+                            .arg(senderPauses.load())
+                            .arg(slowMoves.slow)));
+    // The first slices of a stream, and those after a pause, come as quickly as the replies.
+    const qint64 beats
+        = clock.elapsed() / Appproject::kSliceBeatMs + 1 + Appproject::kSteadySlices * (1 + pauses);
     QVERIFY2(paints.count <= beats + 1,
              qPrintable(QStringLiteral("%1 paints in %2 beats").arg(paints.count).arg(beats)));
     // Applied once a beat too, not only painted: past the first quick slices, no two slices
@@ -724,8 +768,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     // starts keeps the beat).
     const int slices = w->replySlices() - slicesBefore;
     QVERIFY2(slices <= beats + 1, qPrintable(QStringLiteral("%1 slices in %2 beats").arg(slices).arg(beats)));
-    // A sender held up for a beat on a busy machine starts a few quick slices again: twice is
-    // allowed.
+    // A sender held up for a beat on a busy machine starts a few quick slices again.
     int before = 0;
     QStringList quick;
     for (int k = 0; k < seen.size(); ++k) {
@@ -733,14 +776,13 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
         if (before <= Appproject::kSteadySlices + 1 || k == 0)
             continue;
         const qint64 gap = seen.at(k).first - seen.at(k - 1).first;
-        // The poll sees a slice up to 5 ms late.
-        if (seen.at(k).second > 1 || gap < Appproject::kSliceBeatMs - 10)
+        if (seen.at(k).second > 1 || gap < Appproject::kSliceBeatMs)
             quick << QStringLiteral("slice %1: %2 slices %3 ms after the one before")
                          .arg(before)
                          .arg(seen.at(k).second)
                          .arg(gap);
     }
-    QVERIFY2(quick.size() <= 2, qPrintable(quick.join(QStringLiteral("; "))));
+    QVERIFY2(quick.size() <= Appproject::kSteadySlices * pauses, qPrintable(quick.join(QStringLiteral("; "))));
 }
 
 void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
@@ -753,6 +795,7 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
     // with live preview): the windows follow at most once a hold, and end live.
     constexpr int kFlips = 11;
     std::atomic<bool> done{false};
+    const int pausesBefore = w->replyPauses();
     QElapsedTimer clock;
     clock.start();
     std::thread steady = fromProcessor([&](const Send &send) {
@@ -792,8 +835,12 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
     };
     QTRY_COMPARE(livePool(), int(WorkArea::kLiveWindowCount));
     const int swaps = canvas()->poolSwaps() - swapsBefore;
-    const qint64 holds = elapsed / Appproject::kPreviewSwapMs + 2;
-    QVERIFY2(swaps <= holds, qPrintable(QStringLiteral("%1 swaps in %2 ms").arg(swaps).arg(elapsed)));
+    // A flip after a pause in the replies (the sender held up on a busy machine) is followed at
+    // once.
+    const int pauses = w->replyPauses() - pausesBefore;
+    const qint64 holds = elapsed / Appproject::kPreviewSwapMs + 2 + pauses;
+    QVERIFY2(swaps <= holds,
+             qPrintable(QStringLiteral("%1 swaps in %2 ms, %3 pauses").arg(swaps).arg(elapsed).arg(pauses)));
     // Every window the processor reported is still shown.
     QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
 }

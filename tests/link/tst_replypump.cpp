@@ -26,6 +26,7 @@ private slots:
     void boundByBytes();
     void keptCopyStaysReplaceable();
     void wakeAgainOnlyAfterEmpty();
+    void quietIsTheRepliesPause();
 
 private:
     QThread *host = nullptr;
@@ -381,6 +382,42 @@ void TestReplyPump::wakeAgainOnlyAfterEmpty()
     QVERIFY(box.take(text));
     QVERIFY(!box.take(text));
     QVERIFY(box.post("<winid,7>"));
+}
+
+void TestReplyPump::quietIsTheRepliesPause()
+{
+    qint64 now = 1000;
+    ReplyMailbox box(ReplyMailbox::kMaxBytes, [&now] { return now; });
+    QString text;
+    bool more = false;
+    // Before the box ever emptied, the first replies came after an endless pause.
+    QCOMPARE(box.quietBefore(), qint64(-1));
+    QVERIFY(box.post("<winid,1>"));
+    QCOMPARE(box.quietBefore(), ReplyMailbox::kNeverEmptied);
+    now += 5;
+    QVERIFY(box.take(text, &more));
+    QVERIFY(!more);
+    QCOMPARE(box.quietBefore(), qint64(-1));
+
+    // The next reply 3 ms after the box emptied: however late the consumer looks, the replies
+    // did not pause.
+    now += 3;
+    QVERIFY(box.post("<winid,2>"));
+    now += 400;
+    QVERIFY(!box.post("<winid,3>"));
+    QCOMPARE(box.quietBefore(), qint64(3));
+    QVERIFY(box.take(text, &more));
+    QVERIFY(more);
+    QCOMPARE(box.quietBefore(), qint64(3));
+    QVERIFY(box.take(text, &more));
+    QVERIFY(!more);
+
+    // Looking into the empty box again does not shorten the pause that follows.
+    now += 60;
+    QVERIFY(!box.take(text));
+    now += 90;
+    QVERIFY(box.post("<winid,4>"));
+    QCOMPARE(box.quietBefore(), qint64(150));
 }
 
 QTEST_GUILESS_MAIN(TestReplyPump)
