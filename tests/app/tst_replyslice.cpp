@@ -104,6 +104,18 @@ QByteArray webScreenNum(int preview)
 
 const QByteArray kUserPanel = "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>";
 
+// A processor flipping the preview flag every `everyMs` since `since` began: sends the next flip
+// when it is due.
+void flipWhenDue(const std::function<void(const QByteArray &)> &send, const QElapsedTimer &since, int everyMs,
+                 int &flips)
+{
+    if (since.elapsed() < qint64(everyMs) * (flips + 1))
+        return;
+    ++flips;
+    send(webScreenNum(flips % 2));
+    send(kUserPanel);
+}
+
 // What the input tree's model went through: rows made, renamed (column 0 changed in place) and
 // removed, and whole resets.
 struct TreeChanges
@@ -620,11 +632,7 @@ void tst_ReplySlice::hostileFloodStaysBounded()
         clock.start();
         int flips = 0;
         for (int i = 0; i < kFrames; ++i) {
-            if (clock.elapsed() >= 250 * (flips + 1)) {
-                ++flips;
-                send(webScreenNum(flips % 2));
-                send(kUserPanel);
-            }
+            flipWhenDue(send, clock, 250, flips);
             if (i % 10 == 0)
                 send("<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(i) + '>');
             else if (i % 10 == 1)
@@ -803,11 +811,7 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
         since.start();
         int flips = 0;
         for (int i = 0; flips < kFlips; ++i) {
-            if (since.elapsed() >= 100 * (flips + 1)) {
-                ++flips;
-                send(webScreenNum(flips % 2));
-                send(kUserPanel);
-            }
+            flipWhenDue(send, since, 100, flips);
             send("<temperature,0," + QByteArray::number(500 + i % 90) + '>');
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
