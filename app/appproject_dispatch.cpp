@@ -86,13 +86,12 @@ void Appproject::drainReplies()
     // comes meanwhile waits in the mailbox, where a newer copy of a thing replaces the older,
     // and the views are redone once for all of it. The beat stretches while what the thread did
     // since the last slice cost more than its share. A sync's answers, and replies after a quiet
-    // beat, are applied as they come; the beat's own drain keeps the beat. The beat was quiet
-    // when the replies paused a beat before these came, not when this thread came late to them.
+    // beat, are applied as they come. The beat was quiet when the last slice emptied the box and
+    // the replies then paused a beat before these came, not when this thread came late to them.
     const bool onBeat = std::exchange(drainOnBeat, false);
-    const qint64 quiet = replyPump->mailbox().quietBefore();
-    const bool soon = sliceBeat.isValid()
-        && (onBeat || sliceBeat.elapsed() < kSliceBeatMs || !sliceEmptiedBox || quiet < kSliceBeatMs);
-    if (!soon && !syncRunning && sliceBeat.isValid())
+    const bool quietBeat = sliceEmptiedBox && replyPump->mailbox().quietBefore() >= kSliceBeatMs;
+    const bool soon = sliceBeat.isValid() && !quietBeat;
+    if (sliceBeat.isValid() && quietBeat && !syncRunning)
         ++quietBeats;
     if (syncRunning || !soon)
         quickSlices = 0;
