@@ -692,7 +692,9 @@ private:
     SyncAnswers syncAnswers;       // what the running sync's queries are still owed
     bool frameAnswersSync = false; // the frame in hand answers one of them
     QList<SceneStreams> savedSceneStreams;
+    int savedSceneStreamsWall = -1; // the wall savedSceneStreams belong to
     QList<InputInfo> savedInputList;
+    int savedInputWall = -1; // the wall savedInputList belongs to
 
     // Login and show.
     Qlogin *loginDialog = nullptr;

@@ -274,21 +274,23 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
 void Appproject::replyWebMode(const Reply::WebMode &r)
 {
     if (r.present) {
-        // Counted from 0: the wall's scenes 1 to kMaxScenes.
-        if (r.scene >= WorkArea::kMaxScenes) {
+        // Counted from 0: the wall's scenes 1 to kMaxScenes. Filed under the splice wall the
+        // reply names.
+        if (r.scene >= WorkArea::kMaxScenes || r.wall >= Globals::spliceNumber) {
             qCWarning(lcApp) << LOG_WHERE("Appproject::slotsCcsmRecvStrMsg") << "webmode scene" << r.scene
-                       << "is out of range - dropped";
+                       << "of wall" << r.wall << "is out of range - dropped";
             return;
         }
+        const int wall = r.wall;
         ModeInfo mode;
         mode.name = Commandlayer::unicodeToString(r.hexName);
         mode.number = r.scene + 1;
+        // The streams kept at the sync's start are those of one wall's scenes.
         for (const SceneStreams &saved : qAsConst(savedSceneStreams)) {
-            if (saved.number == mode.number)
+            if (wall == savedSceneStreamsWall && saved.number == mode.number)
                 mode.decList = saved.decList;
         }
-        // The canvas's current wall, as when the reply came; a newer reply of the number wins.
-        const int wall = workArea->getWallInfo().workIndex;
+        // A newer reply of the number wins.
         const auto same = std::find_if(pendingScenes.begin(), pendingScenes.end(), [&](const auto &p) {
             return p.first == wall && p.second.number == mode.number;
         });

@@ -280,6 +280,7 @@ void Appproject::startDataSync()
 {
     syncOwed = false;
     savedSceneStreams.clear();
+    savedSceneStreamsWall = workArea->getWallInfo().workIndex;
     const int scenes = workArea->getModeListCount();
     for (int i = 0; i < scenes; ++i) {
         const ModeInfo mode = workArea->getModeList(i);

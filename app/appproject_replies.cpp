@@ -68,6 +68,7 @@ Replies::Context Appproject::replyContext() const
     ctx.syncAnswer = frameAnswersSync;
     ctx.previewFlagChanged = previewFlagChanged;
     ctx.savedInputList = savedInputList;
+    ctx.savedInputWall = savedInputWall;
     return ctx;
 }
 
@@ -106,7 +107,9 @@ void Appproject::setReturnBoardAnalysis(QStringList list)
 
 void Appproject::setInputInfo(int inCh, int sub, QString hexName, bool state, int type, int source)
 {
+    // An input that names no wall is the wall shown's.
     Reply::WebInputMain r;
+    r.wall = workState;
     r.channel = inCh;
     r.sub = sub;
     r.hexName = hexName;
@@ -168,8 +171,10 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     const bool leavesPage = e.workState >= 0 && ui->SpliceSpace->isHidden();
     if (e.workState >= 0)
         workState = e.workState;
-    if (e.setSavedInputs)
+    if (e.setSavedInputs) {
         savedInputList = e.savedInputs;
+        savedInputWall = e.savedInputsWall;
+    }
     if (e.previewFlagChanged)
         previewFlagChanged = true;
 

@@ -22,7 +22,8 @@ struct Context
     // Outside a sync every frame counts; during one only the first answer to its own query.
     bool takesSyncAnswer() const { return !syncRunning || syncAnswer; }
     bool previewFlagChanged = false;    // a wall's preview flag changed since the last panel reply
-    QList<InputInfo> savedInputList;    // the current wall's inputs before the last rebuild
+    QList<InputInfo> savedInputList;    // the inputs of wall savedInputWall before the last rebuild
+    int savedInputWall = -1;            // the wall savedInputList belongs to; -1: none
     QStringList serialPorts;            // serial ports this machine can open
 };
 
@@ -38,6 +39,7 @@ struct Effects
     int workState = -1;                 // >= 0: the new current wall
     bool setSavedInputs = false;        // replace the window's savedInputList with savedInputs
     QList<InputInfo> savedInputs;
+    int savedInputsWall = -1;           // the wall savedInputs belong to
     bool previewFlagChanged = false;    // set the window's preview-changed flag
     bool notifyNeedConfig = false;      // the device has no walls: tell the user
     QString missingScreenPort;          // the device's display-unit port this machine lacks: tell
@@ -84,8 +86,9 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx);
 Effects webScrProperty(const Reply::WebScrProperty &r, const Context &ctx);
 Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx);
 
-// One input as the device reports it, merged into the record of the current wall: the locally
-// known fields come from ctx.savedInputList when it matches the wall's input count.
+// One input as the device reports it, merged into the record of the wall it names: the locally
+// known fields come from ctx.savedInputList when that list is the same wall's and matches its
+// input count. Only an input of the wall shown (ctx.workState) asks for the views to follow.
 Effects inputInfo(const Reply::WebInputMain &r, const Context &ctx);
 
 // Overlays, display-unit control, preview boards and CBD areas.

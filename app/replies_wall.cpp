@@ -137,8 +137,10 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     const bool hadWall = cur < Globals::workinfo.size();
     const WallInfo remembered = hadWall ? Globals::getWallInfo(cur) : WallInfo{};
     e.setSavedInputs = true;
-    if (isSpliceWall(cur))
+    if (isSpliceWall(cur)) {
         e.savedInputs = Globals::wallInputList.at(cur).inputs;
+        e.savedInputsWall = cur;
+    }
     // The same walls again: every wall keeps the picture last read of it until the processor
     // reports it again. Only a new wall count starts from the built-in records.
     const bool sameWalls = n == oldCount && Globals::workinfo.size() == n + 2
@@ -192,10 +194,9 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
 {
     const char *where = "Replies::matrix";
     Effects e;
-    const int wall = ctx.workState;
-    if (!takenBySync(where, ctx)
-        || !indexOk(where, wall, Globals::wallInputList.size(), "current wall")
-        || !indexOk(where, r.wall, Globals::workinfo.size(), "wall"))
+    // The totals are the inputs of the wall the answer names, whichever wall is shown.
+    const int wall = r.wall;
+    if (!takenBySync(where, ctx) || !indexOk(where, wall, Globals::wallInputList.size(), "wall"))
         return e;
 
     e.applied = true;
@@ -206,10 +207,10 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
     Globals::setTotalOutputChannels(r.outputs);
     e.boardSignal = BoardSignal::TotalChannels;
     e.boardFields = r.fields;
-    e.inputQueryWall = r.wall;
+    e.inputQueryWall = wall;
     e.inputQueryCount = r.inputs;
     e.syncState = 2;
-    e.rebuildInputTree = true;
+    e.rebuildInputTree = wall == ctx.workState;
     return e;
 }
 
@@ -227,16 +228,21 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
     const char *where = "Replies::inputInfo";
     const int inCh = in.channel;
     Effects e;
-    qCDebug(lcApp) << LOG_WHERE("Replies::inputInfo", __LINE__) << "inCh:" << inCh << "Ch Name:" << in.hexName;
-    const int wall = ctx.workState;
-    if (!indexOk(where, wall, Globals::wallInputList.size(), "current wall"))
+    qCDebug(lcApp) << LOG_WHERE("Replies::inputInfo", __LINE__) << "wall:" << in.wall << "inCh:" << inCh
+                   << "Ch Name:" << in.hexName;
+    // Filed under the wall the reply names; only the wall shown shows it.
+    const int wall = in.wall;
+    if (!indexOk(where, wall, Globals::wallInputList.size(), "wall"))
         return e;
     const int count = Globals::getInputInfoLenght(wall);
     if (!indexOk(where, inCh, count, "input"))
         return e;
+    const bool shownWall = wall == ctx.workState;
 
     InputInfo r;
-    if (ctx.savedInputList.size() == count) {
+    // The inputs saved at the sync's start are those of one wall: another wall's input starts
+    // from its own record.
+    if (ctx.savedInputWall == wall && ctx.savedInputList.size() == count) {
         r = ctx.savedInputList.at(inCh);
         qCDebug(lcApp) << LOG_WHERE("Replies::inputInfo", __LINE__) << "setInputInfo:" << inCh;
     } else {
@@ -246,7 +252,8 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
     r.type = in.type;
     r.name = Commandlayer::unicodeToString(in.hexName);
     r.source = (in.source >= kFirstSourceKind && in.source <= kLastSourceKind) ? in.source : kDviSource;
-    if (!Globals::streamDecList.isEmpty()) {
+    // The decoder list is the current splice wall's.
+    if (wall == Globals::currSWallIndex && !Globals::streamDecList.isEmpty()) {
         const StreamDecInfo dec = Globals::getStreamDecInfo(inCh);
         if (dec.inputIndex == inCh)
             r.ipsSplitModel = dec.splitMode;
@@ -254,6 +261,8 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
     const InputInfo before = Globals::getInputInfo(wall, inCh);
     Globals::setInputInfoItem(wall, inCh, r);
     e.applied = true;
+    if (!shownWall)
+        return e;
     // What the windows, the tree and the preview tiles show of the input follows at once; the
     // answers a sync asked for show at its end.
     if (r.name != before.name)

@@ -95,7 +95,7 @@ std::optional<WebMode> webMode(const QStringList &fields)
     return parse<WebMode>(fields, "Reply::webMode", kWebModeFields, [](const Frame &f, WebMode &r) {
         int scene = 0;
         int present = 0;
-        if (!f.number(2, &scene) || !f.number(3, &present))
+        if (!f.number(1, &r.wall) || !f.number(2, &scene) || !f.number(3, &present) || !f.index(r.wall, "wall"))
             return false;
         r.present = present != 0;
         if (!r.present)

@@ -67,11 +67,11 @@ std::optional<WebInputMain> webInputMain(const QStringList &fields)
 {
     return parse<WebInputMain>(fields, "Reply::webInputMain", kWebInputMainFields,
                                [](const Frame &f, WebInputMain &r) {
-        f.nums(2, {&r.channel, &r.sub});
+        f.nums(1, {&r.wall, &r.channel, &r.sub});
         r.hexName = f.text(5);
         r.state = f.num(6) != 0;
         f.nums(7, {&r.type, &r.source});
-        return f.index(r.channel, "input");
+        return f.index(r.wall, "wall") && f.index(r.channel, "input");
     });
 }
 

@@ -123,9 +123,10 @@ struct MatrixTotals
     QStringList fields;
 };
 
-// "webinputmain": one input.
+// "webinputmain": one input of the wall it names.
 struct WebInputMain
 {
+    int wall = 0;
     int channel = 0;
     int sub = 0;
     QString hexName;
@@ -249,9 +250,10 @@ struct WebCurrenSplit
     int wall = 0;
 };
 
-// "webmode": one saved scene, or the end of the list.
+// "webmode": one saved scene of the wall it names, or the end of the list.
 struct WebMode
 {
+    int wall = 0;
     bool present = false;   // false: no scene in this slot
     int scene = 0;
     QString hexName;

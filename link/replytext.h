@@ -44,7 +44,7 @@ QString staleKey(const QString &text);
 enum OrderRole : unsigned {
     ChoosesWall = 1u << 0,    // changes the wall the replies after it are filed under
     FramesWall = 1u << 1,     // sets what the replies after it are read against: the wall's layout or inputs
-    FiledUnderWall = 1u << 2, // read against the wall shown and filed under it
+    FiledUnderWall = 1u << 2, // filed under the wall shown, or the wall it names, as the replies before left the walls
     StacksWindow = 1u << 3,   // puts a window of the canvas on top of those before it
     FindsWindow = 1u << 4,    // reads the canvas's windows as the replies before it left them
     ListsScene = 1u << 5,     // adds a scene to the wall's list after those before it

@@ -47,9 +47,10 @@ void TestRepliesDrop::dropped_data()
     QTest::addColumn<int>("workState");
 
     // Walls.
-    QTest::newRow("matrix on the monitor page") << "<matrix,1,0,8,16>" << 2;
+    QTest::newRow("matrix of the monitor wall") << "<matrix,1,2,8,16>" << 2;
     QTest::newRow("matrix query wall") << "<matrix,1,4,8,16>" << 0;
-    QTest::newRow("webinputmain on the matrix page") << "<webinputmain,1,0,2,0,0,0041,1,3,7>" << 3;
+    QTest::newRow("webinputmain of the matrix wall") << "<webinputmain,1,3,2,0,0,0041,1,3,7>" << 3;
+    QTest::newRow("webinputmain wall 4") << "<webinputmain,1,4,2,0,0,0041,1,3,7>" << 0;
     QTest::newRow("webscreennum wall 4") << "<webscreennum,1,4,0,2,0,0,1,2,2,0,0,1,0,0>" << 0;
     QTest::newRow("webscrproperty current wall 9") << "<webscrproperty,0,0,1,1,2,1,1,0,0,0,0,0,0,8,5,5,50,50>" << 9;
     QTest::newRow("webpiccfg wall 4") << "<webpiccfg,1,4,3,0,1,6,10,20,300,400>" << 0;

@@ -45,6 +45,9 @@ private Q_SLOTS:
     void inputMainOnItsOwnShowsAtOnce_data();
     void inputMainOnItsOwnShowsAtOnce();
     void inputMainStartsFromSavedInputs();
+    void inputMainFiledUnderItsWall_data();
+    void inputMainFiledUnderItsWall();
+    void matrixOfAnotherWall();
     void inputMainLastChannel_data();
     void inputMainLastChannel();
     void answersTheSyncDidNotAskFor_data();
@@ -496,6 +499,7 @@ void TestRepliesWall::inputMainStartsFromSavedInputs()
 {
     Context ctx;
     ctx.syncRunning = true;
+    ctx.savedInputWall = 0;
     ctx.savedInputList = Globals::wallInputList.at(0).inputs;
     ctx.savedInputList[4].winSize = QRect(1, 2, 3, 4);
     Globals::initStreamDecInfo(8);
@@ -511,6 +515,70 @@ void TestRepliesWall::inputMainStartsFromSavedInputs()
     ctx.savedInputList.removeLast();
     QVERIFY(run("<webinputmain,1,0,3,0,0,0041,1,3,7>", ctx).applied);
     QCOMPARE(Globals::getInputInfo(0, 3).winSize, QRect(0, 0, 1920, 1080));
+}
+
+void TestRepliesWall::inputMainFiledUnderItsWall_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("syncRunning");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<int>("channel");
+    // "A" for an input of the wall the frame names (field 1), another wall shown.
+    QTest::newRow("wall 1's input, wall 0 shown") << 0 << false << "<webinputmain,1,1,2,0,0,0041,1,3,7>" << 1 << 2;
+    QTest::newRow("wall 0's input, wall 1 shown") << 1 << false << "<webinputmain,1,0,2,0,0,0041,1,3,7>" << 0 << 2;
+    QTest::newRow("wall 1's last input, wall 0 shown") << 0 << false << "<webinputmain,1,1,7,0,0,0041,1,3,7>" << 1 << 7;
+    QTest::newRow("wall 0's last input in a sync of wall 1") << 1 << true << "<webinputmain,1,0,7,0,0,0041,1,3,7>"
+                                                            << 0 << 7;
+    QTest::newRow("wall 1's input, the monitor page shown") << 2 << false << "<webinputmain,1,1,2,0,0,0041,1,3,7>"
+                                                           << 1 << 2;
+}
+
+// An input is filed under the wall the processor names, whichever wall is shown: the other walls'
+// inputs stay as they were, the inputs a sync saved of the wall shown are not laid over it, and
+// nothing the wall shown shows (its tree, the canvas's windows) is redone for it.
+void TestRepliesWall::inputMainFiledUnderItsWall()
+{
+    QFETCH(int, shown);
+    QFETCH(bool, syncRunning);
+    QFETCH(QString, frame);
+    QFETCH(int, wall);
+    QFETCH(int, channel);
+    const QList<WallInputInfo> before = Globals::wallInputList;
+    Context ctx;
+    ctx.workState = shown;
+    ctx.syncRunning = syncRunning;
+    if (shown < Globals::spliceNumber) {
+        ctx.savedInputWall = shown;
+        ctx.savedInputList = before.at(shown).inputs;
+        for (InputInfo &in : ctx.savedInputList)
+            in.winSize = QRect(1, 2, 3, 4);
+    }
+
+    const Effects e = run(frame, ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(Globals::getInputInfo(wall, channel).name, QStringLiteral("A"));
+    QCOMPARE(Globals::getInputInfo(wall, channel).winSize, before.at(wall).inputs.at(channel).winSize);
+    for (int other = 0; other < before.size(); ++other) {
+        if (other != wall)
+            QVERIFY2(Globals::wallInputList.at(other) == before.at(other), qPrintable(QString::number(other)));
+    }
+    QVERIFY(!e.rebuildInputTree);
+    QCOMPARE(e.renamedInput, -1);
+    QVERIFY(!e.canvasWinUpdate);
+}
+
+void TestRepliesWall::matrixOfAnotherWall()
+{
+    Context ctx;
+    ctx.workState = 0;
+    const Effects e = run("<matrix,1,1,6,12>", ctx);
+    QVERIFY(e.applied);
+    QCOMPARE(Globals::getInputInfoLenght(1), 6);
+    QCOMPARE(Globals::getInputInfoLenght(0), 8);
+    QCOMPARE(e.inputQueryWall, 1);
+    QCOMPARE(e.inputQueryCount, 6);
+    QVERIFY(!e.rebuildInputTree);
 }
 
 void TestRepliesWall::inputMainLastChannel_data()

@@ -322,7 +322,8 @@ void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall_data()
     QTest::addColumn<QStringList>("posted");
     QTest::addColumn<Check>("check");
 
-    // Scene names "A" and "B"; a scene is filed under the wall the canvas shows.
+    // Scene names "A" and "B"; a scene and an input are filed under the wall they name, whichever
+    // wall is shown.
     const auto scenes = [this](int wall) {
         QStringList named;
         const QList<QList<ModeInfo>> lists = w->workArea->getWallModeList();
@@ -332,7 +333,7 @@ void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall_data()
     };
     QTest::newRow("each scene under its own wall")
         << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,0041>", "<webcurrensplit,1,1>",
-                       "<webmode,1,0,5,1,0042>"}
+                       "<webmode,1,1,5,1,0042>"}
         << Check([this, scenes] {
                QCOMPARE(scenes(0), QStringList{"4:A"});
                QCOMPARE(scenes(1), QStringList{"6:B"});
@@ -340,13 +341,13 @@ void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall_data()
            });
     QTest::newRow("the same scene number on both walls")
         << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,0041>", "<webcurrensplit,1,1>",
-                       "<webmode,1,0,3,1,0042>"}
+                       "<webmode,1,1,3,1,0042>"}
         << Check([scenes] {
                QCOMPARE(scenes(0), QStringList{"4:A"});
                QCOMPARE(scenes(1), QStringList{"4:B"});
            });
     QTest::newRow("each input name under its own wall")
-        << QStringList{"<webcurrensplit,1,1>", "<webinputmain,1,0,1,0,0,0041,1,2,3>", "<webcurrensplit,1,0>",
+        << QStringList{"<webcurrensplit,1,1>", "<webinputmain,1,1,1,0,0,0041,1,2,3>", "<webcurrensplit,1,0>",
                        "<webinputmain,1,0,1,0,0,0042,1,2,3>"}
         << Check([this] {
                QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("A"));

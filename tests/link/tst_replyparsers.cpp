@@ -131,6 +131,7 @@ void tst_ReplyParsers::acceptance_data()
     row("webinputmain", "webinputmain", frame("0,0,3,0,0,00410042,1,2,5"), true);
     row("webinputmain short", "webinputmain", n(8), false);
     row("webinputmain negative input", "webinputmain", frame("0,0,-2,0,0,41,1,2,5"), false);
+    row("webinputmain negative wall", "webinputmain", frame("0,-1,2,0,0,41,1,2,5"), false);
 
     const QStringList screen = frame("0,1,0,2,0,0,2,3,2,5,1,1,0,0");
     row("webscreennum", "webscreennum", screen, true);
@@ -212,6 +213,8 @@ void tst_ReplyParsers::acceptance_data()
     row("webmode negative scene", "webmode", frame("0,0,-1,1,41"), false);
     row("webmode not a number", "webmode", frame("0,0,x,1,41"), false);
     row("webmode short", "webmode", frame("0,0,3,1"), false);
+    row("webmode negative wall", "webmode", frame("0,-1,3,1,41"), false);
+    row("webmode wall not a number", "webmode", frame("0,x,3,1,41"), false);
 
     const QStringList win = frame("5,2,0,0,10,20,110,220,0,0,0,0,3,0");
     row("windata", "windata", win, true);
