@@ -140,8 +140,11 @@ void BackupFlow::importBackup()
     if (!LinkRefusal::allows("BackupFlow::importBackup"))
         return;
     const int wallsBefore = Globals::spliceNumber;
+    const QList<WallInfo> held = Globals::workinfo.mid(0, wallsBefore);
     QList<QList<ModeInfo>> scenes;
     Globals::applyBackup(data, scenes, takeAccounts);
+    // The store holds what the processor will hold: the upload sends no colours or shields.
+    BackupUpload::keepUnsentValues(held);
     Globals::currSWallIndex = 0;
     Globals::setWallSize(0);
     if (hooks.refreshView)

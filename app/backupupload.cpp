@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
+#include <iterator>
+
 BackupUpload::BackupUpload(QObject *parent)
     : QObject(parent), pause(&BackupUpload::eventLoopPause)
 {
@@ -91,6 +94,28 @@ void BackupUpload::run()
     emit finished();
 }
 
+void BackupUpload::keepUnsentValues(const QList<WallInfo> &held)
+{
+    const int walls = qMin(Globals::spliceNumber, Globals::workinfo.size());
+    for (int wall = 0; wall < walls; ++wall) {
+        WallInfo rec = Globals::getWallInfo(wall);
+        const WallInfo before = wall < held.size() ? held.at(wall) : WallInfo{};
+        const bool sameLayout = wall < held.size() && before.rows == rec.rows && before.columns == rec.columns;
+        const bool sameScreens = sameLayout && before.screenList.size() == rec.screenList.size();
+        rec.shieldHWidth = sameLayout ? before.shieldHWidth : 0;
+        rec.shieldVWidth = sameLayout ? before.shieldVWidth : 0;
+        const ScreenInfo fresh;
+        for (int screen = 0; screen < rec.screenList.size(); ++screen) {
+            const ScreenInfo &from = sameScreens ? before.screenList.at(screen) : fresh;
+            std::copy(std::begin(from.colorValues), std::end(from.colorValues),
+                      std::begin(rec.screenList[screen].colorValues));
+        }
+        Globals::setWallInfo(rec, wall);
+    }
+}
+
+// Sends no colour or shield text: those name no wall (the processor applies them to the wall it
+// shows), so the client keeps its own values (keepUnsentValues).
 void BackupUpload::sendWall(int wall)
 {
     Commandlayer::sendScreenInfo(wall);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/wallinfo.h"
+
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -36,6 +39,11 @@ public:
     // their records are the built-in ones and would overwrite the processor's.
     QStringList skippedWalls() const { return skipped; }
 
+    // After an import put into the store, before the upload: each splice wall takes back the
+    // colour values and shield widths the client held of it (`held`, the walls before the
+    // import), as the upload sends neither. A wall laid out anew (other rows, columns or screen
+    // count) starts from a new layout's values, as a read of it does.
+    static void keepUnsentValues(const QList<WallInfo> &held);
     // The mode value of a preview board's parameter command.
     static int previewMode(int cardType, int showMode);
     // A pause that lets events run: a local event loop ended by a single-shot timer.

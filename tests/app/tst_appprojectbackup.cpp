@@ -19,6 +19,9 @@
 #include "widgets/yzkwaiting.h"
 
 #include "wall/savemodedialog.h"
+#include "config/output/cfgcoloradjust.h"
+#include "config/output/cfgshield.h"
+#include "link/replytext.h"
 
 #include <QComboBox>
 #include <QDataStream>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +56,9 @@ private slots:
     void unreadWallIsNeitherSentNorCleared_data();
     void unreadWallIsNeitherSentNorCleared();
     void wallSwitchKeepsWhatIsNotReported();
+    void inputNamesOfBothWallsDuringASwitch();
+    void importKeepsColourAndShields_data();
+    void importKeepsColourAndShields();
     void restartRunsCloseRoutineThenEndsWith771();
 
 private:
@@ -78,6 +85,17 @@ private:
     static QStringList deviceWalls(const FakeDeviceConfig &config);
     // The processor of the sample with eight inputs on each wall.
     static FakeDeviceConfig eightInputs();
+    // The input names the processor holds of one wall, and those the store holds, in order; or
+    // (treeOnly) those of the store's inputs that are on, as the Source tree lists them, sorted.
+    static QStringList deviceInputs(const FakeDeviceConfig &config, int wall);
+    static QStringList storedInputs(int wall, bool treeOnly = false);
+    // The input names the Source tree lists, sorted.
+    static QStringList sourceTree(Appproject &w);
+    // Waits until every reply the processor sent before now has been handled: the temperature it
+    // reports next shows. `raw` must differ from the last one sent.
+    static bool repliesHandled(LinkedWindow &linked, int raw);
+    // Where the colour values and shield widths of the client's walls differ from the processor's.
+    static QStringList colourAndShieldDifferences(const FakeDeviceConfig &config);
     // The backup of the linked window written through its export button; the notice it gave.
     QString exportThroughButton(LinkedWindow &linked);
     // A window logged in as the super user; the drive that logged in is gone afterwards, so the
@@ -699,6 +717,193 @@ void TestAppprojectBackup::wallSwitchKeepsWhatIsNotReported()
     QCOMPARE(Globals::getWallInfo(1).columns, 3);
     QVERIFY(Globals::isWallRead(0));
     QVERIFY(Globals::isWallRead(1));
+    w.close();
+    linked.tearDown();
+}
+
+QStringList TestAppprojectBackup::deviceInputs(const FakeDeviceConfig &config, int wall)
+{
+    QStringList names;
+    for (const FakeDeviceConfig::Input &in : config.walls.at(wall).inputs)
+        names << in.name;
+    return names;
+}
+
+QStringList TestAppprojectBackup::storedInputs(int wall, bool treeOnly)
+{
+    QStringList names;
+    for (const InputInfo &in : Globals::wallInputList.at(wall).inputs) {
+        if (in.state || !treeOnly)
+            names << in.name;
+    }
+    if (treeOnly)
+        names.sort();
+    return names;
+}
+
+QStringList TestAppprojectBackup::sourceTree(Appproject &w)
+{
+    QStringList names;
+    for (QTreeWidgetItemIterator it(w.findChild<TreeWidget *>("SpliceInput")); *it; ++it) {
+        if ((*it)->parent())
+            names << (*it)->text(0);
+    }
+    names.sort();
+    return names;
+}
+
+bool TestAppprojectBackup::repliesHandled(LinkedWindow &linked, int raw)
+{
+    linked.processor->reply("<temperature,0," + QByteArray::number(raw) + '>');
+    const QString shown = QStringLiteral("Temp: ") + QString::number(double(ReplyText::temperatureCelsius(raw)), 'f', 2);
+    return QTest::qWaitFor([&] { return linked.w->findChild<QLabel *>("labDevTemp")->text().startsWith(shown); });
+}
+
+QStringList TestAppprojectBackup::colourAndShieldDifferences(const FakeDeviceConfig &config)
+{
+    QStringList out;
+    for (int wall = 0; wall < config.walls.size(); ++wall) {
+        const FakeDeviceConfig::Wall &held = config.walls.at(wall);
+        const WallInfo mine = Globals::getWallInfo(wall);
+        if (mine.shieldHWidth != held.shieldH || mine.shieldVWidth != held.shieldV)
+            out << QStringLiteral("wall %1 shields %2 / %3, processor %4 / %5").arg(wall).arg(mine.shieldHWidth)
+                       .arg(mine.shieldVWidth).arg(held.shieldH).arg(held.shieldV);
+        if (mine.screenList.size() != held.rows * held.columns) {
+            out << QStringLiteral("wall %1 has %2 screens, processor %3").arg(wall).arg(mine.screenList.size())
+                       .arg(held.rows * held.columns);
+            continue;
+        }
+        for (int screen = 0; screen < mine.screenList.size(); ++screen) {
+            const int *values = mine.screenList.at(screen).colorValues;
+            const QVector<int> client(values, values + ScreenInfo::kColorValues);
+            const QVector<int> processor = held.colours.value(screen, QVector<int>(ScreenInfo::kColorValues, 50));
+            const auto text = [](const QVector<int> &v) {
+                QStringList parts;
+                for (int value : v)
+                    parts << QString::number(value);
+                return parts.join('/');
+            };
+            if (client != processor)
+                out << QStringLiteral("wall %1 screen %2 colours %3, processor %4").arg(wall).arg(screen)
+                           .arg(text(client), text(processor));
+        }
+    }
+    return out;
+}
+
+// VideoWall 1 shown, the processor reports an input of VideoWall 2; then, while the switch to
+// VideoWall 2 reads it, it reports an input of VideoWall 1 after every answer about VideoWall 2's
+// inputs. Each name ends in its own wall's inputs, and the Source tree lists the names of the
+// wall shown only.
+void TestAppprojectBackup::inputNamesOfBothWallsDuringASwitch()
+{
+    FakeDeviceConfig config = eightInputs();
+    config.walls[0].inputs[2].name = QStringLiteral("W1-Cam 20");
+    config.walls[1].inputs[3].name = QStringLiteral("W2-Cam 6");
+    const QByteArray firstWall = "<webinputmain,1,0,2,0,0," + FakeDevice::hexName(QStringLiteral("W1-Cam 20")).toLatin1()
+        + ",1,1,4>";
+    const QByteArray secondWall = "<webinputmain,1,1,3,0,0," + FakeDevice::hexName(QStringLiteral("W2-Cam 6")).toLatin1()
+        + ",1,1,4>";
+    config.extraAnswers.append({"<webget,webinputmain,1,1,", firstWall});
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked, config);
+    // Renamed on the processor after the login's read: the store holds the old names.
+    linked.device->config().walls[0].inputs[2].name = QStringLiteral("W1-Cam 20");
+    QCOMPARE(w.getWorkState(), 0);
+    const QStringList firstBefore = storedInputs(0);
+    QVERIFY(!firstBefore.contains(QStringLiteral("W2-Cam 6")));
+
+    linked.processor->reply(secondWall);
+    QVERIFY(repliesHandled(linked, 500));
+    QCOMPARE(storedInputs(0), firstBefore);
+    QCOMPARE(storedInputs(1).value(3), QStringLiteral("W2-Cam 6"));
+    QCOMPARE(sourceTree(w), storedInputs(0, true));
+
+    switchWall(linked, 1);
+    QVERIFY(repliesHandled(linked, 510));
+    QStringList firstNow = firstBefore;
+    firstNow[2] = QStringLiteral("W1-Cam 20");
+    QCOMPARE(storedInputs(0), firstNow);
+    QCOMPARE(storedInputs(1), deviceInputs(linked.device->config(), 1));
+    QCOMPARE(sourceTree(w), storedInputs(1, true));
+
+    switchWall(linked, 0);
+    QVERIFY(repliesHandled(linked, 520));
+    QCOMPARE(storedInputs(0), deviceInputs(linked.device->config(), 0));
+    QCOMPARE(storedInputs(1), deviceInputs(linked.device->config(), 1));
+    QCOMPARE(sourceTree(w), storedInputs(0, true));
+    w.close();
+    linked.tearDown();
+}
+
+void TestAppprojectBackup::importKeepsColourAndShields_data()
+{
+    QTest::addColumn<bool>("newLayout");
+    QTest::newRow("backup of the same layouts") << false;
+    QTest::newRow("backup laying VideoWall 2 out anew") << true;
+}
+
+// A backup exported before the operator set colours and shields on VideoWall 1, imported and
+// accepted: the upload sends neither, and every wall's colours and shields in the client are
+// what the processor holds. A wall the backup lays out anew starts both again on the processor.
+void TestAppprojectBackup::importKeepsColourAndShields()
+{
+    QFETCH(bool, newLayout);
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked);
+    // Both walls read.
+    switchWall(linked, 1);
+    switchWall(linked, 0);
+    const BackupFile::StoreState mine = BackupFile::StoreState::capture();
+    if (newLayout) {
+        // Colours and shields of both walls in the backup; VideoWall 2 in two rows of two.
+        WallInfo second = Globals::getWallInfo(1);
+        second.rows = 2;
+        second.columns = 2;
+        Globals::setWallInfo(second, 1);
+        Globals::setScreenInfoInit(1);
+        for (int wall = 0; wall < 2; ++wall) {
+            WallInfo rec = Globals::getWallInfo(wall);
+            rec.shieldHWidth = 5 + wall;
+            rec.shieldVWidth = 7 + wall;
+            for (ScreenInfo &screen : rec.screenList)
+                std::fill(std::begin(screen.colorValues), std::end(screen.colorValues), 70 + wall);
+            Globals::setWallInfo(rec, wall);
+        }
+    }
+    chosen = linked.root->filePath("AppInfo/before.datbak");
+    QVERIFY(Globals::exportBackupToFile(chosen, {{}, {}, {}, {}}));
+    mine.restore();
+
+    // VideoWall 1: Brightness 33 on screen 1, Dark-Red 44 on screen 2, shields 20 / 10, sent.
+    {
+        CFGColorAdjust colour;
+        colour.setScreenWallInit(0);
+        colour.findChild<QSpinBox *>("spBrightness")->setValue(33);
+        colour.findChild<QComboBox *>("cmbScreen")->setCurrentIndex(1);
+        colour.findChild<QSpinBox *>("spDark_Red")->setValue(44);
+        CFGShield shield;
+        shield.setScreenWall(0);
+        shield.findChild<QSpinBox *>("spShieldHWidth")->setValue(20);
+        shield.findChild<QSpinBox *>("spShieldVWidth")->setValue(10);
+        shield.findChild<QPushButton *>("btnScreenShieldOK")->click();
+    }
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<config,screen,shield,2,20,10>")));
+    QCOMPARE(linked.device->config().walls.at(0).colours.value(1).value(3), 44);
+    QCOMPARE(colourAndShieldDifferences(linked.device->config()), QStringList());
+
+    linked.device->clearCommands();
+    QSignalSpy uploaded(w.backupFlow()->upload(), &BackupUpload::finished);
+    importWith(w, [](yzkImportPrev *preview) { preview->findChild<QPushButton *>("btnAImportToM")->click(); });
+    QTRY_COMPARE(uploaded.count(), 1);
+    w.findChild<QAbstractButton *>("pbtnUpdateWin")->click();
+    QVERIFY(linked.device->waitForCommand(QStringLiteral("<webget,windata,1,%1>").arg(w.getWorkState())));
+    const QStringList sent = linked.device->commands();
+    QVERIFY2(!sent.filter(QStringLiteral("<config,screen,size,")).isEmpty(), qPrintable(sent.join(' ')));
+    QCOMPARE(linked.device->config().walls.at(1).rows, newLayout ? 2 : 1);
+    QCOMPARE(colourAndShieldDifferences(linked.device->config()), QStringList());
+    QCOMPARE(Globals::getWallInfo(0).shieldHWidth, 20);
+    QCOMPARE(Globals::getScreenInfo(0, 0).colorValues[ColorBrightness], 33);
     w.close();
     linked.tearDown();
 }

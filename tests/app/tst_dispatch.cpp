@@ -231,6 +231,7 @@ void tst_Dispatch::webmodeAddsScene()
     Appproject::SceneStreams second = first;
     second.decList.append(StreamDecInfo());
     w->savedSceneStreams = {first, second};
+    w->savedSceneStreamsWall = 0;
 
     // Scene 4 counted from 0, in use, named "ABCD" in hex.
     send(QStringLiteral("<webmode,1,0,4,1,0041004200430044>"));

@@ -383,8 +383,30 @@ QList<QByteArray> FakeDevice::keepWindowsAndScenes(const QByteArray &command)
                && p.value(2) == QLatin1String("size") && p.size() >= 6) {
         FakeDeviceConfig::Wall *wall = wallAt(m_configWall >= 0 ? m_configWall : m_config.currentWall);
         if (wall && v.at(4) > 0 && v.at(5) > 0) {
+            if (wall->rows != v.at(4) || wall->columns != v.at(5)) {
+                wall->colours.clear();
+                wall->shieldH = 0;
+                wall->shieldV = 0;
+            }
             wall->rows = v.at(4);
             wall->columns = v.at(5);
+        }
+    } else if (verb == QLatin1String("config") && p.value(1) == QLatin1String("board")
+               && p.value(2) == QLatin1String("output") && p.value(3) == QLatin1String("color") && p.size() == 7) {
+        static const QStringList keys = {"br", "bg", "bb", "dr", "dg", "db", "dw", "bw", "bs"};
+        const int key = keys.indexOf(p.at(4));
+        FakeDeviceConfig::Wall *wall = wallAt(m_config.currentWall);
+        if (wall && key >= 0 && v.at(5) >= 0 && v.at(5) < wall->rows * wall->columns) {
+            QVector<int> &values = wall->colours[v.at(5)];
+            if (values.isEmpty())
+                values = QVector<int>(keys.size(), 50);
+            values[key] = v.at(6);
+        }
+    } else if (verb == QLatin1String("config") && p.value(1) == QLatin1String("screen")
+               && p.value(2) == QLatin1String("shield") && p.size() == 6) {
+        if (FakeDeviceConfig::Wall *wall = wallAt(m_config.currentWall)) {
+            wall->shieldH = v.at(4);
+            wall->shieldV = v.at(5);
         }
     } else if (verb == QLatin1String("rset") && p.size() == 2) {
         if (FakeDeviceConfig::Wall *wall = wallAt(v.at(1)))

@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class FakeProcessor;
 class QSerialPort;
@@ -60,6 +62,13 @@ struct FakeDeviceConfig
         // The layout answer is followed by one "webscrproperty" a screen, the background-picture
         // and banner settings and the closing "webuserpanel", as a processor reports a wall.
         bool screenReport = false;
+        // What the processor keeps of a wall and never reports: the screens' colour values (nine
+        // a screen, in the order of the colour keys; a screen not named holds 50 each) and the
+        // shield widths. "<config,board,output,color,KEY,S,V>" and "<config,screen,shield,2,H,V>"
+        // set them on the current wall; a new layout starts them again.
+        QMap<int, QVector<int>> colours;
+        int shieldH = 0;
+        int shieldV = 0;
         QList<Input> inputs;
         QList<StreamDecoder> decoders;
         QList<Scene> scenes;
