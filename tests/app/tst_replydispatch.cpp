@@ -346,6 +346,15 @@ void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall_data()
                QCOMPARE(scenes(0), QStringList{"4:A"});
                QCOMPARE(scenes(1), QStringList{"4:B"});
            });
+    QTest::newRow("a scene and an input of the wall not shown")
+        << QStringList{"<webcurrensplit,1,0>", "<webmode,1,1,3,1,0041>", "<webinputmain,1,1,1,0,0,0041,1,2,3>"}
+        << Check([this, scenes] {
+               QCOMPARE(scenes(0), QStringList());
+               QCOMPARE(scenes(1), QStringList{"4:A"});
+               QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("A"));
+               QVERIFY(Globals::getInputInfo(0, 1).name != QStringLiteral("A"));
+               QCOMPARE(w->workState, 0);
+           });
     QTest::newRow("each input name under its own wall")
         << QStringList{"<webcurrensplit,1,1>", "<webinputmain,1,1,1,0,0,0041,1,2,3>", "<webcurrensplit,1,0>",
                        "<webinputmain,1,0,1,0,0,0042,1,2,3>"}
