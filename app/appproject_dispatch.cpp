@@ -333,9 +333,10 @@ void Appproject::flushSceneReplies()
         pendingScenes.clear();
         workArea->setImportWallModeList(lists);
     }
+    // The table lists the splice wall shown; the monitor and matrix pages keep their own rows.
     const bool table = sceneTablePending;
     sceneTablePending = false;
-    if (table)
+    if (table && workState >= 0 && workState < Globals::spliceNumber)
         setSpliceModeInit();
 }
 

@@ -45,6 +45,7 @@ private slots:
     void previewFlagClearedByPanel();
     void repliesWaitingTogetherKeepTheirWall_data();
     void repliesWaitingTogetherKeepTheirWall();
+    void sceneReportLeavesTheMonitorPage();
 
 private:
     // One reply, as one slice of the drain.
@@ -381,6 +382,30 @@ void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall()
         send(text);
     w->flushSceneReplies();
     check();
+}
+
+// On the monitor page the scene table lists the page's own scenes: a splice wall's scene the
+// processor reports goes to that wall and leaves the table as it is.
+void tst_ReplyDispatch::sceneReportLeavesTheMonitorPage()
+{
+    const int monitor = Globals::spliceNumber;
+    w->setCurWorkState(0, false);
+    ModeInfo kept;
+    kept.number = 9;
+    kept.name = QStringLiteral("Not the page's");
+    QList<QList<ModeInfo>> lists;
+    for (int wall = 0; wall <= monitor; ++wall)
+        lists.append(wall == monitor ? QList<ModeInfo>{kept} : QList<ModeInfo>());
+    w->workArea->setImportWallModeList(lists);
+    w->setCurWorkState(monitor, false);
+    auto *table = w->findChild<QTableWidget *>(QStringLiteral("SpliceMode"));
+    const int rows = table->rowCount();
+
+    send(QStringLiteral("<webmode,1,0,4,1,0041>"));
+    w->flushSceneReplies();
+    QCOMPARE(w->workArea->getWallModeList().value(0).value(0).name, QStringLiteral("A"));
+    QCOMPARE(table->rowCount(), rows);
+    w->setCurWorkState(0, false);
 }
 
 QTEST_MAIN(tst_ReplyDispatch)

@@ -158,9 +158,9 @@ QTreeWidgetItem *inputRow(QTreeWidget *tree, int index, QString *group = nullptr
     return nullptr;
 }
 
-QByteArray inputMain(int channel, const QString &name, bool on, const FakeDeviceConfig::Input &as)
+QByteArray inputMain(int wall, int channel, const QString &name, bool on, const FakeDeviceConfig::Input &as)
 {
-    return "<webinputmain,1,0," + QByteArray::number(channel) + ",0,0," + FakeDevice::hexName(name).toLatin1() + ','
+    return "<webinputmain,1," + QByteArray::number(wall) + ',' + QByteArray::number(channel) + ",0,0," + FakeDevice::hexName(name).toLatin1() + ','
         + (on ? "1," : "0,") + QByteArray::number(as.boardClass) + ',' + QByteArray::number(as.source) + '>';
 }
 
@@ -356,14 +356,14 @@ void tst_ReplySlice::sliceRefreshesOnlyWhatItsRepliesChanged_data()
     const FakeDeviceConfig::Wall wall = FakeDeviceConfig::largest().walls.at(0);
     const FakeDeviceConfig::Input last = wall.inputs.at(143);
     // The processor reports its last channel last to a query of all: that answer refreshes.
-    QTest::newRow("last input renamed") << QList<QByteArray>{inputMain(143, QStringLiteral("Camera"), true, last)}
+    QTest::newRow("last input renamed") << QList<QByteArray>{inputMain(0, 143, QStringLiteral("Camera"), true, last)}
                                         << 0 << 1 << 0;
     QTest::newRow("two inputs renamed")
-        << QList<QByteArray>{inputMain(7, QStringLiteral("Door"), true, wall.inputs.at(7)),
-                             inputMain(143, QStringLiteral("Camera"), true, last)}
+        << QList<QByteArray>{inputMain(0, 7, QStringLiteral("Door"), true, wall.inputs.at(7)),
+                             inputMain(0, 143, QStringLiteral("Camera"), true, last)}
         << 0 << 2 << 0;
     QTest::newRow("last input switched off")
-        << QList<QByteArray>{inputMain(143, last.name, false, last)} << 0 << 0 << 1;
+        << QList<QByteArray>{inputMain(0, 143, last.name, false, last)} << 0 << 0 << 1;
     // Input 7 is HDMI; its board reports DVI (code 1): the row moves from one group to the other.
     QTest::newRow("an input's board names another source")
         << QList<QByteArray>{basicFrame(QStringLiteral("input"), 7, 2, true, 1).toLatin1()} << 1 << 0 << 1;
@@ -914,7 +914,7 @@ void tst_ReplySlice::inputNameShowsAtOnce()
     QTRY_COMPARE(tileNames(wall, channel), QStringList{as.name});
 
     // The processor reports the new name on its own, no sync running.
-    sendThenMark({inputMain(channel, name, true, as)});
+    sendThenMark({inputMain(wall, channel, name, true, as)});
     QCOMPARE(Globals::getInputInfo(wall, channel).name, name);
     QVERIFY(inputRow(tree, channel));
     QCOMPARE(inputRow(tree, channel)->text(0), name);
