@@ -194,7 +194,7 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
 {
     const char *where = "Replies::matrix";
     Effects e;
-    // The totals are the inputs of the wall the answer names, whichever wall is shown.
+    // The input count is filed under the wall the answer names, whichever wall is shown.
     const int wall = r.wall;
     if (!takenBySync(where, ctx) || !indexOk(where, wall, Globals::wallInputList.size(), "wall"))
         return e;
