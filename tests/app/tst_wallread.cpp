@@ -179,6 +179,9 @@ void tst_WallRead::connectAndReadBothWalls()
     QTRY_COMPARE(w->workArea->windowList(true).size(), 2);
     QVERIFY(clickWall(0));
     QCOMPARE(w->workState, 0);
+    const FakeDeviceConfig::Wall &shown = device->config().walls.at(0);
+    QTRY_COMPARE(w->workArea->windowList(true).size(), shown.windows.size());
+    QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), shown.scenes.size());
 }
 
 BackupFile::BackupData tst_WallRead::exportNow()
@@ -252,7 +255,7 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
 
     // The processor's wall 1 changes: one window, another scene, an input renamed.
     FakeDeviceConfig::Wall &changed = device->config().walls[1];
-    changed.windows = {{7, 1, QRect(0, 0, 1920, 1080), 0}};
+    changed.windows = {{7, 1, QRect(0, 0, 1920, 1080), 0}, {8, 0, QRect(1920, 0, 1920, 1080), 0}};
     changed.scenes.append({4, QStringLiteral("Evening")});
     changed.inputs[1].name = QStringLiteral("DVI Lobby");
     const QStringList next = devicePicture(device->config(), 1, before.scenes.value(1));
@@ -268,7 +271,6 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
     } else {
         QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 10000));
         waitForRepliesSoFar();
-        QCOMPARE(finished, 0);
     }
 
     const QStringList expected = holdAt.isEmpty() ? next : whole;
@@ -286,6 +288,7 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
     QCOMPARE(pictureOf(exportNow(), 1), expected);
     if (holdAt.isEmpty())
         return;
+    QCOMPARE(finished, 0);
     // The rest of the answers: the read is whole, and the store holds the new picture.
     device->releaseAnswers();
     QVERIFY(waitForSyncEnd());
@@ -340,8 +343,8 @@ void tst_WallRead::sceneTheProcessorDroppedGoesWithItsPicture()
     device->config().walls[0].scenes.removeLast();
     QVERIFY(clickWall(1));
     QVERIFY(clickWall(0));
+    QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), 2);
     QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
-    QCOMPARE(w->workArea->getWallModeList().value(0).size(), 2);
     QVERIFY(!QFile::exists(ProgramRoot::filePath(saved.picPath)));
 }
 
