@@ -7,6 +7,7 @@
 #include "link/commandlayer.h"
 #include "link/rscreatethread.h"
 #include "link/replytext.h"
+#include "link/sendchecks.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "users/qlogin.h"
@@ -209,7 +210,12 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     if (!entry)
         return;
     if (wallRead.isFence(key, fields)) {
+        wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
         commitWallRead();
+        return;
+    }
+    if (wallRead.isFenceCopy(key, fields, SendChecks::queriesSent())) {
+        qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << "a copy of the read's last answer: dropped";
         return;
     }
     if (wallRead.awaitsFence() && (key == QLatin1String("webmode") || key == QLatin1String("windata"))) {
@@ -237,6 +243,11 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         heldEffects = wallRead.staged() ? &held : nullptr;
         (this->*(entry->run))(fields);
         heldEffects = nullptr;
+        // What an effect writes to the store goes to the read's picture too.
+        for (const Replies::Effects &e : qAsConst(held)) {
+            if (e.reloadScreenCtrlFile)
+                Globals::loadScreenCtrlInfoFile();
+        }
     }
     frameAnswersSync = false;
     for (Replies::Effects &e : held) {

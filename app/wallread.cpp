@@ -85,6 +85,9 @@ WallRead::Handling::~Handling()
 
 void WallRead::awaitFence(int wall, const QString &fenceQuery)
 {
+    // A sync begun without its start still reads whole.
+    if (!open)
+        start();
     readWall = wall;
     fenceId = SyncAnswers::ofQuery(fenceQuery);
     scenes.clear();
@@ -94,6 +97,23 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery)
 bool WallRead::isFence(const QString &key, const QStringList &fields) const
 {
     return awaitsFence() && SyncAnswers::ofAnswer(key, fields) == fenceId;
+}
+
+void WallRead::keepFenceAnswer(const QString &key, const QStringList &fields, quint64 queriesSent)
+{
+    fenceAnswer = QStringList{key} + fields;
+    fenceQueries = queriesSent;
+}
+
+bool WallRead::isFenceCopy(const QString &key, const QStringList &fields, quint64 queriesSent)
+{
+    if (fenceAnswer.isEmpty())
+        return false;
+    if (queriesSent != fenceQueries) {
+        fenceAnswer.clear();
+        return false;
+    }
+    return fenceAnswer.first() == key && fenceAnswer.mid(1) == fields;
 }
 
 void WallRead::addScene(int number, const QString &name)

@@ -60,6 +60,11 @@ public:
     // True for the frame that answers the fence.
     bool isFence(const QString &key, const QStringList &fields) const;
 
+    // The fence's answer again (a repeated datagram) while no query went since the one it
+    // answered: it is dropped, as the sync drops the copies of its answers.
+    void keepFenceAnswer(const QString &key, const QStringList &fields, quint64 queriesSent);
+    bool isFenceCopy(const QString &key, const QStringList &fields, quint64 queriesSent);
+
     void addScene(int number, const QString &name);
     void addWindow(const Reply::WinData &win) { windows.append(win); }
     const QList<ModeInfo> &reportedScenes() const { return scenes; }
@@ -90,6 +95,8 @@ private:
     Picture picture;
     int readWall = -1;
     QString fenceId;
+    QStringList fenceAnswer;
+    quint64 fenceQueries = 0;
     QList<ModeInfo> scenes;
     QList<Reply::WinData> windows;
 };

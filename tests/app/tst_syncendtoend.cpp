@@ -268,7 +268,8 @@ void tst_SyncEndToEnd::repeatedAnswersChangeNothing()
     QCOMPARE(Globals::getCBDInfoCount(config.currentWall), wall.cbdAreas);
 
     // The copies that come late change nothing either, and ask nothing more; a group window the
-    // processor reported is opened once at most.
+    // processor reported is opened once at most. What was sent before the probe has arrived.
+    reachedTheProcessor();
     const QStringList sent = this->device->commands();
     QTest::qWait(3 * FakeDeviceConfig::kLateCopyMs);
     QCOMPARE(this->device->commands(), sent);

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ private slots:
     void sceneTheProcessorDroppedGoesWithItsPicture();
 
 private:
+    // A window of the super user whose export writes AppInfo/site.datbak.
+    void buildSuperWindow();
     // Linked as the super user, on wall 0; wall 1 read once, then wall 0 shown again.
     void connectAndReadBothWalls();
     // The backup written through the export button, read back.
@@ -166,13 +169,7 @@ void tst_WallRead::cleanup()
 
 void tst_WallRead::connectAndReadBothWalls()
 {
-    QVERIFY(buildLinkedWindow(kPassword));
-    driven->drive.reset();
-    w->backupFlow()->hooks.saveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
-        return root->filePath(QStringLiteral("AppInfo/site.datbak"));
-    };
-    w->backupFlow()->upload()->setPause([](int) {});
-    w->show();
+    buildSuperWindow();
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
     QVERIFY(clickWall(1));
@@ -182,6 +179,17 @@ void tst_WallRead::connectAndReadBothWalls()
     const FakeDeviceConfig::Wall &shown = device->config().walls.at(0);
     QTRY_COMPARE(w->workArea->windowList(true).size(), shown.windows.size());
     QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), shown.scenes.size());
+}
+
+void tst_WallRead::buildSuperWindow()
+{
+    QVERIFY(buildLinkedWindow(kPassword));
+    driven->drive.reset();
+    w->backupFlow()->hooks.saveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return root->filePath(QStringLiteral("AppInfo/site.datbak"));
+    };
+    w->backupFlow()->upload()->setPause([](int) {});
+    w->show();
 }
 
 BackupFile::BackupData tst_WallRead::exportNow()
@@ -322,13 +330,30 @@ void tst_WallRead::clientSceneOutlivesReads()
     w->close();
     driven.reset();
     w = nullptr;
-    QVERIFY(buildLinkedWindow(kPassword));
-    driven->drive.reset();
-    w->show();
+    buildSuperWindow();
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
     QCOMPARE(w->workState, 0);
     keeps("after a restart and a read");
+
+    // Exported and imported again: the upload, then a read of each wall.
+    QCOMPARE(pictureOf(exportNow(), 0).filter(name), QStringList{QStringLiteral("scene 6 %1 windows 2 picture %2")
+                                                                     .arg(name, saved.picPath)});
+    const QString backup = root->filePath(QStringLiteral("AppInfo/site.datbak"));
+    BackupFlow::Hooks &hooks = w->backupFlow()->hooks;
+    hooks.openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return backup; };
+    hooks.runPreview = [](const BackupFile::BackupData &) { return 1; };
+    hooks.showWaiting = [](const QString &) {};
+    QSignalSpy uploaded(w->backupFlow()->upload(), &BackupUpload::finished);
+    {
+        MsgBoxAnswerer boxes(true);
+        w->ui->btnFileImport->click();
+        QVERIFY(uploaded.wait(20000) || uploaded.count() == 1);
+    }
+    keeps("after an import");
+    QVERIFY(clickWall(1));
+    QVERIFY(clickWall(0));
+    keeps("after an import and a read");
 }
 
 // A scene the processor no longer lists goes at the next read of its wall, with its picture.
