@@ -205,7 +205,8 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     static const QSet<QString> outsideRead = {QStringLiteral("temperature"), QStringLiteral("linkstate"),
                                               QStringLiteral("winstate"),    QStringLiteral("winid"),
                                               QStringLiteral("wininfo"),     QStringLiteral("webcurrensplit"),
-                                              QStringLiteral("board")};
+                                              QStringLiteral("board"),       QStringLiteral("webmode"),
+                                              QStringLiteral("windata")};
     const ReplyEntry *entry = byKey.value(key, nullptr);
     if (!entry)
         return;
