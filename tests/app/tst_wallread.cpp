@@ -331,9 +331,11 @@ void tst_WallRead::clientSceneOutlivesReads()
     driven.reset();
     w = nullptr;
     buildSuperWindow();
+    finished = 0;
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
     QCOMPARE(w->workState, 0);
+    QVERIFY(!LinkReach::linkDown());
     keeps("after a restart and a read");
 
     // Exported and imported again: the upload, then a read of each wall.
