@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/dialogrunner.h"
+#include "app/replies.h"
 #include "app/syncanswers.h"
+#include "app/wallread.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
 #include "link/replyrecords.h"
@@ -422,6 +424,7 @@ private:
     friend class tst_Zoom;
     friend class tst_Launchers;
     friend class tst_SceneTable;
+    friend class tst_WallRead;
 
     // One row of the scene table: number, name, position in its store's list.
     struct SceneRow
@@ -452,6 +455,8 @@ private:
     template <auto Parse, auto Handle>
     void parseThenHandle(const QStringList &fields);
     void dispatchFrame(const QString &key, const QStringList &fields);
+    // Keeps what a read's answer asks of the views, for when the read is in the store.
+    void noteReadViews(const Replies::Effects &e);
 
     // The window's own appliers; the store's replies go to the handlers of app/replies*.cpp.
     void replyTemperature(const Reply::Temperature &r);
@@ -496,6 +501,12 @@ private:
     // the link as down unless it is still the confirmed one.
     void followLinkState();
     void startDataSync();
+    // The sync's last queries: the scenes and windows of the wall shown, then the fence that
+    // tells the read is whole (WallRead).
+    void sendLastReadQueries();
+    // The read is whole: the store, the scene list, the windows and the views take it at once,
+    // and the sync ends.
+    void commitWallRead();
     // The windows of `wall` asked of the processor, as at the end of a sync.
     void readWallWindowsAgain(int wall);
     void openSyncWaitBox();
@@ -693,6 +704,13 @@ private:
     bool frameAnswersSync = false; // the frame in hand answers one of them
     QList<SceneStreams> savedSceneStreams;
     int savedSceneStreamsWall = -1; // the wall savedSceneStreams belong to
+    // The wall the sync reads, gathered apart from the store until it is whole.
+    WallRead wallRead;
+    // While a read's answer is handled against the read's picture, the effects its handler asks
+    // for wait here, to be applied against the store's.
+    QList<Replies::Effects> *heldEffects = nullptr;
+    // What the views redo once the read is in the store.
+    Replies::Effects readViews;
     QList<InputInfo> savedInputList;
     int savedInputWall = -1; // the wall savedInputList belongs to
 

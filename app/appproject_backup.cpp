@@ -86,6 +86,9 @@ void Appproject::showImportedWall()
     // The wall shown stays shown, as the backup holds it: the processor keeps it current. An
     // installation with fewer walls starts at its first. The canvas takes the wall first: the
     // scene table lists the scenes of the canvas's wall.
+    // The store is the backup's now: a read still open is not taken over it.
+    if (syncRunning)
+        endDataSync("a backup was imported");
     const int n = Globals::spliceNumber;
     const int shown = workState >= 0 && workState < n ? workState : Globals::currSWallIndex;
     const int wall = shown >= 0 && shown < n ? shown : 0;

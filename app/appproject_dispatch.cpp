@@ -7,6 +7,7 @@
 #include "link/commandlayer.h"
 #include "link/rscreatethread.h"
 #include "link/replytext.h"
+#include "link/sendchecks.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "users/qlogin.h"
@@ -199,15 +200,86 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     static const QSet<QString> canvasKeys = {QStringLiteral("windata"), QStringLiteral("winstate"),
                                              QStringLiteral("winid"), QStringLiteral("wininfo"),
                                              QStringLiteral("webcurrensplit"), QStringLiteral("webmode")};
+    // What a wall's read brings waits apart from the store until the read is whole: the
+    // scenes and windows as reported, the rest handled against the read's own picture.
+    static const QSet<QString> outsideRead = {QStringLiteral("temperature"), QStringLiteral("linkstate"),
+                                              QStringLiteral("winstate"),    QStringLiteral("winid"),
+                                              QStringLiteral("wininfo"),     QStringLiteral("webcurrensplit"),
+                                              QStringLiteral("board"),       QStringLiteral("webmode"),
+                                              QStringLiteral("windata")};
     const ReplyEntry *entry = byKey.value(key, nullptr);
     if (!entry)
         return;
+    if (wallRead.isFence(key, fields)) {
+        wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
+        commitWallRead();
+        return;
+    }
+    if (wallRead.isFenceCopy(key, fields, SendChecks::queriesSent())) {
+        qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << "a copy of the read's last answer: dropped";
+        return;
+    }
+    if (wallRead.awaitsFence() && (key == QLatin1String("webmode") || key == QLatin1String("windata"))) {
+        (this->*(entry->run))(fields);
+        return;
+    }
     if (viewRefresh.canvasWall >= 0 && canvasKeys.contains(key))
         flushCanvasRefresh();
     // A running sync takes each answer to its queries once (the handlers drop the rest).
     frameAnswersSync = syncRunning && syncAnswers.take(key, fields);
-    (this->*(entry->run))(fields);
+    if (!wallRead.staged() || outsideRead.contains(key)) {
+        (this->*(entry->run))(fields);
+        frameAnswersSync = false;
+        return;
+    }
+    // A new wall count is a new device: its walls are rebuilt in the store, as always.
+    if (key == QLatin1String("websplitnum") && frameAnswersSync) {
+        const auto count = Reply::webSplitNum(fields);
+        if (count && (count->needsConfig() || count->count != Globals::spliceNumber))
+            wallRead.writeInPlace();
+    }
+    QList<Replies::Effects> held;
+    {
+        const WallRead::Handling staged(wallRead);
+        heldEffects = wallRead.staged() ? &held : nullptr;
+        (this->*(entry->run))(fields);
+        heldEffects = nullptr;
+        // What an effect writes to the store goes to the read's picture too.
+        for (const Replies::Effects &e : qAsConst(held)) {
+            if (e.reloadScreenCtrlFile)
+                Globals::loadScreenCtrlInfoFile();
+        }
+    }
     frameAnswersSync = false;
+    for (Replies::Effects &e : held) {
+        // The views show the store; they follow the read once it is in.
+        noteReadViews(e);
+        e.syncComplete = false;
+        applyReplyEffects(e);
+    }
+}
+
+void Appproject::noteReadViews(const Replies::Effects &e)
+{
+    Replies::Effects &v = readViews;
+    v.applied = true;
+    v.resetLeftWidget |= e.resetLeftWidget;
+    v.rebuildWallButtons |= e.rebuildWallButtons;
+    v.refreshWallButtons |= e.refreshWallButtons;
+    v.refillResolutions |= e.refillResolutions;
+    if (e.selectResolution >= 0)
+        v.selectResolution = e.selectResolution;
+    v.selectLastResolution |= e.selectLastResolution;
+    if (e.canvasWall >= 0)
+        v.canvasWall = e.canvasWall;
+    if (e.canvasOverlays >= 0)
+        v.canvasOverlays = e.canvasOverlays;
+    v.canvasWinUpdate |= e.canvasWinUpdate;
+    v.rebuildInputTree |= e.rebuildInputTree || e.renamedInput >= 0;
+    v.checkOsdClose |= e.checkOsdClose;
+    v.updateIPCameraPage |= e.updateIPCameraPage;
+    v.recreatePreview |= e.recreatePreview;
+    v.syncComplete |= e.syncComplete;
 }
 
 void Appproject::replyTemperature(const Reply::Temperature &r)
@@ -273,6 +345,12 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
 
 void Appproject::replyWebMode(const Reply::WebMode &r)
 {
+    if (wallRead.awaitsFence()) {
+        syncWaitCount = 0;
+        if (r.present && r.scene >= 0 && r.scene < WorkArea::kMaxScenes)
+            wallRead.addScene(r.scene + 1, Commandlayer::unicodeToString(r.hexName));
+        return;
+    }
     if (r.present) {
         // Counted from 0: the wall's scenes 1 to kMaxScenes. Filed under the splice wall the
         // reply names.
@@ -326,7 +404,7 @@ void Appproject::flushSceneReplies()
             const auto same = std::find_if(modes.begin(), modes.end(),
                                            [&](const ModeInfo &kept) { return kept.number == p.second.number; });
             if (same != modes.end())
-                *same = p.second;
+                *same = WallRead::takeOver(p.second, &*same);
             else
                 modes.append(p.second);
         }
@@ -352,6 +430,11 @@ void Appproject::clearCanvasScenes()
 void Appproject::replyWinData(const Reply::WinData &r)
 {
     qCDebug(lcApp) << "Split win Info.......|" << r.winIndex << r.input << r.rect << r.group;
+    if (wallRead.awaitsFence()) {
+        syncWaitCount = 0;
+        wallRead.addWindow(r);
+        return;
+    }
     // The canvas's windows are the new picture's from here.
     canvasFromStore = false;
     workArea->setSplitWinInfo(r);

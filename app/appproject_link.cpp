@@ -8,6 +8,7 @@
 #include "link/netsegment.h"
 #include "link/rsmachinethread.h"
 #include "model/globals.h"
+#include "model/statefiles.h"
 #include "wall/workarea.h"
 #include "widgets/linkrefusal.h"
 #include "widgets/yzk_msgbox.h"
@@ -19,6 +20,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtDebug>
+
+#include <algorithm>
+#include <utility>
 
 // Connecting, the processor's link confirmation and the initial data sync.
 
@@ -288,6 +292,9 @@ void Appproject::startDataSync()
     }
     // Scenes are cleared at the end, for the wall the sync read: the wall shown now may not be it.
     replyLossesAtSync = replyLossTotal();
+    // Another wall's read still open is cut short: the store keeps what it had.
+    wallRead.start();
+    readViews = Replies::Effects{};
     syncRunning = true;
     syncAnswers.clear();
     syncQueue.clear();
@@ -363,28 +370,16 @@ void Appproject::syncQueueInputQueries(int wall, int count)
 void Appproject::timer_queryDevInfo()
 {
     if (syncQueue.isEmpty()) {
-        syncTimer->stop();
-        clearCanvasScenes();
-        // The canvas kept the wall's last-read windows while the sync ran; the list asked now
-        // takes their place.
-        flushCanvasRefresh();
-        workArea->setCleanAllWin(false);
-        Commandlayer::querySplitModeInfo(kMachine, workState);
-        readWallWindowsAgain(workState);
-        syncState = 0;
-        // A sync that lost replies on the way in is not complete: the operator was told, and the
-        // status bar keeps saying so.
-        checkReplyLosses();
-        if (replyLossTotal() != replyLossesAtSync) {
-            qCWarning(lcApp) << LOG_WHERE("Appproject::timer_queryDevInfo") << "replies were lost: sync incomplete";
-        } else {
-            qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
-            if (replyLossShown) {
-                replyLossShown = false;
-                showLinkCondition();
-            }
+        if (!wallRead.awaitsFence()) {
+            sendLastReadQueries();
+            return;
         }
-        endDataSync(" finist error");
+        // The read's last answers come with no end of their own: the fence's answer ends it.
+        if (++syncWaitCount >= kSyncWaitLimit) {
+            endDataSync("timeout: the wall's read is not whole");
+            syncOwed = true;
+            showNotice(tr("Primit"), tr("Sync Data Failed!!!"));
+        }
         return;
     }
     switch (syncState) {
@@ -434,8 +429,81 @@ void Appproject::readWallWindowsAgain(int wall)
     Commandlayer::querySplitWinInfo(kMachine, wall);
 }
 
+void Appproject::sendLastReadQueries()
+{
+    // The scenes and windows of the wall shown, each list answered frame by frame with no end
+    // and an empty one not at all; then a query the processor always answers, after them.
+    const int wall = workState;
+    Commandlayer::querySplitModeInfo(kMachine, wall);
+    readWallWindowsAgain(wall);
+    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
+    wallRead.awaitFence(wall, fence);
+    Commandlayer::sendLinkQuery(fence);
+    syncWaitCount = 0;
+    syncState = 1;
+}
+
+void Appproject::commitWallRead()
+{
+    const int wall = wallRead.wall();
+    const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
+    const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
+    wallRead.commitStore();
+    wallRead.close();
+
+    // The wall's scenes as the processor lists them, each keeping what the client holds of it.
+    QList<QList<ModeInfo>> lists = workArea->getWallModeList();
+    if (wall >= 0 && wall < int(StateFiles::kMaxWalls)) {
+        while (lists.size() <= wall)
+            lists.append(QList<ModeInfo>());
+        QStringList dropped;
+        lists[wall] = WallRead::mergeScenes(lists.at(wall), reportedScenes, &dropped);
+        pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
+                                           [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
+                            pendingScenes.end());
+        workArea->setImportWallModeList(lists);
+        WallRead::removePictures(dropped, workArea->getWallModeList());
+    }
+
+    // The views follow the store, then the canvas takes the windows reported.
+    const Replies::Effects views = std::exchange(readViews, Replies::Effects{});
+    applyReplyEffects(views);
+    if (views.syncComplete)
+        followPreviewBoards();
+    flushCanvasRefresh();
+    if (workArea->getWallInfo().workIndex == wall && workState == wall) {
+        workArea->setCleanAllWin(false);
+        canvasFromStore = false;
+        for (const Reply::WinData &win : reportedWindows)
+            workArea->setSplitWinInfo(win);
+        workArea->saveWorkWinInfo();
+    } else {
+        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
+                         << "no longer shown: its stored windows kept";
+    }
+    setSpliceModeInit();
+
+    syncTimer->stop();
+    syncState = 0;
+    // A sync that lost replies on the way in is not complete: the operator was told, and the
+    // status bar keeps saying so.
+    checkReplyLosses();
+    if (replyLossTotal() != replyLossesAtSync) {
+        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "replies were lost: sync incomplete";
+    } else {
+        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
+        if (replyLossShown) {
+            replyLossShown = false;
+            showLinkCondition();
+        }
+    }
+    endDataSync(" finist ok");
+}
+
 void Appproject::endDataSync(const char *line)
 {
+    wallRead.abandon(line);
+    readViews = Replies::Effects{};
     setLinkAwaiting(false);
     syncWaitCount = 0;
     syncState = 0;

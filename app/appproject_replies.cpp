@@ -161,6 +161,11 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
 {
     if (!e.applied)
         return;
+    // Asked while the store holds a read's picture: applied once the store's is back.
+    if (heldEffects) {
+        heldEffects->append(e);
+        return;
+    }
     // What changes the wall or the page shown first takes what the earlier replies left.
     if (e.workState >= 0 || e.rebuildWallButtons || e.resetLeftWidget || e.canvasWinUpdate
         || e.recreatePreview || e.syncComplete)

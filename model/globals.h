@@ -85,8 +85,9 @@ public:
     // and the external-matrix pseudo-wall (index spliceNumber + 1).
     static QList<WallInfo> workinfo;
     static QList<WallInputInfo> wallInputList;    // the channels of each splice wall
-    // The splice walls whose layout the processor reported ("webscreennum"): their records are
-    // the processor's picture. Emptied with the walls' rebuild; kept beside the state file.
+    // The splice walls whose layout the processor reported ("webscreennum") in a read that
+    // reached the store whole: their records are the processor's picture. Emptied with the
+    // walls' rebuild; kept beside the state file.
     static QSet<int> readWalls;
     static QList<ExternInfo> monitorList;
     static QList<PanelInfo> pixelList;            // output resolutions; row = resolution index

@@ -234,6 +234,8 @@ void TestAppprojectBackup::importTurnedDownRestoresAndKeepsTheLink()
     poll.start(5);
     DialogWatch watch;
     MsgBoxAnswerer boxes(true);
+    // What the sync sent (the group windows' opens) has arrived before the count starts.
+    linked.reachedTheProcessor();
     linked.device->clearCommands();
     linked.finished = 0;
     w.findChild<QAbstractButton *>("btnFileImport")->click();

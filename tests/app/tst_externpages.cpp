@@ -216,16 +216,17 @@ void tst_ExternPages::scenePicturesOfMatrixAndWallsApart()
     file.close();
     QVERIFY(!matrixBytes.isEmpty());
 
-    // Scene 1 of VideoWall 2 (the processor holds one: its replacement is confirmed).
+    // A scene of VideoWall 2 beside the one the processor holds there.
     switchTo(1);
     saveScene(QStringLiteral("Wall2"));
     int saved = -1;
     for (int p = 0; p < canvas()->getModeListCount(); ++p)
-        if (canvas()->getModeList(p).number == 1)
+        if (canvas()->getModeList(p).name == QLatin1String("Wall2"))
             saved = p;
     QVERIFY(saved >= 0);
-    QCOMPARE(canvas()->getModeList(saved).picPath, QStringLiteral("/AppInfo/Snapshoot/1_1.png"));
-    QVERIFY(QFile::exists(root->filePath(QStringLiteral("AppInfo/Snapshoot/1_1.png"))));
+    const QString wallPicture = QStringLiteral("/AppInfo/Snapshoot/1_%1.png").arg(canvas()->getModeList(saved).number);
+    QCOMPARE(canvas()->getModeList(saved).picPath, wallPicture);
+    QVERIFY(QFile::exists(root->filePath(wallPicture.mid(1))));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), matrixBytes);
     file.close();

@@ -409,10 +409,12 @@ void tst_LinkSync::syncOrder()
     for (int ch = inputs - 1; ch >= 0; --ch)
         expected.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(wall).arg(ch));
     expected << QStringLiteral("<webget,webscreennum,1,%1>").arg(wall) << QStringLiteral("<webget,webmode,1,%1>").arg(wall)
-             << QStringLiteral("<webget,windata,1,%1>").arg(wall);
-    // The scene and window queries after the last item: the sync went through.
+             << QStringLiteral("<webget,windata,1,%1>").arg(wall) << QStringLiteral("<webget,matrix,1,%1>").arg(wall);
+    // The scene and window queries after the last item, then the fence; its answer ends the read.
     QTRY_COMPARE(device->commands(), expected);
-    QCOMPARE(finished, 1);
+    QCOMPARE(finished, 0);
+    processor->reply(QStringLiteral("<matrix,1,%1,%2,4>").arg(wall).arg(inputs).toLatin1());
+    QTRY_COMPARE(finished, 1);
     QVERIFY(!w->syncRunning);
     QCOMPARE(w->syncState, 0);
     QVERIFY(w->syncQueue.isEmpty());

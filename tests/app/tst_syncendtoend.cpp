@@ -140,7 +140,7 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText, bool queriesOnly)
     for (int ch = wall.inputs.size() - 1; ch >= 0; --ch)
         expected.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(cur).arg(ch));
     expected << QStringLiteral("<webget,webscreennum,1,%1>").arg(cur) << QStringLiteral("<webget,webmode,1,%1>").arg(cur)
-             << QStringLiteral("<webget,windata,1,%1>").arg(cur);
+             << QStringLiteral("<webget,windata,1,%1>").arg(cur) << QStringLiteral("<webget,matrix,1,%1>").arg(cur);
     const auto sent = [&] {
         QStringList commands = device->commandsFrom(linkText);
         if (queriesOnly)
@@ -268,7 +268,8 @@ void tst_SyncEndToEnd::repeatedAnswersChangeNothing()
     QCOMPARE(Globals::getCBDInfoCount(config.currentWall), wall.cbdAreas);
 
     // The copies that come late change nothing either, and ask nothing more; a group window the
-    // processor reported is opened once at most.
+    // processor reported is opened once at most. What was sent before the probe has arrived.
+    reachedTheProcessor();
     const QStringList sent = this->device->commands();
     QTest::qWait(3 * FakeDeviceConfig::kLateCopyMs);
     QCOMPARE(this->device->commands(), sent);
@@ -301,7 +302,8 @@ void tst_SyncEndToEnd::wallSwitchKeepsWaitingScenes()
     auto held = std::make_unique<QSignalBlocker>(w->sceneReplyTimer);
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
-    QTRY_COMPARE(w->pendingScenes.size(), config.walls.at(0).scenes.size());
+    // A sync's scenes are the wall's at its end, whatever waits for a pause.
+    QCOMPARE(w->workArea->getWallModeList().value(0).size(), config.walls.at(0).scenes.size());
 
     finished = 0;
     QToolButton *second = w->findChild<QToolButton *>(QStringLiteral("splice_1"));
@@ -500,7 +502,7 @@ QStringList syncQueries(const FakeDeviceConfig::Wall &wall, int cur)
     for (int ch = wall.inputs.size() - 1; ch >= 0; --ch)
         out.append(QStringLiteral("<webget,webinputmain,1,%1,%2>").arg(cur).arg(ch));
     out << QStringLiteral("<webget,webscreennum,1,%1>").arg(cur) << QStringLiteral("<webget,webmode,1,%1>").arg(cur)
-        << QStringLiteral("<webget,windata,1,%1>").arg(cur);
+        << QStringLiteral("<webget,windata,1,%1>").arg(cur) << QStringLiteral("<webget,matrix,1,%1>").arg(cur);
     return out;
 }
 

@@ -311,7 +311,15 @@ void FakeDevice::handle(const QByteArray &command)
         if (command.startsWith(extra.first))
             frames.append(extra.second);
     }
+    if (!m_holdPrefix.isEmpty() && command.startsWith(m_holdPrefix)) {
+        m_holdPrefix.clear();
+        m_holding = true;
+    }
     for (const QByteArray &f : qAsConst(frames)) {
+        if (m_holding && m_holdAfter-- <= 0) {
+            m_heldFrames.append(f);
+            continue;
+        }
         send(f);
         if (m_config.repeat == FakeDeviceConfig::Repeat::EachFrame)
             send(f);
@@ -447,6 +455,21 @@ QList<QByteArray> FakeDevice::keepWindowsAndScenes(const QByteArray &command)
         return out;
     }
     return {};
+}
+
+void FakeDevice::holdAnswersFrom(const QByteArray &prefix, int frames)
+{
+    m_holdPrefix = prefix;
+    m_holdAfter = frames;
+}
+
+void FakeDevice::releaseAnswers()
+{
+    m_holding = false;
+    m_holdPrefix.clear();
+    const QList<QByteArray> frames = std::exchange(m_heldFrames, {});
+    for (const QByteArray &f : frames)
+        send(f);
 }
 
 void FakeDevice::sendLateCopies()

@@ -139,6 +139,12 @@ public:
     void setBehaviour(Behaviour behaviour) { m_behaviour = behaviour; }
     // Answers again, first what came while stopped, as a stopped process that goes on does.
     void resume();
+    // A processor caught in the middle of its answers: of the answer to the next command that
+    // starts with `prefix`, `frames` frames go; the rest, and every answer after them, wait in
+    // order until releaseAnswers(). heldFrames() counts those waiting.
+    void holdAnswersFrom(const QByteArray &prefix, int frames);
+    void releaseAnswers();
+    int heldFrames() const { return m_heldFrames.size(); }
     const FakeDeviceConfig &config() const { return m_config; }
     FakeDeviceConfig &config() { return m_config; }
 
@@ -187,6 +193,10 @@ private:
     QByteArray m_serialBuffer;
     QStringList m_commands;
     QList<QByteArray> m_held; // read only once resumed
+    QByteArray m_holdPrefix;
+    int m_holdAfter = 0;
+    bool m_holding = false;
+    QList<QByteArray> m_heldFrames; // answered, not yet sent
     QList<QByteArray> m_lateCopies;
     QTimer *m_lateCopyTimer = nullptr;
 };

@@ -1,0 +1,379 @@
+#include <QTest>
+
+#include "tests/app/linkedwindow.h"
+#include "tests/app/msgboxanswer.h"
+#include "ui_appproject.h"
+#include "app/backupflow.h"
+#include "app/backupupload.h"
+#include "model/backupfile.h"
+#include "model/programroot.h"
+#include "model/safefile.h"
+#include "model/statefiles.h"
+#include "wall/workarea.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+// A wall's read against a processor that is caught in the middle of its answers: the store,
+// a backup and the state files hold the wall's last whole picture until the read is whole, and
+// the scenes the client saved keep what the processor never reports.
+class tst_WallRead : public QObject, private LinkedWindow
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readTakenWholeOrNotAtAll_data();
+    void readTakenWholeOrNotAtAll();
+    void clientSceneOutlivesReads();
+    void sceneTheProcessorDroppedGoesWithItsPicture();
+
+private:
+    // A window of the super user whose export writes AppInfo/site.datbak.
+    void buildSuperWindow();
+    // Linked as the super user, on wall 0; wall 1 read once, then wall 0 shown again.
+    void connectAndReadBothWalls();
+    // The backup written through the export button, read back.
+    BackupFile::BackupData exportNow();
+    // A reply sent after the fake's last one has been handled by the window: everything the
+    // processor sent before it has been handled too.
+    void waitForRepliesSoFar();
+    ModeInfo sceneNamed(int wall, const QString &name) const;
+
+    int temperature = 100;
+};
+
+namespace {
+
+const QString kPassword = QStringLiteral("login=super:Kelpa472");
+
+// Two walls that differ: wall 1 (1 x 3) holds two windows and a scene.
+FakeDeviceConfig twoWalls()
+{
+    FakeDeviceConfig c = FakeDeviceConfig::sample();
+    c.walls[1].windows = {{3, 1, QRect(100, 100, 800, 600), 0}, {4, 0, QRect(2000, 100, 800, 600), 0}};
+    c.walls[1].scenes[0].windows = c.walls[1].windows;
+    return c;
+}
+
+// What a read brings of a wall, as a store holds it: layout, inputs, windows, scenes and mark.
+QStringList picture(const WallInfo &wall, const WallInputInfo &inputs, const QList<ModeInfo> &scenes, bool read)
+{
+    QStringList out;
+    out << QStringLiteral("layout %1x%2").arg(wall.rows).arg(wall.columns);
+    for (const InputInfo &in : inputs.inputs)
+        out << QStringLiteral("input ") + in.name;
+    for (const StoreWinInfo &win : wall.winList) {
+        const QRect &r = win.winInfo.winRect;
+        out << QStringLiteral("window %1:%2@%3,%4 %5x%6").arg(win.winInfo.winId).arg(win.winInfo.inputINdex)
+                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    for (const ModeInfo &m : scenes)
+        out << QStringLiteral("scene %1 %2 windows %3 picture %4").arg(m.number).arg(m.name).arg(m.winList.size())
+                   .arg(m.picPath);
+    out << (read ? QStringLiteral("read") : QStringLiteral("not read"));
+    return out;
+}
+
+QStringList pictureOf(const BackupFile::BackupData &b, int wall)
+{
+    return picture(b.work.walls.value(wall), b.work.wallInputs.value(wall), b.scenes.value(wall),
+                   b.readWalls.contains(wall));
+}
+
+// The same from the state files the exit writes.
+QStringList pictureInStateFiles(int wall)
+{
+    StateFiles::WorkInfoData data;
+    if (SafeFile::readStream(StateFiles::workInfoPath(), [&](QDataStream &s) { StateFiles::readWorkInfo(s, data); },
+                             "test", QString())
+        != SafeFile::ReadResult::Ok)
+        return {QStringLiteral("no configuration file")};
+    QList<QList<ModeInfo>> scenes;
+    SceneLists::readSceneFile(ProgramRoot::filePath(QStringLiteral("Document/AppScreenWall.mode")), scenes, "test",
+                              QString());
+    QSet<int> read;
+    SafeFile::readStream(ProgramRoot::filePath(QStringLiteral("AppInfo/AppWallsRead.data")), [&](QDataStream &m) {
+        qint32 count = 0;
+        m >> count;
+        for (qint32 i = 0; i < count && m.status() == QDataStream::Ok; ++i) {
+            qint32 w = -1;
+            m >> w;
+            read << w;
+        }
+    }, "test", QString());
+    return picture(data.walls.value(wall), data.wallInputs.value(wall), scenes.value(wall), read.contains(wall));
+}
+
+// The processor's own picture of wall `w` after a read: what a client that read it whole holds.
+QStringList devicePicture(const FakeDeviceConfig &c, int w, const QList<ModeInfo> &kept)
+{
+    const FakeDeviceConfig::Wall &wall = c.walls.at(w);
+    WallInfo info;
+    info.rows = wall.rows;
+    info.columns = wall.columns;
+    WallInputInfo inputs;
+    for (const FakeDeviceConfig::Input &in : wall.inputs) {
+        InputInfo i;
+        i.name = in.name;
+        inputs.inputs << i;
+    }
+    for (const FakeDeviceConfig::Window &win : wall.windows) {
+        StoreWinInfo s;
+        s.winInfo.winId = win.id;
+        s.winInfo.inputINdex = win.input;
+        s.winInfo.winRect = win.rect;
+        info.winList << s;
+    }
+    QList<ModeInfo> scenes;
+    for (const FakeDeviceConfig::Scene &sc : wall.scenes) {
+        ModeInfo m;
+        m.number = sc.number + 1;
+        m.name = sc.name;
+        for (const ModeInfo &k : kept) {
+            if (k.number == m.number && k.name == m.name) {
+                m.winList = k.winList;
+                m.picPath = k.picPath;
+            }
+        }
+        scenes << m;
+    }
+    return picture(info, inputs, scenes, true);
+}
+
+} // namespace
+
+void tst_WallRead::initTestCase()
+{
+    prepareApplication();
+}
+
+void tst_WallRead::init()
+{
+    QVERIFY(startProcessor());
+    Appproject::linkTimings.syncTickMs = 50;
+    device.reset(new FakeDevice(twoWalls()));
+    device->serveUdp(processor.get());
+}
+
+void tst_WallRead::cleanup()
+{
+    tearDown();
+}
+
+void tst_WallRead::connectAndReadBothWalls()
+{
+    buildSuperWindow();
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(clickWall(1));
+    QTRY_COMPARE(w->workArea->windowList(true).size(), 2);
+    QVERIFY(clickWall(0));
+    QCOMPARE(w->workState, 0);
+    const FakeDeviceConfig::Wall &shown = device->config().walls.at(0);
+    QTRY_COMPARE(w->workArea->windowList(true).size(), shown.windows.size());
+    QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), shown.scenes.size());
+}
+
+void tst_WallRead::buildSuperWindow()
+{
+    QVERIFY(buildLinkedWindow(kPassword));
+    driven->drive.reset();
+    w->backupFlow()->hooks.saveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return root->filePath(QStringLiteral("AppInfo/site.datbak"));
+    };
+    w->backupFlow()->upload()->setPause([](int) {});
+    w->show();
+}
+
+BackupFile::BackupData tst_WallRead::exportNow()
+{
+    const QString path = root->filePath(QStringLiteral("AppInfo/site.datbak"));
+    QFile::remove(path);
+    MsgBoxAnswerer boxes(true);
+    w->ui->btnExportFile->click();
+    BackupFile::BackupData b;
+    if (BackupFile::readFile(path, b) != BackupFile::ReadResult::Ok)
+        qWarning() << "no backup written:" << boxes.texts;
+    return b;
+}
+
+void tst_WallRead::waitForRepliesSoFar()
+{
+    auto *label = w->findChild<QLabel *>(QStringLiteral("labDevTemp"));
+    const QString before = label->text();
+    processor->reply(QStringLiteral("<temperature,0,%1>").arg(++temperature).toLatin1());
+    QVERIFY(QTest::qWaitFor([&] { return label->text() != before; }, 5000));
+}
+
+ModeInfo tst_WallRead::sceneNamed(int wall, const QString &name) const
+{
+    for (const ModeInfo &m : w->workArea->getWallModeList().value(wall)) {
+        if (m.name == name)
+            return m;
+    }
+    return ModeInfo();
+}
+
+void tst_WallRead::readTakenWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QByteArray>("holdAt");
+    QTest::addColumn<int>("passed");
+    QTest::addColumn<QString>("then");
+    // The moment: the answer the processor is caught in, and how many of its frames went.
+    const struct
+    {
+        const char *name;
+        const char *holdAt;
+        int passed;
+    } moments[] = {
+        {"before the read", "<webget,websplitnum", 0},
+        {"after websplitnum", "<webget,websplitnum", 1},
+        {"after webscreennum", "<webget,webscreennum", 1},
+        {"among the window answers", "<webget,windata", 1},
+    };
+    for (const auto &m : moments) {
+        for (const char *then : {"export", "exit", "discon"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(m.name, then))) << QByteArray(m.holdAt) << m.passed
+                                                                                   << QString(then);
+    }
+    QTest::newRow("after the read, export") << QByteArray() << 0 << QStringLiteral("export");
+    QTest::newRow("after the read, exit") << QByteArray() << 0 << QStringLiteral("exit");
+}
+
+// VideoWall 2 is read while its processor holds other windows, scenes and input names than the
+// client last read: until its read is whole, a backup and the state files hold the last whole
+// picture; once whole, the new one; a read cut by Discon changes nothing.
+void tst_WallRead::readTakenWholeOrNotAtAll()
+{
+    QFETCH(QByteArray, holdAt);
+    QFETCH(int, passed);
+    QFETCH(QString, then);
+    connectAndReadBothWalls();
+    const BackupFile::BackupData before = exportNow();
+    const QStringList whole = pictureOf(before, 1);
+    QVERIFY2(whole.contains(QStringLiteral("window 4:0@2000,100 800x600")), qPrintable(whole.join(" | ")));
+    QVERIFY(whole.contains(QStringLiteral("read")));
+
+    // The processor's wall 1 changes: one window, another scene, an input renamed.
+    FakeDeviceConfig::Wall &changed = device->config().walls[1];
+    changed.windows = {{7, 1, QRect(0, 0, 1920, 1080), 0}, {8, 0, QRect(1920, 0, 1920, 1080), 0}};
+    changed.scenes.append({4, QStringLiteral("Evening")});
+    changed.inputs[1].name = QStringLiteral("DVI Lobby");
+    const QStringList next = devicePicture(device->config(), 1, before.scenes.value(1));
+
+    if (!holdAt.isEmpty())
+        device->holdAnswersFrom(holdAt, passed);
+    finished = 0;
+    QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                          ->findChild<QAbstractButton *>(QStringLiteral("splice_1")),
+                      Qt::LeftButton);
+    if (holdAt.isEmpty()) {
+        QVERIFY(waitForSyncEnd());
+    } else {
+        QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 10000));
+        waitForRepliesSoFar();
+    }
+
+    const QStringList expected = holdAt.isEmpty() ? next : whole;
+    if (then == QLatin1String("exit")) {
+        w->thisSoftwareClose();
+        QCOMPARE(pictureInStateFiles(1), expected);
+        return;
+    }
+    if (then == QLatin1String("discon")) {
+        w->ui->btnDisconnect->click();
+        QVERIFY(!w->syncRunning);
+        QCOMPARE(pictureOf(exportNow(), 1), whole);
+        return;
+    }
+    QCOMPARE(pictureOf(exportNow(), 1), expected);
+    if (holdAt.isEmpty())
+        return;
+    QCOMPARE(finished, 0);
+    // The rest of the answers: the read is whole, and the store holds the new picture.
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(pictureOf(exportNow(), 1), next);
+}
+
+// A scene the client saved on VideoWall 1 keeps its windows and picture across a switch to
+// VideoWall 2 and back, and across a restart that reads the wall again.
+void tst_WallRead::clientSceneOutlivesReads()
+{
+    connectAndReadBothWalls();
+    const QString name = QString(QChar(0x665a)) + QChar(0x73ed);
+    QVERIFY(w->workArea->saveMode(6, name));
+    QTRY_VERIFY(std::any_of(device->config().walls.at(0).scenes.begin(), device->config().walls.at(0).scenes.end(),
+                            [&](const FakeDeviceConfig::Scene &s) { return s.name == name; }));
+    const ModeInfo saved = sceneNamed(0, name);
+    QCOMPARE(saved.winList.size(), 2);
+    QVERIFY(!saved.picPath.isEmpty());
+    QVERIFY(QFile::exists(ProgramRoot::filePath(saved.picPath)));
+    const auto keeps = [&](const char *when) {
+        const ModeInfo now = sceneNamed(0, name);
+        QVERIFY2(now.winList.size() == saved.winList.size(), when);
+        QVERIFY2(now.picPath == saved.picPath, when);
+        QVERIFY2(QFile::exists(ProgramRoot::filePath(now.picPath)), when);
+    };
+
+    QVERIFY(clickWall(1));
+    QVERIFY(clickWall(0));
+    keeps("after a switch and back");
+
+    w->close();
+    driven.reset();
+    w = nullptr;
+    buildSuperWindow();
+    finished = 0;
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(w->workState, 0);
+    QVERIFY(!LinkReach::linkDown());
+    keeps("after a restart and a read");
+
+    // Exported and imported again: the upload, then a read of each wall.
+    QCOMPARE(pictureOf(exportNow(), 0).filter(name), QStringList{QStringLiteral("scene 6 %1 windows 2 picture %2")
+                                                                     .arg(name, saved.picPath)});
+    const QString backup = root->filePath(QStringLiteral("AppInfo/site.datbak"));
+    BackupFlow::Hooks &hooks = w->backupFlow()->hooks;
+    hooks.openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return backup; };
+    hooks.runPreview = [](const BackupFile::BackupData &) { return 1; };
+    hooks.showWaiting = [](const QString &) {};
+    QSignalSpy uploaded(w->backupFlow()->upload(), &BackupUpload::finished);
+    {
+        MsgBoxAnswerer boxes(true);
+        w->ui->btnFileImport->click();
+        QVERIFY(uploaded.wait(20000) || uploaded.count() == 1);
+    }
+    keeps("after an import");
+    QVERIFY(clickWall(1));
+    QVERIFY(clickWall(0));
+    keeps("after an import and a read");
+}
+
+// A scene the processor no longer lists goes at the next read of its wall, with its picture.
+void tst_WallRead::sceneTheProcessorDroppedGoesWithItsPicture()
+{
+    connectAndReadBothWalls();
+    QVERIFY(w->workArea->saveMode(6, QStringLiteral("Late")));
+    QTRY_COMPARE(device->config().walls.at(0).scenes.size(), 3);
+    const ModeInfo saved = sceneNamed(0, QStringLiteral("Late"));
+    QVERIFY(QFile::exists(ProgramRoot::filePath(saved.picPath)));
+
+    device->config().walls[0].scenes.removeLast();
+    QVERIFY(clickWall(1));
+    QVERIFY(clickWall(0));
+    QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), 2);
+    QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
+    QVERIFY(!QFile::exists(ProgramRoot::filePath(saved.picPath)));
+}
+
+QTEST_MAIN(tst_WallRead)
+#include "tst_wallread.moc"
