@@ -345,7 +345,7 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
 
 void Appproject::replyWebMode(const Reply::WebMode &r)
 {
-    if (wallRead.awaitsFence()) {
+    if (wallRead.awaitsFence() && r.wall == wallRead.wall()) {
         syncWaitCount = 0;
         if (r.present && r.scene >= 0 && r.scene < WorkArea::kMaxScenes)
             wallRead.addScene(r.scene + 1, Commandlayer::unicodeToString(r.hexName));
