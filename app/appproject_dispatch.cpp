@@ -333,7 +333,9 @@ void Appproject::flushSceneReplies()
     }
     const bool table = sceneTablePending;
     sceneTablePending = false;
-    if (table)
+    // The table shows a splice wall's scenes only on its page; the monitor and matrix pages keep
+    // their own, and a splice page shows the stored lists when it is shown again.
+    if (table && workState >= 0 && workState < Globals::spliceNumber)
         setSpliceModeInit();
 }
 
