@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class LinkedProcessor : public FakeProcessor
@@ -27,24 +28,32 @@ public:
         return true;
     }
 
-    // Everything received since the last call, up to a marker sent now through the link, as
-    // texts without the link's zero padding; "no marker" when the marker does not arrive.
+    // Everything received since the last call, up to a marker sent now the link's own way (it
+    // passes while the link is shown down, where the gate holds an operator's text), as texts
+    // without the link's zero padding; "no marker" when the marker does not arrive. What was
+    // handed to the link before the call has arrived once the marker has.
     QStringList takeTexts()
     {
         const QByteArray marker = "<get,linkstate>";
-        Commandlayer::UI_SendCmdToService(QString::fromLatin1(marker));
+        Commandlayer::sendLinkQuery(QString::fromLatin1(marker));
+        const auto isMarker = [&](QByteArray p) {
+            while (p.endsWith('\0'))
+                p.chop(1);
+            return p == marker;
+        };
         const bool seen = QTest::qWaitFor([&] {
             const QList<QByteArray> p = payloads();
-            return !p.isEmpty() && p.last().startsWith(marker);
+            return std::any_of(p.begin(), p.end(), isMarker);
         }, 5000);
         if (!seen)
             return {QStringLiteral("no marker")};
         QStringList texts;
         for (QByteArray p : payloads()) {
+            if (isMarker(p))
+                continue;
             while (p.endsWith('\0'))
                 p.chop(1);
-            if (p != marker)
-                texts << QString::fromLatin1(p);
+            texts << QString::fromLatin1(p);
         }
         clear();
         return texts;
