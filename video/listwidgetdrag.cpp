@@ -1,7 +1,9 @@
 #include "video/listwidgetdrag.h"
 
 #include "widgets/dragformats.h"
+#include "widgets/dragend.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -39,8 +41,9 @@ void ListWidgetDrag::mouseMoveEvent(QMouseEvent *event)
     const QPixmap grab = viewport()->grab(rect);
     drag->setPixmap(grab.scaled(qMax(1, rect.width() - 60), rect.height(), Qt::KeepAspectRatio, Qt::FastTransformation));
     drag->setMimeData(dragData(item));
-    drag->exec(Qt::MoveAction);
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
     drag->deleteLater();
+    DragEnd::refusedUnderBox(result, QCursor::pos());
 }
 
 void ListWidgetDrag::dragEnterEvent(QDragEnterEvent *) {}

@@ -6,8 +6,10 @@
 #include "video/ipclog.h"
 #include "video/onvif/onviftext.h"
 #include "widgets/dragformats.h"
+#include "widgets/dragend.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QMouseEvent>
 
@@ -57,5 +59,5 @@ void TableWidgetDrag::mouseMoveEvent(QMouseEvent *event)
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->exec(Qt::MoveAction);
+    DragEnd::refusedUnderBox(drag->exec(Qt::MoveAction), QCursor::pos());
 }

@@ -5,7 +5,9 @@
 #include "widgets/dragformats.h"
 
 #include "ui_yzksignalpreview.h"
+#include "widgets/dragend.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
@@ -86,12 +88,10 @@ void YZKSignalPreview::startSignalDrag()
     drag = new QDrag(this);
     drag->setMimeData(createDragData());
     drag->setHotSpot(QPoint(48, 50));
-    if (dragRunner)
-        dragRunner(drag);
-    else
-        drag->exec(Qt::MoveAction);
+    const Qt::DropAction result = dragRunner ? dragRunner(drag) : drag->exec(Qt::MoveAction);
     drag->deleteLater();
     drag = nullptr;
+    DragEnd::refusedUnderBox(result, QCursor::pos());
 }
 
 void YZKSignalPreview::mouseDoubleClickEvent(QMouseEvent *) {}

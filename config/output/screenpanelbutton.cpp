@@ -5,7 +5,9 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/dragformats.h"
+#include "widgets/dragend.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -166,7 +168,7 @@ void ScreenPanelButton::mouseMoveEvent(QMouseEvent *event)
     mime->setData(QLatin1String(DragFormat::kScreenPanel), QByteArray(" "));
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->exec(Qt::MoveAction);
+    DragEnd::refusedUnderBox(drag->exec(Qt::MoveAction), QCursor::pos());
 }
 
 void ScreenPanelButton::mouseReleaseEvent(QMouseEvent *event)
