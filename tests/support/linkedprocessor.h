@@ -28,25 +28,31 @@ public:
         return true;
     }
 
-    // Everything received since the last call, up to a marker sent now the link's own way (it
-    // passes while the link is shown down, where the gate holds an operator's text), as texts
-    // without the link's zero padding; "no marker" when the marker does not arrive. What was
-    // handed to the link before the call has arrived once the marker has.
+    // Everything received since the last call, up to a marker sent now the link's own way, as
+    // texts without the link's zero padding; "no marker" when the marker does not arrive. What was
+    // handed to the link before the call has arrived once the marker has. The marker passes while
+    // the link is shown down (the gate holds an operator's text then) and under centralised
+    // control; without a running link the loop drops what it pops, so nothing more can arrive.
     QStringList takeTexts()
     {
         const QByteArray marker = "<get,linkstate>";
-        Commandlayer::sendLinkQuery(QString::fromLatin1(marker));
         const auto isMarker = [&](QByteArray p) {
             while (p.endsWith('\0'))
                 p.chop(1);
             return p == marker;
         };
-        const bool seen = QTest::qWaitFor([&] {
-            const QList<QByteArray> p = payloads();
-            return std::any_of(p.begin(), p.end(), isMarker);
-        }, 5000);
-        if (!seen)
-            return {QStringLiteral("no marker")};
+        if (Commandlayer::getLinkState() != LinkDisconnected) {
+            const bool control = Globals::appCtrlType;
+            Globals::appCtrlType = true;
+            Commandlayer::sendLinkQuery(QString::fromLatin1(marker));
+            Globals::appCtrlType = control;
+            const bool seen = QTest::qWaitFor([&] {
+                const QList<QByteArray> p = payloads();
+                return std::any_of(p.begin(), p.end(), isMarker);
+            }, 5000);
+            if (!seen)
+                return {QStringLiteral("no marker")};
+        }
         QStringList texts;
         for (QByteArray p : payloads()) {
             if (isMarker(p))
