@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
 #include "tests/app/linkfixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/fakedevice.h"
@@ -190,8 +191,7 @@ void tst_LinkSync::networkRequestChecksTheSegment()
         QVERIFY(!LinkReach::awaiting());
         QVERIFY(!w->connStateTimer->isActive());
         QVERIFY(w->ui->btnDisconnect->isChecked());
-        QTest::qWait(50);
-        QCOMPARE(device->commands(), QStringList());
+        QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList());
     }
 }
 
@@ -278,8 +278,7 @@ void tst_LinkSync::linkstateWhileNothingPending()
     QVERIFY(!w->syncRunning);
     QCOMPARE(watch->waitBoxes, 0);
     QCOMPARE(watch->messages, QStringList());
-    QTest::qWait(20);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList());
     LinkReach::setConfirmed(LinkDisconnected);
 }
 
@@ -435,8 +434,7 @@ void tst_LinkSync::waitLimitFailsTheSync()
     QVERIFY(!w->syncRunning);
     QVERIFY(w->syncQueue.isEmpty());
     QVERIFY(!w->syncTimer->isActive());
-    QTest::qWait(50);
-    QCOMPARE(device->commands(), QStringList{"<webget,websplitnum,1>"});
+    QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList{"<webget,websplitnum,1>"});
 }
 
 void tst_LinkSync::delayedQueryReleasedAfter70Ticks()
@@ -620,13 +618,12 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
     Globals::setCurrentUser(loggedIn);
     QVERIFY(shown);
     QVERIFY(rig.guard.violations.isEmpty());
-    // Nothing is sent to the processor and the link state is unchanged.
-    QTest::qWait(50);
-    QCOMPARE(device->commands(), QStringList());
+    // Nothing is sent to the processor and the link state is unchanged: what is sent next
+    // arrives alone, and leaves from the socket bound anew.
     QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
-    // What is sent next leaves from the socket bound anew.
     Commandlayer::sendLinkQuery(kLinkNetwork);
     QVERIFY(device->waitForCommand(kLinkNetwork));
+    QCOMPARE(device->commands(), QStringList{kLinkNetwork});
     QVERIFY(processor->clientPort() != portBefore);
 }
 
