@@ -14,8 +14,8 @@
 #include "model/constants.h"
 #include "model/globals.h"
 #include "model/typenames.h"
-#include "widgets/logcategory.h"
 #include "widgets/dragend.h"
+#include "widgets/logcategory.h"
 
 namespace {
 

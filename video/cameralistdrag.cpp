@@ -1,8 +1,8 @@
 #include "video/cameralistdrag.h"
 
 #include "video/onvif/onviftext.h"
-#include "widgets/dragformats.h"
 #include "widgets/dragend.h"
+#include "widgets/dragformats.h"
 
 #include <QCursor>
 #include <QDrag>

@@ -1,9 +1,7 @@
 #include "video/listwidgetdrag.h"
 
 #include "widgets/dragformats.h"
-#include "widgets/dragend.h"
 
-#include <QCursor>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -41,9 +39,8 @@ void ListWidgetDrag::mouseMoveEvent(QMouseEvent *event)
     const QPixmap grab = viewport()->grab(rect);
     drag->setPixmap(grab.scaled(qMax(1, rect.width() - 60), rect.height(), Qt::KeepAspectRatio, Qt::FastTransformation));
     drag->setMimeData(dragData(item));
-    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    drag->exec(Qt::MoveAction);
     drag->deleteLater();
-    DragEnd::refusedUnderBox(result, QCursor::pos());
 }
 
 void ListWidgetDrag::dragEnterEvent(QDragEnterEvent *) {}

@@ -6,10 +6,8 @@
 #include "video/ipclog.h"
 #include "video/onvif/onviftext.h"
 #include "widgets/dragformats.h"
-#include "widgets/dragend.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDrag>
 #include <QMouseEvent>
 
@@ -59,5 +57,5 @@ void TableWidgetDrag::mouseMoveEvent(QMouseEvent *event)
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
-    DragEnd::refusedUnderBox(drag->exec(Qt::MoveAction), QCursor::pos());
+    drag->exec(Qt::MoveAction);
 }

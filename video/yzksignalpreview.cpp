@@ -2,10 +2,10 @@
 
 #include "video/previewlog.h"
 #include "video/yzkimageplayer.h"
+#include "widgets/dragend.h"
 #include "widgets/dragformats.h"
 
 #include "ui_yzksignalpreview.h"
-#include "widgets/dragend.h"
 
 #include <QCursor>
 #include <QDrag>

@@ -5,9 +5,7 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/dragformats.h"
-#include "widgets/dragend.h"
 
-#include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -168,7 +166,7 @@ void ScreenPanelButton::mouseMoveEvent(QMouseEvent *event)
     mime->setData(QLatin1String(DragFormat::kScreenPanel), QByteArray(" "));
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
-    DragEnd::refusedUnderBox(drag->exec(Qt::MoveAction), QCursor::pos());
+    drag->exec(Qt::MoveAction);
 }
 
 void ScreenPanelButton::mouseReleaseEvent(QMouseEvent *event)
