@@ -16,6 +16,7 @@
 #include "widgets/logcategory.h"
 #include "ui_appproject.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,6 +36,22 @@ const char kButtonStyle[] = "QPushButton{background-color:transparent;color:rgb(
                             "border-radius:0px;min-width:0px;padding:0px 2px;}"
                             "QPushButton:hover{color:rgb(0,153,255);}"
                             "QPushButton:pressed{color:rgb(255,180,0);}";
+
+// A double click on a row's button is one click: the press that makes it double is dropped, so
+// the action runs, and is judged, once.
+class OneClickPerDoubleClick : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 bool mayOnWall(int wall, bool WallPermission::*right)
 {
@@ -106,6 +123,7 @@ void Appproject::fillSceneTable(const QList<SceneRow> &rows, int count, bool spl
             b->setStyleSheet(QLatin1String(kButtonStyle));
             if (splice)
                 b->setMinimumHeight(26);
+            b->installEventFilter(new OneClickPerDoubleClick(b));
         }
         if (splice) {
             load->setMinimumWidth(40);

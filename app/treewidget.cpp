@@ -1,6 +1,7 @@
 #include "app/treewidget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -13,6 +14,7 @@
 #include "model/constants.h"
 #include "model/globals.h"
 #include "model/typenames.h"
+#include "widgets/dragend.h"
 #include "widgets/logcategory.h"
 
 namespace {
@@ -126,12 +128,10 @@ void TreeWidget::dragItem(QTreeWidgetItem *item)
     drag->setMimeData(mime);
     drag->setPixmap(picture);
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    if (dragRunner)
-        dragRunner(drag);
-    else
-        drag->exec(Qt::MoveAction);
+    const Qt::DropAction result = dragRunner ? dragRunner(drag) : drag->exec(Qt::MoveAction);
     drag->deleteLater();
     currentDrag = nullptr;
+    DragEnd::refusedUnderBox(result, QCursor::pos());
 }
 
 void TreeWidget::dragMoveEvent(QDragMoveEvent *event)

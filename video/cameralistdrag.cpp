@@ -1,8 +1,10 @@
 #include "video/cameralistdrag.h"
 
 #include "video/onvif/onviftext.h"
+#include "widgets/dragend.h"
 #include "widgets/dragformats.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QPixmap>
 
@@ -30,5 +32,5 @@ void CameraListDrag::startDrag(Qt::DropActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(QPixmap(QStringLiteral(":/image/image/splice_tree_camera.png")));
-    drag->exec(Qt::MoveAction);
+    DragEnd::refusedUnderBox(drag->exec(Qt::MoveAction), QCursor::pos());
 }

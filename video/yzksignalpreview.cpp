@@ -2,10 +2,12 @@
 
 #include "video/previewlog.h"
 #include "video/yzkimageplayer.h"
+#include "widgets/dragend.h"
 #include "widgets/dragformats.h"
 
 #include "ui_yzksignalpreview.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
@@ -86,12 +88,10 @@ void YZKSignalPreview::startSignalDrag()
     drag = new QDrag(this);
     drag->setMimeData(createDragData());
     drag->setHotSpot(QPoint(48, 50));
-    if (dragRunner)
-        dragRunner(drag);
-    else
-        drag->exec(Qt::MoveAction);
+    const Qt::DropAction result = dragRunner ? dragRunner(drag) : drag->exec(Qt::MoveAction);
     drag->deleteLater();
     drag = nullptr;
+    DragEnd::refusedUnderBox(result, QCursor::pos());
 }
 
 void YZKSignalPreview::mouseDoubleClickEvent(QMouseEvent *) {}

@@ -138,19 +138,23 @@ void CFGColorAdjust::setColorAdjust(int)
         qWarning() << metaObject()->className() << "::setColorAdjust ->" << "no screen chosen, nothing stored or sent";
         return;
     }
+    const QString name = sender() ? sender()->objectName() : QString();
+    int item = 0;
+    while (item < ScreenInfo::kColorValues && name != QLatin1String(kBoxNames[item]))
+        ++item;
+    // Return confirms the value typed, which is stored (or was refused and shown stored again):
+    // the edit was judged once already.
+    if (item < ScreenInfo::kColorValues
+        && box(item)->value() == Globals::getScreenInfo(wallIndex, screenIndex).colorValues[item])
+        return;
     if (!SendGate::allows()) {
         showStored();
         return;
     }
     readBoxes();
     Globals::setScreenInfoItem(wallIndex, screenIndex, screenInfo);
-    const QString name = sender() ? sender()->objectName() : QString();
-    for (int item = 0; item < ScreenInfo::kColorValues; ++item) {
-        if (name == QLatin1String(kBoxNames[item])) {
-            Commandlayer::sendColorAdjust(wallIndex, screenIndex, NEWColorAdjust(item), box(item)->value());
-            return;
-        }
-    }
+    if (item < ScreenInfo::kColorValues)
+        Commandlayer::sendColorAdjust(wallIndex, screenIndex, NEWColorAdjust(item), box(item)->value());
 }
 
 // Sends the group with the values in force, then with the defaults, and stores the defaults.

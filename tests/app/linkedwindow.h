@@ -112,25 +112,30 @@ struct LinkedWindow
         return QTest::qWaitFor([this] { return linkShownDown(); }, 5000);
     }
 
-    // What reached the processor, the link checks left out. A query the processor does not
-    // know, sent the link's own way (the gate holds an operator's query while the link is down),
-    // shows by its arrival that what was handed to the link before it has left; without a
-    // running link the loop drops everything, so nothing can reach the processor.
-    QStringList reachedTheProcessor()
+    // What reached the processor served by `device`, the link checks left out. A query the
+    // processor does not know, sent the link's own way (the gate holds an operator's query while
+    // the link is down, and forwards none under centralised control), shows by its arrival that
+    // what was handed to the link before it has left; without a running link the loop drops
+    // everything, so nothing can reach the processor.
+    static QStringList reachedTheProcessor(const FakeDevice &device)
     {
         static const QString marker = QStringLiteral("<get,probe>");
         if (Commandlayer::getLinkState() != LinkDisconnected) {
+            const bool control = Globals::appCtrlType;
+            Globals::appCtrlType = true;
             Commandlayer::sendLinkQuery(marker);
-            if (!device->waitForCommand(marker))
+            Globals::appCtrlType = control;
+            if (!device.waitForCommand(marker))
                 return {QStringLiteral("the query sent after the action did not arrive")};
         }
         QStringList got;
-        for (const QString &c : device->commands()) {
+        for (const QString &c : device.commands()) {
             if (c != marker && !c.startsWith(QLatin1String("<get,controlsys,sysstate,")))
                 got << c;
         }
         return got;
     }
+    QStringList reachedTheProcessor() { return reachedTheProcessor(*device); }
 
     bool linkShownDown() const
     {

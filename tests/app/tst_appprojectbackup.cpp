@@ -246,12 +246,12 @@ void TestAppprojectBackup::importTurnedDownRestoresAndKeepsTheLink()
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     QCOMPARE(shownWindows(), windowsBefore);
     QCOMPARE(boxes.texts, QStringList{"Are you sure to import the file???"});
-    QTest::qWait(200);
+    // A query sent after the preview closed arrives with nothing before it.
+    QCOMPARE(linked.reachedTheProcessor(), QStringList());
     QCOMPARE(watch.messages.size(), 1);
     QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
     QVERIFY(w.findChild<QAbstractButton *>("btnNetwork")->isChecked());
     QCOMPARE(w.findChild<QLabel *>("labelstate")->text(), QStringLiteral("Network has been connected"));
-    QCOMPARE(linked.device->commands(), QStringList());
     QCOMPARE(linked.finished, 0);
 
     // The link still carries what the operator asks.

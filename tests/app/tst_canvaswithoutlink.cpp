@@ -249,8 +249,9 @@ void tst_CanvasWithoutLink::perform(Action action)
         QMouseEvent release(QEvent::MouseButtonRelease, to, win->mapToGlobal(from) + (to - from), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(win, &release);
-        // The move command follows the release after the single-click pause.
-        QTest::qWait(5 * WorkWinFrame::singleClickDelayMs);
+        // The move command follows the release after the single-click pause: once the pause
+        // is over, whatever the window would send has been handed to the link.
+        QTRY_VERIFY(!win->clickTimer()->isActive());
         return;
     }
     case CloseWindow:

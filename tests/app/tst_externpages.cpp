@@ -395,8 +395,7 @@ void tst_ExternPages::dropOnAMatrixWhosePortIsGone()
     QCOMPARE(tile->inputName(), shown);
     QCOMPARE(tile->record().inputs[0], stored);
     QCOMPARE(Globals::getMatrixOutputInfo(0).inputs[0], stored);
-    QTest::qWait(100);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(reachedTheProcessor(), QStringList());
 }
 
 QTEST_MAIN(tst_ExternPages)

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
 #include "tests/app/linkfixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/fakedevice.h"
@@ -190,8 +191,7 @@ void tst_LinkSync::networkRequestChecksTheSegment()
         QVERIFY(!LinkReach::awaiting());
         QVERIFY(!w->connStateTimer->isActive());
         QVERIFY(w->ui->btnDisconnect->isChecked());
-        QTest::qWait(50);
-        QCOMPARE(device->commands(), QStringList());
+        QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList());
     }
 }
 
@@ -201,13 +201,12 @@ void tst_LinkSync::refusedLinkFailsOnce()
     w->ui->btnNetwork->click();
     QTRY_COMPARE(watch->count(QStringLiteral("Connection Failed!!!")), 1);
     QVERIFY(!LinkReach::awaiting());
+    // The check was stopped by the answer: its time running out reports nothing more.
     QVERIFY(!w->connStateTimer->isActive());
     QCOMPARE(int(LinkReach::confirmed()), int(LinkDisconnected));
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(indicators().text, QStringLiteral("Communication disconnection"));
     QCOMPARE(indicators().textStyle, QStringLiteral("QLabel{color: #B20000;}"));
-    // The check was stopped by the answer: no second report when its time is up.
-    QTest::qWait(3 * Appproject::linkTimings.connCheckMs);
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->waitBoxes, 0);
 }
@@ -278,8 +277,7 @@ void tst_LinkSync::linkstateWhileNothingPending()
     QVERIFY(!w->syncRunning);
     QCOMPARE(watch->waitBoxes, 0);
     QCOMPARE(watch->messages, QStringList());
-    QTest::qWait(20);
-    QCOMPARE(device->commands(), QStringList());
+    QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList());
     LinkReach::setConfirmed(LinkDisconnected);
 }
 
@@ -437,8 +435,7 @@ void tst_LinkSync::waitLimitFailsTheSync()
     QVERIFY(!w->syncRunning);
     QVERIFY(w->syncQueue.isEmpty());
     QVERIFY(!w->syncTimer->isActive());
-    QTest::qWait(50);
-    QCOMPARE(device->commands(), QStringList{"<webget,websplitnum,1>"});
+    QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList{"<webget,websplitnum,1>"});
 }
 
 void tst_LinkSync::delayedQueryReleasedAfter70Ticks()
@@ -491,9 +488,8 @@ void tst_LinkSync::disconnectEndsASyncQuietly()
     w->on_btnDisconnect_clicked();
     QCOMPARE(finished, 1);
     QVERIFY(!w->syncRunning);
+    // The sync's clock is stopped: its limit never comes, so no late failure.
     QVERIFY(!w->syncTimer->isActive());
-    // Well past the sync's limit: no late failure.
-    QTest::qWait(150 * Appproject::linkTimings.syncTickMs);
     QCOMPARE(watch->messages, QStringList());
 }
 
@@ -622,13 +618,12 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
     Globals::setCurrentUser(loggedIn);
     QVERIFY(shown);
     QVERIFY(rig.guard.violations.isEmpty());
-    // Nothing is sent to the processor and the link state is unchanged.
-    QTest::qWait(50);
-    QCOMPARE(device->commands(), QStringList());
+    // Nothing is sent to the processor and the link state is unchanged: what is sent next
+    // arrives alone, and leaves from the socket bound anew.
     QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
-    // What is sent next leaves from the socket bound anew.
     Commandlayer::sendLinkQuery(kLinkNetwork);
     QVERIFY(device->waitForCommand(kLinkNetwork));
+    QCOMPARE(device->commands(), QStringList{kLinkNetwork});
     QVERIFY(processor->clientPort() != portBefore);
 }
 

@@ -3,6 +3,7 @@
 #include "tests/app/heldoutgoing.h"
 #include "tests/app/msgboxanswer.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/linkcase.h"
 #include "tests/support/tempprogramroot.h"
 #include "matrix/monitormodel.h"
 #include "wall/cfgpreviewmodel.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -329,7 +331,117 @@ private slots:
         QVERIFY(QFile::exists(root->filePath("AppInfo/AppMonitorMode.mode")));
     }
 
+    // While the link is down a click on a scene's name (which opens the rename) is refused with
+    // one box; a double click is one action as well.
+    void nameClickIsOneAction_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("click") << false;
+        QTest::newRow("double click") << true;
+    }
+    void nameClickIsOneAction()
+    {
+        QFETCH(bool, doubleClick);
+        Appproject &w = *driven->window;
+        w.workArea->setImportWallModeList({{scene(1, "a")}});
+        w.setSpliceModeInit();
+        setLinkCase(LinkCase::Down, false);
+        MsgBoxAnswerer boxes(true);
+        QWidget *name = w.ui->SpliceMode->cellWidget(0, 1);
+        // As the platform gives a double click: a click, then a press that is a double click.
+        QTest::mouseClick(name, Qt::LeftButton);
+        if (doubleClick) {
+            const QPoint at = name->rect().center();
+            QMouseEvent second(QEvent::MouseButtonDblClick, at, name->mapToGlobal(at), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(name, &second);
+            QTest::mouseRelease(name, Qt::LeftButton, Qt::NoModifier, at);
+        }
+        LinkReach::reset();
+        QCOMPARE(boxes.texts, QStringList{"Communication disconnection"});
+        QVERIFY(takeSent().isEmpty());
+        QCOMPARE(w.workArea->getModeName(0), QStringLiteral("a"));
+    }
+
+    // The scene answers of a sync are filed when their burst ends; the table is refilled with
+    // them only while the splice page is shown. A monitor scene saved right after a sync stays in
+    // the table and is recalled, wherever the flush falls; the splice wall's list has the answer.
+    void monitorSceneSavedAfterASyncIsRecalled_data()
+    {
+        QTest::addColumn<int>("flushAt");
+        QTest::newRow("flushed before the page change") << 0;
+        QTest::newRow("flushed after the page change") << 1;
+        QTest::newRow("flushed after the save") << 2;
+    }
+    void monitorSceneSavedAfterASyncIsRecalled()
+    {
+        QFETCH(int, flushAt);
+        Appproject &w = *driven->window;
+        const int n = Globals::spliceNumber;
+        WallInfo page = Globals::getWallInfo(n);
+        page.active = true;
+        Globals::setWallInfo(page, n);
+        Globals::monitorList = {ExternInfo()};
+        w.monitorModel->saveMonitorMode(1, QStringLiteral("m1"));
+        w.workArea->setImportWallModeList({{scene(1, "a")}});
+        w.setCurWorkState(0, false);
+        takeSent();
+
+        // The sync's answer; its flush runs only where the test says.
+        w.slotsCcsmRecvStrMsg(QStringLiteral("<webmode,1,0,2,1,0042>"));
+        w.finishReplySlice();
+        w.sceneReplyTimer->stop();
+        const auto flushHere = [&](int step) {
+            if (step == flushAt)
+                w.flushSceneReplies();
+        };
+        flushHere(0);
+        w.setCurWorkState(n, false);
+        QCOMPARE(w.getWorkState(), n);
+        QCOMPARE(tableNames(w), QStringList{"m1"});
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<load,current,%1>").arg(n)));
+        flushHere(1);
+        QCOMPARE(tableNames(w), QStringList{"m1"});
+        {
+            DialogConfirmer confirm;
+            w.findChild<QToolButton *>("btnSaveMode")->click();
+        }
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<save,mode,%1,1,005300630065006e0065005f0032>").arg(n + 1)));
+        flushHere(2);
+        QCOMPARE(tableNames(w), QStringList({"m1", "Scene_2"}));
+
+        QTableWidget *t = w.ui->SpliceMode;
+        QCOMPARE(t->cellWidget(1, 2)->objectName(), QStringLiteral("2_1"));
+        {
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<CFGPreviewModel *>(top); d && d->isVisible())
+                        d->findChild<QPushButton *>("btnConfrim")->click();
+            });
+            poll.start(5);
+            qobject_cast<QPushButton *>(t->cellWidget(1, 2))->click();
+        }
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<load,mode,%1,1>").arg(n + 1)));
+
+        // The splice wall's list took the answer, and its page shows it.
+        QCOMPARE(w.workArea->getWallModeList().value(0).size(), 2);
+        w.setCurWorkState(0, false);
+        QCOMPARE(tableNames(w), QStringList({"a", "B"}));
+    }
+
 private:
+    // The names the scene table lists, row by row.
+    static QStringList tableNames(Appproject &w)
+    {
+        QStringList names;
+        QTableWidget *t = w.ui->SpliceMode;
+        for (int row = 0; row < t->rowCount(); ++row)
+            if (auto *name = qobject_cast<QPushButton *>(t->cellWidget(row, 1)))
+                names << name->text();
+        return names;
+    }
+
     // The scene page of the wall shown, styled, holding `scenes`, built under a catalogue.
     bool showScenes(const QString &catalogue, const QList<ModeInfo> &scenes)
     {

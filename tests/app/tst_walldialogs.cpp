@@ -249,8 +249,7 @@ void tst_WallDialogs::closingAWallDialogKeepsTheCanvas()
     QVERIFY(ran);
     QCOMPARE(canvas()->windowList(true).size(), before);
     // Nothing closed or reset on the processor either.
-    QTest::qWait(100);
-    for (const QString &c : device->commands())
+    for (const QString &c : reachedTheProcessor())
         QVERIFY2(!c.startsWith(QLatin1String("<rset,")) && !c.startsWith(QLatin1String("<close,")), qPrintable(c));
 }
 
@@ -409,8 +408,8 @@ void tst_WallDialogs::inputOfClassZeroKeepsItsClass()
         shown = table->item(0, 5)->text();
         device->clearCommands();
         dialog->findChild<QPushButton *>("btnConfirm")->click();
-        if (QTest::qWaitFor([&] { return device->commands().size() >= 2; }, 5000))
-            QTest::qWait(100);
+        // What Confirm handed to the link has arrived.
+        reachedTheProcessor();
         return 0;
     };
     w->findChild<QAbstractButton *>("btnCFGInput")->click();
@@ -534,8 +533,7 @@ void tst_WallDialogs::wallCountRefusedWithoutLink()
         QCOMPARE(Globals::spliceNumber, 1);
         QCOMPARE(Globals::workinfo.size(), 3);
         QCOMPARE(storedCount(), QStringLiteral("1"));
-        QTest::qWait(100);
-        QCOMPARE(device->commands(), QStringList());
+        QCOMPARE(reachedTheProcessor(), QStringList());
         return;
     }
     QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
@@ -543,10 +541,9 @@ void tst_WallDialogs::wallCountRefusedWithoutLink()
     QCOMPARE(Globals::workinfo.size(), 4);
     QCOMPARE(wallButtons(), before);
     QCOMPARE(storedCount(), stored);
-    QTest::qWait(100);
     // Opening the dialog leaves the current wall as a wall switch does ("<save,current,...>",
     // "<load,current,...>"); the refused count itself sends nothing.
-    const QStringList sent = device->commands();
+    const QStringList sent = reachedTheProcessor();
     QVERIFY2(sent.filter(QStringLiteral("websplitnum")).isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
 }
 

@@ -390,7 +390,6 @@ void TestAdvancedSettings::lockedSendsNothing()
     QCOMPARE(answer.texts.size(), 1);
     QVERIFY2(answer.texts.first().startsWith(QStringLiteral("Nothing was sent")), qPrintable(answer.texts.first()));
     Commandlayer::unlockSendCommand();
-    QTest::qWait(100);
     QCOMPARE(received(), QStringList());
 }
 

@@ -25,6 +25,16 @@ Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
+const QByteArray kMarker = "<get,probe>";
+
+// Pushes a short query behind what was queued and waits until `count` datagrams, the query last,
+// have arrived: what was queued before it has arrived, and nothing more follows it.
+bool markerEndsAt(FakeProcessor &at, int count)
+{
+    return pushOutgoingQueue(kMarker) && at.waitForDatagrams(count)
+        && at.datagrams().last().payload.startsWith(kMarker);
+}
+
 QByteArray ack(quint8 sequence, bool badSum = false)
 {
     // Packet-written acknowledgement (low bits of data byte 1 are 3), accepted (data byte 2).
@@ -201,8 +211,8 @@ void TestLinkLoop::datagramShapes()
     const QByteArray message = FakeProcessor::pattern(messageBytes);
     QVERIFY(pushOutgoingQueue(message));
     QVERIFY(processor->waitForDatagrams(offsets.size()));
-    QTest::qWait(20); // nothing more follows
-    QCOMPARE(processor->datagrams().size(), offsets.size());
+    QVERIFY(markerEndsAt(*processor, offsets.size() + 1));
+    QCOMPARE(processor->datagrams().size(), offsets.size() + 1);
     QCOMPARE(processor->badHeaderCount(), 0);
     QByteArray carried;
     for (int i = 0; i < offsets.size(); ++i) {
@@ -402,9 +412,9 @@ void TestLinkLoop::headerFollowsTheLinkSetting()
             expected += datagramsOf(m, address);
         }
         QVERIFY(at->waitForDatagrams(expected.size()));
-        QTest::qWait(20); // nothing more follows
+        QVERIFY(markerEndsAt(*at, expected.size() + 1));
         QCOMPARE(at->badHeaderCount(), 0);
-        QCOMPARE(at->datagrams().size(), expected.size());
+        QCOMPARE(at->datagrams().size(), expected.size() + 1);
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(at->datagrams().at(i).raw, expected.at(i));
     }
@@ -506,11 +516,11 @@ void TestLinkLoop::socketReplacedWhileSending()
     }
     const int switches = replacement == QLatin1String("switch") ? 12 : 0;
     QVERIFY(processor->waitForDatagrams(expected.size() + switches, 10000));
-    QTest::qWait(20); // nothing more follows
+    QVERIFY(markerEndsAt(*processor, expected.size() + switches + 1));
     Bytes got;
     int switchTexts = 0;
     QSet<quint16> senderPorts; // a socket made again takes a fresh port
-    for (const FakeProcessor::Datagram &d : processor->datagrams()) {
+    for (const FakeProcessor::Datagram &d : processor->datagrams().mid(0, processor->datagrams().size() - 1)) {
         senderPorts.insert(d.senderPort);
         if (d.payload == "<get,controlsys,sysstate,network>")
             ++switchTexts;

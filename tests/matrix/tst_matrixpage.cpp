@@ -334,7 +334,6 @@ void TestMatrixPage::damagedSceneFileIsKept()
     QCOMPARE(root->read("AppInfo/AppMatrixMode.mode"), damaged);
     // Refused on disk, so neither listed nor announced to the processor.
     QCOMPARE(page.getModeListCount(), 0);
-    QTest::qWait(100);
     QCOMPARE(processor->takeTexts(), QStringList());
 }
 

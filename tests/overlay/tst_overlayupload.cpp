@@ -364,7 +364,9 @@ void TestOverlayUpload::failureStatusStopsTheUpload()
     QVERIFY(dialog);
     ModalDriver driver;
     QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"), QStringList{"Write error!Please write again!"});
-    QTest::qWait(100);
+    // A query sent after the refusal arrives behind everything the upload queued.
+    Commandlayer::sendLinkQuery(QStringLiteral("<get,probe>"));
+    QTRY_VERIFY(bench.processor.commandTexts().contains(QStringLiteral("<get,probe>")));
     QCOMPARE(bench.responder->packets, 2);
     QCOMPARE(widget<QProgressBar>(dialog.get(), "prgBackpicBar")->value(), 50);
     QVERIFY(!widget<QPushButton>(dialog.get(), "btnBackpicRestart")->isEnabled());

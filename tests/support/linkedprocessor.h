@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class LinkedProcessor : public FakeProcessor
@@ -27,24 +28,38 @@ public:
         return true;
     }
 
-    // Everything received since the last call, up to a marker sent now through the link, as
-    // texts without the link's zero padding; "no marker" when the marker does not arrive.
+    // Everything received since the last call, up to a marker sent now the link's own way, as
+    // texts without the link's zero padding; "no marker" when the marker does not arrive. What was
+    // handed to the link before the call has arrived once the marker has. The marker passes while
+    // the link is shown down (the gate holds an operator's text then) and under centralised
+    // control; without a running link the loop drops what it pops, so nothing more can arrive.
     QStringList takeTexts()
     {
         const QByteArray marker = "<get,linkstate>";
-        Commandlayer::UI_SendCmdToService(QString::fromLatin1(marker));
-        const bool seen = QTest::qWaitFor([&] {
-            const QList<QByteArray> p = payloads();
-            return !p.isEmpty() && p.last().startsWith(marker);
-        }, 5000);
-        if (!seen)
-            return {QStringLiteral("no marker")};
-        QStringList texts;
-        for (QByteArray p : payloads()) {
+        const auto isMarker = [&](QByteArray p) {
             while (p.endsWith('\0'))
                 p.chop(1);
-            if (p != marker)
-                texts << QString::fromLatin1(p);
+            return p == marker;
+        };
+        if (Commandlayer::getLinkState() != LinkDisconnected) {
+            const bool control = Globals::appCtrlType;
+            Globals::appCtrlType = true;
+            Commandlayer::sendLinkQuery(QString::fromLatin1(marker));
+            Globals::appCtrlType = control;
+            const bool seen = QTest::qWaitFor([&] {
+                const QList<QByteArray> p = payloads();
+                return std::any_of(p.begin(), p.end(), isMarker);
+            }, 5000);
+            if (!seen)
+                return {QStringLiteral("no marker")};
+        }
+        QStringList texts;
+        for (QByteArray p : payloads()) {
+            if (isMarker(p))
+                continue;
+            while (p.endsWith('\0'))
+                p.chop(1);
+            texts << QString::fromLatin1(p);
         }
         clear();
         return texts;

@@ -188,8 +188,7 @@ void TestBoardDialogs::invalidAddressIsRefused()
     edit(&dialog, "lineEdit_Sub")->setText(QStringLiteral("255.256.0.0"));
     button(&dialog, "inputSplict_updateMask")->click();
     QCOMPARE(told.size(), 2);
-    QTest::qWait(200);
-    QVERIFY(received().isEmpty());
+    QCOMPARE(processor->takeTexts(), QStringList());
     QCOMPARE(Globals::getInputInfo(0, kChannel).ipAddress, QStringLiteral("192.168.3.100"));
     QCOMPARE(Globals::getInputInfo(0, kChannel).netMask, QStringLiteral("255.255.255.0"));
 }

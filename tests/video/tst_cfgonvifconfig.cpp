@@ -413,8 +413,7 @@ void TestCfgOnvifConfig::foreignDropChangesNothing()
     unsafe.setData("Prev/Echo", "PE");
     QVERIFY(!cell.dropCamera(&unsafe, this));
     QCOMPARE(Globals::getIPCStreamInfo(2, 1), before);
-    QTest::qWait(100);
-    QVERIFY(sent().isEmpty());
+    QCOMPARE(processor->takeTexts(), QStringList());
 }
 
 void TestCfgOnvifConfig::closingStopsTheSearchThread()

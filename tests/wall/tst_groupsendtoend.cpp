@@ -160,7 +160,7 @@ void TestGroupsEndToEnd::groupFromTheMenuToItsClose()
                                  "<move,2,2,0,1920,540,2879,1079,0,0,1920,1080,1>",
                                  "<move,3,2,0,960,1080,1919,1619,0,0,1920,1080,1>",
                                  "<move,4,2,0,1920,1080,2879,1619,0,0,1920,1080,1>"}));
-    QTest::qWait(3 * kDelayMs);
+    QVERIFY(gesturesSettled(area));
     QVERIFY(takeSent().isEmpty());
     for (int k = 0; k < 4; ++k)
         QVERIFY(frame->geometry().contains(windowWithId(area, k + 1)->geometry().center()));
@@ -244,7 +244,7 @@ void TestGroupsEndToEnd::dragTheLinkDidNotCarryIsPutBack()
         QCOMPARE(windowWithId(area, k + 1)->getWindowInfo().winRect, cells.at(k));
         QCOMPARE(windowWithId(area, k + 1)->geometry(), shown.at(k));
     }
-    QTest::qWait(3 * kDelayMs);
+    QVERIFY(gesturesSettled(area));
     QCOMPARE(takeSent(), QStringList{});
     LinkReach::reset();
 }
@@ -298,7 +298,7 @@ void TestGroupsEndToEnd::frameRefusesWithoutTheRights()
     }
 
     // Not a word to the processor, now or after the pause of a release.
-    QTest::qWait(3 * kDelayMs);
+    QVERIFY(gesturesSettled(bench.area));
     QVERIFY(takeSent().isEmpty());
     QCOMPARE(driver.boxes.size(), refusalBox ? 1 : 0);
     if (refusalBox) {

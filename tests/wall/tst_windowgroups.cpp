@@ -459,7 +459,7 @@ void TestWindowGroups::releaseSendsOneMovePerWindowAfterThePause()
                                 windowCommand("move", 2, 3, QRect(2400, 540, 480, 270), 1),
                                 windowCommand("move", 4, 3, QRect(1920, 810, 480, 270), 1),
                                 windowCommand("move", 5, 3, QRect(2400, 810, 480, 270), 1)}));
-    QTest::qWait(3 * WorkWinFrame::singleClickDelayMs);
+    QVERIFY(gesturesSettled(area));
     QVERIFY(takeSent().isEmpty());
 }
 

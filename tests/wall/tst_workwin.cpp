@@ -179,7 +179,7 @@ void TestWorkWin::dragSendsTopThenOneSnappedMove()
     QCOMPARE(waitForMove(), QStringLiteral("<move,1,2,0,1920,0,3839,1079,0,0,1920,1080,0>"));
     QCOMPARE(win->getWindowInfo().winRect, QRect(1920, 0, 1920, 1080));
     QCOMPARE(win->getGeometry(), QRect(254, 120, 246, 184));
-    QTest::qWait(300);
+    QVERIFY(gesturesSettled(area));
     QVERIFY(takeSent().isEmpty());
 }
 
@@ -198,7 +198,7 @@ void TestWorkWin::dragWithoutMoveRightDoesNothing()
     const QRect before = win->geometry();
     drag(win, QPoint(100, 100), QPoint(80, 40));
     doubleClick(win, QPoint(100, 100));
-    QTest::qWait(300);
+    QVERIFY(gesturesSettled(area));
     QCOMPARE(win->geometry(), before);
     QVERIFY(takeSent().isEmpty());
     QVERIFY(driver.boxes.isEmpty());
@@ -260,7 +260,7 @@ void TestWorkWin::dragTheLinkDidNotCarryIsPutBack()
     QCOMPARE(driver.boxes.first().text, QStringLiteral("Communication disconnection"));
     QCOMPARE(win->getWindowInfo().winRect, wallRect);
     QCOMPARE(win->getGeometry(), drawn);
-    QTest::qWait(300);
+    QVERIFY(gesturesSettled(area));
     QCOMPARE(takeSent(), QStringList{});
     QCOMPARE(driver.boxes.size(), 1);
     LinkReach::reset();

@@ -216,6 +216,18 @@ inline QString waitForSent(const QString &prefix)
     return found.join(QLatin1Char(' '));
 }
 
+// Until no window of the canvas waits out a click, a long press or a menu delay: what a gesture
+// sends after its pause is in the queue by then.
+inline bool gesturesSettled(WorkArea *area, int timeoutMs = 3000)
+{
+    return QTest::qWaitFor([area] {
+        const QList<WorkWinFrame *> windows = area->windowList(false);
+        return std::none_of(windows.begin(), windows.end(), [](WorkWinFrame *w) {
+            return w->clickTimer()->isActive() || w->longPressTimer()->isActive() || w->menuDelayTimer()->isActive();
+        });
+    }, timeoutMs);
+}
+
 // What the window tests start from: a program folder, the store of setUpStore, an operator
 // with every right, the canvas of wall 0 and window 1 on input 2 over the lower half of screen 1
 // and the upper half of screen 6, its open command taken.

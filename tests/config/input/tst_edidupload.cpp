@@ -95,10 +95,13 @@ void TestEdidUpload::overTheNetwork()
     processor.clear();
     write();
     QVERIFY(processor.waitForDatagrams(Edid::kUploadFrameCount));
-    QTest::qWait(50); // nothing more follows
-    QCOMPARE(processor.datagrams().size(), Edid::kUploadFrameCount);
+    // Nothing more follows: a query sent now arrives right behind the frames.
+    Commandlayer::sendLinkQuery(QStringLiteral("<get,probe>"));
+    QVERIFY(processor.waitForDatagrams(Edid::kUploadFrameCount + 1));
+    QCOMPARE(processor.datagrams().size(), Edid::kUploadFrameCount + 1);
+    QVERIFY(processor.datagrams().last().payload.startsWith("<get,probe>"));
     QCOMPARE(processor.badHeaderCount(), 0);
-    checkFrames(processor.payloads());
+    checkFrames(processor.payloads().mid(0, Edid::kUploadFrameCount));
     QVERIFY(link.stop());
 }
 

@@ -50,6 +50,8 @@ private slots:
     void sequenceClassNamesItself();
     void storedUnlessTheLinkIsDown_data();
     void storedUnlessTheLinkIsDown();
+    void typedValueIsOneAction_data();
+    void typedValueIsOneAction();
 
 private:
     // Wall `wall` gets four screens; screen i holds the values 10 * i + item.
@@ -261,6 +263,43 @@ void TestColorAdjust::storedUnlessTheLinkIsDown()
     QVERIFY(changed > 0);
     const QList<QByteArray> sent = BuilderTable::takeOutgoing();
     QCOMPARE(sent.isEmpty(), link == LinkCase::Centralised);
+}
+
+// A value typed and confirmed with Return is one action: while the link is down it is refused
+// once (Return confirms the value the box shows again, which is the stored one); while it is up
+// each typed value goes out once, and Return sends nothing more.
+void TestColorAdjust::typedValueIsOneAction_data()
+{
+    QTest::addColumn<LinkCase>("link");
+    QTest::newRow("link down") << LinkCase::Down;
+    QTest::newRow("link up") << LinkCase::Up;
+}
+
+void TestColorAdjust::typedValueIsOneAction()
+{
+    QFETCH(LinkCase, link);
+    CFGColorAdjust d;
+    d.setScreenWallInit(0);
+    d.findChild<QComboBox *>("cmbScreen")->setCurrentIndex(1);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    setLinkCase(link);
+    BuilderTable::takeOutgoing();
+    QSpinBox *spin = box(&d, "spContrast");
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, "60");
+    QTest::keyClick(spin, Qt::Key_Return);
+    if (link == LinkCase::Down) {
+        QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Communication disconnection")});
+        QVERIFY(BuilderTable::takeOutgoing().isEmpty());
+        QCOMPARE(spin->value(), 10 + ColorContrast);
+        QCOMPARE(Globals::getScreenInfo(0, 1).colorValues[ColorContrast], 10 + ColorContrast);
+        return;
+    }
+    QCOMPARE(m_boxes->texts, QStringList());
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>({colour(ColorContrast, 1, 6), colour(ColorContrast, 1, 60)}));
+    QCOMPARE(Globals::getScreenInfo(0, 1).colorValues[ColorContrast], 60);
 }
 
 QTEST_MAIN(TestColorAdjust)

@@ -316,8 +316,7 @@ void TestFusionSeq::uploadPerMode()
     child<QPushButton>("btnFusionWriteInfo")->click();
     QCOMPARE(m_boxes->texts, QStringList{CFGFusionSeq::tr("Data will be over write, Sure to continue?")});
     QVERIFY(waitForTexts(expected.size()));
-    QTest::qWait(100);
-    QCOMPARE(received(), expected);
+    QCOMPARE(m_store->processor.takeTexts(), expected);
     QCOMPARE(m_store->processor.badHeaderCount(), 0);
 
     // The description written is the one loaded, 208 bytes, and loads back equal.
@@ -335,8 +334,7 @@ void TestFusionSeq::uploadCancelledSendsNothing()
     m_boxes->setAnswer(false);
     child<QPushButton>("btnFusionWriteInfo")->click();
     QTRY_COMPARE(m_boxes->texts.size(), 1);
-    QTest::qWait(100);
-    QVERIFY(received().isEmpty());
+    QCOMPARE(m_store->processor.takeTexts(), QStringList());
     QVERIFY(!QFile::exists(m_store->root.filePath(kFile)));
 }
 
@@ -375,8 +373,7 @@ void TestFusionSeq::alterOutputSingle()
     QCOMPARE(m_store->root.read(kFile), bandFile(3, 1, 0));
 
     QTRY_VERIFY(received().contains(QStringLiteral("<config,board,output,3dframe,unlock,1>")));
-    QTest::qWait(100);
-    const QStringList texts = received();
+    const QStringList texts = m_store->processor.takeTexts();
     // One screen, one row, one column, generation 1; four windows from channel 1, the banner on.
     const QRegularExpression size(QStringLiteral("^<config,screen,size,1,1,1,1,\\d+,\\d+,4,19,\\d,1,0,1>$"));
     QVERIFY(!texts.filter(size).isEmpty());
@@ -403,8 +400,7 @@ void TestFusionSeq::alterOutputWideStereo()
     QCOMPARE(wall.rows, 2);
     QCOMPARE(QSize(wall.outputWidth, wall.outputHeight), QSize(4000, 1080));
     QTRY_VERIFY(received().contains(QStringLiteral("<config,board,output,3dframe,lock,1>")));
-    QTest::qWait(100);
-    const QStringList texts = received();
+    const QStringList texts = m_store->processor.takeTexts();
     QCOMPARE(texts.mid(texts.size() - 2),
              QStringList({"<config,board,output,3dframe,state,0,1,0,0>", "<config,board,output,3dframe,lock,1>"}));
 
@@ -412,8 +408,7 @@ void TestFusionSeq::alterOutputWideStereo()
     m_store->processor.clear();
     child<QPushButton>("btnFusionWriteInfo")->click();
     QVERIFY(waitForTexts(20 * 4 * 2));
-    QTest::qWait(100);
-    const QStringList upload = received();
+    const QStringList upload = m_store->processor.takeTexts();
     QCOMPARE(upload.size(), 160);
     QCOMPARE(upload.first(), QStringLiteral("<send,seqextend,seqcap,1,0,0,95,1079,1>"));
     QCOMPARE(upload.at(1), QStringLiteral("<send,seqextend,seqcap,1,0,0,95,1079,21>"));
@@ -438,8 +433,7 @@ void TestFusionSeq::alterOutputRefusedWithoutLink()
     QCOMPARE(rebuilt.count(), 0);
     QVERIFY(!QFile::exists(m_store->root.filePath(kFile)));
     QVERIFY(!QFile::exists(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
-    QTest::qWait(100);
-    QVERIFY(received().isEmpty());
+    QCOMPARE(m_store->processor.takeTexts(), QStringList());
 }
 
 void TestFusionSeq::initAndWriteByLinkState_data()
@@ -490,9 +484,8 @@ void TestFusionSeq::initAndWriteByLinkState()
         QCOMPARE(m_boxes->texts, QStringList{CFGFusionSeq::tr("Data will be over write, Sure to continue?")});
         QCOMPARE(m_store->root.read(kFile), file);
     }
-    QTest::qWait(100);
     // Only the link state set for the case went out, none of the dialog's texts.
-    QStringList sent = received();
+    QStringList sent = m_store->processor.takeTexts();
     sent.erase(std::remove_if(sent.begin(), sent.end(),
                               [](const QString &t) { return t.startsWith(QLatin1String("<get,controlsys,sysstate,")); }),
                sent.end());

@@ -43,7 +43,6 @@ private slots:
     void customTimingGoesWithConfirm();
 
 private:
-    QStringList received() const { return m_store->processor.payloadTexts(); }
     bool waitForTexts(int count) { return m_store->waitForTexts(count); }
     void open();
     void create2x2();
@@ -149,9 +148,8 @@ void TestOutputApply::confirmSendsTheWallInOrder()
         "<config,board,output,banner,flash,0,1,0,5,3840,540,0,0,3840,1080>",
     };
     QVERIFY(waitForTexts(expected.size()));
-    // Nothing more arrives behind them.
-    QTest::qWait(100);
-    QCOMPARE(received(), expected);
+    // Nothing more was handed to the link behind them.
+    QCOMPARE(m_store->processor.takeTexts(), expected);
     QCOMPARE(m_store->processor.badHeaderCount(), 0);
 
     QCOMPARE(rebuilt.count(), 1);
@@ -183,8 +181,7 @@ void TestOutputApply::confirmSendsTheStoredRecord()
     child<QSpinBox>("spScreenLines")->setValue(3);
     child<QPushButton>("Confirm")->click();
     QVERIFY(waitForTexts(11));
-    QTest::qWait(100);
-    const QStringList texts = received();
+    const QStringList texts = m_store->processor.takeTexts();
     QCOMPARE(texts.size(), 11);
     QCOMPARE(texts.at(0), QStringLiteral("<config,board,output,backpic,close,1,0>"));
     QCOMPARE(texts.at(1), QStringLiteral("<config,board,output,banner,close,0,0,0,1920,1080,0>"));
@@ -208,8 +205,7 @@ void TestOutputApply::cancelSendsNothing()
     QSignalSpy rebuilt(m_dialog.get(), &CFGOutputConfig::setModelListInit);
     child<QPushButton>("Confirm")->click();
     QCOMPARE(m_boxes->titles.size(), 1);
-    QTest::qWait(100);
-    QCOMPARE(received(), QStringList());
+    QCOMPARE(m_store->processor.takeTexts(), QStringList());
     QCOMPARE(rebuilt.count(), 0);
     QVERIFY(child<QPushButton>("btnExit")->isEnabled());
 }
@@ -247,8 +243,7 @@ void TestOutputApply::refusedConfirmSendsNothing()
     QTRY_COMPARE(m_boxes->texts.size(), 2); // the Create question, then the refusal
     QVERIFY2(m_boxes->texts.last().startsWith(message), qPrintable(m_boxes->texts.last()));
     Commandlayer::unlockSendCommand();
-    QTest::qWait(100);
-    QCOMPARE(received(), QStringList());
+    QCOMPARE(m_store->processor.takeTexts(), QStringList());
     QCOMPARE(rebuilt.count(), 0);
     QVERIFY(!QFile::exists(m_store->root.filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
     QVERIFY(child<QPushButton>("btnExit")->isEnabled());
@@ -278,7 +273,7 @@ void TestOutputApply::createRefusedWhileTheLinkIsDown()
     QCOMPARE(after.rows, before.rows);
     QCOMPARE(after.screenList.size(), before.screenList.size());
     QCOMPARE(rebuilt.count(), 0);
-    QCOMPARE(received(), QStringList());
+    QCOMPARE(m_store->processor.takeTexts(), QStringList());
 }
 
 void TestOutputApply::previewChangeRecreatesPreviews()
@@ -329,8 +324,7 @@ void TestOutputApply::customTimingGoesWithConfirm()
     QCOMPARE(child<QComboBox>("cmbResolution")->currentText(), QStringLiteral("1920x1080 60.00Hz"));
     child<QPushButton>("Confirm")->click();
     QVERIFY(waitForTexts(17));
-    QTest::qWait(100);
-    const QStringList texts = received();
+    const QStringList texts = m_store->processor.takeTexts();
     const QStringList expected{
         "<config,board,output,resoluconfig,0,2080,1105,6000>",
         "<config,board,output,resoluconfig,1,44,5,0>",

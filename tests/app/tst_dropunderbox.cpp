@@ -1,0 +1,169 @@
+// A drag from the Source tree released on the canvas while a box of the program stands: the
+// platform gives the drop to no window the box blocks, so the operator is told that nothing was
+// dropped, nothing reaches the processor, and the same drag once the box has gone opens its
+// window.
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
+#include "app/treewidget.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+#include "widgets/yzkwaiting.h"
+
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+class tst_DropUnderBox : public QObject, private LinkedWindow
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void cleanup() { tearDown(); }
+    void dropDuringTheWallReadsWaitBox();
+
+private:
+    // The drag runner of the tree, as the platform ends a drag released at `at` on the canvas:
+    // a window that a modal box blocks gets no drop. `during` runs first, while the drag is on.
+    Qt::DropAction releaseOnCanvas(QDrag *drag, const QPoint &at, const std::function<void()> &during);
+    // A point of the canvas on a screen, under no window and not under the wait box.
+    std::optional<QPoint> freeCanvasPoint(const QWidget *box) const;
+    YZKWaiting *waitBox() const;
+    WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
+    TreeWidget *tree() const { return w->findChild<TreeWidget *>(QStringLiteral("SpliceInput")); }
+    // Drags the first input of the Source tree with `runner`.
+    void dragFirstInput(const TreeWidget::DragRunner &runner);
+};
+
+YZKWaiting *tst_DropUnderBox::waitBox() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<YZKWaiting *>(top); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+std::optional<QPoint> tst_DropUnderBox::freeCanvasPoint(const QWidget *box) const
+{
+    const QRect boxArea = box ? box->frameGeometry() : QRect();
+    for (const QRect &screen : canvas()->getScreenRects()) {
+        for (int fx = 1; fx < 8; ++fx) {
+            for (int fy = 1; fy < 8; ++fy) {
+                const QPoint at(screen.x() + screen.width() * fx / 8, screen.y() + screen.height() * fy / 8);
+                bool covered = boxArea.contains(canvas()->mapToGlobal(at));
+                for (WorkWinFrame *win : canvas()->windowList(true))
+                    covered = covered || win->geometry().contains(at);
+                if (!covered)
+                    return at;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Qt::DropAction tst_DropUnderBox::releaseOnCanvas(QDrag *drag, const QPoint &at, const std::function<void()> &during)
+{
+    if (during)
+        during();
+    QCursor::setPos(canvas()->mapToGlobal(at));
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != w)
+        return Qt::IgnoreAction;
+    QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(canvas(), &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas(), &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+void tst_DropUnderBox::dragFirstInput(const TreeWidget::DragRunner &runner)
+{
+    QTreeWidgetItem *item = nullptr;
+    for (QTreeWidgetItemIterator it(tree()); *it && !item; ++it)
+        if ((*it)->parent())
+            item = *it;
+    QVERIFY(item);
+    tree()->setDragRunner(runner);
+    tree()->setCurrentItem(item);
+    tree()->startSignalTreeDrag();
+    tree()->setDragRunner(nullptr);
+}
+
+// VideoWall 2 pressed and at once an input dragged; the processor answers the switch, and the
+// read it starts stands behind its wait box (the fake holds the read's queries) when the drag is
+// released on the canvas.
+void tst_DropUnderBox::dropDuringTheWallReadsWaitBox()
+{
+    QVERIFY(startProcessor());
+    device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+    QVERIFY(buildLinkedWindow(QStringLiteral("login=super:Kelpa472")));
+    w->resize(1280, 760);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+
+    // The switch's link request is answered; the read it starts waits at the fake, from its
+    // first query on, until the fake is resumed.
+    enum { Idle, Switching, Answered } hold = Idle;
+    QObject context;
+    connect(device.get(), &FakeDevice::commandArrived, &context, [this, &hold](const QString &c) {
+        if (hold == Switching && c.startsWith(QLatin1String("<get,controlsys,sysstate,")))
+            hold = Answered;
+        else if (hold == Answered && c.startsWith(QLatin1String("<webget,")))
+            device->setBehaviour(FakeDevice::Stopped);
+    });
+    hold = Switching;
+    finished = 0;
+    QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                          ->findChild<QAbstractButton *>(QStringLiteral("splice_1")),
+                      Qt::LeftButton);
+
+    DialogWatch watch;
+    QPoint at;
+    bool boxStood = false;
+    dragFirstInput([&](QDrag *drag) {
+        return releaseOnCanvas(drag, at, [&] {
+            boxStood = QTest::qWaitFor([this] { return waitBox() != nullptr; }, 20000);
+            if (const std::optional<QPoint> free = freeCanvasPoint(waitBox()))
+                at = *free;
+        });
+    });
+    QVERIFY(boxStood);
+    QVERIFY(!at.isNull());
+    QCOMPARE(watch.messages,
+             QStringList{QStringLiteral("Tips | Nothing was dropped while the box was open; drag again once it has closed.")});
+
+    hold = Idle;
+    device->resume();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(w->getWorkState(), 1);
+    // The canvas shows the processor's windows of the wall, none of the drop.
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
+    const QStringList sent = reachedTheProcessor();
+    QCOMPARE(sent.filter(QStringLiteral("<open,")), QStringList());
+
+    // Once the box has gone, the same drag opens its window.
+    device->clearCommands();
+    std::optional<QPoint> free = freeCanvasPoint(nullptr);
+    QVERIFY(free);
+    dragFirstInput([&](QDrag *drag) { return releaseOnCanvas(drag, *free, {}); });
+    QVERIFY(QTest::qWaitFor([this] {
+        const QStringList c = device->commands();
+        return std::any_of(c.begin(), c.end(), [](const QString &t) { return t.startsWith(QLatin1String("<open,")); });
+    }, 5000));
+}
+
+QTEST_MAIN(tst_DropUnderBox)
+#include "tst_dropunderbox.moc"
