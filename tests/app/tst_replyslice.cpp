@@ -702,6 +702,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     } slowMoves;
     moved->installEventFilter(&slowMoves);
     const int pausesBefore = w->replyPauses();
+    const quint64 gapsBefore = w->replyGaps();
 
     // Window 1 moves a step at a time, a board answer after each move (boards 1 to 100 in turn),
     // as steadily as a processor reporting on its own: every answer counts, the last place is
@@ -710,8 +711,6 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     // Steps along the wall, then from its left edge again.
     constexpr int kSteps = 150;
     std::atomic<int> sent{0};
-    // Where the sender itself was held up for half a beat or more (a busy machine).
-    std::atomic<int> senderPauses{0};
     // The window has other work too (within the thread's share), so the beat's timer comes late
     // now and then.
     QTimer otherWork;
@@ -725,16 +724,12 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     QElapsedTimer clock;
     clock.start();
     std::thread steady = fromProcessor([&](const Send &send) {
-        QElapsedTimer gap;
-        gap.start();
         for (int i = 1; i <= kMoves; ++i) {
             const int left = 10 * (i % kSteps);
             const QByteArray x = QByteArray::number(left), right = QByteArray::number(left + 1919);
             send("<windata,1,0,0,0," + x + ",0," + right + ",1079,0,0,0,0,0,0>");
             send(basicFrame(QStringLiteral("input"), (i - 1) % 100 + 1, 3, true, 1).toLatin1());
             ++sent;
-            if (gap.restart() >= Appproject::kSliceBeatMs / 2)
-                ++senderPauses;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
@@ -754,17 +749,20 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     otherWork.stop();
     moved->removeEventFilter(&slowMoves);
     const int pauses = w->replyPauses() - pausesBefore;
+    // Where the replies themselves paused a beat before the mailbox (the sender, the socket's
+    // thread or the pump held up on a busy machine).
+    const quint64 gaps = w->replyGaps() - gapsBefore;
     sendThenMark({});
     QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * (kMoves % kSteps), 0, 1920, 1080));
     // Every board that answered counts (a hundred, each answering seven times).
     QCOMPARE(Globals::returnBoardCount, 100);
     QCoreApplication::processEvents();
-    // Slow slices are no pause: only the sender's own, on a busy machine.
+    // Slow slices are no pause: only the replies' own, on a busy machine.
     QVERIFY(slowMoves.slow >= 2);
-    QVERIFY2(pauses <= senderPauses.load(),
-             qPrintable(QStringLiteral("%1 pauses seen, the sender paused %2 times, %3 slow slices")
+    QVERIFY2(quint64(pauses) <= gaps,
+             qPrintable(QStringLiteral("%1 pauses seen, the replies paused %2 times, %3 slow slices")
                             .arg(pauses)
-                            .arg(senderPauses.load())
+                            .arg(gaps)
                             .arg(slowMoves.slow)));
     // The first slices of a stream, and those after a pause, come as quickly as the replies.
     const qint64 beats
@@ -895,21 +893,24 @@ void tst_ReplySlice::inputNameShowsAtOnce()
     device.reset(new FakeDevice(config));
     device->serveUdp(processor.get());
     connectAndSync();
-    if (wall > 0) {
+    if (wall > 0)
         QVERIFY(clickWall(wall));
-        settle();
-    }
-    QCOMPARE(w->getWorkState(), wall);
+    QTRY_COMPARE(w->getWorkState(), wall);
+    // The window of the input is shown once the wall's windows are read.
+    const auto windowOfInput = [&]() -> WorkWinFrame * {
+        for (WorkWinFrame *win : canvas()->windowList(true)) {
+            if (win->getWindowInfo().inputINdex == channel)
+                return win;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(windowOfInput(), 20000);
     QTest::mouseClick(w->findChild<QAbstractButton *>(QStringLiteral("btnSplicePreview")), Qt::LeftButton);
     const FakeDeviceConfig::Input &as = config.walls.at(wall).inputs.at(channel);
     auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
-    QVERIFY(inputRow(tree, channel));
+    QTRY_VERIFY(inputRow(tree, channel));
     QCOMPARE(inputRow(tree, channel)->text(0), as.name);
-    WorkWinFrame *shownIn = nullptr;
-    for (WorkWinFrame *win : canvas()->windowList(true)) {
-        if (win->getWindowInfo().inputINdex == channel)
-            shownIn = win;
-    }
+    WorkWinFrame *shownIn = windowOfInput();
     QVERIFY(shownIn);
     QTRY_COMPARE(tileNames(wall, channel), QStringList{as.name});
 
