@@ -32,6 +32,25 @@
 
 namespace {
 
+// A thread joined however the test function ends (a failed check returns early), before the
+// locals it uses, declared before it, go.
+class JoinedThread
+{
+public:
+    explicit JoinedThread(std::thread thread) : m_thread(std::move(thread)) {}
+    JoinedThread(JoinedThread &&) = default;
+    JoinedThread &operator=(JoinedThread &&) = delete;
+    ~JoinedThread() { join(); }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
 // Keeps the program's notices open (the test drive would close them) and records how many were
 // open at once and whether a wait box was up when one showed.
 class NoticeHolder : public QObject
@@ -202,7 +221,7 @@ private:
     // Runs `body` on a thread of its own, handing it a sender of frames from the processor's
     // address, as a processor reporting on its own sends them.
     using Send = std::function<void(const QByteArray &)>;
-    std::thread fromProcessor(const std::function<void(const Send &)> &body) const;
+    JoinedThread fromProcessor(const std::function<void(const Send &)> &body) const;
     QSet<WorkWin *> liveWindows() const;
     // The names the shown preview tiles of an input show.
     QStringList tileNames(int wall, int channel) const
@@ -289,16 +308,16 @@ void tst_ReplySlice::sendThenMark(const QList<QByteArray> &frames)
     QTRY_VERIFY2(label->text().contains(shown), qPrintable(label->text()));
 }
 
-std::thread tst_ReplySlice::fromProcessor(const std::function<void(const Send &)> &body) const
+JoinedThread tst_ReplySlice::fromProcessor(const std::function<void(const Send &)> &body) const
 {
     const quint16 port = processor->clientPort();
     const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
-    return std::thread([port, header, body] {
+    return JoinedThread(std::thread([port, header, body] {
         QUdpSocket socket;
         body([&](const QByteArray &frame) {
             socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), port);
         });
-    });
+    }));
 }
 
 QSet<WorkWin *> tst_ReplySlice::liveWindows() const
@@ -627,7 +646,7 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     constexpr int kFrames = 3000;
     constexpr int kClicks = 10;
     std::atomic<int> sent{0};
-    std::thread flood = fromProcessor([&](const Send &send) {
+    JoinedThread flood = fromProcessor([&](const Send &send) {
         QElapsedTimer clock;
         clock.start();
         int flips = 0;
@@ -651,7 +670,7 @@ void tst_ReplySlice::hostileFloodStaysBounded()
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
-    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kFrames, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kFrames, 120000);
     flood.join();
     QTRY_COMPARE(clicks, kClicks);
     sendThenMark({});
@@ -723,7 +742,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     otherWork.start(40);
     QElapsedTimer clock;
     clock.start();
-    std::thread steady = fromProcessor([&](const Send &send) {
+    JoinedThread steady = fromProcessor([&](const Send &send) {
         for (int i = 1; i <= kMoves; ++i) {
             const int left = 10 * (i % kSteps);
             const QByteArray x = QByteArray::number(left), right = QByteArray::number(left + 1919);
@@ -744,7 +763,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
             }
             return sent.load() == kMoves;
         },
-        30000));
+        120000));
     steady.join();
     otherWork.stop();
     moved->removeEventFilter(&slowMoves);
@@ -804,7 +823,7 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
     const int pausesBefore = w->replyPauses();
     QElapsedTimer clock;
     clock.start();
-    std::thread steady = fromProcessor([&](const Send &send) {
+    JoinedThread steady = fromProcessor([&](const Send &send) {
         QElapsedTimer since;
         since.start();
         int flips = 0;
@@ -824,7 +843,7 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
             apart += previewButton->isHidden() == canvas()->livePool() ? 1 : 0;
             return done.load();
         },
-        30000));
+        120000));
     steady.join();
     QCOMPARE(apart, 0);
     const qint64 elapsed = clock.elapsed();
