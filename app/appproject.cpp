@@ -190,6 +190,7 @@ void Appproject::startLinkThreads()
     setQueueBytesInit();
 
     replyPump = new RsCreateThread;
+    replyPump->mailbox().watchGaps(kSliceBeatMs);
     replyPump->moveToThread(&pumpHostThread);
     connect(&pumpHostThread, &QThread::started, replyPump, &RsCreateThread::Initialise);
     // Replies reach the login dialog while it is open, the window's dispatcher afterwards.

@@ -151,6 +151,8 @@ public:
     int replySlices() const { return slicesApplied; }
     // Pauses of a beat in the replies outside a sync: each starts a few quick slices again.
     int replyPauses() const { return quietBeats; }
+    // Where the replies paused a beat on their way to the mailbox (a pause needs one).
+    quint64 replyGaps() const;
     // When the last slice started, in milliseconds of a monotonic clock (differences only).
     qint64 lastSliceStarted() const { return sliceBeat.isValid() ? sliceBeat.msecsSinceReference() : -1; }
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.

@@ -74,6 +74,11 @@ QStringList Appproject::replyKeys()
     return keys;
 }
 
+quint64 Appproject::replyGaps() const
+{
+    return replyPump ? replyPump->mailbox().gaps() : 0;
+}
+
 void Appproject::drainReplies()
 {
     // Slices, their beat and the drain kept queued between them: link/REPLYPATH.md.

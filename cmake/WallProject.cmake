@@ -56,6 +56,20 @@ function(wall_keep_modules target)
     endif()
 endfunction()
 
+# wall_test_timeout(TEST SECONDS)
+# The bound of a test for CTest and for QtTest's watchdog of each test function (which is five
+# minutes by default), so that neither ends a test the other still allows.
+function(wall_test_timeout test seconds)
+    get_test_property(${test} ENVIRONMENT env)
+    if(NOT env)
+        set(env "")
+    endif()
+    list(FILTER env EXCLUDE REGEX "^QTEST_FUNCTION_TIMEOUT=")
+    math(EXPR ms "${seconds} * 1000")
+    list(APPEND env "QTEST_FUNCTION_TIMEOUT=${ms}")
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${seconds})
+endfunction()
+
 # wall_glob_tests(PREFIX LIBS ... [XVFB])
 # One QtTest executable and one CTest test per tst_*.cpp of the calling folder.
 # Tests run offscreen in their own temporary program folder; XVFB runs them under xvfb-run
@@ -81,6 +95,7 @@ function(wall_glob_tests prefix)
         # The tests read the debug lines, which are off by default.
         set(env "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=wall.*.debug=true")
         wall_sanitizer_environment(env)
-        set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}")
+        wall_test_timeout(${target} 300)
     endforeach()
 endfunction()

@@ -122,6 +122,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     LinkReach::setLoginChoice(LinkDisconnected);
     Commandlayer::setCommandLayerInit();
     TestDrive::install(QStringLiteral("login=user:"));
+    // The link socket takes a free port: the replay runs beside other tests.
+    Appproject::linkLocalPort = 0;
     window = new Appproject;
     window->show();
     QElapsedTimer shown;

@@ -35,6 +35,12 @@ bool ReplyMailbox::post(const QString &text)
     const unsigned roles = ReplyText::orderRoles(text);
     const qint64 bytes = cost(key, text);
     std::lock_guard<std::mutex> guard(m_lock);
+    if (m_gapMs > 0) {
+        const qint64 now = m_clock();
+        if (m_lastPostAt >= 0 && now - m_lastPostAt >= m_gapMs)
+            ++m_gaps;
+        m_lastPostAt = now;
+    }
     auto old = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
     // Where the older copy must stay, both are handed out.
     if (old != m_byKey.end() && mustStay(*old.value()))
@@ -66,6 +72,20 @@ bool ReplyMailbox::post(const QString &text)
     m_wakePending = true;
     m_quiet = m_emptiedAt < 0 ? kNeverEmptied : qMax<qint64>(0, m_clock() - m_emptiedAt);
     return true;
+}
+
+void ReplyMailbox::watchGaps(qint64 ms)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_gapMs = qMax<qint64>(0, ms);
+    m_lastPostAt = -1;
+    m_gaps = 0;
+}
+
+quint64 ReplyMailbox::gaps() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_gaps;
 }
 
 qint64 ReplyMailbox::quietBefore() const

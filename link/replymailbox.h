@@ -44,6 +44,11 @@ public:
     static constexpr qint64 kNeverEmptied = std::numeric_limits<qint64>::max();
     qint64 quietBefore() const;
 
+    // Counts the posts that came at least `ms` after the post before them: where the replies
+    // themselves paused on their way here, whichever thread held them up. Off (0) by default.
+    void watchGaps(qint64 ms);
+    quint64 gaps() const;
+
     int waiting() const;
     qint64 waitingBytes() const;
 
@@ -81,6 +86,9 @@ private:
     qint64 m_emptiedAt = -1; // -1: never emptied
     qint64 m_quiet = kNeverEmptied;
     quint64 m_posts = 0;
+    qint64 m_gapMs = 0;
+    qint64 m_lastPostAt = -1;
+    quint64 m_gaps = 0;
     // The last post of each ReplyText::OrderRole, by its bit.
     quint64 m_lastOfRole[ReplyText::kOrderRoleCount] = {};
     Losses m_losses;

@@ -28,18 +28,22 @@ void writeReadWalls(QDataStream &s, const BackupData &d)
 // The record when the stream holds one; otherwise every splice wall (a file written before the
 // record existed). Bytes that do not start with the tag (left over from an older, longer file)
 // are not read as one; a record cut short or out of range makes the file bad.
+// The caller has checked spliceNumber against kMaxSpliceWalls.
 QSet<int> readReadWalls(QDataStream &s, int spliceNumber)
 {
-    QSet<int> all;
-    for (int w = 0; w < spliceNumber; ++w)
-        all.insert(w);
+    const auto all = [spliceNumber] {
+        QSet<int> walls;
+        for (int w = 0; w < spliceNumber; ++w)
+            walls.insert(w);
+        return walls;
+    };
     if (s.atEnd())
-        return all;
+        return all();
     quint32 tag = 0;
     s >> tag;
     if (s.status() != QDataStream::Ok || tag != kReadWallsTag) {
         s.resetStatus();
-        return all;
+        return all();
     }
     qint32 count = 0;
     s >> count;
@@ -88,6 +92,12 @@ bool read(QDataStream &s, BackupData &d)
     qint32 splice = 0;
     s >> splice;
     tmp.spliceNumber = splice;
+    // Checked before anything it sizes is read.
+    if (s.status() == QDataStream::Ok && (splice < 1 || splice > kMaxSpliceWalls)) {
+        qCWarning(lcModel).noquote() << LOG_WHERE("BackupFile::read") << "wall count" << splice << "outside 1 .."
+                                     << kMaxSpliceWalls << "- not a backup";
+        s.setStatus(QDataStream::ReadCorruptData);
+    }
     if (s.status() == QDataStream::Ok)
         SceneLists::readAllWalls(s, tmp.scenes);
     if (s.status() == QDataStream::Ok)

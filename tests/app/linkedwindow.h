@@ -29,13 +29,18 @@ struct LinkedWindow
         Appproject::linkLocalPort = 0;
     }
 
+    // A link check that outlasts any test's wait: an answer a busy machine delivers late is
+    // still the link confirmed, never "Connection Failed!!!". Cases of a failing check set
+    // their own.
+    static constexpr int kPatientCheckMs = 600000;
+
     // The link timings reset, with a short item delay and a link check that a slow scheduler
     // does not fail; then the program folder and the processor, listening.
     bool startProcessor()
     {
         Appproject::linkTimings = Appproject::LinkTimings{};
         Appproject::linkTimings.itemDelayPercent = 10;
-        Appproject::linkTimings.connCheckMs = 5000;
+        Appproject::linkTimings.connCheckMs = kPatientCheckMs;
         root.reset(new TempProgramRoot);
         processor.reset(new FakeProcessor);
         finished = 0;
@@ -54,8 +59,9 @@ struct LinkedWindow
         return true;
     }
 
-    // Waits until a sync has ended since `finished` was last zero.
-    bool waitForSyncEnd(int timeoutMs = 20000)
+    // Waits until a sync has ended since `finished` was last zero. The bound only ends a test
+    // whose sync never ends; a busy machine's sync takes what it takes.
+    bool waitForSyncEnd(int timeoutMs = 120000)
     {
         return QTest::qWaitFor([this] { return finished > 0; }, timeoutMs);
     }

@@ -54,6 +54,7 @@ private slots:
     void importRefusedWithoutRight();
     void importQuestionCancelled();
     void importCancelledDialogChangesNothing();
+    void importBadFileChangesNothingAndSaysSo_data();
     void importBadFileChangesNothingAndSaysSo();
     void importAccounts_data();
     void importAccounts();
@@ -244,12 +245,29 @@ void TestBackupFlow::importCancelledDialogChangesNothing()
     QVERIFY(StoreSnapshot::differences(before, StoreSnapshot::take()).isEmpty());
 }
 
+void TestBackupFlow::importBadFileChangesNothingAndSaysSo_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::newRow("cut short") << QString();
+    // 53 bytes whose wall count is 2^31 - 1.
+    QTest::newRow("huge wall count") << QFINDTESTDATA("../model/data/backup-hugewallcount.datbak");
+}
+
 void TestBackupFlow::importBadFileChangesNothingAndSaysSo()
 {
-    const QString good = writeForeignBackup();
-    QFile file(good);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(root->write("AppInfo/site.datbak", file.readAll().left(500)));
+    QFETCH(QString, damaged);
+    QByteArray bytes;
+    if (damaged.isEmpty()) {
+        QFile file(writeForeignBackup());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll().left(500);
+    } else {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+        QCOMPARE(bytes.size(), 53);
+    }
+    QVERIFY(root->write("AppInfo/site.datbak", bytes));
     const StoreSnapshot::Snapshot before = StoreSnapshot::take();
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("file is short or damaged"));

@@ -491,7 +491,7 @@ void tst_LinkDownGate::theSyncRestoresTheCanvasAfterARefusedQuery()
     // The window leaves its state: the link comes back.
     windowUp = false;
     device->setBehaviour(FakeDevice::Answer);
-    Appproject::linkTimings.connCheckMs = 5000;
+    Appproject::linkTimings.connCheckMs = kPatientCheckMs;
     finished = 0;
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());

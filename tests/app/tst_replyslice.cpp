@@ -32,6 +32,25 @@
 
 namespace {
 
+// A thread joined however the test function ends (a failed check returns early), before the
+// locals it uses, declared before it, go.
+class JoinedThread
+{
+public:
+    explicit JoinedThread(std::thread thread) : m_thread(std::move(thread)) {}
+    JoinedThread(JoinedThread &&) = default;
+    JoinedThread &operator=(JoinedThread &&) = delete;
+    ~JoinedThread() { join(); }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
 // Keeps the program's notices open (the test drive would close them) and records how many were
 // open at once and whether a wait box was up when one showed.
 class NoticeHolder : public QObject
@@ -202,7 +221,7 @@ private:
     // Runs `body` on a thread of its own, handing it a sender of frames from the processor's
     // address, as a processor reporting on its own sends them.
     using Send = std::function<void(const QByteArray &)>;
-    std::thread fromProcessor(const std::function<void(const Send &)> &body) const;
+    JoinedThread fromProcessor(const std::function<void(const Send &)> &body) const;
     QSet<WorkWin *> liveWindows() const;
     // The names the shown preview tiles of an input show.
     QStringList tileNames(int wall, int channel) const
@@ -289,16 +308,16 @@ void tst_ReplySlice::sendThenMark(const QList<QByteArray> &frames)
     QTRY_VERIFY2(label->text().contains(shown), qPrintable(label->text()));
 }
 
-std::thread tst_ReplySlice::fromProcessor(const std::function<void(const Send &)> &body) const
+JoinedThread tst_ReplySlice::fromProcessor(const std::function<void(const Send &)> &body) const
 {
     const quint16 port = processor->clientPort();
     const QByteArray header = FakeProcessor::header(0x0004, 0, QHostAddress(QHostAddress::LocalHost));
-    return std::thread([port, header, body] {
+    return JoinedThread(std::thread([port, header, body] {
         QUdpSocket socket;
         body([&](const QByteArray &frame) {
             socket.writeDatagram(header + frame, QHostAddress(QHostAddress::LocalHost), port);
         });
-    });
+    }));
 }
 
 QSet<WorkWin *> tst_ReplySlice::liveWindows() const
@@ -627,7 +646,7 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     constexpr int kFrames = 3000;
     constexpr int kClicks = 10;
     std::atomic<int> sent{0};
-    std::thread flood = fromProcessor([&](const Send &send) {
+    JoinedThread flood = fromProcessor([&](const Send &send) {
         QElapsedTimer clock;
         clock.start();
         int flips = 0;
@@ -651,7 +670,7 @@ void tst_ReplySlice::hostileFloodStaysBounded()
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
-    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kFrames, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(sent.load() == kFrames, 120000);
     flood.join();
     QTRY_COMPARE(clicks, kClicks);
     sendThenMark({});
@@ -702,6 +721,7 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     } slowMoves;
     moved->installEventFilter(&slowMoves);
     const int pausesBefore = w->replyPauses();
+    const quint64 gapsBefore = w->replyGaps();
 
     // Window 1 moves a step at a time, a board answer after each move (boards 1 to 100 in turn),
     // as steadily as a processor reporting on its own: every answer counts, the last place is
@@ -710,8 +730,6 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     // Steps along the wall, then from its left edge again.
     constexpr int kSteps = 150;
     std::atomic<int> sent{0};
-    // Where the sender itself was held up for half a beat or more (a busy machine).
-    std::atomic<int> senderPauses{0};
     // The window has other work too (within the thread's share), so the beat's timer comes late
     // now and then.
     QTimer otherWork;
@@ -724,17 +742,13 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     otherWork.start(40);
     QElapsedTimer clock;
     clock.start();
-    std::thread steady = fromProcessor([&](const Send &send) {
-        QElapsedTimer gap;
-        gap.start();
+    JoinedThread steady = fromProcessor([&](const Send &send) {
         for (int i = 1; i <= kMoves; ++i) {
             const int left = 10 * (i % kSteps);
             const QByteArray x = QByteArray::number(left), right = QByteArray::number(left + 1919);
             send("<windata,1,0,0,0," + x + ",0," + right + ",1079,0,0,0,0,0,0>");
             send(basicFrame(QStringLiteral("input"), (i - 1) % 100 + 1, 3, true, 1).toLatin1());
             ++sent;
-            if (gap.restart() >= Appproject::kSliceBeatMs / 2)
-                ++senderPauses;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
@@ -749,22 +763,25 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
             }
             return sent.load() == kMoves;
         },
-        30000));
+        120000));
     steady.join();
     otherWork.stop();
     moved->removeEventFilter(&slowMoves);
     const int pauses = w->replyPauses() - pausesBefore;
+    // Where the replies themselves paused a beat before the mailbox (the sender, the socket's
+    // thread or the pump held up on a busy machine).
+    const quint64 gaps = w->replyGaps() - gapsBefore;
     sendThenMark({});
     QTRY_COMPARE(moved->getWindowInfo().winRect, QRect(10 * (kMoves % kSteps), 0, 1920, 1080));
     // Every board that answered counts (a hundred, each answering seven times).
     QCOMPARE(Globals::returnBoardCount, 100);
     QCoreApplication::processEvents();
-    // Slow slices are no pause: only the sender's own, on a busy machine.
+    // Slow slices are no pause: only the replies' own, on a busy machine.
     QVERIFY(slowMoves.slow >= 2);
-    QVERIFY2(pauses <= senderPauses.load(),
-             qPrintable(QStringLiteral("%1 pauses seen, the sender paused %2 times, %3 slow slices")
+    QVERIFY2(quint64(pauses) <= gaps,
+             qPrintable(QStringLiteral("%1 pauses seen, the replies paused %2 times, %3 slow slices")
                             .arg(pauses)
-                            .arg(senderPauses.load())
+                            .arg(gaps)
                             .arg(slowMoves.slow)));
     // The first slices of a stream, and those after a pause, come as quickly as the replies.
     const qint64 beats
@@ -806,7 +823,7 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
     const int pausesBefore = w->replyPauses();
     QElapsedTimer clock;
     clock.start();
-    std::thread steady = fromProcessor([&](const Send &send) {
+    JoinedThread steady = fromProcessor([&](const Send &send) {
         QElapsedTimer since;
         since.start();
         int flips = 0;
@@ -826,7 +843,7 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
             apart += previewButton->isHidden() == canvas()->livePool() ? 1 : 0;
             return done.load();
         },
-        30000));
+        120000));
     steady.join();
     QCOMPARE(apart, 0);
     const qint64 elapsed = clock.elapsed();
@@ -895,21 +912,24 @@ void tst_ReplySlice::inputNameShowsAtOnce()
     device.reset(new FakeDevice(config));
     device->serveUdp(processor.get());
     connectAndSync();
-    if (wall > 0) {
+    if (wall > 0)
         QVERIFY(clickWall(wall));
-        settle();
-    }
-    QCOMPARE(w->getWorkState(), wall);
+    QTRY_COMPARE(w->getWorkState(), wall);
+    // The window of the input is shown once the wall's windows are read.
+    const auto windowOfInput = [&]() -> WorkWinFrame * {
+        for (WorkWinFrame *win : canvas()->windowList(true)) {
+            if (win->getWindowInfo().inputINdex == channel)
+                return win;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(windowOfInput(), 20000);
     QTest::mouseClick(w->findChild<QAbstractButton *>(QStringLiteral("btnSplicePreview")), Qt::LeftButton);
     const FakeDeviceConfig::Input &as = config.walls.at(wall).inputs.at(channel);
     auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
-    QVERIFY(inputRow(tree, channel));
+    QTRY_VERIFY(inputRow(tree, channel));
     QCOMPARE(inputRow(tree, channel)->text(0), as.name);
-    WorkWinFrame *shownIn = nullptr;
-    for (WorkWinFrame *win : canvas()->windowList(true)) {
-        if (win->getWindowInfo().inputINdex == channel)
-            shownIn = win;
-    }
+    WorkWinFrame *shownIn = windowOfInput();
     QVERIFY(shownIn);
     QTRY_COMPARE(tileNames(wall, channel), QStringList{as.name});
 

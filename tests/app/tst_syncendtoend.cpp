@@ -716,9 +716,10 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
             QVERIFY(waitForSyncEnd());
     }
 
+    // The sync's end is told before the canvas has drawn the wall it read.
     const int current = WallOutcome(outcome) == WallOutcome::NewCount ? device->config().currentWall : shown;
-    QCOMPARE(w->workState, current);
-    QCOMPARE(w->workArea->getWallInfo().workIndex, current);
+    QTRY_COMPARE(w->workState, current);
+    QTRY_COMPARE(w->workArea->getWallInfo().workIndex, current);
     if (WallOutcome(outcome) == WallOutcome::Kept) {
         QCOMPARE(shownWindows(w->workArea), listedWindows(wall.windows));
         const QList<QByteArray> after = StoreSnapshot::everyWall();
@@ -1309,7 +1310,7 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce()
 
     // Once the port is free again, the same button connects.
     holder.close();
-    Appproject::linkTimings.connCheckMs = 5000;
+    Appproject::linkTimings.connCheckMs = kPatientCheckMs;
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
     QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));

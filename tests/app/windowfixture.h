@@ -6,6 +6,7 @@
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "link/linkstate.h"
+#include "link/rsmachinethread.h"
 #include "model/globals.h"
 #include "resources/resources.h"
 
@@ -37,6 +38,10 @@ struct DrivenWindow
         LinkReach::setRefusedTextHook(&failOnTextRefusedAtTheGate);
         Commandlayer::setCommandLayerInit();
         drive.reset(TestDrive::install(plan));
+        // Tests run side by side: a window's link socket takes a free port, not the program's
+        // fixed one, unless the test chose a port itself.
+        if (Appproject::linkLocalPort == RsMachineThread::kLocalPort)
+            Appproject::linkLocalPort = 0;
         window.reset(new Appproject);
     }
 

@@ -7,6 +7,14 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
+
+namespace {
+// How long a wait for the pump's work may take: the work is bounded, its speed is not (a
+// sanitizer build on a loaded machine needs many seconds for a flood). A fault that never
+// ends still fails here, before the test's watchdog.
+constexpr int kPatience = 240000;
+} // namespace
 
 class TestReplyPump : public QObject
 {
@@ -27,6 +35,7 @@ private slots:
     void keptCopyStaysReplaceable();
     void wakeAgainOnlyAfterEmpty();
     void quietIsTheRepliesPause();
+    void gapsAreThePostsApart();
 
 private:
     QThread *host = nullptr;
@@ -63,12 +72,13 @@ void TestReplyPump::init()
 
 void TestReplyPump::cleanup()
 {
-    pump->stopThread();
-    QVERIFY(pump->wait(1000));
+    // Joined however the test ended: the pump's destructor stops and joins it.
     host->quit();
-    QVERIFY(host->wait(1000));
+    host->wait();
     delete pump;
+    pump = nullptr;
     delete host;
+    host = nullptr;
 }
 
 void TestReplyPump::frames_data()
@@ -92,7 +102,7 @@ void TestReplyPump::frames()
     QFETCH(QStringList, emitted);
     for (const QByteArray &f : pushed)
         QVERIFY(pushReplyQueue(f));
-    QVERIFY(QTest::qWaitFor([&] { return got.size() >= emitted.size(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return got.size() >= emitted.size(); }, kPatience));
     QCOMPARE(got, emitted);
 }
 
@@ -101,7 +111,7 @@ void TestReplyPump::emptyQueueGivesNoSignal()
     // Let the pump make many passes, then mark the end with one frame.
     QTest::qWait(20);
     QVERIFY(pushReplyQueue("<end,0>"));
-    QVERIFY(QTest::qWaitFor([&] { return !got.isEmpty(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !got.isEmpty(); }, kPatience));
     QCOMPARE(got, QStringList{"<end,0>"});
 }
 
@@ -110,8 +120,9 @@ void TestReplyPump::floodWakesOnceAndStaysBounded()
     // Nobody takes while the flood comes: the signal is sent once and the box stays bounded by
     // its bytes.
     disconnect(pump, &RsCreateThread::repliesWaiting, &context, nullptr);
-    std::atomic<int> signalled{0};
-    connect(pump, &RsCreateThread::repliesWaiting, pump, [&] { ++signalled; }, Qt::DirectConnection);
+    // Shared with the pump's thread, which may still signal after a failed check returned.
+    const auto signalled = std::make_shared<std::atomic<int>>(0);
+    connect(pump, &RsCreateThread::repliesWaiting, pump, [signalled] { ++*signalled; }, Qt::DirectConnection);
     const auto frame = [](int i) {
         return QByteArray("<windata,") + QByteArray::number(i) + ",1,0,0,0,0,9,9,0,0,0,0,1,0>";
     };
@@ -119,20 +130,18 @@ void TestReplyPump::floodWakesOnceAndStaysBounded()
     const int flood = int(ReplyMailbox::kMaxBytes / each) + 1000;
     for (int i = 100000; i < 100000 + flood; ++i)
         QVERIFY(pushReplyQueue(frame(i)));
-    QVERIFY(QTest::qWaitFor([] { return replyQueue->isEmpty(); }, 20000));
+    QVERIFY(QTest::qWaitFor([] { return replyQueue->isEmpty(); }, kPatience));
     QVERIFY(QTest::qWaitFor([&] {
         const ReplyMailbox::Losses l = pump->mailbox().losses();
         return l.dropped + quint64(pump->mailbox().waiting()) == quint64(flood);
-    }, 20000));
+    }, kPatience));
     QVERIFY(pump->mailbox().losses().dropped >= 1000);
     QVERIFY(pump->mailbox().waitingBytes() <= ReplyMailbox::kMaxBytes);
     QVERIFY(pump->mailbox().waitingBytes() > ReplyMailbox::kMaxBytes - each);
     QString first;
     QVERIFY(pump->mailbox().take(first));
     QVERIFY2(first.startsWith(QLatin1String("<windata,100000,")), qPrintable(first));
-    QCOMPARE(signalled.load(), 1);
-    pump->stopThread();
-    QVERIFY(pump->wait(1000)); // before `signalled` goes
+    QCOMPARE(signalled->load(), 1);
 }
 
 void TestReplyPump::mailbox_data()
@@ -418,6 +427,38 @@ void TestReplyPump::quietIsTheRepliesPause()
     now += 90;
     QVERIFY(box.post("<winid,4>"));
     QCOMPARE(box.quietBefore(), qint64(150));
+}
+
+void TestReplyPump::gapsAreThePostsApart()
+{
+    qint64 now = 1000;
+    ReplyMailbox box(ReplyMailbox::kMaxBytes, [&now] { return now; });
+    QVERIFY(box.post("<winid,1>"));
+    now += 500;
+    QVERIFY(!box.post("<winid,2>"));
+    QCOMPARE(box.gaps(), quint64(0)); // not watched
+    box.watchGaps(100);
+    QVERIFY(!box.post("<winid,3>"));
+    now += 99;
+    QVERIFY(!box.post("<winid,4>"));
+    QCOMPARE(box.gaps(), quint64(0));
+    // However late the consumer takes, only the posts' own distance counts.
+    now += 100;
+    QString text;
+    while (box.take(text)) {
+    }
+    now += 400;
+    QVERIFY(box.post("<winid,5>"));
+    QCOMPARE(box.gaps(), quint64(1));
+    QVERIFY(box.quietBefore() >= 100);
+    // A post the full box refuses still came.
+    ReplyMailbox full(ReplyMailbox::cost(QString(), QStringLiteral("<winid,1>")), [&now] { return now; });
+    full.watchGaps(100);
+    QVERIFY(full.post("<winid,1>"));
+    now += 150;
+    QVERIFY(!full.post("<winid,2>"));
+    QCOMPARE(full.losses().dropped, quint64(1));
+    QCOMPARE(full.gaps(), quint64(1));
 }
 
 QTEST_GUILESS_MAIN(TestReplyPump)

@@ -7,6 +7,7 @@
 #include "model/passwordhash.h"
 #include "model/streamutil.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/memorylimit.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void failedExportKeepsTarget();
     void badBackupChangesNothing_data();
     void badBackupChangesNothing();
+    void hugeWallCountRefusedWithinMemory();
     void picturePaths_data();
     void picturePaths();
     void importConfinesPicturePaths();
@@ -352,6 +354,33 @@ void TestBackupFile::badBackupChangesNothing()
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     QCOMPARE(Globals::spliceNumber, 4);
     QCOMPARE(sceneBytes(caller), sceneBytes(callerBefore));
+}
+
+// A damaged backup of 53 bytes whose wall count is 2^31 - 1: refused before anything that count
+// sizes is read, in a child whose memory may grow by 64 MB only; then in this process, where
+// it changes nothing and says why.
+void TestBackupFile::hugeWallCountRefusedWithinMemory()
+{
+    const QString fixture = QFINDTESTDATA("data/backup-hugewallcount.datbak");
+    QVERIFY(!fixture.isEmpty());
+    QCOMPARE(QFileInfo(fixture).size(), 53);
+    QVERIFY(QFile::copy(fixture, backupPath()));
+    fillStore(2);
+
+    const int imported = MemoryLimit::runWithin(64 << 20, [this] {
+        QList<QList<ModeInfo>> list;
+        return Globals::importBackupFromFile(backupPath(), list, true);
+    });
+    QCOMPARE(imported, 0);
+
+    const StoreSnapshot::Snapshot before = StoreSnapshot::take();
+    QList<QList<ModeInfo>> list;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("BackupFile::read -> wall count 2147483647 outside 1 .. \\d+"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Globals::importBackupFromFile -> file is short or damaged"));
+    QVERIFY(!Globals::importBackupFromFile(backupPath(), list, true));
+    QVERIFY(StoreSnapshot::differences(before, StoreSnapshot::take()).isEmpty());
+    QVERIFY(list.isEmpty());
+    QCOMPARE(Globals::spliceNumber, 2);
 }
 
 void TestBackupFile::picturePaths_data()
