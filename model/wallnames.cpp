@@ -11,9 +11,10 @@ namespace WallNames {
 
 namespace {
 
-const char kWallWord[] = "VideoWall";
-const char kMonitorWord[] = "Monitor";
-const char kMatrixWord[] = "Matrix";
+// The source texts, translated in the "QObject" context where they are shown.
+const char kWallWord[] = QT_TRANSLATE_NOOP("QObject", "VideoWall");
+const char kMonitorWord[] = QT_TRANSLATE_NOOP("QObject", "Monitor");
+const char kMatrixWord[] = QT_TRANSLATE_NOOP("QObject", "Matrix");
 
 // The words of the three catalogues; the first is the source text.
 const QStringList &wallWords()
