@@ -21,6 +21,10 @@ BackupFlow *Appproject::backupFlow()
     hooks.sceneLists = [this] {
         return workArea ? workArea->getWallModeList() : QList<QList<ModeInfo>>();
     };
+    hooks.storeCanvasWindows = [this] {
+        if (workArea)
+            workArea->saveWorkWinInfo();
+    };
     hooks.refreshView = [this] { showImportedWall(); };
     hooks.storeScenes = [this](const QList<QList<ModeInfo>> &scenes) {
         if (!workArea)

@@ -9,6 +9,7 @@
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "wall/workarea.h"
 #include "widgets/rightsgate.h"
 
@@ -272,7 +273,7 @@ void Appproject::setGroupBoxScreenWallInit()
             button->setIconSize(QSize(60, 40));
             button->setMinimumSize(60, 40);
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            button->setText(wall.name);
+            button->setText(WallNames::shown(wall.name, i));
             // Never narrower than its caption: the strip scrolls rather than cut names.
             button->setMinimumWidth(qMax(60, button->sizeHint().width()));
             buttonsWidth += button->minimumWidth() + (buttonsWidth > 0 ? 1 : 0);

@@ -6,6 +6,7 @@
 #include "model/backupfile.h"
 #include "model/globals.h"
 #include "model/programroot.h"
+#include "model/wallnames.h"
 #include "wall/cyclemode.h"
 #include "wall/yzkimportprev.h"
 #include "widgets/filedialogs.h"
@@ -29,7 +30,7 @@ int defaultPreview(const BackupFile::BackupData &backup)
     preview->setStyleSheet(Globals::getStyleSheet());
     preview->setModal(true);
     preview->setWallModeList(backup.scenes);
-    preview->setWalls(backup.work.walls, backup.work.wallInputs, backup.readWalls);
+    preview->setWalls(backup.work.walls, backup.spliceNumber, backup.work.wallInputs, backup.readWalls);
     const int result = preview->exec();
     preview->deleteLater();
     return result;
@@ -77,7 +78,7 @@ void BackupFlow::exportBackup()
     if (Globals::exportBackupToFile(name, scenes))
         ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject", "The file is exported successfully!!!"),
-            QMessageBox::Yes | QMessageBox::Cancel);
+            QMessageBox::Yes);
     else
         ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject", "The file could not be exported!!!"), QMessageBox::Yes);
@@ -102,6 +103,24 @@ bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)
                    "The backup holds other user accounts. Replace the user accounts with them?"),
                QMessageBox::Yes | QMessageBox::Cancel)
         == 1;
+}
+
+void BackupFlow::keepUnsentWalls(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs,
+                                 int spliceWalls)
+{
+    // A wall the backup never read is not sent: the processor keeps its own, and so does the
+    // client, whose picture of it (layout, windows, input names) is shown until the wall is read
+    // again. It stays marked unread, so the upload leaves it out.
+    const int n = qMin(spliceWalls, Globals::spliceNumber);
+    for (int wall = 0; wall < n; ++wall) {
+        if (Globals::isWallRead(wall) || wall >= walls.size() || wall >= inputs.size()
+            || wall >= Globals::workinfo.size() || wall >= Globals::wallInputList.size())
+            continue;
+        qCDebug(lcApp) << LOG_WHERE("BackupFlow::keepUnsentWalls", __LINE__) << "wall" << wall
+                       << "not in the backup as read: the client's record kept";
+        Globals::setWallInfo(walls.at(wall), wall);
+        Globals::wallInputList[wall] = inputs.at(wall);
+    }
 }
 
 void BackupFlow::importBackup()
@@ -140,11 +159,17 @@ void BackupFlow::importBackup()
     if (!LinkRefusal::allows("BackupFlow::importBackup"))
         return;
     const int wallsBefore = Globals::spliceNumber;
-    const QList<WallInfo> held = Globals::workinfo.mid(0, wallsBefore);
+    if (hooks.storeCanvasWindows)
+        hooks.storeCanvasWindows();
+    const QList<WallInfo> wallsHeld = Globals::workinfo;
+    const QList<WallInputInfo> inputsHeld = Globals::wallInputList;
     QList<QList<ModeInfo>> scenes;
     Globals::applyBackup(data, scenes, takeAccounts);
+    keepUnsentWalls(wallsHeld, inputsHeld, wallsBefore);
     // The store holds what the processor will hold: the upload sends no colours or shields.
-    BackupUpload::keepUnsentValues(held);
+    BackupUpload::keepUnsentValues(wallsHeld.mid(0, wallsBefore));
+    // Wall names are stored in the source language, also those of an older backup.
+    WallNames::toSource(Globals::workinfo);
     Globals::currSWallIndex = 0;
     Globals::setWallSize(0);
     if (hooks.refreshView)

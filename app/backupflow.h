@@ -29,6 +29,9 @@ public:
         FileDialog openFileName;  // QFileDialog::getOpenFileName unless replaced
         // The canvas's scene lists, one per wall, for an export.
         std::function<QList<QList<ModeInfo>>()> sceneLists;
+        // An accepted backup is about to go into the store: the windows the canvas shows go into
+        // their wall's record first, so a wall the import leaves out keeps them.
+        std::function<void()> storeCanvasWindows;
         // After an accepted preview put the backup into the store: show its first wall.
         std::function<void()> refreshView;
         // Runs the preview of the backup as read, before anything of it reaches the store; 1 when
@@ -64,6 +67,10 @@ public slots:
 private:
     int ask(const QString &title, const QString &text, int buttons);
     bool chooseAccounts(const QList<Permission> &backupUsers);
+    // After the backup went into the store: the splice walls it never read take back the
+    // records the client held of them before (`walls`, `inputs`, `spliceWalls` splice walls).
+    static void keepUnsentWalls(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs,
+                                int spliceWalls);
 
     QWidget *window;
     BackupUpload *uploader;

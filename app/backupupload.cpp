@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "widgets/logcategory.h"
 
 #include <QEventLoop>
@@ -74,7 +75,7 @@ void BackupUpload::run()
         if (!Globals::isWallRead(wall)) {
             qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "wall" << wall
                        << "was never read from a processor: not sent";
-            skipped << Globals::getWallInfo(wall).name;
+            skipped << WallNames::shown(Globals::getWallInfo(wall).name, wall);
             continue;
         }
         Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));

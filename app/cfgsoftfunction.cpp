@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "widgets/logcategory.h"
@@ -140,7 +141,7 @@ void CFGSoftFunction::fillSpliceList()
         t->setCellWidget(i, 0, icon);
         const WallInfo wall = i < Globals::workinfo.size() ? Globals::workinfo.at(i) : WallInfo{};
         t->setItem(i, 1, new QTableWidgetItem(QString::number(i + 1)));
-        t->setItem(i, 2, new QTableWidgetItem(wall.name));
+        t->setItem(i, 2, new QTableWidgetItem(WallNames::shown(wall.name, i)));
         t->setItem(i, 3, new QTableWidgetItem(wall.active ? tr("activate") : tr("Inactive")));
     }
     // The name and state columns widen where a language's texts need more.
@@ -234,7 +235,7 @@ void CFGSoftFunction::on_twSpliceList_clicked(const QModelIndex &index)
     if (row < 0 || row >= Globals::workinfo.size())
         return;
     const WallInfo wall = Globals::workinfo.at(row);
-    ui->leSpliceName->setText(wall.name);
+    ui->leSpliceName->setText(WallNames::shown(wall.name, row));
     ui->chckbxActivate->setChecked(wall.active);
 }
 
@@ -242,6 +243,9 @@ void CFGSoftFunction::on_leSpliceName_textChanged(const QString &text)
 {
     const int row = ui->twSpliceList->currentRow();
     if (row < 0)
+        return;
+    // A default name shown in the chosen language stays stored in its source form.
+    if (row < Globals::workinfo.size() && text == WallNames::shown(Globals::workinfo.at(row).name, row))
         return;
     Globals::setWallName(row, text);
     fillSpliceList();

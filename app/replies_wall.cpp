@@ -10,6 +10,7 @@
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
+#include "model/wallnames.h"
 #include "wall/cyclemode.h"
 #include "widgets/logcategory.h"
 
@@ -58,18 +59,6 @@ bool presetSize(const QString &name, int *width, int *height)
     *width = size.at(0).toInt();
     *height = size.at(1).toInt();
     return *width > 0 && *height > 0;
-}
-
-QString wallName(int wall, const QString &kept)
-{
-    const int n = Globals::spliceNumber;
-    if (wall < n)
-        return QObject::tr("VideoWall") + QLatin1Char(' ') + QString::number(wall + 1);
-    if (wall == n)
-        return QObject::tr("Monitor");
-    if (wall == n + 1)
-        return QObject::tr("Matrix");
-    return kept;
 }
 
 // While a sync runs, the wall count and the wall's totals are taken only as the answers to its
@@ -303,7 +292,7 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     const WallInfo before = rec;
     const int n = Globals::spliceNumber;
     rec.active = !(w == n || w == n + 1);
-    rec.name = wallName(w, rec.name);
+    rec.name = WallNames::defaultName(w, n, rec.name);
     rec.workIndex = w;
     rec.spliceType = r.spliceType;
     rec.boardGeneration = r.boardGeneration;

@@ -5,6 +5,7 @@
 #include "link/commandlayer.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "model/screenctrlfile.h"
 #include "model/logwhere.h"
 #include "widgets/sendgate.h"
@@ -85,7 +86,7 @@ void CFGAdvancedSettings::showEvent(QShowEvent *event)
         const QSignalBlocker block(ui->cmbxScnWall);
         ui->cmbxScnWall->clear();
         for (int w = 0; w < Globals::spliceNumber; ++w)
-            ui->cmbxScnWall->addItem(Globals::getWallInfo(w).name);
+            ui->cmbxScnWall->addItem(WallNames::shown(Globals::getWallInfo(w).name, w));
         // The wall whose record the fields hold.
         ui->cmbxScnWall->setCurrentIndex(wallIndex);
     }

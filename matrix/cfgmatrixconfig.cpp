@@ -2,6 +2,7 @@
 
 #include "link/serialportlist.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "model/logwhere.h"
 
 #include "ui_cfgmatrixconfig.h"
@@ -101,7 +102,7 @@ void CFGMatrixConfig::setProtocolUIToInit()
     ui->groupBoxIndependent->setChecked(ctrl.independentCtrl);
     ui->VideoWall->clear();
     for (int w = 0; w < Globals::spliceNumber; ++w)
-        ui->VideoWall->addItem(Globals::getWallInfo(w).name);
+        ui->VideoWall->addItem(WallNames::shown(Globals::getWallInfo(w).name, w));
     ui->VideoWall->setCurrentIndex(ctrl.wallIndex);
     switch (ctrl.matrixKind) {
     case 0:

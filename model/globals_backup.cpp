@@ -18,6 +18,11 @@ bool Globals::exportBackupToFile(const QString &path, const QList<QList<ModeInfo
 {
     qCDebug(lcModel).noquote() << LOG_WHERE("Globals::exportBackupToFile", __LINE__)
                        << "File export datbak file:" + path;
+    // The backup carries the accounts as this folder keeps them: the hashes made for it (and at
+    // the login) go to the accounts file as well, so the next start reads the same ones and an
+    // import of the backup finds no other accounts.
+    if (!userList.isEmpty())
+        savePermissionsInfo();
     if (!BackupFile::writeFile(path, BackupFile::BackupData::fromStore(scenes)))
         return false;
     logCounts("Globals::exportBackupToFile", __LINE__, workinfo.length(), userList.length());

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/globals_p.h"
 #include "model/logcategory.h"
+#include "model/wallnames.h"
 
 #include <QObject>
 
@@ -85,14 +86,12 @@ int Globals::getReturnBoardCount()
 
 void Globals::setDefaultNameTranslate()
 {
-    // The word of "Channel " and of "VideoWall" in English, Simplified and Traditional Chinese
-    // ("通道" is the word of both Chinese catalogues of this program).
+    // The word of "Channel " in English, Simplified and Traditional Chinese ("通道" is the word
+    // of both Chinese catalogues of this program).
     static const QStringList channelWords = {QStringLiteral("Channel"),
                                              QString::fromUtf8("输入通道"),
                                              QString::fromUtf8("通道名稱"),
                                              QString::fromUtf8("通道")};
-    static const QStringList wallWords = {QStringLiteral("VideoWall"), QString::fromUtf8("拼接墙"),
-                                          QString::fromUtf8("拼接墻")};
 
     const QString channelWord = QObject::tr("Channel ");
     QString channelWordBare = channelWord;
@@ -111,32 +110,10 @@ void Globals::setDefaultNameTranslate()
     // The matrix's inputs get their default names from the same word.
     translateChannels(matrixInputList);
 
-    // The page names of the two pseudo-walls are single words of the same three languages.
-    static const QStringList pageWords[2] = {
-        {QStringLiteral("Monitor"), QString::fromUtf8("监视器"), QString::fromUtf8("監視器")},
-        {QStringLiteral("Matrix"), QString::fromUtf8("矩阵"), QString::fromUtf8("矩陣")}};
-    const QString pageNames[2] = {QObject::tr("Monitor"), QObject::tr("Matrix")};
-    for (int page = 0; page < 2; ++page) {
-        const int i = spliceNumber + page;
-        if (i >= 0 && i < workinfo.size() && pageWords[page].contains(workinfo.at(i).name))
-            workinfo[i].name = pageNames[page];
-    }
-
-    const QString wallWord = QObject::tr("VideoWall");
-    for (int i = 0; i < workinfo.size(); ++i) {
-        const QString name = workinfo.at(i).name;
+    // Wall names are kept in the source language and shown in the chosen one: default names an
+    // older run stored in its language go back to their source form.
+    for (int i = 0; i < workinfo.size(); ++i)
         qCDebug(lcModel) << LOG_WHERE("Globals::setDefaultNameTranslate", __LINE__) << "wall index0::" << i
-                 << "strWallName0:" << name;
-        int parts = 0;
-        const QString first = firstWord(name, &parts);
-        if (parts < 2)
-            continue;
-        qCDebug(lcModel) << LOG_WHERE("Globals::setDefaultNameTranslate", __LINE__) << "wall index::" << i
-                 << "strWallName:" << first << wallWord;
-        if (wallWords.contains(first) && first != wallWord) {
-            workinfo[i].name = wallWord + " " + QString::number(i + 1);
-            qCDebug(lcModel) << LOG_WHERE("Globals::setDefaultNameTranslate", __LINE__)
-                     << "after wall index::" << i << "strWallName:" << workinfo.at(i).name;
-        }
-    }
+                 << "strWallName0:" << workinfo.at(i).name;
+    WallNames::toSource(workinfo);
 }

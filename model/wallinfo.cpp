@@ -1,4 +1,5 @@
 #include "model/wallinfo.h"
+#include "model/wallnames.h"
 
 #include "model/recordread.h"
 #include "model/streamutil.h"
@@ -59,12 +60,8 @@ WallInfo WallInfo::makeDefault(int index, int spliceCount)
 {
     WallInfo r;
     r.active = index < spliceCount;
-    if (index < spliceCount)
-        r.name = QCoreApplication::translate("QObject", "VideoWall") + QLatin1Char(' ') + QString::number(index + 1);
-    else if (index == spliceCount)
-        r.name = QCoreApplication::translate("QObject", "Monitor");
-    else
-        r.name = QCoreApplication::translate("QObject", "Matrix");
+    // Stored in the source language; shown through WallNames::shown.
+    r.name = WallNames::defaultName(index, spliceCount, WallNames::defaultName(spliceCount + 1, spliceCount));
     r.workIndex = index;
     r.startChannel = 4 * index + 1;
     r.backpicInfo = BackpicInfo::makeDefault();

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "model/logwhere.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
@@ -74,7 +75,7 @@ CFGScnCharSet::CFGScnCharSet(QWidget *parent)
     {
         Quiet quiet(ui->cmbxSpliceWall);
         for (int w = 0; w < Globals::spliceNumber; ++w)
-            ui->cmbxSpliceWall->addItem(Globals::getWallInfo(w).name);
+            ui->cmbxSpliceWall->addItem(WallNames::shown(Globals::getWallInfo(w).name, w));
         ui->cmbxSpliceWall->setCurrentIndex(0);
     }
     // The output of the last opening.

@@ -1,6 +1,7 @@
 #include "overlay/uploadkit.h"
 
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "overlay/pictureupload.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -45,7 +46,7 @@ void fillWallSelector(QComboBox *box, int wall)
     for (int i = 0; i < Globals::spliceNumber; ++i) {
         const WallInfo w = Globals::getWallInfo(i);
         if (w.active)
-            box->addItem(w.name + QLatin1Char('-') + QString::number(i + 1), i);
+            box->addItem(WallNames::shown(w.name, i) + QLatin1Char('-') + QString::number(i + 1), i);
     }
     box->blockSignals(was);
     box->setCurrentIndex(box->findData(wall));

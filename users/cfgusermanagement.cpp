@@ -9,6 +9,7 @@
 #include <QtDebug>
 
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "model/passwordhash.h"
 #include "model/rights.h"
 #include "ui_cfgusermanagement.h"
@@ -146,7 +147,7 @@ void CFGUserManagement::setScreenWallCmbInit()
     for (int w = 0; w < Globals::spliceNumber; ++w) {
         const WallInfo wall = Globals::getWallInfo(w);
         if (wall.active)
-            ui->cmbScreenWall->addItem(wall.name, w);
+            ui->cmbScreenWall->addItem(WallNames::shown(wall.name, w), w);
     }
     // With no enabled wall there is no wall to edit: the wall boxes show nothing.
     ui->cmbScreenWall->setCurrentIndex(ui->cmbScreenWall->count() > 0 ? 0 : -1);

@@ -1,6 +1,7 @@
 #include "wall/cfgcirculatingmodel.h"
 
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "ui_cfgcirculatingmodel.h"
 #include "wall/logcategory.h"
 
@@ -109,12 +110,12 @@ void CFGCirculatingModel::showEvent(QShowEvent *event)
             continue;
         if (i == currentWall)
             current = ui->cmbScreenWall->count();
-        ui->cmbScreenWall->addItem(wall.name + QLatin1Char('-') + QString::number(i + 1), i);
+        ui->cmbScreenWall->addItem(WallNames::shown(wall.name, i) + QLatin1Char('-') + QString::number(i + 1), i);
     }
     // On the monitor or matrix page that page's own scenes can cycle too.
     if (onPage) {
         current = ui->cmbScreenWall->count();
-        ui->cmbScreenWall->addItem(Globals::getWallInfo(currentWall).name, currentWall);
+        ui->cmbScreenWall->addItem(WallNames::shown(Globals::getWallInfo(currentWall).name, currentWall), currentWall);
     }
     if (ui->cmbScreenWall->count() > 0) {
         ui->cmbScreenWall->setCurrentIndex(current);

@@ -1,6 +1,7 @@
 #include "wall/cfgcreationmode.h"
 
 #include "model/constants.h"
+#include "model/wallnames.h"
 #include "model/globals.h"
 #include "ui_cfgcreationmode.h"
 #include "wall/logcategory.h"
@@ -21,7 +22,7 @@ CFGCreationMode::CFGCreationMode(QWidget *parent)
         ui->BGCreationMode->resize(size());
     isFilling = true;
     for (int i = 0; i < Globals::spliceNumber; ++i)
-        ui->cmbxScnWall->addItem(Globals::getWallInfo(i).name);
+        ui->cmbxScnWall->addItem(WallNames::shown(Globals::getWallInfo(i).name, i));
     isFilling = false;
     if (ui->cmbxScnWall->count() > 0)
         ui->cmbxScnWall->setCurrentIndex(wallIndex);

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
+#include "model/wallnames.h"
 #include "ui_cfgmodifymode.h"
 #include "wall/wallrights.h"
 #include "wall/logcategory.h"
@@ -80,7 +81,7 @@ void CFGModifyMode::modifymodeinit()
         if (!wall.active)
             continue;
         qCDebug(lcWall) << "CFGCirculatingModel....7";
-        ui->cmbScreenWall->addItem(wall.name, i);
+        ui->cmbScreenWall->addItem(WallNames::shown(wall.name, i), i);
     }
     ui->cmbScreenWall->setCurrentIndex(0);
 }

@@ -86,22 +86,30 @@ QRect yzkImportPrev::scaledRect(const QRect &wallRect, const QSize &area, int co
 void yzkImportPrev::setWallModeList(const QList<QList<ModeInfo>> &lists)
 {
     wallModeList = lists;
+    fillWallCombo();
+}
+
+void yzkImportPrev::setWalls(const QList<WallInfo> &wallList, int spliceWalls,
+                             const QList<WallInputInfo> &inputs, const QSet<int> &read)
+{
+    walls = wallList;
+    spliceCount = spliceWalls;
+    wallInputs = inputs;
+    readWalls = read;
+    fillWallCombo();
+}
+
+void yzkImportPrev::fillWallCombo()
+{
+    const int count = spliceCount >= 0 ? qMin(spliceCount, wallModeList.size()) : wallModeList.size();
     ui->cbxSpliceWall->blockSignals(true);
     ui->cbxSpliceWall->clear();
-    for (int i = 0; i < wallModeList.size(); ++i)
+    for (int i = 0; i < count; ++i)
         ui->cbxSpliceWall->addItem(tr("Video Wall ") + QString::number(i + 1));
-    ui->cbxSpliceWall->setCurrentIndex(wallModeList.isEmpty() ? -1 : 0);
+    ui->cbxSpliceWall->setCurrentIndex(count > 0 ? 0 : -1);
     ui->cbxSpliceWall->blockSignals(false);
     chosenWall = 0;
     fillModeView();
-}
-
-void yzkImportPrev::setWalls(const QList<WallInfo> &wallList, const QList<WallInputInfo> &inputs,
-                             const QSet<int> &read)
-{
-    walls = wallList;
-    wallInputs = inputs;
-    readWalls = read;
 }
 
 const QList<ModeInfo> *yzkImportPrev::chosenList() const

@@ -36,9 +36,11 @@ public:
 
     // One scene list per wall, in wall order; run before exec().
     void setWallModeList(const QList<QList<ModeInfo>> &lists);
-    // The backup's walls, the channel lists of its splice walls, in wall order, and the splice
-    // walls it says were read from a processor; run before exec().
-    void setWalls(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs, const QSet<int> &read);
+    // The backup's walls, how many of them are splice walls, the channel lists of its splice
+    // walls, in wall order, and the splice walls it says were read from a processor; run before
+    // exec(). Only the splice walls are offered: the monitor and matrix pages are not imported.
+    void setWalls(const QList<WallInfo> &walls, int spliceWalls, const QList<WallInputInfo> &inputs,
+                  const QSet<int> &read);
     // Whether the chosen wall holds nothing read from a processor: its layout in the backup is
     // a default one, which is not shown, and the import does not send it.
     bool chosenWallUnread() const;
@@ -72,6 +74,8 @@ private:
     // The name of input `input` of the chosen wall; past the end, the last input's.
     QString inputName(int input) const;
     void fillModeView();
+    // One entry per scene list of a splice wall (all lists while the splice walls are not known).
+    void fillWallCombo();
     // The grid and the first scene of the chosen wall, or the note that it was not read.
     void showChosenWall();
 
@@ -82,6 +86,7 @@ private:
     QList<WallInfo> walls;
     QList<WallInputInfo> wallInputs;
     QSet<int> readWalls;
+    int spliceCount = -1;
 
     // Shared by every instance: the import hands the lists over before it runs the dialog.
     static QList<QList<ModeInfo>> wallModeList;

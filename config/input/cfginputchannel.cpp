@@ -3,6 +3,7 @@
 #include "config/input/channeltable.h"
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "model/inputclass.h"
 #include "model/logwhere.h"
 #include "widgets/sendgate.h"
@@ -57,7 +58,7 @@ CFGInputChannel::CFGInputChannel(QWidget *parent)
     {
         const QSignalBlocker block(ui->cmbxSpliceName);
         for (int i = 0; i < Globals::spliceNumber; ++i)
-            ui->cmbxSpliceName->addItem(Globals::getWallInfo(i).name);
+            ui->cmbxSpliceName->addItem(WallNames::shown(Globals::getWallInfo(i).name, i));
         int current = Globals::currSWallIndex;
         if (current < 0 || current >= ui->cmbxSpliceName->count()) {
             qWarning() << LOG_WHERE("CFGInputChannel::CFGInputChannel") << "current wall" << current

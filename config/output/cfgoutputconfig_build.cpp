@@ -5,6 +5,7 @@
 #include "config/output/wallbuild.h"
 #include "link/commandlayer.h"
 #include "model/constants.h"
+#include "model/wallnames.h"
 #include "model/globals.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
@@ -184,7 +185,7 @@ void CFGOutputConfig::on_pbtnSetting_clicked()
     QStringList names;
     for (int i = 0; i < n; ++i) {
         qDebug() << "add wall i:" << i;
-        names << Globals::getWallInfo(i).name;
+        names << WallNames::shown(Globals::getWallInfo(i).name, i);
     }
     // The first item selects wall 0 through the wall switch.
     fillWallCombo(names);

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Answers every program message box that opens while it lives: OK or Cancel, as told, and keeps
 // the title and text of each, so a test can run code that asks without a person.
 class MsgBoxAnswerer : public QObject
@@ -24,6 +26,10 @@ public:
 
     QStringList titles;
     QStringList texts;
+    // Per box, whether it offered Cancel besides OK.
+    QList<bool> cancelShown;
+    // Runs with the text of each box while it stands, before it is answered.
+    std::function<void(const QString &text)> whileShown;
 
 private:
     void answerOpenBoxes()
@@ -36,6 +42,10 @@ private:
             titles << box->windowTitle();
             const auto *message = box->findChild<QLabel *>("lblMessage");
             texts << (message ? message->text() : QString());
+            const auto *cancel = box->findChild<QPushButton *>("btnMsgCancel");
+            cancelShown << (cancel && cancel->isVisible());
+            if (whileShown)
+                whileShown(texts.last());
             const char *name = answerOk ? "btnMsgComfirm" : "btnMsgCancel";
             QPointer<YZK_MsgBox> guard(box);
             QTimer::singleShot(0, box, [guard, name] {

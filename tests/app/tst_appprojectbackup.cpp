@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 class TestAppprojectBackup : public QObject
 {
@@ -55,6 +56,8 @@ private slots:
     void actionsOnOneWallLeaveTheOthers();
     void unreadWallIsNeitherSentNorCleared_data();
     void unreadWallIsNeitherSentNorCleared();
+    void skippedWallShownKeepsItsPicture_data();
+    void skippedWallShownKeepsItsPicture();
     void wallSwitchKeepsWhatIsNotReported();
     void inputNamesOfBothWallsDuringASwitch();
     void importKeepsColourAndShields_data();
@@ -73,7 +76,8 @@ private:
     // preview shows and must end it through one of its buttons. The texts of the boxes, once one
     // holding `awaitedBox` was shown (when given).
     QStringList importWith(Appproject &w, const std::function<void(yzkImportPrev *)> &inPreview,
-                           const QString &awaitedBox = QString());
+                           const QString &awaitedBox = QString(),
+                           const std::function<void(const QString &)> &whileBoxShown = nullptr);
     // The names in the scene table of the window.
     static QStringList sceneRows(Appproject &w);
     // The input `name` of the Source tree dragged and dropped at `at` on `target` (by default
@@ -104,6 +108,8 @@ private:
     QAbstractButton *button(const char *name);
     // Written to `path` (by default AppInfo/other.datbak in the program folder).
     QString foreignBackup(int walls, const QList<QList<ModeInfo>> &scenes = {}, QString path = QString());
+    // A backup of two walls of which only VideoWall 2 was read, in the linked window's folder.
+    static QString halfReadBackup(LinkedWindow &linked);
 
     QScopedPointer<TempProgramRoot> root;
     std::unique_ptr<DrivenWindow> driven;
@@ -347,6 +353,18 @@ Appproject &TestAppprojectBackup::linkToProcessor(LinkedWindow &linked, const Fa
     return w;
 }
 
+QString TestAppprojectBackup::halfReadBackup(LinkedWindow &linked)
+{
+    const BackupFile::StoreState mine = BackupFile::StoreState::capture();
+    Globals::spliceNumber = 2;
+    Globals::setGlobalsInfoInit(true, false);
+    Globals::setWallRead(1, true);
+    const QString path = linked.root->filePath("AppInfo/half.datbak");
+    const bool ok = Globals::exportBackupToFile(path, {{}, {}, {}, {}});
+    mine.restore();
+    return ok ? path : QString();
+}
+
 void TestAppprojectBackup::waitForScenes(LinkedWindow &linked)
 {
     QStringList names;
@@ -367,7 +385,8 @@ void TestAppprojectBackup::switchWall(LinkedWindow &linked, int wall)
 }
 
 QStringList TestAppprojectBackup::importWith(Appproject &w, const std::function<void(yzkImportPrev *)> &inPreview,
-                                             const QString &awaitedBox)
+                                             const QString &awaitedBox,
+                                             const std::function<void(const QString &)> &whileBoxShown)
 {
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
@@ -382,6 +401,7 @@ QStringList TestAppprojectBackup::importWith(Appproject &w, const std::function<
     });
     poll.start(5);
     MsgBoxAnswerer boxes(true);
+    boxes.whileShown = whileBoxShown;
     w.findChild<QAbstractButton *>("btnFileImport")->click();
     poll.stop();
     if (!awaitedBox.isEmpty() && !QTest::qWaitFor([&] { return !boxes.texts.filter(awaitedBox).isEmpty(); }))
@@ -649,13 +669,8 @@ void TestAppprojectBackup::unreadWallIsNeitherSentNorCleared()
     Appproject &w = linkToProcessor(linked);
     if (shown != 0)
         switchWall(linked, shown);
-    const BackupFile::StoreState mine = BackupFile::StoreState::capture();
-    Globals::spliceNumber = 2;
-    Globals::setGlobalsInfoInit(true, false);
-    Globals::setWallRead(1, true);
-    chosen = linked.root->filePath("AppInfo/half.datbak");
-    QVERIFY(Globals::exportBackupToFile(chosen, {{}, {}, {}, {}}));
-    mine.restore();
+    chosen = halfReadBackup(linked);
+    QVERIFY(!chosen.isEmpty());
     const QStringList device = deviceWalls(linked.device->config());
 
     linked.device->clearCommands();
@@ -685,6 +700,76 @@ void TestAppprojectBackup::unreadWallIsNeitherSentNorCleared()
     QVERIFY2(sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(' ')));
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,1,")).isEmpty(), qPrintable(sent.join(' ')));
     QCOMPARE(deviceWalls(linked.device->config()).value(0), device.value(0));
+    w.close();
+    linked.tearDown();
+}
+
+void TestAppprojectBackup::skippedWallShownKeepsItsPicture_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("English") << "English" << "VideoWall 1";
+    QTest::newRow("Simplified") << "Simplified" << QString::fromUtf8("拼接墙 1");
+}
+
+// A backup (written in English) whose VideoWall 1 was never read, imported while VideoWall 1 is
+// shown: while the notice that it was not imported stands, the canvas and the Source tree show
+// the wall as the client held it (the processor's layout, windows and input names), and the
+// notice names it in the language of the run.
+void TestAppprojectBackup::skippedWallShownKeepsItsPicture()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, named);
+    LinkedWindow linked;
+    Appproject &w = linkToProcessor(linked);
+    auto *canvas = w.findChild<WorkArea *>();
+    const WallInfo held = canvas->getWallInfo();
+    const FakeDeviceConfig::Wall &device = linked.device->config().walls.at(0);
+    QCOMPARE(held.rows, device.rows);
+    QTRY_COMPARE(canvas->windowList(true).size(), device.windows.size());
+    const auto windowRects = [canvas] {
+        QStringList rects;
+        for (WorkWinFrame *win : canvas->windowList(true)) {
+            const QRect r = win->getWindowInfo().winRect;
+            rects << QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        rects.sort();
+        return rects;
+    };
+    const QStringList windowsHeld = windowRects();
+    QStringList inputsHeld;
+    for (const InputInfo &input : Globals::wallInputList.at(0).inputs)
+        inputsHeld << input.name;
+    chosen = halfReadBackup(linked);
+    QVERIFY(!chosen.isEmpty());
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    QStringList tips;
+    WallInfo underTips;
+    QStringList windowsUnderTips;
+    QStringList inputsUnderTips;
+    const QStringList boxes = importWith(w, [](yzkImportPrev *preview) {
+        preview->findChild<QPushButton *>("btnAImportToM")->click();
+    }, named, [&](const QString &text) {
+        if (!text.contains(named))
+            return;
+        tips << text;
+        underTips = canvas->getWallInfo();
+        windowsUnderTips = windowRects();
+        for (const InputInfo &input : Globals::wallInputList.value(0).inputs)
+            inputsUnderTips << input.name;
+    });
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(tips.size() == 1, qPrintable(boxes.join(" | ")));
+    QVERIFY2(!tips.first().contains("VideoWall") || catalogue == "English", qPrintable(tips.first()));
+    QCOMPARE(underTips.workIndex, 0);
+    QCOMPARE(underTips.rows, held.rows);
+    QCOMPARE(underTips.columns, held.columns);
+    QCOMPARE(underTips.screenList.size(), held.screenList.size());
+    QCOMPARE(windowsUnderTips, windowsHeld);
+    QCOMPARE(inputsUnderTips, inputsHeld);
     w.close();
     linked.tearDown();
 }

@@ -58,6 +58,8 @@ private slots:
     void importBadFileChangesNothingAndSaysSo();
     void importAccounts_data();
     void importAccounts();
+    void accountsQuestionAfterRestart_data();
+    void accountsQuestionAfterRestart();
     void rejectedPreviewRestoresStore();
     void acceptedPreviewUploadsLater();
     void builtInPreviewRuns();
@@ -181,6 +183,8 @@ void TestBackupFlow::exportWritesAndSaysSo()
     flow->exportBackup();
     QCOMPARE(events.first(), "save:Export backup|" + root->filePath("AppInfo") + "|bak(*.datbak)");
     QCOMPARE(boxes->texts, QStringList{"The file is exported successfully!!!"});
+    // A notice: OK alone.
+    QCOMPARE(boxes->cancelShown, QList<bool>{false});
     BackupFile::BackupData data;
     QCOMPARE(BackupFile::readFile(chosenFile, data), BackupFile::ReadResult::Ok);
     QCOMPARE(data.spliceNumber, 2);
@@ -203,7 +207,10 @@ void TestBackupFlow::exportAddsTheExtension()
     chosenFile = root->filePath("AppInfo/" + chosen);
     flow->exportBackup();
     QCOMPARE(boxes->texts, QStringList{"The file is exported successfully!!!"});
-    QCOMPARE(QDir(root->filePath("AppInfo")).entryList(QDir::Files), QStringList{written});
+    QStringList files = QDir(root->filePath("AppInfo")).entryList(QDir::Files);
+    // The accounts file is written with every export.
+    QVERIFY(files.removeOne("AppPrimitInfo.data"));
+    QCOMPARE(files, QStringList{written});
     // The import dialog's filter lists it.
     QCOMPARE(QDir(root->filePath("AppInfo")).entryList({"*.datbak"}, QDir::Files), QStringList{written});
 }
@@ -341,6 +348,52 @@ void TestBackupFlow::importAccounts()
             QCOMPARE(Globals::userList.at(i).wallRights.size(), 3 + 2);
         }
     }
+}
+
+void TestBackupFlow::accountsQuestionAfterRestart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("same accounts") << "" << false;
+    QTest::newRow("a password changed since") << "password" << true;
+    QTest::newRow("an account added since") << "account" << true;
+}
+
+// A fresh program folder (the built-in accounts, no accounts file): the super user logs in and
+// exports; the program starts again and the super user logs in again. Importing that backup
+// asks about the accounts only when one changed in between.
+void TestBackupFlow::accountsQuestionAfterRestart()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, asked);
+    const QString question = "The backup holds other user accounts. Replace the user accounts with them?";
+    const auto startAndLogIn = [] {
+        StoreSnapshot::clearStore();
+        Globals::spliceNumber = 2;
+        Globals::setGlobalsInfoInit(false, false);
+        Globals::setPermissionsInfoInit();
+        const int at = Permissions::findLogin(Globals::userList, "super", "Kelpa472");
+        if (at < 0)
+            return false;
+        Globals::userIndex = at;
+        Globals::currentUser = Globals::userList.at(at);
+        return true;
+    };
+    QFile::remove(root->filePath("AppInfo/AppPrimitInfo.data"));
+    QVERIFY(startAndLogIn());
+    flow->exportBackup();
+    QCOMPARE(boxes->texts, QStringList{"The file is exported successfully!!!"});
+
+    QVERIFY(startAndLogIn());
+    if (change == "password")
+        Globals::userList[1].password = PasswordHash::hash("changed", 1000);
+    else if (change == "account")
+        Globals::userList.append(account("guest", Permission::CommonUser, false));
+    boxes->texts.clear();
+    previewAnswer = 0;
+    flow->importBackup();
+    QVERIFY2(events.contains(QString("preview 2 walls, store 2")), qPrintable(events.join('\n')));
+    QCOMPARE(boxes->texts.contains(question), asked);
 }
 
 void TestBackupFlow::rejectedPreviewRestoresStore()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTranslator>
 
 #include <memory>
 
@@ -756,9 +757,13 @@ void TestRepliesWall::screenNumNamesAndActivity_data()
     QTest::addColumn<int>("wall");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("active");
-    QTest::newRow("splice wall") << 0 << "VideoWall 1" << true;
-    QTest::newRow("monitor wall") << 2 << "Monitor" << false;
-    QTest::newRow("matrix page") << 3 << "Matrix" << false;
+    QTest::addColumn<QString>("catalogue");
+    // The name is stored in the source language whatever the catalogue of the run.
+    for (const char *catalogue : {"English", "Simplified", "Traditional"}) {
+        QTest::addRow("splice wall, %s", catalogue) << 0 << "VideoWall 1" << true << catalogue;
+        QTest::addRow("monitor wall, %s", catalogue) << 2 << "Monitor" << false << catalogue;
+        QTest::addRow("matrix page, %s", catalogue) << 3 << "Matrix" << false << catalogue;
+    }
 }
 
 void TestRepliesWall::screenNumNamesAndActivity()
@@ -766,9 +771,15 @@ void TestRepliesWall::screenNumNamesAndActivity()
     QFETCH(int, wall);
     QFETCH(QString, name);
     QFETCH(bool, active);
+    QFETCH(QString, catalogue);
     Globals::setWallName(wall, "Renamed");
     Globals::setWallActive(wall, !active);
-    QVERIFY(run(QString("<webscreennum,1,%1,0,2,0,0,1,2,2,0,0,1,0,0>").arg(wall)).applied);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    const bool applied = run(QString("<webscreennum,1,%1,0,2,0,0,1,2,2,0,0,1,0,0>").arg(wall)).applied;
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(applied);
     QCOMPARE(Globals::getWallInfo(wall).name, name);
     QCOMPARE(Globals::getWallInfo(wall).active, active);
 }

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 
 // The work state: the wall buttons, the switch between splice walls, the monitor wall and the
 // external matrix with the save and load of the current wall, and the pages of the left dock.
@@ -25,6 +26,8 @@ private slots:
     void wallButtonsForEnabledWalls_data();
     void wallButtonsForEnabledWalls();
     void softwareFunctionRebuildsWallButtons();
+    void wallButtonsFollowTheLanguage_data();
+    void wallButtonsFollowTheLanguage();
     void wallSwitchSavesThenLoads_data();
     void wallSwitchSavesThenLoads();
     void wallSwitchRefusedWithoutRight();
@@ -80,6 +83,48 @@ private:
 void tst_WorkState::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void tst_WorkState::wallButtonsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("captions");
+    const QStringList source{"VideoWall 1", "VideoWall 2", "Monitor", "Matrix"};
+    const QStringList traditional{QString::fromUtf8("拼接牆 1"), QString::fromUtf8("拼接牆 2"),
+                                  QString::fromUtf8("監視器"), QString::fromUtf8("矩陣")};
+    const QStringList simplified{QString::fromUtf8("拼接墙 1"), QString::fromUtf8("拼接墙 2"),
+                                 QString::fromUtf8("监视器"), QString::fromUtf8("矩阵")};
+    QTest::newRow("English") << "English" << source << source;
+    QTest::newRow("Simplified") << "Simplified" << source << simplified;
+    QTest::newRow("Traditional") << "Traditional" << source << traditional;
+    // The store of a Traditional run read by an English or Simplified one.
+    QTest::newRow("Traditional names, English") << "English" << traditional << source;
+    QTest::newRow("Traditional names, Simplified") << "Simplified" << traditional << simplified;
+}
+
+// The wall buttons caption the walls in the language of the run, whatever the store holds.
+void tst_WorkState::wallButtonsFollowTheLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, captions);
+    ShownWindow win(2);
+    holdOutgoing(win.w().linkLoop);
+    Appproject &w = win.w();
+    for (int i = 0; i < stored.size(); ++i) {
+        Globals::setWallName(i, stored.at(i));
+        Globals::setWallActive(i, true);
+    }
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    rebuildWallButtons(w);
+    QCoreApplication::removeTranslator(&translator);
+    QStringList shown;
+    for (int wall = 0; wall < stored.size(); ++wall)
+        shown << (wallButton(w, wall) ? wallButton(w, wall)->text() : QString());
+    QCOMPARE(shown, captions);
 }
 
 void tst_WorkState::wallButtonsForEnabledWalls_data()

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "resources/resources.h"
 #include "tests/support/storesnapshot.h"
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void switchers();
     void channelNamesToEnglish();
     void wallNamesToChinese();
+    void wallNamesStoredWithoutLanguage_data();
+    void wallNamesStoredWithoutLanguage();
     void matrixInputNamesFollowTheCatalogue_data();
     void matrixInputNamesFollowTheCatalogue();
 };
@@ -163,12 +166,18 @@ void TestStoreServices::wallNamesToChinese()
     SimplifiedChinese translator;
     QCoreApplication::installTranslator(&translator);
     Globals::setDefaultNameTranslate();
-    QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(Globals::getWallInfo(0).name, QString::fromUtf8("拼接墙 1"));
+    // Stored in the source language, shown in the chosen one.
+    QCOMPARE(Globals::getWallInfo(0).name, QString("VideoWall 7"));
     QCOMPARE(Globals::getWallInfo(1).name, QString("Lobby wall"));
-    QCOMPARE(Globals::getWallInfo(2).name, QString::fromUtf8("监视器"));
-    QCOMPARE(Globals::getWallInfo(3).name, QString::fromUtf8("矩阵"));
+    QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor"));
+    QCOMPARE(Globals::getWallInfo(3).name, QString("Matrix"));
+    QStringList shown;
+    for (int i = 0; i < 4; ++i)
+        shown << WallNames::shown(Globals::getWallInfo(i).name, i);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, (QStringList{QString::fromUtf8("拼接墙 1"), "Lobby wall", QString::fromUtf8("监视器"),
+                                 QString::fromUtf8("矩阵")}));
     QCOMPARE(Globals::getInputInfo(0, 4).name, QString::fromUtf8("输入通道 5"));
 
     // A name the operator typed stays as typed.
@@ -177,6 +186,74 @@ void TestStoreServices::wallNamesToChinese()
     Globals::setDefaultNameTranslate();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor room"));
+}
+
+namespace {
+bool loadCatalogue(QTranslator &t, const QString &catalogue)
+{
+    return t.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue));
+}
+
+// The default names of two walls and the two pages as each catalogue words them.
+QStringList defaultNames(const QString &catalogue)
+{
+    if (catalogue == QLatin1String("Simplified"))
+        return {QString::fromUtf8("拼接墙 1"), QString::fromUtf8("拼接墙 2"), QString::fromUtf8("监视器"),
+                QString::fromUtf8("矩阵")};
+    if (catalogue == QLatin1String("Traditional"))
+        return {QString::fromUtf8("拼接牆 1"), QString::fromUtf8("拼接牆 2"), QString::fromUtf8("監視器"),
+                QString::fromUtf8("矩陣")};
+    return {"VideoWall 1", "VideoWall 2", "Monitor", "Matrix"};
+}
+} // namespace
+
+void TestStoreServices::wallNamesStoredWithoutLanguage_data()
+{
+    QTest::addColumn<QString>("madeIn");  // the catalogue of the run that built the names
+    QTest::addColumn<QString>("shownIn"); // the catalogue of the next start
+    QTest::addColumn<bool>("olderFile");  // the names as an older run stored them, in its language
+    for (const bool older : {false, true}) {
+        const char *kind = older ? ", older file" : "";
+        for (const char *made : {"English", "Simplified", "Traditional"}) {
+            for (const char *next : {"English", "Simplified", "Traditional"})
+                QTest::addRow("%s, then %s%s", made, next, kind) << made << next << older;
+        }
+    }
+}
+
+// The default names of the walls and pages, built under one catalogue, read at the next start
+// under another: the store holds the source names, and the names shown follow the catalogue
+// of the start. A file of an older run holding the names in its language reads the same.
+void TestStoreServices::wallNamesStoredWithoutLanguage()
+{
+    QFETCH(QString, madeIn);
+    QFETCH(QString, shownIn);
+    QFETCH(bool, olderFile);
+    initResources();
+    QTranslator made;
+    QVERIFY(loadCatalogue(made, madeIn));
+    QCoreApplication::installTranslator(&made);
+    Globals::setGlobalsInfoInit(true, false);
+    QCoreApplication::removeTranslator(&made);
+    QCOMPARE(Globals::workinfo.size(), 4);
+    if (olderFile) {
+        for (int i = 0; i < 4; ++i)
+            Globals::setWallName(i, defaultNames(madeIn).at(i));
+    }
+
+    QTranslator next;
+    QVERIFY(loadCatalogue(next, shownIn));
+    QCoreApplication::installTranslator(&next);
+    Globals::setDefaultNameTranslate();
+    QStringList stored;
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        stored << Globals::getWallInfo(i).name;
+        shown << WallNames::shown(Globals::getWallInfo(i).name, i);
+    }
+    QCoreApplication::removeTranslator(&next);
+    QCOMPARE(stored, defaultNames("English"));
+    QCOMPARE(shown, defaultNames(shownIn));
 }
 
 void TestStoreServices::matrixInputNamesFollowTheCatalogue_data()
@@ -197,11 +274,8 @@ void TestStoreServices::matrixInputNamesFollowTheCatalogue()
     QFETCH(QString, shownIn);
     QFETCH(QString, word);
     initResources();
-    const auto load = [](QTranslator &t, const QString &catalogue) {
-        return t.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue));
-    };
     QTranslator made;
-    QVERIFY(load(made, madeIn));
+    QVERIFY(loadCatalogue(made, madeIn));
     QCoreApplication::installTranslator(&made);
     Globals::setMatrixInputInit(4);
     QCoreApplication::removeTranslator(&made);
@@ -210,7 +284,7 @@ void TestStoreServices::matrixInputNamesFollowTheCatalogue()
     Globals::setMatrixInputInfo(2, named);
 
     QTranslator shown;
-    QVERIFY(load(shown, shownIn));
+    QVERIFY(loadCatalogue(shown, shownIn));
     QCoreApplication::installTranslator(&shown);
     Globals::setDefaultNameTranslate();
     QCoreApplication::removeTranslator(&shown);

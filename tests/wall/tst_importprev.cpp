@@ -66,6 +66,7 @@ class TestImportPrev : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void wallEntriesAndSceneNames_data();
     void wallEntriesAndSceneNames();
     void gridAndWindowOfTwoScreenWall();
     void windowColourAndName();
@@ -100,19 +101,38 @@ yzkImportPrev *TestImportPrev::makeDialog(const QList<QList<ModeInfo>> &lists)
 {
     dialog.reset(new yzkImportPrev);
     dialog->setWallModeList(lists);
-    dialog->setWalls(Globals::workinfo, Globals::wallInputList, Globals::readWalls);
+    dialog->setWalls(Globals::workinfo, Globals::spliceNumber, Globals::wallInputList, Globals::readWalls);
     dialog->findChild<QLabel *>("lblDashBox")->setFixedSize(600, 300);
     return dialog.data();
 }
 
+void TestImportPrev::wallEntriesAndSceneNames_data()
+{
+    QTest::addColumn<int>("spliceWalls");
+    QTest::newRow("one wall") << 1;
+    QTest::newRow("two walls") << 2;
+    QTest::newRow("four walls") << 4;
+}
+
+// A backup holds a scene list for each splice wall and for the monitor and matrix pages; only
+// the splice walls are offered.
 void TestImportPrev::wallEntriesAndSceneNames()
 {
-    const QList<QList<ModeInfo>> lists{{scene("Morning", {}), scene("Evening", {})}, {scene("Alarm", {})}, {}, {}, {}, {}};
+    QFETCH(int, spliceWalls);
+    Globals::spliceNumber = spliceWalls;
+    Globals::setGlobalsInfoInit(true, false);
+    QList<QList<ModeInfo>> lists{{scene("Morning", {}), scene("Evening", {})}};
+    while (lists.size() < spliceWalls + 2)
+        lists.append(QList<ModeInfo>{scene("Page", {})});
     yzkImportPrev *d = makeDialog(lists);
     auto *walls = d->findChild<QComboBox *>("cbxSpliceWall");
-    QCOMPARE(walls->count(), 6);
-    QCOMPARE(walls->itemText(0), QString("Video Wall 1"));
-    QCOMPARE(walls->itemText(5), QString("Video Wall 6"));
+    QStringList entries;
+    for (int i = 0; i < walls->count(); ++i)
+        entries << walls->itemText(i);
+    QStringList expected;
+    for (int i = 1; i <= spliceWalls; ++i)
+        expected << QString("Video Wall %1").arg(i);
+    QCOMPARE(entries, expected);
     QCOMPARE(walls->currentIndex(), 0);
     auto *scenes = d->findChild<QListWidget *>("listvModeView");
     QCOMPARE(scenes->count(), 2);

@@ -354,13 +354,13 @@ QList<Entry> makeEntries()
                                          scenes[0][0].winList << win;
                                      }
                                      d->setWallModeList(scenes);
-                                     d->setWalls(Globals::workinfo, Globals::wallInputList, {0});
+                                     d->setWalls(Globals::workinfo, Globals::spliceNumber, Globals::wallInputList, {0});
                                      return static_cast<QWidget *>(d);
                                  }, {}});
     e << named("yzkImportPrev-unread", {QString(), "backup import of a wall never read from a processor", [] {
                                             auto *d = new yzkImportPrev;
                                             d->setWallModeList(sampleScenes());
-                                            d->setWalls(Globals::workinfo, Globals::wallInputList, {});
+                                            d->setWalls(Globals::workinfo, Globals::spliceNumber, Globals::wallInputList, {});
                                             return static_cast<QWidget *>(d);
                                         }, {}});
     // Canvas and input menus.
