@@ -1,6 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/answerwatch.h"
+#include "app/benchhooks.h"
 #include "app/replies.h"
 #include "app/threadcpu.h"
 
@@ -202,6 +203,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     const ReplyEntry *entry = byKey.value(key, nullptr);
     if (!entry)
         return;
+    BenchHooks::slowApply();
     if (viewRefresh.canvasWall >= 0 && canvasKeys.contains(key))
         flushCanvasRefresh();
     // A running sync takes each answer to its queries once (the handlers drop the rest).
