@@ -42,7 +42,7 @@ every=${CLICK_EVERY:-400}
 places=${CLICK_PLACES:-"74 186 135 46 225 186 40 46"}
 region=${CLICK_REGION:-"0 30 700 170"}
 mark_every=${MARK_EVERY:-250}
-lag_line=${LAG_LINE:-"LAGLINE"}
+lag_line=${LAG_LINE:-"527 1035 1176 12"}
 
 if [ -z "${SHOOT_INNER:-}" ]; then
     [ $# -ge 1 ] || { echo "usage: $0 OUTDIR [CLIENT ...]" >&2; exit 2; }
@@ -238,6 +238,7 @@ if [ "$mark_every" != 0 ]; then
     { sed -n 's/^fakeprocessor: mark \([0-9]*\) \([0-9]*\)$/mark \1 \2/p' "$out/fake.log"
       cat "$out/lag.txt"; } | sort -k3,3n |
         awk -v cells="$cells" -v every="$mark_every" '
+            BEGIN { first = 0; n = 0; marks = 0 }
             $1 == "mark" { sent[$2] = $3; marks = $2 + 1; next }
             $1 == "shown" && $2 >= 0 {
                 for (i = marks - 1; i >= first; --i)
