@@ -166,7 +166,7 @@ watch_pid=$!
 pids+=("$watch_pid")
 if [ "$mark_every" != 0 ]; then
     # shellcheck disable=SC2086
-    "${watch%/*}/lagwatch" $lag_line $((mix_after + mix_seconds + 5)) >"$out/lag.txt" 2>"$out/lagwatch.log" &
+    "${watch%/*}/lagwatch" $lag_line $((mix_after + mix_seconds + 15)) >"$out/lag.txt" 2>"$out/lagwatch.log" &
     lag_pid=$!
     pids+=("$lag_pid")
 fi
@@ -232,8 +232,9 @@ echo "resident memory: synced $((synced / 1024)) MB, peak $((peak / 1024)) MB (+
 echo "idle ${idle} s after the mix's end (goal: within 2 s; -1: not within 30 s)"
 awk -v i="$idle" 'BEGIN { exit !(i >= 0 && i <= 2) }' || verdict=1
 if [ "$mark_every" != 0 ]; then
-    # Mark j shows on screen j mod the row's screens: drawn at the first change of the shown
-    # screen to that of j or of a later mark sent by then.
+    # Mark j shows on screen j mod the row's screens. The window's moves are applied in the order
+    # sent (the mailbox keeps every window reply that another follows), so the screen shown
+    # names the first mark not yet drawn that goes there: it and the marks before it are drawn.
     cells=$(echo "$lag_line" | awk '{ print $4 }')
     { sed -n 's/^fakeprocessor: mark \([0-9]*\) \([0-9]*\)$/mark \1 \2/p' "$out/fake.log"
       cat "$out/lag.txt"; } | sort -k3,3n |
@@ -241,7 +242,7 @@ if [ "$mark_every" != 0 ]; then
             BEGIN { first = 0; n = 0; marks = 0 }
             $1 == "mark" { sent[$2] = $3; marks = $2 + 1; next }
             $1 == "shown" && $2 >= 0 {
-                for (i = marks - 1; i >= first; --i)
+                for (i = first; i < marks; ++i)
                     if (i % cells == $2) {
                         for (k = first; k <= i; ++k) lag[n++] = ($3 - sent[k]) / 1e6
                         first = i + 1
@@ -249,13 +250,17 @@ if [ "$mark_every" != 0 ]; then
                     }
             }
             END {
+                # A mark not drawn by the end counts as later than any drawn.
+                drawn = n
+                for (k = first; k < marks; ++k) lag[n++] = -1
                 for (a = 1; a < n; ++a)
-                    for (b = a; b > 0 && lag[b - 1] > lag[b]; --b) { t = lag[b]; lag[b] = lag[b - 1]; lag[b - 1] = t }
-                p95 = n ? lag[int(0.95 * (n - 1) + 0.5)] : -1
-                printf "canvas lag behind the window moves: %d moves (one every %d ms), %d drawn; median %.0f ms, " \
-                    "p95 %.0f ms, worst %.0f ms (goal: all drawn, p95 within 1000 ms)\n",
-                    marks, every, n, n ? lag[int((n - 1) / 2)] : -1, p95, n ? lag[n - 1] : -1
-                exit !(marks > 0 && n == marks && p95 <= 1000)
-            }' || verdict=1
+                    for (b = a; b > 0 && later(lag[b - 1], lag[b]); --b) { t = lag[b]; lag[b] = lag[b - 1]; lag[b - 1] = t }
+                printf "canvas lag behind the window moves: %d moves (one every %d ms), %d drawn; median %s, " \
+                    "p95 %s, worst %s (goal: all drawn, p95 within 1000 ms)\n", marks, every, drawn,
+                    shown(lag[int((n - 1) / 2)]), shown(lag[int(0.95 * (n - 1) + 0.5)]), shown(lag[n - 1])
+                exit !(marks > 0 && drawn == marks && lag[int(0.95 * (n - 1) + 0.5)] <= 1000)
+            }
+            function later(a, b) { return a < 0 ? b >= 0 : b >= 0 && a > b }
+            function shown(v) { return v < 0 ? "not drawn" : sprintf("%.0f ms", v) }' || verdict=1
 fi
 if [ "$verdict" = 0 ]; then echo "verdict: goal met"; else echo "verdict: goal NOT met"; fi
