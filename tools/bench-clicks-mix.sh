@@ -131,11 +131,6 @@ if [ -n "${BENCH_CPUS:-}" ]; then
     chmod +x "$client"
 fi
 
-# The client's link port is fixed (5001): wait while another program on the machine holds it.
-for _ in $(seq 300); do
-    ss -Hlun 'sport = :5001' | grep -q . || break
-    sleep 1
-done
 program_for en
 marks=()
 [ "$mark_every" = 0 ] || marks=(--mark-every "$mark_every")
@@ -143,11 +138,7 @@ start_fake largest "$out/fake.log" --mix-after "$mix_after" --mix-seconds "$mix_
     --mix-rate "${MIX_RATE:-3000}" "${marks[@]}"
 start_client "login=user:" "$out/client.log"
 sleep 1
-# The operation tab, then its network link button.
-xdotool mousemove 40 46 click 1
-sleep 0.5
-xdotool mousemove 105 95 click 1
-wait_for "<- <webget,windata," 600 "$out/fake.log"
+link_and_sync "$out/fake.log" "$out/client.log"
 import -window root "$out/synced.png"
 
 if [ -n "${BENCH_CPUS:-}" ] && [ "${BUSY:-0}" = 1 ]; then

@@ -92,3 +92,31 @@ start_client() {
     pids+=("$client_pid")
     wait_for "drive: main window shown" 100 "$2"
 }
+
+# Presses the operation tab's network link button until the sync's window query reaches the fake
+# (its log $1; the client's log $2). The client's local port (5001) is fixed and may be held for a
+# moment by another program on the machine: then the client says so (the test drive closes its
+# box) and the button is pressed again once the port is free (up to five times).
+link_and_sync() {
+    local fake_log=$1 client_log=$2 refused
+    for _ in 1 2 3 4 5; do
+        for _ in $(seq 300); do
+            ss -Hlun 'sport = :5001' | grep -q . || break
+            sleep 1
+        done
+        refused=$(grep -c "port 5001 is in use" "$client_log" || true)
+        xdotool mousemove 40 46 click 1
+        sleep 0.5
+        xdotool mousemove 105 95 click 1
+        for _ in $(seq 600); do
+            grep -q -- "<- <webget,windata," "$fake_log" && return 0
+            [ "$(grep -c "port 5001 is in use" "$client_log" || true)" = "$refused" ] || break
+            sleep 0.1
+        done
+        grep -q -- "<- <webget,windata," "$fake_log" && return 0
+        echo "the client's port 5001 was in use: pressing the link button again" >&2
+        sleep 1
+    done
+    echo "timed out waiting for the sync's window query in $fake_log" >&2
+    return 1
+}
