@@ -131,6 +131,7 @@ if [ -n "${BENCH_CPUS:-}" ]; then
     chmod +x "$client"
 fi
 
+wait_port_free
 program_for en
 marks=()
 [ "$mark_every" = 0 ] || marks=(--mark-every "$mark_every")

@@ -20,6 +20,7 @@ switches() { # $1: a status file or files; voluntary and involuntary switches su
 for lang in "${langs[@]}"; do
     program_for "$lang"
     start_fake "${IDLE_CONFIG:-canvas}" "$out/fake-$lang.log"
+    wait_port_free
     start_client "login=user:" "$out/client-$lang.log"
     sleep 1
     link_and_sync "$out/fake-$lang.log" "$out/client-$lang.log"

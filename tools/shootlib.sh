@@ -93,6 +93,15 @@ start_client() {
     wait_for "drive: main window shown" 100 "$2"
 }
 
+# Waits up to 300 s while another program than the client started here holds the client's local
+# port (5001, fixed).
+wait_port_free() {
+    for _ in $(seq 300); do
+        ss -Hlunp 'sport = :5001' | grep -v "pid=${client_pid:-none}," | grep -q . || return 0
+        sleep 1
+    done
+}
+
 # Presses the operation tab's network link button until the sync's window query reaches the fake
 # (its log $1; the client's log $2). The client's local port (5001) is fixed and may be held for a
 # moment by another program on the machine: then the client says so (the test drive closes its
@@ -100,10 +109,7 @@ start_client() {
 link_and_sync() {
     local fake_log=$1 client_log=$2 refused
     for _ in 1 2 3 4 5; do
-        for _ in $(seq 300); do
-            ss -Hlun 'sport = :5001' | grep -q . || break
-            sleep 1
-        done
+        wait_port_free
         refused=$(grep -c "port 5001 is in use" "$client_log" || true)
         xdotool mousemove 40 46 click 1
         sleep 0.5
