@@ -45,11 +45,12 @@ public:
         return {plain(n)};
     }
 
-    // The marker window's j-th place: screen j mod columns of the bottom row, full size.
+    // The marker window's j-th place: screen j mod (columns - 1) of the bottom row, full size;
+    // never the row's last screen, where the window starts out.
     QByteArray markerAt(qint64 j) const
     {
         const int w = 1920, h = 1080;
-        const qint64 x = (j % m_wall.columns) * w, y = qint64(m_wall.rows - 1) * h;
+        const qint64 x = (j % (m_wall.columns - 1)) * w, y = qint64(m_wall.rows - 1) * h;
         return "<windata," + num(m_screens) + ",0,0,0," + num(x) + ',' + num(y) + ',' + num(x + w - 1) + ','
             + num(y + h - 1) + ",0,0,0,0,0,0>";
     }

@@ -14,7 +14,7 @@
 #   store       store load and save, scene file load
 #   startup     start to a cancelled login
 #   canvas      canvas rebuilds
-#   idle        idle skinned canvas, link idle
+#   idle        idle skinned canvas; idle client logged in without a link
 #   idlesynced  idle synced main window, link up (English and Chinese)
 #   preview     live preview decode against ffmpeg (2 x 2 and 4 x 4)
 #   link        network and serial paths, with the network path's instructions
@@ -56,7 +56,10 @@ run_row() {
     store) QT_QPA_PLATFORM=offscreen "$build/bench/bench_store" ;;
     startup) bash "$root/tools/bench-startup.sh" 20 "$build" ;;
     canvas) bash "$root/tools/bench-canvas.sh" "$build" ;;
-    idle) bash "$root/tools/bench-idle.sh" 100 "$build" ;;
+    idle)
+        BENCH_CANVAS_IDLE=100 QT_QPA_PLATFORM=offscreen "$build/bench/bench_canvas"
+        bash "$root/tools/bench-idle.sh" 100 "$build"
+        ;;
     idlesynced) BUILD_DIR=$build bash "$root/tools/bench-idle-synced.sh" "$out/idlesynced" ;;
     preview)
         "$build/bench/bench_echodecode" 20 0

@@ -224,7 +224,8 @@ echo "resident memory: synced $((synced / 1024)) MB, peak $((peak / 1024)) MB (+
 echo "idle ${idle} s after the mix's end (goal: within 2 s; -1: not within 30 s)"
 awk -v i="$idle" 'BEGIN { exit !(i >= 0 && i <= 2) }' || verdict=1
 if [ "$mark_every" != 0 ]; then
-    # Mark j shows on screen j mod the row's screens. The window's moves are applied in the order
+    # Mark j shows on screen j mod (the row's screens - 1): the last is where the window starts
+    # out, so the window's place before the first move names no mark. The window's moves are applied in the order
     # sent (the mailbox keeps every window reply that another follows), so the screen shown
     # names the first mark not yet drawn that goes there: it and the marks before it are drawn.
     cells=$(echo "$lag_line" | awk '{ print $4 }')
@@ -235,7 +236,7 @@ if [ "$mark_every" != 0 ]; then
             $1 == "mark" { sent[$2] = $3; marks = $2 + 1; next }
             $1 == "shown" && $2 >= 0 {
                 for (i = first; i < marks; ++i)
-                    if (i % cells == $2) {
+                    if (i % (cells - 1) == $2) {
                         for (k = first; k <= i; ++k) lag[n++] = ($3 - sent[k]) / 1e6
                         first = i + 1
                         break
