@@ -139,7 +139,7 @@ start_fake largest "$out/fake.log" --mix-after "$mix_after" --mix-seconds "$mix_
     --mix-rate "${MIX_RATE:-3000}" "${marks[@]}"
 start_client "login=user:" "$out/client.log"
 sleep 1
-link_and_sync "$out/fake.log" "$out/client.log"
+link_and_sync "$out/fake.log" "$out/client.log" "login=user:"
 import -window root "$out/synced.png"
 
 if [ -n "${BENCH_CPUS:-}" ] && [ "${BUSY:-0}" = 1 ]; then

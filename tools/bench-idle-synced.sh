@@ -23,7 +23,7 @@ for lang in "${langs[@]}"; do
     wait_port_free
     start_client "login=user:" "$out/client-$lang.log"
     sleep 1
-    link_and_sync "$out/fake-$lang.log" "$out/client-$lang.log"
+    link_and_sync "$out/fake-$lang.log" "$out/client-$lang.log" "login=user:"
     sleep "${IDLE_SETTLE:-3}"
     xdotool mousemove 1900 1070
     sleep 1
