@@ -1,6 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/answerwatch.h"
+#include "app/benchhooks.h"
 #include "app/replies.h"
 #include "app/threadcpu.h"
 
@@ -215,6 +216,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     const ReplyEntry *entry = byKey.value(key, nullptr);
     if (!entry)
         return;
+    BenchHooks::slowApply();
     if (wallRead.isFence(key, fields)) {
         wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
         commitWallRead();

@@ -20,9 +20,9 @@ public:
     static constexpr int kFlipEvery = 750;
     static constexpr int kNoWallsEvery = 3000;
 
-    explicit HostileMix(const FakeDeviceConfig &config, bool flips = true)
+    explicit HostileMix(const FakeDeviceConfig &config, bool flips = true, bool markerLane = false)
         : m_wall(config.walls.at(0)), m_inputs(m_wall.inputs.size()), m_screens(m_wall.rows * m_wall.columns),
-          m_flips(flips)
+          m_flips(flips), m_windows(m_screens - (markerLane ? 1 : 0)), m_rows(m_wall.rows - (markerLane ? 1 : 0))
     {
         for (int preview = 0; preview < 2; ++preview) {
             FakeDeviceConfig c = config;
@@ -45,6 +45,16 @@ public:
         return {plain(n)};
     }
 
+    // The marker window's j-th place: screen j mod (columns - 1) of the bottom row, full size;
+    // never the row's last screen, where the window starts out.
+    QByteArray markerAt(qint64 j) const
+    {
+        const int w = 1920, h = 1080;
+        const qint64 x = (j % (m_wall.columns - 1)) * w, y = qint64(m_wall.rows - 1) * h;
+        return "<windata," + num(m_screens) + ",0,0,0," + num(x) + ',' + num(y) + ',' + num(x + w - 1) + ','
+            + num(y + h - 1) + ",0,0,0,0,0,0>";
+    }
+
 private:
     static QByteArray num(qint64 v) { return QByteArray::number(v); }
     static QByteArray hex(const QString &s) { return FakeDevice::hexName(s).toLatin1(); }
@@ -55,12 +65,12 @@ private:
         constexpr int kKinds = 14;
         const qint64 k = n / kKinds;
         const int input = int(k % m_inputs);
-        const int window = int(k % m_screens) + 1;
+        const int window = int(k % m_windows) + 1;
         switch (n % kKinds) {
         case 0: {
             // A window moved somewhere new on the wall.
             const int w = 1920, h = 1080;
-            const qint64 x = (k * 7919) % (m_wall.columns * w - w), y = (k * 104729) % (m_wall.rows * h - h);
+            const qint64 x = (k * 7919) % (m_wall.columns * w - w), y = (k * 104729) % (m_rows * h - h);
             return "<windata," + num(window) + ',' + num(input) + ",0,0," + num(x) + ',' + num(y) + ','
                 + num(x + w - 1) + ',' + num(y + h - 1) + ",0,0,0,0,0,0>";
         }
@@ -82,7 +92,7 @@ private:
         case 3:
             return "<temperature,0," + num(500 + k % 90) + '>';
         case 4:
-            return "<winstate,2," + num(window) + ',' + num(k % 2) + ',' + num(m_screens + 1 - window) + ','
+            return "<winstate,2," + num(window) + ',' + num(k % 2) + ',' + num(m_windows + 1 - window) + ','
                 + num((k + 1) % 2) + '>';
         case 5:
             return "<winid," + num(k) + '>';
@@ -116,6 +126,8 @@ private:
     int m_inputs;
     int m_screens;
     bool m_flips;
+    int m_windows;
+    int m_rows;
     QByteArray m_screenNum[2];
 };
 

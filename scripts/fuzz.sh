@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang into build-fuzz/ (or $BUILD_DIR) and runs every target
 # for FUZZ_SECONDS (60) from its seed frames, FUZZ_PARALLEL (2) targets at a time, one process each.
 # Findings (crash-*, leak-*, timeout-*, oom-*) are kept in <build>/findings/<target>/ and fail the
-# script; extra arguments go to every target (e.g. -timeout=10). FUZZ_TARGETS names a subset.
+# script; extra arguments go to every target (e.g. -timeout=10). FUZZ_TARGETS names a subset (only
+# those are built).
 # ASAN_OPTIONS, when set, replaces the allocator settings below.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +15,8 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G Ninja \
     -DWALL_BUILD_FUZZ=ON -DWALL_BUILD_TESTS=OFF >/dev/null
-if ! cmake --build "$build" --target fuzz -j "$parallel" >"$build/fuzz-build.log" 2>&1; then
+# shellcheck disable=SC2086
+if ! cmake --build "$build" --target ${FUZZ_TARGETS:-fuzz} -j "$parallel" >"$build/fuzz-build.log" 2>&1; then
     tail -40 "$build/fuzz-build.log"
     exit 1
 fi

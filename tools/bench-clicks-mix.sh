@@ -8,13 +8,20 @@
 # panel's Source and Scene buttons in turn on a fixed beat of CLICK_EVERY ms (400) with XTest,
 # whatever the screen shows, and times each click from its own press to the grab that shows it
 # answered; clicks never answered count as such.
+# The mix leaves the wall's bottom row of screens and its last window alone; from 1 s into the mix
+# the fake moves that window one screen along the row every MARK_EVERY ms (250; 0: no marks) and
+# logs the time of each move, and tools/clickwatch's lagwatch grabs the row's middle line on the
+# screen every 2 ms (LAG_LINE: "X Y WIDTH SCREENS" of the row as the canvas draws it) and notes
+# when the canvas shows the window on another screen: each move's lag runs from its sending to the
+# first grab that shows it or a later one.
 #
 #   bash tools/bench-clicks-mix.sh OUTDIR [CLIENT ...]
 #
-# CLIENT: "." (this checkout, the default), a git revision of this repository or the folder of
-# another checkout; several are measured one after the other against the same fake processor
+# CLIENT: "." (this checkout, the default), a git revision of this repository, the folder of
+# another checkout or a client program built elsewhere; several are measured one after the other against the same fake processor
 # (built from this checkout). Each is built as a Release tree of its own, configured here (this
-# checkout in build-clicks/, others under build-clicks-other/); only the client and the fake.
+# checkout in CLICKS_BUILD, build-clicks/ by default, others under build-clicks-other/); only the
+# client and the fake. BUILD_JOBS (3) jobs.
 # BENCH_CPUS=LIST (a taskset list) pins the client to those CPUs; BUSY=1 then runs one busy loop
 # on each of them from the sync until the clicks end.
 # PERF_OUT=FILE samples the GUI thread with perf while the mix lasts.
@@ -22,7 +29,8 @@
 # Reported for each client, against the goal: the clicks pressed during the mix within 0.3 s, over
 # 1 s and not answered; the GUI thread's CPU (utime + stime of its /proc task) during the mix,
 # at most a quarter of the mix's time; the resident memory over the synced client (at most
-# +50 MB); how soon after the mix's end the program falls under 2 % of a core (within 2 s).
+# +50 MB); how soon after the mix's end the program falls under 2 % of a core (within 2 s); the
+# canvas's lag behind the window moves (median, p95, worst; every move drawn, p95 within 1 s).
 set -euo pipefail
 default_port=5751
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,6 +41,8 @@ every=${CLICK_EVERY:-400}
 # Operation tab (four different pictures of the ribbon and the panel's buttons, the region).
 places=${CLICK_PLACES:-"74 186 135 46 225 186 40 46"}
 region=${CLICK_REGION:-"0 30 700 170"}
+mark_every=${MARK_EVERY:-250}
+lag_line=${LAG_LINE:-"527 1035 1176 12"}
 
 if [ -z "${SHOOT_INNER:-}" ]; then
     [ $# -ge 1 ] || { echo "usage: $0 OUTDIR [CLIENT ...]" >&2; exit 2; }
@@ -40,7 +50,7 @@ if [ -z "${SHOOT_INNER:-}" ]; then
     shift
     clients=("$@")
     [ ${#clients[@]} -gt 0 ] || clients=(.)
-    base=$root/build-clicks
+    base=${CLICKS_BUILD:-$root/build-clicks}
     others=$root/build-clicks-other
     export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 
@@ -50,7 +60,7 @@ if [ -z "${SHOOT_INNER:-}" ]; then
         shift 2
         [ -f "$dir/CMakeCache.txt" ] ||
             cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWALL_BUILD_TESTS=OFF >/dev/null
-        cmake --build "$dir" -j "${BUILD_JOBS:-4}" --target "$@" >"$dir/clicks-build.log" 2>&1 ||
+        cmake --build "$dir" -j "${BUILD_JOBS:-3}" --target "$@" >"$dir/clicks-build.log" 2>&1 ||
             { echo "build of $src failed: $dir/clicks-build.log" >&2; exit 1; }
     }
 
@@ -64,6 +74,9 @@ if [ -z "${SHOOT_INNER:-}" ]; then
         if [ "$c" = . ]; then
             exes+=("$base/app/wallclient")
             labels+=("this checkout")
+        elif [ -f "$c" ] && [ -x "$c" ]; then
+            exes+=("$(cd "$(dirname "$c")" && pwd)/$(basename "$c")")
+            labels+=("$c")
         elif [ -d "$c" ]; then
             src=$(cd "$c" && pwd)
             dir=$others/tree-$(echo "$src" | md5sum | cut -c1-12)
@@ -118,21 +131,15 @@ if [ -n "${BENCH_CPUS:-}" ]; then
     chmod +x "$client"
 fi
 
-# The client's link port is fixed (5001): wait while another program on the machine holds it.
-for _ in $(seq 300); do
-    ss -Hlun 'sport = :5001' | grep -q . || break
-    sleep 1
-done
+wait_port_free
 program_for en
+marks=()
+[ "$mark_every" = 0 ] || marks=(--mark-every "$mark_every")
 start_fake largest "$out/fake.log" --mix-after "$mix_after" --mix-seconds "$mix_seconds" \
-    --mix-rate "${MIX_RATE:-3000}"
+    --mix-rate "${MIX_RATE:-3000}" "${marks[@]}"
 start_client "login=user:" "$out/client.log"
 sleep 1
-# The operation tab, then its network link button.
-xdotool mousemove 40 46 click 1
-sleep 0.5
-xdotool mousemove 105 95 click 1
-wait_for "<- <webget,windata," 600 "$out/fake.log"
+link_and_sync "$out/fake.log" "$out/client.log" "login=user:"
 import -window root "$out/synced.png"
 
 if [ -n "${BENCH_CPUS:-}" ] && [ "${BUSY:-0}" = 1 ]; then
@@ -149,6 +156,12 @@ fi
 "$watch" $region "$every" $((mix_after + mix_seconds + 10)) $places >"$out/clicks.txt" 2>"$out/clickwatch.log" &
 watch_pid=$!
 pids+=("$watch_pid")
+if [ "$mark_every" != 0 ]; then
+    # shellcheck disable=SC2086
+    "${watch%/*}/lagwatch" $lag_line $((mix_after + mix_seconds + 15)) >"$out/lag.txt" 2>"$out/lagwatch.log" &
+    lag_pid=$!
+    pids+=("$lag_pid")
+fi
 
 wait_for "mix start" $((mix_after * 10 + 100)) "$out/fake.log"
 if [ -n "${PERF_OUT:-}" ]; then
@@ -182,6 +195,7 @@ for i in $(seq 1 150); do
     last=$now
 done
 wait "$watch_pid" || true
+[ "$mark_every" = 0 ] || wait "$lag_pid" || true
 stop_busy
 
 start_ns=$(sed -n 's/.*mix start \([0-9]*\).*/\1/p' "$out/fake.log")
@@ -209,4 +223,37 @@ echo "resident memory: synced $((synced / 1024)) MB, peak $((peak / 1024)) MB (+
 [ $((peak - synced)) -le $((50 * 1024)) ] || verdict=1
 echo "idle ${idle} s after the mix's end (goal: within 2 s; -1: not within 30 s)"
 awk -v i="$idle" 'BEGIN { exit !(i >= 0 && i <= 2) }' || verdict=1
+if [ "$mark_every" != 0 ]; then
+    # Mark j shows on screen j mod (the row's screens - 1): the last is where the window starts
+    # out, so the window's place before the first move names no mark. The window's moves are applied in the order
+    # sent (the mailbox keeps every window reply that another follows), so the screen shown
+    # names the first mark not yet drawn that goes there: it and the marks before it are drawn.
+    cells=$(echo "$lag_line" | awk '{ print $4 }')
+    { sed -n 's/^fakeprocessor: mark \([0-9]*\) \([0-9]*\)$/mark \1 \2/p' "$out/fake.log"
+      cat "$out/lag.txt"; } | sort -k3,3n |
+        awk -v cells="$cells" -v every="$mark_every" '
+            BEGIN { first = 0; n = 0; marks = 0 }
+            $1 == "mark" { sent[$2] = $3; marks = $2 + 1; next }
+            $1 == "shown" && $2 >= 0 {
+                for (i = first; i < marks; ++i)
+                    if (i % (cells - 1) == $2) {
+                        for (k = first; k <= i; ++k) lag[n++] = ($3 - sent[k]) / 1e6
+                        first = i + 1
+                        break
+                    }
+            }
+            END {
+                # A mark not drawn by the end counts as later than any drawn.
+                drawn = n
+                for (k = first; k < marks; ++k) lag[n++] = -1
+                for (a = 1; a < n; ++a)
+                    for (b = a; b > 0 && later(lag[b - 1], lag[b]); --b) { t = lag[b]; lag[b] = lag[b - 1]; lag[b - 1] = t }
+                printf "canvas lag behind the window moves: %d moves (one every %d ms), %d drawn; median %s, " \
+                    "p95 %s, worst %s (goal: all drawn, p95 within 1000 ms)\n", marks, every, drawn,
+                    shown(lag[int((n - 1) / 2)]), shown(lag[int(0.95 * (n - 1) + 0.5)]), shown(lag[n - 1])
+                exit !(marks > 0 && drawn == marks && lag[int(0.95 * (n - 1) + 0.5)] <= 1000)
+            }
+            function later(a, b) { return a < 0 ? b >= 0 : b >= 0 && a > b }
+            function shown(v) { return v < 0 ? "not drawn" : sprintf("%.0f ms", v) }' || verdict=1
+fi
 if [ "$verdict" = 0 ]; then echo "verdict: goal met"; else echo "verdict: goal NOT met"; fi

@@ -20,13 +20,10 @@ switches() { # $1: a status file or files; voluntary and involuntary switches su
 for lang in "${langs[@]}"; do
     program_for "$lang"
     start_fake "${IDLE_CONFIG:-canvas}" "$out/fake-$lang.log"
+    wait_port_free
     start_client "login=user:" "$out/client-$lang.log"
     sleep 1
-    # The operation tab, then its network link button.
-    xdotool mousemove 40 46 click 1
-    sleep 0.5
-    xdotool mousemove 105 95 click 1
-    wait_for "<- <webget,windata," 300 "$out/fake-$lang.log"
+    link_and_sync "$out/fake-$lang.log" "$out/client-$lang.log" "login=user:"
     sleep "${IDLE_SETTLE:-3}"
     xdotool mousemove 1900 1070
     sleep 1

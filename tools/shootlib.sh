@@ -92,3 +92,39 @@ start_client() {
     pids+=("$client_pid")
     wait_for "drive: main window shown" 100 "$2"
 }
+
+# Waits up to 300 s while another program than the client started here holds the client's local
+# port (5001, fixed).
+wait_port_free() {
+    for _ in $(seq 300); do
+        ss -Hlunp 'sport = :5001' | grep -v "pid=${client_pid:-none}," | grep -q . || return 0
+        sleep 1
+    done
+}
+
+# Presses the operation tab's network link button until the sync's window query reaches the fake
+# (its log $1; the client's log $2, its test drive plan $3). The client's local port (5001) is
+# fixed and may be taken for a moment by another program on the machine: then the client says so
+# and is started again once the port is free (up to five times).
+link_and_sync() {
+    local fake_log=$1 client_log=$2 plan=$3
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove 40 46 click 1
+        sleep 0.5
+        xdotool mousemove 105 95 click 1
+        for _ in $(seq 600); do
+            grep -q -- "<- <webget,windata," "$fake_log" && return 0
+            grep -q "port 5001 is in use" "$client_log" && break
+            sleep 0.1
+        done
+        grep -q -- "<- <webget,windata," "$fake_log" && return 0
+        echo "the client's port 5001 was taken: starting the client again" >&2
+        kill "$client_pid" 2>/dev/null || true
+        wait "$client_pid" 2>/dev/null || true
+        wait_port_free
+        start_client "$plan" "$client_log"
+        sleep 1
+    done
+    echo "timed out waiting for the sync's window query in $fake_log" >&2
+    return 1
+}

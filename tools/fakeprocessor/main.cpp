@@ -130,8 +130,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption mixRateOption(QStringLiteral("mix-rate"),
                                            QStringLiteral("Frames of the mix a second (3000)."), QStringLiteral("frames"),
                                            QStringLiteral("3000"));
+    const QCommandLineOption markEveryOption(
+        QStringLiteral("mark-every"),
+        QStringLiteral("With the mix: keep the wall's bottom row and last window out of it and, from 1 s into the "
+                       "mix, move that window one screen along the row this often, logging each move's time."),
+        QStringLiteral("ms"));
     parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption, configOption,
-                       layoutOption, mixAfterOption, mixSecondsOption, mixRateOption});
+                       layoutOption, mixAfterOption, mixSecondsOption, mixRateOption, markEveryOption});
     parser.process(app);
 
     bool ok = false;
@@ -202,8 +207,10 @@ int main(int argc, char *argv[])
     }
 
     // The mix goes to the client that asked last, from the processor's own socket; its start and
-    // end on the monotonic clock, for the scripts that time clicks.
-    const HostileMix mix(config);
+    // end on the monotonic clock, for the scripts that time clicks; so is each marker move.
+    const double markEveryMs = parser.value(markEveryOption).toDouble();
+    const HostileMix mix(config, true, markEveryMs > 0);
+    qint64 marksSent = 0;
     QElapsedTimer mixClock;
     QTimer mixTimer;
     qint64 mixSent = 0;
@@ -214,6 +221,12 @@ int main(int argc, char *argv[])
         for (const qint64 due = qint64(std::min(t, mixSeconds) * mixRate); mixSent < due; ++mixSent) {
             for (const QByteArray &f : mix.at(mixSent))
                 processor.reply(f);
+        }
+        if (markEveryMs > 0 && t < mixSeconds && (t - 1) * 1000 >= double(marksSent) * markEveryMs) {
+            const qint64 sentNs = monotonicNs();
+            processor.reply(mix.markerAt(marksSent));
+            say(QStringLiteral("mark %1 %2").arg(marksSent).arg(sentNs));
+            ++marksSent;
         }
         if (t >= mixSeconds) {
             mixTimer.stop();
