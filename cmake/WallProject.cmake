@@ -57,7 +57,8 @@ function(wall_keep_modules target)
 endfunction()
 
 # wall_glob_tests(PREFIX LIBS ... [XVFB])
-# One QtTest executable and one CTest test per tst_*.cpp of the calling folder.
+# One QtTest executable and one CTest test per tst_*.cpp of the calling folder, each with the
+# link's tripwire (tests/support/tripwire).
 # Tests run offscreen in their own temporary program folder; XVFB runs them under xvfb-run
 # (for OpenGL widgets). WALL_TEST_CODE_OPTIONS applies to the test's own file only.
 function(wall_glob_tests prefix)
