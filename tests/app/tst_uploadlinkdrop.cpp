@@ -40,6 +40,8 @@ private slots:
     void dropDuringTheUpload_data();
     void dropDuringTheUpload();
     void centralisedEdidFramesGoOut();
+    void theDoorHoldsWhatAControlDidNotAsk_data();
+    void theDoorHoldsWhatAControlDidNotAsk();
 
 private:
     bool buildSynced();
@@ -55,6 +57,13 @@ private:
     std::unique_ptr<DialogWatch> watch;
     QTemporaryDir files;
 };
+
+// Nothing reached the processor since it was cleared; else what did.
+#define QVERIFY2_NOTHING_REACHED()                                                                                     \
+    do {                                                                                                               \
+        const QStringList reached = reachedSinceCleared();                                                             \
+        QVERIFY2(reached.isEmpty(), qPrintable(reached.join(QLatin1String(" | "))));                                   \
+    } while (false)
 
 namespace {
 
@@ -204,6 +213,8 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
 
     // The upload is under way when the link drops; returns whether the drop was taken.
     const std::function<bool()> drop = [this, loss] {
+        // What was handed to the link before the drop has arrived.
+        reachedSinceCleared();
         processor->clear();
         watch->clear();
         return takeLinkDown(loss);
@@ -228,7 +239,7 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
         QVERIFY(ran);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(reachedSinceCleared(), QStringList());
+        QVERIFY2_NOTHING_REACHED();
         QCOMPARE(responder.packets, 2);
         break;
     }
@@ -242,7 +253,7 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
         dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"))->click();
         QCOMPARE(notices, QStringList());
         QCOMPARE(watch->count(refusal), 1);
-        QCOMPARE(reachedSinceCleared(), QStringList());
+        QVERIFY2_NOTHING_REACHED();
         break;
     }
     case BackColour: {
@@ -251,7 +262,7 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
         QVERIFY(drop());
         dialog.findChild<QPushButton *>(QStringLiteral("btnSendBackColor"))->click();
         QCOMPARE(watch->count(refusal), 1);
-        QCOMPARE(reachedSinceCleared(), QStringList());
+        QVERIFY2_NOTHING_REACHED();
         break;
     }
     case Blending: {
@@ -270,10 +281,7 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
                 ++asked;
                 answer->stop();
                 dropped = drop();
-                for (QPushButton *b : box->findChildren<QPushButton *>()) {
-                    if (b->isVisibleTo(box) && b->text() == QLatin1String("Yes"))
-                        b->click();
-                }
+                box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"))->click();
                 return;
             }
         });
@@ -295,7 +303,7 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
         QCOMPARE(asked, 1);
         QVERIFY(dropped);
         QCOMPARE(watch->count(refusal), 1);
-        QCOMPARE(reachedSinceCleared(), QStringList());
+        QVERIFY2_NOTHING_REACHED();
         QVERIFY(!QFile::exists(ProgramRoot::filePath(QStringLiteral("AppInfo/FusionSplice.data"))));
         break;
     }
@@ -324,6 +332,42 @@ void tst_UploadLinkDrop::centralisedEdidFramesGoOut()
     for (const QByteArray &payload : processor->payloads())
         frames += payload.size() == 15 && payload.at(0) == 0x0F ? 1 : 0;
     QCOMPARE(frames, 34);
+}
+
+void tst_UploadLinkDrop::theDoorHoldsWhatAControlDidNotAsk_data()
+{
+    QTest::addColumn<LinkLoss>("loss");
+    QTest::newRow("Discon") << LinkLoss::Discon;
+    QTest::newRow("failed LAN press") << LinkLoss::FailedLanPress;
+    QTest::newRow("processor's disconnect") << LinkLoss::ProcessorDisconnect;
+}
+
+namespace {
+QStringList heldAtTheDoor;
+void noteHeld(const QString &what)
+{
+    heldAtTheDoor << what;
+}
+} // namespace
+
+// A text, a raw frame and the background colour handed to the link while it is down, as a
+// control that did not ask first would: the door holds each and reports it, nothing arrives.
+void tst_UploadLinkDrop::theDoorHoldsWhatAControlDidNotAsk()
+{
+    QFETCH(LinkLoss, loss);
+    QVERIFY(buildSynced());
+    QVERIFY(takeLinkDown(loss));
+    processor->clear();
+    heldAtTheDoor.clear();
+    LinkReach::setRefusedTextHook(&noteHeld);
+    Commandlayer::UI_SendCmdToService(QStringLiteral("<rset,-1>"));
+    const char frame[3] = {char(0xFA), 0x00, char(0xAF)};
+    Commandlayer::sendBuffDirect(frame, 3);
+    Commandlayer::sendCctrlBackColor(1, 2, 3);
+    LinkReach::setRefusedTextHook(&failOnTextRefusedAtTheGate);
+    QCOMPARE(heldAtTheDoor, QStringList({QStringLiteral("<rset,-1>"), QStringLiteral("raw frame fa 00 af"),
+                                         QStringLiteral("raw frame 0f ff 04 00 ff 53 ff 0e 00 01 02 03 00 00 89")}));
+    QVERIFY2_NOTHING_REACHED();
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)
