@@ -71,7 +71,8 @@ function(wall_test_timeout test seconds)
 endfunction()
 
 # wall_glob_tests(PREFIX LIBS ... [XVFB])
-# One QtTest executable and one CTest test per tst_*.cpp of the calling folder.
+# One QtTest executable and one CTest test per tst_*.cpp of the calling folder, each with the
+# link's tripwire (tests/support/tripwire).
 # Tests run offscreen in their own temporary program folder; XVFB runs them under xvfb-run
 # (for OpenGL widgets). WALL_TEST_CODE_OPTIONS applies to the test's own file only.
 function(wall_glob_tests prefix)
@@ -82,7 +83,7 @@ function(wall_glob_tests prefix)
         string(REGEX REPLACE "^tst_" "" short ${base})
         set(target ${prefix}_${short})
         add_executable(${target} ${src})
-        target_link_libraries(${target} PRIVATE ${ARG_LIBS} wall_testsupport Qt5::Test)
+        target_link_libraries(${target} PRIVATE ${ARG_LIBS} wall_testsupport wall_tripwire Qt5::Test)
         target_compile_options(${target} PRIVATE ${WALL_TEST_CODE_OPTIONS})
         if(ARG_XVFB)
             add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" $<TARGET_FILE:${target}>)

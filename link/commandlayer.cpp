@@ -19,26 +19,37 @@ bool Commandlayer::sendLocked = false;
 
 namespace {
 
-// Hands a text that passed the gate to the link in force.
-void forwardToLink(const QString &text)
+enum class Bytes {
+    Text,      // an operator's text
+    Frame,     // an operator's raw frame (EDID, picture packets, the background colour)
+    LinkQuery, // a query of the link's own sync
+};
+
+// The one door to the link loop: every text and raw frame for the processor is queued here.
+// While the link is shown down nothing but the link's own queries passes, whichever control
+// made it. Raw frames go out in every link state and under centralised control (EDID); texts as
+// the control type and the link allow.
+void toTheLink(const QByteArray &bytes, Bytes kind)
 {
-    bool forward = false;
+    if (kind != Bytes::LinkQuery && !LinkReach::gatePasses(bytes, kind == Bytes::Frame))
+        return;
+    bool forward = kind == Bytes::Frame;
     switch (LinkReach::running()) {
     case LinkDisconnected:
         // The link loop discards what it pops while there is no link.
-        forward = Globals::appCtrlType;
+        forward = forward || Globals::appCtrlType;
         break;
     case LinkNetwork:
     case LinkSerialPort:
-        forward = Globals::appCtrlType && sendEnabled;
+        forward = forward || (Globals::appCtrlType && sendEnabled);
         break;
     default:
         break;
     }
     if (!forward)
         return;
-    pushOutgoingQueue(text.toUtf8());
-    if (SendChecks::alwaysAnswered(text))
+    pushOutgoingQueue(bytes, kind == Bytes::LinkQuery ? Outgoing::LinkQuery : Outgoing::Operator);
+    if (kind != Bytes::Frame && SendChecks::alwaysAnswered(QString::fromLatin1(bytes.left(32))))
         ++queryCount;
 }
 
@@ -50,11 +61,7 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
         return;
     // Stream addresses may carry camera credentials: the log shows them without the password.
     qCDebug(lcLink).noquote() << "ToARM:" + CommandText::redactCredentials(text);
-
-    // While the link is shown down an operator's text stays here, whichever control made it.
-    if (!LinkReach::gatePasses(text))
-        return;
-    forwardToLink(text);
+    toTheLink(text.toUtf8(), Bytes::Text);
 }
 
 void Commandlayer::sendLinkQuery(const QString &text)
@@ -67,7 +74,7 @@ void Commandlayer::sendLinkQuery(const QString &text)
     if (sendLocked)
         return;
     qCDebug(lcLink).noquote() << "ToARM (link):" + text;
-    forwardToLink(text);
+    toTheLink(text.toUtf8(), Bytes::LinkQuery);
 }
 
 bool SendChecks::isQuery(const QString &text)
@@ -146,7 +153,7 @@ void Commandlayer::sendBuffDirect(const char *buff, int bufLen)
 {
     if (!buff || bufLen <= 0)
         return;
-    pushOutgoingQueue(buff, bufLen);
+    toTheLink(QByteArray(buff, bufLen), Bytes::Frame);
 }
 
 void Commandlayer::sendForwardCommand(const uint8_t *dirData, int dirLen)

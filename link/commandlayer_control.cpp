@@ -1,6 +1,5 @@
 #include "link/commandlayer.h"
 
-#include "link/queuebytes.h"
 #include "link/logcategory.h"
 #include "model/globals.h"
 
@@ -176,7 +175,8 @@ void Commandlayer::sendCctrlBackColor(int r, int g, int b)
     for (char byte : frame)
         dump += QString::asprintf("%02X ", unsigned(quint8(byte)));
     qCDebug(lcLink).noquote() << dump;
-    pushOutgoingQueue(frame);
+    // Through the door of every raw frame: held while the link is shown down.
+    sendBuffDirect(frame.constData(), frame.size());
 }
 
 // ---- Preview boards ----

@@ -17,6 +17,24 @@ std::atomic<bool> silentLink{false};
 std::atomic<RefusedText> refusedHook{nullptr};
 } // namespace
 
+Watch *watch()
+{
+    static Watch *const w = new Watch;
+    return w;
+}
+
+namespace {
+// Runs a setter and tells when it turned the link down.
+template <class Change>
+void changing(Change change)
+{
+    const bool wasDown = linkDown();
+    change();
+    if (!wasDown && linkDown())
+        emit watch()->wentDown();
+}
+} // namespace
+
 void reset()
 {
     chosenLink = false;
@@ -27,7 +45,7 @@ void reset()
 
 void setChosen(bool c)
 {
-    chosenLink = c;
+    changing([c] { chosenLink = c; });
 }
 
 bool chosen()
@@ -57,10 +75,12 @@ LinkState loginChoice()
 
 void setConfirmed(LinkState kind)
 {
-    confirmedKind = kind;
-    // A link that is down has nothing to be silent about.
-    if (kind == LinkDisconnected)
-        silentLink = false;
+    changing([kind] {
+        confirmedKind = kind;
+        // A link that is down has nothing to be silent about.
+        if (kind == LinkDisconnected)
+            silentLink = false;
+    });
 }
 
 LinkState confirmed()
@@ -70,7 +90,7 @@ LinkState confirmed()
 
 void setAwaiting(bool a)
 {
-    awaitingCheck = a;
+    changing([a] { awaitingCheck = a; });
 }
 
 bool awaiting()
@@ -80,7 +100,7 @@ bool awaiting()
 
 void setSilent(bool s)
 {
-    silentLink = s && confirmedKind != LinkDisconnected;
+    changing([s] { silentLink = s && confirmedKind != LinkDisconnected; });
 }
 
 bool silent()
@@ -131,12 +151,13 @@ Reach reach()
     return Reach::Sends;
 }
 
-bool gatePasses(const QString &text)
+bool gatePasses(const QByteArray &bytes, bool rawFrame)
 {
     if (!linkDown())
         return true;
     if (const RefusedText hook = refusedHook.load())
-        hook(text);
+        hook(rawFrame ? QStringLiteral("raw frame ") + QString::fromLatin1(bytes.left(16).toHex(' '))
+                      : QString::fromUtf8(bytes));
     return false;
 }
 

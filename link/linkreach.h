@@ -2,6 +2,8 @@
 
 #include "link/linkstate.h"
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 
 // The link's state, kept once, and whether what the operator does can act on the processor: the
@@ -67,12 +69,26 @@ Reach reach();
 // chosen link is not down. For what has no local effect and reports success.
 bool reachesProcessor();
 
-// Whether the gate forwards an operator's text now: none while the link is shown down, queries
-// included. The link's own control texts and queries do not come this way.
-bool gatePasses(const QString &text);
-// Called with each operator text the gate refused because the link is down: a control sent
-// without asking first. None by default; the tests set one that fails the test.
+// Whether the gate forwards an operator's text or raw frame now: none while the link is shown
+// down, queries included. The link's own control texts and queries do not come this way.
+bool gatePasses(const QByteArray &bytes, bool rawFrame);
+// Called with each operator text (a raw frame as "raw frame" and its first bytes in hex) the gate
+// refused because the link is down: a control sent without asking first. None by default; the
+// tests set one that fails the test.
 using RefusedText = void (*)(const QString &text);
 void setRefusedTextHook(RefusedText hook);
+
+// Tells when the chosen link turns down (the setters above, on the GUI thread): what is under
+// way for the processor (an upload) stops there and says what was not written. Receivers connect
+// queued, so they act outside the handler that changed the link.
+class Watch : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void wentDown();
+};
+Watch *watch();
 
 } // namespace LinkReach

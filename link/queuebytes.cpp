@@ -5,6 +5,8 @@
 
 #include <QtDebug>
 
+#include <atomic>
+
 QueueBytes *controlQueue = nullptr;
 QueueBytes *replyQueue = nullptr;
 QueueBytes *outgoingQueue = nullptr;
@@ -158,14 +160,25 @@ int popFrom(QueueBytes *queue, QByteArray &destination)
 
 } // namespace
 
-bool pushOutgoingQueue(const char *bytes, int length)
+namespace {
+std::atomic<OutgoingWatch> outgoingWatch{nullptr};
+} // namespace
+
+void setOutgoingWatch(OutgoingWatch watch)
 {
+    outgoingWatch = watch;
+}
+
+bool pushOutgoingQueue(const char *bytes, int length, Outgoing from)
+{
+    if (const OutgoingWatch watch = outgoingWatch.load(); watch && bytes && length > 0)
+        watch(QByteArray::fromRawData(bytes, length), from);
     return pushTo(outgoingQueue, "pushOutgoingQueue", bytes, length);
 }
 
-bool pushOutgoingQueue(const QByteArray &bytes)
+bool pushOutgoingQueue(const QByteArray &bytes, Outgoing from)
 {
-    return pushOutgoingQueue(bytes.constData(), bytes.size());
+    return pushOutgoingQueue(bytes.constData(), bytes.size(), from);
 }
 
 bool pushReplyQueue(const char *bytes, int length)

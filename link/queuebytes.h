@@ -78,14 +78,23 @@ extern QueueBytes *spareQueue;    // unused
 // Creates the four queues once; later calls keep the existing ones.
 void setQueueBytesInit();
 
+// Who hands a message to the processor: an operator's text or raw frame, or the link's own
+// query (the sync that reads the processor's picture back).
+enum class Outgoing { Operator, LinkQuery };
+
 // The wrappers are the only way the rest of the program touches the queues. A push returns
 // whether the message was queued; a pop returns the delivered length, or 0 when nothing was
 // there (the destination is then left untouched).
-bool pushOutgoingQueue(const char *bytes, int length);
-bool pushOutgoingQueue(const QByteArray &bytes);
+bool pushOutgoingQueue(const char *bytes, int length, Outgoing from = Outgoing::Operator);
+bool pushOutgoingQueue(const QByteArray &bytes, Outgoing from = Outgoing::Operator);
 bool pushReplyQueue(const char *bytes, int length);
 bool pushReplyQueue(const QByteArray &bytes);
 bool pushControlQueue(QByteArray text);
+
+// Called on the pushing thread with every message handed to pushOutgoingQueue, before it is
+// queued. None by default; the tests set one (their tripwire).
+using OutgoingWatch = void (*)(const QByteArray &bytes, Outgoing from);
+void setOutgoingWatch(OutgoingWatch watch);
 
 int popOutgoingQueue(QByteArray &destination);
 int popReplyQueue(QByteArray &destination);

@@ -1,6 +1,7 @@
 #include "overlay/pictureupload.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "model/logwhere.h"
 
 #include <QtDebug>
@@ -86,8 +87,12 @@ PictureUpload::PictureUpload(QObject *parent)
 {
     timer.setSingleShot(true);
     timer.setInterval(kDefaultTimeoutMs);
+    connect(LinkReach::watch(), &LinkReach::Watch::wentDown, this, &PictureUpload::stopIfLinkDown,
+            Qt::QueuedConnection);
     connect(&timer, &QTimer::timeout, this, [this] {
         if (m_state != Erasing && m_state != Sending)
+            return;
+        if (stopIfLinkDown())
             return;
         qWarning() << LOG_WHERE("PictureUpload") << "no acknowledgement for packet" << m_index << "of" << m_count;
         m_state = Failed;
@@ -133,6 +138,8 @@ void PictureUpload::takeAck(const QByteArray &frame)
     }
     if (ack.kind == PictureFormat::kAckErased)
         emit erased();
+    if (stopIfLinkDown())
+        return;
     timer.stop();
     if (ack.status == 0) {
         m_state = Failed;
@@ -146,6 +153,18 @@ void PictureUpload::takeAck(const QByteArray &frame)
     m_state = Done;
     emit progressChanged(100);
     emit finished();
+}
+
+bool PictureUpload::stopIfLinkDown()
+{
+    if ((m_state != Erasing && m_state != Sending) || !LinkReach::linkDown())
+        return false;
+    timer.stop();
+    m_state = LinkLost;
+    qWarning() << LOG_WHERE("PictureUpload") << "link down, packets" << m_index + 1 << "to" << m_count
+               << "not written";
+    emit linkLost(m_index, m_count);
+    return true;
 }
 
 void PictureUpload::sendNext()

@@ -46,7 +46,9 @@ class PictureUpload : public QObject
 {
     Q_OBJECT
 public:
-    enum State { Idle, Erasing, Sending, Done, Failed };
+    // LinkLost: the chosen link went down during the upload; the packets from packetIndex() on
+    // were not written.
+    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost };
 
     struct Commands
     {
@@ -79,9 +81,14 @@ signals:
     void finished();
     void failed();
     void timedOut();
+    // The link went down: the packets from `firstUnsent` (counted from 0) to the last were not
+    // written. Told once; nothing of the upload is sent after it.
+    void linkLost(int firstUnsent, int count);
 
 private:
     void sendNext();
+    // Ends an upload under way when the chosen link is down; whether it did.
+    bool stopIfLinkDown();
 
     QByteArray m_data;
     Commands m_commands;

@@ -21,6 +21,8 @@ namespace {
     QT_TRANSLATE_NOOP("CFGBackPicture", "Tips"),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Write error!Please write again!"),
     QT_TRANSLATE_NOOP("CFGBackPicture", "The device did not answer. The upload has stopped."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "Communication disconnection: packets %1 to %2 of %3 were not written."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "Communication disconnection: packets %1 to %2 of %3 were not written."),
 };
 
 } // namespace
@@ -76,6 +78,13 @@ void report(PictureUpload *upload, QProgressBar *bar, const char *context, const
     });
     QObject::connect(upload, &PictureUpload::timedOut, bar, [context] {
         showTip(context, QCoreApplication::translate(context, "The device did not answer. The upload has stopped."));
+    });
+    QObject::connect(upload, &PictureUpload::linkLost, bar, [context](int firstUnsent, int count) {
+        showTip(context, QCoreApplication::translate(context,
+                                                     "Communication disconnection: packets %1 to %2 of %3 were not written.")
+                             .arg(firstUnsent + 1)
+                             .arg(count)
+                             .arg(count));
     });
     QObject::connect(upload, &PictureUpload::finished, bar, [context, successText, success] {
         showTip(context, successText);

@@ -239,6 +239,9 @@ void CFGFusionSeq::on_btnFusionWriteInfo_clicked()
         return;
     if (!confirmed(tr("Warning"), tr("Data will be over write, Sure to continue?")))
         return;
+    // The link may have dropped while the question stood.
+    if (!SendGate::allows())
+        return;
     sendUpload();
     saveFusionInfo();
 }

@@ -1068,6 +1068,10 @@
         <source>The device did not answer. The upload has stopped.</source>
         <translation>The device did not answer. The upload has stopped.</translation>
     </message>
+    <message>
+        <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
+        <translation>Communication disconnection: packets %1 to %2 of %3 were not written.</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1218,6 +1222,10 @@
     <message>
         <source>The device did not answer. The upload has stopped.</source>
         <translation>The device did not answer. The upload has stopped.</translation>
+    </message>
+    <message>
+        <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
+        <translation>Communication disconnection: packets %1 to %2 of %3 were not written.</translation>
     </message>
 </context>
 <context>

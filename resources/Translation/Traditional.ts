@@ -1067,6 +1067,10 @@
         <source>The device did not answer. The upload has stopped.</source>
         <translation>設備無應答，上傳已停止。</translation>
     </message>
+    <message>
+        <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
+        <translation>通訊斷開：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1217,6 +1221,10 @@
     <message>
         <source>The device did not answer. The upload has stopped.</source>
         <translation>設備無應答，上傳已停止。</translation>
+    </message>
+    <message>
+        <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
+        <translation>通訊斷開：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@ private:
 
 namespace {
 
-const QByteArray kMarker = "<blank,marker>";
+const QString kMarker = QStringLiteral("<get,marker>");
 
 void mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -336,18 +336,25 @@ cbdWidget *tst_LinkDownControls::openSub() const
 
 QStringList tst_LinkDownControls::receivedUpToMarker()
 {
-    Commandlayer::sendBuffDirect(kMarker.constData(), kMarker.size());
+    // The link's own way: the gate holds an operator's text or frame while the link is down.
+    // Centralised control forwards no text, and is never down: there a raw frame.
+    if (Globals::appCtrlType) {
+        Commandlayer::sendLinkQuery(kMarker);
+    } else {
+        const QByteArray raw = kMarker.toLatin1();
+        Commandlayer::sendBuffDirect(raw.constData(), raw.size());
+    }
     // A link that carries nothing any more has nothing on its way once the queue is empty.
     if (Commandlayer::getLinkState() == LinkDisconnected) {
         if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 20000))
             return {QStringLiteral("queue not drained")};
         QTest::qWait(0);
-    } else if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(QString::fromLatin1(kMarker)); },
+    } else if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(kMarker); },
                                 5000)) {
         return {QStringLiteral("no marker")};
     }
     QStringList texts = processor->payloadTexts();
-    texts.removeAll(QString::fromLatin1(kMarker));
+    texts.removeAll(kMarker);
     processor->clear();
     return texts;
 }

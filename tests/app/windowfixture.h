@@ -17,8 +17,10 @@
 
 #include <memory>
 
-// The gate's tripwire: an operator text that reaches the gate while the link is shown down
-// fails the test that made it (its control acted without asking whether the link is down).
+// The gate's report: an operator text or raw frame that reaches the gate while the link is shown
+// down fails the test that made it (its control acted without asking whether the link is down).
+// Every test program also carries the queue's tripwire (tests/support/tripwire), which fails
+// whatever reaches the queue while the link is down, whatever the gate decided.
 inline void failOnTextRefusedAtTheGate(const QString &text)
 {
     const QByteArray why = "an operator text reached the gate while the link is down: " + text.toUtf8();

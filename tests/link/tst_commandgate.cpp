@@ -18,15 +18,15 @@ private Q_SLOTS:
     void queuesUtf8Bytes();
     void linkStateControlText_data();
     void linkStateControlText();
-    void rawBytesBypassTheGate_data();
-    void rawBytesBypassTheGate();
+    void rawFramesGoOutUnlessTheLinkIsDown_data();
+    void rawFramesGoOutUnlessTheLinkIsDown();
     void machineLinkQueryNeverReachesTheLink();
     void linkShownDown_data();
     void linkShownDown();
     void linkQueryWayTakesQueriesOnly();
 
 public:
-    enum Sender { OperatorQuery, OperatorSet, LinkQuery, LinkCheck };
+    enum Sender { OperatorQuery, OperatorSet, OperatorFrame, BackColour, LinkQuery, LinkCheck };
     Q_ENUM(Sender)
 
 private:
@@ -186,7 +186,7 @@ void TestCommandGate::linkStateControlText()
     QVERIFY(outgoingQueue->isEmpty());
 }
 
-void TestCommandGate::rawBytesBypassTheGate_data()
+void TestCommandGate::rawFramesGoOutUnlessTheLinkIsDown_data()
 {
     QTest::addColumn<int>("state");
     QTest::newRow("disconnect") << 0;
@@ -195,7 +195,10 @@ void TestCommandGate::rawBytesBypassTheGate_data()
     QTest::newRow("other") << 5;
 }
 
-void TestCommandGate::rawBytesBypassTheGate()
+// No link chosen: the link is not down. A raw frame then goes out whatever the lock, the control
+// type (centralised control's EDID frames) and the link state; the link loop drops what it pops
+// without a link. linkShownDown holds them while the chosen link is down.
+void TestCommandGate::rawFramesGoOutUnlessTheLinkIsDown()
 {
     QFETCH(int, state);
     Commandlayer::setLinkState(LinkState(state));
@@ -279,12 +282,15 @@ void TestCommandGate::linkShownDown_data()
     {
         const char *name;
         Sender sender;
-    } senders[] = {{"operator query", OperatorQuery}, {"operator set", OperatorSet}, {"link's own query", LinkQuery},
-                   {"link check", LinkCheck}};
+    } senders[] = {{"operator query", OperatorQuery}, {"operator set", OperatorSet},
+                   {"operator frame", OperatorFrame}, {"background colour", BackColour},
+                   {"link's own query", LinkQuery},   {"link check", LinkCheck}};
     for (const auto &st : states) {
         for (const auto &se : senders) {
-            // Centralised control forwards no text; the link check goes to the loop in every state.
-            const bool forwarded = se.sender == LinkCheck || (st.control && (se.sender == LinkQuery || !st.down));
+            // Centralised control forwards no text, yet raw frames (EDID); the background colour
+            // keeps to the control type. The link check goes to the loop in every state.
+            const bool forwarded = se.sender == LinkCheck || (se.sender == OperatorFrame && !st.down)
+                || (st.control && (se.sender == LinkQuery || !st.down));
             QTest::addRow("%s, %s", st.name, se.name)
                 << st.chosen << st.confirmed << st.silent << st.awaiting << st.control << se.sender << forwarded;
         }
@@ -311,6 +317,7 @@ void TestCommandGate::linkShownDown()
     LinkReach::setRefusedTextHook(&noteRefused);
 
     QString text;
+    QByteArray bytes; // a raw frame's
     switch (sender) {
     case OperatorQuery:
         text = QStringLiteral("<webget,websplitnum,1>");
@@ -319,6 +326,16 @@ void TestCommandGate::linkShownDown()
     case OperatorSet:
         text = QStringLiteral("<load,current,1>");
         Commandlayer::UI_SendCmdToService(text);
+        break;
+    case OperatorFrame: {
+        const char frame[3] = {char(0xFA), 0x00, char(0xAF)};
+        bytes = QByteArray(frame, 3);
+        Commandlayer::sendBuffDirect(frame, 3);
+        break;
+    }
+    case BackColour:
+        bytes = QByteArray::fromHex("0FFF0400FF53FF0E00FF800100000F");
+        Commandlayer::sendCctrlBackColor(255, 128, 1);
         break;
     case LinkQuery:
         text = QStringLiteral("<webget,windata,1,0>");
@@ -333,12 +350,14 @@ void TestCommandGate::linkShownDown()
     QueueBytes *queue = sender == LinkCheck ? controlQueue : outgoingQueue;
     QCOMPARE(queue->pop(out), forwarded);
     if (forwarded)
-        QCOMPARE(QString::fromUtf8(out), text);
+        QCOMPARE(out, bytes.isEmpty() ? text.toUtf8() : bytes);
     QVERIFY(outgoingQueue->isEmpty());
     QVERIFY(controlQueue->isEmpty());
-    // Only an operator's text held because the link is down is reported.
-    const bool heldForTheLink = !forwarded && control;
-    QCOMPARE(refusedAtTheGate, heldForTheLink ? QStringList{text} : QStringList());
+    // Only an operator's text or frame held because the link is down is reported (a frame by its
+    // bytes in hex).
+    const bool heldForTheLink = !forwarded && LinkReach::linkDown();
+    const QString reported = bytes.isEmpty() ? text : QStringLiteral("raw frame ") + QString::fromLatin1(bytes.toHex(' '));
+    QCOMPARE(refusedAtTheGate, heldForTheLink ? QStringList{reported} : QStringList());
     // The gate and the status bar say the same.
     QCOMPARE(LinkReach::linkDown(), chosen && control && !(confirmed != 0 && !silent && !awaiting));
 }

@@ -3,7 +3,7 @@
 // The processor's side of a picture upload for the fake processor: it answers a start command
 // ("...,flash,") with an erase acknowledgement (kind 2) and each packet command ("...,packet,")
 // with a packet acknowledgement (kind 3), as 17-byte frames with command 0x5A. It can fail one
-// packet (status 0) or stay silent.
+// packet (status 0), hold one packet's acknowledgement until released, or stay silent.
 
 #include "tests/support/fakeprocessor.h"
 
@@ -22,6 +22,7 @@ public:
 
     int failAtPacket = -1;  // this packet's acknowledgement carries status 0
     bool silent = false;    // nothing is answered
+    int holdAtPacket = -1;  // this packet's acknowledgement waits for release()
     int erases = 0;
     int packets = 0;        // packet commands seen
     int bulkBytes = 0;      // raw picture bytes seen (type 00 08)
@@ -32,6 +33,16 @@ public:
         data[0] = char(kind);
         data[1] = char(status);
         return FakeProcessor::ackFrame(kAck, data);
+    }
+
+    // Sends the acknowledgement held back; false when none is held.
+    bool release()
+    {
+        if (held.isEmpty())
+            return false;
+        const bool sent = processor.reply(held);
+        held.clear();
+        return sent;
     }
 
 private:
@@ -51,11 +62,14 @@ private:
         } else if (text.startsWith("<config,board,output,banner,packet,")
                    || text.startsWith("<config,board,output,backpic,packet,")) {
             const int index = packets++;
-            if (!silent)
+            if (index == holdAtPacket)
+                held = ack(3, 1);
+            else if (!silent)
                 processor.reply(ack(3, index == failAtPacket ? 0 : 1));
         }
     }
 
     FakeProcessor &processor;
+    QByteArray held;
     QObject context;
 };

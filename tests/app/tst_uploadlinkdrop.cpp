@@ -1,0 +1,374 @@
+#include <QTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/linkedwindow.h"
+#include "tests/support/uploadresponder.h"
+#include "config/input/cfgconfigedid.h"
+#include "config/output/backcolorrgb.h"
+#include "config/output/cfgfusionseq.h"
+#include "link/queuebytes.h"
+#include "link/rsmachinethread.h"
+#include "model/programroot.h"
+#include "overlay/cfgbackpicture.h"
+#include "overlay/cfgbannerconfig.h"
+#include "overlay/pictureupload.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// The raw senders (the background picture and banner uploads, EDID, the background colour) and
+// the blending upload, each under way when the chosen link goes down, in each way it goes down:
+// nothing of it reaches the processor after the drop, the operator hears of it once, and an
+// upload tells what it did not write. Under centralised control, which is never down, the EDID
+// frames go out.
+class tst_UploadLinkDrop : public QObject, private LinkedWindow
+{
+    Q_OBJECT
+
+public:
+    enum Sender { Picture, Banner, Edid, Blending, BackColour };
+    Q_ENUM(Sender)
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void dropDuringTheUpload_data();
+    void dropDuringTheUpload();
+    void centralisedEdidFramesGoOut();
+    void theDoorHoldsWhatAControlDidNotAsk_data();
+    void theDoorHoldsWhatAControlDidNotAsk();
+
+private:
+    bool buildSynced();
+    // Writes the picture of dialog `d` until packet 1 was sent, takes the link down, lets the
+    // processor acknowledge packet 1, and checks what the operator is told.
+    void uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
+                            const std::function<bool()> &drop);
+    // What reached the processor since it was last cleared, the link checks left out: a query
+    // sent the link's own way after it shows that what was handed to the link before has left;
+    // a link that runs no more sends nothing once its queue is empty.
+    QStringList reachedSinceCleared();
+
+    std::unique_ptr<DialogWatch> watch;
+    QTemporaryDir files;
+};
+
+// Nothing reached the processor since it was cleared; else what did.
+#define QVERIFY2_NOTHING_REACHED()                                                                                     \
+    do {                                                                                                               \
+        const QStringList reached = reachedSinceCleared();                                                             \
+        QVERIFY2(reached.isEmpty(), qPrintable(reached.join(QLatin1String(" | "))));                                   \
+    } while (false)
+
+namespace {
+
+const QString kMarker = QStringLiteral("<get,marker>");
+
+void allRights()
+{
+    Permission p = Globals::getCurrentUser();
+    p.wallRights.clear();
+    for (int i = 0; i < Globals::spliceNumber + 2; ++i)
+        p.wallRights.append(WallPermission::all(true));
+    p.machine.BackgroundConfig = true;
+    p.machine.OSDConfig = true;
+    Globals::setCurrentUser(p);
+    Globals::setUserInfoEdit(p, Globals::userIndex);
+}
+
+QString text(const QByteArray &payload)
+{
+    return payload.startsWith('<') ? QString::fromLatin1(payload) : QStringLiteral("raw ") + QString::fromLatin1(payload.left(8).toHex(' '));
+}
+
+} // namespace
+
+void tst_UploadLinkDrop::initTestCase()
+{
+    prepareApplication();
+}
+
+void tst_UploadLinkDrop::cleanup()
+{
+    watch.reset();
+    tearDown();
+    Globals::appCtrlType = true;
+}
+
+bool tst_UploadLinkDrop::buildSynced()
+{
+    if (!startProcessor())
+        return false;
+    device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+    if (!buildLinkedWindow())
+        return false;
+    w->resize(1280, 760);
+    w->show();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    if (!waitForSyncEnd())
+        return false;
+    // Wall 0 takes packet uploads (board generation 2) for both picture dialogs.
+    // Its banner takes nine packets.
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.boardGeneration = 2;
+    wall.bannerInfo = BannerInfo::makeDefault();
+    wall.bannerInfo.font = QFont(QStringLiteral("Times"), 4);
+    wall.bannerInfo.showSize = QRect(0, 0, 700, 300);
+    Globals::setWallInfo(wall, 0);
+    return true;
+}
+
+QStringList tst_UploadLinkDrop::reachedSinceCleared()
+{
+    if (Commandlayer::getLinkState() != LinkDisconnected) {
+        Commandlayer::sendLinkQuery(kMarker);
+        if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(kMarker); }, 5000))
+            return {QStringLiteral("the query sent after the action did not arrive")};
+    } else if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 5000)) {
+        return {QStringLiteral("queue not drained")};
+    }
+    QStringList got;
+    for (const QByteArray &payload : processor->payloads()) {
+        const QString t = text(payload);
+        if (t != kMarker && !t.startsWith(QLatin1String("<get,controlsys,sysstate,")))
+            got << t;
+    }
+    return got;
+}
+
+void tst_UploadLinkDrop::uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
+                                            const std::function<bool()> &drop)
+{
+    PictureUpload *upload = nullptr;
+    const char *write = nullptr;
+    if (sender == Picture) {
+        auto *picture = qobject_cast<CFGBackPicture *>(d);
+        QVERIFY(picture);
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        const QString path = files.filePath(QStringLiteral("picture.png"));
+        QVERIFY(image.save(path));
+        QVERIFY(picture->loadPicture(path));
+        upload = picture->upload();
+        write = "btnBackpicFlash";
+    } else {
+        auto *banner = qobject_cast<CFGBannerConfig *>(d);
+        QVERIFY(banner);
+        upload = banner->upload();
+        write = "btnWrite";
+    }
+    d->findChild<QPushButton *>(QLatin1String(write))->click();
+    // Packets 0 and 1 went out; the processor holds its answer to packet 1.
+    QTRY_COMPARE_WITH_TIMEOUT(responder.packets, 2, 10000);
+    const int count = upload->packetCount();
+    QVERIFY(count > 2);
+    QVERIFY(drop());
+    responder.release();
+    QTRY_VERIFY_WITH_TIMEOUT(watch->count(QStringLiteral("were not written")) > 0, 10000);
+    QCOMPARE(upload->state(), PictureUpload::LinkLost);
+    QVERIFY2(watch->count(QStringLiteral("Communication disconnection: packets 3 to %1 of %1 were not written.").arg(count))
+                 == 1,
+             qPrintable(watch->messages.join(QLatin1String("\n"))));
+    QCOMPARE(watch->count(QStringLiteral("were not written")), 1);
+    QCOMPARE(watch->count(QStringLiteral("did not answer")), 0);
+}
+
+void tst_UploadLinkDrop::dropDuringTheUpload_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::addColumn<LinkLoss>("loss");
+    const struct
+    {
+        const char *name;
+        Sender sender;
+    } senders[] = {{"picture", Picture},  {"banner", Banner},          {"EDID", Edid},
+                   {"blending", Blending}, {"background colour", BackColour}};
+    const struct
+    {
+        const char *name;
+        LinkLoss loss;
+    } losses[] = {{"Discon", LinkLoss::Discon},
+                  {"failed LAN press", LinkLoss::FailedLanPress},
+                  {"processor's disconnect", LinkLoss::ProcessorDisconnect}};
+    for (const auto &s : senders) {
+        for (const auto &l : losses)
+            QTest::addRow("%s, %s", s.name, l.name) << s.sender << l.loss;
+    }
+}
+
+void tst_UploadLinkDrop::dropDuringTheUpload()
+{
+    QFETCH(Sender, sender);
+    QFETCH(LinkLoss, loss);
+    QVERIFY(buildSynced());
+    UploadResponder responder(*processor);
+    responder.holdAtPacket = 1;
+    watch.reset(new DialogWatch);
+
+    // The upload is under way when the link drops; returns whether the drop was taken.
+    const std::function<bool()> drop = [this, loss] {
+        // What was handed to the link before the drop has arrived.
+        reachedSinceCleared();
+        processor->clear();
+        watch->clear();
+        return takeLinkDown(loss);
+    };
+    const QString refusal = QStringLiteral("Primit | Communication disconnection");
+
+    switch (sender) {
+    case Picture:
+    case Banner: {
+        // Opened from the main window, which hands the dialog the link's acknowledgements.
+        allRights();
+        const char *button = sender == Picture ? "btnBackPicture" : "btnBannerConfig";
+        bool ran = false;
+        w->launcherRun = [&](QDialog *d) {
+            ran = true;
+            d->show();
+            uploadUntilTheDrop(d, sender, responder, drop);
+            return int(QDialog::Rejected);
+        };
+        w->findChild<QAbstractButton *>(QLatin1String(button))->click();
+        w->launcherRun = nullptr;
+        QVERIFY(ran);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2_NOTHING_REACHED();
+        QCOMPARE(responder.packets, 2);
+        break;
+    }
+    case Edid: {
+        CFGconfigEDID dialog;
+        dialog.setInputInfoInit(0);
+        QStringList notices;
+        dialog.setNotice([&notices](const QString &, const QString &t) { notices << t; });
+        dialog.show();
+        QVERIFY(drop());
+        dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"))->click();
+        QCOMPARE(notices, QStringList());
+        QCOMPARE(watch->count(refusal), 1);
+        QVERIFY2_NOTHING_REACHED();
+        break;
+    }
+    case BackColour: {
+        BackColorRGB dialog;
+        dialog.show();
+        QVERIFY(drop());
+        dialog.findChild<QPushButton *>(QStringLiteral("btnSendBackColor"))->click();
+        QCOMPARE(watch->count(refusal), 1);
+        QVERIFY2_NOTHING_REACHED();
+        break;
+    }
+    case Blending: {
+        CFGFusionSeq dialog;
+        dialog.setScreenWall(0);
+        dialog.show();
+        // The link drops while the question before the upload stands; then Yes.
+        bool dropped = false;
+        int asked = 0;
+        auto *answer = new QTimer(&dialog);
+        connect(answer, &QTimer::timeout, &dialog, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<YZK_MsgBox *>(top);
+                if (!box || !box->isVisible() || asked)
+                    continue;
+                ++asked;
+                answer->stop();
+                dropped = drop();
+                box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"))->click();
+                return;
+            }
+        });
+        // The drive closes every box it sees shown (a refusal): this one is answered here.
+        struct KeepQuestion : QObject
+        {
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                auto *box = qobject_cast<YZK_MsgBox *>(o);
+                return e->type() == QEvent::Show && box && box->findChild<QLabel *>() &&
+                    box->findChildren<QPushButton *>().size() > 1 && !seen++;
+            }
+            int seen = 0;
+        } keep;
+        qApp->installEventFilter(&keep);
+        answer->start(5);
+        dialog.findChild<QPushButton *>(QStringLiteral("btnFusionWriteInfo"))->click();
+        qApp->removeEventFilter(&keep);
+        QCOMPARE(asked, 1);
+        QVERIFY(dropped);
+        QCOMPARE(watch->count(refusal), 1);
+        QVERIFY2_NOTHING_REACHED();
+        QVERIFY(!QFile::exists(ProgramRoot::filePath(QStringLiteral("AppInfo/FusionSplice.data"))));
+        break;
+    }
+    }
+}
+
+void tst_UploadLinkDrop::centralisedEdidFramesGoOut()
+{
+    QVERIFY(buildSynced());
+    Globals::appCtrlType = false;
+    processor->clear();
+    QStringList notices;
+    {
+        CFGconfigEDID dialog;
+        dialog.setInputInfoInit(0);
+        dialog.setNotice([&notices](const QString &, const QString &t) { notices << t; });
+        dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"))->click();
+    }
+    QCOMPARE(notices.size(), 1);
+    // The start frame, 32 data frames and the end frame, raw; then a raw marker (centralised
+    // control forwards no text).
+    const QByteArray raw = kMarker.toLatin1();
+    Commandlayer::sendBuffDirect(raw.constData(), raw.size());
+    QTRY_VERIFY(processor->payloadTexts().contains(kMarker));
+    int frames = 0;
+    for (const QByteArray &payload : processor->payloads())
+        frames += payload.size() == 15 && payload.at(0) == 0x0F ? 1 : 0;
+    QCOMPARE(frames, 34);
+}
+
+void tst_UploadLinkDrop::theDoorHoldsWhatAControlDidNotAsk_data()
+{
+    QTest::addColumn<LinkLoss>("loss");
+    QTest::newRow("Discon") << LinkLoss::Discon;
+    QTest::newRow("failed LAN press") << LinkLoss::FailedLanPress;
+    QTest::newRow("processor's disconnect") << LinkLoss::ProcessorDisconnect;
+}
+
+namespace {
+QStringList heldAtTheDoor;
+void noteHeld(const QString &what)
+{
+    heldAtTheDoor << what;
+}
+} // namespace
+
+// A text, a raw frame and the background colour handed to the link while it is down, as a
+// control that did not ask first would: the door holds each and reports it, nothing arrives.
+void tst_UploadLinkDrop::theDoorHoldsWhatAControlDidNotAsk()
+{
+    QFETCH(LinkLoss, loss);
+    QVERIFY(buildSynced());
+    QVERIFY(takeLinkDown(loss));
+    processor->clear();
+    heldAtTheDoor.clear();
+    LinkReach::setRefusedTextHook(&noteHeld);
+    Commandlayer::UI_SendCmdToService(QStringLiteral("<rset,-1>"));
+    const char frame[3] = {char(0xFA), 0x00, char(0xAF)};
+    Commandlayer::sendBuffDirect(frame, 3);
+    Commandlayer::sendCctrlBackColor(1, 2, 3);
+    LinkReach::setRefusedTextHook(&failOnTextRefusedAtTheGate);
+    QCOMPARE(heldAtTheDoor, QStringList({QStringLiteral("<rset,-1>"), QStringLiteral("raw frame fa 00 af"),
+                                         QStringLiteral("raw frame 0f ff 04 00 ff 53 ff 0e 00 01 02 03 00 00 89")}));
+    QVERIFY2_NOTHING_REACHED();
+}
+
+QTEST_MAIN(tst_UploadLinkDrop)
+#include "tst_uploadlinkdrop.moc"
