@@ -390,7 +390,7 @@ void Appproject::timer_queryDevInfo()
             const QString query = syncQueue.takeFirst().command;
             syncAnswers.asked(query);
             // The sync is the link's own: it goes on while an unanswered query shows as silence.
-            Commandlayer::sendLinkQuery(query);
+            Commandlayer::sendLinkQuery(LinkSync(), query);
             qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
         }
         if (syncQueue.isEmpty() || syncQueue.first().delay <= 0)
@@ -438,7 +438,7 @@ void Appproject::sendLastReadQueries()
     readWallWindowsAgain(wall);
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
     wallRead.awaitFence(wall, fence);
-    Commandlayer::sendLinkQuery(fence);
+    Commandlayer::sendLinkQuery(LinkSync(), fence);
     syncWaitCount = 0;
     syncState = 1;
 }

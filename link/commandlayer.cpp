@@ -64,7 +64,7 @@ void Commandlayer::UI_SendCmdToService(const QString &text)
     toTheLink(text.toUtf8(), Bytes::Text);
 }
 
-void Commandlayer::sendLinkQuery(const QString &text)
+void Commandlayer::sendLinkQuery(const LinkSync &, const QString &text)
 {
     if (!SendChecks::isQuery(text)) {
         qCWarning(lcLink).noquote() << LOG_WHERE("Commandlayer::sendLinkQuery") << "not a query, refused:"

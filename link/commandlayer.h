@@ -81,6 +81,17 @@ bool ipv4(const QString &text, const char *caller);
 // members only; never instantiated. Every builder formats one text and hands it to the gate
 // UI_SendCmdToService. The slots are registered with the meta-object system so that each can
 // also be invoked by name.
+class Appproject;
+class Commandlayer;
+
+// What only the link's own data sync holds: the way past the gate while the link shows down.
+class LinkSync
+{
+    friend class ::Appproject;
+    friend class Commandlayer;
+    LinkSync() = default;
+};
+
 class Commandlayer : public QObject
 {
     Q_OBJECT
@@ -105,9 +116,12 @@ public:
 public Q_SLOTS:
     // --- gate, link state ---
     static void UI_SendCmdToService(const QString &text);
+public:
     // The link's own queries (the data sync that brings the processor's picture back after a
-    // link check): as the gate, but not held while the link is shown down. Takes queries only.
-    static void sendLinkQuery(const QString &text);
+    // link check): as the gate, but not held while the link is shown down. Takes queries only,
+    // and only from the sync, which alone can make its key.
+    static void sendLinkQuery(const LinkSync &, const QString &text);
+public Q_SLOTS:
     static void lockSendCommand();
     static void unlockSendCommand();
     // Sets the link the loop runs (LinkReach::running) and hands the switch to the loop.

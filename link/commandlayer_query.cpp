@@ -66,13 +66,13 @@ QuerySuitableCmd Commandlayer::querySplitInputInfoByIndex(int mid, int wallID, i
 QuerySuitableCmd Commandlayer::querySplitModeInfo(int mid, int wallID)
 {
     const QuerySuitableCmd q = item(4, 0, build("<webget,webmode,", {mid, wallID}), true);
-    sendLinkQuery(q.command);
+    sendLinkQuery(LinkSync(), q.command);
     return q;
 }
 
 QuerySuitableCmd Commandlayer::querySplitWinInfo(int mid, int wallID)
 {
     const QuerySuitableCmd q = item(5, 0, build("<webget,windata,", {mid, wallID}), true);
-    sendLinkQuery(q.command);
+    sendLinkQuery(LinkSync(), q.command);
     return q;
 }

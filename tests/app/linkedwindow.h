@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/app/linkfixture.h"
+#include "tests/support/linkquery.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/fakedevice.h"
 #include "tests/support/fakeprocessor.h"
@@ -127,10 +128,7 @@ struct LinkedWindow
     {
         static const QString marker = QStringLiteral("<get,probe>");
         if (Commandlayer::getLinkState() != LinkDisconnected) {
-            const bool control = Globals::appCtrlType;
-            Globals::appCtrlType = true;
-            Commandlayer::sendLinkQuery(marker);
-            Globals::appCtrlType = control;
+            LinkQuery::sendPastTheGate(marker);
             if (!device.waitForCommand(marker))
                 return {QStringLiteral("the query sent after the action did not arrive")};
         }

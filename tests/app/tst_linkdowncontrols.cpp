@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "tests/app/dialogwatch.h"
+#include "tests/support/linkquery.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/matrix/matrixfixture.h"
 #include "tests/support/searchpeers.h"
@@ -337,13 +338,7 @@ cbdWidget *tst_LinkDownControls::openSub() const
 QStringList tst_LinkDownControls::receivedUpToMarker()
 {
     // The link's own way: the gate holds an operator's text or frame while the link is down.
-    // Centralised control forwards no text, and is never down: there a raw frame.
-    if (Globals::appCtrlType) {
-        Commandlayer::sendLinkQuery(kMarker);
-    } else {
-        const QByteArray raw = kMarker.toLatin1();
-        Commandlayer::sendBuffDirect(raw.constData(), raw.size());
-    }
+    LinkQuery::sendPastTheGate(kMarker);
     // A link that carries nothing any more has nothing on its way once the queue is empty.
     if (Commandlayer::getLinkState() == LinkDisconnected) {
         if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 20000))

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "tests/app/dialogwatch.h"
+#include "tests/support/linkquery.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/app/linkfixture.h"
 #include "tests/app/windowfixture.h"
@@ -621,7 +622,7 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
     // Nothing is sent to the processor and the link state is unchanged: what is sent next
     // arrives alone, and leaves from the socket bound anew.
     QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
-    Commandlayer::sendLinkQuery(kLinkNetwork);
+    LinkQuery::sendPastTheGate(kLinkNetwork);
     QVERIFY(device->waitForCommand(kLinkNetwork));
     QCOMPARE(device->commands(), QStringList{kLinkNetwork});
     QVERIFY(processor->clientPort() != portBefore);
@@ -653,7 +654,7 @@ void tst_LinkSync::silentProcessorShowsInTheStatusBar()
 
     // A link taken down is not watched.
     w->on_btnDisconnect_clicked();
-    Commandlayer::sendLinkQuery(QStringLiteral("<webget,websplitnum,1>"));
+    LinkQuery::sendPastTheGate(QStringLiteral("<webget,websplitnum,1>"));
     QTest::qWait(400);
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     device->setBehaviour(FakeDevice::Answer);

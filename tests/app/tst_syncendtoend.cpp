@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "tests/app/dialogwatch.h"
+#include "tests/support/linkquery.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/searchpeers.h"
@@ -830,7 +831,7 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
         // Handled, then a query of the test's own, sent the link's own way (the gate holds an
         // operator's query while the link is down), shows what went out before it.
         QTRY_COMPARE(w->workState, 1);
-        Commandlayer::sendLinkQuery(countQuery);
+        LinkQuery::sendPastTheGate(countQuery);
         QVERIFY(device->waitForCommand(countQuery));
     } else {
         // The sync's first query waits unanswered.

@@ -2,6 +2,7 @@
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "tests/support/linkquery.h"
 #include "tests/support/uploadresponder.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/output/backcolorrgb.h"
@@ -127,7 +128,7 @@ bool tst_UploadLinkDrop::buildSynced()
 QStringList tst_UploadLinkDrop::reachedSinceCleared()
 {
     if (Commandlayer::getLinkState() != LinkDisconnected) {
-        Commandlayer::sendLinkQuery(kMarker);
+        LinkQuery::sendPastTheGate(kMarker);
         if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(kMarker); }, 5000))
             return {QStringLiteral("the query sent after the action did not arrive")};
     } else if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 5000)) {

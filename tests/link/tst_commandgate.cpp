@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <type_traits>
+
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "link/queuebytes.h"
@@ -23,7 +25,7 @@ private Q_SLOTS:
     void machineLinkQueryNeverReachesTheLink();
     void linkShownDown_data();
     void linkShownDown();
-    void linkQueryWayTakesQueriesOnly();
+    void linkQueryWayIsTheSyncsAlone();
 
 public:
     enum Sender { OperatorQuery, OperatorSet, OperatorFrame, BackColour, LinkQuery, LinkCheck };
@@ -362,19 +364,11 @@ void TestCommandGate::linkShownDown()
     QCOMPARE(LinkReach::linkDown(), chosen && control && !(confirmed != 0 && !silent && !awaiting));
 }
 
-// The link's own way takes queries only: a setting handed to it goes nowhere, in any state.
-void TestCommandGate::linkQueryWayTakesQueriesOnly()
+// The link's own way is the data sync's alone: no other code can make its key, so no control
+// reaches past the gate with it.
+void TestCommandGate::linkQueryWayIsTheSyncsAlone()
 {
-    Commandlayer::setLinkState(LinkNetwork);
-    drainAll();
-    LinkReach::setChosen(true);
-    LinkReach::setConfirmed(LinkNetwork);
-    Commandlayer::sendLinkQuery(QStringLiteral("<load,current,1>"));
-    Commandlayer::sendLinkQuery(QStringLiteral("<webget,websplitnum,1>"));
-    QByteArray out;
-    QCOMPARE(popOutgoingQueue(out), 22);
-    QCOMPARE(out, QByteArray("<webget,websplitnum,1>"));
-    QCOMPARE(popOutgoingQueue(out), 0);
+    static_assert(!std::is_default_constructible<LinkSync>::value, "only the sync makes the key");
 }
 
 QTEST_GUILESS_MAIN(TestCommandGate)

@@ -1,6 +1,7 @@
 // The banner and background-picture dialogs: what they draw, what they refuse, and their uploads
 // through the real link to the fake processor, which acknowledges the packets.
 #include "overlay/cfgbackpicture.h"
+#include "tests/support/linkquery.h"
 #include "overlay/cfgbannerconfig.h"
 #include "overlay/displaycapture.h"
 #include "overlay/pictureupload.h"
@@ -365,7 +366,7 @@ void TestOverlayUpload::failureStatusStopsTheUpload()
     ModalDriver driver;
     QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"), QStringList{"Write error!Please write again!"});
     // A query sent after the refusal arrives behind everything the upload queued.
-    Commandlayer::sendLinkQuery(QStringLiteral("<get,probe>"));
+    LinkQuery::sendPastTheGate(QStringLiteral("<get,probe>"));
     QTRY_VERIFY(bench.processor.commandTexts().contains(QStringLiteral("<get,probe>")));
     QCOMPARE(bench.responder->packets, 2);
     QCOMPARE(widget<QProgressBar>(dialog.get(), "prgBackpicBar")->value(), 50);

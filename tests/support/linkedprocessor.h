@@ -5,6 +5,7 @@
 // that link the link library.
 
 #include "tests/support/fakeprocessor.h"
+#include "tests/support/linkquery.h"
 #include "tests/support/linkharness.h"
 
 #include <QStringList>
@@ -42,10 +43,7 @@ public:
             return p == marker;
         };
         if (Commandlayer::getLinkState() != LinkDisconnected) {
-            const bool control = Globals::appCtrlType;
-            Globals::appCtrlType = true;
-            Commandlayer::sendLinkQuery(QString::fromLatin1(marker));
-            Globals::appCtrlType = control;
+            LinkQuery::sendPastTheGate(QString::fromLatin1(marker));
             const bool seen = QTest::qWaitFor([&] {
                 const QList<QByteArray> p = payloads();
                 return std::any_of(p.begin(), p.end(), isMarker);

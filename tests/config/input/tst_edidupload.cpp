@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "config/input/cfgconfigedid.h"
+#include "tests/support/linkquery.h"
 #include "config/input/edid.h"
 #include "link/commandlayer.h"
 #include "link/serialline.h"
@@ -96,7 +97,7 @@ void TestEdidUpload::overTheNetwork()
     write();
     QVERIFY(processor.waitForDatagrams(Edid::kUploadFrameCount));
     // Nothing more follows: a query sent now arrives right behind the frames.
-    Commandlayer::sendLinkQuery(QStringLiteral("<get,probe>"));
+    LinkQuery::sendPastTheGate(QStringLiteral("<get,probe>"));
     QVERIFY(processor.waitForDatagrams(Edid::kUploadFrameCount + 1));
     QCOMPARE(processor.datagrams().size(), Edid::kUploadFrameCount + 1);
     QVERIFY(processor.datagrams().last().payload.startsWith("<get,probe>"));
