@@ -128,10 +128,11 @@ void TreeWidget::dragItem(QTreeWidgetItem *item)
     drag->setMimeData(mime);
     drag->setPixmap(picture);
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    const DragEnd::BoxWatch box;
     const Qt::DropAction result = dragRunner ? dragRunner(drag) : drag->exec(Qt::MoveAction);
     drag->deleteLater();
     currentDrag = nullptr;
-    DragEnd::refusedUnderBox(result, QCursor::pos());
+    DragEnd::refusedUnderBox(result, QCursor::pos(), box.boxCameUp());
 }
 
 void TreeWidget::dragMoveEvent(QDragMoveEvent *event)

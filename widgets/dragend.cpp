@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDrag>
+#include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -23,23 +25,55 @@ bool blocks(const QWidget *modal, const QWidget *window)
     return modal->windowModality() == Qt::WindowModal && parent && parent->window() == window;
 }
 
-} // namespace
-
-bool refusedUnderBox(Qt::DropAction result, const QPoint &releasedAt)
+// The window a drop at `releasedAt` would go to, when a modal box blocks it.
+QWidget *blockedTarget(const QPoint &releasedAt)
 {
-    if (result != Qt::IgnoreAction)
-        return false;
     const QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
-        return false;
+        return nullptr;
     QWidget *target = QApplication::widgetAt(releasedAt);
     while (target && !target->acceptDrops())
         target = target->parentWidget();
-    if (!target || !blocks(modal, target->window()))
+    return target && blocks(modal, target->window()) ? target : nullptr;
+}
+
+} // namespace
+
+BoxWatch::BoxWatch()
+{
+    qApp->installEventFilter(this);
+}
+
+BoxWatch::~BoxWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool BoxWatch::eventFilter(QObject *, QEvent *event)
+{
+    // A modal window shown blocks the others: each is told so.
+    if (!cameUp && event->type() == QEvent::WindowBlocked) {
+        cameUp = true;
+        qCWarning(lcApp).noquote() << LOG_WHERE("DragEnd::BoxWatch") << "a box came up during a drag: drag cancelled";
+        QDrag::cancel();
+    }
+    return false;
+}
+
+bool refusedUnderBox(Qt::DropAction result, const QPoint &releasedAt, bool boxCameUp)
+{
+    if (result != Qt::IgnoreAction)
         return false;
-    qCWarning(lcApp).noquote() << LOG_WHERE("DragEnd::refusedUnderBox") << "drop on" << target->objectName()
+    QWidget *target = blockedTarget(releasedAt);
+    if (!target && !boxCameUp)
+        return false;
+    qCWarning(lcApp).noquote() << LOG_WHERE("DragEnd::refusedUnderBox") << "drop on"
+                               << (target ? target->objectName() : QStringLiteral("-"))
                                << "while a box stood: nothing done";
-    target->window()->update();
+    // No trace of the drag's picture stays on the windows.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            top->update();
     YZK_MsgBox::ask(QCoreApplication::translate("DragEnd", "Tips"),
                     QCoreApplication::translate("DragEnd", "Nothing was dropped while the box was open; drag again "
                                                            "once it has closed."),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <Qt>
 
@@ -9,8 +10,29 @@
 // picture stays on it.
 namespace DragEnd {
 
+// Lives while a drag runs. A modal box that comes up meanwhile blocks the windows the drag could
+// drop on, and the platform would keep the drag going under it (its picture follows the mouse
+// and a later click drops it wherever the mouse then is): the drag is cancelled at once.
+class BoxWatch : public QObject
+{
+public:
+    BoxWatch();
+    ~BoxWatch() override;
+    BoxWatch(const BoxWatch &) = delete;
+    BoxWatch &operator=(const BoxWatch &) = delete;
+    // Whether a box came up during the drag (and the drag was cancelled for it).
+    bool boxCameUp() const { return cameUp; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool cameUp = false;
+};
+
 // After QDrag::exec: `result` is what it returned, `releasedAt` where the button was released
-// (global). True when the drop fell on a window a modal box blocks and was refused with a word.
-bool refusedUnderBox(Qt::DropAction result, const QPoint &releasedAt);
+// (global), `boxCameUp` what the drag's BoxWatch saw. True when the drop fell on a window a modal
+// box blocks, or the drag was cancelled for a box, and was refused with a word.
+bool refusedUnderBox(Qt::DropAction result, const QPoint &releasedAt, bool boxCameUp = false);
 
 } // namespace DragEnd
