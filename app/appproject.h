@@ -708,6 +708,8 @@ private:
     int savedSceneStreamsWall = -1; // the wall savedSceneStreams belong to
     // The wall the sync reads, gathered apart from the store until it is whole.
     WallRead wallRead;
+    // A reply that names a wall other than the one shown, which a read is of.
+    bool namesAnotherWall(const QString &key, const QStringList &fields) const;
     // While a read's answer is handled against the read's picture, the effects its handler asks
     // for wait here, to be applied against the store's.
     QList<Replies::Effects> *heldEffects = nullptr;

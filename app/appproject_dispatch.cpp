@@ -245,6 +245,20 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         if (count && (count->needsConfig() || count->count != Globals::spliceNumber))
             wallRead.writeInPlace();
     }
+    // A reply about another wall than the one read is no part of the read: the store takes it now,
+    // and the read's picture too, so that neither the read's commit nor its failure loses it.
+    if (namesAnotherWall(key, fields)) {
+        {
+            QList<Replies::Effects> seenAtCommit;
+            const WallRead::Handling staged(wallRead);
+            heldEffects = &seenAtCommit;
+            (this->*(entry->run))(fields);
+            heldEffects = nullptr;
+        }
+        frameAnswersSync = false;
+        (this->*(entry->run))(fields);
+        return;
+    }
     QList<Replies::Effects> held;
     {
         const WallRead::Handling staged(wallRead);
@@ -264,6 +278,19 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         e.syncComplete = false;
         applyReplyEffects(e);
     }
+}
+
+bool Appproject::namesAnotherWall(const QString &key, const QStringList &fields) const
+{
+    // The replies a processor may send of any wall on its own, and the field naming the wall.
+    static const QHash<QString, int> wallField = {{QStringLiteral("webinputmain"), 1},
+                                                  {QStringLiteral("webscreennum"), 1}};
+    const int field = wallField.value(key, -1);
+    if (field < 0)
+        return false;
+    bool number = false;
+    const int wall = fields.value(field).trimmed().toInt(&number);
+    return number && wall != workState;
 }
 
 void Appproject::noteReadViews(const Replies::Effects &e)

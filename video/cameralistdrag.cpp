@@ -32,5 +32,7 @@ void CameraListDrag::startDrag(Qt::DropActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(QPixmap(QStringLiteral(":/image/image/splice_tree_camera.png")));
-    DragEnd::refusedUnderBox(drag->exec(Qt::MoveAction), QCursor::pos());
+    const DragEnd::BoxWatch box;
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    DragEnd::refusedUnderBox(result, QCursor::pos(), box.boxCameUp());
 }

@@ -88,10 +88,11 @@ void YZKSignalPreview::startSignalDrag()
     drag = new QDrag(this);
     drag->setMimeData(createDragData());
     drag->setHotSpot(QPoint(48, 50));
+    const DragEnd::BoxWatch box;
     const Qt::DropAction result = dragRunner ? dragRunner(drag) : drag->exec(Qt::MoveAction);
     drag->deleteLater();
     drag = nullptr;
-    DragEnd::refusedUnderBox(result, QCursor::pos());
+    DragEnd::refusedUnderBox(result, QCursor::pos(), box.boxCameUp());
 }
 
 void YZKSignalPreview::mouseDoubleClickEvent(QMouseEvent *) {}

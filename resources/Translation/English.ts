@@ -5637,4 +5637,15 @@
         <translation>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</translation>
     </message>
 </context>
+<context>
+    <name>DragEnd</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
+        <translation>Nothing was dropped while the box was open; drag again once it has closed.</translation>
+    </message>
+</context>
 </TS>

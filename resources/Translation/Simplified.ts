@@ -5636,4 +5636,15 @@
         <translation>此拼接墙从未从处理器读取：备份中是它的默认布局，而不是处理器的布局。导入到机器时不发送此墙。</translation>
     </message>
 </context>
+<context>
+    <name>DragEnd</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
+        <translation>提示框打开期间未放下任何内容；请在它关闭后重新拖动。</translation>
+    </message>
+</context>
 </TS>

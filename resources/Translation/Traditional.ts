@@ -5636,4 +5636,15 @@
         <translation>此拼接牆從未從處理器讀取：備份中是它的預設佈局，而不是處理器的佈局。導入到機器時不發送此牆。</translation>
     </message>
 </context>
+<context>
+    <name>DragEnd</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
+        <translation>提示框開啟期間未放下任何內容；請在它關閉後重新拖動。</translation>
+    </message>
+</context>
 </TS>

@@ -33,6 +33,8 @@ private slots:
     void readTakenWholeOrNotAtAll();
     void clientSceneOutlivesReads();
     void sceneTheProcessorDroppedGoesWithItsPicture();
+    void otherWallsReplyDuringAReadIsKept_data();
+    void otherWallsReplyDuringAReadIsKept();
 
 private:
     // A window of the super user whose export writes AppInfo/site.datbak.
@@ -301,6 +303,43 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
     device->releaseAnswers();
     QVERIFY(waitForSyncEnd());
     QCOMPARE(pictureOf(exportNow(), 1), next);
+}
+
+void tst_WallRead::otherWallsReplyDuringAReadIsKept_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("the read cut by Discon") << false;
+    QTest::newRow("the read whole") << true;
+}
+
+// While VideoWall 2 is read, the processor reports an input name of VideoWall 1: it is no part of
+// the read, so VideoWall 1 keeps it whether the read is cut short or committed.
+void tst_WallRead::otherWallsReplyDuringAReadIsKept()
+{
+    QFETCH(bool, whole);
+    connectAndReadBothWalls();
+    QVERIFY(Globals::getInputInfoLenght(0) > 1);
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    finished = 0;
+    QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                          ->findChild<QAbstractButton *>(QStringLiteral("splice_1")),
+                      Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 10000));
+    const QString name = QStringLiteral("W1-Cam B");
+    processor->reply(
+        QStringLiteral("<webinputmain,1,0,1,0,0,%1,1,1,5>").arg(FakeDevice::hexName(name)).toLatin1());
+    waitForRepliesSoFar();
+    QCOMPARE(Globals::getInputInfo(0, 1).name, name);
+    if (whole) {
+        device->releaseAnswers();
+        QVERIFY(waitForSyncEnd());
+        QCOMPARE(w->workState, 1);
+    } else {
+        w->ui->btnDisconnect->click();
+        QVERIFY(!w->syncRunning);
+    }
+    QCOMPARE(Globals::getInputInfo(0, 1).name, name);
+    QVERIFY(pictureOf(exportNow(), 0).contains(QStringLiteral("input ") + name));
 }
 
 // A scene the client saved on VideoWall 1 keeps its windows and picture across a switch to
