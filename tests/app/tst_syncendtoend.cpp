@@ -11,6 +11,7 @@
 #include "ui_appproject.h"
 #include "link/serialline.h"
 #include "link/linkreach.h"
+#include "link/queuebytes.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/matrixwidget.h"
 #include "matrix/monitormodel.h"
@@ -1164,7 +1165,10 @@ void tst_SyncEndToEnd::monitorAndMatrixOutliveResyncs()
         QVERIFY(button);
         button->click();
         QVERIFY(device->waitForCommand(QStringLiteral("<load,current,%1>").arg(page)));
-        QTest::qWait(200);
+        // No sync runs, and what was queued before a query sent now has reached the processor.
+        QVERIFY(!w->syncRunning);
+        LinkQuery::sendPastTheGate(QStringLiteral("<get,probe>"));
+        QVERIFY(device->waitForCommand(QStringLiteral("<get,probe>")));
         QVERIFY2(!device->commands().join(QString()).contains(QLatin1String("websplitnum")),
                  qPrintable(device->commands().join(QLatin1Char(' '))));
         QCOMPARE(w->workState, page);
@@ -1277,7 +1281,8 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheLoginsLink()
     QVERIFY(!LinkReach::awaiting());
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
-    QTest::qWait(200);
+    // No link runs and nothing waits for one: nothing can reach the processor.
+    QVERIFY(outgoingQueue->isEmpty());
     QVERIFY(processor->datagrams().isEmpty());
 }
 
@@ -1305,7 +1310,9 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce()
     QVERIFY(!LinkReach::awaiting());
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
-    QTest::qWait(200);
+    // No link runs and nothing waits for one: nothing can reach the processor.
+    QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    QVERIFY(outgoingQueue->isEmpty());
     QVERIFY(processor->datagrams().isEmpty());
     QCOMPARE(watch->messages.size(), 1);
 
