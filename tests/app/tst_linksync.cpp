@@ -302,8 +302,16 @@ void tst_LinkSync::reSyncRequest()
     QCOMPARE(int(Commandlayer::getLinkState()), linkState);
     // No check: an unanswered re-sync reports nothing.
     QVERIFY(!w->connStateTimer->isActive());
-    QTest::qWait(3 * Appproject::linkTimings.connCheckMs);
-    QCOMPARE(device->commands(), commands);
+    // What the re-sync handed to the link has left once a query sent after it arrives; with no
+    // link running nothing leaves.
+    const QString marker = QStringLiteral("<get,probe>");
+    if (Commandlayer::getLinkState() != LinkDisconnected) {
+        LinkQuery::sendPastTheGate(marker);
+        QVERIFY(device->waitForCommand(marker));
+    }
+    QStringList sent = device->commands();
+    sent.removeAll(marker);
+    QCOMPARE(sent, commands);
     QCOMPARE(watch->messages, QStringList());
 }
 
