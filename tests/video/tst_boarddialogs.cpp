@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QUdpSocket>
 
 #include "link/linkstate.h"
 #include "model/globals.h"
@@ -213,8 +214,17 @@ void TestBoardDialogs::previewBoardAddressIsStored()
     dialog.setBoardNetInfo(cfgipcaddress::kPreviewBoard, board.ip, board.mask, board.gateway);
     dialog.setPrevEchoIndex(1);
     QVERIFY(button(&dialog, "btnSearchIIP")->isHidden());
-    QTest::qWait(100);
-    QVERIFY(rig->broadcast.received.isEmpty());
+    // A search goes out at once; a datagram sent to the responders after the dialog was set up
+    // arrives behind anything it sent.
+    QVERIFY(!dialog.lastSearchSent());
+    QUdpSocket probe;
+    const QByteArray marker("PROBE;");
+    for (SearchResponder *responder : {&rig->broadcast, &rig->multicast}) {
+        QCOMPARE(probe.writeDatagram(marker, QHostAddress(QHostAddress::LocalHost), responder->port()),
+                 qint64(marker.size()));
+        QTRY_VERIFY(!responder->received.isEmpty());
+        QCOMPARE(responder->received, QList<QByteArray>{marker});
+    }
     QCOMPARE(edit(&dialog, "lineEdit_IP")->text(), QStringLiteral("192.168.3.50"));
 
     edit(&dialog, "lineEdit_IP")->setText(QStringLiteral("192.168.3.51"));
