@@ -431,7 +431,10 @@ void TestOutputExtern::doubleClickedConfirmSendsOneSet()
     });
     poll.start(5);
     child<QPushButton>(qPrintable(button))->click();
-    QTest::qWait(50);
+    // The rest of the double click is delivered before a call queued now.
+    bool delivered = false;
+    QMetaObject::invokeMethod(this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(delivered);
     poll.stop();
     QCOMPARE(asked, 1);
     QCOMPARE(BuilderTable::takeOutgoingTexts().size(), commands);
