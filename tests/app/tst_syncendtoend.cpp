@@ -270,11 +270,18 @@ void tst_SyncEndToEnd::repeatedAnswersChangeNothing()
     QCOMPARE(Globals::getCBDInfoCount(config.currentWall), wall.cbdAreas);
 
     // The copies that come late change nothing either, and ask nothing more; a group window the
-    // processor reported is opened once at most. What was sent before the probe has arrived.
+    // processor reported is opened once at most. The fake sends the copies it keeps before it
+    // reads the next command, so the first probe sends the last of them; what the client sent
+    // on reading them has reached the processor once a second probe has.
     reachedTheProcessor();
+    QVERIFY(!this->device->lateCopiesWaiting());
+    if (config.repeat == FakeDeviceConfig::Repeat::LateCopy)
+        QVERIFY(this->device->lateCopiesSent() > 0);
     const QStringList sent = this->device->commands();
-    QTest::qWait(3 * FakeDeviceConfig::kLateCopyMs);
-    QCOMPARE(this->device->commands(), sent);
+    const QString second = QStringLiteral("<get,probe,again>");
+    LinkQuery::sendPastTheGate(second);
+    QVERIFY(this->device->waitForCommand(second));
+    QCOMPARE(this->device->commands(), sent + QStringList{second});
     const QStringList opened = sent.filter(QRegularExpression(QStringLiteral("^<open,")));
     QCOMPARE(QSet<QString>(opened.begin(), opened.end()).size(), opened.size());
     QCOMPARE(w->workArea->windowList(true).size(), wall.windows.size());

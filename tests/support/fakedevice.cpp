@@ -478,6 +478,7 @@ void FakeDevice::sendLateCopies()
     const QList<QByteArray> copies = std::exchange(m_lateCopies, {});
     for (const QByteArray &f : copies)
         send(f);
+    m_lateCopiesSent += copies.size();
 }
 
 void FakeDevice::send(const QByteArray &frame)

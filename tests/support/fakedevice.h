@@ -161,6 +161,9 @@ public:
     QStringList commandsFrom(const QString &prefix) const;
     void clearCommands() { m_commands.clear(); }
     bool waitForCommand(const QString &command, int timeoutMs = 5000) const;
+    // Late copies (Repeat::LateCopy): whether some wait to go, and how many frames went so far.
+    bool lateCopiesWaiting() const { return !m_lateCopies.isEmpty(); }
+    int lateCopiesSent() const { return m_lateCopiesSent; }
 
     // Reply texts as the processor writes them.
     static QString hexName(const QString &name);
@@ -199,4 +202,5 @@ private:
     QList<QByteArray> m_heldFrames; // answered, not yet sent
     QList<QByteArray> m_lateCopies;
     QTimer *m_lateCopyTimer = nullptr;
+    int m_lateCopiesSent = 0;
 };
