@@ -302,16 +302,8 @@ void tst_LinkSync::reSyncRequest()
     QCOMPARE(int(Commandlayer::getLinkState()), linkState);
     // No check: an unanswered re-sync reports nothing.
     QVERIFY(!w->connStateTimer->isActive());
-    // What the re-sync handed to the link has left once a query sent after it arrives; with no
-    // link running nothing leaves.
-    const QString marker = QStringLiteral("<get,probe>");
-    if (Commandlayer::getLinkState() != LinkDisconnected) {
-        LinkQuery::sendPastTheGate(marker);
-        QVERIFY(device->waitForCommand(marker));
-    }
-    QStringList sent = device->commands();
-    sent.removeAll(marker);
-    QCOMPARE(sent, commands);
+    QTest::qWait(3 * Appproject::linkTimings.connCheckMs);
+    QCOMPARE(device->commands(), commands);
     QCOMPARE(watch->messages, QStringList());
 }
 
@@ -630,6 +622,9 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
     // Nothing is sent to the processor and the link state is unchanged: what is sent next
     // arrives alone, and leaves from the socket bound anew.
     QCOMPARE(Commandlayer::getLinkState(), LinkNetwork);
+    // The socket thread binds anew in the order it was asked: a call queued behind the card's
+    // choice returns once the new socket stands.
+    QMetaObject::invokeMethod(w->linkLoop, [] {}, Qt::BlockingQueuedConnection);
     LinkQuery::sendPastTheGate(kLinkNetwork);
     QVERIFY(device->waitForCommand(kLinkNetwork));
     QCOMPARE(device->commands(), QStringList{kLinkNetwork});
