@@ -101,7 +101,9 @@ int main(int argc, char **argv)
     QList<QByteArray> reference;
     for (int i = 0; i < answers.size() - 1; ++i)
         reference << "<winid," + QByteArray::number(i) + '>';
-    reference << "<matrix,1,0,144,144>";
+    // Not the sync's last answer byte for byte: a copy of a wall read's last answer with no query
+    // sent since is a repeated datagram and dropped. The machine field is not read.
+    reference << "<matrix,2,0,144,144>";
 
     InstructionCounter counter;
     Clock::time_point done;
@@ -141,7 +143,9 @@ int main(int argc, char **argv)
         complete = complete && Globals::getReturnBoardCount() == answers.size();
         QTest::qWait(200);
         if (ref.ms < 0 || board.ms < 0) {
-            std::printf("round %d: not all replies applied within 60 s\n", r + 1);
+            std::printf("round %d: not all replies applied within 60 s (reference: \"matrix\" %s; board query: "
+                        "%d of %d answers applied)\n",
+                        r + 1, ref.ms < 0 ? "not applied" : "applied", boards, int(answers.size()));
             complete = false;
             continue;
         }
