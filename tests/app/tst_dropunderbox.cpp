@@ -3,6 +3,7 @@
 // dropped, nothing reaches the processor, and the same drag once the box has gone opens its
 // window.
 #include "tests/app/dialogwatch.h"
+#include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
 #include "app/treewidget.h"
 #include "wall/workarea.h"
@@ -44,10 +45,7 @@ private:
 
 YZKWaiting *tst_DropUnderBox::waitBox() const
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<YZKWaiting *>(top); box && box->isVisible())
-            return box;
-    return nullptr;
+    return HeldWallRead::waitBox();
 }
 
 std::optional<QPoint> tst_DropUnderBox::freeCanvasPoint(const QWidget *box) const
@@ -114,17 +112,9 @@ void tst_DropUnderBox::dropDuringTheWallReadsWaitBox()
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());
 
-    // The switch's link request is answered; the read it starts waits at the fake, from its
-    // first query on, until the fake is resumed.
-    enum { Idle, Switching, Answered } hold = Idle;
-    QObject context;
-    connect(device.get(), &FakeDevice::commandArrived, &context, [this, &hold](const QString &c) {
-        if (hold == Switching && c.startsWith(QLatin1String("<get,controlsys,sysstate,")))
-            hold = Answered;
-        else if (hold == Answered && c.startsWith(QLatin1String("<webget,")))
-            device->setBehaviour(FakeDevice::Stopped);
-    });
-    hold = Switching;
+    // The switch's link request is answered; the read it starts waits at the fake.
+    HeldWallRead held(device.get());
+    held.arm();
     finished = 0;
     QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
                           ->findChild<QAbstractButton *>(QStringLiteral("splice_1")),
@@ -145,8 +135,7 @@ void tst_DropUnderBox::dropDuringTheWallReadsWaitBox()
     QCOMPARE(watch.messages,
              QStringList{QStringLiteral("Tips | Nothing was dropped while the box was open; drag again once it has closed.")});
 
-    hold = Idle;
-    device->resume();
+    held.release();
     QVERIFY(waitForSyncEnd());
     QCOMPARE(w->getWorkState(), 1);
     // The canvas shows the processor's windows of the wall, none of the drop.

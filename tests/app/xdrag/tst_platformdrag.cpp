@@ -3,6 +3,7 @@
 // until some later release drops it wherever the mouse is. The program cancels it when the box
 // comes up and tells the operator; nothing reaches the processor.
 #include "tests/app/dialogwatch.h"
+#include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
 
 #include "app/treewidget.h"
@@ -21,14 +22,6 @@ private slots:
     void cleanup() { tearDown(); }
     void boxDuringTheDragCancelsItWithAWord();
 
-private:
-    static YZKWaiting *waitBox()
-    {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<YZKWaiting *>(top); box && box->isVisible())
-                return box;
-        return nullptr;
-    }
 };
 
 void tst_PlatformDrag::boxDuringTheDragCancelsItWithAWord()
@@ -43,16 +36,9 @@ void tst_PlatformDrag::boxDuringTheDragCancelsItWithAWord()
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());
 
-    // The switch's link request is answered; the read it starts waits at the fake until resumed.
-    enum { Idle, Switching, Answered } hold = Idle;
-    QObject context;
-    connect(device.get(), &FakeDevice::commandArrived, &context, [this, &hold](const QString &c) {
-        if (hold == Switching && c.startsWith(QLatin1String("<get,controlsys,sysstate,")))
-            hold = Answered;
-        else if (hold == Answered && c.startsWith(QLatin1String("<webget,")))
-            device->setBehaviour(FakeDevice::Stopped);
-    });
-    hold = Switching;
+    // The switch's link request is answered; the read it starts waits at the fake until released.
+    HeldWallRead held(device.get());
+    held.arm();
     finished = 0;
     device->clearCommands();
     QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
@@ -75,12 +61,12 @@ void tst_PlatformDrag::boxDuringTheDragCancelsItWithAWord()
     bool endedAfterTheBox = false;
     QTimer facts;
     facts.setInterval(10);
+    QObject context;
     connect(&facts, &QTimer::timeout, &context, [&] {
-        if (waitBox()) {
+        if (HeldWallRead::waitBox()) {
             if (!boxStood) {
                 boxStood = true;
-                hold = Idle;
-                device->resume();
+                held.release();
             }
         } else if (boxStood && !endedAfterTheBox) {
             endedAfterTheBox = true;
@@ -90,8 +76,7 @@ void tst_PlatformDrag::boxDuringTheDragCancelsItWithAWord()
     facts.start();
     tree->startSignalTreeDrag();
     facts.stop();
-    hold = Idle;
-    device->resume();
+    held.release();
 
     QVERIFY(boxStood || !watch.messages.isEmpty());
     QCOMPARE(watch.messages,
