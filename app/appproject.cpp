@@ -1,5 +1,7 @@
 #include "app/appproject.h"
 
+#include "app/backupflow.h"
+
 #include "app/answerwatch.h"
 
 #include "app/inputmenu.h"
@@ -19,6 +21,7 @@
 #include "video/yzksignalpreview.h"
 #include "wall/workarea.h"
 #include "widgets/damagednotice.h"
+#include "widgets/logcategory.h"
 
 #include "ui_appproject.h"
 
@@ -337,6 +340,11 @@ void Appproject::thisSoftwareClose()
         Commandlayer::setCommandLayerClose();
         workArea->saveWorkWinInfo();
         Globals::saveWorkInfo();
+        const QStringList unread = BackupFlow::unreadWallNames();
+        if (!unread.isEmpty())
+            qCWarning(lcApp).noquote() << LOG_WHERE("Appproject::thisSoftwareClose")
+                                       << "the state files hold walls not read from the processor:"
+                                       << unread.join(QStringLiteral(", "));
     }
     stopLinkThreads();
     stopEchoReaders();

@@ -457,8 +457,11 @@ private:
     template <auto Parse, auto Handle>
     void parseThenHandle(const QStringList &fields);
     void dispatchFrame(const QString &key, const QStringList &fields);
-    // Keeps what a read's answer asks of the views, for when the read is in the store.
-    void noteReadViews(const Replies::Effects &e);
+    // A frame of the wall read waits in the read (WallRead); what the sync needs to go on is
+    // taken from the frame. False when the frame is not the read's to keep.
+    bool gatherForRead(const QString &key, const QStringList &fields);
+    // Adds what `e` asks of the views to `v`.
+    static void mergeViews(Replies::Effects &v, const Replies::Effects &e);
 
     // The window's own appliers; the store's replies go to the handlers of app/replies*.cpp.
     void replyTemperature(const Reply::Temperature &r);
@@ -710,11 +713,24 @@ private:
     WallRead wallRead;
     // A reply that names a wall other than the one shown, which a read is of.
     bool namesAnotherWall(const QString &key, const QStringList &fields) const;
-    // While a read's answer is handled against the read's picture, the effects its handler asks
-    // for wait here, to be applied against the store's.
+    // While a read's gathered frames are written, the effects their handlers ask for wait here.
     QList<Replies::Effects> *heldEffects = nullptr;
-    // What the views redo once the read is in the store.
-    Replies::Effects readViews;
+    // The wall whose read is written (the handlers' wall shown); -1 outside.
+    int replayWall = -1;
+    // What only the client holds of scenes a read did not list.
+    SetAsideScenes setAsideScenes;
+    // Sync ticks since the processor last sent anything (or the sync last asked).
+    int syncSilentTicks = 0;
+    // After a failed sync: the next one waits for the processor's answers to pause.
+    bool syncRetryQuiet = false;
+    // Reads not taken in a row for replies lost on the way.
+    int lossRereads = 0;
+    QTimer *syncRetryTimer = nullptr;
+    // Every frame from the processor: the sync's silence and the owed sync's start follow it.
+    void noteProcessorFrame(const QString &key);
+    void failDataSync(const char *why);
+    // The running read is dropped (another wall is current): the store keeps what it had.
+    void dropWallRead(const char *why);
     QList<InputInfo> savedInputList;
     int savedInputWall = -1; // the wall savedInputList belongs to
 

@@ -7,6 +7,8 @@
 
 #include "link/commandlayer.h"
 #include "link/rscreatethread.h"
+#include "link/linkreach.h"
+#include "link/replykeys.h"
 #include "link/replytext.h"
 #include "link/sendchecks.h"
 #include "model/globals.h"
@@ -174,9 +176,7 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
     // Whatever the processor sends shows it is there.
     if (answerWatch)
         answerWatch->noteAnswer();
-    // Started once this reply and those queued with it are handled.
-    if (syncOwed && !syncRunning)
-        QMetaObject::invokeMethod(this, &Appproject::resumeOwedSync, Qt::QueuedConnection);
+    noteProcessorFrame(strHex.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>')));
     // A text that mentions the temperature anywhere is read as a temperature reply and nothing
     // else, even when its first field turns out to be another key.
     if (ReplyText::mentionsTemperature(strHex)) {
@@ -202,19 +202,9 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
             h.insert(QLatin1String(e.key), &e);
         return h;
     }();
-    // Replies about the canvas's windows find the canvas as the replies before them left it.
-    static const QSet<QString> canvasKeys = {QStringLiteral("windata"), QStringLiteral("winstate"),
-                                             QStringLiteral("winid"), QStringLiteral("wininfo"),
-                                             QStringLiteral("webcurrensplit"), QStringLiteral("webmode")};
-    // What a wall's read brings waits apart from the store until the read is whole: the
-    // scenes and windows as reported, the rest handled against the read's own picture.
-    static const QSet<QString> outsideRead = {QStringLiteral("temperature"), QStringLiteral("linkstate"),
-                                              QStringLiteral("winstate"),    QStringLiteral("winid"),
-                                              QStringLiteral("wininfo"),     QStringLiteral("webcurrensplit"),
-                                              QStringLiteral("board"),       QStringLiteral("webmode"),
-                                              QStringLiteral("windata")};
     const ReplyEntry *entry = byKey.value(key, nullptr);
-    if (!entry)
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    if (!entry || !row)
         return;
     BenchHooks::slowApply();
     if (wallRead.isFence(key, fields)) {
@@ -226,76 +216,88 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << "a copy of the read's last answer: dropped";
         return;
     }
-    if (wallRead.awaitsFence() && (key == QLatin1String("webmode") || key == QLatin1String("windata"))) {
+    if (wallRead.awaitsFence() && row->read == ReplyKeys::ReadPart::Listed) {
         (this->*(entry->run))(fields);
         return;
     }
-    if (viewRefresh.canvasWall >= 0 && canvasKeys.contains(key))
+    // Replies about the canvas's windows find the canvas as the replies before them left it.
+    if (viewRefresh.canvasWall >= 0 && row->readsCanvas)
         flushCanvasRefresh();
     // A running sync takes each answer to its queries once (the handlers drop the rest).
     frameAnswersSync = syncRunning && syncAnswers.take(key, fields);
-    if (!wallRead.staged() || outsideRead.contains(key)) {
+    // A fact of the wall read waits for the read's end; a reply of another wall, or one no read
+    // gathers, goes into the store at once.
+    if (!wallRead.isOpen() || row->read != ReplyKeys::ReadPart::Gathered || namesAnotherWall(key, fields)
+        || !gatherForRead(key, fields)) {
         (this->*(entry->run))(fields);
-        frameAnswersSync = false;
-        return;
-    }
-    // A new wall count is a new device: its walls are rebuilt in the store, as always.
-    if (key == QLatin1String("websplitnum") && frameAnswersSync) {
-        const auto count = Reply::webSplitNum(fields);
-        if (count && (count->needsConfig() || count->count != Globals::spliceNumber))
-            wallRead.writeInPlace();
-    }
-    // A reply about another wall than the one read is no part of the read: the store takes it now,
-    // and the read's picture too, so that neither the read's commit nor its failure loses it.
-    if (namesAnotherWall(key, fields)) {
-        {
-            QList<Replies::Effects> seenAtCommit;
-            const WallRead::Handling staged(wallRead);
-            heldEffects = &seenAtCommit;
-            (this->*(entry->run))(fields);
-            heldEffects = nullptr;
-        }
-        frameAnswersSync = false;
-        (this->*(entry->run))(fields);
-        return;
-    }
-    QList<Replies::Effects> held;
-    {
-        const WallRead::Handling staged(wallRead);
-        heldEffects = wallRead.staged() ? &held : nullptr;
-        (this->*(entry->run))(fields);
-        heldEffects = nullptr;
-        // What an effect writes to the store goes to the read's picture too.
-        for (const Replies::Effects &e : qAsConst(held)) {
-            if (e.reloadScreenCtrlFile)
-                Globals::loadScreenCtrlInfoFile();
-        }
     }
     frameAnswersSync = false;
-    for (Replies::Effects &e : held) {
-        // The views show the store; they follow the read once it is in.
-        noteReadViews(e);
-        e.syncComplete = false;
-        applyReplyEffects(e);
+}
+
+bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
+{
+    // What the sync needs to go on is read from the frame itself; the store is not written.
+    WallRead::Frame frame;
+    frame.key = key;
+    frame.fields = fields;
+    frame.answersSync = frameAnswersSync;
+    Replies::Effects step;
+    if (key == QLatin1String("websplitnum")) {
+        const auto r = Reply::webSplitNum(fields);
+        // A device without walls changes nothing in the store: its handler tells at once.
+        if (!r || r->needsConfig())
+            return false;
+        if (!frameAnswersSync)
+            return true;
+        const int wall = Replies::currentWallOf(*r, Globals::spliceNumber);
+        wallRead.setDevice(r->count, wall);
+        step.applied = true;
+        step.wallQueries = wall;
+        step.syncState = 2;
+        // The wall shown is the one the processor has current, as the store last read it.
+        if (wall != workState)
+            switchWorkState(wall, WallSwitch::Named);
+    } else if (key == QLatin1String("matrix")) {
+        const auto r = Reply::matrix(fields);
+        // A refused frame is told where it is handled.
+        if (!r)
+            return false;
+        if (!frameAnswersSync)
+            return true;
+        if (wallRead.wallCount() >= 0 && r->wall >= wallRead.wallCount()) {
+            qCWarning(lcApp) << LOG_WHERE("Appproject::gatherForRead") << "matrix of wall" << r->wall
+                             << "past the" << wallRead.wallCount() << "walls read - dropped";
+            return true;
+        }
+        step.applied = true;
+        step.inputQueryWall = r->wall;
+        step.inputQueryCount = r->inputs;
+        step.syncState = 2;
+    } else if (key == QLatin1String("webinputmain")) {
+        const auto r = Reply::webInputMain(fields);
+        if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
+            frame.hasBase = true;
+            frame.baseName = Globals::getInputInfo(r->wall, r->channel).name;
+        }
+        if (r && frameAnswersSync) {
+            step.applied = true;
+            step.syncState = 2;
+        }
     }
+    wallRead.gather(frame);
+    applyReplyEffects(step);
+    return true;
 }
 
 bool Appproject::namesAnotherWall(const QString &key, const QStringList &fields) const
 {
-    // The replies a processor may send of any wall on its own, and the field naming the wall.
-    static const QHash<QString, int> wallField = {{QStringLiteral("webinputmain"), 1},
-                                                  {QStringLiteral("webscreennum"), 1}};
-    const int field = wallField.value(key, -1);
-    if (field < 0)
-        return false;
-    bool number = false;
-    const int wall = fields.value(field).trimmed().toInt(&number);
-    return number && wall != workState;
+    const int wall = ReplyKeys::namedWall(key, fields);
+    const int read = wallRead.wall() >= 0 ? wallRead.wall() : workState;
+    return wall >= 0 && wall != read;
 }
 
-void Appproject::noteReadViews(const Replies::Effects &e)
+void Appproject::mergeViews(Replies::Effects &v, const Replies::Effects &e)
 {
-    Replies::Effects &v = readViews;
     v.applied = true;
     v.resetLeftWidget |= e.resetLeftWidget;
     v.rebuildWallButtons |= e.rebuildWallButtons;
@@ -368,19 +370,16 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
         switchWorkState(r.wall, WallSwitch::Named);
         return;
     }
-    // A sync files what it reads under the wall it shows: the named wall is read by the sync
-    // that follows it.
-    if (syncRunning) {
-        syncOwed = true;
-        return;
-    }
+    // The wall read follows the wall current: the running read is dropped, and the named wall is
+    // shown and read whole.
+    if (syncRunning)
+        dropWallRead("the processor made another wall current");
     showWallNamedByProcessor(r.wall);
 }
 
 void Appproject::replyWebMode(const Reply::WebMode &r)
 {
     if (wallRead.awaitsFence() && r.wall == wallRead.wall()) {
-        syncWaitCount = 0;
         if (r.present && r.scene >= 0 && r.scene < WorkArea::kMaxScenes)
             wallRead.addScene(r.scene + 1, Commandlayer::unicodeToString(r.hexName));
         return;
@@ -465,8 +464,14 @@ void Appproject::replyWinData(const Reply::WinData &r)
 {
     qCDebug(lcApp) << "Split win Info.......|" << r.winIndex << r.input << r.rect << r.group;
     if (wallRead.awaitsFence()) {
-        syncWaitCount = 0;
         wallRead.addWindow(r);
+        return;
+    }
+    // A window report names no wall: while a read of the wall current is on its way (or the
+    // link check that starts it), it may be the wall left's. The read brings the windows whole.
+    if (syncRunning || LinkReach::awaiting()) {
+        qCDebug(lcApp) << LOG_WHERE("Appproject::replyWinData") << "window" << r.winIndex
+                       << "reported before the read's window list: left to the read";
         return;
     }
     // The canvas's windows are the new picture's from here.

@@ -34,8 +34,10 @@ namespace {
 // The processor's machine number in every query.
 constexpr int kMachine = 1;
 
-// Ticks in the waiting state after which the sync gives up (5 s at 50 ms).
+// Ticks of the processor's silence after which the sync gives up (5 s at 50 ms).
 constexpr int kSyncWaitLimit = 100;
+// Ticks of quiet after a failed sync's last late answer before it starts again (1 s at 50 ms).
+constexpr int kRetryQuietTicks = 20;
 // Ticks after which an input query goes even though its delay timer has not fired.
 constexpr int kDelayReleaseTicks = 70;
 
@@ -294,13 +296,16 @@ void Appproject::startDataSync()
     replyLossesAtSync = replyLossTotal();
     // Another wall's read still open is cut short: the store keeps what it had.
     wallRead.start();
-    readViews = Replies::Effects{};
+    syncRetryQuiet = false;
+    if (syncRetryTimer)
+        syncRetryTimer->stop();
     syncRunning = true;
     syncAnswers.clear();
     syncQueue.clear();
     fillSyncQueue();
     // A delay left armed by an earlier sync must not release this one's first query.
     syncWaitCount = 0;
+    syncSilentTicks = 0;
     syncDelayArmed = 0;
     syncDelayTimer->stop();
     syncState = 2;
@@ -369,23 +374,25 @@ void Appproject::syncQueueInputQueries(int wall, int count)
 
 void Appproject::timer_queryDevInfo()
 {
+    // The sync fails only after the processor has sent nothing for the whole wait: every frame
+    // it sends, whatever it answers, shows it is still at it.
+    const bool silent = syncSilentTicks >= kSyncWaitLimit;
+    ++syncSilentTicks;
     if (syncQueue.isEmpty()) {
         if (!wallRead.awaitsFence()) {
             sendLastReadQueries();
             return;
         }
         // The read's last answers come with no end of their own: the fence's answer ends it.
-        if (++syncWaitCount >= kSyncWaitLimit) {
-            endDataSync("timeout: the wall's read is not whole");
-            syncOwed = true;
-            showNotice(tr("Primit"), tr("Sync Data Failed!!!"));
-        }
+        if (silent)
+            failDataSync("timeout: the wall's read is not whole");
         return;
     }
     switch (syncState) {
     case 2: {
         if (syncQueue.first().ready) {
             syncWaitCount = 0;
+            syncSilentTicks = 0;
             syncState = 1;
             const QString query = syncQueue.takeFirst().command;
             syncAnswers.asked(query);
@@ -405,10 +412,8 @@ void Appproject::timer_queryDevInfo()
         return;
     }
     case 1:
-        if (syncWaitCount == kSyncWaitLimit) {
-            endDataSync("timeout: fail to sync data");
-            syncOwed = true;
-            showNotice(tr("Primit"), tr("Sync Data Failed!!!"));
+        if (silent) {
+            failDataSync("timeout: fail to sync data");
             return;
         }
         qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
@@ -424,6 +429,43 @@ void Appproject::timer_queryDevInfo()
     }
 }
 
+void Appproject::failDataSync(const char *why)
+{
+    endDataSync(why);
+    // Read again once the processor has answered and gone quiet: the late answers of this read
+    // are not taken for the next one's.
+    syncOwed = true;
+    syncRetryQuiet = true;
+    notices->post(QStringLiteral("syncFailed"), tr("Primit"), tr("Sync Data Failed!!!"));
+}
+
+void Appproject::noteProcessorFrame(const QString &key)
+{
+    if (syncRunning)
+        syncSilentTicks = 0;
+    if (!syncOwed || syncRunning)
+        return;
+    if (!syncRetryQuiet) {
+        // Started once this reply and those queued with it are handled.
+        QMetaObject::invokeMethod(this, &Appproject::resumeOwedSync, Qt::QueuedConnection);
+        return;
+    }
+    if (!syncRetryTimer) {
+        syncRetryTimer = new QTimer(this);
+        syncRetryTimer->setSingleShot(true);
+        connect(syncRetryTimer, &QTimer::timeout, this, [this] {
+            syncRetryQuiet = false;
+            resumeOwedSync();
+        });
+    }
+    // The answers a read asks for keep the quiet from starting; the processor's own reports
+    // (its temperature, the link) start it but do not hold it back.
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live;
+    if (readAnswer || !syncRetryTimer->isActive())
+        syncRetryTimer->start(kRetryQuietTicks * linkTimings.syncTickMs);
+}
+
 void Appproject::readWallWindowsAgain(int wall)
 {
     Commandlayer::querySplitWinInfo(kMachine, wall);
@@ -431,42 +473,137 @@ void Appproject::readWallWindowsAgain(int wall)
 
 void Appproject::sendLastReadQueries()
 {
-    // The scenes and windows of the wall shown, each list answered frame by frame with no end
+    // The scenes and windows of the wall read, each list answered frame by frame with no end
     // and an empty one not at all; then a query the processor always answers, after them.
-    const int wall = workState;
+    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
     Commandlayer::querySplitModeInfo(kMachine, wall);
     readWallWindowsAgain(wall);
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
-    wallRead.awaitFence(wall, fence);
+    wallRead.awaitFence(wall, fence, workArea->getWallModeList().value(wall));
     Commandlayer::sendLinkQuery(LinkSync(), fence);
     syncWaitCount = 0;
+    syncSilentTicks = 0;
     syncState = 1;
 }
 
 void Appproject::commitWallRead()
 {
     const int wall = wallRead.wall();
+    // A read during which replies were lost on the way in is not taken: the operator was told
+    // of the loss, and the wall is read again.
+    checkReplyLosses();
+    if (replyLossTotal() != replyLossesAtSync) {
+        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "replies were lost during the read of wall"
+                         << wall << ": not taken, read again";
+        endDataSync("replies lost: the read is not taken");
+        replyLossesAtSync = replyLossTotal();
+        // Read again once; a processor whose answers keep going missing is not read in a loop.
+        const bool again = lossRereads++ == 0;
+        syncOwed = again;
+        syncRetryQuiet = again;
+        notices->post(QStringLiteral("syncLost"), tr("Primit"),
+                      again ? tr("Replies of the processor went missing while the wall was read, so the read "
+                                 "is not taken. The wall is read again.")
+                            : tr("Replies of the processor went missing while the wall was read, so the read "
+                                 "is not taken. Read the wall again with LAN or its wall button."));
+        return;
+    }
+    lossRereads = 0;
+    const QList<WallRead::Frame> frames = wallRead.gathered();
+    const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
     const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
     const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
-    wallRead.commitStore();
     wallRead.close();
 
-    // The wall's scenes as the processor lists them, each keeping what the client holds of it.
-    QList<QList<ModeInfo>> lists = workArea->getWallModeList();
-    if (wall >= 0 && wall < int(StateFiles::kMaxWalls)) {
-        while (lists.size() <= wall)
-            lists.append(QList<ModeInfo>());
-        QStringList dropped;
-        lists[wall] = WallRead::mergeScenes(lists.at(wall), reportedScenes, &dropped);
-        pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
-                                           [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
-                            pendingScenes.end());
-        workArea->setImportWallModeList(lists);
-        WallRead::removePictures(dropped, workArea->getWallModeList());
+    // The processor's facts go into the store as it stands now, in the order they came, each by
+    // its usual handler; the views follow once, after all of it.
+    Replies::Effects views;
+    QStringList screenPorts;
+    bool needConfig = false;
+    {
+        const WallRead::WriteGuard guard;
+        replayWall = wall;
+        for (const WallRead::Frame &f : frames) {
+            const ReplyEntry *entry = std::find_if(std::begin(replyTable), std::end(replyTable),
+                                                   [&f](const ReplyEntry &e) { return f.key == QLatin1String(e.key); });
+            if (entry == std::end(replyTable))
+                continue;
+            // An input the operator renamed after the processor reported it keeps the new name.
+            QString renamed;
+            bool keepName = false;
+            if (f.hasBase) {
+                const auto r = Reply::webInputMain(f.fields);
+                if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
+                    renamed = Globals::getInputInfo(r->wall, r->channel).name;
+                    keepName = renamed != f.baseName;
+                }
+            }
+            QList<Replies::Effects> held;
+            heldEffects = &held;
+            frameAnswersSync = f.answersSync;
+            (this->*(entry->run))(f.fields);
+            frameAnswersSync = false;
+            heldEffects = nullptr;
+            if (keepName) {
+                const auto r = Reply::webInputMain(f.fields);
+                if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
+                    InputInfo in = Globals::getInputInfo(r->wall, r->channel);
+                    in.name = renamed;
+                    Globals::setInputInfoItem(r->wall, r->channel, in);
+                }
+            }
+            for (const Replies::Effects &e : qAsConst(held)) {
+                if (!e.applied)
+                    continue;
+                // What the handlers after it read of the window.
+                if (e.setSavedInputs) {
+                    savedInputList = e.savedInputs;
+                    savedInputWall = e.savedInputsWall;
+                }
+                if (e.previewFlagChanged)
+                    previewFlagChanged = true;
+                if (e.reloadScreenCtrlFile)
+                    Globals::loadScreenCtrlInfoFile();
+                if (!e.missingScreenPort.isEmpty())
+                    screenPorts.append(e.missingScreenPort);
+                needConfig = needConfig || e.notifyNeedConfig;
+                mergeViews(views, e);
+            }
+        }
+        replayWall = -1;
+
+        // The wall's scenes as the processor lists them, each keeping what the client holds of
+        // it; what the operator did to a scene since the list was asked stands.
+        if (wall >= 0 && wall < int(StateFiles::kMaxWalls)) {
+            QList<QList<ModeInfo>> lists = workArea->getWallModeList();
+            while (lists.size() <= wall)
+                lists.append(QList<ModeInfo>());
+            QStringList dropped;
+            lists[wall] = SceneMerge::merge(wall, asked, lists.at(wall), reportedScenes, setAsideScenes, &dropped);
+            pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
+                                               [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
+                                pendingScenes.end());
+            workArea->setImportWallModeList(lists);
+            SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
+        }
+        if (wall >= 0 && wall < Globals::spliceNumber)
+            Globals::setWallRead(wall, true);
     }
 
     // The views follow the store, then the canvas takes the windows reported.
-    const Replies::Effects views = std::exchange(readViews, Replies::Effects{});
+    views.syncComplete = views.syncComplete || !frames.isEmpty();
+    for (const QString &port : qAsConst(screenPorts)) {
+        Replies::Effects told;
+        told.applied = true;
+        told.missingScreenPort = port;
+        applyReplyEffects(told);
+    }
+    if (needConfig) {
+        Replies::Effects told;
+        told.applied = true;
+        told.notifyNeedConfig = true;
+        applyReplyEffects(told);
+    }
     applyReplyEffects(views);
     if (views.syncComplete)
         followPreviewBoards();
@@ -485,25 +622,33 @@ void Appproject::commitWallRead()
 
     syncTimer->stop();
     syncState = 0;
-    // A sync that lost replies on the way in is not complete: the operator was told, and the
-    // status bar keeps saying so.
-    checkReplyLosses();
-    if (replyLossTotal() != replyLossesAtSync) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "replies were lost: sync incomplete";
-    } else {
-        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
-        if (replyLossShown) {
-            replyLossShown = false;
-            showLinkCondition();
-        }
+    qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
+    if (replyLossShown) {
+        replyLossShown = false;
+        showLinkCondition();
     }
     endDataSync(" finist ok");
+}
+
+void Appproject::dropWallRead(const char *why)
+{
+    if (!syncRunning)
+        return;
+    // The read that follows is started by whoever dropped this one; a link check waiting for
+    // its answer still waits.
+    wallRead.abandon(why);
+    syncWaitCount = 0;
+    syncState = 0;
+    syncTimer->stop();
+    syncQueue.clear();
+    syncAnswers.clear();
+    syncRunning = false;
+    emit sgn_finishSyncDevInfo();
 }
 
 void Appproject::endDataSync(const char *line)
 {
     wallRead.abandon(line);
-    readViews = Replies::Effects{};
     setLinkAwaiting(false);
     syncWaitCount = 0;
     syncState = 0;

@@ -63,7 +63,8 @@ QString Appproject::screenPortNotice() const
 Replies::Context Appproject::replyContext() const
 {
     Replies::Context ctx;
-    ctx.workState = workState;
+    // A read's frames are the wall read's, whatever page is shown when they are written.
+    ctx.workState = replayWall >= 0 ? replayWall : workState;
     ctx.syncRunning = syncRunning;
     ctx.syncAnswer = frameAnswersSync;
     ctx.previewFlagChanged = previewFlagChanged;

@@ -276,6 +276,10 @@ void Appproject::on_btnSaveMode_clicked()
         return;
     if (wall < n && workArea) {
         workArea->saveMode(dialog.modeNumber, dialog.modeName);
+        // Another scene under the number: what a read had set aside of the one before goes.
+        const QString aside = setAsideScenes.forget(wall, dialog.modeNumber);
+        if (!aside.isEmpty())
+            SceneMerge::removePictures({aside}, workArea->getWallModeList(), setAsideScenes.pictures());
         setSpliceModeInit();
     } else if (wall == n && monitorModel) {
         monitorModel->saveMonitorMode(dialog.modeNumber, dialog.modeName);

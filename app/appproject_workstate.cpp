@@ -135,6 +135,10 @@ void Appproject::switchWorkState(int state, WallSwitch how)
 
     const int spliceCount = Globals::spliceNumber;
     const bool splice = state >= 0 && state < spliceCount;
+    // The wall read follows the wall current: the operator's choice drops a read under way, and
+    // the link check that follows the press starts the new wall's.
+    if (click && splice && syncRunning)
+        dropWallRead("the operator chose another wall");
     const bool monitor = state == spliceCount;
     const bool matrix = state == spliceCount + 1;
     if ((splice || monitor || matrix) && workArea) {

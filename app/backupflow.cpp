@@ -75,13 +75,32 @@ void BackupFlow::exportBackup()
         return;
     const QString name = withBackupExtension(chosen);
     const QList<QList<ModeInfo>> scenes = hooks.sceneLists ? hooks.sceneLists() : QList<QList<ModeInfo>>();
-    if (Globals::exportBackupToFile(name, scenes))
-        ask(QCoreApplication::translate("Appproject", "Point"),
-            QCoreApplication::translate("Appproject", "The file is exported successfully!!!"),
-            QMessageBox::Yes);
-    else
+    if (Globals::exportBackupToFile(name, scenes)) {
+        QString text = QCoreApplication::translate("Appproject", "The file is exported successfully!!!");
+        // Walls never read from a processor are saved as the client holds them; an import
+        // leaves them out, and the operator knows it now.
+        const QStringList unread = unreadWallNames();
+        if (!unread.isEmpty())
+            text += QLatin1Char('\n')
+                + QCoreApplication::translate("Appproject",
+                      "These walls were not read from the processor; the backup holds them as this client "
+                      "has them, and an import does not send them: %1")
+                      .arg(unread.join(QStringLiteral(", ")));
+        ask(QCoreApplication::translate("Appproject", "Point"), text, QMessageBox::Yes);
+    } else {
         ask(QCoreApplication::translate("Appproject", "Point"),
             QCoreApplication::translate("Appproject", "The file could not be exported!!!"), QMessageBox::Yes);
+    }
+}
+
+QStringList BackupFlow::unreadWallNames()
+{
+    QStringList names;
+    for (int wall = 0; wall < Globals::spliceNumber && wall < Globals::workinfo.size(); ++wall) {
+        if (!Globals::isWallRead(wall))
+            names << WallNames::shown(Globals::getWallInfo(wall).name, wall);
+    }
+    return names;
 }
 
 bool BackupFlow::chooseAccounts(const QList<Permission> &backupUsers)

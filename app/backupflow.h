@@ -59,6 +59,8 @@ public:
     static QString fileFilter() { return QStringLiteral("bak(*.datbak)"); }
     // The name a backup is written under: with ".datbak" at its end, as the import lists them.
     static QString withBackupExtension(const QString &name);
+    // The shown names of the splice walls never read from a processor.
+    static QStringList unreadWallNames();
 
 public slots:
     void exportBackup();

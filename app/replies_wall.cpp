@@ -81,6 +81,14 @@ void keepPlaceholder(QStringList &commands)
 
 } // namespace
 
+int currentWallOf(const Reply::WebSplitNum &r, int oldCount)
+{
+    // The device's current wall is taken only when both the old and the new wall lists hold
+    // it, so the window never points past the rebuilt walls.
+    const int reported = r.current;
+    return (reported >= 0 && reported < oldCount && reported < r.count) ? reported : 0;
+}
+
 Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 {
     Effects e;
@@ -97,11 +105,8 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     }
     const int n = r.count;
 
-    // The device's current wall is taken only when both the old and the new wall lists hold
-    // it, so the window never points past the rebuilt walls.
     const int oldCount = Globals::spliceNumber;
-    const int reported = r.current;
-    const int cur = (reported >= 0 && reported < oldCount && reported < n) ? reported : 0;
+    const int cur = currentWallOf(r, oldCount);
 
     // The monitor wall and the external matrix are the operator's, not the processor's: taken
     // while the old wall count still places them.

@@ -2,34 +2,28 @@
 
 #include "app/syncanswers.h"
 #include "model/backupfile.h"
-#include "model/globals.h"
 #include "model/programroot.h"
 #include "widgets/logcategory.h"
 
+#include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QFile>
+#include <QThread>
 #include <QtDebug>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
-
-WallRead::Picture WallRead::Picture::fromStore()
-{
-    Picture p;
-    p.data = StateFiles::WorkInfoData::fromStore();
-    p.read = Globals::readWalls;
-    return p;
-}
 
 void WallRead::start()
 {
     if (open)
         abandon("another read started");
     open = true;
-    inPlace = false;
-    picture = Picture::fromStore();
+    walls = -1;
     readWall = -1;
+    frames.clear();
     fenceId.clear();
+    asked.clear();
     scenes.clear();
     windows.clear();
 }
@@ -45,51 +39,29 @@ void WallRead::abandon(const char *why)
 void WallRead::close()
 {
     open = false;
-    inPlace = false;
-    picture = Picture();
+    walls = -1;
+    readWall = -1;
+    frames.clear();
     fenceId.clear();
+    asked.clear();
     scenes.clear();
     windows.clear();
 }
 
-void WallRead::writeInPlace()
+void WallRead::setDevice(int wallCount, int wall)
 {
-    if (!open || inPlace)
-        return;
-    qCInfo(lcApp) << LOG_WHERE("WallRead::writeInPlace") << "a new wall count: the walls are rebuilt in the store";
-    inPlace = true;
-    picture = Picture();
+    walls = wallCount;
+    readWall = wall;
 }
 
-void WallRead::swapWithStore()
-{
-    Picture live = Picture::fromStore();
-    picture.data.toStore();
-    Globals::readWalls = picture.read;
-    picture = std::move(live);
-}
-
-WallRead::Handling::Handling(WallRead &read)
-{
-    if (!read.staged())
-        return;
-    swapped = &read;
-    read.swapWithStore();
-}
-
-WallRead::Handling::~Handling()
-{
-    if (swapped)
-        swapped->swapWithStore();
-}
-
-void WallRead::awaitFence(int wall, const QString &fenceQuery)
+void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeInfo> &scenesAsked)
 {
     // A sync begun without its start still reads whole.
     if (!open)
         start();
     readWall = wall;
     fenceId = SyncAnswers::ofQuery(fenceQuery);
+    asked = scenesAsked;
     scenes.clear();
     windows.clear();
 }
@@ -129,42 +101,6 @@ void WallRead::addScene(int number, const QString &name)
         scenes.append(mode);
 }
 
-void WallRead::commitStore()
-{
-    if (!staged())
-        return;
-    const StateFiles::WorkInfoData &read = picture.data;
-    const int walls = qMin(Globals::spliceNumber, qMin(read.walls.size(), Globals::workinfo.size()));
-    for (int w = 0; w < walls; ++w) {
-        // What the processor never reports stays with the store's record of the same layout.
-        WallInfo rec = read.walls.at(w);
-        const WallInfo &kept = Globals::workinfo.at(w);
-        rec.winList = kept.winList;
-        const bool sameLayout = rec.rows == kept.rows && rec.columns == kept.columns
-            && rec.screenList.size() == kept.screenList.size();
-        if (sameLayout) {
-            rec.shieldVWidth = kept.shieldVWidth;
-            rec.shieldHWidth = kept.shieldHWidth;
-            for (int s = 0; s < rec.screenList.size(); ++s)
-                std::copy(std::begin(kept.screenList.at(s).colorValues), std::end(kept.screenList.at(s).colorValues),
-                          std::begin(rec.screenList[s].colorValues));
-        }
-        Globals::workinfo[w] = rec;
-        if (w < read.wallInputs.size() && w < Globals::wallInputList.size())
-            Globals::wallInputList[w] = read.wallInputs.at(w);
-        if (picture.read.contains(w))
-            Globals::readWalls.insert(w);
-    }
-    // The device's own lists; the monitor wall and the matrix are the operator's.
-    Globals::pixelList = read.pixels;
-    Globals::outputBoardInfoList = read.outputBoards;
-    Globals::setTotalInputChannels(read.totalInputChannels);
-    Globals::setTotalOutputChannels(read.totalOutputChannels);
-    Globals::setIPBox(read.ipBox);
-    Globals::setPreviewBox(read.previewBox);
-    Globals::isInputInfoType = read.inputInfoType;
-}
-
 ModeInfo WallRead::takeOver(const ModeInfo &reported, const ModeInfo *kept)
 {
     ModeInfo mode = reported;
@@ -179,30 +115,166 @@ ModeInfo WallRead::takeOver(const ModeInfo &reported, const ModeInfo *kept)
     return mode;
 }
 
-QList<ModeInfo> WallRead::mergeScenes(const QList<ModeInfo> &kept, const QList<ModeInfo> &reported,
-                                      QStringList *dropped)
+bool WallRead::sameScene(const ModeInfo &a, const ModeInfo &b)
+{
+    if (a.number != b.number || a.name != b.name || a.picPath != b.picPath
+        || a.winList.size() != b.winList.size())
+        return false;
+    QByteArray left;
+    QByteArray right;
+    {
+        QDataStream s(&left, QIODevice::WriteOnly);
+        s << a;
+    }
+    {
+        QDataStream s(&right, QIODevice::WriteOnly);
+        s << b;
+    }
+    return left == right;
+}
+
+namespace {
+
+int writeGuardLoops = 0;
+int writeGuardsOpen = 0;
+QMetaObject::Connection writeGuardWatch;
+
+} // namespace
+
+WallRead::WriteGuard::WriteGuard()
+{
+    // Every event loop that runs, a nested one included, wakes the dispatcher first.
+    if (writeGuardsOpen++ == 0) {
+        if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance(QThread::currentThread())) {
+            writeGuardWatch = QObject::connect(d, &QAbstractEventDispatcher::awake, [] {
+                ++writeGuardLoops;
+                qCCritical(lcApp) << LOG_WHERE("WallRead::WriteGuard") << "an event loop ran while a read was written";
+            });
+        }
+    }
+}
+
+WallRead::WriteGuard::~WriteGuard()
+{
+    if (--writeGuardsOpen == 0)
+        QObject::disconnect(writeGuardWatch);
+}
+
+int WallRead::WriteGuard::nestedLoops()
+{
+    return writeGuardLoops;
+}
+
+void SetAsideScenes::keep(int wall, const ModeInfo &scene)
+{
+    if (scene.winList.isEmpty() && scene.picPath.isEmpty() && scene.decList.isEmpty())
+        return;
+    kept.insert(qMakePair(wall, scene.number), scene);
+}
+
+std::optional<ModeInfo> SetAsideScenes::takeBack(int wall, int number, const QString &name)
+{
+    const auto it = kept.find(qMakePair(wall, number));
+    if (it == kept.end() || it->name != name)
+        return std::nullopt;
+    ModeInfo scene = *it;
+    kept.erase(it);
+    return scene;
+}
+
+QString SetAsideScenes::forget(int wall, int number)
+{
+    const auto it = kept.find(qMakePair(wall, number));
+    if (it == kept.end())
+        return QString();
+    const QString picture = it->picPath;
+    kept.erase(it);
+    return picture;
+}
+
+QStringList SetAsideScenes::pictures() const
+{
+    QStringList paths;
+    for (const ModeInfo &m : kept) {
+        if (!m.picPath.isEmpty())
+            paths.append(m.picPath);
+    }
+    return paths;
+}
+
+namespace SceneMerge {
+
+namespace {
+
+const ModeInfo *numbered(const QList<ModeInfo> &list, int number)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [number](const ModeInfo &m) { return m.number == number; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+// Whether the operator changed the scene of `number` since the list was asked.
+bool changedSinceAsked(const QList<ModeInfo> &asked, const QList<ModeInfo> &current, int number)
+{
+    const ModeInfo *before = numbered(asked, number);
+    const ModeInfo *now = numbered(current, number);
+    if (!before || !now)
+        return before != now;
+    return !WallRead::sameScene(*before, *now);
+}
+
+} // namespace
+
+QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &current,
+                      const QList<ModeInfo> &reported, SetAsideScenes &aside, QStringList *dropped)
 {
     QList<ModeInfo> out;
+    QStringList gone;
     for (const ModeInfo &r : reported) {
-        const auto same = std::find_if(kept.begin(), kept.end(),
-                                       [&r](const ModeInfo &k) { return k.number == r.number; });
-        out.append(takeOver(r, same != kept.end() ? &*same : nullptr));
+        if (changedSinceAsked(asked, current, r.number)) {
+            if (const ModeInfo *mine = numbered(current, r.number))
+                out.append(*mine);
+            continue;
+        }
+        const ModeInfo *kept = numbered(current, r.number);
+        std::optional<ModeInfo> back;
+        if (!kept || kept->name != r.name) {
+            back = aside.takeBack(wall, r.number, r.name);
+            if (back)
+                kept = &*back;
+        }
+        // Another scene under the number: what was kept of the one before goes.
+        gone.append(aside.forget(wall, r.number));
+        const ModeInfo merged = WallRead::takeOver(r, kept);
+        if (kept && kept->picPath != merged.picPath)
+            gone.append(kept->picPath);
+        out.append(merged);
+    }
+    for (const ModeInfo &c : current) {
+        if (numbered(reported, c.number))
+            continue;
+        if (changedSinceAsked(asked, current, c.number)) {
+            // Saved by the operator meanwhile: the processor has it, the list asked before did not.
+            out.append(c);
+            continue;
+        }
+        // Not listed this time: what only the client holds of it waits for the next list.
+        aside.keep(wall, c);
     }
     if (dropped) {
-        for (const ModeInfo &k : kept) {
-            const bool stays = std::any_of(out.begin(), out.end(),
-                                           [&k](const ModeInfo &m) { return m.picPath == k.picPath; });
-            if (!k.picPath.isEmpty() && !stays)
-                dropped->append(k.picPath);
+        const QStringList held = aside.pictures();
+        for (const QString &path : qAsConst(gone)) {
+            const bool stays = std::any_of(out.begin(), out.end(), [&path](const ModeInfo &m) { return m.picPath == path; });
+            if (!path.isEmpty() && !stays && !held.contains(path) && !dropped->contains(path))
+                dropped->append(path);
         }
     }
     return out;
 }
 
-void WallRead::removePictures(const QStringList &paths, const QList<QList<ModeInfo>> &lists)
+void removePictures(const QStringList &paths, const QList<QList<ModeInfo>> &lists, const QStringList &kept)
 {
     for (const QString &path : paths) {
-        bool named = false;
+        bool named = kept.contains(path);
         for (const QList<ModeInfo> &modes : lists) {
             named = named || std::any_of(modes.begin(), modes.end(),
                                          [&path](const ModeInfo &m) { return m.picPath == path; });
@@ -211,6 +283,8 @@ void WallRead::removePictures(const QStringList &paths, const QList<QList<ModeIn
             continue;
         const QString file = ProgramRoot::filePath(path);
         if (QFile::exists(file) && !QFile::remove(file))
-            qCWarning(lcApp) << LOG_WHERE("WallRead::removePictures") << "picture not removed:" << file;
+            qCWarning(lcApp) << LOG_WHERE("SceneMerge::removePictures") << "picture not removed:" << file;
     }
 }
+
+} // namespace SceneMerge

@@ -2,61 +2,58 @@
 
 #include "link/replyrecords.h"
 #include "model/modeinfo.h"
-#include "model/statefiles.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
-// One read of a wall by the data sync: what its answers bring is gathered apart from the store
-// and goes into it in one step once the read is whole (link/REPLYPATH.md, "A wall's read").
-// Until then the store keeps the wall's last whole picture for every reader.
+#include <optional>
+
+// One read of a wall by the data sync (link/REPLYPATH.md, "A wall's read").
 //
-// The configuration answers are handled by their usual handlers with the read's own picture of
-// the store swapped in (`Handling`); the scenes ("webmode") and windows ("windata") of the wall
-// are kept as reported. The read is whole when the answer to a query sent after the last of
-// them (the fence) comes: the processor answers in order.
+// The read gathers the processor's facts, never a copy of the store: the frames of the keys a
+// read gathers (ReplyKeys::ReadPart::Gathered) are kept as they came, and the scenes and windows
+// of the wall as reported. While it runs the store is not written for it. At its end the window
+// hands each gathered frame, in the processor's order, to its usual handler against the store as
+// it stands then, so what the operator and other replies changed meanwhile stays wherever the
+// processor did not report the same thing. No handler runs a nested event loop while that is
+// written (`WriteGuard` counts any).
 class WallRead
 {
 public:
-    // The store's items a read writes.
-    struct Picture
+    // A gathered frame, with what the store held of its thing when it came (an input's name):
+    // an edit the operator made after the report stands over it.
+    struct Frame
     {
-        StateFiles::WorkInfoData data;
-        QSet<int> read;
-        static Picture fromStore();
+        QString key;
+        QStringList fields;
+        bool answersSync = false;
+        bool hasBase = false;
+        QString baseName;
     };
 
-    // A sync starts: the read's picture starts as a copy of the store. A read still open is
-    // dropped: the store stays as it was.
+    // A sync starts: nothing gathered. A read still open is dropped.
     void start();
-    // Failed, timed out or cut short: nothing of it reaches the store.
+    // Failed, timed out, cut short: nothing of it reaches the store.
     void abandon(const char *why);
     bool isOpen() const { return open; }
+    void close();
 
-    // A new wall count is a new device: its walls start from the built-in records at once, in
-    // the store itself, as they always did.
-    void writeInPlace();
-    bool staged() const { return open && !inPlace; }
-
-    // While it lives the store holds the read's picture (the handler of one answer).
-    class Handling
-    {
-    public:
-        explicit Handling(WallRead &read);
-        ~Handling();
-        Handling(const Handling &) = delete;
-        Handling &operator=(const Handling &) = delete;
-
-    private:
-        WallRead *swapped = nullptr;
-    };
-
-    // The last queries went: the scenes and windows of `wall`, then `fenceQuery`.
-    void awaitFence(int wall, const QString &fenceQuery);
-    bool awaitsFence() const { return open && !fenceId.isEmpty(); }
+    // What the processor said the read is about: its wall count and current wall.
+    void setDevice(int wallCount, int wall);
+    int wallCount() const { return walls; }
     int wall() const { return readWall; }
+
+    void gather(Frame frame) { frames.append(std::move(frame)); }
+    const QList<Frame> &gathered() const { return frames; }
+
+    // The last queries went: the scenes and windows of `wall`, then `fenceQuery`. `scenesAsked`
+    // is the wall's scene list as the store held it then: a scene the operator saves, renames or
+    // deletes after it stands over the list reported.
+    void awaitFence(int wall, const QString &fenceQuery, const QList<ModeInfo> &scenesAsked);
+    bool awaitsFence() const { return open && !fenceId.isEmpty(); }
     // True for the frame that answers the fence.
     bool isFence(const QString &key, const QStringList &fields) const;
 
@@ -69,34 +66,68 @@ public:
     void addWindow(const Reply::WinData &win) { windows.append(win); }
     const QList<ModeInfo> &reportedScenes() const { return scenes; }
     const QList<Reply::WinData> &reportedWindows() const { return windows; }
-
-    // The read is whole: its picture merged into the store (the windows, screen colours and
-    // shield widths of the same layout kept from the store), the read marks set. The read is
-    // closed; the caller takes the scenes and windows first.
-    void commitStore();
-    void close();
+    const QList<ModeInfo> &scenesWhenAsked() const { return asked; }
 
     // A scene as the processor reports it (number and name), with what the client keeps of the
     // same scene: its decoders by number, its windows and picture while the name is the same.
     static ModeInfo takeOver(const ModeInfo &reported, const ModeInfo *kept);
-    // The wall's scene list after a read: the reported ones in their order, each taking over
-    // from the kept one of its number. The pictures of the kept scenes that go are added to
-    // `dropped`.
-    static QList<ModeInfo> mergeScenes(const QList<ModeInfo> &kept, const QList<ModeInfo> &reported,
-                                       QStringList *dropped);
-    // Removes the picture files of `paths` that no scene of `lists` still names.
-    static void removePictures(const QStringList &paths, const QList<QList<ModeInfo>> &lists);
+    static bool sameScene(const ModeInfo &a, const ModeInfo &b);
+
+    // Counts the event loops entered while it lives (none may run while a read is written).
+    class WriteGuard
+    {
+    public:
+        WriteGuard();
+        ~WriteGuard();
+        WriteGuard(const WriteGuard &) = delete;
+        WriteGuard &operator=(const WriteGuard &) = delete;
+        // Loops entered during any write since the program started.
+        static int nestedLoops();
+    };
 
 private:
-    void swapWithStore();
-
     bool open = false;
-    bool inPlace = false;
-    Picture picture;
+    int walls = -1;
     int readWall = -1;
+    QList<Frame> frames;
     QString fenceId;
     QStringList fenceAnswer;
     quint64 fenceQueries = 0;
+    QList<ModeInfo> asked;
     QList<ModeInfo> scenes;
     QList<Reply::WinData> windows;
 };
+
+// The windows, picture and decoders of the scenes a read did not list, under their wall, number
+// and name: they come back when a later read lists the scene again, and go when another scene
+// takes the number or the operator deletes it.
+class SetAsideScenes
+{
+public:
+    void keep(int wall, const ModeInfo &scene);
+    // The scene kept of `wall` and `number` under `name`, taken out; nothing when none is.
+    std::optional<ModeInfo> takeBack(int wall, int number, const QString &name);
+    // Forgets what is kept of `wall` and `number`; returns its picture (empty when none).
+    QString forget(int wall, int number);
+    bool holds(int wall, int number) const { return kept.contains(qMakePair(wall, number)); }
+    QStringList pictures() const;
+    void clear() { kept.clear(); }
+
+private:
+    QHash<QPair<int, int>, ModeInfo> kept;
+};
+
+namespace SceneMerge {
+
+// The wall's scene list after a read: `reported` in its order, each taking over from the
+// current scene of its number (or from the one set aside under its name); a number the operator
+// changed since the list was asked (`asked` against `current`) keeps the operator's scene, or
+// its absence; a current scene the read did not list is set aside. Pictures no scene holds any
+// more are added to `dropped`.
+QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &current,
+                      const QList<ModeInfo> &reported, SetAsideScenes &aside, QStringList *dropped);
+
+// Removes the picture files of `paths` that no scene of `lists` nor `kept` still names.
+void removePictures(const QStringList &paths, const QList<QList<ModeInfo>> &lists, const QStringList &kept);
+
+} // namespace SceneMerge

@@ -1,5 +1,6 @@
 #include "link/commandlayer.h"
 #include "link/sendchecks.h"
+#include "link/replykeys.h"
 
 #include "link/linkreach.h"
 
@@ -84,10 +85,8 @@ bool SendChecks::isQuery(const QString &text)
 
 bool SendChecks::alwaysAnswered(const QString &text)
 {
-    static const char *const kQueries[] = {"<get,controlsys,sysstate,", "<webget,websplitnum,", "<webget,matrix,",
-                                           "<webget,webinputmain,", "<webget,webscreennum,"};
-    for (const char *query : kQueries) {
-        if (text.startsWith(QLatin1String(query)))
+    for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
+        if (row->alwaysAnswered && text.startsWith(QLatin1String(row->query)))
             return true;
     }
     return false;

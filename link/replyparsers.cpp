@@ -2,6 +2,7 @@
 // and data, scene and current-wall answers, input state.
 #include "link/replyrecords.h"
 #include "link/replyparsers_p.h"
+#include "link/replykeys.h"
 #include "link/replytext.h"
 
 #include <functional>
@@ -137,59 +138,15 @@ std::optional<WinData> winData(const QStringList &fields)
     return r;
 }
 
-namespace {
-
-template <typename T>
-std::function<bool(const QStringList &)> wrap(std::optional<T> (*parser)(const QStringList &))
-{
-    return [parser](const QStringList &fields) { return parser(fields).has_value(); };
-}
-
-const QVector<QPair<QString, std::function<bool(const QStringList &)>>> &table()
-{
-    static const QVector<QPair<QString, std::function<bool(const QStringList &)>>> t = {
-        {QStringLiteral("temperature"), wrap(&temperature)},
-        {QStringLiteral("linkstate"), wrap(&linkState)},
-        {QStringLiteral("winstate"), wrap(&winState)},
-        {QStringLiteral("winid"), wrap(&winId)},
-        {QStringLiteral("wininfo"), wrap(&winInfo)},
-        {QStringLiteral("board"), wrap(&board)},
-        {QStringLiteral("inputstate"), wrap(&inputState)},
-        {QStringLiteral("websplitnum"), wrap(&webSplitNum)},
-        {QStringLiteral("matrix"), wrap(&matrix)},
-        {QStringLiteral("webinputmain"), wrap(&webInputMain)},
-        {QStringLiteral("webscreennum"), wrap(&webScreenNum)},
-        {QStringLiteral("webscrproperty"), wrap(&webScrProperty)},
-        {QStringLiteral("webuserpanel"), wrap(&webUserPanel)},
-        {QStringLiteral("webpiccfg"), wrap(&webPicCfg)},
-        {QStringLiteral("webbannercfg"), wrap(&webBannerCfg)},
-        {QStringLiteral("webscreenctrl"), wrap(&webScreenCtrl)},
-        {QStringLiteral("webpreviewcfg"), wrap(&webPreviewCfg)},
-        {QStringLiteral("webcbdproperty"), wrap(&webCbdProperty)},
-        {QStringLiteral("webcurrensplit"), wrap(&webCurrenSplit)},
-        {QStringLiteral("webmode"), wrap(&webMode)},
-        {QStringLiteral("windata"), wrap(&winData)},
-    };
-    return t;
-}
-
-} // namespace
-
 bool accepts(const QString &key, const QStringList &fields)
 {
-    for (const auto &entry : table()) {
-        if (entry.first == key)
-            return entry.second(fields);
-    }
-    return false;
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    return row && row->parses(fields);
 }
 
 QStringList keys()
 {
-    QStringList k;
-    for (const auto &entry : table())
-        k.append(entry.first);
-    return k;
+    return ReplyKeys::keys();
 }
 
 } // namespace Reply

@@ -1,5 +1,7 @@
 #include "link/replytext.h"
 
+#include "link/replykeys.h"
+
 #include <QHash>
 
 namespace ReplyText {
@@ -45,28 +47,14 @@ QString staleKey(const QString &text)
 {
     if (mentionsTemperature(text))
         return QStringLiteral("temperature");
-    // Keys whose reply restates the whole of one thing, and the leading fields that name it.
-    // Left out, so every frame is kept: "winstate" (a list of some windows only), "board" (each
-    // answer counts), "winid" and "wininfo", "webpreviewcfg" (stored by arrival, not by the
-    // position it names), and keys not known.
-    static const QHash<QString, int> naming = {
-        {QStringLiteral("linkstate"), 0},      {QStringLiteral("inputstate"), 1},
-        {QStringLiteral("websplitnum"), 1},    {QStringLiteral("matrix"), 2},
-        {QStringLiteral("webinputmain"), 4},   {QStringLiteral("webscreennum"), 2},
-        {QStringLiteral("webscrproperty"), 1}, {QStringLiteral("webuserpanel"), 0},
-        {QStringLiteral("webpiccfg"), 2},      {QStringLiteral("webbannercfg"), 2},
-        {QStringLiteral("webscreenctrl"), 0},  {QStringLiteral("webcbdproperty"), 2},
-        {QStringLiteral("webcurrensplit"), 1}, {QStringLiteral("webmode"), 3},
-        {QStringLiteral("windata"), 1},
-    };
     if (text.count(QLatin1Char('>')) != 1 || !text.endsWith(QLatin1Char('>')))
         return QString();
     const QList<Frame> frames = splitFrames(text);
     const Frame &f = frames.first();
-    const auto it = naming.constFind(f.key);
-    if (it == naming.constEnd() || f.fields.size() < it.value())
+    const ReplyKeys::Key *row = ReplyKeys::find(f.key);
+    if (!row || row->namingFields < 0 || f.fields.size() < row->namingFields)
         return QString();
-    return QStringList(f.fields.mid(0, it.value())).join(QLatin1Char(',')).prepend(f.key + QLatin1Char(':'));
+    return QStringList(f.fields.mid(0, row->namingFields)).join(QLatin1Char(',')).prepend(f.key + QLatin1Char(':'));
 }
 
 unsigned orderRoles(const QString &text)
@@ -77,20 +65,9 @@ unsigned orderRoles(const QString &text)
     if (text.count(QLatin1Char('>')) != 1)
         return all;
     const QString key = text.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
-    static const QHash<QString, unsigned> roles = {
-        {QStringLiteral("linkstate"), 0},
-        {QStringLiteral("winid"), 0},
-        {QStringLiteral("wininfo"), 0},
-        {QStringLiteral("webcurrensplit"), ChoosesWall},
-        {QStringLiteral("websplitnum"), ChoosesWall},
-        {QStringLiteral("webscreennum"), FramesWall | FiledUnderWall},
-        {QStringLiteral("matrix"), FramesWall | FiledUnderWall},
-        {QStringLiteral("windata"), FiledUnderWall | StacksWindow | FindsWindow},
-        {QStringLiteral("winstate"), FiledUnderWall | FindsWindow},
-        {QStringLiteral("webmode"), FiledUnderWall | ListsScene},
-    };
-    // Any other reply, a key not known included, is taken as filed under the wall shown.
-    return roles.value(key, FiledUnderWall);
+    // A key not known is taken as filed under the wall shown.
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    return row ? row->roles : unsigned(FiledUnderWall);
 }
 
 float temperatureCelsius(int raw)

@@ -176,7 +176,10 @@ void TestAppprojectBackup::exportButtonWritesBackup()
     chosen = root->filePath("AppInfo/site.datbak");
     MsgBoxAnswerer boxes(true);
     button("btnExportFile")->click();
-    QCOMPARE(boxes.texts, QStringList{"The file is exported successfully!!!"});
+    // No processor was read: the notice names the wall.
+    QCOMPARE(boxes.texts, QStringList{"The file is exported successfully!!!\nThese walls were not read from the "
+                                      "processor; the backup holds them as this client has them, and an import "
+                                      "does not send them: VideoWall 1"});
     BackupFile::BackupData data;
     QCOMPARE(BackupFile::readFile(chosen, data), BackupFile::ReadResult::Ok);
     QCOMPARE(data.spliceNumber, Globals::spliceNumber);
@@ -573,7 +576,11 @@ void TestAppprojectBackup::roundTripOfTheWallShownKeepsItsWindows()
     QTRY_COMPARE(canvas->windowList(true).size(), before + 1);
     QTRY_COMPARE(linked.device->config().walls.at(0).windows.size(), before + 1);
     const QStringList device = deviceWalls(linked.device->config());
-    QCOMPARE(exportThroughButton(linked), QStringLiteral("The file is exported successfully!!!"));
+    // Only the wall shown was read.
+    QCOMPARE(exportThroughButton(linked), QStringLiteral("The file is exported successfully!!!\nThese walls were "
+                                                         "not read from the processor; the backup holds them as "
+                                                         "this client has them, and an import does not send "
+                                                         "them: VideoWall 2"));
 
     linked.device->clearCommands();
     QSignalSpy uploaded(w.backupFlow()->upload(), &BackupUpload::finished);

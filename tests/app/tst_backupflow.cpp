@@ -46,6 +46,7 @@ private slots:
 
     void exportRefusedWithoutRight();
     void exportCancelledWritesNothing();
+    void exportWritesAndSaysSo_data();
     void exportWritesAndSaysSo();
     void exportAddsTheExtension_data();
     void exportAddsTheExtension();
@@ -90,6 +91,9 @@ void TestBackupFlow::init()
     QDir(root->path()).mkpath("AppInfo");
     StoreSnapshot::clearStore();
     localStore(account("super", Permission::SuperUser, true));
+    // Walls read from a processor, unless a case says otherwise.
+    for (int wall = 0; wall < Globals::spliceNumber; ++wall)
+        Globals::setWallRead(wall, true);
     saveDialogs = openDialogs = 0;
     chosenFile = root->filePath("AppInfo/site.datbak");
     events.clear();
@@ -178,11 +182,27 @@ void TestBackupFlow::exportCancelledWritesNothing()
     QCOMPARE(QDir(root->filePath("AppInfo")).entryList(QDir::Files), QStringList());
 }
 
+void TestBackupFlow::exportWritesAndSaysSo_data()
+{
+    QTest::addColumn<QList<int>>("unread");
+    QTest::addColumn<QString>("told");
+    const QString done = QStringLiteral("The file is exported successfully!!!");
+    const QString names = QStringLiteral("\nThese walls were not read from the processor; the backup holds them as "
+                                         "this client has them, and an import does not send them: %1");
+    QTest::newRow("every wall read") << QList<int>{} << done;
+    QTest::newRow("the second wall never read") << QList<int>{1} << done + names.arg("VideoWall 2");
+    QTest::newRow("no wall read") << QList<int>{0, 1} << done + names.arg("VideoWall 1, VideoWall 2");
+}
+
 void TestBackupFlow::exportWritesAndSaysSo()
 {
+    QFETCH(QList<int>, unread);
+    QFETCH(QString, told);
+    for (int wall : unread)
+        Globals::setWallRead(wall, false);
     flow->exportBackup();
     QCOMPARE(events.first(), "save:Export backup|" + root->filePath("AppInfo") + "|bak(*.datbak)");
-    QCOMPARE(boxes->texts, QStringList{"The file is exported successfully!!!"});
+    QCOMPARE(boxes->texts, QStringList{told});
     // A notice: OK alone.
     QCOMPARE(boxes->cancelShown, QList<bool>{false});
     BackupFile::BackupData data;
@@ -371,6 +391,8 @@ void TestBackupFlow::accountsQuestionAfterRestart()
         StoreSnapshot::clearStore();
         Globals::spliceNumber = 2;
         Globals::setGlobalsInfoInit(false, false);
+        Globals::setWallRead(0, true);
+        Globals::setWallRead(1, true);
         Globals::setPermissionsInfoInit();
         const int at = Permissions::findLogin(Globals::userList, "super", "Kelpa472");
         if (at < 0)

@@ -32,7 +32,7 @@ private slots:
     void readTakenWholeOrNotAtAll_data();
     void readTakenWholeOrNotAtAll();
     void clientSceneOutlivesReads();
-    void sceneTheProcessorDroppedGoesWithItsPicture();
+    void sceneTheProcessorDoesNotListIsSetAside();
     void otherWallsReplyDuringAReadIsKept_data();
     void otherWallsReplyDuringAReadIsKept();
 
@@ -397,20 +397,40 @@ void tst_WallRead::clientSceneOutlivesReads()
     keeps("after an import and a read");
 }
 
-// A scene the processor no longer lists goes at the next read of its wall, with its picture.
-void tst_WallRead::sceneTheProcessorDroppedGoesWithItsPicture()
+// A scene the processor does not list leaves the list at the read, but what only the client holds
+// of it (windows, picture) is set aside: it comes back with the next read that lists the scene
+// under its number and name, and goes, with its picture file, once another scene takes the number.
+void tst_WallRead::sceneTheProcessorDoesNotListIsSetAside()
 {
     connectAndReadBothWalls();
     QVERIFY(w->workArea->saveMode(6, QStringLiteral("Late")));
     QTRY_COMPARE(device->config().walls.at(0).scenes.size(), 3);
     const ModeInfo saved = sceneNamed(0, QStringLiteral("Late"));
+    QCOMPARE(saved.winList.size(), 2);
     QVERIFY(QFile::exists(ProgramRoot::filePath(saved.picPath)));
 
-    device->config().walls[0].scenes.removeLast();
+    const FakeDeviceConfig::Scene late = device->config().walls[0].scenes.takeLast();
     QVERIFY(clickWall(1));
     QVERIFY(clickWall(0));
     QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), 2);
     QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
+    QVERIFY(QFile::exists(ProgramRoot::filePath(saved.picPath)));
+
+    // Listed again: the scene comes back whole.
+    device->config().walls[0].scenes.append(late);
+    QVERIFY(clickWall(1));
+    QVERIFY(clickWall(0));
+    QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), 3);
+    QCOMPARE(sceneNamed(0, QStringLiteral("Late")).winList.size(), 2);
+    QCOMPARE(sceneNamed(0, QStringLiteral("Late")).picPath, saved.picPath);
+
+    // Another scene under the number: the one before goes, with its picture.
+    device->config().walls[0].scenes.last().name = QStringLiteral("Other");
+    device->config().walls[0].scenes.last().windows.clear();
+    QVERIFY(clickWall(1));
+    QVERIFY(clickWall(0));
+    QTRY_VERIFY(sceneNamed(0, QStringLiteral("Other")).number == 6);
+    QCOMPARE(sceneNamed(0, QStringLiteral("Other")).winList.size(), 0);
     QVERIFY(!QFile::exists(ProgramRoot::filePath(saved.picPath)));
 }
 

@@ -481,8 +481,50 @@ void FakeDevice::sendLateCopies()
     m_lateCopiesSent += copies.size();
 }
 
+void FakeDevice::setPaceMs(int ms)
+{
+    m_paceMs = qMax(0, ms);
+    if (!m_paceTimer) {
+        m_paceTimer = new QTimer(this);
+        m_paceTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_paceTimer, &QTimer::timeout, this, &FakeDevice::sendPaced);
+    }
+    m_paceTimer->setInterval(m_paceMs);
+    if (m_paceMs == 0) {
+        m_paceTimer->stop();
+        while (!m_paced.isEmpty())
+            sendNow(m_paced.takeFirst());
+    }
+}
+
+void FakeDevice::sendPaced()
+{
+    if (m_paced.isEmpty()) {
+        m_paceTimer->stop();
+        return;
+    }
+    sendNow(m_paced.takeFirst());
+}
+
 void FakeDevice::send(const QByteArray &frame)
 {
+    if (m_paceMs <= 0) {
+        sendNow(frame);
+        return;
+    }
+    m_paced.append(frame);
+    if (!m_paceTimer->isActive())
+        m_paceTimer->start();
+}
+
+void FakeDevice::sendNow(const QByteArray &frame)
+{
+    if (!m_dropPrefix.isEmpty() && frame.startsWith(m_dropPrefix)) {
+        m_dropPrefix.clear();
+        ++m_framesDropped;
+        return;
+    }
+    ++m_framesSent;
     if (m_processor) {
         m_processor->reply(frame);
     } else if (m_serial) {

@@ -145,6 +145,15 @@ public:
     void holdAnswersFrom(const QByteArray &prefix, int frames);
     void releaseAnswers();
     int heldFrames() const { return m_heldFrames.size(); }
+    // A slow processor: every frame leaves `ms` after the one before, in order (0: at once).
+    void setPaceMs(int ms);
+    // Frames answered and still waiting for their turn of the pace.
+    int pacedFrames() const { return m_paced.size(); }
+    // Frames sent so far (after the pace and the drops).
+    int framesSent() const { return m_framesSent; }
+    // The next frame that starts with `prefix` is lost on the way: it never leaves.
+    void dropNextFrame(const QByteArray &prefix) { m_dropPrefix = prefix; }
+    int framesDropped() const { return m_framesDropped; }
     const FakeDeviceConfig &config() const { return m_config; }
     FakeDeviceConfig &config() { return m_config; }
 
@@ -203,4 +212,12 @@ private:
     QList<QByteArray> m_lateCopies;
     QTimer *m_lateCopyTimer = nullptr;
     int m_lateCopiesSent = 0;
+    void sendNow(const QByteArray &frame);
+    void sendPaced();
+    int m_paceMs = 0;
+    QTimer *m_paceTimer = nullptr;
+    QList<QByteArray> m_paced;
+    int m_framesSent = 0;
+    QByteArray m_dropPrefix;
+    int m_framesDropped = 0;
 };

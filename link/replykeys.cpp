@@ -1,0 +1,97 @@
+#include "link/replykeys.h"
+
+#include "link/replyrecords.h"
+#include "link/replytext.h"
+
+#include <QHash>
+
+namespace ReplyKeys {
+
+namespace Rows {
+
+template <auto Parser>
+bool parses(const QStringList &fields)
+{
+    return Parser(fields).has_value();
+}
+
+constexpr unsigned ChoosesWall = ReplyText::ChoosesWall;
+constexpr unsigned FramesWall = ReplyText::FramesWall;
+constexpr unsigned FiledUnderWall = ReplyText::FiledUnderWall;
+constexpr unsigned StacksWindow = ReplyText::StacksWindow;
+constexpr unsigned FindsWindow = ReplyText::FindsWindow;
+constexpr unsigned ListsScene = ReplyText::ListsScene;
+constexpr ReadPart Live = ReadPart::Live;
+constexpr ReadPart Gathered = ReadPart::Gathered;
+constexpr ReadPart Listed = ReadPart::Listed;
+
+// A window reply stacks or finds the canvas's windows; a scene adds itself after those before it.
+const Key kTable[] = {
+    // key               parser                          naming wall roles                                     read      query                       always canvas
+    {"temperature",    &parses<&Reply::temperature>,    0,    -1, 0,                                         Live,     "",                          false, false},
+    {"linkstate",      &parses<&Reply::linkState>,      0,    -1, 0,                                         Live,     "<get,controlsys,sysstate,", true,  false},
+    {"winstate",       &parses<&Reply::winState>,       -1,   -1, FiledUnderWall | FindsWindow,              Live,     "",                          false, true},
+    {"winid",          &parses<&Reply::winId>,          -1,   -1, 0,                                         Live,     "",                          false, true},
+    {"wininfo",        &parses<&Reply::winInfo>,        -1,   -1, 0,                                         Live,     "",                          false, true},
+    {"board",          &parses<&Reply::board>,          -1,   -1, FiledUnderWall,                            Live,     "",                          false, false},
+    {"inputstate",     &parses<&Reply::inputState>,     1,    -1, FiledUnderWall,                            Gathered, "",                          false, false},
+    {"websplitnum",    &parses<&Reply::webSplitNum>,    1,    -1, ChoosesWall,                               Gathered, "<webget,websplitnum,",      true,  false},
+    {"matrix",         &parses<&Reply::matrix>,         2,    1,  FramesWall | FiledUnderWall,               Gathered, "<webget,matrix,",           true,  false},
+    {"webinputmain",   &parses<&Reply::webInputMain>,   4,    1,  FiledUnderWall,                            Gathered, "<webget,webinputmain,",     true,  false},
+    {"webscreennum",   &parses<&Reply::webScreenNum>,   2,    1,  FramesWall | FiledUnderWall,               Gathered, "<webget,webscreennum,",     true,  false},
+    {"webscrproperty", &parses<&Reply::webScrProperty>, 1,    -1, FiledUnderWall,                            Gathered, "",                          false, false},
+    {"webuserpanel",   &parses<&Reply::webUserPanel>,   0,    -1, FiledUnderWall,                            Gathered, "",                          false, false},
+    {"webpiccfg",      &parses<&Reply::webPicCfg>,      2,    1,  FiledUnderWall,                            Gathered, "",                          false, false},
+    {"webbannercfg",   &parses<&Reply::webBannerCfg>,   2,    1,  FiledUnderWall,                            Gathered, "",                          false, false},
+    {"webscreenctrl",  &parses<&Reply::webScreenCtrl>,  0,    -1, FiledUnderWall,                            Gathered, "",                          false, false},
+    {"webpreviewcfg",  &parses<&Reply::webPreviewCfg>,  -1,   -1, FiledUnderWall,                            Gathered, "",                          false, false},
+    {"webcbdproperty", &parses<&Reply::webCbdProperty>, 2,    1,  FiledUnderWall,                            Gathered, "",                          false, false},
+    {"webcurrensplit", &parses<&Reply::webCurrenSplit>, 1,    -1, ChoosesWall,                               Live,     "",                          false, true},
+    {"webmode",        &parses<&Reply::webMode>,        3,    1,  FiledUnderWall | ListsScene,               Listed,   "<webget,webmode,",          false, true},
+    {"windata",        &parses<&Reply::winData>,        1,    -1, FiledUnderWall | StacksWindow | FindsWindow, Listed, "<webget,windata,",          false, true},
+};
+
+} // namespace Rows
+
+using Rows::kTable;
+
+const Key *begin()
+{
+    return std::begin(kTable);
+}
+
+const Key *end()
+{
+    return std::end(kTable);
+}
+
+const Key *find(const QString &key)
+{
+    static const QHash<QString, const Key *> byKey = [] {
+        QHash<QString, const Key *> h;
+        for (const Key &k : kTable)
+            h.insert(QLatin1String(k.key), &k);
+        return h;
+    }();
+    return byKey.value(key, nullptr);
+}
+
+QStringList keys()
+{
+    QStringList k;
+    for (const Key &row : kTable)
+        k.append(QLatin1String(row.key));
+    return k;
+}
+
+int namedWall(const QString &key, const QStringList &fields)
+{
+    const Key *row = find(key);
+    if (!row || row->wallField < 0)
+        return -1;
+    bool number = false;
+    const int wall = fields.value(row->wallField).trimmed().toInt(&number);
+    return number && wall >= 0 ? wall : -1;
+}
+
+} // namespace ReplyKeys

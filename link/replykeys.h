@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every key the processor answers with, and what each one is, in one table: its parser, the
+// fields that name the one thing it restates, the field naming its wall, its roles in the
+// mailbox's order, how a wall's read treats it, whether its query is always answered and
+// whether it reads the canvas's windows. The mailbox, the send checks, the dispatcher and the
+// wall's read all ask here (link/REPLYPATH.md).
+namespace ReplyKeys {
+
+// How a wall's read treats a reply while it runs.
+enum class ReadPart {
+    Live,     // not the read's: applied at once (the link, temperature, windows' states, boards,
+              // the current wall the processor chooses)
+    Gathered, // a fact of the wall read, or of the device: gathered apart, taken at the read's end
+    Listed,   // one item of the read's last lists (scenes, windows): kept apart as reported
+};
+
+struct Key
+{
+    const char *key;
+    // The record parser of link/replyparsers*.cpp: true when the fields make a record.
+    bool (*parses)(const QStringList &fields);
+    // Leading fields that name the one thing the reply restates in whole; -1: nothing makes
+    // it stale (a partial list, each board answer, a reply stored by arrival).
+    int namingFields;
+    // The field naming the wall the reply is filed under; -1: the wall shown (or none).
+    int wallField;
+    unsigned roles; // ReplyText::OrderRole
+    ReadPart read;
+    // The query it answers ("<webget,webmode," ...); empty when no query of the client asks it.
+    const char *query;
+    // The processor answers that query in every case (a list answers nothing when empty).
+    bool alwaysAnswered;
+    // The reply reads or changes the canvas's windows: the canvas takes its record before it.
+    bool readsCanvas;
+};
+
+// The table, in the order the dispatcher lists the keys.
+const Key *begin();
+const Key *end();
+// The row of `key`, or nullptr for a key not known.
+const Key *find(const QString &key);
+QStringList keys();
+
+// The wall a frame of `key` names in its fields, or -1 when it names none or the field is not
+// a number.
+int namedWall(const QString &key, const QStringList &fields);
+
+} // namespace ReplyKeys
