@@ -597,6 +597,7 @@ void Appproject::commitWallRead()
                                 pendingScenes.end());
             workArea->setImportWallModeList(lists);
             SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
+            setAsideScenes.saveIfChanged();
         }
         if (wall >= 0 && wall < Globals::spliceNumber)
             Globals::setWallRead(wall, true);

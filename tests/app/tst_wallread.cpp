@@ -368,6 +368,16 @@ void tst_WallRead::sceneTheProcessorDoesNotListIsSetAside()
     QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
     QVERIFY(QFile::exists(ProgramRoot::filePath(saved.picPath)));
 
+    // Across a restart, which reads the wall again without it.
+    w->close();
+    driven.reset();
+    w = nullptr;
+    QVERIFY(buildSuperWindow());
+    finished = 0;
+    w->ui->btnNetwork->click();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
+
     // Listed again: the scene comes back whole.
     device->config().walls[0].scenes.append(late);
     QVERIFY(clickWall(1));
