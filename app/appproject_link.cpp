@@ -649,6 +649,11 @@ void Appproject::dropWallRead(const char *why)
         return;
     // The read that follows is started by whoever dropped this one; a link check waiting for
     // its answer still waits, and the wait box stands until that read ends.
+    stopSync(why);
+}
+
+void Appproject::stopSync(const char *why)
+{
     wallRead.abandon(why);
     syncWaitCount = 0;
     syncState = 0;
@@ -660,14 +665,8 @@ void Appproject::dropWallRead(const char *why)
 
 void Appproject::endDataSync(const char *line)
 {
-    wallRead.abandon(line);
+    stopSync(line);
     setLinkAwaiting(false);
-    syncWaitCount = 0;
-    syncState = 0;
-    syncTimer->stop();
-    syncQueue.clear();
-    syncAnswers.clear();
-    syncRunning = false;
     qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
     emit sgn_finishSyncDevInfo();
 }

@@ -47,8 +47,6 @@ private:
     QStringList processorScenes(int wall) const;
 
     std::unique_ptr<QObject> dialogScope;
-    std::unique_ptr<DialogWatch> watch;
-    int loopsAtStart = 0;
     int renamedChannel = -1;
 };
 
@@ -73,22 +71,15 @@ QStringList sceneNames(const QList<ModeInfo> &scenes)
 
 void tst_ReadDuringWork::init()
 {
-    QVERIFY(startProcessor());
-    Appproject::linkTimings.syncTickMs = 50;
-    device.reset(new FakeDevice(twoWalls()));
-    device->serveUdp(processor.get());
+    QVERIFY(startTwoWalls());
     dialogScope.reset(new QObject);
-    watch.reset(new DialogWatch);
-    loopsAtStart = WallRead::WriteGuard::nestedLoops();
 }
 
 void tst_ReadDuringWork::cleanup()
 {
     dialogScope.reset();
-    watch.reset();
-    tearDown();
     // No event loop ran while a read was written.
-    QCOMPARE(WallRead::WriteGuard::nestedLoops(), loopsAtStart);
+    QVERIFY(tearDownChecked());
 }
 
 void tst_ReadDuringWork::answerSceneName(const QString &name)

@@ -33,25 +33,17 @@ private slots:
     void silentProcessorFailsOnceThenIsRead();
 
 private:
-    std::unique_ptr<DialogWatch> watch;
-    int loopsAtStart = 0;
 };
 
 void tst_SlowProcessor::init()
 {
-    QVERIFY(startProcessor());
-    Appproject::linkTimings.syncTickMs = 50;
-    device.reset(new FakeDevice(twoWalls()));
-    device->serveUdp(processor.get());
-    watch.reset(new DialogWatch);
-    loopsAtStart = WallRead::WriteGuard::nestedLoops();
+    QVERIFY(startTwoWalls());
 }
 
 void tst_SlowProcessor::cleanup()
 {
-    watch.reset();
-    tearDown();
-    QCOMPARE(WallRead::WriteGuard::nestedLoops(), loopsAtStart);
+    // No event loop ran while a read was written.
+    QVERIFY(tearDownChecked());
 }
 
 void tst_SlowProcessor::slowProcessorIsReadWhole_data()

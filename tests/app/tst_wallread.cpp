@@ -56,8 +56,6 @@ private slots:
 private:
 
 
-    std::unique_ptr<DialogWatch> watch;
-    int loopsAtStart = 0;
 };
 
 
@@ -159,20 +157,13 @@ void tst_WallRead::initTestCase()
 
 void tst_WallRead::init()
 {
-    QVERIFY(startProcessor());
-    Appproject::linkTimings.syncTickMs = 50;
-    device.reset(new FakeDevice(twoWalls()));
-    device->serveUdp(processor.get());
-    watch.reset(new DialogWatch);
-    loopsAtStart = WallRead::WriteGuard::nestedLoops();
+    QVERIFY(startTwoWalls());
 }
 
 void tst_WallRead::cleanup()
 {
-    watch.reset();
-    tearDown();
     // No event loop ran while a read was written.
-    QCOMPARE(WallRead::WriteGuard::nestedLoops(), loopsAtStart);
+    QVERIFY(tearDownChecked());
 }
 
 void tst_WallRead::readTakenWholeOrNotAtAll_data()
@@ -318,13 +309,7 @@ void tst_WallRead::clientSceneOutlivesReads()
     QVERIFY(clickWall(0));
     keeps("after a switch and back");
 
-    w->close();
-    driven.reset();
-    w = nullptr;
-    QVERIFY(buildSuperWindow());
-    finished = 0;
-    w->ui->btnNetwork->click();
-    QVERIFY(waitForSyncEnd());
+    QVERIFY(restartAndRead());
     QCOMPARE(w->workState, 0);
     QVERIFY(!LinkReach::linkDown());
     keeps("after a restart and a read");
@@ -369,13 +354,7 @@ void tst_WallRead::sceneTheProcessorDoesNotListIsSetAside()
     QVERIFY(QFile::exists(ProgramRoot::filePath(saved.picPath)));
 
     // Across a restart, which reads the wall again without it.
-    w->close();
-    driven.reset();
-    w = nullptr;
-    QVERIFY(buildSuperWindow());
-    finished = 0;
-    w->ui->btnNetwork->click();
-    QVERIFY(waitForSyncEnd());
+    QVERIFY(restartAndRead());
     QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
 
     // Listed again: the scene comes back whole.

@@ -2,11 +2,13 @@
 
 // A super user's window linked to a fake processor of two walls that differ, for the tests of a
 // wall's read, through what the window shows: its buttons, canvas, scenes and wait box.
+#include "tests/app/dialogwatch.h"
 #include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
+#include "app/wallread.h"
 #include "model/backupfile.h"
 #include "wall/workarea.h"
 
@@ -14,8 +16,31 @@
 #include <QFile>
 #include <QLabel>
 
+#include <memory>
+
 struct WallReadKit : LinkedWindow
 {
+    // The fake processor of two walls served, a watch on the boxes, the loops counted from here.
+    bool startTwoWalls()
+    {
+        if (!startProcessor())
+            return false;
+        Appproject::linkTimings.syncTickMs = 50;
+        device.reset(new FakeDevice(twoWalls()));
+        device->serveUdp(processor.get());
+        watch.reset(new DialogWatch);
+        loopsAtStart = WallRead::WriteGuard::nestedLoops();
+        return true;
+    }
+
+    // Closes everything; false when an event loop ran while a read was written.
+    bool tearDownChecked()
+    {
+        watch.reset();
+        tearDown();
+        return WallRead::WriteGuard::nestedLoops() == loopsAtStart;
+    }
+
     // Two walls that differ: wall 1 (1 x 3) holds two windows and a scene.
     static FakeDeviceConfig twoWalls()
     {
@@ -37,6 +62,19 @@ struct WallReadKit : LinkedWindow
         w->backupFlow()->upload()->setPause([](int) {});
         w->show();
         return true;
+    }
+
+    // The window closed and built again, then linked: the processor's current wall is read.
+    bool restartAndRead()
+    {
+        w->close();
+        driven.reset();
+        w = nullptr;
+        if (!buildSuperWindow())
+            return false;
+        finished = 0;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        return waitForSyncEnd();
     }
 
     // Linked as the super user, on wall 0; wall 1 read once, then wall 0 shown again.
@@ -123,4 +161,7 @@ struct WallReadKit : LinkedWindow
         }
         return false;
     }
+
+    std::unique_ptr<DialogWatch> watch;
+    int loopsAtStart = 0;
 };
