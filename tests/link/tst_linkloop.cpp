@@ -1,4 +1,5 @@
 // The link loop and the reply pump over a real UDP socket against the fake processor.
+#include "link/linkreach.h"
 #include "link/queuebytes.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkharness.h"
@@ -159,6 +160,8 @@ private slots:
     void receiving_data();
     void receiving();
     void ackSignalCarriesCopies();
+    void linkWordKnownAtTheAcksBehindIt_data();
+    void linkWordKnownAtTheAcksBehindIt();
 
     void foreignSenderIgnored();
     void eachDatagramOnItsOwn();
@@ -770,6 +773,54 @@ void TestLinkLoop::ackSignalCarriesCopies()
     QVERIFY(processor->reply(ack(1) + ack(2) + ack(3)));
     QVERIFY(link.waitForAcks(3));
     QCOMPARE(link.acks, (Bytes{ack(1).mid(2), ack(2).mid(2), ack(3).mid(2)}));
+}
+
+void TestLinkLoop::linkWordKnownAtTheAcksBehindIt_data()
+{
+    QTest::addColumn<Bytes>("payloads"); // one datagram each
+    QTest::addColumn<bool>("saidDown");  // what the acknowledgement's receiver finds
+    QTest::addColumn<int>("replies");    // replies it finds delivered before it, -1: any
+
+    // The reply of the same datagram is delivered after the acknowledgement, so a receiver of
+    // acknowledgements knows the word before it can act on the reply.
+    QTest::newRow("disconnect and the ack behind it, one datagram")
+        << Bytes{"<linkstate,disconnect>" + ack(1)} << true << 0;
+    QTest::newRow("disconnect, then the ack in the next datagram")
+        << Bytes{"<linkstate,disconnect>", ack(1)} << true << -1;
+    QTest::newRow("disconnect, then up again before the ack")
+        << Bytes{"<linkstate,disconnect>", "<linkstate,network>" + ack(1)} << false << -1;
+    QTest::newRow("an unknown word changes nothing")
+        << Bytes{"<linkstate,disconnect>", "<linkstate,elsewhere>" + ack(1)} << true << -1;
+    QTest::newRow("other replies say nothing of the link")
+        << Bytes{"<temperature,40><winstate,0>" + ack(1)} << false << 0;
+}
+
+// The processor's word on the link is noted at the edge, as the loop cuts the bytes: an
+// acknowledgement's receiver finds every "linkstate" sent before it; a link switch forgets it.
+void TestLinkLoop::linkWordKnownAtTheAcksBehindIt()
+{
+    QFETCH(Bytes, payloads);
+    QFETCH(bool, saidDown);
+    QFETCH(int, replies);
+
+    LinkReach::reset();
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    QList<bool> found;
+    QList<int> delivered;
+    QObject::connect(link.loop, &RsMachineThread::sigFlashPacketReturn, &link.context, [&] {
+        found << LinkReach::processorSaidDown();
+        delivered << link.replies.size();
+    });
+    for (const QByteArray &p : payloads)
+        QVERIFY(processor->reply(p));
+    QVERIFY(QTest::qWaitFor([&] { return found.size() == 1; }));
+    QCOMPARE(found, QList<bool>{saidDown});
+    if (replies >= 0)
+        QCOMPARE(delivered, QList<int>{replies});
+    // A link switch: what was said was of the link left.
+    QVERIFY(link.connectNetwork(*processor));
+    QVERIFY(!LinkReach::processorSaidDown());
 }
 
 void TestLinkLoop::foreignSenderIgnored()
