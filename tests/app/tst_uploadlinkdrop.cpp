@@ -57,7 +57,7 @@ private:
     // Loads a picture into dialog `d` where it needs one and presses its upload button; the upload.
     PictureUpload *startWrite(QDialog *d, Sender sender);
     // Writes the picture of dialog `d` until packet 1 was sent, takes the link down, lets the
-    // processor acknowledge packet 1, and checks what the operator is told.
+    // processor acknowledge packet 1 late, and checks what the operator is told.
     void uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
                             const std::function<bool()> &drop);
     // What reached the processor since it was last cleared, the link checks left out: a query
@@ -207,7 +207,8 @@ void tst_UploadLinkDrop::uploadUntilTheDrop(QDialog *d, Sender sender, UploadRes
     responder.release();
     QTRY_VERIFY_WITH_TIMEOUT(watch->count(QStringLiteral("were not written")) > 0, 10000);
     QCOMPARE(upload->state(), PictureUpload::LinkLost);
-    QVERIFY2(watch->count(QStringLiteral("Communication disconnection: packets 3 to %1 of %1 were not written.").arg(count))
+    // Packet 1 was in flight when the link went down: unacknowledged then, it is among those told.
+    QVERIFY2(watch->count(QStringLiteral("Communication disconnection: packets 2 to %1 of %1 were not written.").arg(count))
                  == 1,
              qPrintable(watch->messages.join(QLatin1String("\n"))));
     QCOMPARE(watch->count(QStringLiteral("were not written")), 1);
