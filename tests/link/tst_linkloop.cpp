@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -778,46 +779,58 @@ void TestLinkLoop::ackSignalCarriesCopies()
 void TestLinkLoop::linkWordKnownAtTheAcksBehindIt_data()
 {
     QTest::addColumn<Bytes>("payloads"); // one datagram each
-    QTest::addColumn<bool>("saidDown");  // what the acknowledgement's receiver finds
-    QTest::addColumn<int>("replies");    // replies it finds delivered before it, -1: any
+    QTest::addColumn<bool>("saidDown");  // the word as the acknowledgement is signalled
+    QTest::addColumn<bool>("oneDatagram");
 
-    // The reply of the same datagram is delivered after the acknowledgement, so a receiver of
-    // acknowledgements knows the word before it can act on the reply.
     QTest::newRow("disconnect and the ack behind it, one datagram")
-        << Bytes{"<linkstate,disconnect>" + ack(1)} << true << 0;
+        << Bytes{"<linkstate,disconnect>" + ack(1)} << true << true;
     QTest::newRow("disconnect, then the ack in the next datagram")
-        << Bytes{"<linkstate,disconnect>", ack(1)} << true << -1;
+        << Bytes{"<linkstate,disconnect>", ack(1)} << true << false;
     QTest::newRow("disconnect, then up again before the ack")
-        << Bytes{"<linkstate,disconnect>", "<linkstate,network>" + ack(1)} << false << -1;
+        << Bytes{"<linkstate,disconnect>", "<linkstate,network>" + ack(1)} << false << false;
     QTest::newRow("an unknown word changes nothing")
-        << Bytes{"<linkstate,disconnect>", "<linkstate,elsewhere>" + ack(1)} << true << -1;
+        << Bytes{"<linkstate,disconnect>", "<linkstate,elsewhere>" + ack(1)} << true << false;
     QTest::newRow("other replies say nothing of the link")
-        << Bytes{"<temperature,40><winstate,0>" + ack(1)} << false << 0;
+        << Bytes{"<temperature,40><winstate,0>" + ack(1)} << false << true;
 }
 
-// The processor's word on the link is noted at the edge, as the loop cuts the bytes: an
-// acknowledgement's receiver finds every "linkstate" sent before it; a link switch forgets it.
+// The processor's word on the link is noted at the edge, as the loop cuts the bytes: when an
+// acknowledgement is signalled, every "linkstate" sent before it is known, and the texts of its
+// datagram are not yet on their way to the window. A link switch forgets the word.
 void TestLinkLoop::linkWordKnownAtTheAcksBehindIt()
 {
     QFETCH(Bytes, payloads);
     QFETCH(bool, saidDown);
-    QFETCH(int, replies);
+    QFETCH(bool, oneDatagram);
 
     LinkReach::reset();
     LinkHarness link;
     QVERIFY(link.connectNetwork(*processor));
+    // Looked at on the loop's own thread, as it signals.
+    std::mutex lock;
     QList<bool> found;
-    QList<int> delivered;
-    QObject::connect(link.loop, &RsMachineThread::sigFlashPacketReturn, &link.context, [&] {
-        found << LinkReach::processorSaidDown();
-        delivered << link.replies.size();
-    });
+    QList<int> textsOnTheirWay;
+    QObject::connect(
+        link.loop, &RsMachineThread::sigFlashPacketReturn, &link.context,
+        [&] {
+            const int texts = replyQueue->count() + link.pump->mailbox().waiting();
+            std::lock_guard<std::mutex> guard(lock);
+            found << LinkReach::processorSaidDown();
+            textsOnTheirWay << texts;
+        },
+        Qt::DirectConnection);
     for (const QByteArray &p : payloads)
         QVERIFY(processor->reply(p));
-    QVERIFY(QTest::qWaitFor([&] { return found.size() == 1; }));
-    QCOMPARE(found, QList<bool>{saidDown});
-    if (replies >= 0)
-        QCOMPARE(delivered, QList<int>{replies});
+    QVERIFY(QTest::qWaitFor([&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return !found.isEmpty();
+    }));
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        QCOMPARE(found, QList<bool>{saidDown});
+        if (oneDatagram)
+            QCOMPARE(textsOnTheirWay, QList<int>{0});
+    }
     // A link switch: what was said was of the link left.
     QVERIFY(link.connectNetwork(*processor));
     QVERIFY(!LinkReach::processorSaidDown());
