@@ -9,8 +9,8 @@
 // unanswered for a while, it reports silence, and it reports the end of the silence at the next
 // answer. Only queries the processor answers in every case are counted (SendChecks), and the
 // upload commands, which an acknowledgement answers: a query whose answer may be nothing never
-// makes the link look silent. While nothing is owed the watch
-// sets no timer: it looks whether anything is owed at each turn of the thread's event loop.
+// makes the link look silent. While nothing is owed the watch sets no timer: it looks whether
+// anything is owed at each turn of the thread's event loop.
 class AnswerWatch : public QObject
 {
     Q_OBJECT

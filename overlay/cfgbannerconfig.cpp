@@ -374,8 +374,8 @@ void CFGBannerConfig::on_btnBannerRestart_clicked()
 {
     if (!LinkRefusal::allows("CFGBannerConfig::on_btnBannerRestart_clicked"))
         return;
-    // A banner the processor holds only in part is never shown.
     if (wallIsValid() && wallRecord.boardGeneration == 2) {
+        // A banner the processor holds only in part is never shown.
         if (UploadKit::refuseWhileUnderWay(m_upload, "CFGBannerConfig"))
             return;
         const PictureUpload::State last = m_upload->state();
@@ -385,8 +385,6 @@ void CFGBannerConfig::on_btnBannerRestart_clicked()
             tip(tr("The last upload did not finish: upload the banner again before applying it."));
             return;
         }
-    }
-    if (wallIsValid() && wallRecord.boardGeneration == 2) {
         Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
         Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
     }

@@ -89,15 +89,16 @@ private:
                    || text.startsWith("<config,board,output,backpic,packet,")) {
             const int index = packets++;
             packetsWhileHeld += held.isEmpty() ? 0 : 1;
-            if (datagramsAtDisconnect >= 0) {
+            if (datagramsAtDisconnect >= 0)
                 return;
-            } else if (index == holdAtPacket) {
+            if (index == holdAtPacket) {
                 held = ack(3, 1);
             } else if (index == disconnectAtPacket) {
                 datagramsAtDisconnect = processor.datagrams().size();
                 processor.reply("<linkstate,disconnect>" + ack(3, 1));
-            } else if (!silent)
+            } else if (!silent) {
                 processor.reply(ack(3, index == failAtPacket ? 0 : 1));
+            }
         }
     }
 
