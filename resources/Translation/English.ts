@@ -1065,12 +1065,20 @@
         <translation>Write error!Please write again!</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>The device did not answer. The upload has stopped.</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>The device did not answer: packets %1 to %2 of %3 were not written.</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>Communication disconnection: packets %1 to %2 of %3 were not written.</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>An upload is under way: wait until it ends.</translation>
+    </message>
+    <message>
+        <source>The picture has not been uploaded whole: upload it before loading it.</source>
+        <translation>The picture has not been uploaded whole: upload it before loading it.</translation>
     </message>
 </context>
 <context>
@@ -1220,12 +1228,20 @@
         <translation>Write error!Please write again!</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>The device did not answer. The upload has stopped.</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>The device did not answer: packets %1 to %2 of %3 were not written.</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>Communication disconnection: packets %1 to %2 of %3 were not written.</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>An upload is under way: wait until it ends.</translation>
+    </message>
+    <message>
+        <source>The last upload did not finish: upload the banner again before applying it.</source>
+        <translation>The last upload did not finish: upload the banner again before applying it.</translation>
     </message>
 </context>
 <context>

@@ -1064,12 +1064,20 @@
         <translation>写入错误！请重新写入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>设备无应答，上传已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>设备无应答：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通讯断开：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上传，请等待上传结束。</translation>
+    </message>
+    <message>
+        <source>The picture has not been uploaded whole: upload it before loading it.</source>
+        <translation>图片尚未完整上传：请先上传再加载。</translation>
     </message>
 </context>
 <context>
@@ -1219,12 +1227,20 @@
         <translation>写入错误！请重新写入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>设备无应答，上传已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>设备无应答：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通讯断开：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上传，请等待上传结束。</translation>
+    </message>
+    <message>
+        <source>The last upload did not finish: upload the banner again before applying it.</source>
+        <translation>上次上传未完成：请重新上传字幕后再应用。</translation>
     </message>
 </context>
 <context>

@@ -1064,12 +1064,20 @@
         <translation>寫入錯誤！請重新寫入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>設備無應答，上傳已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>設備無應答：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通訊斷開：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上傳，請等待上傳結束。</translation>
+    </message>
+    <message>
+        <source>The picture has not been uploaded whole: upload it before loading it.</source>
+        <translation>圖片尚未完整上傳：請先上傳再載入。</translation>
     </message>
 </context>
 <context>
@@ -1219,12 +1227,20 @@
         <translation>寫入錯誤！請重新寫入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>設備無應答，上傳已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>設備無應答：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通訊斷開：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上傳，請等待上傳結束。</translation>
+    </message>
+    <message>
+        <source>The last upload did not finish: upload the banner again before applying it.</source>
+        <translation>上次上傳未完成：請重新上傳字幕後再應用。</translation>
     </message>
 </context>
 <context>
