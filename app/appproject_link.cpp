@@ -426,7 +426,7 @@ void Appproject::timer_queryDevInfo()
 
 void Appproject::readWallWindowsAgain(int wall)
 {
-    Commandlayer::querySplitWinInfo(kMachine, wall);
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitWinInfo(kMachine, wall).command);
 }
 
 void Appproject::sendLastReadQueries()
@@ -434,7 +434,7 @@ void Appproject::sendLastReadQueries()
     // The scenes and windows of the wall shown, each list answered frame by frame with no end
     // and an empty one not at all; then a query the processor always answers, after them.
     const int wall = workState;
-    Commandlayer::querySplitModeInfo(kMachine, wall);
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitModeInfo(kMachine, wall).command);
     readWallWindowsAgain(wall);
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
     wallRead.awaitFence(wall, fence);

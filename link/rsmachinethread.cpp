@@ -2,7 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkframing.h"
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "link/serialline.h"
 #include "model/globals.h"
 #include "link/logcategory.h"
