@@ -203,12 +203,12 @@ bool tst_Startup::handOverTaken() const
 {
     QLocalSocket handOver;
     handOver.connectToServer(socketPath());
-    if (!handOver.waitForConnected(5000)) {
+    if (!handOver.waitForConnected(FactWait::bound(5000))) {
         qWarning() << "hand-over:" << handOver.errorString();
         return false;
     }
     handOver.write("marker");
-    if (!handOver.waitForBytesWritten(5000))
+    if (!handOver.waitForBytesWritten(FactWait::bound(5000)))
         return false;
     return handOver.state() == QLocalSocket::UnconnectedState || handOver.waitForDisconnected(kProgramMs);
 }
