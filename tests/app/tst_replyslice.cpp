@@ -708,14 +708,15 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     } paints;
     canvas()->installEventFilter(&paints);
     // Now and then a slice takes longer than a beat (the thread held up while it moves the
-    // window) while the replies keep coming: that is no pause in the replies.
+    // window: the first two moves, however few a slow machine makes, and every fourth after)
+    // while the replies keep coming: that is no pause in the replies.
     struct SlowMoves : QObject
     {
         int moves = 0;
         int slow = 0;
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::Move && ++moves % 4 == 0) {
+            if (event->type() == QEvent::Move && (++moves <= 2 || moves % 4 == 0)) {
                 ++slow;
                 QThread::msleep(Appproject::kSliceBeatMs + 20);
             }
