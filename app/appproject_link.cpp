@@ -477,7 +477,7 @@ void Appproject::noteProcessorFrame(const QString &key)
 
 void Appproject::readWallWindowsAgain(int wall)
 {
-    Commandlayer::querySplitWinInfo(kMachine, wall);
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitWinInfo(kMachine, wall).command);
 }
 
 void Appproject::sendLastReadQueries()
@@ -485,7 +485,7 @@ void Appproject::sendLastReadQueries()
     // The scenes and windows of the wall read, each list answered frame by frame with no end
     // and an empty one not at all; then a query the processor always answers, after them.
     const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
-    Commandlayer::querySplitModeInfo(kMachine, wall);
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitModeInfo(kMachine, wall).command);
     readWallWindowsAgain(wall);
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
     wallRead.awaitFence(wall, fence, workArea->getWallModeList().value(wall));
