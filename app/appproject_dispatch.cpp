@@ -85,9 +85,6 @@ quint64 Appproject::replyGaps() const
 void Appproject::drainReplies()
 {
     // Slices, their beat and the drain kept queued between them: link/REPLYPATH.md.
-    constexpr int kSliceMs = 20;
-    // A slice on the beat takes what gathered since the last: up to this long.
-    constexpr int kBeatSliceMs = 50;
     drainQueued = false;
     if (!replyPump)
         return;
@@ -145,23 +142,27 @@ void Appproject::drainReplies()
     // The benchmarks' known delay of what the beat draws (app/benchhooks.h).
     const int holdMs = onBeat ? BenchHooks::holdDrawMs() : 0;
     QStringList held;
+    // On the beat: what waited when the slice began, not what comes meanwhile.
+    const int due = onBeat ? replyPump->mailbox().waiting() : 0;
+    int taken = 0;
     QElapsedTimer slice;
     slice.start();
+    // The thread's CPU time since the slice began (the clock's where the platform tells none).
+    const auto cpuUsed = [&] { return sliceCpuNs < 0 ? slice.elapsed() : (threadCpuNs() - sliceCpuNs) / 1000000; };
     QString text;
     bool more = false;
-    bool took = false;
     while (replyPump->mailbox().take(text, &more)) {
-        took = true;
+        ++taken;
         if (more)
             queueDrain();
         if (holdMs > 0)
             held.append(text);
         else
             hand(text);
-        if (more && slice.elapsed() >= (onBeat ? kBeatSliceMs : kSliceMs))
+        if (more && sliceEnds(onBeat, taken, due, onBeat ? cpuUsed() : 0, slice.elapsed()))
             break;
     }
-    slicesApplied += took ? 1 : 0;
+    slicesApplied += taken > 0 ? 1 : 0;
     sliceEmptiedBox = !more;
     if (!held.isEmpty()) {
         QTimer::singleShot(holdMs, this, [this, hand, held] {
