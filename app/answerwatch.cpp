@@ -7,7 +7,8 @@
 
 AnswerWatch::AnswerWatch(QObject *parent, std::function<quint64()> queriesSent)
     : QObject(parent)
-    , m_queriesSent(queriesSent ? std::move(queriesSent) : [] { return SendChecks::queriesSent(); })
+    , m_queriesSent(queriesSent ? std::move(queriesSent)
+                                : [] { return SendChecks::queriesSent() + SendChecks::acknowledgementsOwed(); })
 {
     m_due.setSingleShot(true);
     connect(&m_due, &QTimer::timeout, this, &AnswerWatch::timeUp);

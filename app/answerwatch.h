@@ -7,16 +7,18 @@
 
 // Watches whether the processor answers while a link is up: when queries that went out stay
 // unanswered for a while, it reports silence, and it reports the end of the silence at the next
-// answer. Only queries the processor answers in every case are counted (SendChecks): a query
-// whose answer may be nothing never makes the link look silent. While nothing is owed the watch
-// sets no timer: it looks whether anything is owed at each turn of the thread's event loop.
+// answer. Only queries the processor answers in every case are counted (SendChecks), and the
+// upload commands, which an acknowledgement answers: a query whose answer may be nothing never
+// makes the link look silent. While nothing is owed the watch sets no timer: it looks whether
+// anything is owed at each turn of the thread's event loop.
 class AnswerWatch : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kDefaultSilenceMs = 4000;
 
-    // `queriesSent` counts the queries sent so far (the link's counter by default).
+    // `queriesSent` counts what was sent so far that the processor owes an answer (the link's
+    // queries and acknowledged commands by default).
     explicit AnswerWatch(QObject *parent = nullptr, std::function<quint64()> queriesSent = {});
 
     void setSilenceMs(int ms);
@@ -29,7 +31,8 @@ public:
     // A query is owed and its time is running.
     bool isTiming() const { return m_due.isActive(); }
 
-    // Anything the processor sent counts as an answer to every query so far.
+    // Anything the processor sent (a reply, an acknowledgement) counts as an answer to every
+    // query so far.
     void noteAnswer();
 
     bool isSilent() const { return m_silent; }

@@ -267,6 +267,9 @@ void Appproject::createTimers()
     answerWatch = new AnswerWatch(this);
     answerWatch->setSilenceMs(linkTimings.noAnswerMs);
     connect(answerWatch, &AnswerWatch::silenceChanged, this, &Appproject::showProcessorSilence);
+    // An acknowledgement answers too. Connected before any upload dialog is, so it is noted
+    // before the dialog sends the next packet on it.
+    connect(linkLoop, &RsMachineThread::sigFlashPacketReturn, answerWatch, [this] { answerWatch->noteAnswer(); });
     syncTimer = timer(&Appproject::timer_queryDevInfo);
     syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
     modePreviewTimer = timer(&Appproject::slogSetModePreview);

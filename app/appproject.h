@@ -742,6 +742,10 @@ private:
     void failDataSync(const char *why);
     // The running read is dropped (another wall is current): the store keeps what it had.
     void dropWallRead(const char *why);
+    // The sync's state back to none, its read dropped.
+    void stopSync(const char *why);
+    // The sync's wait box while it stands.
+    QPointer<QWidget> syncWaitBox;
     QList<InputInfo> savedInputList;
     int savedInputWall = -1; // the wall savedInputList belongs to
 

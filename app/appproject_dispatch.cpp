@@ -243,6 +243,14 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         flushCanvasRefresh();
     // A running sync takes each answer to its queries once (the handlers drop the rest).
     frameAnswersSync = syncRunning && syncAnswers.take(key, fields);
+    // Before the processor said which wall is read, a fact that names no wall is the wall left's
+    // (a read dropped for another wall answers still): the read brings the wall whole.
+    if (wallRead.isOpen() && wallRead.wall() < 0 && row->read == ReplyKeys::ReadPart::Gathered
+        && key != QLatin1String("websplitnum") && ReplyKeys::namedWall(key, fields) < 0) {
+        qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "before the read's wall is known: left to the read";
+        frameAnswersSync = false;
+        return;
+    }
     // A fact of the wall read waits for the read's end; a reply of another wall, or one no read
     // gathers, goes into the store at once.
     if (!wallRead.isOpen() || row->read != ReplyKeys::ReadPart::Gathered || namesAnotherWall(key, fields)

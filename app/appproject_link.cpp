@@ -192,6 +192,8 @@ void Appproject::on_btnDisconnect_clicked()
     syncOwed = false;
     if (syncRunning)
         endDataSync(" finist error");
+    else if (syncWaitBox)
+        syncWaitBox->close();
 }
 
 void Appproject::followLinkState()
@@ -221,6 +223,9 @@ void Appproject::setConnState()
     connStateTimer->stop();
     if (LinkReach::awaiting()) {
         setLinkAwaiting(false);
+        // No read follows: the box a dropped read left goes.
+        if (!syncRunning && syncWaitBox)
+            syncWaitBox->close();
         ui->btnDisconnect->setChecked(true);
         showLinkIndicators(LinkDisconnected);
         showNotice(tr("Primit"), tr("Connection Failed!!!"));
@@ -327,9 +332,13 @@ bool Appproject::syncProcessorChange()
 
 void Appproject::openSyncWaitBox()
 {
+    // A read dropped for another wall leaves its box up for the next.
+    if (syncWaitBox && syncWaitBox->isVisible())
+        return;
     // Modal to the operator, but without a loop of its own: the sync goes on in the replies
     // behind the one that started it.
     auto *waiting = new YZKWaiting;
+    syncWaitBox = waiting;
     waiting->setAttribute(Qt::WA_DeleteOnClose);
     waiting->setWindowModality(Qt::ApplicationModal);
     connect(this, &Appproject::sgn_finishSyncDevInfo, waiting, &QWidget::close);
@@ -501,6 +510,9 @@ void Appproject::commitWallRead()
         const bool again = lossRereads++ == 0;
         syncOwed = again;
         syncRetryQuiet = again;
+        // The processor has just answered: the next read starts once it is quiet.
+        if (again)
+            noteProcessorFrame(QString());
         notices->post(QStringLiteral("syncLost"), tr("Primit"),
                       again ? tr("Replies of the processor went missing while the wall was read, so the read "
                                  "is not taken. The wall is read again.")
@@ -585,6 +597,7 @@ void Appproject::commitWallRead()
                                 pendingScenes.end());
             workArea->setImportWallModeList(lists);
             SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
+            setAsideScenes.saveIfChanged();
         }
         if (wall >= 0 && wall < Globals::spliceNumber)
             Globals::setWallRead(wall, true);
@@ -635,7 +648,12 @@ void Appproject::dropWallRead(const char *why)
     if (!syncRunning)
         return;
     // The read that follows is started by whoever dropped this one; a link check waiting for
-    // its answer still waits.
+    // its answer still waits, and the wait box stands until that read ends.
+    stopSync(why);
+}
+
+void Appproject::stopSync(const char *why)
+{
     wallRead.abandon(why);
     syncWaitCount = 0;
     syncState = 0;
@@ -643,19 +661,12 @@ void Appproject::dropWallRead(const char *why)
     syncQueue.clear();
     syncAnswers.clear();
     syncRunning = false;
-    emit sgn_finishSyncDevInfo();
 }
 
 void Appproject::endDataSync(const char *line)
 {
-    wallRead.abandon(line);
+    stopSync(line);
     setLinkAwaiting(false);
-    syncWaitCount = 0;
-    syncState = 0;
-    syncTimer->stop();
-    syncQueue.clear();
-    syncAnswers.clear();
-    syncRunning = false;
     qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
     emit sgn_finishSyncDevInfo();
 }

@@ -280,6 +280,7 @@ void Appproject::on_btnSaveMode_clicked()
         const QString aside = setAsideScenes.forget(wall, dialog.modeNumber);
         if (!aside.isEmpty())
             SceneMerge::removePictures({aside}, workArea->getWallModeList(), setAsideScenes.pictures());
+        setAsideScenes.saveIfChanged();
         setSpliceModeInit();
     } else if (wall == n && monitorModel) {
         monitorModel->saveMonitorMode(dialog.modeNumber, dialog.modeName);

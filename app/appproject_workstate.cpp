@@ -75,6 +75,8 @@ void Appproject::setWorkSpaceInit()
     policy.setVerticalStretch(0);
     workArea->setSizePolicy(policy);
     gridOf(ui->workSpace)->addWidget(workArea, 0, 0, 5, 3);
+    // What reads set aside of scenes not listed, as the last run left it.
+    setAsideScenes.load();
     connect(workArea, &WorkArea::setMouseState, this, &Appproject::setMouseCursor);
     connect(workArea, &WorkArea::sgn_WinPar, this, &Appproject::slot_defaultChIndex);
     connect(this, &Appproject::WorkAreaSizeInit, workArea, &WorkArea::setWorkAreaSizeInit);

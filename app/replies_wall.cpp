@@ -190,7 +190,9 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
     Effects e;
     // The input count is filed under the wall the answer names, whichever wall is shown.
     const int wall = r.wall;
-    if (!takenBySync(where, ctx) || !indexOk(where, wall, Globals::wallInputList.size(), "wall"))
+    // Another wall's totals are no answer of the sync, and ask it nothing.
+    const bool wallShown = wall == ctx.workState;
+    if ((wallShown && !takenBySync(where, ctx)) || !indexOk(where, wall, Globals::wallInputList.size(), "wall"))
         return e;
 
     e.applied = true;
@@ -201,10 +203,12 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
     Globals::setTotalOutputChannels(r.outputs);
     e.boardSignal = BoardSignal::TotalChannels;
     e.boardFields = r.fields;
-    e.inputQueryWall = wall;
-    e.inputQueryCount = r.inputs;
-    e.syncState = 2;
-    e.rebuildInputTree = wall == ctx.workState;
+    if (wallShown) {
+        e.inputQueryWall = wall;
+        e.inputQueryCount = r.inputs;
+        e.syncState = 2;
+    }
+    e.rebuildInputTree = wallShown;
     return e;
 }
 

@@ -3,10 +3,13 @@
 #include "app/syncanswers.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
+#include "model/statefiles.h"
 #include "widgets/logcategory.h"
 
 #include <QAbstractEventDispatcher>
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QThread>
 #include <QtDebug>
@@ -170,6 +173,52 @@ void SetAsideScenes::keep(int wall, const ModeInfo &scene)
     if (scene.winList.isEmpty() && scene.picPath.isEmpty() && scene.decList.isEmpty())
         return;
     kept.insert(qMakePair(wall, scene.number), scene);
+    changed = true;
+}
+
+void SetAsideScenes::clear()
+{
+    changed = changed || !kept.isEmpty();
+    kept.clear();
+}
+
+QString SetAsideScenes::filePath()
+{
+    return ProgramRoot::filePath(QStringLiteral("AppInfo/AppScenesAside.mode"));
+}
+
+void SetAsideScenes::load()
+{
+    kept.clear();
+    changed = false;
+    QList<QList<ModeInfo>> lists;
+    if (SceneLists::readSceneFile(filePath(), lists, "SetAsideScenes::load", QString()) != SafeFile::ReadResult::Ok)
+        return;
+    BackupFile::confinePicturePaths(lists);
+    for (int wall = 0; wall < lists.size(); ++wall) {
+        for (const ModeInfo &scene : lists.at(wall))
+            kept.insert(qMakePair(wall, scene.number), scene);
+    }
+}
+
+void SetAsideScenes::saveIfChanged()
+{
+    if (!changed)
+        return;
+    QList<QList<ModeInfo>> lists;
+    for (auto it = kept.constBegin(); it != kept.constEnd(); ++it) {
+        const int wall = it.key().first;
+        if (wall < 0 || wall >= int(StateFiles::kMaxWalls))
+            continue;
+        while (lists.size() <= wall)
+            lists.append(QList<ModeInfo>());
+        lists[wall].append(it.value());
+    }
+    for (QList<ModeInfo> &scenes : lists)
+        std::sort(scenes.begin(), scenes.end(), [](const ModeInfo &a, const ModeInfo &b) { return a.number < b.number; });
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    if (SceneLists::writeSceneFile(filePath(), lists, "SetAsideScenes::saveIfChanged", QString()))
+        changed = false;
 }
 
 std::optional<ModeInfo> SetAsideScenes::takeBack(int wall, int number, const QString &name)
@@ -179,6 +228,7 @@ std::optional<ModeInfo> SetAsideScenes::takeBack(int wall, int number, const QSt
         return std::nullopt;
     ModeInfo scene = *it;
     kept.erase(it);
+    changed = true;
     return scene;
 }
 
@@ -189,6 +239,7 @@ QString SetAsideScenes::forget(int wall, int number)
         return QString();
     const QString picture = it->picPath;
     kept.erase(it);
+    changed = true;
     return picture;
 }
 

@@ -111,10 +111,19 @@ public:
     QString forget(int wall, int number);
     bool holds(int wall, int number) const { return kept.contains(qMakePair(wall, number)); }
     QStringList pictures() const;
-    void clear() { kept.clear(); }
+    void clear();
+
+    // Kept between runs in "AppInfo/AppScenesAside.mode", in the scene file's form (a list of
+    // scenes a wall). A file that cannot be read leaves nothing kept (the file itself is kept
+    // aside by the reader).
+    static QString filePath();
+    void load();
+    // Written when something changed since it was last read or written.
+    void saveIfChanged();
 
 private:
     QHash<QPair<int, int>, ModeInfo> kept;
+    bool changed = false;
 };
 
 namespace SceneMerge {

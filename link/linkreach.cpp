@@ -14,6 +14,8 @@ std::atomic<int> loginKind{LinkDisconnected};
 std::atomic<int> confirmedKind{LinkDisconnected};
 std::atomic<bool> awaitingCheck{false};
 std::atomic<bool> silentLink{false};
+// -1: nothing said since the last switch.
+std::atomic<int> processorWord{-1};
 std::atomic<RefusedText> refusedHook{nullptr};
 } // namespace
 
@@ -41,6 +43,22 @@ void reset()
     confirmedKind = LinkDisconnected;
     awaitingCheck = false;
     silentLink = false;
+    processorWord = -1;
+}
+
+void setProcessorSaid(LinkState kind)
+{
+    processorWord = kind;
+}
+
+void forgetProcessorSaid()
+{
+    processorWord = -1;
+}
+
+bool processorSaidDown()
+{
+    return processorWord.load() == LinkDisconnected;
 }
 
 void setChosen(bool c)

@@ -59,6 +59,16 @@ bool awaiting();
 void setSilent(bool silent);
 bool silent();
 
+// What the processor last said of the link ("linkstate"), as the link loop cut it from the bytes
+// received: noted before the acknowledgements behind it are signalled, while the reply itself may
+// still wait for the window (link/REPLYPATH.md). Forgotten at a link switch and by reset(). Any
+// thread.
+void setProcessorSaid(LinkState kind);
+void forgetProcessorSaid();
+// The processor's last word on the link was "disconnect". For an upload's next packet only: the
+// window takes the link down when it applies the reply.
+bool processorSaidDown();
+
 Shown shown();
 // A link the operator chose that is not up: shown down, not yet confirmed or not answering.
 // The demonstration and centralised control are never down.

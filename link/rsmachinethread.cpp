@@ -2,7 +2,10 @@
 
 #include "link/commandlayer.h"
 #include "link/linkframing.h"
+#include "link/linkreach.h"
 #include "link/queuebytes.h"
+#include "link/replyrecords.h"
+#include "link/replytext.h"
 #include "link/serialline.h"
 #include "model/globals.h"
 #include "link/logcategory.h"
@@ -396,6 +399,34 @@ void RsMachineThread::readSerial()
         slotUartRecvHexData(bytes, bytes.size());
 }
 
+namespace {
+
+// Notes what a "linkstate" frame says of the link; other frames say nothing of it.
+void noteLinkWord(const QByteArray &frame)
+{
+    if (!frame.startsWith("<linkstate,"))
+        return;
+    const QList<ReplyText::Frame> cut = ReplyText::splitFrames(QString::fromLatin1(frame));
+    if (cut.size() != 1)
+        return;
+    const std::optional<Reply::LinkStateRecord> r = Reply::linkState(cut.first().fields);
+    if (!r)
+        return;
+    switch (r->kind) {
+    case Reply::LinkKind::Network:
+        LinkReach::setProcessorSaid(LinkNetwork);
+        break;
+    case Reply::LinkKind::SerialPort:
+        LinkReach::setProcessorSaid(LinkSerialPort);
+        break;
+    case Reply::LinkKind::Disconnected:
+        LinkReach::setProcessorSaid(LinkDisconnected);
+        break;
+    }
+}
+
+} // namespace
+
 void RsMachineThread::deliverReplies(ReplyFrames &frames)
 {
     frames.texts.clear();
@@ -406,10 +437,15 @@ void RsMachineThread::deliverReplies(ReplyFrames &frames)
         longFrames = splitter.longFrames();
         noteLoss();
     }
+    // The processor's word on the link first, then the acknowledgements, then the texts: an
+    // acknowledgement reaches the window knowing every link state said before it, and before the
+    // window can act on a text of the same pass (link/REPLYPATH.md).
     for (const QByteArray &text : qAsConst(frames.texts))
-        pushReplyQueue(text);
+        noteLinkWord(text);
     for (const QByteArray &ack : qAsConst(frames.acks))
         emit sigFlashPacketReturn(ack);
+    for (const QByteArray &text : qAsConst(frames.texts))
+        pushReplyQueue(text);
 }
 
 namespace {
@@ -507,6 +543,8 @@ RsMachineThread::Step RsMachineThread::sendStep()
         if (zero >= 0)
             control.truncate(zero);
         if (control.contains("sysstate")) {
+            // What the processor said was of the link left.
+            LinkReach::forgetProcessorSaid();
             linkState = Commandlayer::getLinkState();
             serialInfo = Commandlayer::getSerialInfo();
             networkInfo = Commandlayer::getNetworkInfo();

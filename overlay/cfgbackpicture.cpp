@@ -45,8 +45,10 @@ CFGBackPicture::CFGBackPicture(QWidget *parent)
         if (index + 1 == m_upload->packetCount())
             qDebug() << "Pic End............";
     });
-    UploadKit::report(m_upload, ui->prgBackpicBar, "CFGBackPicture", tr("Write Back Picture success!"),
-                      [this] { ui->btnBackpicRestart->setEnabled(true); });
+    UploadKit::report(m_upload, ui->prgBackpicBar, "CFGBackPicture", tr("Write Back Picture success!"), [this] {
+        uploadedKey = uploadingKey;
+        ui->btnBackpicRestart->setEnabled(true);
+    });
     connect(m_capture, &DisplayCapture::finished, this, [this] { ui->btnBackpicFlash->setEnabled(true); });
     if (Globals::getDPIScaleSize(1) < 1)
         setWindowState(Qt::WindowMaximized);
@@ -199,7 +201,7 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
         ui->btnBackpicRestart->setEnabled(true);
         return;
     }
-    if (wallRecord.boardGeneration != 2)
+    if (wallRecord.boardGeneration != 2 || UploadKit::refuseWhileUnderWay(m_upload, "CFGBackPicture"))
         return;
     if (m_wall >= kSupportedWalls) {
         tip(tr("Only Support Splice 1&2!!!"));
@@ -221,14 +223,31 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
         qDebug() << "Wait for erase............";
     };
     commands.afterPacket = [wall, channel](int index) { Commandlayer::sendBackPicPacket(wall, channel, index); };
+    uploadingKey = m_picture.cacheKey();
     if (!m_upload->start(data, commands))
         tip(tr("The picture is empty: nothing to upload."));
+}
+
+bool CFGBackPicture::pictureUploaded() const
+{
+    return m_upload->state() == PictureUpload::Done && uploadedKey == m_picture.cacheKey();
 }
 
 void CFGBackPicture::on_btnBackpicRestart_clicked()
 {
     if (!LinkRefusal::allows("CFGBackPicture::on_btnBackpicRestart_clicked"))
         return;
+    // A picture the processor holds only in part is never shown.
+    if (wallRecord.boardGeneration == 2) {
+        if (UploadKit::refuseWhileUnderWay(m_upload, "CFGBackPicture"))
+            return;
+        if (!pictureUploaded()) {
+            qWarning() << LOG_WHERE("CFGBackPicture::on_btnBackpicRestart_clicked") << "upload state"
+                       << m_upload->state() << "- the picture shown was not uploaded whole";
+            tip(tr("The picture has not been uploaded whole: upload it before loading it."));
+            return;
+        }
+    }
     if (wallIsValid()) {
         Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
         Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);

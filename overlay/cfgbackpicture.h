@@ -59,6 +59,8 @@ protected:
 private:
     bool wallIsValid() const;
     void tip(const QString &text);
+    // The last upload finished, and it was of the picture shown.
+    bool pictureUploaded() const;
 
     Ui::CFGBackPicture *ui;
     WallInfo wallRecord;
@@ -67,5 +69,8 @@ private:
     QString pictureFile;
     DisplayCapture *m_capture = nullptr;
     PictureUpload *m_upload = nullptr;
+    // Cache keys of the picture the upload under way carries and of the one last uploaded whole.
+    qint64 uploadingKey = 0;
+    qint64 uploadedKey = 0;
     int m_wall = 0;
 };

@@ -375,6 +375,16 @@ void CFGBannerConfig::on_btnBannerRestart_clicked()
     if (!LinkRefusal::allows("CFGBannerConfig::on_btnBannerRestart_clicked"))
         return;
     if (wallIsValid() && wallRecord.boardGeneration == 2) {
+        // A banner the processor holds only in part is never shown.
+        if (UploadKit::refuseWhileUnderWay(m_upload, "CFGBannerConfig"))
+            return;
+        const PictureUpload::State last = m_upload->state();
+        if (last != PictureUpload::Idle && last != PictureUpload::Done) {
+            qWarning() << LOG_WHERE("CFGBannerConfig::on_btnBannerRestart_clicked") << "upload state" << last
+                       << "- the last banner was not uploaded whole";
+            tip(tr("The last upload did not finish: upload the banner again before applying it."));
+            return;
+        }
         Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
         Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
     }
@@ -410,7 +420,7 @@ void CFGBannerConfig::setPictureToSecondDesktop()
 
 void CFGBannerConfig::on_btnWrite_clicked()
 {
-    if (!wallIsValid())
+    if (!wallIsValid() || UploadKit::refuseWhileUnderWay(m_upload, "CFGBannerConfig"))
         return;
     if (ui->spFontShowWidth->value() == 0 || ui->spFontShowHeight->value() == 0) {
         tip(tr("Display area width or height cannot be 0"));

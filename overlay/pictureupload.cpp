@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/sendchecks.h"
 #include "model/logwhere.h"
 
 #include <QtDebug>
@@ -90,13 +91,10 @@ PictureUpload::PictureUpload(QObject *parent)
     connect(LinkReach::watch(), &LinkReach::Watch::wentDown, this, &PictureUpload::stopIfLinkDown,
             Qt::QueuedConnection);
     connect(&timer, &QTimer::timeout, this, [this] {
-        if (m_state != Erasing && m_state != Sending)
-            return;
-        if (stopIfLinkDown())
+        if (!underWay() || stopIfLinkDown())
             return;
         qWarning() << LOG_WHERE("PictureUpload") << "no acknowledgement for packet" << m_index << "of" << m_count;
-        m_state = Failed;
-        emit timedOut();
+        stop(Unanswered);
     });
 }
 
@@ -109,7 +107,11 @@ int PictureUpload::progress() const
 
 bool PictureUpload::start(const QByteArray &data, const Commands &commands)
 {
-    timer.stop();
+    if (underWay()) {
+        qWarning() << LOG_WHERE("PictureUpload::start") << "an upload is under way, packet" << m_index << "of"
+                   << m_count;
+        return false;
+    }
     if (PictureFormat::packetCount(data.size()) == 0) {
         qWarning() << LOG_WHERE("PictureUpload::start") << "an empty picture is not uploaded";
         m_state = Idle;
@@ -118,10 +120,12 @@ bool PictureUpload::start(const QByteArray &data, const Commands &commands)
     m_data = data;
     m_commands = commands;
     m_index = 0;
+    m_acked = 0;
     m_count = PictureFormat::packetCount(data.size());
     m_state = Erasing;
     if (m_commands.start)
         m_commands.start();
+    oweAcknowledgement();
     timer.start();
     emit progressChanged(progress());
     return true;
@@ -132,20 +136,22 @@ void PictureUpload::takeAck(const QByteArray &frame)
     const PictureFormat::Ack ack = PictureFormat::parseAck(frame);
     if (!ack.valid)
         return;
-    if (m_state != Erasing && m_state != Sending) {
+    if (!underWay()) {
         qDebug() << LOG_WHERE("PictureUpload::takeAck") << "acknowledgement without an upload ignored";
         return;
     }
     if (ack.kind == PictureFormat::kAckErased)
         emit erased();
-    if (stopIfLinkDown())
-        return;
     timer.stop();
     if (ack.status == 0) {
         m_state = Failed;
         emit failed();
         return;
     }
+    // The packet in flight is written, whatever the link does next.
+    m_acked = m_index;
+    if (stopIfLinkDown())
+        return;
     if (m_index < m_count) {
         sendNext();
         return;
@@ -157,14 +163,31 @@ void PictureUpload::takeAck(const QByteArray &frame)
 
 bool PictureUpload::stopIfLinkDown()
 {
-    if ((m_state != Erasing && m_state != Sending) || !LinkReach::linkDown())
+    if (!underWay() || (!LinkReach::linkDown() && !LinkReach::processorSaidDown()))
         return false;
-    timer.stop();
-    m_state = LinkLost;
-    qWarning() << LOG_WHERE("PictureUpload") << "link down, packets" << m_index + 1 << "to" << m_count
-               << "not written";
-    emit linkLost(m_index, m_count);
+    // A link shown silent is the processor not answering, not a disconnection.
+    stop(LinkReach::silent() ? Unanswered : LinkLost);
     return true;
+}
+
+void PictureUpload::stop(State state)
+{
+    timer.stop();
+    m_state = state;
+    qWarning() << LOG_WHERE("PictureUpload") << (state == LinkLost ? "link down," : "no answer,") << "packets"
+               << m_acked + 1 << "to" << m_count << "not written";
+    if (state == LinkLost)
+        emit linkLost(m_acked, m_count);
+    else
+        emit timedOut(m_acked, m_count);
+}
+
+void PictureUpload::oweAcknowledgement()
+{
+    // What went out owes an answer: the main window's watch shows the processor silent when it
+    // stays away.
+    if (LinkReach::reach() == LinkReach::Reach::Sends)
+        SendChecks::oweAcknowledgement();
 }
 
 void PictureUpload::sendNext()
@@ -174,6 +197,7 @@ void PictureUpload::sendNext()
     Commandlayer::sendBuffDirect(p.constData(), p.size());
     if (m_commands.afterPacket)
         m_commands.afterPacket(m_index);
+    oweAcknowledgement();
     emit packetSent(m_index);
     ++m_index;
     timer.start();

@@ -41,14 +41,18 @@ Ack parseAck(const QByteArray &frame);
 
 // One picture upload in packets, each sent when the processor acknowledged the one before (the
 // first when it acknowledged the erase that the start command asks for). Held by the dialog
-// that uploads; the sends are handed in, so tests and both dialogs share it.
+// that uploads; the sends are handed in, so tests and both dialogs share it. A packet goes out
+// only while the link is up as the processor last said it (link/REPLYPATH.md): an
+// acknowledgement behind a "<linkstate,disconnect>" counts its packet as written and sends
+// nothing more.
 class PictureUpload : public QObject
 {
     Q_OBJECT
 public:
-    // LinkLost: the chosen link went down during the upload; the packets from packetIndex() on
-    // were not written.
-    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost };
+    // LinkLost: the chosen link went down (or the processor said so) during the upload.
+    // Unanswered: no acknowledgement came in time, or the link shows the processor silent.
+    // Both name the packets from acknowledged() on as not written.
+    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost, Unanswered };
 
     struct Commands
     {
@@ -60,13 +64,18 @@ public:
 
     explicit PictureUpload(QObject *parent = nullptr);
 
-    // Starts (or restarts) an upload of `data`; false, with nothing sent, when it is empty.
+    // Starts an upload of `data`; false, with nothing sent, when it is empty or one is under
+    // way (the processor may still be erasing, or writing the packet in flight).
     bool start(const QByteArray &data, const Commands &commands);
     // No acknowledgement within this time ends the upload with timedOut().
     void setTimeout(int ms) { timer.setInterval(ms); }
 
     State state() const { return m_state; }
+    // Erasing or sending: an acknowledgement is awaited.
+    bool underWay() const { return m_state == Erasing || m_state == Sending; }
     int packetIndex() const { return m_index; }
+    // Packets the processor acknowledged, from the first on.
+    int acknowledged() const { return m_acked; }
     int packetCount() const { return m_count; }
     int progress() const;
 
@@ -80,19 +89,24 @@ signals:
     void packetSent(int index);
     void finished();
     void failed();
-    void timedOut();
-    // The link went down: the packets from `firstUnsent` (counted from 0) to the last were not
-    // written. Told once; nothing of the upload is sent after it.
-    void linkLost(int firstUnsent, int count);
+    // Each is told once and ends the upload: nothing of it is sent after it. The packets from
+    // `firstUnwritten` (counted from 0) to the last were not acknowledged.
+    void timedOut(int firstUnwritten, int count);
+    void linkLost(int firstUnwritten, int count);
 
 private:
     void sendNext();
-    // Ends an upload under way when the chosen link is down; whether it did.
+    // Counts the acknowledgement the command just sent is owed.
+    void oweAcknowledgement();
+    // Ends an upload under way when the chosen link is down or the processor said it is;
+    // whether it did.
     bool stopIfLinkDown();
+    void stop(State state);
 
     QByteArray m_data;
     Commands m_commands;
     int m_index = 0;
+    int m_acked = 0;
     int m_count = 0;
     State m_state = Idle;
     QTimer timer;

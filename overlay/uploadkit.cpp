@@ -17,13 +17,21 @@ namespace {
 [[maybe_unused]] const char *const kTexts[] = {
     QT_TRANSLATE_NOOP("CFGBannerConfig", "Tips"),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "Write error!Please write again!"),
-    QT_TRANSLATE_NOOP("CFGBannerConfig", "The device did not answer. The upload has stopped."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "The device did not answer: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Tips"),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Write error!Please write again!"),
-    QT_TRANSLATE_NOOP("CFGBackPicture", "The device did not answer. The upload has stopped."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "The device did not answer: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "Communication disconnection: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Communication disconnection: packets %1 to %2 of %3 were not written."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "An upload is under way: wait until it ends."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "An upload is under way: wait until it ends."),
 };
+
+// The box that tells which packets the processor did not acknowledge.
+void tellUnwritten(const char *context, const char *text, int firstUnwritten, int count)
+{
+    showTip(context, QCoreApplication::translate(context, text).arg(firstUnwritten + 1).arg(count).arg(count));
+}
 
 } // namespace
 
@@ -76,21 +84,27 @@ void report(PictureUpload *upload, QProgressBar *bar, const char *context, const
     QObject::connect(upload, &PictureUpload::failed, bar, [context] {
         showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));
     });
-    QObject::connect(upload, &PictureUpload::timedOut, bar, [context] {
-        showTip(context, QCoreApplication::translate(context, "The device did not answer. The upload has stopped."));
+    QObject::connect(upload, &PictureUpload::timedOut, bar, [context](int firstUnwritten, int count) {
+        tellUnwritten(context, "The device did not answer: packets %1 to %2 of %3 were not written.", firstUnwritten,
+                      count);
     });
-    QObject::connect(upload, &PictureUpload::linkLost, bar, [context](int firstUnsent, int count) {
-        showTip(context, QCoreApplication::translate(context,
-                                                     "Communication disconnection: packets %1 to %2 of %3 were not written.")
-                             .arg(firstUnsent + 1)
-                             .arg(count)
-                             .arg(count));
+    QObject::connect(upload, &PictureUpload::linkLost, bar, [context](int firstUnwritten, int count) {
+        tellUnwritten(context, "Communication disconnection: packets %1 to %2 of %3 were not written.", firstUnwritten,
+                      count);
     });
     QObject::connect(upload, &PictureUpload::finished, bar, [context, successText, success] {
         showTip(context, successText);
         if (success)
             success();
     });
+}
+
+bool refuseWhileUnderWay(const PictureUpload *upload, const char *context)
+{
+    if (!upload->underWay())
+        return false;
+    showTip(context, QCoreApplication::translate(context, "An upload is under way: wait until it ends."));
+    return true;
 }
 
 } // namespace UploadKit

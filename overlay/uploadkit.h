@@ -32,4 +32,8 @@ void showTip(const char *context, const QString &text);
 void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText,
             std::function<void()> success = {});
 
+// While `upload` is under way, tells the operator to wait for its end (in a tip) and returns
+// true: a second upload or an apply waits until the processor has taken the first.
+bool refuseWhileUnderWay(const PictureUpload *upload, const char *context);
+
 } // namespace UploadKit

@@ -163,10 +163,9 @@ void CFGConnection::setTxtNetworkIP()
 
 void CFGConnection::on_btnExit_clicked()
 {
-    if (isChanged) {
-        LinkDialogs::confirm(tr("Warning"),
-                             tr("Parameters changed successfully, reconnect the machine!!!"));
-    }
+    // A reminder: nothing is left to cancel, so it has its one button.
+    if (isChanged)
+        showUserMessage(tr("Warning"), tr("Parameters changed successfully, reconnect the machine!!!"));
     accept();
 }
 

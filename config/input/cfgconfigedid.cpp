@@ -44,7 +44,7 @@ CFGconfigEDID::CFGconfigEDID(QWidget *parent)
                                             tr("bin file(*.bin);;All file(*.*)"));
     };
     successNotice = [](const QString &title, const QString &text) {
-        QMessageBox::information(nullptr, title, text, QMessageBox::Yes, QMessageBox::Yes);
+        YZK_MsgBox::ask(title, text, QMessageBox::Yes, QMessageBox::Yes);
     };
     setEditMode(false);
     ui->label_18->hide();

@@ -36,7 +36,7 @@ public:
     // Reads an EDID file into the block; false (with the operator told) when it is refused.
     bool loadEdidFile(const QString &path);
 
-    // Replaceable for tests: the open-file question and the platform's information box.
+    // Replaceable for tests: the open-file question and the success notice (the program's box).
     using FileChooser = std::function<QString(QWidget *parent)>;
     using Notice = std::function<void(const QString &title, const QString &text)>;
     void setFileChooser(FileChooser chooser) { fileChooser = std::move(chooser); }

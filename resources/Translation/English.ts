@@ -699,6 +699,18 @@
         <source>This video wall has no open IP streaming input.</source>
         <translation>This video wall has no open IP streaming input.</translation>
     </message>
+    <message>
+        <source>Replies of the processor went missing while the wall was read, so the read is not taken. The wall is read again.</source>
+        <translation>Replies of the processor went missing while the wall was read, so the read is not taken. The wall is read again.</translation>
+    </message>
+    <message>
+        <source>Replies of the processor went missing while the wall was read, so the read is not taken. Read the wall again with LAN or its wall button.</source>
+        <translation>Replies of the processor went missing while the wall was read, so the read is not taken. Read the wall again with LAN or its wall button.</translation>
+    </message>
+    <message>
+        <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
+        <translation>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -1065,12 +1077,20 @@
         <translation>Write error!Please write again!</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>The device did not answer. The upload has stopped.</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>The device did not answer: packets %1 to %2 of %3 were not written.</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>Communication disconnection: packets %1 to %2 of %3 were not written.</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>An upload is under way: wait until it ends.</translation>
+    </message>
+    <message>
+        <source>The picture has not been uploaded whole: upload it before loading it.</source>
+        <translation>The picture has not been uploaded whole: upload it before loading it.</translation>
     </message>
 </context>
 <context>
@@ -1220,12 +1240,20 @@
         <translation>Write error!Please write again!</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>The device did not answer. The upload has stopped.</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>The device did not answer: packets %1 to %2 of %3 were not written.</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>Communication disconnection: packets %1 to %2 of %3 were not written.</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>An upload is under way: wait until it ends.</translation>
+    </message>
+    <message>
+        <source>The last upload did not finish: upload the banner again before applying it.</source>
+        <translation>The last upload did not finish: upload the banner again before applying it.</translation>
     </message>
 </context>
 <context>
@@ -4661,6 +4689,17 @@
     </message>
 </context>
 <context>
+    <name>DragEnd</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
+        <translation>Nothing was dropped while the box was open; drag again once it has closed.</translation>
+    </message>
+</context>
+<context>
     <name>ExternTile</name>
     <message>
         <source>ModifyName</source>
@@ -5635,17 +5674,6 @@
     <message>
         <source>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</source>
         <translation>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</translation>
-    </message>
-</context>
-<context>
-    <name>DragEnd</name>
-    <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
-        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
-        <translation>Nothing was dropped while the box was open; drag again once it has closed.</translation>
     </message>
 </context>
 </TS>

@@ -699,6 +699,18 @@
         <source>This video wall has no open IP streaming input.</source>
         <translation>当前拼接墙没有已打开的网络流输入通道。</translation>
     </message>
+    <message>
+        <source>Replies of the processor went missing while the wall was read, so the read is not taken. The wall is read again.</source>
+        <translation>读取拼接墙期间处理器的回复丢失，本次读取未被采用。正在重新读取该拼接墙。</translation>
+    </message>
+    <message>
+        <source>Replies of the processor went missing while the wall was read, so the read is not taken. Read the wall again with LAN or its wall button.</source>
+        <translation>读取拼接墙期间处理器的回复丢失，本次读取未被采用。请用 LAN 按钮或该拼接墙的按钮重新读取。</translation>
+    </message>
+    <message>
+        <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
+        <translation>以下拼接墙未从处理器读取；备份中保存的是本客户端的记录，导入时不会发送它们：%1</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -1064,12 +1076,20 @@
         <translation>写入错误！请重新写入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>设备无应答，上传已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>设备无应答：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通讯断开：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上传，请等待上传结束。</translation>
+    </message>
+    <message>
+        <source>The picture has not been uploaded whole: upload it before loading it.</source>
+        <translation>图片尚未完整上传：请先上传再加载。</translation>
     </message>
 </context>
 <context>
@@ -1219,12 +1239,20 @@
         <translation>写入错误！请重新写入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>设备无应答，上传已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>设备无应答：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通讯断开：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上传，请等待上传结束。</translation>
+    </message>
+    <message>
+        <source>The last upload did not finish: upload the banner again before applying it.</source>
+        <translation>上次上传未完成：请重新上传字幕后再应用。</translation>
     </message>
 </context>
 <context>
@@ -4660,6 +4688,17 @@
     </message>
 </context>
 <context>
+    <name>DragEnd</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
+        <translation>提示框打开期间未放下任何内容；请在它关闭后重新拖动。</translation>
+    </message>
+</context>
+<context>
     <name>ExternTile</name>
     <message>
         <source>ModifyName</source>
@@ -5634,17 +5673,6 @@
     <message>
         <source>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</source>
         <translation>此拼接墙从未从处理器读取：备份中是它的默认布局，而不是处理器的布局。导入到机器时不发送此墙。</translation>
-    </message>
-</context>
-<context>
-    <name>DragEnd</name>
-    <message>
-        <source>Tips</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
-        <translation>提示框打开期间未放下任何内容；请在它关闭后重新拖动。</translation>
     </message>
 </context>
 </TS>

@@ -699,6 +699,18 @@
         <source>This video wall has no open IP streaming input.</source>
         <translation>當前拼接牆沒有已打開的網絡流輸入通道。</translation>
     </message>
+    <message>
+        <source>Replies of the processor went missing while the wall was read, so the read is not taken. The wall is read again.</source>
+        <translation>讀取拼接牆期間處理器的回覆遺失，本次讀取未被採用。正在重新讀取該拼接牆。</translation>
+    </message>
+    <message>
+        <source>Replies of the processor went missing while the wall was read, so the read is not taken. Read the wall again with LAN or its wall button.</source>
+        <translation>讀取拼接牆期間處理器的回覆遺失，本次讀取未被採用。請用 LAN 按鈕或該拼接牆的按鈕重新讀取。</translation>
+    </message>
+    <message>
+        <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
+        <translation>以下拼接牆未從處理器讀取；備份中保存的是本用戶端的記錄，匯入時不會發送它們：%1</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -1064,12 +1076,20 @@
         <translation>寫入錯誤！請重新寫入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>設備無應答，上傳已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>設備無應答：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通訊斷開：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上傳，請等待上傳結束。</translation>
+    </message>
+    <message>
+        <source>The picture has not been uploaded whole: upload it before loading it.</source>
+        <translation>圖片尚未完整上傳：請先上傳再載入。</translation>
     </message>
 </context>
 <context>
@@ -1219,12 +1239,20 @@
         <translation>寫入錯誤！請重新寫入！</translation>
     </message>
     <message>
-        <source>The device did not answer. The upload has stopped.</source>
-        <translation>設備無應答，上傳已停止。</translation>
+        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
+        <translation>設備無應答：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
         <translation>通訊斷開：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+    </message>
+    <message>
+        <source>An upload is under way: wait until it ends.</source>
+        <translation>正在上傳，請等待上傳結束。</translation>
+    </message>
+    <message>
+        <source>The last upload did not finish: upload the banner again before applying it.</source>
+        <translation>上次上傳未完成：請重新上傳字幕後再應用。</translation>
     </message>
 </context>
 <context>
@@ -4660,6 +4688,17 @@
     </message>
 </context>
 <context>
+    <name>DragEnd</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
+        <translation>提示框開啟期間未放下任何內容；請在它關閉後重新拖動。</translation>
+    </message>
+</context>
+<context>
     <name>ExternTile</name>
     <message>
         <source>ModifyName</source>
@@ -5634,17 +5673,6 @@
     <message>
         <source>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</source>
         <translation>此拼接牆從未從處理器讀取：備份中是它的預設佈局，而不是處理器的佈局。導入到機器時不發送此牆。</translation>
-    </message>
-</context>
-<context>
-    <name>DragEnd</name>
-    <message>
-        <source>Tips</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Nothing was dropped while the box was open; drag again once it has closed.</source>
-        <translation>提示框開啟期間未放下任何內容；請在它關閉後重新拖動。</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/answerwatch.h"
+#include "link/sendchecks.h"
 
 class tst_AnswerWatch : public QObject
 {
@@ -16,6 +17,7 @@ private slots:
     void queriesBeforeTheStartAreOwedNothing();
     void stopEndsTheWatch();
     void nothingOwedSetsNoTimer();
+    void anUploadCommandIsOwedItsAcknowledgement();
 
 private:
     quint64 sent = 0;
@@ -129,6 +131,25 @@ void tst_AnswerWatch::nothingOwedSetsNoTimer()
     w->noteAnswer();
     QVERIFY(!w->isSilent());
     QVERIFY(!w->isTiming());
+}
+
+// By default the link's counters are watched: an upload command is owed its acknowledgement as a
+// query is owed its answer, and left unanswered it makes silence.
+void tst_AnswerWatch::anUploadCommandIsOwedItsAcknowledgement()
+{
+    QObject owner;
+    auto *w = new AnswerWatch(&owner);
+    w->setSilenceMs(60000);
+    QSignalSpy changes(w, &AnswerWatch::silenceChanged);
+    w->start();
+    SendChecks::oweAcknowledgement();
+    QTRY_VERIFY(w->isTiming());
+    w->noteAnswer();
+    QVERIFY(!w->isTiming());
+    w->setSilenceMs(50);
+    SendChecks::oweAcknowledgement();
+    QTRY_VERIFY(w->isSilent());
+    QCOMPARE(changes.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerWatch)

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/answerwatch.h"
 #include "config/input/boardinfodialog.h"
 #include "link/rsmachinethread.h"
 #include "link/linkreach.h"
@@ -525,8 +526,13 @@ void tst_Launchers::connectionsLastWhileTheDialogRuns()
         };
         button(name)->click();
         QVERIFY2(connectedWhileRunning, name);
-        // Nothing listens once it has ended.
+        // Nothing listens once it has ended but the answer watch, which hears every
+        // acknowledgement (taken off and put back here).
+        QVERIFY(QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, window->answerWatch,
+                                    nullptr));
         QVERIFY(!QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, nullptr, nullptr));
+        QObject::connect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, window->answerWatch,
+                         [this] { window->answerWatch->noteAnswer(); });
         emit window->linkLoop->sigFlashPacketReturn(ack);
     }
 

@@ -577,9 +577,15 @@ void TestRepliesWall::matrixOfAnotherWall()
     QVERIFY(e.applied);
     QCOMPARE(Globals::getInputInfoLenght(1), 6);
     QCOMPARE(Globals::getInputInfoLenght(0), 8);
-    QCOMPARE(e.inputQueryWall, 1);
-    QCOMPARE(e.inputQueryCount, 6);
+    // Filed under its wall, and no answer of a sync: it asks the sync's queue nothing.
+    QCOMPARE(e.inputQueryWall, -1);
+    QCOMPARE(e.syncState, -1);
     QVERIFY(!e.rebuildInputTree);
+
+    // Nor is it dropped as a copy while a sync runs: it is another wall's.
+    ctx.syncRunning = true;
+    QVERIFY(run("<matrix,1,1,5,12>", ctx).applied);
+    QCOMPARE(Globals::getInputInfoLenght(1), 5);
 }
 
 void TestRepliesWall::inputMainLastChannel_data()

@@ -961,11 +961,13 @@ void tst_SyncEndToEnd::processorNamingAWallGetsNothingBack()
         QVERIFY(processor->reply("<temperature,0,512>"));
         QVERIFY(processor->reply("<webcurrensplit,1,1>"));
     } else {
-        // A sync of wall 0 is under way when the processor names wall 1.
+        // A sync of wall 0 is under way when the processor names wall 1: the read of wall 0 is
+        // dropped and wall 1 is read at once; the sync that ends is wall 1's.
         const QMetaObject::Connection hook
             = connect(device.get(), &FakeDevice::commandArrived, this, [&](const QString &command) {
                   if (command.startsWith(QLatin1String("<webget,webscreennum,")) && last == 0) {
                       last = 1;
+                      c.currentWall = 1;
                       processor->reply("<webcurrensplit,1,1>");
                   }
               });
@@ -973,10 +975,7 @@ void tst_SyncEndToEnd::processorNamingAWallGetsNothingBack()
         QVERIFY(waitForSyncEnd());
         disconnect(hook);
         QCOMPARE(last, 1);
-        c.currentWall = 1;
-        finished = 0;
-        // Any reply after the sync starts the one it owes.
-        QVERIFY(processor->reply("<temperature,0,513>"));
+        QCOMPARE(finished, 1);
     }
     if (last != 0) {
         QVERIFY(waitForSyncEnd());

@@ -43,11 +43,21 @@ private slots:
     void centralisedEdidFramesGoOut();
     void theDoorHoldsWhatAControlDidNotAsk_data();
     void theDoorHoldsWhatAControlDidNotAsk();
+    void processorDisconnectBeforeAnAcknowledgement_data();
+    void processorDisconnectBeforeAnAcknowledgement();
+    void silentProcessorDuringAnUpload_data();
+    void silentProcessorDuringAnUpload();
 
 private:
-    bool buildSynced();
+    // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
+    bool buildSynced(int noAnswerMs = Appproject::LinkTimings{}.noAnswerMs);
+    // Opens the dialog of `sender` (Picture or Banner) from the main window, which hands it the
+    // link's acknowledgements, and runs `during` while it is open.
+    void withUploadDialog(Sender sender, const std::function<void(QDialog *)> &during);
+    // Loads a picture into dialog `d` where it needs one and presses its upload button; the upload.
+    PictureUpload *startWrite(QDialog *d, Sender sender);
     // Writes the picture of dialog `d` until packet 1 was sent, takes the link down, lets the
-    // processor acknowledge packet 1, and checks what the operator is told.
+    // processor acknowledge packet 1 late, and checks what the operator is told.
     void uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
                             const std::function<bool()> &drop);
     // What reached the processor since it was last cleared, the link checks left out: a query
@@ -101,10 +111,11 @@ void tst_UploadLinkDrop::cleanup()
     Globals::appCtrlType = true;
 }
 
-bool tst_UploadLinkDrop::buildSynced()
+bool tst_UploadLinkDrop::buildSynced(int noAnswerMs)
 {
     if (!startProcessor())
         return false;
+    Appproject::linkTimings.noAnswerMs = noAnswerMs;
     device.reset(new FakeDevice);
     device->serveUdp(processor.get());
     if (!buildLinkedWindow())
@@ -143,28 +154,51 @@ QStringList tst_UploadLinkDrop::reachedSinceCleared()
     return got;
 }
 
-void tst_UploadLinkDrop::uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
-                                            const std::function<bool()> &drop)
+PictureUpload *tst_UploadLinkDrop::startWrite(QDialog *d, Sender sender)
 {
     PictureUpload *upload = nullptr;
     const char *write = nullptr;
     if (sender == Picture) {
         auto *picture = qobject_cast<CFGBackPicture *>(d);
-        QVERIFY(picture);
         QImage image(64, 64, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
         const QString path = files.filePath(QStringLiteral("picture.png"));
-        QVERIFY(image.save(path));
-        QVERIFY(picture->loadPicture(path));
+        if (!picture || !image.save(path) || !picture->loadPicture(path))
+            return nullptr;
         upload = picture->upload();
         write = "btnBackpicFlash";
     } else {
         auto *banner = qobject_cast<CFGBannerConfig *>(d);
-        QVERIFY(banner);
+        if (!banner)
+            return nullptr;
         upload = banner->upload();
         write = "btnWrite";
     }
     d->findChild<QPushButton *>(QLatin1String(write))->click();
+    return upload;
+}
+
+void tst_UploadLinkDrop::withUploadDialog(Sender sender, const std::function<void(QDialog *)> &during)
+{
+    allRights();
+    const char *button = sender == Picture ? "btnBackPicture" : "btnBannerConfig";
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        ran = true;
+        d->show();
+        during(d);
+        return int(QDialog::Rejected);
+    };
+    w->findChild<QAbstractButton *>(QLatin1String(button))->click();
+    w->launcherRun = nullptr;
+    QVERIFY(ran);
+}
+
+void tst_UploadLinkDrop::uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
+                                            const std::function<bool()> &drop)
+{
+    PictureUpload *upload = startWrite(d, sender);
+    QVERIFY(upload);
     // Packets 0 and 1 went out; the processor holds its answer to packet 1.
     QTRY_COMPARE_WITH_TIMEOUT(responder.packets, 2, 10000);
     const int count = upload->packetCount();
@@ -173,7 +207,8 @@ void tst_UploadLinkDrop::uploadUntilTheDrop(QDialog *d, Sender sender, UploadRes
     responder.release();
     QTRY_VERIFY_WITH_TIMEOUT(watch->count(QStringLiteral("were not written")) > 0, 10000);
     QCOMPARE(upload->state(), PictureUpload::LinkLost);
-    QVERIFY2(watch->count(QStringLiteral("Communication disconnection: packets 3 to %1 of %1 were not written.").arg(count))
+    // Packet 1 was in flight when the link went down: unacknowledged then, it is among those told.
+    QVERIFY2(watch->count(QStringLiteral("Communication disconnection: packets 2 to %1 of %1 were not written.").arg(count))
                  == 1,
              qPrintable(watch->messages.join(QLatin1String("\n"))));
     QCOMPARE(watch->count(QStringLiteral("were not written")), 1);
@@ -225,19 +260,7 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
     switch (sender) {
     case Picture:
     case Banner: {
-        // Opened from the main window, which hands the dialog the link's acknowledgements.
-        allRights();
-        const char *button = sender == Picture ? "btnBackPicture" : "btnBannerConfig";
-        bool ran = false;
-        w->launcherRun = [&](QDialog *d) {
-            ran = true;
-            d->show();
-            uploadUntilTheDrop(d, sender, responder, drop);
-            return int(QDialog::Rejected);
-        };
-        w->findChild<QAbstractButton *>(QLatin1String(button))->click();
-        w->launcherRun = nullptr;
-        QVERIFY(ran);
+        withUploadDialog(sender, [&](QDialog *d) { uploadUntilTheDrop(d, sender, responder, drop); });
         if (QTest::currentTestFailed())
             return;
         QVERIFY2_NOTHING_REACHED();
@@ -369,6 +392,87 @@ void tst_UploadLinkDrop::theDoorHoldsWhatAControlDidNotAsk()
     QCOMPARE(heldAtTheDoor, QStringList({QStringLiteral("<rset,-1>"), QStringLiteral("raw frame fa 00 af"),
                                          QStringLiteral("raw frame 0f ff 04 00 ff 53 ff 0e 00 01 02 03 00 00 89")}));
     QVERIFY2_NOTHING_REACHED();
+}
+
+void tst_UploadLinkDrop::processorDisconnectBeforeAnAcknowledgement_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::newRow("picture") << Picture;
+    QTest::newRow("banner") << Banner;
+}
+
+// The processor acknowledges each packet at once and says "<linkstate,disconnect>" just before
+// packet 2's acknowledgement, in one datagram: nothing of the upload reaches it after that, and
+// the box names exactly the packets it did not take.
+void tst_UploadLinkDrop::processorDisconnectBeforeAnAcknowledgement()
+{
+    QFETCH(Sender, sender);
+    QVERIFY(buildSynced());
+    UploadResponder responder(*processor);
+    responder.disconnectAtPacket = 2;
+    watch.reset(new DialogWatch);
+    int count = 0;
+    withUploadDialog(sender, [&](QDialog *d) {
+        PictureUpload *upload = startWrite(d, sender);
+        QVERIFY(upload);
+        count = upload->packetCount();
+        QVERIFY(QTest::qWaitFor([&] { return watch->count(QStringLiteral("were not written")) > 0; }, 10000));
+        QCOMPARE(upload->state(), PictureUpload::LinkLost);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(count > 3);
+    // The window has taken the disconnect in; a query sent the link's own way now arrives with
+    // nothing but itself since the disconnect.
+    QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 5000));
+    LinkQuery::sendPastTheGate(kMarker);
+    QVERIFY(QTest::qWaitFor([this] { return processor->payloadTexts().contains(kMarker); }, 5000));
+    QCOMPARE(responder.afterDisconnect(kMarker), QStringList());
+    QCOMPARE(responder.packets, 3);
+    QCOMPARE(watch->count(QStringLiteral("were not written")), 1);
+    const QString told = QStringLiteral("Communication disconnection: packets %1 to %2 of %2 were not written.")
+                             .arg(responder.packets + 1)
+                             .arg(count);
+    QVERIFY2(watch->count(told) == 1, qPrintable(watch->messages.join(QLatin1String("\n"))));
+}
+
+void tst_UploadLinkDrop::silentProcessorDuringAnUpload_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::newRow("picture") << Picture;
+    QTest::newRow("banner") << Banner;
+}
+
+// The processor stops answering after packet 0: the status bar says it does not answer, the box
+// names the packets it did not acknowledge, packet 1 among them, and nothing more is sent.
+void tst_UploadLinkDrop::silentProcessorDuringAnUpload()
+{
+    QFETCH(Sender, sender);
+    QVERIFY(buildSynced(300));
+    UploadResponder responder(*processor);
+    responder.holdAtPacket = 1;
+    watch.reset(new DialogWatch);
+    int count = 0;
+    QString status;
+    withUploadDialog(sender, [&](QDialog *d) {
+        PictureUpload *upload = startWrite(d, sender);
+        QVERIFY(upload);
+        count = upload->packetCount();
+        QVERIFY(QTest::qWaitFor([&] { return watch->count(QStringLiteral("were not written")) > 0; }, 10000));
+        status = w->findChild<QLabel *>(QStringLiteral("labelstate"))->text();
+        QCOMPARE(upload->state(), PictureUpload::Unanswered);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(status, QStringLiteral("The processor does not answer"));
+    QVERIFY(count > 2);
+    const QString told =
+        QStringLiteral("The device did not answer: packets 2 to %1 of %1 were not written.").arg(count);
+    QVERIFY2(watch->count(told) == 1, qPrintable(watch->messages.join(QLatin1String("\n"))));
+    QCOMPARE(watch->count(QStringLiteral("were not written")), 1);
+    processor->clear();
+    QVERIFY2_NOTHING_REACHED();
+    QCOMPARE(responder.packets, 2);
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)

@@ -1,26 +1,41 @@
 #include <QTest>
 
-#include "tests/app/linkedwindow.h"
+#include "tests/app/dialogwatch.h"
+#include "tests/app/wallreadkit.h"
 #include "tests/app/msgboxanswer.h"
 #include "ui_appproject.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
+#include "app/noticeboard.h"
+#include "app/wallread.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/statefiles.h"
+#include "wall/savemodedialog.h"
 #include "wall/workarea.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <memory>
 
-// A wall's read against a processor that is caught in the middle of its answers: the store,
-// a backup and the state files hold the wall's last whole picture until the read is whole, and
-// the scenes the client saved keep what the processor never reports.
-class tst_WallRead : public QObject, private LinkedWindow
+// A wall's read against a processor that is caught in the middle of its answers, while the operator
+// and the processor go on: the store, a backup and the state files hold the wall's last whole
+// picture until the read is whole; then the processor's facts go into the store as it stands, so
+// what the operator did meanwhile stays; the wall read follows the wall current; a slow processor
+// is read whole; another wall's reports are kept; and nothing only the client holds goes on one
+// read's word.
+class tst_WallRead : public QObject, private WallReadKit
 {
     Q_OBJECT
 
@@ -35,34 +50,18 @@ private slots:
     void sceneTheProcessorDoesNotListIsSetAside();
     void otherWallsReplyDuringAReadIsKept_data();
     void otherWallsReplyDuringAReadIsKept();
+    void readWithLostRepliesIsNotTaken();
+    void writeGuardCountsLoops();
 
 private:
-    // A window of the super user whose export writes AppInfo/site.datbak.
-    void buildSuperWindow();
-    // Linked as the super user, on wall 0; wall 1 read once, then wall 0 shown again.
-    void connectAndReadBothWalls();
-    // The backup written through the export button, read back.
-    BackupFile::BackupData exportNow();
-    // A reply sent after the fake's last one has been handled by the window: everything the
-    // processor sent before it has been handled too.
-    void waitForRepliesSoFar();
-    ModeInfo sceneNamed(int wall, const QString &name) const;
 
-    int temperature = 100;
+
 };
+
 
 namespace {
 
 const QString kPassword = QStringLiteral("login=super:Kelpa472");
-
-// Two walls that differ: wall 1 (1 x 3) holds two windows and a scene.
-FakeDeviceConfig twoWalls()
-{
-    FakeDeviceConfig c = FakeDeviceConfig::sample();
-    c.walls[1].windows = {{3, 1, QRect(100, 100, 800, 600), 0}, {4, 0, QRect(2000, 100, 800, 600), 0}};
-    c.walls[1].scenes[0].windows = c.walls[1].windows;
-    return c;
-}
 
 // What a read brings of a wall, as a store holds it: layout, inputs, windows, scenes and mark.
 QStringList picture(const WallInfo &wall, const WallInputInfo &inputs, const QList<ModeInfo> &scenes, bool read)
@@ -158,69 +157,13 @@ void tst_WallRead::initTestCase()
 
 void tst_WallRead::init()
 {
-    QVERIFY(startProcessor());
-    Appproject::linkTimings.syncTickMs = 50;
-    device.reset(new FakeDevice(twoWalls()));
-    device->serveUdp(processor.get());
+    QVERIFY(startTwoWalls());
 }
 
 void tst_WallRead::cleanup()
 {
-    tearDown();
-}
-
-void tst_WallRead::connectAndReadBothWalls()
-{
-    buildSuperWindow();
-    w->ui->btnNetwork->click();
-    QVERIFY(waitForSyncEnd());
-    QVERIFY(clickWall(1));
-    QTRY_COMPARE(w->workArea->windowList(true).size(), 2);
-    QVERIFY(clickWall(0));
-    QCOMPARE(w->workState, 0);
-    const FakeDeviceConfig::Wall &shown = device->config().walls.at(0);
-    QTRY_COMPARE(w->workArea->windowList(true).size(), shown.windows.size());
-    QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), shown.scenes.size());
-}
-
-void tst_WallRead::buildSuperWindow()
-{
-    QVERIFY(buildLinkedWindow(kPassword));
-    driven->drive.reset();
-    w->backupFlow()->hooks.saveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
-        return root->filePath(QStringLiteral("AppInfo/site.datbak"));
-    };
-    w->backupFlow()->upload()->setPause([](int) {});
-    w->show();
-}
-
-BackupFile::BackupData tst_WallRead::exportNow()
-{
-    const QString path = root->filePath(QStringLiteral("AppInfo/site.datbak"));
-    QFile::remove(path);
-    MsgBoxAnswerer boxes(true);
-    w->ui->btnExportFile->click();
-    BackupFile::BackupData b;
-    if (BackupFile::readFile(path, b) != BackupFile::ReadResult::Ok)
-        qWarning() << "no backup written:" << boxes.texts;
-    return b;
-}
-
-void tst_WallRead::waitForRepliesSoFar()
-{
-    auto *label = w->findChild<QLabel *>(QStringLiteral("labDevTemp"));
-    const QString before = label->text();
-    processor->reply(QStringLiteral("<temperature,0,%1>").arg(++temperature).toLatin1());
-    QVERIFY(QTest::qWaitFor([&] { return label->text() != before; }, 5000));
-}
-
-ModeInfo tst_WallRead::sceneNamed(int wall, const QString &name) const
-{
-    for (const ModeInfo &m : w->workArea->getWallModeList().value(wall)) {
-        if (m.name == name)
-            return m;
-    }
-    return ModeInfo();
+    // No event loop ran while a read was written.
+    QVERIFY(tearDownChecked());
 }
 
 void tst_WallRead::readTakenWholeOrNotAtAll_data()
@@ -257,7 +200,7 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
     QFETCH(QByteArray, holdAt);
     QFETCH(int, passed);
     QFETCH(QString, then);
-    connectAndReadBothWalls();
+    QVERIFY(connectAndReadBothWalls());
     const BackupFile::BackupData before = exportNow();
     const QStringList whole = pictureOf(before, 1);
     QVERIFY2(whole.contains(QStringLiteral("window 4:0@2000,100 800x600")), qPrintable(whole.join(" | ")));
@@ -280,7 +223,7 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
         QVERIFY(waitForSyncEnd());
     } else {
         QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 10000));
-        waitForRepliesSoFar();
+        QVERIFY(waitForRepliesSoFar());
     }
 
     const QStringList expected = holdAt.isEmpty() ? next : whole;
@@ -317,7 +260,7 @@ void tst_WallRead::otherWallsReplyDuringAReadIsKept_data()
 void tst_WallRead::otherWallsReplyDuringAReadIsKept()
 {
     QFETCH(bool, whole);
-    connectAndReadBothWalls();
+    QVERIFY(connectAndReadBothWalls());
     QVERIFY(Globals::getInputInfoLenght(0) > 1);
     device->holdAnswersFrom("<webget,webscreennum", 1);
     finished = 0;
@@ -328,7 +271,7 @@ void tst_WallRead::otherWallsReplyDuringAReadIsKept()
     const QString name = QStringLiteral("W1-Cam B");
     processor->reply(
         QStringLiteral("<webinputmain,1,0,1,0,0,%1,1,1,5>").arg(FakeDevice::hexName(name)).toLatin1());
-    waitForRepliesSoFar();
+    QVERIFY(waitForRepliesSoFar());
     QCOMPARE(Globals::getInputInfo(0, 1).name, name);
     if (whole) {
         device->releaseAnswers();
@@ -346,7 +289,7 @@ void tst_WallRead::otherWallsReplyDuringAReadIsKept()
 // VideoWall 2 and back, and across a restart that reads the wall again.
 void tst_WallRead::clientSceneOutlivesReads()
 {
-    connectAndReadBothWalls();
+    QVERIFY(connectAndReadBothWalls());
     const QString name = QString(QChar(0x665a)) + QChar(0x73ed);
     QVERIFY(w->workArea->saveMode(6, name));
     QTRY_VERIFY(std::any_of(device->config().walls.at(0).scenes.begin(), device->config().walls.at(0).scenes.end(),
@@ -366,13 +309,7 @@ void tst_WallRead::clientSceneOutlivesReads()
     QVERIFY(clickWall(0));
     keeps("after a switch and back");
 
-    w->close();
-    driven.reset();
-    w = nullptr;
-    buildSuperWindow();
-    finished = 0;
-    w->ui->btnNetwork->click();
-    QVERIFY(waitForSyncEnd());
+    QVERIFY(restartAndRead());
     QCOMPARE(w->workState, 0);
     QVERIFY(!LinkReach::linkDown());
     keeps("after a restart and a read");
@@ -402,7 +339,7 @@ void tst_WallRead::clientSceneOutlivesReads()
 // under its number and name, and goes, with its picture file, once another scene takes the number.
 void tst_WallRead::sceneTheProcessorDoesNotListIsSetAside()
 {
-    connectAndReadBothWalls();
+    QVERIFY(connectAndReadBothWalls());
     QVERIFY(w->workArea->saveMode(6, QStringLiteral("Late")));
     QTRY_COMPARE(device->config().walls.at(0).scenes.size(), 3);
     const ModeInfo saved = sceneNamed(0, QStringLiteral("Late"));
@@ -415,6 +352,10 @@ void tst_WallRead::sceneTheProcessorDoesNotListIsSetAside()
     QTRY_COMPARE(w->workArea->getWallModeList().value(0).size(), 2);
     QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
     QVERIFY(QFile::exists(ProgramRoot::filePath(saved.picPath)));
+
+    // Across a restart, which reads the wall again without it.
+    QVERIFY(restartAndRead());
+    QCOMPARE(sceneNamed(0, QStringLiteral("Late")).number, 0);
 
     // Listed again: the scene comes back whole.
     device->config().walls[0].scenes.append(late);
@@ -432,6 +373,63 @@ void tst_WallRead::sceneTheProcessorDoesNotListIsSetAside()
     QTRY_VERIFY(sceneNamed(0, QStringLiteral("Other")).number == 6);
     QCOMPARE(sceneNamed(0, QStringLiteral("Other")).winList.size(), 0);
     QVERIFY(!QFile::exists(ProgramRoot::filePath(saved.picPath)));
+}
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+// A read during which the client knows replies were lost is not taken: the operator is told, the
+// store keeps the last whole picture, and the wall is read again.
+void tst_WallRead::readWithLostRepliesIsNotTaken()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(connectAndReadBothWalls());
+    const QString before = Globals::getInputInfo(1, 1).name;
+    device->config().walls[1].inputs[1].name = QStringLiteral("Renamed there");
+    device->clearCommands();
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    // A frame longer than any reply, dropped on the way in, comes among the read's answers.
+    QVERIFY(processor->reply('<' + QByteArray(5000, 'x') + '>'));
+    device->releaseAnswers();
+    // Told (behind the notice of the loss itself).
+    QVERIFY(QTest::qWaitFor([this] { return w->notices->holds(QStringLiteral("syncLost")); }, 60000));
+    QCOMPARE(Globals::getInputInfo(1, 1).name, before);
+    QVERIFY(QTest::qWaitFor([this] { return Globals::getInputInfo(1, 1).name == QLatin1String("Renamed there"); },
+                            60000));
+    QVERIFY(settle());
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,webscreennum,1,1>")), 2);
+}
+
+// The guard counts an event loop entered while it lives, and nothing otherwise.
+void tst_WallRead::writeGuardCountsLoops()
+{
+    const int before = WallRead::WriteGuard::nestedLoops();
+    {
+        const WallRead::WriteGuard guard;
+        QCoreApplication::sendPostedEvents();
+    }
+    QCOMPARE(WallRead::WriteGuard::nestedLoops(), before);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("an event loop ran")));
+    {
+        const WallRead::WriteGuard guard;
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(WallRead::WriteGuard::nestedLoops(), before + 1);
+    loopsAtStart = WallRead::WriteGuard::nestedLoops();
 }
 
 QTEST_MAIN(tst_WallRead)

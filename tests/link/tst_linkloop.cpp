@@ -1,4 +1,5 @@
 // The link loop and the reply pump over a real UDP socket against the fake processor.
+#include "link/linkreach.h"
 #include "link/queuebytes.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkharness.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -159,6 +161,8 @@ private slots:
     void receiving_data();
     void receiving();
     void ackSignalCarriesCopies();
+    void linkWordKnownAtTheAcksBehindIt_data();
+    void linkWordKnownAtTheAcksBehindIt();
 
     void foreignSenderIgnored();
     void eachDatagramOnItsOwn();
@@ -770,6 +774,66 @@ void TestLinkLoop::ackSignalCarriesCopies()
     QVERIFY(processor->reply(ack(1) + ack(2) + ack(3)));
     QVERIFY(link.waitForAcks(3));
     QCOMPARE(link.acks, (Bytes{ack(1).mid(2), ack(2).mid(2), ack(3).mid(2)}));
+}
+
+void TestLinkLoop::linkWordKnownAtTheAcksBehindIt_data()
+{
+    QTest::addColumn<Bytes>("payloads"); // one datagram each
+    QTest::addColumn<bool>("saidDown");  // the word as the acknowledgement is signalled
+    QTest::addColumn<bool>("oneDatagram");
+
+    QTest::newRow("disconnect and the ack behind it, one datagram")
+        << Bytes{"<linkstate,disconnect>" + ack(1)} << true << true;
+    QTest::newRow("disconnect, then the ack in the next datagram")
+        << Bytes{"<linkstate,disconnect>", ack(1)} << true << false;
+    QTest::newRow("disconnect, then up again before the ack")
+        << Bytes{"<linkstate,disconnect>", "<linkstate,network>" + ack(1)} << false << false;
+    QTest::newRow("an unknown word changes nothing")
+        << Bytes{"<linkstate,disconnect>", "<linkstate,elsewhere>" + ack(1)} << true << false;
+    QTest::newRow("other replies say nothing of the link")
+        << Bytes{"<temperature,40><winstate,0>" + ack(1)} << false << true;
+}
+
+// The processor's word on the link is noted at the edge, as the loop cuts the bytes: when an
+// acknowledgement is signalled, every "linkstate" sent before it is known, and the texts of its
+// datagram are not yet on their way to the window. A link switch forgets the word.
+void TestLinkLoop::linkWordKnownAtTheAcksBehindIt()
+{
+    QFETCH(Bytes, payloads);
+    QFETCH(bool, saidDown);
+    QFETCH(bool, oneDatagram);
+
+    LinkReach::reset();
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor));
+    // Looked at on the loop's own thread, as it signals.
+    std::mutex lock;
+    QList<bool> found;
+    QList<int> textsOnTheirWay;
+    QObject::connect(
+        link.loop, &RsMachineThread::sigFlashPacketReturn, &link.context,
+        [&] {
+            const int texts = replyQueue->count() + link.pump->mailbox().waiting();
+            std::lock_guard<std::mutex> guard(lock);
+            found << LinkReach::processorSaidDown();
+            textsOnTheirWay << texts;
+        },
+        Qt::DirectConnection);
+    for (const QByteArray &p : payloads)
+        QVERIFY(processor->reply(p));
+    QVERIFY(QTest::qWaitFor([&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return !found.isEmpty();
+    }));
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        QCOMPARE(found, QList<bool>{saidDown});
+        if (oneDatagram)
+            QCOMPARE(textsOnTheirWay, QList<int>{0});
+    }
+    // A link switch: what was said was of the link left.
+    QVERIFY(link.connectNetwork(*processor));
+    QVERIFY(!LinkReach::processorSaidDown());
 }
 
 void TestLinkLoop::foreignSenderIgnored()

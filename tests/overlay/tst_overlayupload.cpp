@@ -1,6 +1,7 @@
 // The banner and background-picture dialogs: what they draw, what they refuse, and their uploads
 // through the real link to the fake processor, which acknowledges the packets.
 #include "overlay/cfgbackpicture.h"
+#include "link/linkreach.h"
 #include "tests/support/linkquery.h"
 #include "overlay/cfgbannerconfig.h"
 #include "overlay/displaycapture.h"
@@ -43,6 +44,10 @@ private Q_SLOTS:
     void failureStatusStopsTheUpload();
     void silentProcessorTimesOut();
     void bannerUploadThroughTheLink();
+    void applyingWaitsForAFinishedUpload_data();
+    void applyingWaitsForAFinishedUpload();
+    void secondUploadWaitsForTheFirst_data();
+    void secondUploadWaitsForTheFirst();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -324,7 +329,60 @@ struct UploadBench
     }
 };
 
+// One of the two upload dialogs of wall 0, taking the link's acknowledgements: its upload, its
+// upload button, its button that applies what was uploaded ("Loading", "Apply") and the texts it
+// tells.
+struct UploadDialog
+{
+    std::unique_ptr<QDialog> dialog;
+    PictureUpload *upload = nullptr;
+    const char *write = nullptr;
+    const char *apply = nullptr;
+    QString success;
+    QString notWhole; // an apply refused after an upload that did not finish
+
+    static UploadDialog open(UploadBench &bench, bool banner, const QString &picture)
+    {
+        UploadDialog d;
+        if (banner) {
+            auto dialog = openOn<CFGBannerConfig>(0, "banner");
+            QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
+                             &CFGBannerConfig::slotBannerPacketReturn);
+            d.upload = dialog->upload();
+            d.dialog = std::move(dialog);
+            d.write = "btnWrite";
+            d.apply = "btnBannerRestart";
+            d.success = QStringLiteral("Write Banner success!");
+            d.notWhole = QStringLiteral("The last upload did not finish: upload the banner again before applying it.");
+        } else {
+            auto dialog = bench.backPicture(picture);
+            if (!dialog)
+                return d;
+            d.upload = dialog->upload();
+            d.dialog = std::move(dialog);
+            d.write = "btnBackpicFlash";
+            d.apply = "btnBackpicRestart";
+            d.success = QStringLiteral("Write Back Picture success!");
+            d.notWhole = QStringLiteral("The picture has not been uploaded whole: upload it before loading it.");
+        }
+        return d;
+    }
+};
+
 namespace {
+
+const QString kUnderWay = QStringLiteral("An upload is under way: wait until it ends.");
+
+// Sends a query past the gate and waits for it at the processor: what the processor took since
+// it was cleared, that query included.
+QStringList takenUpToAMarker(FakeProcessor &processor)
+{
+    const QString marker = QStringLiteral("<get,probe>");
+    LinkQuery::sendPastTheGate(marker);
+    if (!QTest::qWaitFor([&] { return processor.payloadTexts().contains(marker); }, 10000))
+        return {QStringLiteral("the query sent after the action did not arrive")};
+    return processor.payloadTexts();
+}
 
 // Clicks the dialog's write button and waits for the box that ends the upload; the texts of
 // the boxes shown by then.
@@ -382,7 +440,8 @@ void TestOverlayUpload::silentProcessorTimesOut()
     dialog->upload()->setTimeout(200);
     QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
     ModalDriver driver;
-    QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"), QStringList{"The device did not answer. The upload has stopped."});
+    QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"),
+             QStringList{"The device did not answer: packets 1 to 4 of 4 were not written."});
     QCOMPARE(bench.responder->erases, 1);
     QCOMPARE(bench.responder->packets, 0);
 }
@@ -405,6 +464,134 @@ void TestOverlayUpload::bannerUploadThroughTheLink()
     QCOMPARE(writeUntilBox(driver, dialog.get(), "btnWrite"), QStringList{"Write Banner success!"});
     QCOMPARE(bench.responder->packets, count);
     QCOMPARE(widget<QProgressBar>(dialog.get(), "prgFontBar")->value(), 100);
+}
+
+namespace {
+enum class Unfinished { NoAnswer, ProcessorDisconnect, AnotherPicture, UnderWay };
+}
+Q_DECLARE_METATYPE(Unfinished)
+
+void TestOverlayUpload::applyingWaitsForAFinishedUpload_data()
+{
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<Unfinished>("unfinished");
+    for (const bool banner : {false, true}) {
+        const char *dialog = banner ? "banner" : "background";
+        QTest::addRow("%s, the processor silent", dialog) << banner << Unfinished::NoAnswer;
+        QTest::addRow("%s, the processor's disconnect, then the link back", dialog) << banner
+                                                                               << Unfinished::ProcessorDisconnect;
+        QTest::addRow("%s, still under way", dialog) << banner << Unfinished::UnderWay;
+    }
+    QTest::addRow("background, another picture loaded") << false << Unfinished::AnotherPicture;
+}
+
+// An upload succeeded; the next did not finish (or is still under way, or the picture changed):
+// applying is refused with a word and sends nothing, until an upload of what the dialog shows
+// has finished.
+void TestOverlayUpload::applyingWaitsForAFinishedUpload()
+{
+    QFETCH(bool, banner);
+    QFETCH(Unfinished, unfinished);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    BannerInfo b = BannerInfo::makeDefault();
+    b.font = QFont(QStringLiteral("Times"), 4);
+    b.showSize = QRect(0, 0, 700, 300);
+    setBanner(0, b);
+    UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
+    QVERIFY(d.dialog);
+    ModalDriver driver;
+    QCOMPARE(writeUntilBox(driver, d.dialog.get(), d.write), QStringList{d.success});
+    QVERIFY(widget<QPushButton>(d.dialog.get(), d.apply)->isEnabled());
+    const int packets = d.upload->packetCount();
+    QVERIFY(packets > 2);
+    driver.boxes.clear();
+
+    const int before = bench.responder->packets;
+    switch (unfinished) {
+    case Unfinished::NoAnswer:
+        bench.responder->silent = true;
+        d.upload->setTimeout(300);
+        QCOMPARE(writeUntilBox(driver, d.dialog.get(), d.write),
+                 QStringList{QStringLiteral("The device did not answer: packets 1 to %1 of %1 were not written.")
+                                 .arg(packets)});
+        break;
+    case Unfinished::ProcessorDisconnect:
+        // Packets 0 and 1 are written; the processor says "disconnect" before the second
+        // acknowledgement, and then that the link is up again.
+        bench.responder->disconnectAtPacket = before + 1;
+        QCOMPARE(writeUntilBox(driver, d.dialog.get(), d.write),
+                 QStringList{QStringLiteral("Communication disconnection: packets 3 to %1 of %1 were not written.")
+                                 .arg(packets)});
+        QVERIFY(bench.processor.reply("<linkstate,network>"));
+        QVERIFY(QTest::qWaitFor([&] { return bench.link->replies.contains(QStringLiteral("<linkstate,network>")); }));
+        QVERIFY(!LinkReach::processorSaidDown());
+        break;
+    case Unfinished::AnotherPicture:
+        QVERIFY(static_cast<CFGBackPicture *>(d.dialog.get())->loadPicture(pictureFile(QSize(32, 32), "other.png")));
+        break;
+    case Unfinished::UnderWay:
+        bench.responder->holdAtPacket = before + 1;
+        widget<QPushButton>(d.dialog.get(), d.write)->click();
+        QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == before + 2; }));
+        break;
+    }
+    bench.processor.clear();
+    driver.boxes.clear();
+    widget<QPushButton>(d.dialog.get(), d.apply)->click();
+    QCOMPARE(boxTexts(driver), QStringList{unfinished == Unfinished::UnderWay ? kUnderWay : d.notWhole});
+    QCOMPARE(takenUpToAMarker(bench.processor), QStringList{QStringLiteral("<get,probe>")});
+
+    if (unfinished != Unfinished::UnderWay)
+        return;
+    // Once the upload has finished, applying goes.
+    driver.boxes.clear();
+    QVERIFY(bench.responder->release());
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{d.success});
+    driver.boxes.clear();
+    bench.processor.clear();
+    widget<QPushButton>(d.dialog.get(), d.apply)->click();
+    QCOMPARE(boxTexts(driver), QStringList{QStringLiteral("Please restart the device!")});
+    QCOMPARE(startingWith(takenUpToAMarker(bench.processor), "<config,board,output,").size(), 2);
+}
+
+void TestOverlayUpload::secondUploadWaitsForTheFirst_data()
+{
+    QTest::addColumn<bool>("banner");
+    QTest::newRow("background") << false;
+    QTest::newRow("banner") << true;
+}
+
+// Upload pressed again while the processor has a packet to acknowledge: refused with a word,
+// nothing sent; the first upload ends whole, one packet in flight at a time.
+void TestOverlayUpload::secondUploadWaitsForTheFirst()
+{
+    QFETCH(bool, banner);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    BannerInfo b = BannerInfo::makeDefault();
+    b.font = QFont(QStringLiteral("Times"), 4);
+    b.showSize = QRect(0, 0, 700, 300);
+    setBanner(0, b);
+    UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
+    QVERIFY(d.dialog);
+    bench.responder->holdAtPacket = 1;
+    ModalDriver driver;
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    const int count = d.upload->packetCount();
+    QVERIFY(count > 2);
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    QCOMPARE(boxTexts(driver), QStringList{kUnderWay});
+    driver.boxes.clear();
+    QVERIFY(bench.responder->release());
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{d.success});
+    QCOMPARE(bench.responder->erases, 1);
+    QCOMPARE(bench.responder->packets, count);
+    QCOMPARE(bench.responder->packetsWhileHeld, 0);
+    QCOMPARE(bench.responder->bulkBytes, count * 3804);
 }
 
 QTEST_MAIN(TestOverlayUpload)

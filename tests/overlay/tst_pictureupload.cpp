@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "overlay/pictureupload.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/uploadresponder.h"
@@ -13,6 +14,7 @@ class TestPictureUpload : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup();
 
     void bannerBits();
     void bannerStride_data();
@@ -28,6 +30,9 @@ private Q_SLOTS:
     void emptyPictureIsRefused();
     void strayAcknowledgementsAreIgnored();
     void silenceTimesOut();
+    void stopsNamingThePacketsNotAcknowledged_data();
+    void stopsNamingThePacketsNotAcknowledged();
+    void secondStartWaitsForTheEnd();
 
 private:
     PictureUpload::Commands commands();
@@ -54,6 +59,12 @@ QByteArray ack(int kind, int status, quint8 command = 0x5A)
 void TestPictureUpload::init()
 {
     BuilderTable::openGate();
+    LinkReach::reset();
+}
+
+void TestPictureUpload::cleanup()
+{
+    LinkReach::reset();
 }
 
 PictureUpload::Commands TestPictureUpload::commands()
@@ -261,10 +272,96 @@ void TestPictureUpload::silenceTimesOut()
     QSignalSpy timedOut(&upload, &PictureUpload::timedOut);
     QVERIFY(upload.start(QByteArray(100, 'x'), commands()));
     QVERIFY(timedOut.wait(5000));
-    QCOMPARE(upload.state(), PictureUpload::Failed);
+    QCOMPARE(upload.state(), PictureUpload::Unanswered);
+    QCOMPARE(timedOut.first(), (QList<QVariant>{0, 1}));
     upload.takeAck(ack(2, 1));
     BuilderTable::takeOutgoing();
-    QCOMPARE(upload.state(), PictureUpload::Failed);
+    QCOMPARE(upload.state(), PictureUpload::Unanswered);
+}
+
+namespace {
+enum class Stop { ProcessorSaidDown, LinkShownDown, LinkShownSilent, NoAnswerInTime };
+}
+Q_DECLARE_METATYPE(Stop)
+
+void TestPictureUpload::stopsNamingThePacketsNotAcknowledged_data()
+{
+    QTest::addColumn<Stop>("stop");
+    QTest::addColumn<bool>("lastAcknowledged"); // packet 1's acknowledgement came
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("firstUnwritten");
+    // The acknowledgement of packet 1 comes behind the processor's "disconnect", which the
+    // window has not applied yet: packet 1 is written, nothing more goes.
+    QTest::newRow("the processor said disconnect") << Stop::ProcessorSaidDown << true << int(PictureUpload::LinkLost) << 2;
+    // Packet 1 is in flight when the link goes down or silent: it is among those not written.
+    QTest::newRow("the link shown down") << Stop::LinkShownDown << false << int(PictureUpload::LinkLost) << 1;
+    QTest::newRow("the link shown silent") << Stop::LinkShownSilent << false << int(PictureUpload::Unanswered) << 1;
+    QTest::newRow("no acknowledgement in time") << Stop::NoAnswerInTime << false << int(PictureUpload::Unanswered) << 1;
+}
+
+void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
+{
+    QFETCH(Stop, stop);
+    QFETCH(bool, lastAcknowledged);
+    QFETCH(int, state);
+    QFETCH(int, firstUnwritten);
+    // A chosen link, up.
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkNetwork);
+    PictureUpload upload;
+    QSignalSpy lost(&upload, &PictureUpload::linkLost);
+    QSignalSpy timedOut(&upload, &PictureUpload::timedOut);
+    // Four packets; the erase and packet 0 acknowledged, packet 1 in flight.
+    QVERIFY(upload.start(QByteArray(4 * 3800, 'x'), commands()));
+    upload.takeAck(ack(2, 1));
+    upload.takeAck(ack(3, 1));
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2 * 2);
+    switch (stop) {
+    case Stop::ProcessorSaidDown:
+        LinkReach::setProcessorSaid(LinkDisconnected);
+        break;
+    case Stop::LinkShownDown:
+        LinkReach::setConfirmed(LinkDisconnected);
+        break;
+    case Stop::LinkShownSilent:
+        LinkReach::setSilent(true);
+        break;
+    case Stop::NoAnswerInTime:
+        upload.setTimeout(50);
+        break;
+    }
+    if (lastAcknowledged)
+        upload.takeAck(ack(3, 1));
+    QTRY_COMPARE(lost.size() + timedOut.size(), 1);
+    QCOMPARE(int(upload.state()), state);
+    QSignalSpy &told = state == PictureUpload::LinkLost ? lost : timedOut;
+    QCOMPARE(told.first(), (QList<QVariant>{firstUnwritten, 4}));
+    QCOMPARE(upload.acknowledged(), firstUnwritten);
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+    // A late acknowledgement sends nothing either.
+    upload.takeAck(ack(3, 1));
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+    QCOMPARE(lost.size() + timedOut.size(), 1);
+}
+
+// One packet in flight: a start while an upload waits for an acknowledgement sends nothing;
+// once the upload has ended, one starts again.
+void TestPictureUpload::secondStartWaitsForTheEnd()
+{
+    PictureUpload upload;
+    QVERIFY(upload.start(QByteArray(100, 'x'), commands()));
+    BuilderTable::takeOutgoing();
+    QVERIFY(!upload.start(QByteArray(200, 'y'), commands()));
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+    upload.takeAck(ack(2, 1));
+    QVERIFY(!upload.start(QByteArray(200, 'y'), commands()));
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 2);
+    QCOMPARE(upload.state(), PictureUpload::Sending);
+    upload.takeAck(ack(3, 1));
+    QCOMPARE(upload.state(), PictureUpload::Done);
+    QVERIFY(upload.start(QByteArray(200, 'y'), commands()));
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 1);
+    QCOMPARE(upload.state(), PictureUpload::Erasing);
 }
 
 QTEST_MAIN(TestPictureUpload)

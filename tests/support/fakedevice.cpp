@@ -432,6 +432,11 @@ QList<QByteArray> FakeDevice::keepWindowsAndScenes(const QByteArray &command)
             wall->scenes[at] = scene;
         else
             wall->scenes.append(scene);
+    } else if (verb == QLatin1String("websave") && p.value(1) == QLatin1String("webmodename") && p.size() == 6) {
+        FakeDeviceConfig::Wall *wall = wallAt(v.at(3));
+        const int at = wall ? sceneAt(wall, v.at(4)) : -1;
+        if (at >= 0)
+            wall->scenes[at].name = nameFromHex(p.at(5));
     } else if (verb == QLatin1String("delete") && p.value(1) == QLatin1String("mode") && p.size() == 5) {
         FakeDeviceConfig::Wall *wall = wallAt(v.at(2));
         const int at = wall ? sceneAt(wall, v.at(3)) : -1;

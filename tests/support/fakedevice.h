@@ -80,7 +80,8 @@ struct FakeDeviceConfig
     // follow are stored for.
     // The windows of a wall are its open windows: "<open," and "<move," of the current wall set
     // one, "<shut," closes one, "<rset,W>" closes those of wall W. "<save,mode,W,N,NAME>" keeps
-    // them as scene N of wall W and "<delete,mode,W,N,...>" forgets it; "<load,mode,W,N>" opens
+    // them as scene N of wall W, "<websave,webmodename,M,W,N,NAME>" renames it and
+    // "<delete,mode,W,N,...>" forgets it; "<load,mode,W,N>" opens
     // the scene's windows and reports them as a processor does: one "windata" a window, then
     // their "winstate".
     QList<Wall> walls;

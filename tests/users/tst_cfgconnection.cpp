@@ -293,9 +293,18 @@ void TestCFGConnection::processorAddressSentAndTakenAsLinkAddress()
     QCOMPARE(text(dialog, "txtNetworkIP"), QString("10.0.0.7"));
     QCOMPARE(int(Commandlayer::getLinkState()), int(LinkNetwork));
 
-    f.modals.thenConfirm();
+    // The reminder offers its one confirm button: there is nothing left to cancel.
+    QStringList buttons;
+    f.modals.then([&buttons](QDialog *box) {
+        for (const QPushButton *b : box->findChildren<QPushButton *>()) {
+            if (b->isVisibleTo(box) && b->objectName().startsWith(QLatin1String("btnMsg")))
+                buttons << b->objectName();
+        }
+        box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"))->click();
+    });
     click(dialog, "btnExit");
     QCOMPARE(f.seenTexts(), QStringList({kDone, kReconnect}));
+    QCOMPARE(buttons, QStringList{"btnMsgComfirm"});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 

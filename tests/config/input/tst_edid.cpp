@@ -11,7 +11,9 @@
 #include "tests/support/tempprogramroot.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QSpinBox>
 
 #include <memory>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void loadFiles_data();
     void loadFiles();
     void writeUploadsTheBlock();
+    void successNoticeIsTheProgramsBox();
     void writeDefaultBlockReplacesItsClock();
     void writeRefusals_data();
     void writeRefusals();
@@ -313,6 +316,44 @@ void TestEdid::writeUploadsTheBlock()
     // Written twice: two whole uploads.
     d.findChild<QPushButton *>("pbtOK")->click();
     QCOMPARE(BuilderTable::takeOutgoing().size(), 34);
+}
+
+// Without a notice of the test's own, the success is told in the program's box, with its one
+// confirm button.
+void TestEdid::successNoticeIsTheProgramsBox()
+{
+    CFGconfigEDID d;
+    d.setInputInfoInit(0);
+    // Records each dialog shown over the EDID dialog (its class, message and the box buttons it
+    // shows) and closes it.
+    struct Shown : QObject
+    {
+        QStringList seen;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            auto *box = qobject_cast<QDialog *>(o);
+            if (!box || e->type() != QEvent::Show || box->property("shownSeen").toBool())
+                return false;
+            box->setProperty("shownSeen", true);
+            QStringList buttons;
+            for (const QPushButton *b : box->findChildren<QPushButton *>()) {
+                if (b->isVisibleTo(box) && b->objectName().startsWith(QLatin1String("btnMsg")))
+                    buttons << b->objectName();
+            }
+            const auto *text = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
+            seen << QStringList{QString::fromLatin1(box->metaObject()->className()), text ? text->text() : QString(),
+                                buttons.join(QLatin1Char(','))}
+                        .join(QLatin1String(" | "));
+            QTimer::singleShot(0, box, [box] { box->reject(); });
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    d.findChild<QPushButton *>("pbtOK")->click();
+    qApp->removeEventFilter(&shown);
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 34);
+    QCOMPARE(shown.seen, QStringList{"YZK_MsgBox | EDID Write successfully! Please unplug and plug the source once to "
+                                     "re-identify! ! ! | btnMsgComfirm"});
 }
 
 void TestEdid::writeDefaultBlockReplacesItsClock()

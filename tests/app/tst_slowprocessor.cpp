@@ -1,0 +1,100 @@
+#include <QTest>
+
+#include "tests/app/dialogwatch.h"
+#include "tests/app/wallreadkit.h"
+#include "app/wallread.h"
+#include "model/programroot.h"
+#include "wall/savemodedialog.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <memory>
+
+// A processor that answers slowly but steadily is read whole on the first try; one that goes
+// silent in the middle of a read fails it once and is read whole when it answers again.
+class tst_SlowProcessor : public QObject, private WallReadKit
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void slowProcessorIsReadWhole_data();
+    void slowProcessorIsReadWhole();
+    void silentProcessorFailsOnceThenIsRead();
+
+private:
+};
+
+void tst_SlowProcessor::init()
+{
+    QVERIFY(startTwoWalls());
+}
+
+void tst_SlowProcessor::cleanup()
+{
+    // No event loop ran while a read was written.
+    QVERIFY(tearDownChecked());
+}
+
+void tst_SlowProcessor::slowProcessorIsReadWhole_data()
+{
+    QTest::addColumn<bool>("largest");
+    QTest::addColumn<int>("paceMs");
+    QTest::newRow("the largest wall, 10 frames a second") << true << 100;
+    QTest::newRow("two walls, a frame every 1.2 s") << false << 1200;
+}
+
+// A processor that answers slowly but steadily is read whole on the first try: the sync's wait
+// counts the processor's silence, and every frame it sends restarts it.
+void tst_SlowProcessor::slowProcessorIsReadWhole()
+{
+    QFETCH(bool, largest);
+    QFETCH(int, paceMs);
+    device.reset(new FakeDevice(largest ? FakeDeviceConfig::largest() : twoWalls()));
+    device->serveUdp(processor.get());
+    QVERIFY(buildSuperWindow());
+    device->setPaceMs(paceMs);
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd(600000));
+    QCOMPARE(finished, 1);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+    QVERIFY(Globals::isWallRead(0));
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
+    QCOMPARE(canvas()->getWallModeList().value(0).size(), device->config().walls.at(0).scenes.size());
+}
+
+// A processor that goes silent in the middle of a read fails it once; when it answers again, its
+// late answers pass and the wall is read whole.
+void tst_SlowProcessor::silentProcessorFailsOnceThenIsRead()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildSuperWindow());
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(QTest::qWaitFor([this] { return watch->count(QStringLiteral("Sync Data Failed!!!")) == 1; }, 60000));
+    QVERIFY(!readRunning());
+    QVERIFY(!Globals::isWallRead(0));
+    // The answers come, late, with a pace: the next read waits until they are over.
+    device->setPaceMs(20);
+    finished = 0;
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(settle());
+    QVERIFY(Globals::isWallRead(0));
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), 2);
+}
+
+QTEST_MAIN(tst_SlowProcessor)
+#include "tst_slowprocessor.moc"
