@@ -144,6 +144,17 @@ public:
     {
         return qBound(kSliceBeatMs, qint64(double(qMax<qint64>(cpuNs, 0)) / 1e6 / kBeatCpuShare), kLongestBeatMs);
     }
+    // A slice ends, with replies still waiting, once it took what waited when it began (`due`, of
+    // which it took `taken`) or used kBeatSliceCpuMs of the thread's CPU time (`cpuMs`) on the
+    // beat, however long the clock ran meanwhile (a busy machine makes it wait for a core: a slice
+    // of the clock would then apply less than came in the beat, and the box would grow); any other
+    // after kSliceMs of the clock (`clockMs`).
+    static constexpr qint64 kSliceMs = 20;
+    static constexpr qint64 kBeatSliceCpuMs = 100;
+    static bool sliceEnds(bool onBeat, int taken, int due, qint64 cpuMs, qint64 clockMs)
+    {
+        return onBeat ? taken >= due || cpuMs >= kBeatSliceCpuMs : clockMs >= kSliceMs;
+    }
     // While replies come on the beat, the windows follow the wall's preview flag at most this
     // often, to its latest state.
     static constexpr qint64 kPreviewSwapMs = 1000;

@@ -85,9 +85,6 @@ quint64 Appproject::replyGaps() const
 void Appproject::drainReplies()
 {
     // Slices, their beat and the drain kept queued between them: link/REPLYPATH.md.
-    constexpr int kSliceMs = 20;
-    // A slice on the beat takes what gathered since the last: up to this long.
-    constexpr int kBeatSliceMs = 50;
     drainQueued = false;
     if (!replyPump)
         return;
@@ -136,24 +133,45 @@ void Appproject::drainReplies()
         drainQueued = true;
         QMetaObject::invokeMethod(this, &Appproject::drainReplies, Qt::QueuedConnection);
     };
+    const auto hand = [this](const QString &reply) {
+        if (loginDialog)
+            loginDialog->slotsRecvFromAppServiceData(reply);
+        else
+            slotsRecvFromAppServiceData(reply);
+    };
+    // The benchmarks' known delay of what the beat draws (app/benchhooks.h).
+    const int holdMs = onBeat ? BenchHooks::holdDrawMs() : 0;
+    QStringList held;
+    // On the beat: what waited when the slice began, not what comes meanwhile.
+    const int due = onBeat ? replyPump->mailbox().waiting() : 0;
+    int taken = 0;
     QElapsedTimer slice;
     slice.start();
+    // The thread's CPU time since the slice began (the clock's where the platform tells none).
+    const auto cpuUsed = [&] { return sliceCpuNs < 0 ? slice.elapsed() : (threadCpuNs() - sliceCpuNs) / 1000000; };
     QString text;
     bool more = false;
-    bool took = false;
     while (replyPump->mailbox().take(text, &more)) {
-        took = true;
+        ++taken;
         if (more)
             queueDrain();
-        if (loginDialog)
-            loginDialog->slotsRecvFromAppServiceData(text);
+        if (holdMs > 0)
+            held.append(text);
         else
-            slotsRecvFromAppServiceData(text);
-        if (more && slice.elapsed() >= (onBeat ? kBeatSliceMs : kSliceMs))
+            hand(text);
+        if (more && sliceEnds(onBeat, taken, due, onBeat ? cpuUsed() : 0, slice.elapsed()))
             break;
     }
-    slicesApplied += took ? 1 : 0;
+    slicesApplied += taken > 0 ? 1 : 0;
     sliceEmptiedBox = !more;
+    if (!held.isEmpty()) {
+        QTimer::singleShot(holdMs, this, [this, hand, held] {
+            for (const QString &reply : held)
+                hand(reply);
+            finishReplySlice();
+            checkReplyLosses();
+        });
+    }
     finishReplySlice();
     checkReplyLosses();
 }
@@ -206,7 +224,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     const ReplyKeys::Key *row = ReplyKeys::find(key);
     if (!entry || !row)
         return;
-    BenchHooks::slowApply();
+    const BenchHooks::SlowApply slowed;
     if (wallRead.isFence(key, fields)) {
         wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
         commitWallRead();

@@ -19,21 +19,24 @@ constexpr unsigned ChoosesWall = ReplyText::ChoosesWall;
 constexpr unsigned FramesWall = ReplyText::FramesWall;
 constexpr unsigned FiledUnderWall = ReplyText::FiledUnderWall;
 constexpr unsigned StacksWindow = ReplyText::StacksWindow;
-constexpr unsigned FindsWindow = ReplyText::FindsWindow;
 constexpr unsigned ListsScene = ReplyText::ListsScene;
+constexpr unsigned ReadsFrame = ReplyText::ReadsFrame;
 constexpr ReadPart Live = ReadPart::Live;
 constexpr ReadPart Gathered = ReadPart::Gathered;
 constexpr ReadPart Listed = ReadPart::Listed;
 
-// A window reply stacks or finds the canvas's windows; a scene adds itself after those before it.
+// A window reply stacks or names the canvas's windows; a scene adds itself after those before it.
+// Last, for the mailbox: the windows a reply names (first field, step), a report's group field,
+// and the field counts of the answers that write their block whole.
 const Key kTable[] = {
     // key               parser                          naming wall roles                                     read      query                       always canvas
     {"temperature",    &parses<&Reply::temperature>,    0,    -1, 0,                                         Live,     "",                          false, false},
     {"linkstate",      &parses<&Reply::linkState>,      0,    -1, 0,                                         Live,     "<get,controlsys,sysstate,", true,  false},
-    {"winstate",       &parses<&Reply::winState>,       -1,   -1, FiledUnderWall | FindsWindow,              Live,     "",                          false, true},
+    {"winstate",       &parses<&Reply::winState>,       -1,   -1, FiledUnderWall,                            Live,     "",                          false, true,  1, 2},
     {"winid",          &parses<&Reply::winId>,          -1,   -1, 0,                                         Live,     "",                          false, true},
     {"wininfo",        &parses<&Reply::winInfo>,        -1,   -1, 0,                                         Live,     "",                          false, true},
-    {"board",          &parses<&Reply::board>,          -1,   -1, FiledUnderWall,                            Live,     "",                          false, false},
+    {"board",          &parses<&Reply::board>,          2,    -1, FiledUnderWall | ReadsFrame,               Live,     "",                          false, false, -1, 0, -1,
+     {int(Reply::BoardAnswerKind::Window), int(Reply::BoardAnswerKind::Ddc)}},
     {"inputstate",     &parses<&Reply::inputState>,     1,    -1, FiledUnderWall,                            Gathered, "",                          false, false},
     {"websplitnum",    &parses<&Reply::webSplitNum>,    1,    -1, ChoosesWall,                               Gathered, "<webget,websplitnum,",      true,  false},
     {"matrix",         &parses<&Reply::matrix>,         2,    1,  FramesWall | FiledUnderWall,               Gathered, "<webget,matrix,",           true,  false},
@@ -48,7 +51,7 @@ const Key kTable[] = {
     {"webcbdproperty", &parses<&Reply::webCbdProperty>, 2,    1,  FiledUnderWall,                            Gathered, "",                          false, false},
     {"webcurrensplit", &parses<&Reply::webCurrenSplit>, 1,    -1, ChoosesWall,                               Live,     "",                          false, true},
     {"webmode",        &parses<&Reply::webMode>,        3,    1,  FiledUnderWall | ListsScene,               Listed,   "<webget,webmode,",          false, true},
-    {"windata",        &parses<&Reply::winData>,        1,    -1, FiledUnderWall | StacksWindow | FindsWindow, Listed, "<webget,windata,",          false, true},
+    {"windata",        &parses<&Reply::winData>,        1,    -1, FiledUnderWall | StacksWindow | ReadsFrame, Listed, "<webget,windata,",          false, true,  0, 0, 12},
 };
 
 } // namespace Rows

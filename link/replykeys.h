@@ -36,6 +36,17 @@ struct Key
     bool alwaysAnswered;
     // The reply reads or changes the canvas's windows: the canvas takes its record before it.
     bool readsCanvas;
+    // The windows it names, for the mailbox: the field naming the first (-1: none) and the
+    // fields from one to the next (0: it names one, a window report, which restates that window
+    // whole and may replace its older report across others; link/REPLYPATH.md).
+    int windowField = -1;
+    int windowStep = 0;
+    // The field holding a window report's output group: a report in a group (1 to 72) makes the
+    // client send the group's opens back and reads the group's other windows (-1: none).
+    int groupField = -1;
+    // Answers told apart by their field count: the counts whose answer writes its whole block and
+    // so restates it (0: none named, any count restates).
+    int wholeCounts[2] = {0, 0};
 };
 
 // The table, in the order the dispatcher lists the keys.

@@ -30,10 +30,10 @@ qint64 ReplyMailbox::cost(const QString &key, const QString &text)
 
 bool ReplyMailbox::post(const QString &text)
 {
-    // The key and roles are worked out before the lock: the consumer never waits on them.
-    QString key = ReplyText::staleKey(text);
-    const unsigned roles = ReplyText::orderRoles(text);
-    const qint64 bytes = cost(key, text);
+    // What the reply restates and means is worked out before the lock: the consumer never waits
+    // on it.
+    ReplyText::Standing s = ReplyText::standing(text);
+    const qint64 bytes = cost(s.key, text);
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_gapMs > 0) {
         const qint64 now = m_clock();
@@ -41,7 +41,7 @@ bool ReplyMailbox::post(const QString &text)
             ++m_gaps;
         m_lastPostAt = now;
     }
-    auto old = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
+    auto old = s.key.isEmpty() ? m_byKey.end() : m_byKey.find(s.key);
     // Where the older copy must stay, both are handed out.
     if (old != m_byKey.end() && mustStay(*old.value()))
         old = m_byKey.end();
@@ -53,25 +53,51 @@ bool ReplyMailbox::post(const QString &text)
     ++m_posts;
     if (old != m_byKey.end()) {
         // Nothing after the older copy reads it: the newer one takes its own place, at the back.
-        m_entries.erase(old.value());
+        const Place older = old.value();
+        forget(older);
+        m_entries.erase(older);
         m_bytes -= freed;
         --m_count;
         ++m_losses.replaced;
     }
-    m_entries.push_back(Entry{key, text, m_posts, roles});
-    if (!key.isEmpty())
-        m_byKey.insert(key, std::prev(m_entries.end()));
+    m_entries.push_back(Entry{std::move(s.key), text, m_posts, s.roles, s.window});
+    const Place placed = std::prev(m_entries.end());
+    if (!placed->key.isEmpty())
+        m_byKey.insert(placed->key, placed);
+    if (placed->window >= 0 && !placed->key.isEmpty())
+        m_byWindow.insert(placed->window, placed);
     m_bytes += bytes;
     ++m_count;
     for (unsigned bit = 0; bit < std::size(m_lastOfRole); ++bit) {
-        if (roles & (1u << bit))
+        if (s.roles & (1u << bit))
             m_lastOfRole[bit] = m_posts;
+    }
+    // A window this reply reads as the replies before left it keeps its waiting report.
+    for (const int window : qAsConst(s.names)) {
+        const auto report = m_byWindow.constFind(window);
+        if (report != m_byWindow.constEnd())
+            report.value()->named = true;
     }
     if (m_wakePending)
         return false;
     m_wakePending = true;
     m_quiet = m_emptiedAt < 0 ? kNeverEmptied : qMax<qint64>(0, m_clock() - m_emptiedAt);
     return true;
+}
+
+void ReplyMailbox::forget(Place entry)
+{
+    // An older copy kept before a newer one leaves the newer one's place alone.
+    if (!entry->key.isEmpty()) {
+        const auto it = m_byKey.find(entry->key);
+        if (it != m_byKey.end() && it.value() == entry)
+            m_byKey.erase(it);
+    }
+    if (entry->window >= 0) {
+        const auto it = m_byWindow.find(entry->window);
+        if (it != m_byWindow.end() && it.value() == entry)
+            m_byWindow.erase(it);
+    }
 }
 
 void ReplyMailbox::watchGaps(qint64 ms)
@@ -97,18 +123,18 @@ qint64 ReplyMailbox::quietBefore() const
 bool ReplyMailbox::mustStay(const Entry &older) const
 {
     using namespace ReplyText;
-    const auto since = [&](OrderRole role) {
+    const auto since = [&](unsigned roles) {
         for (unsigned bit = 0; bit < std::size(m_lastOfRole); ++bit) {
-            if (role == (1u << bit))
-                return m_lastOfRole[bit] > older.posted;
+            if ((roles & (1u << bit)) && m_lastOfRole[bit] > older.posted)
+                return true;
         }
         return false;
     };
     // The older copy is the newest of its key: a later post of a role is another reply.
     const unsigned r = older.roles;
-    return ((r & (ChoosesWall | FramesWall)) && since(FiledUnderWall))
-        || ((r & FiledUnderWall) && since(ChoosesWall)) || ((r & StacksWindow) && since(FindsWindow))
-        || ((r & FindsWindow) && since(StacksWindow)) || ((r & ListsScene) && since(ListsScene));
+    return older.named || ((r & (ChoosesWall | FramesWall)) && since(FiledUnderWall))
+        || ((r & FiledUnderWall) && since(ChoosesWall)) || ((r & ReadsFrame) && since(FramesWall))
+        || ((r & StacksWindow) && since(FindsWindow)) || ((r & ListsScene) && since(ListsScene));
 }
 
 bool ReplyMailbox::take(QString &text, bool *more)
@@ -121,12 +147,7 @@ bool ReplyMailbox::take(QString &text, bool *more)
         return false;
     }
     Entry &front = m_entries.front();
-    if (!front.key.isEmpty()) {
-        // An older copy kept before a newer one leaves the newer one's place alone.
-        const auto it = m_byKey.find(front.key);
-        if (it != m_byKey.end() && it.value() == m_entries.begin())
-            m_byKey.erase(it);
-    }
+    forget(m_entries.begin());
     m_bytes -= cost(front.key, front.text);
     --m_count;
     text = std::move(front.text);

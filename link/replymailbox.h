@@ -71,14 +71,20 @@ private:
         QString text;
         quint64 posted = 0; // when it came, counted in posts
         unsigned roles = 0; // ReplyText::OrderRole
+        int window = -1;    // a window report: its window
+        bool named = false; // a window report that a later reply named
     };
+    using Place = std::list<Entry>::iterator;
     // Whether the waiting `older` copy must stay: a reply that came after it depends on it, or
     // changed what it is filed under.
     bool mustStay(const Entry &older) const; // under the lock
+    void forget(Place entry);                // under the lock: out of the indexes
     const qint64 m_maxBytes;
     mutable std::mutex m_lock;
     std::list<Entry> m_entries;
-    QHash<QString, std::list<Entry>::iterator> m_byKey;
+    // The newest waiting reply of each key, and the newest waiting report of each window.
+    QHash<QString, Place> m_byKey;
+    QHash<int, Place> m_byWindow;
     qint64 m_bytes = 0;
     int m_count = 0;
     bool m_wakePending = false;

@@ -6,6 +6,7 @@
 #include "link/replytext.h"
 
 #include <functional>
+#include <utility>
 
 namespace Reply {
 
@@ -136,6 +137,13 @@ std::optional<WinData> winData(const QStringList &fields)
     r.rect = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
     r.group = v[6];
     return r;
+}
+
+QuietRefusals::QuietRefusals() : m_was(std::exchange(Frame::quietRefusals(), true)) {}
+
+QuietRefusals::~QuietRefusals()
+{
+    Frame::quietRefusals() = m_was;
 }
 
 bool accepts(const QString &key, const QStringList &fields)

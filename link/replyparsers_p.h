@@ -92,8 +92,16 @@ public:
 
     bool refuse(const QString &why) const
     {
-        qWarning().noquote() << LOG_WHERE(m_where) << why << ", frame dropped";
+        if (!quietRefusals())
+            qWarning().noquote() << LOG_WHERE(m_where) << why << ", frame dropped";
         return false;
+    }
+
+    // Refusals of the parsers on this thread are not logged (Reply::QuietRefusals).
+    static bool &quietRefusals()
+    {
+        thread_local bool quiet = false;
+        return quiet;
     }
 
 private:

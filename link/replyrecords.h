@@ -293,6 +293,20 @@ std::optional<WinData> winData(const QStringList &fields);
 
 // Runs the parser of `key` and tells whether it accepted the fields; false for unknown keys.
 bool accepts(const QString &key, const QStringList &fields);
+
+// While one lives, the parsers on its thread refuse a frame without a log line: a look ahead of
+// the frame's handler, which logs the refusal itself.
+class QuietRefusals
+{
+public:
+    QuietRefusals();
+    ~QuietRefusals();
+    QuietRefusals(const QuietRefusals &) = delete;
+    QuietRefusals &operator=(const QuietRefusals &) = delete;
+
+private:
+    bool m_was;
+};
 // Every key a parser reads.
 QStringList keys();
 

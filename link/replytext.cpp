@@ -1,6 +1,7 @@
 #include "link/replytext.h"
 
 #include "link/replykeys.h"
+#include "link/replyrecords.h"
 
 #include <QHash>
 
@@ -43,31 +44,65 @@ bool temperatureFields(const QString &text, QStringList &fields)
     return true;
 }
 
-QString staleKey(const QString &text)
+Standing standing(const QString &text)
 {
-    if (mentionsTemperature(text))
-        return QStringLiteral("temperature");
-    if (text.count(QLatin1Char('>')) != 1 || !text.endsWith(QLatin1Char('>')))
-        return QString();
+    Standing s;
+    if (mentionsTemperature(text)) {
+        s.key = QStringLiteral("temperature");
+        return s;
+    }
+    constexpr unsigned all = ChoosesWall | FramesWall | FiledUnderWall | StacksWindow | FindsWindow | ListsScene
+        | ReadsFrame;
+    if (text.count(QLatin1Char('>')) != 1) {
+        s.roles = all;
+        return s;
+    }
     const QList<Frame> frames = splitFrames(text);
     const Frame &f = frames.first();
     const ReplyKeys::Key *row = ReplyKeys::find(f.key);
-    if (!row || row->namingFields < 0 || f.fields.size() < row->namingFields)
-        return QString();
-    return QStringList(f.fields.mid(0, row->namingFields)).join(QLatin1Char(',')).prepend(f.key + QLatin1Char(':'));
-}
-
-unsigned orderRoles(const QString &text)
-{
-    if (mentionsTemperature(text))
-        return 0;
-    constexpr unsigned all = ChoosesWall | FramesWall | FiledUnderWall | StacksWindow | FindsWindow | ListsScene;
-    if (text.count(QLatin1Char('>')) != 1)
-        return all;
-    const QString key = text.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
     // A key not known is taken as filed under the wall shown.
-    const ReplyKeys::Key *row = ReplyKeys::find(key);
-    return row ? row->roles : unsigned(FiledUnderWall);
+    s.roles = row ? row->roles : unsigned(FiledUnderWall);
+    if (!row)
+        return s;
+    // Text after the frame's end is not read, but such a text restates nothing.
+    const bool whole = text.endsWith(QLatin1Char('>'));
+    QString named;
+    if (row->windowField >= 0) {
+        // Only a frame the window takes names windows, or restates one.
+        const Reply::QuietRefusals quiet;
+        if (!row->parses(f.fields))
+            return s;
+        if (row->windowStep > 0) {
+            for (int i = row->windowField; i < f.fields.size(); i += row->windowStep)
+                s.names.append(f.fields.at(i).toInt());
+            return s;
+        }
+        const int window = f.fields.at(row->windowField).toInt();
+        const int group = row->groupField >= 0 ? f.fields.at(row->groupField).toInt() : 0;
+        if (group >= Reply::kFirstGroup && group <= Reply::kLastGroup) {
+            // Its opens go back to the processor and it reads the group's other windows.
+            s.roles |= FindsWindow;
+            s.names.append(window);
+            return s;
+        }
+        if (!whole)
+            return s;
+        s.window = window;
+        named = QString::number(window);
+    } else {
+        if (!whole || row->namingFields < 0 || f.fields.size() < row->namingFields)
+            return s;
+        if (row->wholeCounts[0] > 0) {
+            // Only an answer of a count that writes its block whole restates it.
+            const int n = f.fields.size();
+            if (n != row->wholeCounts[0] && n != row->wholeCounts[1])
+                return s;
+            named = QString::number(n) + QLatin1Char('#');
+        }
+        named += QStringList(f.fields.mid(0, row->namingFields)).join(QLatin1Char(','));
+    }
+    s.key = f.key + QLatin1Char(':') + named;
+    return s;
 }
 
 float temperatureCelsius(int raw)

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Checks that the canvas-lag figure of tools/bench-clicks-mix.sh shows a slower reply path: the
-# mix is measured twice with the client of the benchmark build (CLICKS_BUILD, build-bench/ by
-# default, configured with -DWALL_BUILD_BENCHMARKS=ON, whose client has the benchmarks' hooks),
-# first as it is, then with WALLCLIENT_BENCH_SLOW_APPLY_US (SLOW_APPLY_US, 1000) microseconds spent
-# before each reply frame is applied (app/benchhooks.h). The slowed client must show a longer lag:
-# its median over the normal run's p95, its p95 at least 1.5 times the normal's.
+# Checks that the canvas-lag figure of tools/bench-clicks-mix.sh moves as it should, graded and
+# calibrated. The mix is measured with the client of the benchmark build (CLICKS_BUILD,
+# build-bench/ by default, configured with -DWALL_BUILD_BENCHMARKS=ON, whose client has the
+# benchmarks' hooks, app/benchhooks.h) three ways, in turn, ROUNDS times (3), so that a change of the
+# machine's load meets all three alike:
+#   as built;
+#   every reply frame a fifth slower (WALLCLIENT_BENCH_SLOW_APPLY_SHARE=SLOW_SHARE, 0.2: after each
+#   frame the thread spins a fifth of the CPU time the frame took);
+#   every move drawn a known HOLD_MS later (WALLCLIENT_BENCH_HOLD_DRAW_MS, 500: what a slice on the
+#   beat takes is applied and drawn that much later, in one go).
+# From each way the median of its rounds' lag medians. The slowed client must show a rise: its
+# median over the as-built one's. The held client must show about HOLD_MS more: its median minus
+# the as-built one's within HOLD_MS +- HOLD_SLACK_MS (150). A move not drawn counts as 10^9 ms.
 #
 #   bash tools/bench-canvaslag-check.sh OUTDIR
 #
@@ -13,7 +20,10 @@ set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 OUTDIR" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "$1" && cd "$1" && pwd)
-slow_us=${SLOW_APPLY_US:-1000}
+rounds=${ROUNDS:-3}
+slow_share=${SLOW_SHARE:-0.2}
+hold_ms=${HOLD_MS:-500}
+slack_ms=${HOLD_SLACK_MS:-150}
 export CLICKS_BUILD=${CLICKS_BUILD:-$root/build-bench}
 if [ -f "$CLICKS_BUILD/CMakeCache.txt" ] && ! grep -q '^WALL_BUILD_BENCHMARKS:BOOL=ON' "$CLICKS_BUILD/CMakeCache.txt"; then
     echo "$CLICKS_BUILD is not a benchmark build (-DWALL_BUILD_BENCHMARKS=ON): its client has no hooks" >&2
@@ -22,22 +32,46 @@ fi
 [ -f "$CLICKS_BUILD/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$CLICKS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWALL_BUILD_BENCHMARKS=ON >/dev/null
 
-echo "== as built"
-bash "$root/tools/bench-clicks-mix.sh" "$out/normal" . | tee "$out/normal.txt"
-echo "== every reply frame slowed by $slow_us us"
-WALLCLIENT_BENCH_SLOW_APPLY_US=$slow_us bash "$root/tools/bench-clicks-mix.sh" "$out/slowed" . | tee "$out/slowed.txt"
-
-# The median and p95 of a run's lag line in ms; a move not drawn counts as 10^9.
-lag() {
-    sed -n 's/.*drawn; median \(.*\), p95 \(.*\), worst .*/\1 \2/p' "$1" | sed 's/not drawn/1000000000/g; s/ ms//g'
+# The median of a run's lag line in ms; a move not drawn counts as 10^9.
+median() {
+    sed -n 's/.*drawn; median \([^,]*\), p95 .*/\1/p' "$1" | sed 's/not drawn/1000000000/; s/ ms//'
 }
-read -r normal_median normal_p95 < <(lag "$out/normal.txt")
-read -r slowed_median slowed_p95 < <(lag "$out/slowed.txt")
-echo "self-check: canvas lag median $normal_median ms, p95 $normal_p95 ms; every reply frame slowed by $slow_us us:" \
-    "median $slowed_median ms, p95 $slowed_p95 ms (10^9: not drawn)"
-if [ "$slowed_median" -gt "$normal_p95" ] && [ $((slowed_p95 * 2)) -ge $((normal_p95 * 3)) ]; then
-    echo "self-check: the slowed apply shows"
+# The median of the numbers on stdin.
+middle() {
+    sort -n | awk '{ v[++n] = $1 } END { print n % 2 ? v[(n + 1) / 2] : int((v[n / 2] + v[n / 2 + 1]) / 2) }'
+}
+
+for r in $(seq 1 "$rounds"); do
+    echo "== round $r of $rounds: as built"
+    bash "$root/tools/bench-clicks-mix.sh" "$out/normal$r" . | tee "$out/normal$r.txt"
+    echo "== round $r of $rounds: every reply frame slowed by a share of $slow_share of its own time"
+    WALLCLIENT_BENCH_SLOW_APPLY_SHARE=$slow_share bash "$root/tools/bench-clicks-mix.sh" "$out/slowed$r" . |
+        tee "$out/slowed$r.txt"
+    echo "== round $r of $rounds: every move drawn $hold_ms ms later"
+    WALLCLIENT_BENCH_HOLD_DRAW_MS=$hold_ms bash "$root/tools/bench-clicks-mix.sh" "$out/held$r" . |
+        tee "$out/held$r.txt"
+done
+
+for way in normal slowed held; do
+    for r in $(seq 1 "$rounds"); do median "$out/$way$r.txt"; done >"$out/$way.medians"
+done
+normal=$(middle <"$out/normal.medians")
+slowed=$(middle <"$out/slowed.medians")
+held=$(middle <"$out/held.medians")
+echo "self-check: canvas lag medians over $rounds rounds (10^9: not drawn): as built $normal ms" \
+    "($(paste -sd' ' "$out/normal.medians")); a fifth slower $slowed ms ($(paste -sd' ' "$out/slowed.medians"));" \
+    "held $hold_ms ms $held ms ($(paste -sd' ' "$out/held.medians")), $((held - normal)) ms more"
+verdict=0
+if [ "$slowed" -gt "$normal" ]; then
+    echo "self-check: the slower apply shows as a rise ($((slowed - normal)) ms)"
 else
-    echo "self-check: FAILED, the slowed apply does not show"
-    exit 1
+    echo "self-check: FAILED, the slower apply does not show"
+    verdict=1
 fi
+if [ $((held - normal)) -ge $((hold_ms - slack_ms)) ] && [ $((held - normal)) -le $((hold_ms + slack_ms)) ]; then
+    echo "self-check: the held drawing shows as $((held - normal)) ms more (calibrated: $hold_ms +- $slack_ms ms)"
+else
+    echo "self-check: FAILED, the held drawing shows as $((held - normal)) ms more, not $hold_ms +- $slack_ms ms"
+    verdict=1
+fi
+exit "$verdict"

@@ -9,11 +9,12 @@
 # whatever the screen shows, and times each click from its own press to the grab that shows it
 # answered; clicks never answered count as such.
 # The mix leaves the wall's bottom row of screens and its last window alone; from 1 s into the mix
-# the fake moves that window one screen along the row every MARK_EVERY ms (250; 0: no marks) and
-# logs the time of each move, and tools/clickwatch's lagwatch grabs the row's middle line on the
-# screen every 2 ms (LAG_LINE: "X Y WIDTH SCREENS" of the row as the canvas draws it) and notes
-# when the canvas shows the window on another screen: each move's lag runs from its sending to the
-# first grab that shows it or a later one.
+# the fake moves that window one screen along the row every MARK_EVERY ms (250; 0: no marks), and
+# once more as the mix's last frame, and logs the time of each move; tools/clickwatch's lagwatch
+# grabs the row's middle line on the screen every 2 ms (LAG_LINE: "X Y WIDTH SCREENS" of the row as
+# the canvas draws it) and notes when the canvas shows the window on another screen: each move's
+# lag runs from its sending to the first grab that shows it or a later one. tools/clickwatch's
+# cpuwatch reads the client's CPU time every 20 ms on the same clock.
 #
 #   bash tools/bench-clicks-mix.sh OUTDIR [CLIENT ...]
 #
@@ -29,8 +30,12 @@
 # Reported for each client, against the goal: the clicks pressed during the mix within 0.3 s, over
 # 1 s and not answered; the GUI thread's CPU (utime + stime of its /proc task) during the mix,
 # at most a quarter of the mix's time; the resident memory over the synced client (at most
-# +50 MB); how soon after the mix's end the program falls under 2 % of a core (within 2 s); the
-# canvas's lag behind the window moves (median, p95, worst; every move drawn, p95 within 1 s).
+# +50 MB); the idle time: from the mix's end until the canvas shows the mix's last move (every
+# reply before it is applied then: the mailbox hands them out in order) and the program then
+# spends under 2 % of a core for 200 ms (within 2 s; without marks, counted from the mix's end
+# alone); the canvas's lag behind the window moves (median, p95, worst, the first and the last
+# move; every move drawn, p95 within 0.5 s, the worst within 1 s, the last within twice the
+# first).
 set -euo pipefail
 default_port=5751
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -164,6 +169,9 @@ if [ "$mark_every" != 0 ]; then
 fi
 
 wait_for "mix start" $((mix_after * 10 + 100)) "$out/fake.log"
+"${watch%/*}/cpuwatch" "$client_pid" 20 $((mix_seconds + 30)) >"$out/cpu.txt" 2>"$out/cpuwatch.log" &
+cpu_pid=$!
+pids+=("$cpu_pid")
 if [ -n "${PERF_OUT:-}" ]; then
     perf record -q -e cpu-clock -F 499 ${PERF_ARGS:--g} -t "$client_pid" -o "$PERF_OUT" -- sleep "$mix_seconds" \
         >/dev/null 2>&1 &
@@ -179,21 +187,58 @@ while ! grep -q "mix end" "$out/fake.log"; do
 done
 gui1=$(gui_ticks)
 sched1=$(cat /proc/"$client_pid"/task/"$client_pid"/schedstat)
-# Idle: the first 200 ms with under 2 % of a core, counted from the mix's end.
 hz=$(getconf CLK_TCK)
+cells=$(echo "$lag_line" | awk '{ print $4 }')
+# The marks ("mark NS J"), the mix's end ("end NS"), the screens shown ("shown NS SCREEN") and the
+# CPU readings ("cpu NS TICKS"), in time order.
+timeline() {
+    { sed -n 's/^fakeprocessor: mark \([0-9]*\) \([0-9]*\)$/mark \2 \1/p; s/^fakeprocessor: mix end \([0-9]*\),.*/end \1/p' \
+          "$out/fake.log"
+      [ "$mark_every" = 0 ] || awk '$1 == "shown" { print "shown", $3, $2 }' "$out/lag.txt"
+      cat "$out/cpu.txt"; } | sort -s -k2,2n
+}
+# "LAGS ... / IDLE s": each move's lag in ms (-1: not drawn) and the idle time (-1: not yet). Mark
+# j shows on screen j mod (the row's screens - 1): the last is where the window starts out, so the
+# window's place before the first move names no mark. Moves are applied in the order sent, a newer
+# report of the window replacing an older one still waiting, so the screen shown names the first
+# mark not yet drawn that goes there: it and the marks before it count as drawn then.
+lags_and_idle() {
+    timeline | awk -v cells="$cells" -v hz="$hz" -v marked="$([ "$mark_every" = 0 ] && echo 0 || echo 1)" '
+        BEGIN { first = 0; marks = 0; end = -1; done = -1; idle = -1; n = 0 }
+        $1 == "mark" { sent[$3] = $2; marks = $3 + 1; next }
+        $1 == "end" { end = $2; if (!marked) done = end; next }
+        $1 == "shown" && $3 >= 0 {
+            for (i = first; i < marks; ++i)
+                if (i % (cells - 1) == $3) {
+                    for (k = first; k <= i; ++k) lag[k] = ($2 - sent[k]) / 1e6
+                    first = i + 1
+                    if (end >= 0 && first == marks) done = $2
+                    break
+                }
+            next
+        }
+        $1 == "cpu" { t[n] = $2; c[n] = $3; ++n }
+        END {
+            # The first reading from which the next 200 ms took under 2 % of a core, once done.
+            for (i = 0; idle < 0 && done >= 0 && i < n; ++i) {
+                if (t[i] < done) continue
+                for (j = i + 1; j < n && t[j] - t[i] < 2e8; ++j);
+                if (j < n && (c[j] - c[i]) / hz < 0.02 * (t[j] - t[i]) / 1e9) idle = (t[i] - end) / 1e9
+            }
+            printf "LAGS"
+            for (k = 0; k < marks; ++k) printf " %.0f", k < first ? lag[k] : -1
+            printf " / %s\n", idle < 0 ? -1 : sprintf("%.2f", idle)
+        }'
+}
 idle=-1
-last=$(ticks)
-for i in $(seq 1 150); do
+for _ in $(seq 1 150); do
     sleep 0.2
     r=$(rss)
     [ "$r" -gt "$peak" ] && peak=$r
-    now=$(ticks)
-    if [ $(((now - last) * 100)) -lt $((hz * 2 / 10 * 2)) ]; then
-        idle=$(awk -v i="$i" 'BEGIN { printf "%.1f", (i - 1) * 0.2 }')
-        break
-    fi
-    last=$now
+    idle=$(lags_and_idle | sed 's/.* \/ //')
+    [ "$idle" = -1 ] || break
 done
+kill "$cpu_pid" 2>/dev/null || true
 wait "$watch_pid" || true
 [ "$mark_every" = 0 ] || wait "$lag_pid" || true
 stop_busy
@@ -221,39 +266,32 @@ echo "$sched0 $sched1" | awk -v s="$mix_seconds" '{
 echo "resident memory: synced $((synced / 1024)) MB, peak $((peak / 1024)) MB (+$(((peak - synced) / 1024)) MB)" \
     "(goal: at most +50 MB)"
 [ $((peak - synced)) -le $((50 * 1024)) ] || verdict=1
-echo "idle ${idle} s after the mix's end (goal: within 2 s; -1: not within 30 s)"
+lags=$(lags_and_idle)
+idle=${lags##* / }
+if [ "$mark_every" = 0 ]; then
+    echo "idle ${idle} s after the mix's end (goal: within 2 s; -1: not within 30 s)"
+else
+    echo "idle ${idle} s after the mix's end, counted to the last move drawn and the program idle after it" \
+        "(goal: within 2 s; -1: not within 30 s)"
+fi
 awk -v i="$idle" 'BEGIN { exit !(i >= 0 && i <= 2) }' || verdict=1
 if [ "$mark_every" != 0 ]; then
-    # Mark j shows on screen j mod (the row's screens - 1): the last is where the window starts
-    # out, so the window's place before the first move names no mark. The window's moves are applied in the order
-    # sent (the mailbox keeps every window reply that another follows), so the screen shown
-    # names the first mark not yet drawn that goes there: it and the marks before it are drawn.
-    cells=$(echo "$lag_line" | awk '{ print $4 }')
-    { sed -n 's/^fakeprocessor: mark \([0-9]*\) \([0-9]*\)$/mark \1 \2/p' "$out/fake.log"
-      cat "$out/lag.txt"; } | sort -k3,3n |
-        awk -v cells="$cells" -v every="$mark_every" '
-            BEGIN { first = 0; n = 0; marks = 0 }
-            $1 == "mark" { sent[$2] = $3; marks = $2 + 1; next }
-            $1 == "shown" && $2 >= 0 {
-                for (i = first; i < marks; ++i)
-                    if (i % (cells - 1) == $2) {
-                        for (k = first; k <= i; ++k) lag[n++] = ($3 - sent[k]) / 1e6
-                        first = i + 1
-                        break
-                    }
-            }
-            END {
-                # A mark not drawn by the end counts as later than any drawn.
-                drawn = n
-                for (k = first; k < marks; ++k) lag[n++] = -1
-                for (a = 1; a < n; ++a)
-                    for (b = a; b > 0 && later(lag[b - 1], lag[b]); --b) { t = lag[b]; lag[b] = lag[b - 1]; lag[b - 1] = t }
-                printf "canvas lag behind the window moves: %d moves (one every %d ms), %d drawn; median %s, " \
-                    "p95 %s, worst %s (goal: all drawn, p95 within 1000 ms)\n", marks, every, drawn,
-                    shown(lag[int((n - 1) / 2)]), shown(lag[int(0.95 * (n - 1) + 0.5)]), shown(lag[n - 1])
-                exit !(marks > 0 && drawn == marks && lag[int(0.95 * (n - 1) + 0.5)] <= 1000)
-            }
-            function later(a, b) { return a < 0 ? b >= 0 : b >= 0 && a > b }
-            function shown(v) { return v < 0 ? "not drawn" : sprintf("%.0f ms", v) }' || verdict=1
+    echo "${lags% / *}" | awk -v every="$mark_every" '
+        {
+            marks = NF - 1; drawn = 0
+            for (k = 2; k <= NF; ++k) { v[k - 2] = $k; s[k - 2] = $k; if ($k >= 0) ++drawn }
+            n = marks
+            # A move not drawn by the end counts as later than any drawn.
+            for (a = 1; a < n; ++a)
+                for (b = a; b > 0 && later(s[b - 1], s[b]); --b) { t = s[b]; s[b] = s[b - 1]; s[b - 1] = t }
+            p95 = s[int(0.95 * (n - 1) + 0.5)]; worst = s[n - 1]
+            printf "canvas lag behind the window moves: %d moves (one every %d ms and the mix'"'"'s last frame), %d drawn; " \
+                "median %s, p95 %s, worst %s; the first %s, the last %s (goal: all drawn, p95 within 500 ms, worst " \
+                "within 1000 ms, the last within twice the first)\n", marks, every, drawn, shown(s[int((n - 1) / 2)]),
+                shown(p95), shown(worst), shown(v[0]), shown(v[n - 1])
+            exit !(marks > 0 && drawn == marks && p95 <= 500 && worst <= 1000 && v[n - 1] <= 2 * v[0])
+        }
+        function later(a, b) { return a < 0 ? b >= 0 : b >= 0 && a > b }
+        function shown(v) { return v < 0 ? "not drawn" : sprintf("%.0f ms", v) }' || verdict=1
 fi
 if [ "$verdict" = 0 ]; then echo "verdict: goal met"; else echo "verdict: goal NOT met"; fi

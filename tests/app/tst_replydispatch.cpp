@@ -10,6 +10,7 @@
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,6 +46,8 @@ private slots:
     void previewFlagClearedByPanel();
     void repliesWaitingTogetherKeepTheirWall_data();
     void repliesWaitingTogetherKeepTheirWall();
+    void windowReportsWaitingTogetherShowTheLastWord_data();
+    void windowReportsWaitingTogetherShowTheLastWord();
     void sceneReportLeavesTheMonitorPage();
 
 private:
@@ -386,6 +389,58 @@ void tst_ReplyDispatch::repliesWaitingTogetherKeepTheirWall()
 
 // On the monitor page the scene table lists the page's own scenes: a splice wall's scene the
 // processor reports goes to that wall and leaves the table as it is.
+void tst_ReplyDispatch::windowReportsWaitingTogetherShowTheLastWord_data()
+{
+    QTest::addColumn<QStringList>("posted");
+    QTest::addColumn<int>("replaced");
+    // Window n's report with its left edge at x (an input of the wall, no group).
+    const auto win = [](int n, int x) {
+        return QStringLiteral("<windata,%1,1,0,0,%2,0,%3,99,0,0,0,0,0,0>").arg(n).arg(x).arg(x + 99);
+    };
+    QTest::newRow("each window moved again across the others")
+        << QStringList{win(1, 0), win(2, 100), win(1, 200), win(3, 300), win(2, 400), win(1, 500)} << 3;
+    QTest::newRow("a window moved across other windows' states")
+        << QStringList{win(1, 0), win(2, 100), "<winstate,1,2,1>", win(1, 200), win(2, 300)} << 1;
+    QTest::newRow("a window moved across its own state")
+        << QStringList{win(1, 0), "<winstate,2,1,1,2,0>", win(2, 100), win(1, 200), "<winstate,1,1,0>"} << 0;
+}
+
+void tst_ReplyDispatch::windowReportsWaitingTogetherShowTheLastWord()
+{
+    // The window reports the mailbox replaced across other replies leave the canvas as every
+    // report applied in turn would: each window where its last report put it, in the same
+    // state, stacked as the processor stacked them.
+    QFETCH(QStringList, posted);
+    QFETCH(int, replaced);
+    w->setCurWorkState(0, false);
+    const auto canvasShows = [this] {
+        QStringList shown;
+        for (QObject *child : w->workArea->children()) {
+            auto *win = qobject_cast<WorkWinFrame *>(child);
+            if (!win || !win->isVisible())
+                continue;
+            const WindowInfo info = win->getWindowInfo();
+            shown << QStringLiteral("%1@%2,%3 %4").arg(info.winId).arg(info.winRect.x()).arg(info.winRect.y()).arg(info.infoState);
+        }
+        return shown;
+    };
+    w->workArea->setCleanAllWin(false);
+    for (const QString &p : posted)
+        send(p);
+    const QStringList everyReport = canvasShows();
+    QVERIFY(!everyReport.isEmpty());
+
+    w->workArea->setCleanAllWin(false);
+    ReplyMailbox box;
+    for (const QString &p : posted)
+        box.post(p);
+    QString text;
+    while (box.take(text))
+        send(text);
+    QCOMPARE(canvasShows(), everyReport);
+    QCOMPARE(box.losses().replaced, quint64(replaced));
+}
+
 void tst_ReplyDispatch::sceneReportLeavesTheMonitorPage()
 {
     const int monitor = Globals::spliceNumber;

@@ -210,6 +210,8 @@ private slots:
     void previewFlagOnTheBeatIsFollowedOncePerHold();
     void beatStretchesWithWhatItCost_data();
     void beatStretchesWithWhatItCost();
+    void sliceOnTheBeatTakesWhatWaited_data();
+    void sliceOnTheBeatTakesWhatWaited();
     void inputNameShowsAtOnce_data();
     void inputNameShowsAtOnce();
 
@@ -888,6 +890,39 @@ void tst_ReplySlice::beatStretchesWithWhatItCost()
     QFETCH(qint64, cpuMs);
     QFETCH(qint64, beatMs);
     QCOMPARE(Appproject::beatAfter(cpuMs * 1000000), beatMs);
+}
+
+void tst_ReplySlice::sliceOnTheBeatTakesWhatWaited_data()
+{
+    QTest::addColumn<bool>("onBeat");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<int>("due");
+    QTest::addColumn<qint64>("cpuMs");
+    QTest::addColumn<qint64>("clockMs");
+    QTest::addColumn<bool>("ends");
+    // On the beat a slice takes all that gathered since the last, however long a busy machine
+    // keeps the thread from a core meanwhile; only its own CPU time bounds it.
+    QTest::newRow("beat: half of what waited, the clock long past") << true << 500 << 1000 << qint64(30) << qint64(400)
+                                                                   << false;
+    QTest::newRow("beat: all that waited") << true << 1000 << 1000 << qint64(30) << qint64(40) << true;
+    QTest::newRow("beat: its CPU time spent") << true << 500 << 1000 << Appproject::kBeatSliceCpuMs
+                                              << Appproject::kBeatSliceCpuMs << true;
+    QTest::newRow("beat: just short of it") << true << 500 << 1000 << Appproject::kBeatSliceCpuMs - 1
+                                            << qint64(900) << false;
+    // Off the beat (a sync, the first replies after a pause) slices are short, by the clock.
+    QTest::newRow("off the beat: the clock's slice") << false << 5 << 0 << qint64(1) << Appproject::kSliceMs << true;
+    QTest::newRow("off the beat: within it") << false << 5 << 0 << qint64(1) << Appproject::kSliceMs - 1 << false;
+}
+
+void tst_ReplySlice::sliceOnTheBeatTakesWhatWaited()
+{
+    QFETCH(bool, onBeat);
+    QFETCH(int, taken);
+    QFETCH(int, due);
+    QFETCH(qint64, cpuMs);
+    QFETCH(qint64, clockMs);
+    QFETCH(bool, ends);
+    QCOMPARE(Appproject::sliceEnds(onBeat, taken, due, cpuMs, clockMs), ends);
 }
 
 void tst_ReplySlice::inputNameShowsAtOnce_data()

@@ -14,6 +14,21 @@ namespace {
 // sanitizer build on a loaded machine needs many seconds for a flood). A fault that never
 // ends still fails here, before the test's watchdog.
 constexpr int kPatience = 240000;
+// A window report of window `n`, its left edge at `x`, in output group `group` (0: none).
+QString win(int n, int x, int group = 0)
+{
+    return QStringLiteral("<windata,%1,1,0,0,%2,0,%3,99,0,0,0,0,%4,0>").arg(n).arg(x).arg(x + 99).arg(group);
+}
+
+// A board answer of `fields` fields (its kind) for `owner` ("output,3"), its values from `v`.
+QString boardBlock(const char *owner, int fields, int v)
+{
+    QString text = QStringLiteral("<board,") + QLatin1String(owner);
+    for (int i = 2; i < fields; ++i)
+        text += QLatin1Char(',') + QString::number(v + i);
+    return text + QLatin1Char('>');
+}
+
 } // namespace
 
 class TestReplyPump : public QObject
@@ -31,6 +46,8 @@ private slots:
     void mailbox();
     void keyTable_data();
     void keyTable();
+    void reportsAcrossOthers_data();
+    void reportsAcrossOthers();
     void boundByBytes();
     void keptCopyStaysReplaceable();
     void wakeAgainOnlyAfterEmpty();
@@ -124,7 +141,7 @@ void TestReplyPump::floodWakesOnceAndStaysBounded()
     const auto signalled = std::make_shared<std::atomic<int>>(0);
     connect(pump, &RsCreateThread::repliesWaiting, pump, [signalled] { ++*signalled; }, Qt::DirectConnection);
     const auto frame = [](int i) {
-        return QByteArray("<windata,") + QByteArray::number(i) + ",1,0,0,0,0,9,9,0,0,0,0,1,0>";
+        return QByteArray("<windata,") + QByteArray::number(i) + ",1,0,0,0,0,9,9,0,0,0,0,0,0>";
     };
     const qint64 each = ReplyMailbox::cost(QStringLiteral("windata:100000"), QString::fromLatin1(frame(100000)));
     const int flood = int(ReplyMailbox::kMaxBytes / each) + 1000;
@@ -181,21 +198,6 @@ void TestReplyPump::mailbox_data()
     QTest::newRow("a scene again after the wall's layout")
         << QStringList{"<webmode,1,0,3,1,41>", "<webscreennum,1,0,0,1,0,0,2,2,4,0,0,1,0,0>", "<webmode,1,0,3,1,42>"}
         << QStringList{"<webscreennum,1,0,0,1,0,0,2,2,4,0,0,1,0,0>", "<webmode,1,0,3,1,42>"} << 1;
-    // The window list again, late: part of it arrives while the whole first copy still waits.
-    // Each window went on top of the ones before it: all come out in the processor's order.
-    allKept("a late repeat keeps the processor's stacking order",
-            {"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,2,1,0,0,0,0,9,9,0,0,0,0,1,0>",
-             "<windata,3,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<windata,1,2,0,0,0,0,9,9,0,0,0,0,1,0>",
-             "<windata,2,2,0,0,0,0,9,9,0,0,0,0,1,0>"});
-    allKept("a window again over a state list",
-            {"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<winstate,1,1,1>",
-             "<windata,1,2,0,0,0,0,9,9,0,0,0,0,1,0>"});
-    // A flood of one window: only the last, however many scenes come between.
-    QTest::newRow("one window moved again and again")
-        << QStringList{"<windata,1,1,0,0,0,0,9,9,0,0,0,0,1,0>", "<webmode,1,0,3,1,41>",
-                       "<windata,1,1,0,0,10,0,19,9,0,0,0,0,1,0>", "<inputstate,2,1>",
-                       "<windata,1,1,0,0,20,0,29,9,0,0,0,0,1,0>"}
-        << QStringList{"<webmode,1,0,3,1,41>", "<inputstate,2,1>", "<windata,1,1,0,0,20,0,29,9,0,0,0,0,1,0>"} << 2;
     // A kept copy, then one more: the newest replaces the one after the wall it follows.
     QTest::newRow("a third copy replaces the second")
         << QStringList{"<webcurrensplit,1,0>", "<webmode,1,0,3,1,41>", "<webcurrensplit,1,1>", "<temperature,0,550>",
@@ -218,9 +220,6 @@ void TestReplyPump::mailbox_data()
     allKept("unknown key never replaced", {"<what,1>", "<what,2>", "<what,1>"});
     // A list of some windows: a newer frame says nothing of the windows of an older one.
     allKept("winstate frames all kept", {"<winstate,2,1,1,2,1>", "<winstate,2,19,1,20,1>", "<winstate,2,1,0,2,0>"});
-    // Each board answer counts, the same one twice too.
-    allKept("board answers all kept",
-            {"<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>", "<board,input,0,100,1,1,1,6,7,8,9,10,11,12,13>"});
 }
 
 void TestReplyPump::keyTable_data()
@@ -236,8 +235,10 @@ void TestReplyPump::keyTable_data()
     QTest::newRow("winstate") << "<winstate,1,1,1>" << "<winstate,1,1,0>" << false;
     QTest::newRow("winid") << "<winid,1>" << "<winid,1>" << false;
     QTest::newRow("wininfo") << "<wininfo,1>" << "<wininfo,1>" << false;
-    QTest::newRow("board") << "<board,output,3,1,1,1,1,6,7,8,9,10,11,12,13>"
-                           << "<board,output,3,1,1,1,1,6,7,8,9,10,11,12,13>" << false;
+    // A basic block keeps what the answer leaves out; a window block is written whole.
+    QTest::newRow("board, basic block") << "<board,output,3,1,1,1,1,6,7,8,9,10,11,12,13>"
+                                        << "<board,output,3,1,1,1,1,6,7,8,9,10,11,12,13>" << false;
+    QTest::newRow("board, window block") << boardBlock("output,3", 25, 1) << boardBlock("output,3", 25, 2) << true;
     QTest::newRow("inputstate") << "<inputstate,4,1>" << "<inputstate,4,0>" << true;
     QTest::newRow("websplitnum") << "<websplitnum,1,2,0>" << "<websplitnum,1,3,1>" << true;
     QTest::newRow("matrix") << "<matrix,1,0,8,8>" << "<matrix,1,0,16,8>" << true;
@@ -260,7 +261,7 @@ void TestReplyPump::keyTable_data()
                                     << "<webcbdproperty,0,0,1,1,2,1,0,0,1,2,3,4>" << true;
     QTest::newRow("webcurrensplit") << "<webcurrensplit,1,0>" << "<webcurrensplit,1,2>" << true;
     QTest::newRow("webmode") << "<webmode,1,0,3,1,41>" << "<webmode,1,0,3,0,41>" << true;
-    QTest::newRow("windata") << "<windata,5,1,0,0,0,0,9,9,0,0,0,0,1,0>" << "<windata,5,2,0,0,0,0,9,9,0,0,0,0,1,0>"
+    QTest::newRow("windata") << "<windata,5,1,0,0,0,0,9,9,0,0,0,0,0,0>" << "<windata,5,2,0,0,0,0,9,9,0,0,0,0,0,0>"
                              << true;
     // Other things of a key that names one: kept.
     QTest::newRow("matrix of another wall") << "<matrix,1,0,8,8>" << "<matrix,1,1,8,8>" << false;
@@ -268,7 +269,7 @@ void TestReplyPump::keyTable_data()
                                    << false;
     QTest::newRow("another screen") << "<webscrproperty,7,0,8,1,4,1,8,0,0,0,0,0,0,0,0,0,1919,1079>"
                                     << "<webscrproperty,8,0,8,1,4,1,8,0,0,0,0,0,0,0,0,0,1919,1079>" << false;
-    QTest::newRow("another window") << "<windata,5,1,0,0,0,0,9,9,0,0,0,0,1,0>" << "<windata,6,1,0,0,0,0,9,9,0,0,0,0,1,0>"
+    QTest::newRow("another window") << "<windata,5,1,0,0,0,0,9,9,0,0,0,0,0,0>" << "<windata,6,1,0,0,0,0,9,9,0,0,0,0,0,0>"
                                     << false;
     QTest::newRow("another area's wall") << "<webcbdproperty,0,0,1,1,1,1,0,0,1,2,3,4>"
                                          << "<webcbdproperty,0,1,1,1,1,1,0,0,1,2,3,4>" << false;
@@ -290,6 +291,91 @@ void TestReplyPump::keyTable()
     const QStringList expected = replaced ? QStringList{"<winid,9>", newer} : QStringList{older, "<winid,9>", newer};
     QCOMPARE(out, expected);
     QCOMPARE(box.losses().replaced, quint64(replaced ? 1 : 0));
+}
+
+void TestReplyPump::reportsAcrossOthers_data()
+{
+    QTest::addColumn<QStringList>("posted");
+    QTest::addColumn<QStringList>("taken");
+
+    // A window report ("windata") puts its window where it says and on top: the window's newest
+    // report replaces its older one across the reports of other windows, and the stacking comes
+    // out as the processor's (each window above those reported before its last report).
+    QTest::newRow("a window again across other windows")
+        << QStringList{win(5, 0), win(6, 100), win(7, 200), win(5, 300)}
+        << QStringList{win(6, 100), win(7, 200), win(5, 300)};
+    QTest::newRow("a window list again, late: the stacking stays")
+        << QStringList{win(1, 0), win(2, 0), win(3, 0), win(1, 100), win(2, 100)}
+        << QStringList{win(3, 0), win(1, 100), win(2, 100)};
+    QTest::newRow("a window again across replies of other things")
+        << QStringList{win(5, 0), "<inputstate,2,1>", "<webmode,1,0,3,1,41>", "<winid,7>", "<temperature,0,550>",
+                       "<webinputmain,1,0,5,0,0,41,1,1,4>", win(5, 300)}
+        << QStringList{"<inputstate,2,1>", "<webmode,1,0,3,1,41>", "<winid,7>", "<temperature,0,550>",
+                       "<webinputmain,1,0,5,0,0,41,1,1,4>", win(5, 300)};
+    // The states of other windows say nothing of this one.
+    QTest::newRow("a window again across other windows' states")
+        << QStringList{win(5, 0), "<winstate,2,6,1,7,0>", win(5, 300)}
+        << QStringList{"<winstate,2,6,1,7,0>", win(5, 300)};
+    // A list the window refuses (its count does not match) names nothing.
+    QTest::newRow("a window again across a refused state list")
+        << QStringList{win(5, 0), "<winstate,2,5,1>", win(5, 300)} << QStringList{"<winstate,2,5,1>", win(5, 300)};
+    QTest::newRow("many moves of one window among many windows")
+        << QStringList{win(5, 0), win(6, 0), win(5, 100), win(6, 100), win(5, 200), win(7, 0), win(5, 300)}
+        << QStringList{win(6, 100), win(7, 0), win(5, 300)};
+
+    // Kept apart, in the processor's order.
+    const auto kept = [](const char *name, const QStringList &posted) { QTest::newRow(name) << posted << posted; };
+    kept("a window again after a wall chosen", {win(5, 0), "<webcurrensplit,1,1>", win(5, 300)});
+    kept("a window again after a wall count", {win(5, 0), "<websplitnum,1,2,1>", win(5, 300)});
+    kept("a window again after the wall's layout", {win(5, 0), "<webscreennum,1,0,0,1,0,0,2,2,4,0,0,1,0,0>", win(5, 300)});
+    kept("a window again after the wall's input count", {win(5, 0), "<matrix,1,0,8,8>", win(5, 300)});
+    kept("a window again after its state", {win(5, 0), "<winstate,1,5,1>", win(5, 300)});
+    kept("a window again after a state list naming it among others",
+         {win(5, 0), "<winstate,3,6,1,5,0,7,1>", win(6, 100), win(5, 300)});
+    // A report in an output group sends the group's opens back and widens the group's frame.
+    kept("a window in a group again", {win(5, 0, 3), win(6, 100), win(5, 300, 3)});
+    kept("a window in a group again at once", {win(5, 0, 3), win(5, 300, 3)});
+    kept("a window again after it joined a group", {win(5, 0), win(5, 100, 3), win(5, 300)});
+    kept("a window again after another one joined a group", {win(5, 0), win(6, 100, 2), win(5, 300)});
+    kept("a window again after several frames in one text", {win(5, 0), "<winid,1><winid,2>", win(5, 300)});
+    // A report the window refuses (its right edge left of its left) restates nothing.
+    kept("a refused report of the window", {win(5, 0), "<windata,5,1,0,0,300,0,200,99,0,0,0,0,0,0>"});
+    // Text after the frame's end is not read, but such a text is not one report.
+    kept("a report of the window with more after its end", {win(5, 0), win(5, 300) + QLatin1String("x")});
+
+    // A board answer that writes its block whole (a window block, a DDC block) restates that
+    // block of its input or output.
+    QTest::newRow("a window block again across other answers")
+        << QStringList{boardBlock("output,3", 25, 1), boardBlock("input,3", 25, 1), "<inputstate,2,1>",
+                       boardBlock("output,4", 25, 1), boardBlock("output,3", 25, 2)}
+        << QStringList{boardBlock("input,3", 25, 1), "<inputstate,2,1>", boardBlock("output,4", 25, 1),
+                       boardBlock("output,3", 25, 2)};
+    QTest::newRow("a DDC block again across other answers")
+        << QStringList{boardBlock("output,3", 260, 1), boardBlock("output,3", 25, 1), boardBlock("output,3", 260, 2)}
+        << QStringList{boardBlock("output,3", 25, 1), boardBlock("output,3", 260, 2)};
+    // A basic block keeps the class and kind it stores when the answer's codes are not known.
+    kept("a basic block again", {boardBlock("output,3", 14, 1), boardBlock("output,3", 14, 2)});
+    kept("an identity block again", {boardBlock("input,3", 20, 1), boardBlock("input,3", 20, 2)});
+    kept("a window block again after a wall chosen",
+         {boardBlock("input,3", 25, 1), "<webcurrensplit,1,1>", boardBlock("input,3", 25, 2)});
+    kept("a window block again after the wall's input count",
+         {boardBlock("input,3", 25, 1), "<matrix,1,0,8,8>", boardBlock("input,3", 25, 2)});
+}
+
+void TestReplyPump::reportsAcrossOthers()
+{
+    QFETCH(QStringList, posted);
+    QFETCH(QStringList, taken);
+    ReplyMailbox box;
+    for (const QString &p : posted)
+        box.post(p);
+    QStringList out;
+    QString text;
+    while (box.take(text))
+        out << text;
+    QCOMPARE(out, taken);
+    QCOMPARE(box.losses().replaced, quint64(posted.size() - taken.size()));
+    QCOMPARE(box.losses().dropped, quint64(0));
 }
 
 void TestReplyPump::boundByBytes()

@@ -133,7 +133,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption markEveryOption(
         QStringLiteral("mark-every"),
         QStringLiteral("With the mix: keep the wall's bottom row and last window out of it and, from 1 s into the "
-                       "mix, move that window one screen along the row this often, logging each move's time."),
+                       "mix, move that window one screen along the row this often, and once more as the mix's last frame, "
+                       "logging each move's time."),
         QStringLiteral("ms"));
     parser.addOptions({portOption, serialOption, rootOption, clientSerialOption, behaviourOption, configOption,
                        layoutOption, mixAfterOption, mixSecondsOption, mixRateOption, markEveryOption});
@@ -222,13 +223,18 @@ int main(int argc, char *argv[])
             for (const QByteArray &f : mix.at(mixSent))
                 processor.reply(f);
         }
-        if (markEveryMs > 0 && t < mixSeconds && (t - 1) * 1000 >= double(marksSent) * markEveryMs) {
+        const auto mark = [&] {
             const qint64 sentNs = monotonicNs();
             processor.reply(mix.markerAt(marksSent));
             say(QStringLiteral("mark %1 %2").arg(marksSent).arg(sentNs));
             ++marksSent;
-        }
+        };
+        if (markEveryMs > 0 && t < mixSeconds && (t - 1) * 1000 >= double(marksSent) * markEveryMs)
+            mark();
         if (t >= mixSeconds) {
+            // The last frame of the mix is a move: once it shows, all before it is applied.
+            if (markEveryMs > 0)
+                mark();
             mixTimer.stop();
             say(QStringLiteral("mix end %1, %2 frames").arg(monotonicNs()).arg(mixSent));
         }
