@@ -140,8 +140,14 @@ void Commandlayer::setLinkState(LinkState state)
     default:
         break;
     }
-    if (!linkCmd.isEmpty())
+    // The switch goes to the loop's control queue, which it takes before the next message; the
+    // text itself waits in the outgoing queue in the order it was handed, behind what went
+    // before the switch and ahead of what follows. The disconnect text is never sent.
+    if (!linkCmd.isEmpty()) {
         pushControlQueue(linkCmd);
+        if (state != LinkDisconnected && outgoingQueue)
+            outgoingQueue->pushToQueue(linkCmd);
+    }
     // A link check is answered like a query: one left unanswered shows as silence.
     if (state == LinkNetwork || state == LinkSerialPort)
         ++queryCount;

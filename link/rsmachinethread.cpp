@@ -555,7 +555,8 @@ RsMachineThread::Step RsMachineThread::sendStep()
                 && inet_pton(AF_INET, networkInfo.ip.toLatin1().constData(), &peer.sin_addr) == 1;
             peerHost = QHostAddress(networkInfo.ip);
             framer = LinkFraming::Framer(networkInfo.ip);
-            // The link text is queued, never taken at once: the switch's passes go first.
+            // The link text waits in the outgoing queue where it was handed: the switch's
+            // passes go first.
             switch (linkState) {
             case LinkDisconnected:
                 qCDebug(lcLink) << "RsMachine-----------------1";
@@ -567,14 +568,12 @@ RsMachineThread::Step RsMachineThread::sendStep()
                 serialState = SerialClosed;
                 postSerial(HandOver::SerialClose);
                 holdUntil = Clock::now() + passes(kSwitchPasses);
-                outgoingQueue->pushToQueue(control);
                 break;
             case LinkSerialPort: {
                 qCDebug(lcLink) << "RsMachine-----------------3";
                 serialState = SerialOpening;
                 postSerial(HandOver::SerialOpen);
                 holdUntil = Clock::now() + passes(kSwitchPasses);
-                outgoingQueue->pushToQueue(control);
                 break;
             }
             default:
@@ -588,6 +587,10 @@ RsMachineThread::Step RsMachineThread::sendStep()
         popOutgoingQueue(message);
         chunkIndex = 0;
         chunkCount = LinkFraming::datagramCount(message.size());
+        // A switch handed before this message and not yet taken goes first: the message
+        // leaves on the link it was handed for.
+        if (!message.isEmpty() && controlQueue && !controlQueue->isEmpty())
+            return step;
     }
     if (message.isEmpty()) {
         // Nothing to send: sleep until something is pushed or received.

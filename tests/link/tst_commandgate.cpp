@@ -186,6 +186,11 @@ void TestCommandGate::linkStateControlText()
     QCOMPARE(popControlQueue(out), control.size());
     QCOMPARE(out, control.isEmpty() ? QByteArray("none") : control);
     QCOMPARE(popControlQueue(out), 0);
+    // The text of a link that is sent waits in the outgoing queue, where it was handed.
+    const bool sent = control.contains("network") || control.contains("serialport");
+    QCOMPARE(popOutgoingQueue(out), sent ? control.size() : 0);
+    if (sent)
+        QCOMPARE(out, control);
     QVERIFY(outgoingQueue->isEmpty());
 }
 
@@ -346,8 +351,13 @@ void TestCommandGate::linkShownDown()
         break;
     }
     QByteArray out;
-    QueueBytes *queue = sender == LinkCheck ? controlQueue : outgoingQueue;
-    QCOMPARE(queue->pop(out), forwarded);
+    // A link check goes both to the loop's control queue (the switch) and, as its text, to the
+    // outgoing queue.
+    if (sender == LinkCheck) {
+        QVERIFY(controlQueue->pop(out));
+        QCOMPARE(out, text.toUtf8());
+    }
+    QCOMPARE(outgoingQueue->pop(out), forwarded);
     if (forwarded)
         QCOMPARE(out, bytes.isEmpty() ? text.toUtf8() : bytes);
     QVERIFY(outgoingQueue->isEmpty());

@@ -88,6 +88,8 @@ void TestCommandSettings::defaultsWithoutFile()
     // The lock is cleared by the start-up.
     Commandlayer::UI_SendCmdToService("<shut,1>");
     QByteArray out;
+    // Behind the link text handed above.
+    QCOMPARE(popOutgoingQueue(out), 33);
     QCOMPARE(popOutgoingQueue(out), 8);
 }
 

@@ -146,6 +146,7 @@ private slots:
     void commandOnAnIdleLinkLeavesAtOnce();
     void bulkChunksGoOnePerPass();
     void linkSwitchWaitsTenPasses();
+    void linkTextLeavesInTheOrderHanded();
     void disconnectSendsNothing();
     void headerFollowsTheLinkSetting();
     void theLoopSendsItself_data();
@@ -362,7 +363,8 @@ void TestLinkLoop::linkSwitchWaitsTenPasses()
     QVERIFY(link.connectNetwork(*processor));
     QVERIFY(processor->datagrams().first().arrivedNs - t0 >= 10 * 1000000);
 
-    // A command pushed right after a switch on an idle link waits for it, as the link text does.
+    // A command pushed right after a switch on an idle link waits for it, and leaves after the
+    // link text, whether the loop took the switch before the push or after it.
     QTest::qWait(5);
     processor->clear();
     const qint64 t1 = FakeProcessor::nowNs();
@@ -374,8 +376,29 @@ void TestLinkLoop::linkSwitchWaitsTenPasses()
         payloads.append(d.payload);
         QVERIFY(d.arrivedNs - t1 >= 10 * 1000000);
     }
-    std::sort(payloads.begin(), payloads.end());
-    QCOMPARE(payloads, (Bytes{QByteArray("<after,switch>") + '\0', "<get,controlsys,sysstate,network>"}));
+    QCOMPARE(payloads, (Bytes{"<get,controlsys,sysstate,network>", QByteArray("<after,switch>") + '\0'}));
+}
+
+void TestLinkLoop::linkTextLeavesInTheOrderHanded()
+{
+    // A long interval holds what is handed after the first command in the queue: the switch
+    // is taken before it, and the link text leaves between what was handed before the switch
+    // and what was handed after it.
+    StampedReceiver rx;
+    QVERIFY(rx.isValid());
+    LinkHarness link;
+    LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), 200);
+    QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
+    QVERIFY(pushOutgoingQueue("<first>"));
+    QVERIFY(pushOutgoingQueue("<before,switch>"));
+    Commandlayer::setLinkState(LinkNetwork);
+    QVERIFY(pushOutgoingQueue("<after,switch>"));
+    const QList<StampedReceiver::Datagram> got = rx.read(4, 5000);
+    QCOMPARE(got.size(), 4);
+    const QList<QByteArray> order{"<first>", "<before,switch>", "<get,controlsys,sysstate,network>",
+                                  "<after,switch>"};
+    for (int i = 0; i < order.size(); ++i)
+        QVERIFY2(got.at(i).bytes.mid(8).startsWith(order.at(i)), got.at(i).bytes.mid(8).constData());
 }
 
 void TestLinkLoop::disconnectSendsNothing()
