@@ -7,8 +7,8 @@
 #   as built;
 #   every reply frame a fifth slower (WALLCLIENT_BENCH_SLOW_APPLY_SHARE=SLOW_SHARE, 0.2: after each
 #   frame the thread spins a fifth of the CPU time the frame took);
-#   every move drawn a known HOLD_MS later (WALLCLIENT_BENCH_HOLD_DRAW_MS, 500: what a slice on the
-#   beat takes is applied and drawn that much later, in one go).
+#   every move drawn a known HOLD_MS later (WALLCLIENT_BENCH_HOLD_DRAW_MS, 500: a slice on the beat
+#   takes a reply only once it has waited that long in the mailbox).
 # From each way the median of its rounds' lag medians. The slowed client must show a rise: its
 # median over the as-built one's. The held client must show about HOLD_MS more: its median minus
 # the as-built one's within HOLD_MS +- HOLD_SLACK_MS (150). A move not drawn counts as 10^9 ms.
