@@ -462,6 +462,7 @@ private:
         ReplyEntryPoint run;
     };
     static const ReplyEntry replyTable[];
+    static const ReplyEntry *replyEntry(const QString &key);
     template <auto Parse, auto Apply>
     void parseThenApply(const QStringList &fields);
     // The same for the store's replies: the handler of app/replies*.cpp, then its effects.
@@ -736,6 +737,8 @@ private:
     bool syncRetryQuiet = false;
     // Reads not taken in a row for replies lost on the way.
     int lossRereads = 0;
+    // A read is owed: it starts once the processor's answers have paused (kRetryQuietTicks).
+    void owedSyncAfterQuiet();
     QTimer *syncRetryTimer = nullptr;
     // Every frame from the processor: the sync's silence and the owed sync's start follow it.
     void noteProcessorFrame(const QString &key);

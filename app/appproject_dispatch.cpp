@@ -203,7 +203,7 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
     }
 }
 
-void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
+const Appproject::ReplyEntry *Appproject::replyEntry(const QString &key)
 {
     static const QHash<QString, const ReplyEntry *> byKey = [] {
         QHash<QString, const ReplyEntry *> h;
@@ -211,7 +211,12 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
             h.insert(QLatin1String(e.key), &e);
         return h;
     }();
-    const ReplyEntry *entry = byKey.value(key, nullptr);
+    return byKey.value(key, nullptr);
+}
+
+void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
+{
+    const ReplyEntry *entry = replyEntry(key);
     const ReplyKeys::Key *row = ReplyKeys::find(key);
     if (!entry || !row)
         return;
@@ -247,6 +252,15 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     if (!wallRead.isOpen() || row->read != ReplyKeys::ReadPart::Gathered || namesAnotherWall(key, fields)
         || !gatherForRead(key, fields)) {
         (this->*(entry->run))(fields);
+    }
+    // Applied now for whoever asked it, and again, after the read's facts that came before it,
+    // when the read is written (a new wall count rebuilds what it filled).
+    if (wallRead.isOpen() && row->read == ReplyKeys::ReadPart::LiveAndAfterRead) {
+        WallRead::Frame frame;
+        frame.key = key;
+        frame.fields = fields;
+        frame.answersSync = frameAnswersSync;
+        wallRead.gather(frame);
     }
     frameAnswersSync = false;
 }
@@ -486,7 +500,7 @@ void Appproject::replyWinData(const Reply::WinData &r)
     }
     // A window report names no wall: while a read of the wall current is on its way (or the
     // link check that starts it), it may be the wall left's. The read brings the windows whole.
-    if (syncRunning || LinkReach::awaiting()) {
+    if (syncRunning || syncOwed || LinkReach::awaiting()) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::replyWinData") << "window" << r.winIndex
                        << "reported before the read's window list: left to the read";
         return;

@@ -4,6 +4,7 @@
 #include "app/noticeboard.h"
 
 #include "link/commandlayer.h"
+#include "link/replykeys.h"
 #include "link/linkreach.h"
 #include "link/netsegment.h"
 #include "link/rsmachinethread.h"
@@ -441,16 +442,27 @@ void Appproject::timer_queryDevInfo()
 void Appproject::failDataSync(const char *why)
 {
     endDataSync(why);
-    // Read again once the processor has answered and gone quiet: the late answers of this read
-    // are not taken for the next one's.
+    // Read again once the processor answers again and its answers have paused, so that the late
+    // answers of this read are not taken for the next one's.
     syncOwed = true;
     syncRetryQuiet = true;
     notices->post(QStringLiteral("syncFailed"), tr("Primit"), tr("Sync Data Failed!!!"));
 }
 
+void Appproject::owedSyncAfterQuiet()
+{
+    syncOwed = true;
+    syncRetryQuiet = true;
+    noteProcessorFrame(QString());
+}
+
 void Appproject::noteProcessorFrame(const QString &key)
 {
-    if (syncRunning)
+    const ReplyKeys::Key *row = key.isEmpty() ? nullptr : ReplyKeys::find(key);
+    // The processor's own reports (its temperature, the link) do not show that it is answering
+    // the read: only a frame a read may be waiting for ends the silence.
+    const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live;
+    if (syncRunning && readAnswer)
         syncSilentTicks = 0;
     if (!syncOwed || syncRunning)
         return;
@@ -468,16 +480,14 @@ void Appproject::noteProcessorFrame(const QString &key)
         });
     }
     // The answers a read asks for keep the quiet from starting; the processor's own reports
-    // (its temperature, the link) start it but do not hold it back.
-    const ReplyKeys::Key *row = ReplyKeys::find(key);
-    const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live;
+    // start it but do not hold it back.
     if (readAnswer || !syncRetryTimer->isActive())
         syncRetryTimer->start(kRetryQuietTicks * linkTimings.syncTickMs);
 }
 
 void Appproject::readWallWindowsAgain(int wall)
 {
-    Commandlayer::querySplitWinInfo(kMachine, wall);
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitWinInfo(kMachine, wall).command);
 }
 
 void Appproject::sendLastReadQueries()
@@ -485,7 +495,7 @@ void Appproject::sendLastReadQueries()
     // The scenes and windows of the wall read, each list answered frame by frame with no end
     // and an empty one not at all; then a query the processor always answers, after them.
     const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
-    Commandlayer::querySplitModeInfo(kMachine, wall);
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitModeInfo(kMachine, wall).command);
     readWallWindowsAgain(wall);
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
     wallRead.awaitFence(wall, fence, workArea->getWallModeList().value(wall));
@@ -508,11 +518,9 @@ void Appproject::commitWallRead()
         replyLossesAtSync = replyLossTotal();
         // Read again once; a processor whose answers keep going missing is not read in a loop.
         const bool again = lossRereads++ == 0;
-        syncOwed = again;
-        syncRetryQuiet = again;
         // The processor has just answered: the next read starts once it is quiet.
         if (again)
-            noteProcessorFrame(QString());
+            owedSyncAfterQuiet();
         notices->post(QStringLiteral("syncLost"), tr("Primit"),
                       again ? tr("Replies of the processor went missing while the wall was read, so the read "
                                  "is not taken. The wall is read again.")
@@ -521,6 +529,14 @@ void Appproject::commitWallRead()
         return;
     }
     lossRereads = 0;
+    // The wall read is no longer the one shown (the page changed meanwhile): nothing of it is
+    // taken, the wall keeps its last whole picture, and the wall shown is read when a read follows.
+    if (wall < 0 || workState != wall) {
+        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
+                         << "no longer shown: its read is not taken";
+        endDataSync("the wall read is no longer shown");
+        return;
+    }
     const QList<WallRead::Frame> frames = wallRead.gathered();
     const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
     const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
@@ -536,9 +552,8 @@ void Appproject::commitWallRead()
         const WallRead::WriteGuard guard;
         replayWall = wall;
         for (const WallRead::Frame &f : frames) {
-            const ReplyEntry *entry = std::find_if(std::begin(replyTable), std::end(replyTable),
-                                                   [&f](const ReplyEntry &e) { return f.key == QLatin1String(e.key); });
-            if (entry == std::end(replyTable))
+            const ReplyEntry *entry = replyEntry(f.key);
+            if (!entry)
                 continue;
             // An input the operator renamed after the processor reported it keeps the new name.
             QString renamed;

@@ -137,10 +137,16 @@ void Appproject::switchWorkState(int state, WallSwitch how)
 
     const int spliceCount = Globals::spliceNumber;
     const bool splice = state >= 0 && state < spliceCount;
-    // The wall read follows the wall current: the operator's choice drops a read under way, and
-    // the link check that follows the press starts the new wall's.
-    if (click && splice && syncRunning)
-        dropWallRead("the operator chose another wall");
+    // The wall read follows the wall current: the operator's choice drops a read under way. A
+    // splice wall is read again, once the dropped read's answers are over (or when the link
+    // check a wall button sends is answered); a monitor or matrix page has nothing to read.
+    if (click && syncRunning) {
+        dropWallRead("the operator chose another wall or page");
+        if (splice)
+            owedSyncAfterQuiet();
+        else if (syncWaitBox)
+            syncWaitBox->close();
+    }
     const bool monitor = state == spliceCount;
     const bool matrix = state == spliceCount + 1;
     if ((splice || monitor || matrix) && workArea) {

@@ -56,15 +56,37 @@ function(wall_keep_modules target)
     endif()
 endfunction()
 
+# A build with sanitizers runs several times slower than the others: the tests' waits for facts
+# (tests/support/factwait.h) and their bounds grow by this factor.
+set(WALL_TEST_SLOWDOWN "" CACHE STRING
+    "Factor of the tests' waits for facts and of their bounds; empty: 4 with sanitizers, else 1")
+if(WALL_TEST_SLOWDOWN)
+    set(wall_test_slowdown ${WALL_TEST_SLOWDOWN})
+elseif(WALL_SANITIZE OR WALL_BUILD_FUZZ)
+    set(wall_test_slowdown 4)
+else()
+    set(wall_test_slowdown 1)
+endif()
+
+# wall_test_waits(TARGET)
+# The test code of TARGET waits for facts as long as the build needs: tests/support/factwait.h
+# comes ahead of each of its files and grows QtTest's waits by the build's factor.
+function(wall_test_waits target)
+    target_compile_definitions(${target} PRIVATE WALL_TEST_SLOWDOWN=${wall_test_slowdown})
+    target_compile_options(${target} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/factwait.h")
+endfunction()
+
 # wall_test_timeout(TEST SECONDS)
 # The bound of a test for CTest and for QtTest's watchdog of each test function (which is five
-# minutes by default), so that neither ends a test the other still allows.
+# minutes by default), so that neither ends a test the other still allows. SECONDS is the bound
+# of a build without sanitizers; it grows with the build's factor.
 function(wall_test_timeout test seconds)
     get_test_property(${test} ENVIRONMENT env)
     if(NOT env)
         set(env "")
     endif()
     list(FILTER env EXCLUDE REGEX "^QTEST_FUNCTION_TIMEOUT=")
+    math(EXPR seconds "${seconds} * ${wall_test_slowdown}")
     math(EXPR ms "${seconds} * 1000")
     list(APPEND env "QTEST_FUNCTION_TIMEOUT=${ms}")
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${seconds})
@@ -85,6 +107,7 @@ function(wall_glob_tests prefix)
         add_executable(${target} ${src})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} wall_testsupport wall_tripwire Qt5::Test)
         target_compile_options(${target} PRIVATE ${WALL_TEST_CODE_OPTIONS})
+        wall_test_waits(${target})
         if(ARG_XVFB)
             add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" $<TARGET_FILE:${target}>)
             set(platform xcb)

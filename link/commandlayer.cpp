@@ -4,7 +4,7 @@
 
 #include "link/linkreach.h"
 
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "model/logwhere.h"
 #include "model/globals.h"
 #include "link/logcategory.h"

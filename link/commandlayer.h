@@ -84,11 +84,11 @@ bool ipv4(const QString &text, const char *caller);
 class Appproject;
 class Commandlayer;
 
-// What only the link's own data sync holds: the way past the gate while the link shows down.
+// What only the link's own data sync (in the main window) holds: the way past the gate while
+// the link shows down. Nothing in link/ makes one.
 class LinkSync
 {
     friend class ::Appproject;
-    friend class Commandlayer;
     LinkSync() = default;
 };
 
@@ -285,7 +285,7 @@ public Q_SLOTS:
     static void getMatrixInfo(int mID, int wallID);
     static void getModelInfo(int mid, int wallID);
     static void getSplitWinInfo(int mid, int wallID);
-    // The items are only built, except the scene and window items, which also go out at once.
+    // The items of the data sync, only built: the sync sends them with its own key.
     static QuerySuitableCmd querySplitCount(int mid);
     static QuerySuitableCmd querySplitInfo(int mid, int wallID);
     static QuerySuitableCmd querySplitMatrixInfo(int mid, int wallID);

@@ -65,14 +65,10 @@ QuerySuitableCmd Commandlayer::querySplitInputInfoByIndex(int mid, int wallID, i
 
 QuerySuitableCmd Commandlayer::querySplitModeInfo(int mid, int wallID)
 {
-    const QuerySuitableCmd q = item(4, 0, build("<webget,webmode,", {mid, wallID}), true);
-    sendLinkQuery(LinkSync(), q.command);
-    return q;
+    return item(4, 0, build("<webget,webmode,", {mid, wallID}), true);
 }
 
 QuerySuitableCmd Commandlayer::querySplitWinInfo(int mid, int wallID)
 {
-    const QuerySuitableCmd q = item(5, 0, build("<webget,windata,", {mid, wallID}), true);
-    sendLinkQuery(LinkSync(), q.command);
-    return q;
+    return item(5, 0, build("<webget,windata,", {mid, wallID}), true);
 }

@@ -1,4 +1,4 @@
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "link/logcategory.h"
 
 #include "link/wakeevent.h"
@@ -211,4 +211,9 @@ int popReplyQueue(QByteArray &destination)
 int popControlQueue(QByteArray &destination)
 {
     return popFrom(controlQueue, destination);
+}
+
+bool outgoingQueueIsEmpty()
+{
+    return !outgoingQueue || outgoingQueue->isEmpty();
 }

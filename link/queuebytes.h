@@ -69,33 +69,24 @@ private:
     Taker *m_taker = nullptr;
 };
 
-// The four process-wide queues, created by setQueueBytesInit and kept until the process ends.
-extern QueueBytes *controlQueue;  // link-state texts for the link loop
-extern QueueBytes *replyQueue;    // text frames from the link loop to the reply pump
-extern QueueBytes *outgoingQueue; // bytes for the processor
-extern QueueBytes *spareQueue;    // unused
-
-// Creates the four queues once; later calls keep the existing ones.
+// Creates the link's four process-wide queues once (link/queuebytes_p.h); later calls keep the
+// existing ones. They are kept until the process ends.
 void setQueueBytesInit();
 
 // Who hands a message to the processor: an operator's text or raw frame, or the link's own
 // query (the sync that reads the processor's picture back).
 enum class Outgoing { Operator, LinkQuery };
 
-// The wrappers are the only way the rest of the program touches the queues. A push returns
-// whether the message was queued; a pop returns the delivered length, or 0 when nothing was
-// there (the destination is then left untouched).
-bool pushOutgoingQueue(const char *bytes, int length, Outgoing from = Outgoing::Operator);
-bool pushOutgoingQueue(const QByteArray &bytes, Outgoing from = Outgoing::Operator);
-bool pushReplyQueue(const char *bytes, int length);
-bool pushReplyQueue(const QByteArray &bytes);
-bool pushControlQueue(QByteArray text);
-
-// Called on the pushing thread with every message handed to pushOutgoingQueue, before it is
+// Called on the pushing thread with every message handed to the outgoing queue, before it is
 // queued. None by default; the tests set one (their tripwire).
 using OutgoingWatch = void (*)(const QByteArray &bytes, Outgoing from);
 void setOutgoingWatch(OutgoingWatch watch);
 
+// Outside link/ the queues are only emptied: bytes reach the processor through the gate alone
+// (Commandlayer), and the pushes are the link's own (link/queuebytes_p.h). A pop returns the
+// delivered length, or 0 when nothing was there (the destination is then left untouched).
 int popOutgoingQueue(QByteArray &destination);
 int popReplyQueue(QByteArray &destination);
 int popControlQueue(QByteArray &destination);
+// Whether nothing waits for the link loop on the outgoing queue.
+bool outgoingQueueIsEmpty();

@@ -24,6 +24,7 @@ constexpr unsigned ReadsFrame = ReplyText::ReadsFrame;
 constexpr ReadPart Live = ReadPart::Live;
 constexpr ReadPart Gathered = ReadPart::Gathered;
 constexpr ReadPart Listed = ReadPart::Listed;
+constexpr ReadPart AfterRead = ReadPart::LiveAndAfterRead;
 
 // A window reply stacks or names the canvas's windows; a scene adds itself after those before it.
 // Last, for the mailbox: the windows a reply names (first field, step), a report's group field,
@@ -35,7 +36,7 @@ const Key kTable[] = {
     {"winstate",       &parses<&Reply::winState>,       -1,   -1, FiledUnderWall,                            Live,     "",                          false, true,  1, 2},
     {"winid",          &parses<&Reply::winId>,          -1,   -1, 0,                                         Live,     "",                          false, true},
     {"wininfo",        &parses<&Reply::winInfo>,        -1,   -1, 0,                                         Live,     "",                          false, true},
-    {"board",          &parses<&Reply::board>,          2,    -1, FiledUnderWall | ReadsFrame,               Live,     "",                          false, false, -1, 0, -1,
+    {"board",          &parses<&Reply::board>,          2,    -1, FiledUnderWall | ReadsFrame,               AfterRead,    "",                          false, false, -1, 0, -1,
      {int(Reply::BoardAnswerKind::Window), int(Reply::BoardAnswerKind::Ddc)}},
     {"inputstate",     &parses<&Reply::inputState>,     1,    -1, FiledUnderWall,                            Gathered, "",                          false, false},
     {"websplitnum",    &parses<&Reply::webSplitNum>,    1,    -1, ChoosesWall,                               Gathered, "<webget,websplitnum,",      true,  false},

@@ -16,6 +16,8 @@ enum class ReadPart {
               // the current wall the processor chooses)
     Gathered, // a fact of the wall read, or of the device: gathered apart, taken at the read's end
     Listed,   // one item of the read's last lists (scenes, windows): kept apart as reported
+    LiveAndAfterRead, // applied at once for whoever asked (a board answer), and written again at
+                      // the read's end after the facts that came before it
 };
 
 struct Key

@@ -1,6 +1,6 @@
 #include "link/rscreatethread.h"
 
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "link/logcategory.h"
 
 #include <QtDebug>

@@ -3,7 +3,7 @@
 #include "link/commandlayer.h"
 #include "link/linkframing.h"
 #include "link/linkreach.h"
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "link/replyrecords.h"
 #include "link/replytext.h"
 #include "link/serialline.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ (or $BUILD_DIR) and runs every target
-# for FUZZ_SECONDS (60) from its seed frames, FUZZ_PARALLEL (2) targets at a time, one process each.
+# for FUZZ_SECONDS (60) from its seeds (reply frames, or files of its kind), FUZZ_PARALLEL (2)
+# targets at a time, one process each.
 # Findings (crash-*, leak-*, timeout-*, oom-*) are kept in <build>/findings/<target>/ and fail the
 # script; extra arguments go to every target (e.g. -timeout=10). FUZZ_TARGETS names a subset (only
 # those are built).
@@ -38,6 +39,10 @@ run_one() {
         # Up to the longest text frame the splitter passes, at once: grown step by step, the
         # inputs of this slow target never got past its longest seed.
         fuzz_apply) seeds="$root/fuzz/corpus/apply -dict=$root/fuzz/replies.dict -max_len=4099 -len_control=0" ;;
+        # The store's files as the tests keep them (a backup, the configuration file, the scene
+        # file, the damaged backup), and a small file of each other kind.
+        fuzz_file_backup | fuzz_file_configuration | fuzz_file_scenes) seeds=$root/tests/model/data ;;
+        fuzz_file_*) seeds=$root/fuzz/files/${target#fuzz_file_} ;;
     esac
     local out=$build/findings/$target
     rm -rf "$out"

@@ -1,5 +1,6 @@
 // The watch over the processor's answers: silence after queries go unanswered for the set time,
 // its end at the next answer, and nothing (no timer either) while no query is owed.
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,6 +28,13 @@ private:
         w->setSilenceMs(120);
         return w;
     }
+    // The watch counts the queries sent at each turn of the event loop: one turn, then whether
+    // it times a silence. A watch that times none reports nothing, however long it waits.
+    static bool timing(AnswerWatch *w)
+    {
+        QCoreApplication::processEvents();
+        return w->isTiming();
+    }
 };
 
 void tst_AnswerWatch::unansweredQueriesMakeSilence()
@@ -39,9 +47,9 @@ void tst_AnswerWatch::unansweredQueriesMakeSilence()
     QTRY_COMPARE(changes.count(), 1);
     QCOMPARE(changes.last().at(0).toBool(), true);
     QVERIFY(w->isSilent());
-    // More unanswered queries report nothing new.
+    // More unanswered queries report nothing new: a silence told times nothing more.
     ++sent;
-    QTest::qWait(200);
+    QVERIFY(!timing(w));
     QCOMPARE(changes.count(), 1);
 
     w->noteAnswer();
@@ -56,7 +64,7 @@ void tst_AnswerWatch::anIdleLinkIsNeverSilent()
     AnswerWatch *w = makeWatch(&owner);
     QSignalSpy changes(w, &AnswerWatch::silenceChanged);
     w->start();
-    QTest::qWait(300);
+    QVERIFY(!timing(w));
     QCOMPARE(changes.count(), 0);
     // An answer without silence reports nothing either.
     w->noteAnswer();
@@ -67,12 +75,15 @@ void tst_AnswerWatch::answersInTimeKeepItQuiet()
 {
     QObject owner;
     AnswerWatch *w = makeWatch(&owner);
+    // A time no machine reaches: each answer stops the time its query started.
+    w->setSilenceMs(600000);
     QSignalSpy changes(w, &AnswerWatch::silenceChanged);
     w->start();
     for (int i = 0; i < 6; ++i) {
         ++sent;
-        QTest::qWait(50);
+        QVERIFY(timing(w));
         w->noteAnswer();
+        QVERIFY(!timing(w));
     }
     QCOMPARE(changes.count(), 0);
 }
@@ -84,7 +95,7 @@ void tst_AnswerWatch::queriesBeforeTheStartAreOwedNothing()
     QSignalSpy changes(w, &AnswerWatch::silenceChanged);
     sent += 5;
     w->start();
-    QTest::qWait(300);
+    QVERIFY(!timing(w));
     QCOMPARE(changes.count(), 0);
 }
 
@@ -100,7 +111,7 @@ void tst_AnswerWatch::stopEndsTheWatch()
     QVERIFY(!w->isWatching());
     QVERIFY(!w->isSilent());
     ++sent;
-    QTest::qWait(300);
+    QVERIFY(!timing(w));
     QCOMPARE(changes.count(), 1);
 }
 
@@ -112,22 +123,19 @@ void tst_AnswerWatch::nothingOwedSetsNoTimer()
     AnswerWatch *w = makeWatch(&owner);
     w->setSilenceMs(60000);
     w->start();
-    QTest::qWait(50);
     QVERIFY(w->isWatching());
-    QVERIFY(!w->isTiming());
+    QVERIFY(!timing(w));
     ++sent;
-    QTRY_VERIFY(w->isTiming());
+    QVERIFY(timing(w));
     w->noteAnswer();
     QVERIFY(!w->isTiming());
-    QTest::qWait(50);
-    QVERIFY(!w->isTiming());
+    QVERIFY(!timing(w));
 
     w->setSilenceMs(100);
     ++sent;
     QTRY_VERIFY(w->isSilent());
     QVERIFY(!w->isTiming());
-    QTest::qWait(150);
-    QVERIFY(!w->isTiming());
+    QVERIFY(!timing(w));
     w->noteAnswer();
     QVERIFY(!w->isSilent());
     QVERIFY(!w->isTiming());

@@ -136,7 +136,7 @@ void TestBackupUpload::runUpload(bool *canvasClearedFirst)
     });
     upload.setClearCanvas([canvasClearedFirst] {
         if (canvasClearedFirst)
-            *canvasClearedFirst = outgoingQueue->isEmpty();
+            *canvasClearedFirst = outgoingQueueIsEmpty();
         Commandlayer::sendRsetAllScreen(0);
     });
     QSignalSpy finished(&upload, &BackupUpload::finished);

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +36,16 @@ bool ownerOnly(const QString &path)
 void makeReadableByAll(const QString &path)
 {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// Shows the window; true once a call queued behind its first show has run: the notice of the
+// damaged files, queued at that show, has been told by then, if there was one.
+bool shownAndTold(QWidget *window)
+{
+    window->show();
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    return QTest::qWaitFor([&ran] { return ran; });
 }
 
 QMap<QString, QByteArray> filesOf(const QString &folder)
@@ -197,8 +208,7 @@ void tst_DamagedFiles::missingFilesStaySilent()
     DrivenWindow driven(QStringLiteral("login=user:"));
     DialogWatch watch;
     Appproject *w = driven.window.get();
-    w->show();
-    QTest::qWait(50);
+    QVERIFY(shownAndTold(w));
     QCOMPARE(watch.messages, QStringList());
     w->close();
     for (const QString &name : filesBelow(root.path()))
@@ -279,8 +289,7 @@ void tst_DamagedFiles::outOfRangeSettingsAreKeptAndTold()
     // The next start finds nothing to tell.
     DrivenWindow again(QStringLiteral("login=user:"));
     DialogWatch watch;
-    again.window->show();
-    QTest::qWait(50);
+    QVERIFY(shownAndTold(again.window.get()));
     QCOMPARE(watch.messages, QStringList());
     again.window->close();
 }
@@ -309,8 +318,7 @@ void tst_DamagedFiles::usableNumbersAreKept()
     {
         DrivenWindow driven(QStringLiteral("login=user:"));
         DialogWatch watch;
-        driven.window->show();
-        QTest::qWait(50);
+        QVERIFY(shownAndTold(driven.window.get()));
         QCOMPARE(watch.messages, QStringList());
         driven.window->close();
     }

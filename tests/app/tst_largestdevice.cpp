@@ -4,6 +4,7 @@
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
 #include "app/appsettings.h"
+#include "link/replytext.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
@@ -41,6 +42,9 @@ private slots:
 private:
     // Builds the window, connects it over UDP and waits for the sync's end.
     void connectAndSync();
+    // Whether a temperature the processor reports now is shown: the replies before it are
+    // handled by then.
+    bool repliesHandled();
 
     std::unique_ptr<DialogWatch> watch;
     std::unique_ptr<QSignalSpy> wallReports;
@@ -95,6 +99,20 @@ void tst_LargestDevice::connectAndSync()
     QVERIFY(waitForSyncEnd(60000));
 }
 
+bool tst_LargestDevice::repliesHandled()
+{
+    auto *label = child<QLabel>("labDevTemp");
+    const QString before = label->text();
+    for (int raw = 500; raw < 510; ++raw) {
+        const QString shown = QStringLiteral("Temp: ") + QString::number(double(ReplyText::temperatureCelsius(raw)), 'f', 2);
+        if (before.startsWith(shown))
+            continue;
+        processor->reply("<temperature,0," + QByteArray::number(raw) + '>');
+        return QTest::qWaitFor([&] { return label->text().startsWith(shown); });
+    }
+    return false;
+}
+
 void tst_LargestDevice::syncFillsTheWholeWall()
 {
     connectAndSync();
@@ -144,8 +162,14 @@ void tst_LargestDevice::boardQueryCountsEveryAnswer()
     query->click();
     QVERIFY(device->waitForCommand(QStringLiteral("<get,board,basic,0>")));
     QTRY_COMPARE_WITH_TIMEOUT(dialog.progress()->value(), 576, 30000);
-    // Late copies come up to kLateCopyMs after the last answer.
-    QTest::qWait(3 * FakeDeviceConfig::kLateCopyMs);
+    // The fake sends the copies it keeps before it reads the next command: once a query sent
+    // now has reached it, they are on their way, and a reply behind them shown by the window
+    // says they were handled.
+    QVERIFY(reachedTheProcessor().contains(QStringLiteral("<get,board,basic,0>")));
+    QVERIFY(!device->lateCopiesWaiting());
+    if (config.repeat == FakeDeviceConfig::Repeat::LateCopy)
+        QVERIFY(device->lateCopiesSent() > 0);
+    QVERIFY(repliesHandled());
     QCOMPARE(Globals::getReturnBoardCount(), 576);
     auto *shown = dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
     QVERIFY(shown);

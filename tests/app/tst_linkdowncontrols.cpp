@@ -341,7 +341,7 @@ QStringList tst_LinkDownControls::receivedUpToMarker()
     LinkQuery::sendPastTheGate(kMarker);
     // A link that carries nothing any more has nothing on its way once the queue is empty.
     if (Commandlayer::getLinkState() == LinkDisconnected) {
-        if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 20000))
+        if (!QTest::qWaitFor([] { return outgoingQueueIsEmpty(); }, 20000))
             return {QStringLiteral("queue not drained")};
         QTest::qWait(0);
     } else if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(kMarker); },

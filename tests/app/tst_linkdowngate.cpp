@@ -267,17 +267,20 @@ void tst_LinkDownGate::perform(Control control, const std::function<void()> &inD
             ->findChild<QAbstractButton *>(QStringLiteral("splice_1"))
             ->click();
         return;
-    case VideoWallCombo:
-        w->launcherRun = [&run](QDialog *d) {
+    case VideoWallCombo: {
+        bool exposed = false;
+        w->launcherRun = [&run, &exposed](QDialog *d) {
             d->show();
-            QTest::qWaitForWindowExposed(d);
+            exposed = QTest::qWaitForWindowExposed(d);
             run();
             d->findChild<QComboBox *>(QStringLiteral("cmbxScnWall"))->setCurrentIndex(1);
             return int(QDialog::Rejected);
         };
         w->findChild<QAbstractButton *>(QStringLiteral("btnSpliceConfig"))->click();
         w->launcherRun = nullptr;
+        QVERIFY2(exposed, "the wall dialog was not shown");
         return;
+    }
     case OutputResolution: {
         auto *box = w->findChild<QComboBox *>(QStringLiteral("cmbResolution"));
         const int other = box->currentIndex() == 0 ? 1 : 0;
@@ -300,19 +303,22 @@ void tst_LinkDownGate::perform(Control control, const std::function<void()> &inD
         w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
         return;
     }
-    case IPStreamMode:
-        w->findChild<InputContextMenu *>()->setDialogRunner([&run](QDialog *d) {
+    case IPStreamMode: {
+        bool ready = false;
+        w->findChild<InputContextMenu *>()->setDialogRunner([&run, &ready](QDialog *d) {
             d->show();
-            QTest::qWaitForWindowExposed(d);
             auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeViewOnvif"));
-            QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 20000);
+            ready = QTest::qWaitForWindowExposed(d)
+                && QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 20000);
             run();
             d->findChild<QToolButton *>(QStringLiteral("toolButton_splictModelSel_3"))->click();
             return int(QDialog::Rejected);
         });
         QVERIFY(QMetaObject::invokeMethod(w, "on_btnOnvif_clicked"));
         w->findChild<InputContextMenu *>()->setDialogRunner(nullptr);
+        QVERIFY2(ready, "the stream dialog was not shown with its input chosen");
         return;
+    }
     case ColourLauncher:
     case VideoWallLauncher:
     case SwitchingEffectsLauncher: {
@@ -666,11 +672,12 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
         // The split styles' buttons, in style order.
         static const char *const styles[] = {"0", "1", "2", "3", "5", "6"};
         const QString prefix = QStringLiteral("toolButton_splictModelSel_");
+        bool ready = false;
         w->findChild<InputContextMenu *>()->setDialogRunner([&](QDialog *d) {
             d->show();
-            QTest::qWaitForWindowExposed(d);
             auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeViewOnvif"));
-            QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 20000);
+            ready = QTest::qWaitForWindowExposed(d)
+                && QTest::qWaitFor([tree] { return tree->currentIndex().isValid(); }, 20000);
             d->findChild<QToolButton *>(prefix + QLatin1Char('3'))->click();
             shown = checkedButtons(d, prefix);
             const int split = Globals::getInputInfo(0, 2).ipsSplitModel;
@@ -679,6 +686,7 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
         });
         QVERIFY(QMetaObject::invokeMethod(w, "on_btnOnvif_clicked"));
         w->findChild<InputContextMenu *>()->setDialogRunner(nullptr);
+        QVERIFY2(ready, "the stream dialog was not shown with its input chosen");
         QVERIFY(stored != prefix + QLatin1Char('3'));
     } else if (control == QLatin1String("Output Resolution")) {
         perform(OutputResolution, nullptr);
@@ -689,9 +697,10 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
         shown = checkedButtons(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall")), QStringLiteral("splice_"));
         stored = QStringLiteral("splice_%1").arg(w->getWorkState());
     } else if (control == QLatin1String("Video Wall combo")) {
+        bool exposed = false;
         w->launcherRun = [&](QDialog *d) {
             d->show();
-            QTest::qWaitForWindowExposed(d);
+            exposed = QTest::qWaitForWindowExposed(d);
             auto *walls = d->findChild<QComboBox *>(QStringLiteral("cmbxScnWall"));
             const int edited = walls->currentIndex();
             walls->setCurrentIndex(edited == 0 ? 1 : 0);
@@ -701,6 +710,7 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
         };
         find("btnSpliceConfig")->click();
         w->launcherRun = nullptr;
+        QVERIFY2(exposed, "the wall dialog was not shown");
     } else if (control.startsWith(QLatin1String("background picture"))
                || control.startsWith(QLatin1String("banner"))) {
         const bool background = control.startsWith(QLatin1String("background"));

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "app/answerwatch.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/support/linkquery.h"
 #include "tests/app/linkedwindow.h"
@@ -87,6 +88,13 @@ private:
         emit w->sigMainSetLinkState();
         QVERIFY(device->waitForCommand(kLinkNetwork));
         device->clearCommands();
+    }
+    // Whether the watch over the processor's answers times a silence once the event loop has
+    // turned (it counts the queries sent at each turn).
+    bool silenceTimed() const
+    {
+        QCoreApplication::processEvents();
+        return w->answerWatch->isTiming();
     }
     // Whether the last step handed a query to the link.
     bool queried(quint64 &count) const
@@ -300,10 +308,11 @@ void tst_LinkSync::reSyncRequest()
     w->slot_setScnWallSync();
     QVERIFY(LinkReach::awaiting());
     QCOMPARE(int(Commandlayer::getLinkState()), linkState);
-    // No check: an unanswered re-sync reports nothing.
+    // No check: an unanswered re-sync reports nothing. What it sent has reached the processor
+    // before a query sent after it.
     QVERIFY(!w->connStateTimer->isActive());
-    QTest::qWait(3 * Appproject::linkTimings.connCheckMs);
-    QCOMPARE(device->commands(), commands);
+    QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList());
+    QCOMPARE(device->commands().filter(QStringLiteral("<get,controlsys,sysstate,")), commands);
     QCOMPARE(watch->messages, QStringList());
 }
 
@@ -638,13 +647,15 @@ void tst_LinkSync::silentProcessorShowsInTheStatusBar()
     Appproject::linkTimings.noAnswerMs = 200;
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
-    QTest::qWait(400);
+    // The watch times a silence only while a query is owed: no time runs, nothing can be shown.
+    QVERIFY(w->answerWatch->isWatching());
+    QVERIFY(!silenceTimed());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
 
     // A board query may be answered by nothing (a processor without boards): not owed.
     device->setBehaviour(FakeDevice::Silent);
     Commandlayer::sendGetBoardBasicInfo(0);
-    QTest::qWait(400);
+    QVERIFY(!silenceTimed());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
 
     Commandlayer::getSplitsCntInfo(1);
@@ -658,7 +669,8 @@ void tst_LinkSync::silentProcessorShowsInTheStatusBar()
     // A link taken down is not watched.
     w->on_btnDisconnect_clicked();
     LinkQuery::sendPastTheGate(QStringLiteral("<webget,websplitnum,1>"));
-    QTest::qWait(400);
+    QVERIFY(!w->answerWatch->isWatching());
+    QVERIFY(!silenceTimed());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     device->setBehaviour(FakeDevice::Answer);
 }

@@ -420,7 +420,9 @@ void tst_ReplySlice::sliceRefreshesOnlyWhatItsRepliesChanged()
 
     const TreeChanges changes(tree);
     sendThenMark(frames);
-    QTest::qWait(50);
+    // A reply behind the marker is applied in a later slice: what the first left for later has
+    // run by then.
+    sendThenMark({});
     QCOMPARE(changes.resets, 0);
     QCOMPARE(changes.made, made);
     QCOMPARE(changes.renamed, renamed);
@@ -520,7 +522,7 @@ void tst_ReplySlice::wallReportsRebuildTheCanvasOnlyWhenItsLayoutChanges()
                       "<webpiccfg,1,0,2,0,1,3,0,0,10" + n + ",50>",
                       "<webpiccfg,1,0,2,0,1,3,0,0,10" + n + ",50>"});
     }
-    QTest::qWait(50);
+    sendThenMark({});
     QCOMPARE(rebuilds.count(), 0);
     QCOMPARE(canvas()->getWallInfo().bannerInfo.rollSpeed, Globals::getWallInfo(0).bannerInfo.rollSpeed);
     QCOMPARE(canvas()->getWallInfo().backpicInfo.backpicSize, Globals::getWallInfo(0).backpicInfo.backpicSize);
@@ -573,7 +575,8 @@ void tst_ReplySlice::noticeHoldsNoRepliesBack()
     QTRY_COMPARE(holder.shown, 2);
     QVERIFY(holder.texts.value(1).contains(QLatin1String("Need to config first")));
     NoticeHolder::pressOk();
-    QTest::qWait(50);
+    // Nothing waits to be shown.
+    QCOMPARE(notices()->waiting(), 0);
     QCOMPARE(holder.shown, 2);
     QCOMPARE(holder.mostOpen, 1);
     QCOMPARE(NoticeHolder::openCount(), 0);
@@ -707,14 +710,15 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     } paints;
     canvas()->installEventFilter(&paints);
     // Now and then a slice takes longer than a beat (the thread held up while it moves the
-    // window) while the replies keep coming: that is no pause in the replies.
+    // window: the first two moves, however few a slow machine makes, and every fourth after)
+    // while the replies keep coming: that is no pause in the replies.
     struct SlowMoves : QObject
     {
         int moves = 0;
         int slow = 0;
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::Move && ++moves % 4 == 0) {
+            if (event->type() == QEvent::Move && (++moves <= 2 || moves % 4 == 0)) {
                 ++slow;
                 QThread::msleep(Appproject::kSliceBeatMs + 20);
             }

@@ -34,7 +34,7 @@ QStringList drainOutgoing()
 {
     QStringList texts;
     QByteArray b;
-    while (outgoingQueue->pop(b))
+    while (popOutgoingQueue(b) > 0)
         texts << QString::fromUtf8(b);
     return texts;
 }

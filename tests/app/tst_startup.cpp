@@ -63,6 +63,9 @@ private:
     }
     // Processes of the program whose working folder is this case's program folder.
     QList<qint64> copiesInRoot() const;
+    // Hands "marker" to the running copy over its single-instance socket; true once the copy
+    // has read it and closed the connection: its event loop has run past what came before.
+    bool handOverTaken() const;
 
     QTemporaryDir *root = nullptr;
     QTemporaryDir *tmp = nullptr;
@@ -196,6 +199,20 @@ bool tst_Startup::waitForText(QProcess *p, QByteArray &seen, const QByteArray &t
     return true;
 }
 
+bool tst_Startup::handOverTaken() const
+{
+    QLocalSocket handOver;
+    handOver.connectToServer(socketPath());
+    if (!handOver.waitForConnected(FactWait::bound(5000))) {
+        qWarning() << "hand-over:" << handOver.errorString();
+        return false;
+    }
+    handOver.write("marker");
+    if (!handOver.waitForBytesWritten(FactWait::bound(5000)))
+        return false;
+    return handOver.state() == QLocalSocket::UnconnectedState || handOver.waitForDisconnected(kProgramMs);
+}
+
 QList<qint64> tst_Startup::copiesInRoot() const
 {
     const QString exe = QFileInfo(QStringLiteral(WALLCLIENT_EXE)).canonicalFilePath();
@@ -261,19 +278,15 @@ void tst_Startup::secondStartIsToldAndEnds()
     QCOMPARE(filesBelow(root->path()), before);
 
     // The first takes a hand-over (reads it and closes the connection) and stays up.
-    QLocalSocket handOver;
-    handOver.connectToServer(socketPath());
-    QVERIFY2(handOver.waitForConnected(5000), qPrintable(handOver.errorString()));
-    handOver.write("beta gamma");
-    QVERIFY(handOver.waitForBytesWritten(5000));
-    QVERIFY(handOver.state() == QLocalSocket::UnconnectedState || handOver.waitForDisconnected(kProgramMs));
+    QVERIFY(handOverTaken());
 
     // Without arguments as well.
     QProcess *third = start(QStringLiteral("login=cancel"));
     QVERIFY(third->waitForFinished(kProgramMs));
     QCOMPARE(third->exitCode(), 0);
     QVERIFY(third->readAllStandardError().contains("The program is running!"));
-    QTest::qWait(100);
+    // The first has taken the third's connection and one after it, and runs.
+    QVERIFY(handOverTaken());
     QVERIFY(first->state() == QProcess::Running);
     QCOMPARE(filesBelow(root->path()), before);
 }
@@ -617,10 +630,13 @@ void tst_Startup::restartStartsExactlyOneCopy()
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(copies.first()));
     QVERIFY(cmdline.open(QIODevice::ReadOnly));
     QCOMPARE(cmdline.readAll().count('\0'), 1);
-    // And it holds the single-instance socket.
+    // And it holds the single-instance socket. The first has ended, so every process it started
+    // is counted; the copy, past its start once it has taken a hand-over, started none and ran
+    // no restart of its own.
     QVERIFY(QFile::exists(socketPath()));
-    QTest::qWait(300);
+    QVERIFY(handOverTaken());
     QCOMPARE(copiesInRoot().size(), 1);
+    QCOMPARE(readLog().count("drive: ending with 771"), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)

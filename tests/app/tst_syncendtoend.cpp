@@ -355,11 +355,11 @@ void tst_SyncEndToEnd::silentDeviceFailsTheConnection()
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     QCOMPARE(w->ui->labelmod->styleSheet(), QStringLiteral("QLabel{image: url(:/image/image/Link.png)}"));
+    // One report only: the check's timer is stopped and no answer is awaited, so nothing is
+    // left to report it again.
     QVERIFY(!LinkReach::awaiting());
     QVERIFY(!w->connStateTimer->isActive());
     QCOMPARE(watch->waitBoxes, 0);
-    // One report only.
-    QTest::qWait(3 * 300);
     QCOMPARE(watch->messages.size(), 1);
 }
 
@@ -373,8 +373,10 @@ void tst_SyncEndToEnd::disconnectStopsTheCheck()
     QVERIFY(w->connStateTimer->isActive());
     w->ui->btnDisconnect->click();
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
+    // Neither the check's time nor a late answer can report: the timer is stopped and no
+    // answer is awaited.
     QVERIFY(!w->connStateTimer->isActive());
-    QTest::qWait(3 * 300);
+    QVERIFY(!LinkReach::awaiting());
     QCOMPARE(watch->messages, QStringList());
     QCOMPARE(int(LinkReach::confirmed()), int(LinkDisconnected));
 }
@@ -416,10 +418,11 @@ void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
              qPrintable(watch->messages.at(0)));
     QCOMPARE(watch->waitBoxes, 1);
     QVERIFY(!w->syncRunning);
-    // The sync ended at the tick after the answer: nothing more was asked, nothing rebuilt.
-    QTest::qWait(20 * Appproject::linkTimings.syncTickMs);
-    QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
-             (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
+    // The sync ended at the tick after the answer: its timers are stopped, so nothing more is
+    // asked; what it asked has reached the processor before a query sent now. Nothing rebuilt.
+    QVERIFY(!w->syncTimer->isActive());
+    QVERIFY(!w->syncDelayTimer->isActive());
+    QCOMPARE(reachedTheProcessor(), QStringList{"<webget,websplitnum,1>"});
     QCOMPARE(Globals::spliceNumber, walls);
     QCOMPARE(watch->messages.size(), 1);
 }
@@ -1288,7 +1291,7 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheLoginsLink()
     QVERIFY(w->ui->btnDisconnect->isChecked());
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
     // No link runs and nothing waits for one: nothing can reach the processor.
-    QVERIFY(outgoingQueue->isEmpty());
+    QVERIFY(outgoingQueueIsEmpty());
     QVERIFY(processor->datagrams().isEmpty());
 }
 
@@ -1318,7 +1321,7 @@ void tst_SyncEndToEnd::takenLocalPortFailsTheConnectAtOnce()
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Communication disconnection"));
     // No link runs and nothing waits for one: nothing can reach the processor.
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
-    QVERIFY(outgoingQueue->isEmpty());
+    QVERIFY(outgoingQueueIsEmpty());
     QVERIFY(processor->datagrams().isEmpty());
     QCOMPARE(watch->messages.size(), 1);
 

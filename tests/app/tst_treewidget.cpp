@@ -2,6 +2,7 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QTimer>
 
 #include "app/treewidget.h"
 #include "model/globals.h"
@@ -274,17 +275,26 @@ void TestTreeWidget::dragCarriesThePressedItem()
     QFETCH(bool, releaseFirst);
     QFETCH(QStringList, dragged);
     Tree tree(QStringLiteral("SpliceInput"));
-    tree.setDragRequestDelay(releaseFirst ? 50 : 0);
     const auto items = tree.fill({{"Channel 2", "1", "-1", ""}, {"Channel 3", "2", "-1", ""}});
     tree.expandAll();
     tree.resize(300, 200);
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
 
+    // A drag the tree asks for starts after its pause: a call queued behind it with the same
+    // pause runs after it.
+    const int pause = releaseFirst ? 50 : 0;
+    const auto pauseOver = [pause] {
+        bool ran = false;
+        QTimer::singleShot(pause, [&ran] { ran = true; });
+        return QTest::qWaitFor([&ran] { return ran; });
+    };
+    tree.setDragRequestDelay(pause);
+
     // Channel 2 is current; a bare move over the tree drags nothing.
     tree.setCurrentItem(items.at(0));
     tree.move();
-    QTest::qWait(20);
+    QVERIFY(pauseOver());
     QVERIFY(tree.drags.isEmpty());
 
     // The press on Channel 3 and a move drag Channel 3, not the item that was current.
@@ -292,7 +302,7 @@ void TestTreeWidget::dragCarriesThePressedItem()
                       Qt::MouseButton(button));
     if (releaseFirst)
         tree.release(items.at(1));
-    QTest::qWait(releaseFirst ? 120 : 20);
+    QVERIFY(pauseOver());
     QStringList texts;
     for (const DragSeen &seen : qAsConst(tree.drags))
         texts << seen.text;

@@ -142,7 +142,7 @@ QStringList tst_UploadLinkDrop::reachedSinceCleared()
         LinkQuery::sendPastTheGate(kMarker);
         if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(kMarker); }, 5000))
             return {QStringLiteral("the query sent after the action did not arrive")};
-    } else if (!QTest::qWaitFor([] { return outgoingQueue->isEmpty(); }, 5000)) {
+    } else if (!QTest::qWaitFor([] { return outgoingQueueIsEmpty(); }, 5000)) {
         return {QStringLiteral("queue not drained")};
     }
     QStringList got;

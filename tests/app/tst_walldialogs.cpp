@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/answerwatch.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
@@ -300,7 +301,12 @@ void tst_WallDialogs::switchToAWallWithNothingOnIt()
     }
     QTRY_VERIFY_WITH_TIMEOUT(finished > 0, 20000);
     QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,1>")));
-    QTest::qWait(3 * Appproject::linkTimings.noAnswerMs);
+    // The empty lists are owed nothing: once every query owed is answered, the watch times no
+    // silence, and nothing can turn the status bar.
+    auto *answers = w->findChild<AnswerWatch *>();
+    QVERIFY(answers && answers->isWatching());
+    QTRY_VERIFY(!answers->isTiming());
+    QVERIFY(!answers->isSilent());
     QCOMPARE(status->text(), QStringLiteral("Network has been connected"));
     QCOMPARE(status->styleSheet(), QStringLiteral("QLabel{color: #197C00;}"));
     QCOMPARE(watch->messages, QStringList());

@@ -70,7 +70,7 @@ private:
     {
         QStringList out;
         QByteArray item;
-        while (outgoingQueue->pop(item))
+        while (popOutgoingQueue(item) > 0)
             out.append(QString::fromUtf8(item));
         return out;
     }
@@ -310,7 +310,7 @@ void tst_Zoom::straightModelSendsOnlyAfterRelaying()
 
     Commandlayer::setLinkState(LinkDisconnected);
     QByteArray scratch;
-    while (controlQueue->pop(scratch)) {
+    while (popControlQueue(scratch) > 0) {
     }
 }
 

@@ -269,9 +269,11 @@ void TestThroughFog::answersAreDropped()
     connectRemote(d);
     auto *port = d.findChild<QSerialPort *>();
     QVERIFY(port);
+    // The dialog reads when the port tells of bytes; a receiver connected after it sees them gone.
+    QSignalSpy arrived(port, &QSerialPort::readyRead);
     far.write(QByteArray(4096, 'x'));
     QVERIFY(far.waitForBytesWritten(1000));
-    QTest::qWait(300);
+    QTRY_VERIFY(!arrived.isEmpty());
     QCOMPARE(port->bytesAvailable(), qint64(0));
     child<QPushButton>(d, "pushAllChoose")->click();
     QCOMPARE(PtyPair::read(far, 8), QByteArray::fromHex("80741bffffffffff"));

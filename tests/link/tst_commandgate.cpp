@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include <type_traits>
+#include <functional>
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "model/globals.h"
 
 class TestCommandGate : public QObject
@@ -25,10 +25,11 @@ private Q_SLOTS:
     void machineLinkQueryNeverReachesTheLink();
     void linkShownDown_data();
     void linkShownDown();
-    void linkQueryWayIsTheSyncsAlone();
+    void noQueryOfTheLinkPassesWhileDown_data();
+    void noQueryOfTheLinkPassesWhileDown();
 
 public:
-    enum Sender { OperatorQuery, OperatorSet, OperatorFrame, BackColour, LinkQuery, LinkCheck };
+    enum Sender { OperatorQuery, OperatorSet, OperatorFrame, BackColour, LinkCheck };
     Q_ENUM(Sender)
 
 private:
@@ -250,8 +251,8 @@ void noteRefused(const QString &text)
 
 // The running link is network in every row; what the status bar shows decides. While the chosen
 // link is shown down (not confirmed, silent, or a check unanswered) an operator's text stays at
-// the gate and is reported, a query as much as a setting; the link's own check and its own
-// queries go on. The demonstration and centralised control are never down.
+// the gate and is reported, a query as much as a setting; the link's own check goes on. The
+// demonstration and centralised control are never down.
 void TestCommandGate::linkShownDown_data()
 {
     QTest::addColumn<bool>("chosen");
@@ -286,13 +287,13 @@ void TestCommandGate::linkShownDown_data()
         Sender sender;
     } senders[] = {{"operator query", OperatorQuery}, {"operator set", OperatorSet},
                    {"operator frame", OperatorFrame}, {"background colour", BackColour},
-                   {"link's own query", LinkQuery},   {"link check", LinkCheck}};
+                   {"link check", LinkCheck}};
     for (const auto &st : states) {
         for (const auto &se : senders) {
             // Centralised control forwards no text, yet raw frames (EDID); the background colour
             // keeps to the control type. The link check goes to the loop in every state.
             const bool forwarded = se.sender == LinkCheck || (se.sender == OperatorFrame && !st.down)
-                || (st.control && (se.sender == LinkQuery || !st.down));
+                || (st.control && !st.down);
             QTest::addRow("%s, %s", st.name, se.name)
                 << st.chosen << st.confirmed << st.silent << st.awaiting << st.control << se.sender << forwarded;
         }
@@ -339,10 +340,6 @@ void TestCommandGate::linkShownDown()
         bytes = QByteArray::fromHex("0FFF0400FF53FF0E00FF800100000F");
         Commandlayer::sendCctrlBackColor(255, 128, 1);
         break;
-    case LinkQuery:
-        text = QStringLiteral("<webget,windata,1,0>");
-        Commandlayer::querySplitWinInfo(1, 0);
-        break;
     case LinkCheck:
         text = QStringLiteral("<get,controlsys,sysstate,network>");
         Commandlayer::setLinkState(LinkNetwork);
@@ -364,11 +361,48 @@ void TestCommandGate::linkShownDown()
     QCOMPARE(LinkReach::linkDown(), chosen && control && !(confirmed != 0 && !silent && !awaiting));
 }
 
-// The link's own way is the data sync's alone: no other code can make its key, so no control
-// reaches past the gate with it.
-void TestCommandGate::linkQueryWayIsTheSyncsAlone()
+using QueryCall = std::function<void()>;
+Q_DECLARE_METATYPE(QueryCall)
+
+// Only the data sync's own queries pass the gate while the link is shown down, and no code of
+// the link can make their key: every query the link builds or sends for a control stays at the
+// gate, the sync's items as much as the rest, and the queries sent are reported as held.
+void TestCommandGate::noQueryOfTheLinkPassesWhileDown_data()
 {
-    static_assert(!std::is_default_constructible<LinkSync>::value, "only the sync makes the key");
+    QTest::addColumn<QueryCall>("call");
+    QTest::addColumn<QString>("held");
+    const auto row = [](const char *name, QueryCall call, const char *held = "") {
+        QTest::newRow(name) << call << QString::fromLatin1(held);
+    };
+    row("wall count", [] { Commandlayer::getSplitsCntInfo(1); }, "<webget,websplitnum,1>");
+    row("wall totals", [] { Commandlayer::getMatrixInfo(1, 0); }, "<webget,matrix,1,0>");
+    row("scenes", [] { Commandlayer::getModelInfo(1, 0); }, "<webget,webmode,1,0>");
+    row("windows", [] { Commandlayer::getSplitWinInfo(1, 0); }, "<webget,windata,1,0>");
+    row("boards", [] { Commandlayer::sendGetBoardBasicInfo(0); }, "<get,board,basic,0>");
+    row("sync item: wall count", [] { Commandlayer::querySplitCount(1); });
+    row("sync item: wall layout", [] { Commandlayer::querySplitInfo(1, 0); });
+    row("sync item: wall totals", [] { Commandlayer::querySplitMatrixInfo(1, 0); });
+    row("sync item: input", [] { Commandlayer::querySplitInputInfoByIndex(1, 0, 3); });
+    row("sync item: scenes", [] { Commandlayer::querySplitModeInfo(1, 0); });
+    row("sync item: windows", [] { Commandlayer::querySplitWinInfo(1, 0); });
+}
+
+void TestCommandGate::noQueryOfTheLinkPassesWhileDown()
+{
+    QFETCH(QueryCall, call);
+    QFETCH(QString, held);
+    // A network link chosen and running, not confirmed: shown down.
+    Commandlayer::setLinkState(LinkNetwork);
+    drainAll();
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkDisconnected);
+    QVERIFY(LinkReach::linkDown());
+    refusedAtTheGate.clear();
+    LinkReach::setRefusedTextHook(&noteRefused);
+    call();
+    QByteArray out;
+    QVERIFY2(!outgoingQueue->pop(out), out.constData());
+    QCOMPARE(refusedAtTheGate, held.isEmpty() ? QStringList() : QStringList{held});
 }
 
 QTEST_GUILESS_MAIN(TestCommandGate)

@@ -38,8 +38,8 @@ public:
     TestCommandQuery() : FamilyTableTest(validRows, kFamily) {}
 
 private Q_SLOTS:
-    // The items of the sync queue: kind, delay, text and readiness; the scene and window
-    // items also go out at once, the others wait for the queue.
+    // The items of the sync queue: kind, delay, text and readiness. Only built: the data sync
+    // sends them itself, with the key only it holds.
     void items_data()
     {
         QTest::addColumn<ItemCall>("call");
@@ -47,20 +47,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("delay");
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("ready");
-        QTest::addColumn<bool>("sent");
         QTest::newRow("split count") << ItemCall([] { return Commandlayer::querySplitCount(1); })
-                                     << 0 << 0 << "<webget,websplitnum,1>" << true << false;
+                                     << 0 << 0 << "<webget,websplitnum,1>" << true;
         QTest::newRow("wall") << ItemCall([] { return Commandlayer::querySplitInfo(1, 3); })
-                              << 1 << 0 << "<webget,webscreennum,1,3>" << true << false;
+                              << 1 << 0 << "<webget,webscreennum,1,3>" << true;
         QTest::newRow("matrix") << ItemCall([] { return Commandlayer::querySplitMatrixInfo(1, 0); })
-                                << 2 << 0 << "<webget,matrix,1,0>" << true << false;
+                                << 2 << 0 << "<webget,matrix,1,0>" << true;
         QTest::newRow("input 7 of wall 1")
             << ItemCall([] { return Commandlayer::querySplitInputInfoByIndex(1, 1, 7); }) << 3 << 80
-            << "<webget,webinputmain,1,1,7>" << false << false;
+            << "<webget,webinputmain,1,1,7>" << false;
         QTest::newRow("scenes") << ItemCall([] { return Commandlayer::querySplitModeInfo(1, 2); })
-                                << 4 << 0 << "<webget,webmode,1,2>" << true << true;
+                                << 4 << 0 << "<webget,webmode,1,2>" << true;
         QTest::newRow("windows") << ItemCall([] { return Commandlayer::querySplitWinInfo(1, 2); })
-                                 << 5 << 0 << "<webget,windata,1,2>" << true << true;
+                                 << 5 << 0 << "<webget,windata,1,2>" << true;
     }
 
     void items()
@@ -70,14 +69,12 @@ private Q_SLOTS:
         QFETCH(int, delay);
         QFETCH(QString, command);
         QFETCH(bool, ready);
-        QFETCH(bool, sent);
         const QuerySuitableCmd q = call();
         QCOMPARE(q.kind, kind);
         QCOMPARE(q.delay, delay);
         QCOMPARE(q.command, command);
         QCOMPARE(q.ready, ready);
-        QCOMPARE(BuilderTable::takeOutgoing(),
-                 sent ? QList<QByteArray>{command.toLatin1()} : QList<QByteArray>());
+        QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
     }
 
     // The queries the processor answers whatever it holds are counted as owed an answer; those

@@ -1,6 +1,6 @@
 // The link loop and the reply pump over a real UDP socket against the fake processor.
 #include "link/linkreach.h"
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "tests/support/fakeprocessor.h"
 #include "tests/support/linkharness.h"
 #include "tests/support/logcapture.h"
@@ -851,8 +851,10 @@ void TestLinkLoop::foreignSenderIgnored()
     QVERIFY(processor->replyRaw(FakeProcessor::header(0x0004, 0, QHostAddress("127.0.0.9")) + "<x,1>"));
     QVERIFY(processor->reply("<linkstate,network>"));
     QVERIFY(link.waitForReplies(1));
-    QTest::qWait(20);
-    QCOMPARE(link.replies, QStringList{"<linkstate,network>"});
+    // A reply sent after all of them: what came before it has been judged once it is in.
+    QVERIFY(processor->reply("<mark,1>"));
+    QVERIFY(link.waitForReplies(2));
+    QCOMPARE(link.replies, (QStringList{"<linkstate,network>", "<mark,1>"}));
 }
 
 void TestLinkLoop::eachDatagramOnItsOwn()
@@ -865,9 +867,9 @@ void TestLinkLoop::eachDatagramOnItsOwn()
     QVERIFY(processor->replyRaw(FakeProcessor::header(0x0008, 0, processor->address()) + "<evil,1>"));
     QVERIFY(processor->replyRaw(FakeProcessor::header(0x0004, 0, processor->address()).left(6)));
     QVERIFY(processor->reply("<b,2>"));
-    QVERIFY(link.waitForReplies(2));
-    QTest::qWait(20);
-    QCOMPARE(link.replies, (QStringList{"<a,1>", "<b,2>"}));
+    QVERIFY(processor->reply("<mark,1>"));
+    QVERIFY(link.waitForReplies(3));
+    QCOMPARE(link.replies, (QStringList{"<a,1>", "<b,2>", "<mark,1>"}));
 }
 
 void TestLinkLoop::overflowAndOverlongFrameDropped()
@@ -928,7 +930,7 @@ void TestLinkLoop::stopsWithinASecond()
         QVERIFY(link.connectNetwork(*processor));
         QVERIFY(processor->reply("<linkstate,network>"));
         QVERIFY(link.waitForReplies(1));
-        QVERIFY(link.stop(1000));
+        QVERIFY(link.stop());
     }
     QVERIFY(!log.contains("Destroyed while thread"));
     QVERIFY(!log.contains("from another thread"));

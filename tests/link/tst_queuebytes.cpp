@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 
 #include <atomic>
 #include <thread>

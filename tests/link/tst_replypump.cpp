@@ -1,5 +1,5 @@
 // The reply pump on its own: reply queue in, a bounded mailbox out, and the mailbox's rules.
-#include "link/queuebytes.h"
+#include "link/queuebytes_p.h"
 #include "link/replymailbox.h"
 #include "link/rscreatethread.h"
 

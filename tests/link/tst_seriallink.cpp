@@ -1,4 +1,5 @@
 // The link loop over a serial line: a socat pty pair stands in for the cable to the processor.
+#include "link/queuebytes_p.h"
 #include "link/serialline.h"
 #include "tests/support/linkharness.h"
 #include "tests/support/ptypair.h"
@@ -70,7 +71,7 @@ void TestSerialLink::init()
 void TestSerialLink::cleanup()
 {
     if (link)
-        QVERIFY(link->stop(1000));
+        QVERIFY(link->stop());
     delete link;
     link = nullptr;
     far.close();

@@ -278,7 +278,6 @@ void TestCbdArea::doubleClickSnapsAndSendsOneMoveAfterTheTimer()
     QCOMPARE(takeSent(), QStringList{"<TorBchild,7,3,1>"});
     QVERIFY(third->isMoveCommandPending());
     QTRY_VERIFY(!third->isMoveCommandPending());
-    QTest::qWait(60);
     QCOMPARE(takeSent(), QStringList{"<movechild,7,3,3,0,0,540,959,1079>"});
 }
 
@@ -373,7 +372,8 @@ void TestCbdArea::rightsGuardTheSubWindows()
         for (const auto &box : driver.boxes)
             QCOMPARE(box.text, QStringLiteral("I'm sorry you do not have the function of operating authority!"));
     }
-    QTest::qWait(60);
+    // The click's time is over: a move it held has been judged.
+    QTRY_VERIFY(!sub->isMoveCommandPending());
     QCOMPARE(sub->geometry(), QRect(100, 100, 200, 100));
     QVERIFY(sub->isVisibleTo(area));
     QCOMPARE(shown().size(), 1);

@@ -385,11 +385,12 @@ QStringList takenUpToAMarker(FakeProcessor &processor)
 }
 
 // Clicks the dialog's write button and waits for the box that ends the upload; the texts of
-// the boxes shown by then.
+// the boxes shown by then, or "no box" when none came.
 QStringList writeUntilBox(ModalDriver &driver, QWidget *dialog, const char *button)
 {
     widget<QPushButton>(dialog, button)->click();
-    QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000);
+    if (!QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000))
+        return {QStringLiteral("no box")};
     return boxTexts(driver);
 }
 

@@ -10,6 +10,7 @@
 #include "link/rscreatethread.h"
 #include "link/rsmachinethread.h"
 #include "model/globals.h"
+#include "tests/support/factwait.h"
 #include "tests/support/fakeprocessor.h"
 
 #include <QByteArray>
@@ -55,8 +56,9 @@ public:
     LinkHarness &operator=(const LinkHarness &) = delete;
 
     // Stops the pump and the loop, then their host threads, as the close routine does; true when
-    // all four ended within timeoutMs. The objects are deleted once their threads are done.
-    bool stop(int timeoutMs = 1000)
+    // all four ended within timeoutMs (a second in a build without sanitizers). However long it
+    // takes, all four are joined and the objects deleted before it returns.
+    bool stop(int timeoutMs = FactWait::bound(1000))
     {
         if (!pump)
             return true;
@@ -71,14 +73,13 @@ public:
         pumpHostThread.quit();
         ok = socketThread.wait(left()) && ok;
         ok = pumpHostThread.wait(left()) && ok;
-        if (ok) {
-            delete loop;
-            delete pump;
-        } else {
-            // Leave them rather than destroy a running thread; the test fails on ok.
-            socketThread.wait();
-            pumpHostThread.wait();
-        }
+        // Late or not (the test fails on ok), nothing is left running or undeleted.
+        pump->wait();
+        loop->wait();
+        socketThread.wait();
+        pumpHostThread.wait();
+        delete loop;
+        delete pump;
         loop = nullptr;
         pump = nullptr;
         return ok;
@@ -132,8 +133,8 @@ public:
     static void drainQueues()
     {
         QByteArray scratch;
-        for (QueueBytes *q : {controlQueue, replyQueue, outgoingQueue}) {
-            while (q && q->pop(scratch)) {
+        for (auto pop : {popControlQueue, popReplyQueue, popOutgoingQueue}) {
+            while (pop(scratch) > 0) {
             }
         }
     }

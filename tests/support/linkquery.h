@@ -2,8 +2,9 @@
 
 // A query put on the link's queue the way the data sync's own queries go: past the gate, also
 // while the link shows down. A test sends one after an action and waits to see it at the fake:
-// what the action handed to the link before it has left by then.
-#include "link/queuebytes.h"
+// what the action handed to the link before it has left by then. The program itself cannot
+// push there: only the link and its tests see the queue's own side.
+#include "link/queuebytes_p.h"
 
 #include <QString>
 

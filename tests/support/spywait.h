@@ -6,6 +6,8 @@
 // the next emission, so a signal that came before the call would be missed: waitForSignals
 // counts those too. Header only.
 
+#include "tests/support/factwait.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -36,14 +38,15 @@ public:
     }
 };
 
-// True once the spy holds `count` signals, those caught before the call included.
+// True once the spy holds `count` signals, those caught before the call included. The bound
+// grows with the build (tests/support/factwait.h).
 template <typename Spy>
 inline bool waitForSignals(Spy &spy, int count = 1, int timeoutMs = 20000)
 {
     QElapsedTimer clock;
     clock.start();
     while (spy.count() < count) {
-        if (clock.elapsed() >= timeoutMs)
+        if (clock.elapsed() >= FactWait::bound(timeoutMs))
             return false;
         spy.wait(50);
     }

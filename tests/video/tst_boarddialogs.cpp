@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QUdpSocket>
 
+#include "link/lansearch.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
@@ -110,9 +112,11 @@ void TestBoardDialogs::cardAnswerFillsTheAddress()
     QTRY_COMPARE(rig->broadcast.received, QList<QByteArray>{"SEARCHYZKVDEC;"});
     QTRY_COMPARE(rig->multicast.received, QList<QByteArray>{"SEARCHYZKVDEC;"});
 
-    // Card 4 is another channel's card; then card 5 answers twice.
+    // Card 4 is another channel's card; then card 5 answers twice. The dialog judges what its
+    // socket holds when the socket tells of it.
+    QSignalSpy read(dialog.findChild<LanSearchSocket *>(), &LanSearchSocket::readyRead);
     QVERIFY(rig->broadcast.answer(answer("127000000001", kChannel, "YZKVDECS;")));
-    QTest::qWait(200);
+    QTRY_VERIFY(!read.isEmpty());
     QCOMPARE(edit(&dialog, "lineEdit_IP")->text(), QStringLiteral("192.168.3.100"));
     QVERIFY(!dialog.isCardSynced());
     QVERIFY(rig->broadcast.answer(answer("127000000001", kChannel + 1, "YZKVDECS;")));
@@ -138,8 +142,9 @@ void TestBoardDialogs::spoofedOrBrokenAnswersChangeNothing()
     cfgipcaddress dialog(nullptr, kChannel);
     dialog.setBoardNetInfo(cfgipcaddress::kDecoderCard, QString(), QString(), QString());
     QTRY_VERIFY(!rig->broadcast.received.isEmpty());
+    QSignalSpy read(dialog.findChild<LanSearchSocket *>(), &LanSearchSocket::readyRead);
     QVERIFY(rig->broadcast.answer(reply));
-    QTest::qWait(300);
+    QTRY_VERIFY(!read.isEmpty());
     QVERIFY(!dialog.isCardSynced());
     QCOMPARE(edit(&dialog, "lineEdit_IP")->text(), QStringLiteral("192.168.3.100"));
     QCOMPARE(edit(&dialog, "lineEdit_Gate")->text(), QStringLiteral("192.168.3.1"));
@@ -253,9 +258,11 @@ void TestBoardDialogs::boardSearchListsBoardsOnce()
     QVERIFY(rig->multicast.answer(answer("127000000003", 9, "YZKPREVIEW"))); // spoofed
     QVERIFY(rig->multicast.answer(answer("127000000001", 6, "YZKPREVIEW")));
     QTRY_COMPARE(dialog.foundBoards(), (QStringList{"127.0.0.1-5", "127.0.0.1-6"}));
-    QTest::qWait(200);
-    QCOMPARE(dialog.foundBoards().size(), 2);
-    QCOMPARE(dialog.searchModel()->rowCount(), 2);
+    // Board 7 answers from the socket of the copies: once it is listed, they were all read.
+    QVERIFY(rig->broadcast.answer(answer("127000000001", 7, "YZKPREVIEW")));
+    QTRY_COMPARE(dialog.foundBoards().size(), 3);
+    QCOMPARE(dialog.foundBoards(), (QStringList{"127.0.0.1-5", "127.0.0.1-6", "127.0.0.1-7"}));
+    QCOMPARE(dialog.searchModel()->rowCount(), 3);
     QCOMPARE(dialog.searchModel()->index(1, 0).data().toInt(), 2);
     QCOMPARE(dialog.searchModel()->index(1, 1).data().toString(), QStringLiteral("127.0.0.1-6"));
     // A reply alone never changes a stored board, even one with the same ID.

@@ -1,5 +1,6 @@
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QThread>
 
 #include <QPushButton>
@@ -280,10 +281,13 @@ void TestCfgOnvifConfig::damagedListIsKeptAndTold()
     const QStringList copies = QDir(root->filePath("Document")).entryList({"exitedIPC.txt.damaged-*"});
     QCOMPARE(copies.size(), 1);
     QCOMPARE(root->read("Document/" + copies.first()), content);
-    // Told once: the next dialog reads a clean list.
+    // Told once: the next dialog reads a clean list. A notice is queued at the dialog's show;
+    // a call queued after it runs after it.
     openDialog();
     dialog->show();
-    QTest::qWait(50);
+    bool queuedAfter = false;
+    QTimer::singleShot(0, [&queuedAfter] { queuedAfter = true; });
+    QTRY_VERIFY(queuedAfter);
     QCOMPARE(warnings.size(), 1);
     QVERIFY(SafeFile::takeDamagedFiles().isEmpty());
 }

@@ -65,9 +65,12 @@ QStringList TestOnvifSearch::query(const QString &argument)
     if (!waitForSignals(mainSpy, 1, 15000))
         return {};
     const QString main = mainSpy.at(0).at(0).toString();
-    // A sub-stream answer follows only a successful main one.
+    // A sub-stream answer follows only a successful main one. A query behind it that names no
+    // host fails at once: its answer comes after anything the first one sent.
     if (main.startsWith("failure`")) {
-        QTest::qWait(50);
+        search->slot_getMediaAddr(QStringLiteral("`0"));
+        if (!waitForSignals(mainSpy, 2, 15000))
+            return {main, QStringLiteral("no answer to the query behind it")};
         return {main, subSpy.isEmpty() ? QString() : subSpy.at(0).at(0).toString()};
     }
     if (subSpy.isEmpty() && !waitForSignals(subSpy, 1, 15000))

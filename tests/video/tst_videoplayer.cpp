@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 
@@ -107,8 +108,10 @@ void TestVideoPlayer::deletingAPlayingPlayer()
             QVERIFY(waitForSignals(frames, 1, 20000));   // deleted while pictures flow, and once while opening
         delete plugin;
     }
-    // Pictures still queued for the deleted widgets go nowhere.
-    QTest::qWait(50);
+    // Pictures still queued for the deleted widgets go nowhere: the threads are joined, so
+    // everything they sent is queued by now and is delivered here.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void TestVideoPlayer::dialogPlaysAndCloses()

@@ -503,7 +503,7 @@ void TestWorkWin::menuNeedsTheCloseRight()
     ModalDriver driver;
     driver.menuChoice = QStringLiteral("Top");
     win->showRightMenu();
-    QTest::qWait(20);
+    QVERIFY(gesturesSettled(area));
     QVERIFY(driver.menuTexts.isEmpty());
     QVERIFY(driver.boxes.isEmpty());
     QVERIFY(takeSent().isEmpty());

@@ -105,7 +105,8 @@ void TestNameFontFit::measuredOffTheCallersThread()
     std::unique_ptr<QThread> other(QThread::create(fitMany, QStringLiteral("Camera ")));
     other->start();
     fitMany(QString::fromUtf8("\u8f93\u5165 "));
-    QVERIFY(other->wait(60000));
+    // Joined however long it takes: the test's own bound ends a thread that never does.
+    QVERIFY(other->wait());
     QCOMPARE(NameFontFit::measuredByCaller() - before, 0);
 }
 

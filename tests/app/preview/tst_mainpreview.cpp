@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/appproject.h"
@@ -158,10 +160,16 @@ void TestMainPreview::tilesSitInInputOrder()
     auto *page = w.findChild<QScrollArea *>(QStringLiteral("signalPreview"));
     QTRY_VERIFY(page->isVisible());
     QVERIFY2(page->height() > 250 && page->height() < 620, qPrintable(QString::number(page->height())));
+    // The pictures of input 7 come with those of inputs 0 and 3, cut from the same stream, and
+    // each is handed to its tile before a receiver connected after the window hears of it.
+    QSet<int> pictured;
+    QObject listener;
+    connect(w.echoReaders(), &EchoPreview::cellPicture, &listener,
+            [&pictured](const CellPicture &, int, int, int input) { pictured.insert(input); });
     button(w, "btnPreview")->click();
     QVERIFY(button(w, "btnPreview")->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(tiles[0]->hasFrame() && tiles[3]->hasFrame(), 20000);
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(pictured.contains(7), 20000);
     QVERIFY(!tiles[7]->hasFrame());
     QVERIFY(!tiles[1]->hasFrame());
     // Input 3 sits in cell 1: the green quadrant (the first pictures may still be black).
@@ -279,9 +287,14 @@ void TestMainPreview::userPanelReplyMovesReadersToNewBoards()
     QCOMPARE(echo->playingCount(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(old->openCount() == 2, 20000);
 
-    // An unchanged list leaves the readers alone.
+    // An unchanged list leaves the readers alone: a reader made to follow the boards is stopped
+    // and joined before the reply's handling returns, and its thread would have ended.
+    QSignalSpy ended(old, &QThread::finished);
+    QSignalSpy started(old, &QThread::started);
     w.slotsCcsmRecvStrMsg(QStringLiteral("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>"));
-    QTest::qWait(300);
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(started.count(), 0);
+    QVERIFY(old->isRunning());
     QCOMPARE(old->openCount(), 2);
     w.close();
     QVERIFY(threadsEnded(echo));
