@@ -133,15 +133,8 @@ void Appproject::drainReplies()
         drainQueued = true;
         QMetaObject::invokeMethod(this, &Appproject::drainReplies, Qt::QueuedConnection);
     };
-    const auto hand = [this](const QString &reply) {
-        if (loginDialog)
-            loginDialog->slotsRecvFromAppServiceData(reply);
-        else
-            slotsRecvFromAppServiceData(reply);
-    };
-    // The benchmarks' known delay of what the beat draws (app/benchhooks.h).
-    const int holdMs = onBeat ? BenchHooks::holdDrawMs() : 0;
-    QStringList held;
+    // The benchmarks' known delay of every reply the beat takes (app/benchhooks.h).
+    const qint64 holdMs = onBeat ? BenchHooks::holdDrawMs() : 0;
     // On the beat: what waited when the slice began, not what comes meanwhile.
     const int due = onBeat ? replyPump->mailbox().waiting() : 0;
     int taken = 0;
@@ -151,27 +144,25 @@ void Appproject::drainReplies()
     const auto cpuUsed = [&] { return sliceCpuNs < 0 ? slice.elapsed() : (threadCpuNs() - sliceCpuNs) / 1000000; };
     QString text;
     bool more = false;
-    while (replyPump->mailbox().take(text, &more)) {
+    while (holdMs <= 0 || replyPump->mailbox().oldestWaited() >= holdMs) {
+        if (!replyPump->mailbox().take(text, &more))
+            break;
         ++taken;
         if (more)
             queueDrain();
-        if (holdMs > 0)
-            held.append(text);
+        if (loginDialog)
+            loginDialog->slotsRecvFromAppServiceData(text);
         else
-            hand(text);
+            slotsRecvFromAppServiceData(text);
         if (more && sliceEnds(onBeat, taken, due, onBeat ? cpuUsed() : 0, slice.elapsed()))
             break;
     }
+    if (holdMs > 0 && replyPump->mailbox().waiting() > 0) {
+        more = true;
+        queueDrain();
+    }
     slicesApplied += taken > 0 ? 1 : 0;
     sliceEmptiedBox = !more;
-    if (!held.isEmpty()) {
-        QTimer::singleShot(holdMs, this, [this, hand, held] {
-            for (const QString &reply : held)
-                hand(reply);
-            finishReplySlice();
-            checkReplyLosses();
-        });
-    }
     finishReplySlice();
     checkReplyLosses();
 }

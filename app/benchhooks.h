@@ -57,8 +57,8 @@ private:
     SlowApply &operator=(const SlowApply &) = delete;
 };
 
-// WALLCLIENT_BENCH_HOLD_DRAW_MS: how long the replies a slice on the beat took are held before they
-// are applied and drawn, all at once and in order; 0: not held.
+// WALLCLIENT_BENCH_HOLD_DRAW_MS: how long each reply waits in the mailbox at least before a slice on
+// the beat takes it, so that what it changes is drawn that much later; 0: not held.
 inline int holdDrawMs()
 {
 #ifdef WALL_BENCH_HOOKS

@@ -35,8 +35,8 @@ bool ReplyMailbox::post(const QString &text)
     ReplyText::Standing s = ReplyText::standing(text);
     const qint64 bytes = cost(s.key, text);
     std::lock_guard<std::mutex> guard(m_lock);
+    const qint64 now = m_clock();
     if (m_gapMs > 0) {
-        const qint64 now = m_clock();
         if (m_lastPostAt >= 0 && now - m_lastPostAt >= m_gapMs)
             ++m_gaps;
         m_lastPostAt = now;
@@ -60,7 +60,7 @@ bool ReplyMailbox::post(const QString &text)
         --m_count;
         ++m_losses.replaced;
     }
-    m_entries.push_back(Entry{std::move(s.key), text, m_posts, s.roles, s.window});
+    m_entries.push_back(Entry{std::move(s.key), text, m_posts, now, s.roles, s.window});
     const Place placed = std::prev(m_entries.end());
     if (!placed->key.isEmpty())
         m_byKey.insert(placed->key, placed);
@@ -81,7 +81,7 @@ bool ReplyMailbox::post(const QString &text)
     if (m_wakePending)
         return false;
     m_wakePending = true;
-    m_quiet = m_emptiedAt < 0 ? kNeverEmptied : qMax<qint64>(0, m_clock() - m_emptiedAt);
+    m_quiet = m_emptiedAt < 0 ? kNeverEmptied : qMax<qint64>(0, now - m_emptiedAt);
     return true;
 }
 
@@ -179,6 +179,12 @@ int ReplyMailbox::waiting() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_count;
+}
+
+qint64 ReplyMailbox::oldestWaited() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_entries.empty() ? -1 : qMax<qint64>(0, m_clock() - m_entries.front().at);
 }
 
 qint64 ReplyMailbox::waitingBytes() const

@@ -50,6 +50,8 @@ public:
     quint64 gaps() const;
 
     int waiting() const;
+    // How long the oldest waiting reply has waited, in milliseconds; -1 when none waits.
+    qint64 oldestWaited() const;
     qint64 waitingBytes() const;
 
     // Replies lost so far: replaced by a newer one, or refused by a full box.
@@ -70,6 +72,7 @@ private:
         QString key; // empty: never replaced
         QString text;
         quint64 posted = 0; // when it came, counted in posts
+        qint64 at = 0;      // when it came, on the clock
         unsigned roles = 0; // ReplyText::OrderRole
         int window = -1;    // a window report: its window
         bool named = false; // a window report that a later reply named

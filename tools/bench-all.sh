@@ -10,7 +10,7 @@
 # Rows (all by default, in this order):
 #   mix         the hostile mix: clicks, the GUI thread's CPU, memory, idle after, canvas lag
 #   mixbusy     the same with the client on CPUs 6 and 7 and a busy loop on each
-#   lagcheck    the canvas lag against a client whose reply apply is slowed on purpose
+#   lagcheck    the canvas lag against clients slowed a fifth and held 500 ms on purpose (3 rounds)
 #   store       store load and save, scene file load
 #   startup     start to a cancelled login
 #   canvas      canvas rebuilds

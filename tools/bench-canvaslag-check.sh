@@ -7,11 +7,12 @@
 #   as built;
 #   every reply frame a fifth slower (WALLCLIENT_BENCH_SLOW_APPLY_SHARE=SLOW_SHARE, 0.2: after each
 #   frame the thread spins a fifth of the CPU time the frame took);
-#   every move drawn a known HOLD_MS later (WALLCLIENT_BENCH_HOLD_DRAW_MS, 500: what a slice on the
-#   beat takes is applied and drawn that much later, in one go).
-# From each way the median of its rounds' lag medians. The slowed client must show a rise: its
-# median over the as-built one's. The held client must show about HOLD_MS more: its median minus
-# the as-built one's within HOLD_MS +- HOLD_SLACK_MS (150). A move not drawn counts as 10^9 ms.
+#   every move drawn a known HOLD_MS later (WALLCLIENT_BENCH_HOLD_DRAW_MS, 500: a slice on the beat
+#   takes a reply only once it has waited that long in the mailbox).
+# Each round compares its runs' lag medians with its own as-built run, and the check takes the
+# median of the rounds' differences. The slowed client must show a rise: that median above 0. The
+# held client must show about HOLD_MS more: that median within HOLD_MS +- HOLD_SLACK_MS (150). A
+# move not drawn counts as 10^9 ms.
 #
 #   bash tools/bench-canvaslag-check.sh OUTDIR
 #
@@ -55,23 +56,25 @@ done
 for way in normal slowed held; do
     for r in $(seq 1 "$rounds"); do median "$out/$way$r.txt"; done >"$out/$way.medians"
 done
-normal=$(middle <"$out/normal.medians")
-slowed=$(middle <"$out/slowed.medians")
-held=$(middle <"$out/held.medians")
-echo "self-check: canvas lag medians over $rounds rounds (10^9: not drawn): as built $normal ms" \
-    "($(paste -sd' ' "$out/normal.medians")); a fifth slower $slowed ms ($(paste -sd' ' "$out/slowed.medians"));" \
-    "held $hold_ms ms $held ms ($(paste -sd' ' "$out/held.medians")), $((held - normal)) ms more"
+paste "$out/normal.medians" "$out/slowed.medians" | awk '{ print $2 - $1 }' >"$out/slowed.rises"
+paste "$out/normal.medians" "$out/held.medians" | awk '{ print $2 - $1 }' >"$out/held.rises"
+rise=$(middle <"$out/slowed.rises")
+shift=$(middle <"$out/held.rises")
+echo "self-check: canvas lag medians of $rounds rounds (10^9: not drawn): as built $(paste -sd' ' "$out/normal.medians");" \
+    "a fifth slower $(paste -sd' ' "$out/slowed.medians"); held $hold_ms ms $(paste -sd' ' "$out/held.medians")"
 verdict=0
-if [ "$slowed" -gt "$normal" ]; then
-    echo "self-check: the slower apply shows as a rise ($((slowed - normal)) ms)"
+if [ "$rise" -gt 0 ]; then
+    echo "self-check: the slower apply shows as a rise: $rise ms (rounds: $(paste -sd' ' "$out/slowed.rises"))"
 else
-    echo "self-check: FAILED, the slower apply does not show"
+    echo "self-check: FAILED, the slower apply does not show: $rise ms (rounds: $(paste -sd' ' "$out/slowed.rises"))"
     verdict=1
 fi
-if [ $((held - normal)) -ge $((hold_ms - slack_ms)) ] && [ $((held - normal)) -le $((hold_ms + slack_ms)) ]; then
-    echo "self-check: the held drawing shows as $((held - normal)) ms more (calibrated: $hold_ms +- $slack_ms ms)"
+if [ "$shift" -ge $((hold_ms - slack_ms)) ] && [ "$shift" -le $((hold_ms + slack_ms)) ]; then
+    echo "self-check: the held drawing shows as $shift ms more (rounds: $(paste -sd' ' "$out/held.rises");" \
+        "calibrated: $hold_ms +- $slack_ms ms)"
 else
-    echo "self-check: FAILED, the held drawing shows as $((held - normal)) ms more, not $hold_ms +- $slack_ms ms"
+    echo "self-check: FAILED, the held drawing shows as $shift ms more (rounds: $(paste -sd' ' "$out/held.rises")), not" \
+        "$hold_ms +- $slack_ms ms"
     verdict=1
 fi
 exit "$verdict"

@@ -53,6 +53,7 @@ private slots:
     void wakeAgainOnlyAfterEmpty();
     void quietIsTheRepliesPause();
     void gapsAreThePostsApart();
+    void oldestWaitedIsTheFrontsAge();
 
 private:
     QThread *host = nullptr;
@@ -545,6 +546,27 @@ void TestReplyPump::gapsAreThePostsApart()
     QVERIFY(!full.post("<winid,2>"));
     QCOMPARE(full.losses().dropped, quint64(1));
     QCOMPARE(full.gaps(), quint64(1));
+}
+
+void TestReplyPump::oldestWaitedIsTheFrontsAge()
+{
+    qint64 now = 1000;
+    ReplyMailbox box(ReplyMailbox::kMaxBytes, [&now] { return now; });
+    QCOMPARE(box.oldestWaited(), qint64(-1));
+    box.post(win(5, 0));
+    now += 30;
+    box.post(QStringLiteral("<winid,1>"));
+    now += 40;
+    QCOMPARE(box.oldestWaited(), qint64(70));
+    // A newer report in the older one's stead waits from its own post, at the back.
+    box.post(win(5, 100));
+    now += 5;
+    QCOMPARE(box.oldestWaited(), qint64(45));
+    QString text;
+    QVERIFY(box.take(text));
+    QCOMPARE(box.oldestWaited(), qint64(5));
+    QVERIFY(box.take(text));
+    QCOMPARE(box.oldestWaited(), qint64(-1));
 }
 
 QTEST_GUILESS_MAIN(TestReplyPump)
