@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUdpSocket>
 
@@ -72,8 +73,12 @@ struct LinkDialogFixture
         Commandlayer::setLinkState(LinkDisconnected);
     }
 
-    // Texts the gate queued for the processor since the last call.
-    static QStringList takeOutgoing() { return takeTexts(popOutgoingQueue); }
+    // Texts the gate queued for the processor since the last call. A link switch hands its
+    // text to both queues: it is reported by takeControl.
+    static QStringList takeOutgoing()
+    {
+        return takeTexts(popOutgoingQueue).filter(QRegularExpression(QStringLiteral("^(?!<get,controlsys,sysstate,)")));
+    }
     // Link-state texts queued for the link loop since the last call.
     static QStringList takeControl() { return takeTexts(popControlQueue); }
     static QStringList takeTexts(int (*pop)(QByteArray &))

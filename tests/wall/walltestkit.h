@@ -185,8 +185,11 @@ inline QStringList takeSent()
 {
     QStringList out;
     QByteArray bytes;
-    while (popOutgoingQueue(bytes) > 0)
-        out << QString::fromUtf8(bytes);
+    // The link's own texts (a switch hands one to both queues) are left out.
+    while (popOutgoingQueue(bytes) > 0) {
+        if (!bytes.startsWith("<get,controlsys,sysstate,"))
+            out << QString::fromUtf8(bytes);
+    }
     QByteArray control;
     while (popControlQueue(control) > 0) {
     }
