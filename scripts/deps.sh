@@ -4,8 +4,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    # The build links with mold when it is there (WALL_FAST_LINKER)
-    mold
+    # The build links with lld when it is there (WALL_FAST_LINKER)
+    lld
     qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev libqt5opengl5-dev libqt5svg5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libssl-dev libbenchmark-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
