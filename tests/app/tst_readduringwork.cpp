@@ -275,6 +275,12 @@ void tst_ReadDuringWork::operatorActsDuringARead()
     const ModeInfo all = sceneNamed(1, QStringLiteral("All"));
     QCOMPARE(all.number, 1);
     const QStringList wall1Before = sceneNames(canvas()->getWallModeList().value(1));
+    // A preview board the client holds besides the built-in ones: a wall count the read gathered
+    // would rebuild them, at its end only.
+    PrevEchoInfo board;
+    board.boardID = 9;
+    Globals::addPrevEchoInfo(board);
+    const int previewBoards = Globals::getPrevEchoCount();
 
     device->clearCommands();
     device->holdAnswersFrom(holdAt, passed);
@@ -290,6 +296,9 @@ void tst_ReadDuringWork::operatorActsDuringARead()
     if (action == Discon) {
         QVERIFY(!readRunning());
         QCOMPARE(sceneNames(canvas()->getWallModeList().value(1)), wall1Before);
+        // Nothing of the read cut short was written: the preview boards stand.
+        QCOMPARE(Globals::getPrevEchoCount(), previewBoards);
+        QCOMPARE(Globals::getPrevEchoInfo(previewBoards - 1).boardID, 9);
         return;
     }
     QVERIFY(settle());
