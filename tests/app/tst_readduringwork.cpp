@@ -50,7 +50,8 @@ private slots:
     void operatorActsDuringARead_data();
     void operatorActsDuringARead();
     void processorMakesAnotherWallCurrentDuringARead();
-    void boardAnswerDuringAReadStands();
+    void reportDuringAReadStands_data();
+    void reportDuringAReadStands();
     void anotherWallsReportDuringACutRead_data();
     void anotherWallsReportDuringACutRead();
     void anotherWallsSceneTakesNoStreamsOfARead();
@@ -426,36 +427,53 @@ void tst_ReadDuringWork::processorMakesAnotherWallCurrentDuringARead()
         QCOMPARE(device->config().walls.at(0).windows.at(i).rect, wall0.at(i).rect);
 }
 
-// A board answer that comes while VideoWall 2 is read (after its input answers) is applied at
-// once, and stands after the read's end: the read's input reports written then do not undo it.
-void tst_ReadDuringWork::boardAnswerDuringAReadStands()
+void tst_ReadDuringWork::reportDuringAReadStands_data()
 {
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<bool>("atOnce");
+    // The identity block of input 1: board 31, class 3, source code 0 (HDMI), state 60.
+    QTest::newRow("board") << QByteArray("<board,input,1,31,32,3,0,60,61,62,63,64,65,66,67,0,0,0,0,0,0>")
+                           << QStringList{"board 31", "class 3", "source 5", "state 60"} << true;
+    // Names no wall: the wall read's, taken at the read's end.
+    QTest::newRow("inputstate") << QByteArray("<inputstate,1,7>") << QStringList{"state 7"} << false;
+}
+
+// A report of input 1 comes while VideoWall 2 is read (after its input answers): a board answer
+// is applied at once, an input state at the read's end; either stands after the read (the input
+// reports the read wrote do not undo it), and is VideoWall 2's.
+void tst_ReadDuringWork::reportDuringAReadStands()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(QStringList, facts);
+    QFETCH(bool, atOnce);
     QVERIFY(connectAndReadBothWalls());
-    const InputInfo reported = Globals::getInputInfo(0, 1);
+    const auto input = [](int wall) {
+        const InputInfo in = Globals::getInputInfo(wall, 1);
+        return QStringList{QStringLiteral("board %1").arg(in.boardID), QStringLiteral("class %1").arg(in.type),
+                           QStringLiteral("source %1").arg(in.source),
+                           QStringLiteral("state %1").arg(in.boardInfo.basic.data[7])};
+    };
+    const auto holds = [&](int wall) {
+        const QStringList now = input(wall);
+        return std::all_of(facts.begin(), facts.end(), [&](const QString &f) { return now.contains(f); });
+    };
+    const QStringList wall0 = input(0);
+    QVERIFY2(!holds(1), qPrintable(input(1).join(", ")));
     device->holdAnswersFrom("<webget,webscreennum", 1);
     pressWall(1);
     QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
     QVERIFY(readRunning());
     QVERIFY(waitForRepliesSoFar());
-    const InputInfo before = Globals::getInputInfo(1, 1);
-    // The identity block of input 1: board 31, class 3, source code 0 (HDMI).
-    processor->reply("<board,input,1,31,32,3,0,60,61,62,63,64,65,66,67,0,0,0,0,0,0>");
+    processor->reply(report);
     QVERIFY(waitForRepliesSoFar());
-    const auto board = [] {
-        const InputInfo in = Globals::getInputInfo(1, 1);
-        return QStringLiteral("board %1 class %2 source %3").arg(in.boardID).arg(in.type).arg(in.source);
-    };
-    const QString told = QStringLiteral("board 31 class 3 source 5");
-    QCOMPARE(board(), told);
-    QVERIFY(before.type != 3 || before.source != 5);
+    QCOMPARE(holds(1), atOnce);
     device->releaseAnswers();
     QVERIFY(settle());
     QCOMPARE(w->getWorkState(), 1);
     QVERIFY(Globals::isWallRead(1));
-    QCOMPARE(board(), told);
-    // The board answer is VideoWall 2's: VideoWall 1's input keeps what it had.
-    QCOMPARE(Globals::getInputInfo(0, 1).type, reported.type);
-    QCOMPARE(Globals::getInputInfo(0, 1).source, reported.source);
+    QVERIFY2(holds(1), qPrintable(input(1).join(", ")));
+    QCOMPARE(input(0), wall0);
 }
 
 void tst_ReadDuringWork::anotherWallsReportDuringACutRead_data()
