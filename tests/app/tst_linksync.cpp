@@ -350,11 +350,9 @@ void tst_LinkSync::confirmationStartsTheSync()
         // The split count first, then the placeholder that the "matrix" reply removes.
         QCOMPARE(w->syncQueue.size(), 2);
         QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));
-        QCOMPARE(w->savedSceneStreams.size(), 2);
-        QCOMPARE(w->savedSceneStreams.at(0).number, 1);
-        QCOMPARE(w->savedSceneStreams.at(0).decList, first.decList);
-        QCOMPARE(w->savedSceneStreams.at(1).number, 4);
-        QCOMPARE(w->savedSceneStreams.at(1).decList.size(), 0);
+        // The scenes' streams are kept once the processor names the wall read, not before.
+        QCOMPARE(w->savedSceneStreams.size(), 0);
+        QCOMPARE(w->savedSceneStreamsWall, -1);
         w->on_btnDisconnect_clicked();
     });
     // The wait box runs no loop of its own: the reply returns, the sync goes on behind it.
