@@ -719,8 +719,11 @@ private:
     bool syncOwed = false;
     SyncAnswers syncAnswers;       // what the running sync's queries are still owed
     bool frameAnswersSync = false; // the frame in hand answers one of them
+    // The decoders of the read wall's scenes when the processor named it, given back to the
+    // scenes its replies list while that read runs.
     QList<SceneStreams> savedSceneStreams;
     int savedSceneStreamsWall = -1; // the wall savedSceneStreams belong to
+    void keepSceneStreams(int wall);
     // The wall the sync reads, gathered apart from the store until it is whole.
     WallRead wallRead;
     // A reply that names a wall other than the one shown, which a read is of.
@@ -729,6 +732,9 @@ private:
     QList<Replies::Effects> *heldEffects = nullptr;
     // The wall whose read is written (the handlers' wall shown); -1 outside.
     int replayWall = -1;
+    // The wall a reply that names none is filed under: the wall read while its frames are
+    // written, the wall shown otherwise.
+    int replyWall() const { return replayWall >= 0 ? replayWall : workState; }
     // What only the client holds of scenes a read did not list.
     SetAsideScenes setAsideScenes;
     // Sync ticks since the processor last sent anything (or the sync last asked).

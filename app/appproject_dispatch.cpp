@@ -282,6 +282,7 @@ bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
             return true;
         const int wall = Replies::currentWallOf(*r, Globals::spliceNumber);
         wallRead.setDevice(r->count, wall);
+        keepSceneStreams(wall);
         step.applied = true;
         step.wallQueries = wall;
         step.syncState = 2;
@@ -318,6 +319,14 @@ bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
     wallRead.gather(frame);
     applyReplyEffects(step);
     return true;
+}
+
+void Appproject::keepSceneStreams(int wall)
+{
+    savedSceneStreams.clear();
+    savedSceneStreamsWall = wall;
+    for (const ModeInfo &mode : workArea->getWallModeList().value(wall))
+        savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
 }
 
 bool Appproject::namesAnotherWall(const QString &key, const QStringList &fields) const
@@ -379,13 +388,13 @@ void Appproject::replyWinInfo(const Reply::WinInfo &)
 void Appproject::replyInputState(const Reply::InputState &r)
 {
     const int channel = r.channel;
-    if (workState < 0 || workState >= Globals::spliceNumber
-        || channel >= Globals::getInputInfoLenght(workState)) {
+    const int wall = replyWall();
+    if (wall < 0 || wall >= Globals::spliceNumber || channel >= Globals::getInputInfoLenght(wall)) {
         qCWarning(lcApp) << LOG_WHERE("Appproject::slotsCcsmRecvStrMsg") << "inputstate for channel" << channel
-                   << "of wall" << workState << "is out of range - dropped";
+                   << "of wall" << wall << "is out of range - dropped";
         return;
     }
-    Globals::setInputBoardState(r.state, workState, channel);
+    Globals::setInputBoardState(r.state, wall, channel);
     viewRefresh.inputTree = true;
     refreshLater();
 }
@@ -427,10 +436,12 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
         ModeInfo mode;
         mode.name = Commandlayer::unicodeToString(r.hexName);
         mode.number = r.scene + 1;
-        // The streams kept at the sync's start are those of one wall's scenes.
-        for (const SceneStreams &saved : qAsConst(savedSceneStreams)) {
-            if (wall == savedSceneStreamsWall && saved.number == mode.number)
-                mode.decList = saved.decList;
+        // The streams kept when the read's wall was named are that wall's, for its read only.
+        if (wallRead.isOpen() && wall == wallRead.wall() && wall == savedSceneStreamsWall) {
+            for (const SceneStreams &saved : qAsConst(savedSceneStreams)) {
+                if (saved.number == mode.number)
+                    mode.decList = saved.decList;
+            }
         }
         // A newer reply of the number wins.
         const auto same = std::find_if(pendingScenes.begin(), pendingScenes.end(), [&](const auto &p) {

@@ -291,13 +291,9 @@ void Appproject::resumeOwedSync()
 void Appproject::startDataSync()
 {
     syncOwed = false;
+    // Kept once the processor names the wall read.
     savedSceneStreams.clear();
-    savedSceneStreamsWall = workArea->getWallInfo().workIndex;
-    const int scenes = workArea->getModeListCount();
-    for (int i = 0; i < scenes; ++i) {
-        const ModeInfo mode = workArea->getModeList(i);
-        savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
-    }
+    savedSceneStreamsWall = -1;
     // Scenes are cleared at the end, for the wall the sync read: the wall shown now may not be it.
     replyLossesAtSync = replyLossTotal();
     // Another wall's read still open is cut short: the store keeps what it had.

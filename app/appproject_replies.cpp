@@ -64,7 +64,7 @@ Replies::Context Appproject::replyContext() const
 {
     Replies::Context ctx;
     // A read's frames are the wall read's, whatever page is shown when they are written.
-    ctx.workState = replayWall >= 0 ? replayWall : workState;
+    ctx.workState = replyWall();
     ctx.syncRunning = syncRunning;
     ctx.syncAnswer = frameAnswersSync;
     ctx.previewFlagChanged = previewFlagChanged;

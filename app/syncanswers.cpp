@@ -1,27 +1,13 @@
 #include "app/syncanswers.h"
 
-namespace {
+#include "link/replykeys.h"
 
-// The sync's queries and how many fields their answers repeat from them.
-struct Echo
-{
-    const char *key;
-    int fields;
-};
-constexpr Echo kEchoes[] = {
-    {"websplitnum", 1},  // machine
-    {"matrix", 2},       // machine, wall
-    {"webinputmain", 3}, // machine, wall, input
-    {"webscreennum", 2}, // machine, wall
-};
+namespace {
 
 int echoedFields(const QString &key)
 {
-    for (const Echo &e : kEchoes) {
-        if (key == QLatin1String(e.key))
-            return e.fields;
-    }
-    return -1;
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    return row && row->echoedFields > 0 ? row->echoedFields : -1;
 }
 
 } // namespace

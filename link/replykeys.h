@@ -5,9 +5,9 @@
 
 // Every key the processor answers with, and what each one is, in one table: its parser, the
 // fields that name the one thing it restates, the field naming its wall, its roles in the
-// mailbox's order, how a wall's read treats it, whether its query is always answered and
-// whether it reads the canvas's windows. The mailbox, the send checks, the dispatcher and the
-// wall's read all ask here (link/REPLYPATH.md).
+// mailbox's order, how a wall's read treats it, the fields its answer repeats from its query,
+// whether that query is always answered and whether it reads the canvas's windows. The mailbox,
+// the send checks, the sync, the dispatcher and the wall's read all ask here (link/REPLYPATH.md).
 namespace ReplyKeys {
 
 // How a wall's read treats a reply while it runs.
@@ -34,6 +34,10 @@ struct Key
     ReadPart read;
     // The query it answers ("<webget,webmode," ...); empty when no query of the client asks it.
     const char *query;
+    // The leading fields its answer repeats from that query (the machine, the wall, the input),
+    // by which a sync tells the answer to each of its queries; 0: a sync does not take its answers
+    // one by one.
+    int echoedFields;
     // The processor answers that query in every case (a list answers nothing when empty).
     bool alwaysAnswered;
     // The reply reads or changes the canvas's windows: the canvas takes its record before it.

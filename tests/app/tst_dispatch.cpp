@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
+#include <QScopeGuard>
 
 #include <functional>
 #include <utility>
@@ -232,6 +233,10 @@ void tst_Dispatch::webmodeAddsScene()
     second.decList.append(StreamDecInfo());
     w->savedSceneStreams = {first, second};
     w->savedSceneStreamsWall = 0;
+    // Kept for a read of wall 0: its scene replies take them while it runs.
+    w->wallRead.start();
+    w->wallRead.setDevice(2, 0);
+    const auto closeRead = qScopeGuard([this] { w->wallRead.close(); });
 
     // Scene 4 counted from 0, in use, named "ABCD" in hex.
     send(QStringLiteral("<webmode,1,0,4,1,0041004200430044>"));

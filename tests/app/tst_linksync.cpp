@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/answerwatch.h"
+#include "app/syncanswers.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/support/linkquery.h"
 #include "tests/app/linkedwindow.h"
@@ -12,6 +13,7 @@
 #include "tests/support/tempprogramroot.h"
 #include "link/sendchecks.h"
 #include "link/linkreach.h"
+#include "link/replytext.h"
 #include "ui_appproject.h"
 #include "users/cfgconnection.h"
 #include "wall/workarea.h"
@@ -49,6 +51,8 @@ private slots:
     void confirmationStartsTheSync();
     void syncOrder_data();
     void syncOrder();
+    void answerKnownByItsQuery_data();
+    void answerKnownByItsQuery();
     void waitLimitFailsTheSync();
     void delayedQueryReleasedAfter70Ticks();
     void noWallsEndsWithoutFailure();
@@ -350,11 +354,9 @@ void tst_LinkSync::confirmationStartsTheSync()
         // The split count first, then the placeholder that the "matrix" reply removes.
         QCOMPARE(w->syncQueue.size(), 2);
         QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));
-        QCOMPARE(w->savedSceneStreams.size(), 2);
-        QCOMPARE(w->savedSceneStreams.at(0).number, 1);
-        QCOMPARE(w->savedSceneStreams.at(0).decList, first.decList);
-        QCOMPARE(w->savedSceneStreams.at(1).number, 4);
-        QCOMPARE(w->savedSceneStreams.at(1).decList.size(), 0);
+        // The scenes' streams are kept once the processor names the wall read, not before.
+        QCOMPARE(w->savedSceneStreams.size(), 0);
+        QCOMPARE(w->savedSceneStreamsWall, -1);
         w->on_btnDisconnect_clicked();
     });
     // The wait box runs no loop of its own: the reply returns, the sync goes on behind it.
@@ -374,6 +376,41 @@ void tst_LinkSync::syncOrder_data()
     QTest::newRow("no inputs") << 0 << 0;
     QTest::newRow("one input") << 0 << 1;
     QTest::newRow("eight inputs on wall 1") << 1 << 8;
+}
+
+void tst_LinkSync::answerKnownByItsQuery_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("sibling"); // the same key asked of another thing
+    QTest::newRow("websplitnum") << Commandlayer::querySplitCount(1).command << QStringLiteral("<webget,websplitnum,2>");
+    QTest::newRow("matrix") << Commandlayer::querySplitMatrixInfo(1, 0).command
+                            << Commandlayer::querySplitMatrixInfo(1, 1).command;
+    QTest::newRow("webinputmain") << Commandlayer::querySplitInputInfoByIndex(1, 0, 2).command
+                                  << Commandlayer::querySplitInputInfoByIndex(1, 0, 1).command;
+    QTest::newRow("webscreennum") << Commandlayer::querySplitInfo(1, 0).command
+                                  << Commandlayer::querySplitInfo(1, 1).command;
+}
+
+// A sync knows the answer to each of its queries by the fields the answer repeats from it, as the
+// processor writes them: it takes that answer once, and not the answer to the same key asked of
+// another machine, wall or input.
+void tst_LinkSync::answerKnownByItsQuery()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, sibling);
+    const auto answerTo = [this](const QString &q) {
+        const QList<QByteArray> frames = device->answer(q.toLatin1());
+        return frames.isEmpty() ? ReplyText::Frame() : ReplyText::splitFrames(QString::fromLatin1(frames.first())).value(0);
+    };
+    const ReplyText::Frame answer = answerTo(query);
+    const ReplyText::Frame other = answerTo(sibling);
+    QVERIFY(!answer.key.isEmpty());
+    QCOMPARE(other.key, answer.key);
+    SyncAnswers owed;
+    owed.asked(query);
+    QVERIFY(!owed.take(other.key, other.fields));
+    QVERIFY(owed.take(answer.key, answer.fields));
+    QVERIFY(!owed.take(answer.key, answer.fields));
 }
 
 void tst_LinkSync::syncOrder()

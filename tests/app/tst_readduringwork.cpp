@@ -5,9 +5,12 @@
 #include "app/wallread.h"
 #include "model/programroot.h"
 #include "wall/savemodedialog.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -25,7 +28,18 @@ class tst_ReadDuringWork : public QObject, private WallReadKit
     Q_OBJECT
 
 public:
-    enum Action { SaveScene, RenameScene, DeleteScene, RenameOtherWall, RenameInput, PressOtherWall, Discon };
+    enum Action {
+        SaveScene,
+        RenameScene,
+        DeleteScene,
+        RenameOtherWall,
+        RenameInput,
+        PressOtherWall,
+        MonitorPageAndBack,
+        ColorDialog,
+        FunctionDialog,
+        Discon
+    };
     Q_ENUM(Action)
 
 private slots:
@@ -36,8 +50,11 @@ private slots:
     void operatorActsDuringARead_data();
     void operatorActsDuringARead();
     void processorMakesAnotherWallCurrentDuringARead();
+    void reportDuringAReadStands_data();
+    void reportDuringAReadStands();
     void anotherWallsReportDuringACutRead_data();
     void anotherWallsReportDuringACutRead();
+    void anotherWallsSceneTakesNoStreamsOfARead();
     void lostSceneReportDeletesNothing();
 
 private:
@@ -45,6 +62,9 @@ private:
     void answerSceneName(const QString &name);
     void perform(Action action);
     QStringList processorScenes(int wall) const;
+    // The walls marked read whose record does not hold the processor's windows of them (the
+    // canvas's, for the wall it shows).
+    QStringList readWallsWithoutTheirWindows() const;
 
     std::unique_ptr<QObject> dialogScope;
     int renamedChannel = -1;
@@ -58,6 +78,41 @@ const QString kRaceName = QStringLiteral("Race1");
 const QString kRenamed = QStringLiteral("Renamed");
 const QString kInputName = QStringLiteral("Desk A");
 const QString kWall0Name = QStringLiteral("Lobby");
+
+QList<int> windowIds(const StoreWinList &windows)
+{
+    QList<int> ids;
+    for (const StoreWinInfo &win : windows)
+        ids << win.winInfo.winId;
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QList<int> windowIds(const QList<FakeDeviceConfig::Window> &windows)
+{
+    QList<int> ids;
+    for (const FakeDeviceConfig::Window &win : windows)
+        ids << win.id;
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// Pressed inside, moved by `by` and released, as the operator drags a window.
+void drag(QWidget *target, QPoint by)
+{
+    const QPoint grab(20, 20);
+    mouse(target, QEvent::MouseMove, grab, Qt::NoButton, Qt::NoButton);
+    mouse(target, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseMove, grab + by / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseMove, grab + by, Qt::NoButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseButtonRelease, grab + by, Qt::LeftButton, Qt::NoButton);
+}
 
 QStringList sceneNames(const QList<ModeInfo> &scenes)
 {
@@ -106,6 +161,21 @@ QStringList tst_ReadDuringWork::processorScenes(int wall) const
     return out;
 }
 
+QStringList tst_ReadDuringWork::readWallsWithoutTheirWindows() const
+{
+    QStringList out;
+    for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
+        if (!Globals::isWallRead(wall))
+            continue;
+        const QList<int> held = windowIds(wall == canvas()->getWallInfo().workIndex ? canvas()->storedWindows()
+                                                                                  : Globals::getWallInfo(wall).winList);
+        const QList<int> there = windowIds(device->config().walls.at(wall).windows);
+        if (held != there)
+            out << QStringLiteral("wall %1 holds %2 of the processor's %3").arg(wall).arg(held.size()).arg(there.size());
+    }
+    return out;
+}
+
 void tst_ReadDuringWork::perform(Action action)
 {
     QTableWidget *table = w->findChild<QTableWidget *>(QStringLiteral("SpliceMode"));
@@ -142,6 +212,25 @@ void tst_ReadDuringWork::perform(Action action)
     case PressOtherWall:
         pressWall(0);
         return;
+    case MonitorPageAndBack:
+        w->findChild<QAbstractButton *>(QStringLiteral("splice_%1").arg(Globals::spliceNumber))->click();
+        QCOMPARE(w->getWorkState(), Globals::spliceNumber);
+        pressWall(1);
+        return;
+    case ColorDialog:
+    case FunctionDialog: {
+        int runs = 0;
+        w->launcherRun = [&runs, action](QDialog *) {
+            ++runs;
+            return int(action == ColorDialog ? QDialog::Accepted : QDialog::Rejected);
+        };
+        w->findChild<QAbstractButton *>(action == ColorDialog ? QStringLiteral("btnColorAdjust")
+                                                              : QStringLiteral("btnFunction"))
+            ->click();
+        w->launcherRun = nullptr;
+        QCOMPARE(runs, 1);
+        return;
+    }
     case Discon:
         w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
         return;
@@ -180,9 +269,19 @@ void tst_ReadDuringWork::operatorActsDuringARead()
     QFETCH(int, passed);
     QFETCH(Action, action);
     QVERIFY(connectAndReadBothWalls());
+    if (action == MonitorPageAndBack) {
+        enableExternPages();
+        w->followSoftFunction();
+    }
     const ModeInfo all = sceneNamed(1, QStringLiteral("All"));
     QCOMPARE(all.number, 1);
     const QStringList wall1Before = sceneNames(canvas()->getWallModeList().value(1));
+    // A preview board the client holds besides the built-in ones: a wall count the read gathered
+    // would rebuild them, at its end only.
+    PrevEchoInfo board;
+    board.boardID = 9;
+    Globals::addPrevEchoInfo(board);
+    const int previewBoards = Globals::getPrevEchoCount();
 
     device->clearCommands();
     device->holdAnswersFrom(holdAt, passed);
@@ -190,6 +289,7 @@ void tst_ReadDuringWork::operatorActsDuringARead()
     QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
     QVERIFY(waitForRepliesSoFar());
     QCOMPARE(w->getWorkState(), 1);
+    const int sentBefore = device->commands().size();
     perform(action);
     if (action != Discon)
         QVERIFY(waitForRepliesSoFar());
@@ -197,16 +297,22 @@ void tst_ReadDuringWork::operatorActsDuringARead()
     if (action == Discon) {
         QVERIFY(!readRunning());
         QCOMPARE(sceneNames(canvas()->getWallModeList().value(1)), wall1Before);
+        // Nothing of the read cut short was written: the preview boards stand.
+        QCOMPARE(Globals::getPrevEchoCount(), previewBoards);
+        QCOMPARE(Globals::getPrevEchoInfo(previewBoards - 1).boardID, 9);
         return;
     }
     QVERIFY(settle());
 
-    // The wall shown is the processor's, and the canvas shows its windows.
+    // The wall shown is the processor's, read whole: the canvas shows its windows, and no wall
+    // is marked read without them.
     QCOMPARE(w->getWorkState(), device->config().currentWall);
     QCOMPARE(canvas()->getWallInfo().workIndex, w->getWorkState());
     QVERIFY(Globals::isWallRead(w->getWorkState()));
     const FakeDeviceConfig::Wall &shown = device->config().walls.at(w->getWorkState());
     QCOMPARE(canvas()->windowList(true).size(), shown.windows.size());
+    QCOMPARE(windowIds(canvas()->storedWindows()), windowIds(shown.windows));
+    QVERIFY2(readWallsWithoutTheirWindows().isEmpty(), qPrintable(readWallsWithoutTheirWindows().join("; ")));
 
     const QStringList scenes = sceneNames(canvas()->getWallModeList().value(1));
     switch (action) {
@@ -247,6 +353,23 @@ void tst_ReadDuringWork::operatorActsDuringARead()
         QVERIFY2(asked.contains(QStringLiteral("<webget,windata,1,0>")), qPrintable(asked.join(" ")));
         break;
     }
+    case MonitorPageAndBack:
+    case ColorDialog: {
+        // VideoWall 2 read again after the page or the dialog left it.
+        QCOMPARE(w->getWorkState(), 1);
+        const QStringList asked = device->commands().mid(sentBefore);
+        QVERIFY2(asked.contains(QStringLiteral("<webget,windata,1,1>")), qPrintable(asked.join(" ")));
+        break;
+    }
+    case FunctionDialog: {
+        // The dialog works on VideoWall 1: it is shown, and read whole after the switch.
+        QCOMPARE(w->getWorkState(), 0);
+        const QStringList asked = device->commands().mid(sentBefore);
+        const int load = asked.indexOf(QStringLiteral("<load,current,0>"));
+        QVERIFY2(load >= 0 && asked.indexOf(QStringLiteral("<webget,windata,1,0>"), load) > load,
+                 qPrintable(asked.join(" ")));
+        break;
+    }
     case Discon:
         break;
     }
@@ -254,7 +377,8 @@ void tst_ReadDuringWork::operatorActsDuringARead()
 }
 
 // The processor makes VideoWall 2 current while VideoWall 1 is read: the read is dropped, VideoWall
-// 2 is shown and read whole, and the canvas's windows are VideoWall 2's.
+// 2 is shown and read whole, and the canvas's windows are VideoWall 2's. A drag of a window then
+// moves that window of VideoWall 2 on the processor, in VideoWall 2's coordinates.
 void tst_ReadDuringWork::processorMakesAnotherWallCurrentDuringARead()
 {
     QVERIFY(connectAndReadBothWalls());
@@ -280,6 +404,76 @@ void tst_ReadDuringWork::processorMakesAnotherWallCurrentDuringARead()
     // Nothing was sent that would change the current wall back.
     QVERIFY(!device->commands().contains(QStringLiteral("<load,current,0>")));
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+
+    WorkWinFrame *frame = nullptr;
+    for (WorkWinFrame *f : canvas()->windowList(true)) {
+        if (f->getWindowInfo().winId == 3)
+            frame = f;
+    }
+    QVERIFY(frame);
+    const QRect before = frame->getWindowInfo().winRect;
+    QCOMPARE(before, device->config().walls.at(1).windows.at(0).rect);
+    const QList<FakeDeviceConfig::Window> wall0 = device->config().walls.at(0).windows;
+    device->clearCommands();
+    drag(frame, QPoint(30, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(!device->commands().filter(QStringLiteral("<move,3,")).isEmpty(), 20000);
+    QCOMPARE(device->config().currentWall, 1);
+    const QRect moved = frame->getWindowInfo().winRect;
+    QVERIFY2(moved.x() > before.x() && moved.y() > before.y(), qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
+    QCOMPARE(device->config().walls.at(1).windows.at(0).id, 3);
+    QCOMPARE(device->config().walls.at(1).windows.at(0).rect, moved);
+    QCOMPARE(device->config().walls.at(0).windows.size(), wall0.size());
+    for (int i = 0; i < wall0.size(); ++i)
+        QCOMPARE(device->config().walls.at(0).windows.at(i).rect, wall0.at(i).rect);
+}
+
+void tst_ReadDuringWork::reportDuringAReadStands_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<bool>("atOnce");
+    // The identity block of input 1: board 31, class 3, source code 0 (HDMI), state 60.
+    QTest::newRow("board") << QByteArray("<board,input,1,31,32,3,0,60,61,62,63,64,65,66,67,0,0,0,0,0,0>")
+                           << QStringList{"board 31", "class 3", "source 5", "state 60"} << true;
+    // Names no wall: the wall read's, taken at the read's end.
+    QTest::newRow("inputstate") << QByteArray("<inputstate,1,7>") << QStringList{"state 7"} << false;
+}
+
+// A report of input 1 comes while VideoWall 2 is read (after its input answers): a board answer
+// is applied at once, an input state at the read's end; either stands after the read (the input
+// reports the read wrote do not undo it), and is VideoWall 2's.
+void tst_ReadDuringWork::reportDuringAReadStands()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(QStringList, facts);
+    QFETCH(bool, atOnce);
+    QVERIFY(connectAndReadBothWalls());
+    const auto input = [](int wall) {
+        const InputInfo in = Globals::getInputInfo(wall, 1);
+        return QStringList{QStringLiteral("board %1").arg(in.boardID), QStringLiteral("class %1").arg(in.type),
+                           QStringLiteral("source %1").arg(in.source),
+                           QStringLiteral("state %1").arg(in.boardInfo.basic.data[7])};
+    };
+    const auto holds = [&](int wall) {
+        const QStringList now = input(wall);
+        return std::all_of(facts.begin(), facts.end(), [&](const QString &f) { return now.contains(f); });
+    };
+    const QStringList wall0 = input(0);
+    QVERIFY2(!holds(1), qPrintable(input(1).join(", ")));
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    QVERIFY(readRunning());
+    QVERIFY(waitForRepliesSoFar());
+    processor->reply(report);
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(holds(1), atOnce);
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(Globals::isWallRead(1));
+    QVERIFY2(holds(1), qPrintable(input(1).join(", ")));
+    QCOMPARE(input(0), wall0);
 }
 
 void tst_ReadDuringWork::anotherWallsReportDuringACutRead_data()
@@ -338,6 +532,38 @@ void tst_ReadDuringWork::anotherWallsReportDuringACutRead()
     w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
     QVERIFY(!readRunning());
     QVERIFY2(facts().contains(fact), qPrintable(facts().join(" | ")));
+}
+
+// The streams of the scenes kept for a read are the read wall's: a scene another wall's report
+// brings takes none of the streams of the wall that was shown when the read began.
+void tst_ReadDuringWork::anotherWallsSceneTakesNoStreamsOfARead()
+{
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(sceneNamed(1, QStringLiteral("All")).number, 1);
+    QList<QList<ModeInfo>> lists = canvas()->getWallModeList();
+    StreamDecInfo decoder;
+    decoder.inputIndex = 1;
+    decoder.splitMode = 2;
+    lists[1][0].decList = {decoder};
+    canvas()->setImportWallModeList(lists);
+
+    // The processor has made VideoWall 1 current: LAN reads it, from VideoWall 2 shown.
+    device->config().currentWall = 0;
+    finished = 0;
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 0);
+
+    // VideoWall 2's scene 1 gone from the client; the processor then lists another there.
+    lists = canvas()->getWallModeList();
+    lists[1].clear();
+    canvas()->setImportWallModeList(lists);
+    processor->reply(QStringLiteral("<webmode,1,1,0,1,%1>").arg(FakeDevice::hexName("Noon")).toLatin1());
+    QVERIFY(waitForRepliesSoFar());
+    QTRY_COMPARE(sceneNamed(1, QStringLiteral("Noon")).number, 1);
+    QCOMPARE(sceneNamed(1, QStringLiteral("Noon")).decList.size(), 0);
 }
 
 // One scene report lost on the way: the scene leaves the list, but its windows and picture wait,

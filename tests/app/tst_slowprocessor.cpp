@@ -1,21 +1,7 @@
 #include <QTest>
 
-#include "tests/app/dialogwatch.h"
 #include "tests/app/wallreadkit.h"
 #include "app/wallread.h"
-#include "model/programroot.h"
-#include "wall/savemodedialog.h"
-
-#include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTimer>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
-
-#include <algorithm>
-#include <memory>
 
 // A processor that answers slowly but steadily is read whole on the first try; one that goes
 // silent in the middle of a read fails it once and is read whole when it answers again.
@@ -31,8 +17,6 @@ private slots:
     void slowProcessorIsReadWhole_data();
     void slowProcessorIsReadWhole();
     void silentProcessorFailsOnceThenIsRead();
-
-private:
 };
 
 void tst_SlowProcessor::init()
@@ -55,17 +39,30 @@ void tst_SlowProcessor::slowProcessorIsReadWhole_data()
 }
 
 // A processor that answers slowly but steadily is read whole on the first try: the sync's wait
-// counts the processor's silence, and every frame it sends restarts it.
+// counts the processor's silence, and every frame it sends restarts it. The wall reports its
+// screens, picture and banner after its layout, so the answers to the read's last queries come
+// after more than the whole wait of frames: a wait counted from those queries would fail it.
 void tst_SlowProcessor::slowProcessorIsReadWhole()
 {
     QFETCH(bool, largest);
     QFETCH(int, paceMs);
-    device.reset(new FakeDevice(largest ? FakeDeviceConfig::largest() : twoWalls()));
+    FakeDeviceConfig c = largest ? FakeDeviceConfig::largest() : twoWalls();
+    c.walls[0].screenReport = true;
+    device.reset(new FakeDevice(c));
     device->serveUdp(processor.get());
+    // The frames still to leave ahead of the scene list's answer when its query comes.
+    int ahead = -1;
+    QObject scope;
+    connect(device.get(), &FakeDevice::commandArrived, &scope, [&](const QString &command) {
+        if (ahead < 0 && command.startsWith(QLatin1String("<webget,webmode,")))
+            ahead = device->pacedFrames();
+    });
     QVERIFY(buildSuperWindow());
     device->setPaceMs(paceMs);
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd(600000));
+    // The sync's wait: 100 of its steps.
+    QVERIFY2(ahead * paceMs > 100 * Appproject::linkTimings.syncTickMs, qPrintable(QString::number(ahead)));
     QCOMPARE(finished, 1);
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
     QVERIFY(Globals::isWallRead(0));

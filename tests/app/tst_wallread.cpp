@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "tests/app/dialogwatch.h"
 #include "tests/app/wallreadkit.h"
 #include "tests/app/msgboxanswer.h"
 #include "ui_appproject.h"
@@ -12,29 +11,18 @@
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/statefiles.h"
-#include "wall/savemodedialog.h"
 #include "wall/workarea.h"
 
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTableWidget>
-#include <QTimer>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
-#include <memory>
 
-// A wall's read against a processor that is caught in the middle of its answers, while the operator
-// and the processor go on: the store, a backup and the state files hold the wall's last whole
-// picture until the read is whole; then the processor's facts go into the store as it stands, so
-// what the operator did meanwhile stays; the wall read follows the wall current; a slow processor
-// is read whole; another wall's reports are kept; and nothing only the client holds goes on one
-// read's word.
+// A wall's read against a processor that is caught in the middle of its answers: the store, a
+// backup and the state files hold the wall's last whole picture until the read is whole; another
+// wall's reports are kept; nothing only the client holds goes on one read's word; a read during
+// which replies were lost is not taken.
 class tst_WallRead : public QObject, private WallReadKit
 {
     Q_OBJECT
@@ -52,16 +40,9 @@ private slots:
     void otherWallsReplyDuringAReadIsKept();
     void readWithLostRepliesIsNotTaken();
     void writeGuardCountsLoops();
-
-private:
-
-
 };
 
-
 namespace {
-
-const QString kPassword = QStringLiteral("login=super:Kelpa472");
 
 // What a read brings of a wall, as a store holds it: layout, inputs, windows, scenes and mark.
 QStringList picture(const WallInfo &wall, const WallInputInfo &inputs, const QList<ModeInfo> &scenes, bool read)
@@ -374,21 +355,6 @@ void tst_WallRead::sceneTheProcessorDoesNotListIsSetAside()
     QCOMPARE(sceneNamed(0, QStringLiteral("Other")).winList.size(), 0);
     QVERIFY(!QFile::exists(ProgramRoot::filePath(saved.picPath)));
 }
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 // A read during which the client knows replies were lost is not taken: the operator is told, the
 // store keeps the last whole picture, and the wall is read again.
