@@ -741,6 +741,8 @@ private:
     int syncSilentTicks = 0;
     // After a failed sync: the next one waits for the processor's answers to pause.
     bool syncRetryQuiet = false;
+    // After a failed read: the owed read waits for an answer of the processor first.
+    bool syncRetryNeedsAnswer = false;
     // Reads not taken in a row for replies lost on the way.
     int lossRereads = 0;
     // A read is owed: it starts once the processor's answers have paused (kRetryQuietTicks).

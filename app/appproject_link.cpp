@@ -299,6 +299,7 @@ void Appproject::startDataSync()
     // Another wall's read still open is cut short: the store keeps what it had.
     wallRead.start();
     syncRetryQuiet = false;
+    syncRetryNeedsAnswer = false;
     if (syncRetryTimer)
         syncRetryTimer->stop();
     syncRunning = true;
@@ -442,6 +443,9 @@ void Appproject::failDataSync(const char *why)
     // answers of this read are not taken for the next one's.
     syncOwed = true;
     syncRetryQuiet = true;
+    // A processor that sends only its own reports is not answering: no read is started until
+    // it answers again, however long it reports.
+    syncRetryNeedsAnswer = true;
     notices->post(QStringLiteral("syncFailed"), tr("Primit"), tr("Sync Data Failed!!!"));
 }
 
@@ -449,6 +453,7 @@ void Appproject::owedSyncAfterQuiet()
 {
     syncOwed = true;
     syncRetryQuiet = true;
+    syncRetryNeedsAnswer = false;
     noteProcessorFrame(QString());
 }
 
@@ -462,6 +467,11 @@ void Appproject::noteProcessorFrame(const QString &key)
         syncSilentTicks = 0;
     if (!syncOwed || syncRunning)
         return;
+    if (syncRetryNeedsAnswer) {
+        if (!readAnswer)
+            return;
+        syncRetryNeedsAnswer = false;
+    }
     if (!syncRetryQuiet) {
         // Started once this reply and those queued with it are handled.
         QMetaObject::invokeMethod(this, &Appproject::resumeOwedSync, Qt::QueuedConnection);
@@ -546,35 +556,37 @@ void Appproject::commitWallRead()
     bool needConfig = false;
     {
         const WallRead::WriteGuard guard;
+        // An input the operator renamed after the processor reported it keeps the new name,
+        // whatever the read's frames write meanwhile (a new input count resets every name):
+        // judged before any of them runs.
+        struct OperatorName
+        {
+            int wall;
+            int channel;
+            QString name;
+        };
+        QList<OperatorName> operatorNames;
+        for (const WallRead::Frame &f : frames) {
+            if (!f.hasBase)
+                continue;
+            const auto r = Reply::webInputMain(f.fields);
+            if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
+                const QString now = Globals::getInputInfo(r->wall, r->channel).name;
+                if (now != f.baseName)
+                    operatorNames.append({r->wall, r->channel, now});
+            }
+        }
         replayWall = wall;
         for (const WallRead::Frame &f : frames) {
             const ReplyEntry *entry = replyEntry(f.key);
             if (!entry)
                 continue;
-            // An input the operator renamed after the processor reported it keeps the new name.
-            QString renamed;
-            bool keepName = false;
-            if (f.hasBase) {
-                const auto r = Reply::webInputMain(f.fields);
-                if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
-                    renamed = Globals::getInputInfo(r->wall, r->channel).name;
-                    keepName = renamed != f.baseName;
-                }
-            }
             QList<Replies::Effects> held;
             heldEffects = &held;
             frameAnswersSync = f.answersSync;
             (this->*(entry->run))(f.fields);
             frameAnswersSync = false;
             heldEffects = nullptr;
-            if (keepName) {
-                const auto r = Reply::webInputMain(f.fields);
-                if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
-                    InputInfo in = Globals::getInputInfo(r->wall, r->channel);
-                    in.name = renamed;
-                    Globals::setInputInfoItem(r->wall, r->channel, in);
-                }
-            }
             for (const Replies::Effects &e : qAsConst(held)) {
                 if (!e.applied)
                     continue;
@@ -594,6 +606,13 @@ void Appproject::commitWallRead()
             }
         }
         replayWall = -1;
+        for (const OperatorName &n : qAsConst(operatorNames)) {
+            if (n.wall < Globals::wallInputList.size() && n.channel < Globals::getInputInfoLenght(n.wall)) {
+                InputInfo in = Globals::getInputInfo(n.wall, n.channel);
+                in.name = n.name;
+                Globals::setInputInfoItem(n.wall, n.channel, in);
+            }
+        }
 
         // The wall's scenes as the processor lists them, each keeping what the client holds of
         // it; what the operator did to a scene since the list was asked stands.

@@ -401,17 +401,18 @@ void RsMachineThread::readSerial()
 
 namespace {
 
-// Notes what a "linkstate" frame says of the link; other frames say nothing of it.
-void noteLinkWord(const QByteArray &frame)
+// Notes what a "linkstate" frame says of the link; other frames say nothing of it. True when
+// it says the link is down.
+bool noteLinkWord(const QByteArray &frame)
 {
     if (!frame.startsWith("<linkstate,"))
-        return;
+        return false;
     const QList<ReplyText::Frame> cut = ReplyText::splitFrames(QString::fromLatin1(frame));
     if (cut.size() != 1)
-        return;
+        return false;
     const std::optional<Reply::LinkStateRecord> r = Reply::linkState(cut.first().fields);
     if (!r)
-        return;
+        return false;
     switch (r->kind) {
     case Reply::LinkKind::Network:
         LinkReach::setProcessorSaid(LinkNetwork);
@@ -420,9 +421,9 @@ void noteLinkWord(const QByteArray &frame)
         LinkReach::setProcessorSaid(LinkSerialPort);
         break;
     case Reply::LinkKind::Disconnected:
-        LinkReach::setProcessorSaid(LinkDisconnected);
-        break;
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -440,8 +441,19 @@ void RsMachineThread::deliverReplies(ReplyFrames &frames)
     // The processor's word on the link first, then the acknowledgements, then the texts: an
     // acknowledgement reaches the window knowing every link state said before it, and before the
     // window can act on a text of the same pass (link/REPLYPATH.md).
-    for (const QByteArray &text : qAsConst(frames.texts))
-        noteLinkWord(text);
+    for (const QByteArray &text : qAsConst(frames.texts)) {
+        if (!noteLinkWord(text))
+            continue;
+        // What waits to leave when the processor says the link is down is dropped, the rest of
+        // a message on its way too; counted before the word is known outside this thread, so
+        // what is handed after it is the gate's to judge.
+        {
+            std::lock_guard<std::mutex> guard(sendLock);
+            dropAtWord = true;
+            dropCountAtWord = outgoingQueue ? outgoingQueue->count() : 0;
+        }
+        LinkReach::setProcessorSaid(LinkDisconnected);
+    }
     for (const QByteArray &ack : qAsConst(frames.acks))
         emit sigFlashPacketReturn(ack);
     for (const QByteArray &text : qAsConst(frames.texts))
@@ -503,7 +515,7 @@ bool RsMachineThread::takeNow(const char *bytes, int length)
     // The same checks as run() makes before it sends on the descriptor itself, and nothing
     // waiting before this command: no link switch, no message, no hand-over.
     if (linkState != LinkNetwork || !peerValid || !message.isEmpty() || handedOverCount != posted
-        || !paceFromHandOvers() || WakeEvent::Clock::now() < holdUntil)
+        || !paceFromHandOvers() || WakeEvent::Clock::now() < holdUntil || dropAtWord)
         return false;
     if ((controlQueue && !controlQueue->isEmpty()) || (outgoingQueue && !outgoingQueue->isEmpty()))
         return false;
@@ -512,6 +524,20 @@ bool RsMachineThread::takeNow(const char *bytes, int length)
         return false;
     holdUntil = WakeEvent::Clock::now() + passes(networkInfo.interval);
     return true;
+}
+
+void RsMachineThread::dropWhatWaitedAtTheWord()
+{
+    int dropped = message.isEmpty() ? 0 : 1;
+    message.clear();
+    QByteArray next;
+    for (int i = 0; i < dropCountAtWord && popOutgoingQueue(next) > 0; ++i)
+        ++dropped;
+    dropAtWord = false;
+    dropCountAtWord = 0;
+    if (dropped > 0)
+        qCWarning(lcLink) << LOG_WHERE("RsMachineThread::sendStep") << dropped
+                          << "messages not sent: the processor said the link is down";
 }
 
 RsMachineThread::Step RsMachineThread::sendStep()
@@ -581,6 +607,11 @@ RsMachineThread::Step RsMachineThread::sendStep()
             }
             return step;
         }
+    }
+
+    if (dropAtWord) {
+        dropWhatWaitedAtTheWord();
+        return step;
     }
 
     if (message.isEmpty()) {

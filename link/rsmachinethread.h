@@ -146,6 +146,13 @@ private:
     // Loop thread, under sendLock: takes a link switch or the next message (or chunk) and sends
     // or hands it over, when the pacing allows.
     Step sendStep();
+    // Under sendLock, once the processor said the link is down: drops the message on its way
+    // and the messages that waited then.
+    void dropWhatWaitedAtTheWord();
+    // Under sendLock: the processor's "<linkstate,disconnect>" was cut, with this many messages
+    // waiting.
+    bool dropAtWord = false;
+    int dropCountAtWord = 0;
     // Under sendLock: once nothing handed over is on its way, the deadline the last hand-over
     // set is in holdUntil; false while a hand-over is still on its way.
     bool paceFromHandOvers();

@@ -147,6 +147,7 @@ private slots:
     void bulkChunksGoOnePerPass();
     void linkSwitchWaitsTenPasses();
     void linkTextLeavesInTheOrderHanded();
+    void nothingLeavesOnceTheProcessorSaidDown();
     void disconnectSendsNothing();
     void headerFollowsTheLinkSetting();
     void theLoopSendsItself_data();
@@ -399,6 +400,27 @@ void TestLinkLoop::linkTextLeavesInTheOrderHanded()
                                   "<after,switch>"};
     for (int i = 0; i < order.size(); ++i)
         QVERIFY2(got.at(i).bytes.mid(8).startsWith(order.at(i)), got.at(i).bytes.mid(8).constData());
+}
+
+void TestLinkLoop::nothingLeavesOnceTheProcessorSaidDown()
+{
+    // A long interval keeps the commands waiting; the processor says the link is down as the
+    // first arrives. What waited then is dropped; what is handed after the word is known is
+    // the gate's to judge, and leaves.
+    LinkHarness link;
+    QVERIFY(link.connectNetwork(*processor, 25));
+    processor->clear();
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(pushOutgoingQueue(QByteArray("<cmd,") + QByteArray::number(i) + '>'));
+    QVERIFY(processor->waitForDatagrams(1));
+    QVERIFY(processor->reply("<linkstate,disconnect>"));
+    QVERIFY(QTest::qWaitFor([] { return LinkReach::processorSaidDown(); }, 5000));
+    const QString after = QStringLiteral("<after,the,word>");
+    QVERIFY(pushOutgoingQueue(after.toLatin1()));
+    QVERIFY(QTest::qWaitFor([&] { return processor->payloadTexts().contains(after); }, 5000));
+    const QStringList texts = processor->payloadTexts();
+    const QStringList before = texts.mid(0, texts.indexOf(after));
+    QVERIFY2(before.size() <= 2 && before.value(0) == QStringLiteral("<cmd,0>"), qPrintable(before.join(' ')));
 }
 
 void TestLinkLoop::disconnectSendsNothing()
