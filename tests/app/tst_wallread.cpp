@@ -40,6 +40,8 @@ private slots:
     void otherWallsReplyDuringAReadIsKept();
     void readWithLostRepliesIsNotTaken();
     void writeGuardCountsLoops();
+    void nameReportedBeforeAReadStandsAfterIt();
+    void onlyReportsAfterAFailureStartNoRead();
 };
 
 namespace {
@@ -396,6 +398,61 @@ void tst_WallRead::writeGuardCountsLoops()
     }
     QCOMPARE(WallRead::WriteGuard::nestedLoops(), before + 1);
     loopsAtStart = WallRead::WriteGuard::nestedLoops();
+}
+
+// An input name the processor reported on its own before a read of its wall is the processor's,
+// not the operator's: it stands after the read, also when the read's input count resets every
+// name of the wall first.
+void tst_WallRead::nameReportedBeforeAReadStandsAfterIt()
+{
+    QVERIFY(buildSuperWindow());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    const FakeDeviceConfig::Wall &other = device->config().walls.at(1);
+    // The read's count differs from the one the client holds for the wall: the names are reset.
+    QVERIFY(Globals::getInputInfoLenght(1) != other.inputs.size());
+    const QString name = other.inputs.at(0).name;
+    QString hex;
+    for (const QChar c : name)
+        hex += QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    processor->reply(QStringLiteral("<webinputmain,1,1,0,0,0,%1,%2,%3,%4>")
+                         .arg(hex)
+                         .arg(other.inputs.at(0).signal ? 1 : 0)
+                         .arg(other.inputs.at(0).boardClass)
+                         .arg(other.inputs.at(0).source)
+                         .toLatin1());
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(Globals::getInputInfo(1, 0).name, name);
+    finished = 0;
+    QVERIFY(clickWall(1));
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(Globals::getInputInfoLenght(1), other.inputs.size());
+    QCOMPARE(Globals::getInputInfo(1, 0).name, name);
+}
+
+// After a failed read, a processor that sends only its own reports is not read again: no read
+// waits to start. When it answers again, it is read once its answers pause.
+void tst_WallRead::onlyReportsAfterAFailureStartNoRead()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildSuperWindow());
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(QTest::qWaitFor([this] { return watch->count(QStringLiteral("Sync Data Failed!!!")) == 1; }, 60000));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(waitForRepliesSoFar());
+        QVERIFY(w->syncOwed);
+        QVERIFY(!w->syncRunning);
+        QVERIFY(!w->syncRetryTimer || !w->syncRetryTimer->isActive());
+    }
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), 1);
+    finished = 0;
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(Globals::isWallRead(0));
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), 2);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
 }
 
 QTEST_MAIN(tst_WallRead)
