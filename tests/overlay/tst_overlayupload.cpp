@@ -48,6 +48,8 @@ private Q_SLOTS:
     void applyingWaitsForAFinishedUpload();
     void secondUploadWaitsForTheFirst_data();
     void secondUploadWaitsForTheFirst();
+    void uploadInTheOtherDialogWaits_data();
+    void uploadInTheOtherDialogWaits();
     void lateEraseAcknowledgementIsNotTheNextUploads_data();
     void lateEraseAcknowledgementIsNotTheNextUploads();
     void closingStopsTheUpload_data();
@@ -620,6 +622,43 @@ void TestOverlayUpload::secondUploadWaitsForTheFirst()
     QCOMPARE(bench.responder->packets, count);
     QCOMPARE(bench.responder->packetsWhileHeld, 0);
     QCOMPARE(bench.responder->bulkBytes, count * 3804);
+}
+
+void TestOverlayUpload::uploadInTheOtherDialogWaits_data()
+{
+    QTest::addColumn<bool>("bannerFirst");
+    QTest::newRow("the banner's under way, the background's pressed") << true;
+    QTest::newRow("the background's under way, the banner's pressed") << false;
+}
+
+// One upload in the program: Upload pressed in one dialog while the other's upload waits for an
+// acknowledgement is refused with a word and sends nothing; the first ends whole.
+void TestOverlayUpload::uploadInTheOtherDialogWaits()
+{
+    QFETCH(bool, bannerFirst);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    setSmallBanner();
+    const QString picture = pictureFile(QSize(64, 64), "small.png");
+    UploadDialog first = UploadDialog::open(bench, bannerFirst, picture);
+    UploadDialog second = UploadDialog::open(bench, !bannerFirst, picture);
+    QVERIFY(first.dialog && second.dialog);
+    bench.responder->holdAtPacket = 1;
+    ModalDriver driver;
+    widget<QPushButton>(first.dialog.get(), first.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    bench.processor.clear();
+    widget<QPushButton>(second.dialog.get(), second.write)->click();
+    QCOMPARE(boxTexts(driver), QStringList{kUnderWay});
+    QCOMPARE(second.upload->state(), PictureUpload::Idle);
+    QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
+    driver.boxes.clear();
+    QVERIFY(bench.responder->release());
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{first.success});
+    QCOMPARE(bench.responder->erases, 1);
+    QCOMPARE(bench.responder->packets, first.upload->packetCount());
+    QCOMPARE(bench.responder->packetsWhileHeld, 0);
 }
 
 namespace {
