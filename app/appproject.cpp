@@ -14,6 +14,7 @@
 #include "link/queuebytes.h"
 #include "link/rscreatethread.h"
 #include "link/rsmachinethread.h"
+#include "overlay/pictureupload.h"
 #include "display/screenpower.h"
 #include "model/globals.h"
 #include "model/safefile.h"
@@ -267,9 +268,12 @@ void Appproject::createTimers()
     answerWatch = new AnswerWatch(this);
     answerWatch->setSilenceMs(linkTimings.noAnswerMs);
     connect(answerWatch, &AnswerWatch::silenceChanged, this, &Appproject::showProcessorSilence);
-    // An acknowledgement answers too. Connected before any upload dialog is, so it is noted
-    // before the dialog sends the next packet on it.
+    // An acknowledgement answers too. Connected before the uploads' entry, so it is noted
+    // before the upload sends the next packet on it.
     connect(linkLoop, &RsMachineThread::sigFlashPacketReturn, answerWatch, [this] { answerWatch->noteAnswer(); });
+    // Every upload acknowledgement, whether an upload dialog is open or not: the upload under way
+    // takes it, or it pays one owed by an upload that stopped.
+    connect(linkLoop, &RsMachineThread::sigFlashPacketReturn, this, &PictureUpload::hear);
     syncTimer = timer(&Appproject::timer_queryDevInfo);
     syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
     modePreviewTimer = timer(&Appproject::slogSetModePreview);

@@ -605,7 +605,7 @@ private:
     // Launchers (appproject_launchers.cpp): one table row per button.
     struct Launcher;
     static const QList<Launcher> &launcherTable();
-    template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
+    template <typename Dialog>
     static Launcher uploadLauncher(const char *button, const Rights::Requirement &right);
     void runLauncher(const char *button);
     // Live preview (appproject_preview.cpp).

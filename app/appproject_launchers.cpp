@@ -72,22 +72,14 @@ QDialog *make()
 
 } // namespace
 
-// The picture and banner uploads: the dialog hears the processor's acknowledgements exactly
-// while it runs; afterwards the canvas and the switches follow what it stored.
-template <typename Dialog, void (Dialog::*Ack)(QByteArray)>
+// The picture and banner uploads (their acknowledgements reach the upload under way through
+// the window's one connection); afterwards the canvas and the switches follow what it stored.
+template <typename Dialog>
 Appproject::Launcher Appproject::uploadLauncher(const char *button, const Rights::Requirement &right)
 {
     return {button, right, false, make<Dialog>,
-            [](Appproject &w, QDialog *d) {
-                auto *dialog = static_cast<Dialog *>(d);
-                connect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, dialog, Ack);
-                dialog->setScreenWall(w.workState);
-            },
-            Launcher::Always,
-            [](Appproject &w, QDialog *d) {
-                disconnect(w.linkLoop, &RsMachineThread::sigFlashPacketReturn, static_cast<Dialog *>(d), Ack);
-                w.refreshAfterOverlayDialog();
-            }};
+            [](Appproject &w, QDialog *d) { static_cast<Dialog *>(d)->setScreenWall(w.workState); },
+            Launcher::Always, [](Appproject &w, QDialog *) { w.refreshAfterOverlayDialog(); }};
 }
 
 const QList<Appproject::Launcher> &Appproject::launcherTable()
@@ -98,10 +90,8 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
     // Dialogs that send to the processor without a right of their own ask for the right of the
     // same operation elsewhere, or for the administrator level.
     static const QList<Launcher> table = {
-        uploadLauncher<CFGBackPicture, &CFGBackPicture::slotBackPicPacketReturn>(
-            "btnBackPicture", R(&M::BackgroundConfig)),
-        uploadLauncher<CFGBannerConfig, &CFGBannerConfig::slotBannerPacketReturn>(
-            "btnBannerConfig", R(&M::OSDConfig)),
+        uploadLauncher<CFGBackPicture>("btnBackPicture", R(&M::BackgroundConfig)),
+        uploadLauncher<CFGBannerConfig>("btnBannerConfig", R(&M::OSDConfig)),
         {"btnCBDConfig", R(&M::CBDConfig), true, make<CFGcbdConfig>,
          [](Appproject &w, QDialog *d) { static_cast<CFGcbdConfig *>(d)->setScreenWall(w.workState); },
          Launcher::Always,

@@ -255,10 +255,10 @@ void CFGBackPicture::on_btnBackpicRestart_clicked()
     tip(tr("Please restart the device!"));
 }
 
-void CFGBackPicture::slotBackPicPacketReturn(QByteArray frame)
+void CFGBackPicture::done(int result)
 {
-    qDebug() << LOG_WHERE("CFGBackPicture::slotBackPicPacketReturn") << frame.toHex(' ');
-    m_upload->takeAck(frame);
+    m_upload->cancel();
+    FramelessDraggable<QDialog>::done(result);
 }
 
 void CFGBackPicture::on_btnExit_clicked()

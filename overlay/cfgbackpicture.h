@@ -16,8 +16,7 @@ class PictureUpload;
 
 // "Background Picture Upload": a picture file loaded, laid over a scaled picture of the wall and
 // handed to the processor as 24-bit pixels in acknowledged packets (board generation 2) or shown
-// region by region on the second display (generation 1). The main window forwards the
-// processor's upload acknowledgements while it runs.
+// region by region on the second display (generation 1). Closing it stops an upload under way.
 class CFGBackPicture : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -41,8 +40,9 @@ public:
     static QSize transferSize(const QSize &file, const QSize &wall, int generation);
 
 public slots:
-    // One acknowledgement: the 15 board-frame bytes, length byte first.
-    void slotBackPicPacketReturn(QByteArray frame);
+    // Closing (Exit, the window's close, Escape) stops an upload under way and tells what was
+    // not written.
+    void done(int result) override;
     void setPictureBoxSize();
     void drawPictureBoxPic();
     void setCmbScreenWallInit();

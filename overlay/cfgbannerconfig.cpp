@@ -474,10 +474,10 @@ void CFGBannerConfig::on_btnWrite_clicked()
         tip(tr("The picture is empty: nothing to upload."));
 }
 
-void CFGBannerConfig::slotBannerPacketReturn(QByteArray frame)
+void CFGBannerConfig::done(int result)
 {
-    qDebug() << LOG_WHERE("CFGBannerConfig::slotBannerPacketReturn") << frame.toHex(' ');
-    m_upload->takeAck(frame);
+    m_upload->cancel();
+    FramelessDraggable<QDialog>::done(result);
 }
 
 void CFGBannerConfig::on_btnExit_clicked()

@@ -18,7 +18,7 @@ class PictureUpload;
 // "Text Overlap": a wall's banner written, laid out and drawn at wall resolution over a scaled
 // picture of the wall, and handed to the processor as a 1-bit picture in acknowledged packets
 // (board generation 2) or shown region by region on the second display (generation 1). The
-// main window forwards the processor's upload acknowledgements while it runs.
+// dialog's closing stops an upload under way.
 class CFGBannerConfig : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -35,8 +35,9 @@ public:
     DisplayCapture *capture() const { return m_capture; }
 
 public slots:
-    // One acknowledgement: the 15 board-frame bytes, length byte first.
-    void slotBannerPacketReturn(QByteArray frame);
+    // Closing (Exit, the window's close, Escape) stops an upload under way and tells what was
+    // not written.
+    void done(int result) override;
     void drawPictureBoxChar();
     void setPictureBoxSize();
     void setPictureToSecondDesktop();

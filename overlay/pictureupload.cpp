@@ -5,6 +5,8 @@
 #include "link/sendchecks.h"
 #include "model/logwhere.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QtDebug>
 
 namespace PictureFormat {
@@ -83,6 +85,45 @@ Ack parseAck(const QByteArray &frame)
 
 } // namespace PictureFormat
 
+namespace {
+
+// What the program knows of the acknowledgements, whichever dialog is open.
+struct Ledger
+{
+    PictureUpload *running = nullptr;
+    int owed = 0;
+    int heard = 0;
+    int silenceMs = PictureUpload::kDefaultTimeoutMs;
+    QPointer<QTimer> silence;
+};
+
+Ledger &ledger()
+{
+    static Ledger l;
+    return l;
+}
+
+// Waits for the processor's silence about the acknowledgements owed; then gives them up.
+void awaitOwed()
+{
+    Ledger &l = ledger();
+    if (!l.silence) {
+        l.silence = new QTimer(QCoreApplication::instance());
+        l.silence->setSingleShot(true);
+        QObject::connect(l.silence, &QTimer::timeout, [] {
+            qWarning() << LOG_WHERE("PictureUpload") << ledger().owed
+                       << "acknowledgements of stopped uploads never came; given up";
+            ledger().owed = 0;
+        });
+    }
+    if (l.owed > 0)
+        l.silence->start(l.silenceMs);
+    else
+        l.silence->stop();
+}
+
+} // namespace
+
 PictureUpload::PictureUpload(QObject *parent)
     : QObject(parent)
 {
@@ -98,6 +139,54 @@ PictureUpload::PictureUpload(QObject *parent)
     });
 }
 
+PictureUpload::~PictureUpload()
+{
+    if (underWay())
+        end(Cancelled);
+}
+
+void PictureUpload::hear(const QByteArray &frame)
+{
+    const PictureFormat::Ack ack = PictureFormat::parseAck(frame);
+    if (!ack.valid)
+        return;
+    Ledger &l = ledger();
+    ++l.heard;
+    if (l.owed > 0) {
+        --l.owed;
+        qDebug() << LOG_WHERE("PictureUpload::hear") << "acknowledgement of a stopped upload, kind" << ack.kind << ";"
+                 << l.owed << "still owed";
+        awaitOwed();
+        return;
+    }
+    if (!l.running) {
+        qDebug() << LOG_WHERE("PictureUpload::hear") << "acknowledgement without an upload ignored";
+        return;
+    }
+    l.running->takeAck(ack);
+}
+
+const PictureUpload *PictureUpload::running()
+{
+    return ledger().running;
+}
+
+int PictureUpload::owedByStopped()
+{
+    return ledger().owed;
+}
+
+int PictureUpload::heard()
+{
+    return ledger().heard;
+}
+
+void PictureUpload::forgetOwed()
+{
+    ledger().owed = 0;
+    awaitOwed();
+}
+
 int PictureUpload::progress() const
 {
     if (m_state == Done)
@@ -107,9 +196,10 @@ int PictureUpload::progress() const
 
 bool PictureUpload::start(const QByteArray &data, const Commands &commands)
 {
-    if (underWay()) {
-        qWarning() << LOG_WHERE("PictureUpload::start") << "an upload is under way, packet" << m_index << "of"
-                   << m_count;
+    if (underWay() || ledger().running) {
+        const PictureUpload *other = ledger().running ? ledger().running : this;
+        qWarning() << LOG_WHERE("PictureUpload::start") << "an upload is under way, packet" << other->m_index << "of"
+                   << other->m_count;
         return false;
     }
     if (PictureFormat::packetCount(data.size()) == 0) {
@@ -123,6 +213,7 @@ bool PictureUpload::start(const QByteArray &data, const Commands &commands)
     m_acked = 0;
     m_count = PictureFormat::packetCount(data.size());
     m_state = Erasing;
+    ledger().running = this;
     if (m_commands.start)
         m_commands.start();
     oweAcknowledgement();
@@ -131,20 +222,28 @@ bool PictureUpload::start(const QByteArray &data, const Commands &commands)
     return true;
 }
 
-void PictureUpload::takeAck(const QByteArray &frame)
+void PictureUpload::cancel()
 {
-    const PictureFormat::Ack ack = PictureFormat::parseAck(frame);
-    if (!ack.valid)
-        return;
-    if (!underWay()) {
-        qDebug() << LOG_WHERE("PictureUpload::takeAck") << "acknowledgement without an upload ignored";
+    if (underWay())
+        stop(Cancelled);
+}
+
+void PictureUpload::takeAck(const PictureFormat::Ack &ack)
+{
+    // Only the acknowledgement of the command sent last is taken: an erase's while erasing, a
+    // packet's while sending.
+    const int awaited = m_state == Erasing ? PictureFormat::kAckErased : PictureFormat::kAckPacket;
+    if (!underWay() || !m_awaiting || ack.kind != awaited) {
+        qWarning() << LOG_WHERE("PictureUpload::takeAck") << "acknowledgement of kind" << ack.kind
+                   << "not awaited in state" << m_state << "- ignored";
         return;
     }
+    m_awaiting = false;
     if (ack.kind == PictureFormat::kAckErased)
         emit erased();
     timer.stop();
     if (ack.status == 0) {
-        m_state = Failed;
+        end(Failed);
         emit failed();
         return;
     }
@@ -156,7 +255,7 @@ void PictureUpload::takeAck(const QByteArray &frame)
         sendNext();
         return;
     }
-    m_state = Done;
+    end(Done);
     emit progressChanged(100);
     emit finished();
 }
@@ -170,20 +269,37 @@ bool PictureUpload::stopIfLinkDown()
     return true;
 }
 
-void PictureUpload::stop(State state)
+void PictureUpload::end(State state)
 {
     timer.stop();
     m_state = state;
-    qWarning() << LOG_WHERE("PictureUpload") << (state == LinkLost ? "link down," : "no answer,") << "packets"
-               << m_acked + 1 << "to" << m_count << "not written";
+    Ledger &l = ledger();
+    if (l.running == this)
+        l.running = nullptr;
+    if (m_awaiting) {
+        m_awaiting = false;
+        ++l.owed;
+        l.silenceMs = timer.interval();
+        awaitOwed();
+    }
+}
+
+void PictureUpload::stop(State state)
+{
+    end(state);
+    const char *why = state == LinkLost ? "link down," : state == Cancelled ? "cancelled," : "no answer,";
+    qWarning() << LOG_WHERE("PictureUpload") << why << "packets" << m_acked + 1 << "to" << m_count << "not written";
     if (state == LinkLost)
         emit linkLost(m_acked, m_count);
+    else if (state == Cancelled)
+        emit cancelled(m_acked, m_count);
     else
         emit timedOut(m_acked, m_count);
 }
 
 void PictureUpload::oweAcknowledgement()
 {
+    m_awaiting = true;
     // What went out owes an answer: the main window's watch shows the processor silent when it
     // stays away.
     if (LinkReach::reach() == LinkReach::Reach::Sends)

@@ -45,14 +45,20 @@ Ack parseAck(const QByteArray &frame);
 // only while the link is up as the processor last said it (link/REPLYPATH.md): an
 // acknowledgement behind a "<linkstate,disconnect>" counts its packet as written and sends
 // nothing more.
+//
+// The processor answers every upload command with one acknowledgement, in order, and they all
+// come through hear(), whether a dialog is open or not. An upload that stops while one is owed
+// leaves it owed: the next acknowledgements pay what is owed, oldest first, before one can be
+// the running upload's. At most one upload runs in the program.
 class PictureUpload : public QObject
 {
     Q_OBJECT
 public:
     // LinkLost: the chosen link went down (or the processor said so) during the upload.
     // Unanswered: no acknowledgement came in time, or the link shows the processor silent.
-    // Both name the packets from acknowledged() on as not written.
-    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost, Unanswered };
+    // Cancelled: stopped by cancel() (its dialog closed).
+    // Each names the packets from acknowledged() on as not written.
+    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost, Unanswered, Cancelled };
 
     struct Commands
     {
@@ -63,10 +69,15 @@ public:
     static constexpr int kDefaultTimeoutMs = 10000;
 
     explicit PictureUpload(QObject *parent = nullptr);
+    // An upload under way stops unheard; the acknowledgement it awaits stays owed.
+    ~PictureUpload() override;
 
-    // Starts an upload of `data`; false, with nothing sent, when it is empty or one is under
-    // way (the processor may still be erasing, or writing the packet in flight).
+    // Starts an upload of `data`; false, with nothing sent, when it is empty or an upload (this
+    // or another) is under way (the processor may still be erasing, or writing the packet in
+    // flight).
     bool start(const QByteArray &data, const Commands &commands);
+    // Stops an upload under way, told by cancelled(); nothing more of it is sent.
+    void cancel();
     // No acknowledgement within this time ends the upload with timedOut().
     void setTimeout(int ms) { timer.setInterval(ms); }
 
@@ -79,9 +90,20 @@ public:
     int packetCount() const { return m_count; }
     int progress() const;
 
-public slots:
-    // One acknowledgement (a copy of its bytes); ignored while no upload waits for one.
-    void takeAck(const QByteArray &frame);
+    // One acknowledgement as the link hands it over (the main window connects the link's
+    // acknowledgements here, once). It pays the oldest one owed by a stopped upload; else the
+    // running upload takes it when it is the kind it awaits (the erase's while erasing, a
+    // packet's while sending); else it is ignored.
+    static void hear(const QByteArray &frame);
+    // The upload under way in the program, or null.
+    static const PictureUpload *running();
+    // Acknowledgements owed by uploads that stopped waiting for one. Given up once the processor
+    // has sent none for the stopped upload's time-out after the last was expected.
+    static int owedByStopped();
+    // Upload acknowledgements heard since the program started.
+    static int heard();
+    // Gives up the acknowledgements owed: none will come.
+    static void forgetOwed();
 
 signals:
     void progressChanged(int percent);
@@ -93,8 +115,10 @@ signals:
     // `firstUnwritten` (counted from 0) to the last were not acknowledged.
     void timedOut(int firstUnwritten, int count);
     void linkLost(int firstUnwritten, int count);
+    void cancelled(int firstUnwritten, int count);
 
 private:
+    void takeAck(const PictureFormat::Ack &ack);
     void sendNext();
     // Counts the acknowledgement the command just sent is owed.
     void oweAcknowledgement();
@@ -102,6 +126,8 @@ private:
     // whether it did.
     bool stopIfLinkDown();
     void stop(State state);
+    // Ends the upload in `state`; an acknowledgement still awaited is left owed.
+    void end(State state);
 
     QByteArray m_data;
     Commands m_commands;
@@ -109,5 +135,7 @@ private:
     int m_acked = 0;
     int m_count = 0;
     State m_state = Idle;
+    // The last command sent still owes its acknowledgement.
+    bool m_awaiting = false;
     QTimer timer;
 };

@@ -25,6 +25,8 @@ namespace {
     QT_TRANSLATE_NOOP("CFGBackPicture", "Communication disconnection: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "An upload is under way: wait until it ends."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "An upload is under way: wait until it ends."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
 };
 
 // The box that tells which packets the processor did not acknowledge.
@@ -92,6 +94,10 @@ void report(PictureUpload *upload, QProgressBar *bar, const char *context, const
         tellUnwritten(context, "Communication disconnection: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
+    QObject::connect(upload, &PictureUpload::cancelled, bar, [context](int firstUnwritten, int count) {
+        tellUnwritten(context, "The window was closed during the upload: packets %1 to %2 of %3 were not written.",
+                      firstUnwritten, count);
+    });
     QObject::connect(upload, &PictureUpload::finished, bar, [context, successText, success] {
         showTip(context, successText);
         if (success)
@@ -101,7 +107,7 @@ void report(PictureUpload *upload, QProgressBar *bar, const char *context, const
 
 bool refuseWhileUnderWay(const PictureUpload *upload, const char *context)
 {
-    if (!upload->underWay())
+    if (!upload->underWay() && !PictureUpload::running())
         return false;
     showTip(context, QCoreApplication::translate(context, "An upload is under way: wait until it ends."));
     return true;

@@ -27,13 +27,13 @@ QList<QRect> screenRects(const WallInfo &wall);
 // The program's message box titled "Tips" with one confirm button; `context` translates both.
 void showTip(const char *context, const QString &text);
 
-// Progress, failure, time-out and success of an upload reported on `bar` and in tips; `success`
-// runs after the success tip.
+// Progress, failure, time-out, link loss, cancelling and success of an upload reported on `bar`
+// and in tips; `success` runs after the success tip.
 void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText,
             std::function<void()> success = {});
 
-// While `upload` is under way, tells the operator to wait for its end (in a tip) and returns
-// true: a second upload or an apply waits until the processor has taken the first.
+// While `upload`, or any other upload, is under way, tells the operator to wait for its end (in a
+// tip) and returns true: a second upload or an apply waits until the processor has taken the first.
 bool refuseWhileUnderWay(const PictureUpload *upload, const char *context);
 
 } // namespace UploadKit

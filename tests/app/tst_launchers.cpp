@@ -6,6 +6,7 @@
 #include "link/rsmachinethread.h"
 #include "link/linkreach.h"
 #include "model/rights.h"
+#include "overlay/pictureupload.h"
 #include "tests/app/heldoutgoing.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/tempprogramroot.h"
@@ -200,6 +201,7 @@ private slots:
     void dialogsKeepTheOutputGroups();
     void refusedLauncherOpensNothing_data();
     void refusedLauncherOpensNothing();
+    void acknowledgementsAreHeardOnceWithOrWithoutADialog();
     void connectionsLastWhileTheDialogRuns();
     void backgroundFillFromDisplaySettings_data();
     void backgroundFillFromDisplaySettings();
@@ -509,33 +511,46 @@ void tst_Launchers::backgroundFillFromDisplaySettings()
     QCOMPARE(takeSentCommands(), QStringList());
 }
 
-// The upload acknowledgements and the board answers reach a dialog exactly while it runs.
-void tst_Launchers::connectionsLastWhileTheDialogRuns()
+// Every upload acknowledgement reaches the uploads' one entry once, whether an upload dialog
+// runs or not: none goes to a dialog, and one owed by a stopped upload is paid with no dialog open.
+void tst_Launchers::acknowledgementsAreHeardOnceWithOrWithoutADialog()
 {
-    Globals::setCurrentUser(userFor(QString("ReturnBoardInfo"), true));
-    const QByteArray ack = QByteArray::fromHex("0f00000000005a0201000000000000");
+    // An erase acknowledgement, as the link hands it over.
+    const QByteArray ack = QByteArray::fromHex("0f 00 00 00 00 5a 02 01 00 00 00 00 00 00 00");
+    QVERIFY(PictureFormat::parseAck(ack).valid);
+    PictureUpload::forgetOwed();
     for (const char *name : {"btnBackPicture", "btnBannerConfig"}) {
-        bool connectedWhileRunning = false;
+        int heardWhileRunning = -1;
+        bool dialogListens = true;
         window->launcherRun = [&](QDialog *d) {
+            const int before = PictureUpload::heard();
             emit window->linkLoop->sigFlashPacketReturn(ack);
-            // The dialog takes the acknowledgements while it runs (taken off here, so the
-            // launcher's own release after the run finds nothing left).
-            connectedWhileRunning =
-                QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, d, nullptr);
+            heardWhileRunning = PictureUpload::heard() - before;
+            dialogListens = QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, d, nullptr);
             return int(QDialog::Rejected);
         };
         button(name)->click();
-        QVERIFY2(connectedWhileRunning, name);
-        // Nothing listens once it has ended but the answer watch, which hears every
-        // acknowledgement (taken off and put back here).
-        QVERIFY(QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, window->answerWatch,
-                                    nullptr));
-        QVERIFY(!QObject::disconnect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, nullptr, nullptr));
-        QObject::connect(window->linkLoop, &RsMachineThread::sigFlashPacketReturn, window->answerWatch,
-                         [this] { window->answerWatch->noteAnswer(); });
-        emit window->linkLoop->sigFlashPacketReturn(ack);
+        window->launcherRun = nullptr;
+        QCOMPARE(heardWhileRunning, 1);
+        QVERIFY2(!dialogListens, name);
     }
 
+    {
+        PictureUpload stopped;
+        QVERIFY(stopped.start(QByteArray(100, 'x'), PictureUpload::Commands()));
+        stopped.cancel();
+    }
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+    const int before = PictureUpload::heard();
+    emit window->linkLoop->sigFlashPacketReturn(ack);
+    QCOMPARE(PictureUpload::heard(), before + 1);
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+}
+
+// The board answers reach a dialog exactly while it runs.
+void tst_Launchers::connectionsLastWhileTheDialogRuns()
+{
+    Globals::setCurrentUser(userFor(QString("ReturnBoardInfo"), true));
     QString shown;
     window->launcherRun = [&](QDialog *d) {
         emit window->setTotalChannels({"matrix", "8", "4"});

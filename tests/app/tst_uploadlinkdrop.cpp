@@ -108,6 +108,8 @@ void tst_UploadLinkDrop::cleanup()
 {
     watch.reset();
     tearDown();
+    // Each case is a program of its own: what a stopped upload was owed stays with it.
+    PictureUpload::forgetOwed();
     Globals::appCtrlType = true;
 }
 

@@ -48,6 +48,12 @@ private Q_SLOTS:
     void applyingWaitsForAFinishedUpload();
     void secondUploadWaitsForTheFirst_data();
     void secondUploadWaitsForTheFirst();
+    void uploadInTheOtherDialogWaits_data();
+    void uploadInTheOtherDialogWaits();
+    void lateEraseAcknowledgementIsNotTheNextUploads_data();
+    void lateEraseAcknowledgementIsNotTheNextUploads();
+    void closingStopsTheUpload_data();
+    void closingStopsTheUpload();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -55,6 +61,8 @@ private:
 
     QString pictureFile(QSize size, const char *name);
     void setBanner(int wall, const BannerInfo &banner);
+    // Wall 0's banner small enough for a few packets.
+    void setSmallBanner();
     std::unique_ptr<CFGBannerConfig> openBanner(int wall);
     std::unique_ptr<CFGBackPicture> openBackPicture(int wall);
 };
@@ -102,6 +110,7 @@ void TestOverlayUpload::init()
     setOperatorWithAllRights();
     Commandlayer::setLinkState(LinkNetwork);
     takeSent();
+    PictureUpload::forgetOwed();
 }
 
 void TestOverlayUpload::cleanup()
@@ -125,6 +134,14 @@ void TestOverlayUpload::setBanner(int wall, const BannerInfo &banner)
     WallInfo w = Globals::getWallInfo(wall);
     w.bannerInfo = banner;
     Globals::setWallInfo(w, wall);
+}
+
+void TestOverlayUpload::setSmallBanner()
+{
+    BannerInfo b = BannerInfo::makeDefault();
+    b.font = QFont(QStringLiteral("Times"), 4);
+    b.showSize = QRect(0, 0, 700, 300);
+    setBanner(0, b);
 }
 
 std::unique_ptr<CFGBannerConfig> TestOverlayUpload::openBanner(int wall)
@@ -300,7 +317,8 @@ void TestOverlayUpload::captureNeedsASecondDisplay()
     QCOMPARE(takeSent(), QStringList{});
 }
 
-// The link to the fake processor, which acknowledges every upload packet.
+// The link to the fake processor, which acknowledges every upload packet; the acknowledgements
+// go to the uploads' one entry, as the main window connects them.
 struct UploadBench
 {
     FakeProcessor processor;
@@ -312,25 +330,22 @@ struct UploadBench
         if (!processor.start())
             return false;
         link.reset(new LinkHarness);
+        QObject::connect(link->loop, &RsMachineThread::sigFlashPacketReturn, &link->context, &PictureUpload::hear);
         responder.reset(new UploadResponder(processor));
         return link->connectNetwork(processor);
     }
 
-    // The background dialog of wall 0, taking the link's packet acknowledgements, with
-    // `picture` loaded; null when the picture did not load.
+    // The background dialog of wall 0 with `picture` loaded; null when the picture did not load.
     std::unique_ptr<CFGBackPicture> backPicture(const QString &picture)
     {
         auto dialog = openOn<CFGBackPicture>(0, "background");
-        QObject::connect(link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
-                         &CFGBackPicture::slotBackPicPacketReturn);
         if (!dialog->loadPicture(picture))
             return nullptr;
         return dialog;
     }
 };
 
-// One of the two upload dialogs of wall 0, taking the link's acknowledgements: its upload, its
-// upload button, its button that applies what was uploaded ("Loading", "Apply") and the texts it
+// One of the two upload dialogs of wall 0: its upload, its upload button, its button that applies what was uploaded ("Loading", "Apply") and the texts it
 // tells.
 struct UploadDialog
 {
@@ -346,8 +361,6 @@ struct UploadDialog
         UploadDialog d;
         if (banner) {
             auto dialog = openOn<CFGBannerConfig>(0, "banner");
-            QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
-                             &CFGBannerConfig::slotBannerPacketReturn);
             d.upload = dialog->upload();
             d.dialog = std::move(dialog);
             d.write = "btnWrite";
@@ -372,6 +385,24 @@ struct UploadDialog
 namespace {
 
 const QString kUnderWay = QStringLiteral("An upload is under way: wait until it ends.");
+
+QString closedText(int first, int count)
+{
+    return QStringLiteral("The window was closed during the upload: packets %1 to %2 of %2 were not written.")
+        .arg(first)
+        .arg(count);
+}
+
+// What the processor took since it was cleared that belongs to an upload.
+QStringList uploadTexts(const QStringList &taken)
+{
+    QStringList out;
+    for (const QString &t : taken) {
+        if (t.startsWith(QLatin1String("<config,board,output,")))
+            out << t;
+    }
+    return out;
+}
 
 // Sends a query past the gate and waits for it at the processor: what the processor took since
 // it was cleared, that query included.
@@ -456,8 +487,6 @@ void TestOverlayUpload::bannerUploadThroughTheLink()
     b.showSize = QRect(0, 0, 700, 300);
     setBanner(0, b);
     auto dialog = openBanner(0);
-    QObject::connect(bench.link->loop, &RsMachineThread::sigFlashPacketReturn, dialog.get(),
-                     &CFGBannerConfig::slotBannerPacketReturn);
     const QSize size = dialog->transferPicture().size();
     const int count = PictureFormat::packetCount(PictureFormat::bannerStride(size.width()) * size.height());
     QVERIFY(count > 1);
@@ -593,6 +622,170 @@ void TestOverlayUpload::secondUploadWaitsForTheFirst()
     QCOMPARE(bench.responder->packets, count);
     QCOMPARE(bench.responder->packetsWhileHeld, 0);
     QCOMPARE(bench.responder->bulkBytes, count * 3804);
+}
+
+void TestOverlayUpload::uploadInTheOtherDialogWaits_data()
+{
+    QTest::addColumn<bool>("bannerFirst");
+    QTest::newRow("the banner's under way, the background's pressed") << true;
+    QTest::newRow("the background's under way, the banner's pressed") << false;
+}
+
+// One upload in the program: Upload pressed in one dialog while the other's upload waits for an
+// acknowledgement is refused with a word and sends nothing; the first ends whole.
+void TestOverlayUpload::uploadInTheOtherDialogWaits()
+{
+    QFETCH(bool, bannerFirst);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    setSmallBanner();
+    const QString picture = pictureFile(QSize(64, 64), "small.png");
+    UploadDialog first = UploadDialog::open(bench, bannerFirst, picture);
+    UploadDialog second = UploadDialog::open(bench, !bannerFirst, picture);
+    QVERIFY(first.dialog && second.dialog);
+    bench.responder->holdAtPacket = 1;
+    ModalDriver driver;
+    widget<QPushButton>(first.dialog.get(), first.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    bench.processor.clear();
+    widget<QPushButton>(second.dialog.get(), second.write)->click();
+    QCOMPARE(boxTexts(driver), QStringList{kUnderWay});
+    QCOMPARE(second.upload->state(), PictureUpload::Idle);
+    QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
+    driver.boxes.clear();
+    QVERIFY(bench.responder->release());
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{first.success});
+    QCOMPARE(bench.responder->erases, 1);
+    QCOMPARE(bench.responder->packets, first.upload->packetCount());
+    QCOMPARE(bench.responder->packetsWhileHeld, 0);
+}
+
+namespace {
+enum class Late { NoDialogOpen, DuringTheNextErase };
+}
+Q_DECLARE_METATYPE(Late)
+
+void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads_data()
+{
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<Late>("late");
+    for (const bool banner : {false, true}) {
+        const char *dialog = banner ? "banner" : "background";
+        QTest::addRow("%s, heard with no dialog open", dialog) << banner << Late::NoDialogOpen;
+        QTest::addRow("%s, heard during the next erase", dialog) << banner << Late::DuringTheNextErase;
+    }
+}
+
+// An upload closed while the processor still erases: its erase acknowledgement, whenever it
+// comes, is not the next upload's. The next upload's packet 0 leaves only on its own erase's
+// acknowledgement, and it ends whole with one packet in flight.
+void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads()
+{
+    QFETCH(bool, banner);
+    QFETCH(Late, late);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    setSmallBanner();
+    bench.responder->holdErases = true;
+    const QString picture = pictureFile(QSize(64, 64), "small.png");
+    {
+        UploadDialog first = UploadDialog::open(bench, banner, picture);
+        QVERIFY(first.dialog);
+        ModalDriver driver;
+        widget<QPushButton>(first.dialog.get(), first.write)->click();
+        QVERIFY(QTest::qWaitFor([&] { return bench.responder->heldCount() == 1; }));
+        const int count = first.upload->packetCount();
+        widget<QPushButton>(first.dialog.get(), "btnExit")->click();
+        QCOMPARE(boxTexts(driver), QStringList{closedText(1, count)});
+    }
+    const int heard = PictureUpload::heard();
+    if (late == Late::NoDialogOpen) {
+        QVERIFY(bench.responder->release());
+        QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 1; }));
+    }
+
+    UploadDialog next = UploadDialog::open(bench, banner, picture);
+    QVERIFY(next.dialog);
+    ModalDriver driver;
+    widget<QPushButton>(next.dialog.get(), next.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->erases == 2; }));
+    if (late == Late::DuringTheNextErase) {
+        QVERIFY(bench.responder->release());
+        QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 1; }));
+    }
+    // The processor is still erasing for the next upload: no packet has left.
+    bench.processor.clear();
+    QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
+    QCOMPARE(bench.responder->packets, 0);
+    QCOMPARE(boxTexts(driver), QStringList{});
+
+    QVERIFY(bench.responder->release());
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{next.success});
+    const int count = next.upload->packetCount();
+    QCOMPARE(bench.responder->packets, count);
+    QCOMPARE(bench.responder->packetsWhileHeld, 0);
+    QCOMPARE(bench.responder->bulkBytes, count * 3804);
+}
+
+namespace {
+enum class Closing { ExitButton, WindowClose, Escape };
+}
+Q_DECLARE_METATYPE(Closing)
+
+void TestOverlayUpload::closingStopsTheUpload_data()
+{
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<Closing>("closing");
+    for (const bool banner : {false, true}) {
+        const char *dialog = banner ? "banner" : "background";
+        QTest::addRow("%s, Exit", dialog) << banner << Closing::ExitButton;
+        QTest::addRow("%s, the window's close", dialog) << banner << Closing::WindowClose;
+        QTest::addRow("%s, Escape", dialog) << banner << Closing::Escape;
+    }
+}
+
+// The dialog closed while the processor writes packet 1: the operator is told which packets were
+// not written, and nothing of the upload leaves after the close, its late acknowledgement
+// included.
+void TestOverlayUpload::closingStopsTheUpload()
+{
+    QFETCH(bool, banner);
+    QFETCH(Closing, closing);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    setSmallBanner();
+    UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
+    QVERIFY(d.dialog);
+    bench.responder->holdAtPacket = 1;
+    ModalDriver driver;
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    const int count = d.upload->packetCount();
+    bench.processor.clear();
+    switch (closing) {
+    case Closing::ExitButton:
+        widget<QPushButton>(d.dialog.get(), "btnExit")->click();
+        break;
+    case Closing::WindowClose:
+        d.dialog->close();
+        break;
+    case Closing::Escape:
+        QTest::keyClick(d.dialog.get(), Qt::Key_Escape);
+        break;
+    }
+    QVERIFY(!d.dialog->isVisible());
+    QCOMPARE(boxTexts(driver), QStringList{closedText(2, count)});
+    QCOMPARE(d.upload->state(), PictureUpload::Cancelled);
+    QCOMPARE(d.upload->acknowledged(), 1);
+
+    const int heard = PictureUpload::heard();
+    QVERIFY(bench.responder->release());
+    QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 1; }));
+    QCOMPARE(takenUpToAMarker(bench.processor), QStringList{QStringLiteral("<get,probe>")});
+    QCOMPARE(bench.responder->packets, 2);
+    QCOMPARE(boxTexts(driver), QStringList{closedText(2, count)});
 }
 
 QTEST_MAIN(TestOverlayUpload)

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -6,6 +7,8 @@
 #include "overlay/pictureupload.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/uploadresponder.h"
+
+#include <memory>
 
 // The picture formats, the packets and the acknowledged upload, without a link: what the upload
 // leaves on the outgoing queue for each acknowledgement.
@@ -32,7 +35,13 @@ private Q_SLOTS:
     void silenceTimesOut();
     void stopsNamingThePacketsNotAcknowledged_data();
     void stopsNamingThePacketsNotAcknowledged();
+    void secondStartWaitsForTheEnd_data();
     void secondStartWaitsForTheEnd();
+    void onlyTheAwaitedKindIsTaken_data();
+    void onlyTheAwaitedKindIsTaken();
+    void stoppedUploadsOweTheirAcknowledgement_data();
+    void stoppedUploadsOweTheirAcknowledgement();
+    void owedAcknowledgementsAreGivenUpAfterSilence();
 
 private:
     PictureUpload::Commands commands();
@@ -60,11 +69,13 @@ void TestPictureUpload::init()
 {
     BuilderTable::openGate();
     LinkReach::reset();
+    PictureUpload::forgetOwed();
 }
 
 void TestPictureUpload::cleanup()
 {
     LinkReach::reset();
+    PictureUpload::forgetOwed();
 }
 
 PictureUpload::Commands TestPictureUpload::commands()
@@ -198,18 +209,18 @@ void TestPictureUpload::acknowledgementsDriveTheUpload()
     QVERIFY(upload.start(data, commands()));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{"<config,board,output,banner,flash,0,3,0,5,8,2,0,0,8,2>"});
 
-    upload.takeAck(ack(2, 1));
+    PictureUpload::hear(ack(2, 1));
     QList<QByteArray> out = BuilderTable::takeOutgoing();
     QCOMPARE(out.size(), 2);
     QCOMPARE(out.at(0).left(4).toHex(' '), hex("0E D8 00 00").toHex(' '));
     QCOMPARE(out.at(1), QByteArray("<config,board,output,banner,packet,0,3,0>"));
-    upload.takeAck(ack(3, 1));
-    upload.takeAck(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
     out = BuilderTable::takeOutgoing();
     QCOMPARE(out.size(), 4);
     QCOMPARE(out.at(2).left(4).toHex(' '), hex("80 01 00 02").toHex(' '));
     QCOMPARE(finished.count(), 0);
-    upload.takeAck(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
     QCOMPARE(finished.count(), 1);
     QCOMPARE(upload.state(), PictureUpload::Done);
@@ -218,7 +229,7 @@ void TestPictureUpload::acknowledgementsDriveTheUpload()
         values << args.at(0).toInt();
     QCOMPARE(values, (QList<int>{0, 33, 66, 100, 100}));
     // Later acknowledgements reach nothing.
-    upload.takeAck(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
     QCOMPARE(finished.count(), 1);
 }
 
@@ -227,14 +238,14 @@ void TestPictureUpload::failureStatusStops()
     PictureUpload upload;
     QSignalSpy failed(&upload, &PictureUpload::failed);
     QVERIFY(upload.start(QByteArray(8000, 'x'), commands()));
-    upload.takeAck(ack(2, 1));
+    PictureUpload::hear(ack(2, 1));
     BuilderTable::takeOutgoing();
-    upload.takeAck(ack(3, 0));
+    PictureUpload::hear(ack(3, 0));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
     QCOMPARE(upload.packetIndex(), 1);
     QCOMPARE(upload.state(), PictureUpload::Failed);
-    upload.takeAck(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
 }
 
@@ -249,20 +260,20 @@ void TestPictureUpload::emptyPictureIsRefused()
 void TestPictureUpload::strayAcknowledgementsAreIgnored()
 {
     PictureUpload upload;
-    upload.takeAck(ack(2, 1));
+    PictureUpload::hear(ack(2, 1));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
     QVERIFY(upload.start(QByteArray(8000, 'x'), commands()));
     BuilderTable::takeOutgoing();
-    upload.takeAck(ack(5, 1));
-    upload.takeAck(ack(2, 1, 0x5B));
+    PictureUpload::hear(ack(5, 1));
+    PictureUpload::hear(ack(2, 1, 0x5B));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
-    upload.takeAck(ack(3, 1));
-    QCOMPARE(BuilderTable::takeOutgoing().size(), 2);
-    // An erase acknowledgement in the middle counts as a packet acknowledgement.
-    upload.takeAck(ack(2, 1));
+    PictureUpload::hear(ack(3, 1));
+    // A packet's acknowledgement while erasing is not the erase's.
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+    PictureUpload::hear(ack(2, 1));
     const QList<QByteArray> out = BuilderTable::takeOutgoing();
     QCOMPARE(out.size(), 2);
-    QCOMPARE(out.at(1), QByteArray("<config,board,output,banner,packet,0,3,1>"));
+    QCOMPARE(out.at(1), QByteArray("<config,board,output,banner,packet,0,3,0>"));
 }
 
 void TestPictureUpload::silenceTimesOut()
@@ -274,7 +285,7 @@ void TestPictureUpload::silenceTimesOut()
     QVERIFY(timedOut.wait(5000));
     QCOMPARE(upload.state(), PictureUpload::Unanswered);
     QCOMPARE(timedOut.first(), (QList<QVariant>{0, 1}));
-    upload.takeAck(ack(2, 1));
+    PictureUpload::hear(ack(2, 1));
     BuilderTable::takeOutgoing();
     QCOMPARE(upload.state(), PictureUpload::Unanswered);
 }
@@ -313,8 +324,8 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
     QSignalSpy timedOut(&upload, &PictureUpload::timedOut);
     // Four packets; the erase and packet 0 acknowledged, packet 1 in flight.
     QVERIFY(upload.start(QByteArray(4 * 3800, 'x'), commands()));
-    upload.takeAck(ack(2, 1));
-    upload.takeAck(ack(3, 1));
+    PictureUpload::hear(ack(2, 1));
+    PictureUpload::hear(ack(3, 1));
     QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2 * 2);
     switch (stop) {
     case Stop::ProcessorSaidDown:
@@ -331,7 +342,7 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
         break;
     }
     if (lastAcknowledged)
-        upload.takeAck(ack(3, 1));
+        PictureUpload::hear(ack(3, 1));
     QTRY_COMPARE(lost.size() + timedOut.size(), 1);
     QCOMPARE(int(upload.state()), state);
     QSignalSpy &told = state == PictureUpload::LinkLost ? lost : timedOut;
@@ -339,29 +350,205 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
     QCOMPARE(upload.acknowledged(), firstUnwritten);
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
     // A late acknowledgement sends nothing either.
-    upload.takeAck(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
     QCOMPARE(lost.size() + timedOut.size(), 1);
 }
 
-// One packet in flight: a start while an upload waits for an acknowledgement sends nothing;
-// once the upload has ended, one starts again.
+void TestPictureUpload::secondStartWaitsForTheEnd_data()
+{
+    QTest::addColumn<bool>("another");
+    QTest::newRow("the same upload") << false;
+    QTest::newRow("another upload") << true;
+}
+
+// One packet in flight in the whole program: a start, of this upload or of another, while an
+// upload waits for an acknowledgement sends nothing; once the upload has ended, one starts again.
 void TestPictureUpload::secondStartWaitsForTheEnd()
 {
+    QFETCH(bool, another);
     PictureUpload upload;
+    PictureUpload other;
+    PictureUpload &second = another ? other : upload;
     QVERIFY(upload.start(QByteArray(100, 'x'), commands()));
+    QCOMPARE(PictureUpload::running(), &upload);
     BuilderTable::takeOutgoing();
-    QVERIFY(!upload.start(QByteArray(200, 'y'), commands()));
+    QVERIFY(!second.start(QByteArray(200, 'y'), commands()));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
-    upload.takeAck(ack(2, 1));
-    QVERIFY(!upload.start(QByteArray(200, 'y'), commands()));
+    PictureUpload::hear(ack(2, 1));
+    QVERIFY(!second.start(QByteArray(200, 'y'), commands()));
     QCOMPARE(BuilderTable::takeOutgoing().size(), 2);
     QCOMPARE(upload.state(), PictureUpload::Sending);
-    upload.takeAck(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
     QCOMPARE(upload.state(), PictureUpload::Done);
-    QVERIFY(upload.start(QByteArray(200, 'y'), commands()));
+    QCOMPARE(PictureUpload::running(), nullptr);
+    QVERIFY(second.start(QByteArray(200, 'y'), commands()));
     QCOMPARE(BuilderTable::takeOutgoing().size(), 1);
-    QCOMPARE(upload.state(), PictureUpload::Erasing);
+    QCOMPARE(second.state(), PictureUpload::Erasing);
+    QCOMPARE(PictureUpload::running(), &second);
+}
+
+void TestPictureUpload::onlyTheAwaitedKindIsTaken_data()
+{
+    QTest::addColumn<int>("acknowledgedFirst"); // acknowledgements taken before the stray one
+    QTest::addColumn<int>("strayKind");
+    QTest::addColumn<int>("strayStatus");
+    QTest::addColumn<int>("state");
+    QTest::newRow("a packet's while erasing") << 0 << 3 << 1 << int(PictureUpload::Erasing);
+    QTest::newRow("a packet's failure while erasing") << 0 << 3 << 0 << int(PictureUpload::Erasing);
+    QTest::newRow("an erase's while a packet is in flight") << 1 << 2 << 1 << int(PictureUpload::Sending);
+    QTest::newRow("an erase's failure while a packet is in flight") << 2 << 2 << 0 << int(PictureUpload::Sending);
+}
+
+// An acknowledgement of the other kind than the one awaited is no one's: nothing is sent on it,
+// and the awaited one still drives the upload.
+void TestPictureUpload::onlyTheAwaitedKindIsTaken()
+{
+    QFETCH(int, acknowledgedFirst);
+    QFETCH(int, strayKind);
+    QFETCH(int, strayStatus);
+    QFETCH(int, state);
+    PictureUpload upload;
+    QSignalSpy failed(&upload, &PictureUpload::failed);
+    QSignalSpy sent(&upload, &PictureUpload::packetSent);
+    QVERIFY(upload.start(QByteArray(4 * 3800, 'x'), commands()));
+    for (int i = 0; i < acknowledgedFirst; ++i)
+        PictureUpload::hear(ack(i == 0 ? 2 : 3, 1));
+    BuilderTable::takeOutgoing();
+    QCOMPARE(sent.size(), acknowledgedFirst);
+
+    PictureUpload::hear(ack(strayKind, strayStatus));
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+    QCOMPARE(int(upload.state()), state);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(sent.size(), acknowledgedFirst);
+
+    PictureUpload::hear(ack(state == PictureUpload::Erasing ? 2 : 3, 1));
+    const QList<QByteArray> out = BuilderTable::takeOutgoing();
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out.at(1), QByteArray("<config,board,output,banner,packet,0,3,") + QByteArray::number(acknowledgedFirst)
+                            + '>');
+}
+
+namespace {
+enum class FirstEnd { TimedOutErasing, CancelledErasing, CancelledSending, DestroyedErasing, LinkDownSending,
+                      DisconnectBehindTheAck, Failed };
+}
+Q_DECLARE_METATYPE(FirstEnd)
+
+void TestPictureUpload::stoppedUploadsOweTheirAcknowledgement_data()
+{
+    QTest::addColumn<FirstEnd>("firstEnd");
+    QTest::addColumn<int>("owed");
+    QTest::addColumn<int>("lateKind"); // of the acknowledgement the first upload awaited
+    QTest::newRow("no answer while erasing") << FirstEnd::TimedOutErasing << 1 << 2;
+    QTest::newRow("cancelled while erasing") << FirstEnd::CancelledErasing << 1 << 2;
+    QTest::newRow("cancelled with a packet in flight") << FirstEnd::CancelledSending << 1 << 3;
+    QTest::newRow("destroyed while erasing") << FirstEnd::DestroyedErasing << 1 << 2;
+    QTest::newRow("link down with a packet in flight") << FirstEnd::LinkDownSending << 1 << 3;
+    // The acknowledgement came: nothing is owed.
+    QTest::newRow("the processor's disconnect behind the acknowledgement") << FirstEnd::DisconnectBehindTheAck << 0
+                                                                          << 0;
+    QTest::newRow("a failed packet") << FirstEnd::Failed << 0 << 0;
+}
+
+// An upload stopped while an acknowledgement was owed: that acknowledgement, when it comes late,
+// is not the next upload's; the next one's first packet leaves on its own erase's.
+void TestPictureUpload::stoppedUploadsOweTheirAcknowledgement()
+{
+    QFETCH(FirstEnd, firstEnd);
+    QFETCH(int, owed);
+    QFETCH(int, lateKind);
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkNetwork);
+    {
+        auto first = std::make_unique<PictureUpload>();
+        QSignalSpy ended(first.get(), &PictureUpload::timedOut);
+        QVERIFY(first->start(QByteArray(4 * 3800, 'x'), commands()));
+        const bool sending = firstEnd == FirstEnd::CancelledSending || firstEnd == FirstEnd::LinkDownSending
+            || firstEnd == FirstEnd::DisconnectBehindTheAck || firstEnd == FirstEnd::Failed;
+        if (sending)
+            PictureUpload::hear(ack(2, 1));
+        switch (firstEnd) {
+        case FirstEnd::TimedOutErasing:
+            first->setTimeout(20);
+            QVERIFY(ended.wait(5000));
+            break;
+        case FirstEnd::CancelledErasing:
+        case FirstEnd::CancelledSending:
+            first->cancel();
+            break;
+        case FirstEnd::DestroyedErasing:
+            first.reset();
+            break;
+        case FirstEnd::LinkDownSending:
+            LinkReach::setConfirmed(LinkDisconnected);
+            QTRY_COMPARE(first->state(), PictureUpload::LinkLost);
+            break;
+        case FirstEnd::DisconnectBehindTheAck:
+            LinkReach::setProcessorSaid(LinkDisconnected);
+            PictureUpload::hear(ack(3, 1));
+            QCOMPARE(first->state(), PictureUpload::LinkLost);
+            break;
+        case FirstEnd::Failed:
+            PictureUpload::hear(ack(3, 0));
+            QCOMPARE(first->state(), PictureUpload::Failed);
+            break;
+        }
+        QCOMPARE(PictureUpload::running(), nullptr);
+        QCOMPARE(PictureUpload::owedByStopped(), owed);
+    }
+    LinkReach::reset();
+    BuilderTable::takeOutgoing();
+
+    PictureUpload second;
+    QSignalSpy sent(&second, &PictureUpload::packetSent);
+    QVERIFY(second.start(QByteArray(2 * 3800, 'y'), commands()));
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 1);
+    for (int i = 0; i < owed; ++i) {
+        // Still erasing: the late one of the first upload sends nothing, whatever its kind.
+        PictureUpload::hear(ack(lateKind, 1));
+        QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+        QCOMPARE(second.state(), PictureUpload::Erasing);
+    }
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+    PictureUpload::hear(ack(2, 1));
+    QCOMPARE(sent.size(), 1);
+    PictureUpload::hear(ack(3, 1));
+    PictureUpload::hear(ack(3, 1));
+    QCOMPARE(second.state(), PictureUpload::Done);
+    QCOMPARE(sent.size(), 2);
+}
+
+// Acknowledgements owed that never come block no upload for ever: once the processor has sent
+// none for the stopped upload's time-out, they are given up, and the next erase acknowledgement
+// is the next upload's.
+void TestPictureUpload::owedAcknowledgementsAreGivenUpAfterSilence()
+{
+    const int timeoutMs = 200;
+    QElapsedTimer sinceLastOwed;
+    for (int i = 0; i < 2; ++i) {
+        PictureUpload stopped;
+        stopped.setTimeout(timeoutMs);
+        QVERIFY(stopped.start(QByteArray(100, 'x'), commands()));
+        stopped.cancel();
+        sinceLastOwed.start();
+    }
+    QCOMPARE(PictureUpload::owedByStopped(), 2);
+    // One of them comes: the wait starts again.
+    PictureUpload::hear(ack(2, 1));
+    sinceLastOwed.start();
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(PictureUpload::owedByStopped(), 0, 10000);
+    // A coarse timer may fire a twentieth early.
+    QVERIFY2(sinceLastOwed.elapsed() >= timeoutMs * 9 / 10, qPrintable(QString::number(sinceLastOwed.elapsed())));
+    BuilderTable::takeOutgoing();
+
+    PictureUpload next;
+    QVERIFY(next.start(QByteArray(100, 'y'), commands()));
+    PictureUpload::hear(ack(2, 1));
+    QCOMPARE(next.state(), PictureUpload::Sending);
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2);
 }
 
 QTEST_MAIN(TestPictureUpload)

@@ -3,7 +3,8 @@
 // The processor's side of a picture upload for the fake processor: it answers a start command
 // ("...,flash,") with an erase acknowledgement (kind 2) and each packet command ("...,packet,")
 // with a packet acknowledgement (kind 3), as 17-byte frames with command 0x5A, at once. It can
-// fail one packet (status 0), hold one packet's acknowledgement until released, stay silent, or
+// fail one packet (status 0), hold one packet's acknowledgement or every erase's until released
+// (still erasing), stay silent, or
 // report "<linkstate,disconnect>" just before one packet's acknowledgement, in the same datagram,
 // and answer nothing after it.
 
@@ -25,6 +26,7 @@ public:
     int failAtPacket = -1;  // this packet's acknowledgement carries status 0
     bool silent = false;    // nothing is answered
     int holdAtPacket = -1;  // this packet's acknowledgement waits for release()
+    bool holdErases = false; // each erase acknowledgement waits for release(), oldest first
     int disconnectAtPacket = -1; // "<linkstate,disconnect>", then this packet's acknowledgement
     int erases = 0;
     int packets = 0;        // packet commands seen
@@ -42,15 +44,14 @@ public:
         return FakeProcessor::ackFrame(kAck, data);
     }
 
-    // Sends the acknowledgement held back; false when none is held.
+    // Sends the oldest acknowledgement held back; false when none is held.
     bool release()
     {
         if (held.isEmpty())
             return false;
-        const bool sent = processor.reply(held);
-        held.clear();
-        return sent;
+        return processor.reply(held.takeFirst());
     }
+    int heldCount() const { return held.size(); }
 
     // What arrived after the disconnect was reported, as the fake's payload texts (a raw packet
     // as "raw" and its first bytes), the link checks and `marker` left out.
@@ -83,7 +84,11 @@ private:
         const QByteArray text = d.payload;
         if (text.startsWith("<config,board,output,banner,flash,") || text.startsWith("<config,board,output,backpic,flash,")) {
             ++erases;
-            if (!silent && datagramsAtDisconnect < 0)
+            if (silent || datagramsAtDisconnect >= 0)
+                return;
+            if (holdErases)
+                held.append(ack(2, 1));
+            else
                 processor.reply(ack(2, 1));
         } else if (text.startsWith("<config,board,output,banner,packet,")
                    || text.startsWith("<config,board,output,backpic,packet,")) {
@@ -92,7 +97,7 @@ private:
             if (datagramsAtDisconnect >= 0)
                 return;
             if (index == holdAtPacket) {
-                held = ack(3, 1);
+                held.append(ack(3, 1));
             } else if (index == disconnectAtPacket) {
                 datagramsAtDisconnect = processor.datagrams().size();
                 processor.reply("<linkstate,disconnect>" + ack(3, 1));
@@ -103,6 +108,6 @@ private:
     }
 
     FakeProcessor &processor;
-    QByteArray held;
+    QList<QByteArray> held;
     QObject context;
 };
