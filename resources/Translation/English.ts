@@ -1092,6 +1092,10 @@
         <source>The picture has not been uploaded whole: upload it before loading it.</source>
         <translation>The picture has not been uploaded whole: upload it before loading it.</translation>
     </message>
+    <message>
+        <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>The window was closed during the upload: packets %1 to %2 of %3 were not written.</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1254,6 +1258,10 @@
     <message>
         <source>The last upload did not finish: upload the banner again before applying it.</source>
         <translation>The last upload did not finish: upload the banner again before applying it.</translation>
+    </message>
+    <message>
+        <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>The window was closed during the upload: packets %1 to %2 of %3 were not written.</translation>
     </message>
 </context>
 <context>

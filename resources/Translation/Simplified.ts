@@ -1091,6 +1091,10 @@
         <source>The picture has not been uploaded whole: upload it before loading it.</source>
         <translation>图片尚未完整上传：请先上传再加载。</translation>
     </message>
+    <message>
+        <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>上传期间窗口已关闭：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1253,6 +1257,10 @@
     <message>
         <source>The last upload did not finish: upload the banner again before applying it.</source>
         <translation>上次上传未完成：请重新上传字幕后再应用。</translation>
+    </message>
+    <message>
+        <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>上传期间窗口已关闭：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
 </context>
 <context>

@@ -1091,6 +1091,10 @@
         <source>The picture has not been uploaded whole: upload it before loading it.</source>
         <translation>圖片尚未完整上傳：請先上傳再載入。</translation>
     </message>
+    <message>
+        <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>上傳期間視窗已關閉：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1253,6 +1257,10 @@
     <message>
         <source>The last upload did not finish: upload the banner again before applying it.</source>
         <translation>上次上傳未完成：請重新上傳字幕後再應用。</translation>
+    </message>
+    <message>
+        <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>上傳期間視窗已關閉：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
 </context>
 <context>
