@@ -739,7 +739,8 @@ void TestWorkArea::windowListLineForAKnownNumberReusesItsWindow()
 void TestWorkArea::reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder_data()
 {
     // Steps: "windata ID,INPUT,X,Y,W,H" (wall pixels), "winstate ID,STATE,ID,STATE...",
-    // "close ID" (the operator closes the window).
+    // "close ID" (the operator closes the window), "open INPUT,X,Y,W,H" (the operator opens a
+    // window there, under the first free number).
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("each window reported twice across the others")
         << QStringList{"windata 1,0,0,0,1920,1080",    "windata 2,1,960,0,1920,1080",
@@ -750,12 +751,18 @@ void TestWorkArea::reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder_data
         << QStringList{"windata 1,0,0,0,1920,1080",     "windata 2,1,960,0,1920,1080",
                        "windata 3,2,1920,540,1920,1080", "winstate 3,1,1,0",
                        "windata 1,2,2880,0,1920,1080",   "winstate 2,1,3,1,1,0",
-                       "windata 2,2,0,540,1920,1080",    "winstate 40,1,3,0"};
+                       "windata 4,2,0,540,1920,1080",    "winstate 40,1,3,0"};
     QTest::newRow("a number closed and opened again on another window")
         << QStringList{"windata 4,0,0,0,1920,1080", "windata 6,1,960,0,1920,1080", "winstate 4,1,6,1",
                        "windata 4,2,1920,0,1920,1080", "close 4",               "windata 9,3,0,1080,1920,1080",
                        "windata 4,1,2880,1080,1920,1080", "winstate 4,0",          "windata 4,0,960,540,1920,1080",
                        "windata 9,3,100,1080,1920,1080"};
+    // The window found for 4 is closed and opened again by the operator under the first free
+    // number, with no report between: a later report of 4 is not that window's.
+    QTest::newRow("a window found by its number, closed and opened again under another")
+        << QStringList{"windata 4,0,0,0,1920,1080", "windata 2,1,1920,0,1920,1080", "winstate 4,1",
+                       "close 4",                   "open 3,960,540,1920,1080",     "windata 4,2,2880,1080,1920,1080",
+                       "winstate 1,0,4,1"};
     QTest::newRow("a number moved to another window by a close and a reopen, stated between")
         << QStringList{"windata 5,0,0,0,1920,1080", "winstate 5,1", "close 5", "windata 7,1,960,0,1920,1080",
                        "windata 5,2,1920,0,1920,1080", "winstate 7,1,5,0", "windata 7,1,0,1080,1920,1080"};
@@ -793,6 +800,14 @@ void TestWorkArea::reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder()
                 if (order.removeAll(v[k]) > 0)
                     order.prepend(v[k]);
             }
+        } else if (kind == QLatin1String("open")) {
+            const QRect rect = area->getWinSize(area->getWinGeometrySize(QRect(v[1], v[2], v[3], v[4])));
+            area->setMy_ChWinPar(v[0], 0, area->getWinGeometrySize(rect), false);
+            int id = 1;
+            while (expected.contains(id))
+                ++id;
+            expected[id] = {v[0], rect};
+            order.append(id);
         } else {
             QVERIFY2(windowWithId(*area, v[0]), qPrintable(step));
             windowWithId(*area, v[0])->closeWindow();
@@ -812,7 +827,11 @@ void TestWorkArea::reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder()
         QVERIFY(win);
         QCOMPARE(win->getWindowInfo().inputINdex, it.value().first);
         QCOMPARE(win->getWindowInfo().winRect, it.value().second);
-        QCOMPARE(win->geometry(), win->setWinSizeToThisGeometry(it.value().second));
+        // Drawn there: over the canvas rectangle of its wall rectangle (and its border).
+        const QRect place = area->getWinGeometrySize(it.value().second);
+        QCOMPARE(win->geometry().topLeft(), place.topLeft());
+        QVERIFY(win->geometry().contains(place));
+        QVERIFY(win->isVisibleTo(area));
     }
     takeSent();
 }
