@@ -6,9 +6,11 @@
 #include "widgets/namefontfit.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -284,8 +286,13 @@ private:
                     WorkWinFrame *reuse = nullptr, OpenedBy by = OpenedBy::ListOrGroup);
     // Whether a visible window covers a canvas point.
     bool isOverWindow(const QPoint &point) const;
-    // A visible window carrying number `winId` (never 0), or null.
+    // A visible window carrying number `winId` (never 0), or null: the first of
+    // windowList(true) that carries it.
     WorkWinFrame *openWindowNumbered(int winId) const;
+    // The open windows by number, each the first of windowList(true) carrying it. A number
+    // names one open window (the canvas opens none under a number in use), so an entry stands
+    // while its window is open under that number; a number not found makes the whole again.
+    mutable QHash<int, QPointer<WorkWinFrame>> openByNumber;
     // The windows carrying number `winId`, hidden ones too; free pool windows carry 0, so for 0
     // only visible windows count.
     QList<WorkWinFrame *> windowsNumbered(int winId) const;

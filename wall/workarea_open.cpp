@@ -205,10 +205,17 @@ WorkWinFrame *WorkArea::openWindowNumbered(int winId) const
 {
     if (winId == 0)
         return nullptr;
-    for (WorkWinFrame *w : windowList(true))
-        if (w->getWindowInfo().winId == winId)
-            return w;
-    return nullptr;
+    // Checked as it is read: closed, put away, renumbered or deleted since, it is not taken.
+    WorkWinFrame *known = openByNumber.value(winId);
+    if (known && known->getWindowInfo().winId == winId && known->isVisibleTo(this) && !keptWindows.contains(known))
+        return known;
+    openByNumber.clear();
+    for (WorkWinFrame *w : windowList(true)) {
+        const int id = w->getWindowInfo().winId;
+        if (id != 0 && !openByNumber.contains(id))
+            openByNumber.insert(id, w);
+    }
+    return openByNumber.value(winId);
 }
 
 void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool inGroup, bool send,

@@ -265,37 +265,47 @@ void WorkArea::clearSignalFrame()
 
 void WorkArea::setWinStateInfo(const Reply::WinState &state)
 {
-    const QList<WorkWinFrame *> pool = windowList(false);
+    // The window of each number named: the open one, else a hidden one under that number.
+    QList<WorkWinFrame *> named;
+    named.reserve(state.windows.size());
+    for (const Reply::WinStateEntry &entry : state.windows) {
+        WorkWinFrame *win = entry.id >= 1 ? openWindowNumbered(entry.id) : nullptr;
+        if (!win && entry.id >= 1) {
+            for (WorkWinFrame *w : windowList(false)) {
+                if (w->getWindowInfo().winId == entry.id) {
+                    win = w;
+                    break;
+                }
+            }
+        }
+        named.append(win);
+    }
     // Each window named goes to the bottom in its turn. When the canvas's bottom already holds
     // them in the order that leaves, nothing moves: a repeated answer repaints nothing.
     QList<QObject *> bottom;
-    for (const Reply::WinStateEntry &entry : state.windows) {
-        for (WorkWinFrame *win : pool) {
-            if (entry.id >= 1 && win->getWindowInfo().winId == entry.id) {
-                bottom.removeOne(win);
-                bottom.prepend(win);
-                break;
-            }
+    for (WorkWinFrame *win : qAsConst(named)) {
+        if (win) {
+            bottom.removeOne(win);
+            bottom.prepend(win);
         }
     }
     const bool restack = children().mid(0, bottom.size()) != bottom;
-    for (const Reply::WinStateEntry &entry : state.windows) {
+    for (int k = 0; k < state.windows.size(); ++k) {
+        const Reply::WinStateEntry &entry = state.windows.at(k);
         const int id = entry.id;
         if (id < 1) {
             // Free pool windows carry number 0; a reply must not bring one of them up.
             qCWarning(lcWall) << LOG_WHERE("WorkArea::setWinStateInfo", __LINE__) << "window id" << id << "skipped";
             continue;
         }
-        for (WorkWinFrame *win : pool) {
-            if (win->getWindowInfo().winId != id)
-                continue;
-            qCDebug(lcWall) << LOG_WHERE("WorkArea::setWinStateInfo", __LINE__) << "win level......state:" << id
-                     << win->getWindowInfo().winId << entry.state;
-            win->setWindowInfoState(entry.state > 0);
-            if (restack)
-                win->lower();
-            break;
-        }
+        WorkWinFrame *win = named.at(k);
+        if (!win)
+            continue;
+        qCDebug(lcWall) << LOG_WHERE("WorkArea::setWinStateInfo", __LINE__) << "win level......state:" << id
+                        << win->getWindowInfo().winId << entry.state;
+        win->setWindowInfoState(entry.state > 0);
+        if (restack)
+            win->lower();
     }
     Commandlayer::unlockSendCommand();
 }

@@ -12,6 +12,7 @@
 #include "wall/workwinstyle.h"
 
 #include <QHelpEvent>
+#include <QMap>
 #include <QPaintEvent>
 #include <QToolTip>
 #include <QRegion>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void windowListReply_data();
     void windowListReply();
     void windowListLineForAKnownNumberReusesItsWindow();
+    void reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder_data();
+    void reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder();
     void liveWindowsGoToNumbersUpTo64();
     void wheelZoomGrowsWithinItsHost();
 
@@ -731,6 +734,106 @@ void TestWorkArea::windowListLineForAKnownNumberReusesItsWindow()
     QCOMPARE(shown.first()->getWindowInfo().inputINdex, 2);
     QCOMPARE(shown.first()->getWindowInfo().winRect, QRect(100, 50, 200, 200));
     QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkArea::reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder_data()
+{
+    // Steps: "windata ID,INPUT,X,Y,W,H" (wall pixels), "winstate ID,STATE,ID,STATE...",
+    // "close ID" (the operator closes the window), "open INPUT,X,Y,W,H" (the operator opens a
+    // window there, under the first free number).
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("each window reported twice across the others")
+        << QStringList{"windata 1,0,0,0,1920,1080",    "windata 2,1,960,0,1920,1080",
+                       "windata 3,2,1920,540,1920,1080", "windata 1,3,2880,1080,1920,1080",
+                       "windata 2,0,0,1080,1920,1080",   "windata 4,1,480,270,1920,1080",
+                       "windata 3,2,1920,540,1920,1080", "windata 1,3,100,100,1920,1080"};
+    QTest::newRow("state lists lower the windows they name, in turn")
+        << QStringList{"windata 1,0,0,0,1920,1080",     "windata 2,1,960,0,1920,1080",
+                       "windata 3,2,1920,540,1920,1080", "winstate 3,1,1,0",
+                       "windata 1,2,2880,0,1920,1080",   "winstate 2,1,3,1,1,0",
+                       "windata 4,2,0,540,1920,1080",    "winstate 40,1,3,0"};
+    QTest::newRow("a number closed and opened again on another window")
+        << QStringList{"windata 4,0,0,0,1920,1080", "windata 6,1,960,0,1920,1080", "winstate 4,1,6,1",
+                       "windata 4,2,1920,0,1920,1080", "close 4",               "windata 9,3,0,1080,1920,1080",
+                       "windata 4,1,2880,1080,1920,1080", "winstate 4,0",          "windata 4,0,960,540,1920,1080",
+                       "windata 9,3,100,1080,1920,1080"};
+    // The window found for 4 is closed and opened again by the operator under the first free
+    // number, with no report between: a later report of 4 is not that window's.
+    QTest::newRow("a window found by its number, closed and opened again under another")
+        << QStringList{"windata 4,0,0,0,1920,1080", "windata 2,1,1920,0,1920,1080", "winstate 4,1",
+                       "close 4",                   "open 3,960,540,1920,1080",     "windata 4,2,2880,1080,1920,1080",
+                       "winstate 1,0,4,1"};
+    QTest::newRow("a number moved to another window by a close and a reopen, stated between")
+        << QStringList{"windata 5,0,0,0,1920,1080", "winstate 5,1", "close 5", "windata 7,1,960,0,1920,1080",
+                       "windata 5,2,1920,0,1920,1080", "winstate 7,1,5,0", "windata 7,1,0,1080,1920,1080"};
+}
+
+// However many reports and state lists come in a row, each window stands where its last report
+// put it, and the windows lie in the order the processor's replies left them: a report puts its
+// window on top (unless it restates what the canvas shows), a state list puts the windows it
+// names at the bottom in turn.
+void TestWorkArea::reportsLeaveEachWindowAtItsLastPlaceInTheProcessorsOrder()
+{
+    QFETCH(QStringList, steps);
+    QMap<int, QPair<int, QRect>> expected; // number: input, wall rectangle
+    QList<int> order;                       // bottom first
+    for (const QString &step : qAsConst(steps)) {
+        const QString kind = step.section(QLatin1Char(' '), 0, 0);
+        QList<int> v;
+        for (const QString &f : step.section(QLatin1Char(' '), 1).split(QLatin1Char(',')))
+            v << f.toInt();
+        if (kind == QLatin1String("windata")) {
+            const QRect rect(v[2], v[3], v[4], v[5]);
+            area->setSplitWinInfo(windata(v[0], v[1], rect));
+            if (expected.value(v[0], {-1, QRect()}) != qMakePair(v[1], rect)) {
+                expected[v[0]] = {v[1], rect};
+                order.removeAll(v[0]);
+                order.append(v[0]);
+            }
+        } else if (kind == QLatin1String("winstate")) {
+            Reply::WinState state;
+            for (int k = 0; k + 1 < v.size(); k += 2)
+                state.windows.append({v[k], v[k + 1]});
+            Commandlayer::lockSendCommand();
+            area->setWinStateInfo(state);
+            for (int k = 0; k + 1 < v.size(); k += 2) {
+                if (order.removeAll(v[k]) > 0)
+                    order.prepend(v[k]);
+            }
+        } else if (kind == QLatin1String("open")) {
+            const QRect rect = area->getWinSize(area->getWinGeometrySize(QRect(v[1], v[2], v[3], v[4])));
+            area->setMy_ChWinPar(v[0], 0, area->getWinGeometrySize(rect), false);
+            int id = 1;
+            while (expected.contains(id))
+                ++id;
+            expected[id] = {v[0], rect};
+            order.append(id);
+        } else {
+            QVERIFY2(windowWithId(*area, v[0]), qPrintable(step));
+            windowWithId(*area, v[0])->closeWindow();
+            expected.remove(v[0]);
+            order.removeAll(v[0]);
+        }
+    }
+    QList<int> shownOrder;
+    for (QObject *child : area->children()) {
+        auto *win = qobject_cast<WorkWinFrame *>(child);
+        if (win && win->isVisibleTo(area))
+            shownOrder << win->getWindowInfo().winId;
+    }
+    QCOMPARE(shownOrder, order);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        WorkWinFrame *win = windowWithId(*area, it.key());
+        QVERIFY(win);
+        QCOMPARE(win->getWindowInfo().inputINdex, it.value().first);
+        QCOMPARE(win->getWindowInfo().winRect, it.value().second);
+        // Drawn there: over the canvas rectangle of its wall rectangle (and its border).
+        const QRect place = area->getWinGeometrySize(it.value().second);
+        QCOMPARE(win->geometry().topLeft(), place.topLeft());
+        QVERIFY(win->geometry().contains(place));
+        QVERIFY(win->isVisibleTo(area));
+    }
+    takeSent();
 }
 
 void TestWorkArea::liveWindowsGoToNumbersUpTo64()
