@@ -16,6 +16,7 @@ std::atomic<bool> awaitingCheck{false};
 std::atomic<bool> silentLink{false};
 // -1: nothing said since the last switch.
 std::atomic<int> processorWord{-1};
+std::atomic<quint64> notSentCount{0};
 std::atomic<RefusedText> refusedHook{nullptr};
 } // namespace
 
@@ -54,6 +55,17 @@ void setProcessorSaid(LinkState kind)
 void forgetProcessorSaid()
 {
     processorWord = -1;
+}
+
+quint64 notSent()
+{
+    return notSentCount.load();
+}
+
+void noteNotSent(int count)
+{
+    if (count > 0)
+        notSentCount += quint64(count);
 }
 
 bool processorSaidDown()

@@ -68,6 +68,10 @@ void forgetProcessorSaid();
 // The processor's last word on the link was "disconnect". For an upload's next packet only: the
 // window takes the link down when it applies the reply.
 bool processorSaidDown();
+// Messages the link loop dropped unsent since the program started: those waiting when the
+// processor said the link is down, and those it took with no link to send them on.
+quint64 notSent();
+void noteNotSent(int count);
 
 Shown shown();
 // A link the operator chose that is not up: shown down, not yet confirmed or not answering.

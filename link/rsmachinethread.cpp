@@ -451,6 +451,8 @@ void RsMachineThread::deliverReplies(ReplyFrames &frames)
             std::lock_guard<std::mutex> guard(sendLock);
             dropAtWord = true;
             dropCountAtWord = outgoingQueue ? outgoingQueue->count() : 0;
+            // Counted now: a sender that sees its messages gone from the queue knows then.
+            LinkReach::noteNotSent(dropCountAtWord + (message.isEmpty() ? 0 : 1));
         }
         LinkReach::setProcessorSaid(LinkDisconnected);
     }
@@ -668,10 +670,13 @@ RsMachineThread::Step RsMachineThread::sendStep()
             } else {
                 post(serialInfo.interval, HandOver::SerialWrite, message);
             }
+        } else {
+            LinkReach::noteNotSent(1);
         }
         message.clear();
         break;
     default:
+        LinkReach::noteNotSent(1);
         message.clear();
         break;
     }

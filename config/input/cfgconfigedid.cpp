@@ -3,6 +3,7 @@
 #include "config/input/edid.h"
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/queuebytes.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/linkrefusal.h"
@@ -46,6 +47,8 @@ CFGconfigEDID::CFGconfigEDID(QWidget *parent)
     successNotice = [](const QString &title, const QString &text) {
         YZK_MsgBox::ask(title, text, QMessageBox::Yes, QMessageBox::Yes);
     };
+    sentWatch.setInterval(10);
+    connect(&sentWatch, &QTimer::timeout, this, &CFGconfigEDID::tellWhenSent);
     setEditMode(false);
     ui->label_18->hide();
     ui->spinPixelClock->hide();
@@ -232,8 +235,24 @@ void CFGconfigEDID::on_pbtOK_clicked()
         warn(tr("No processor is connected: the timing was kept for this input, no board was written."));
         return;
     }
+    notSentAtWrite = LinkReach::notSent();
     for (const QByteArray &frame : Edid::uploadFrames(inputInfo.boardID, edidData))
         sendFrame(frame);
+    sentWatch.start();
+    tellWhenSent();
+}
+
+void CFGconfigEDID::tellWhenSent()
+{
+    if (!outgoingQueueIsEmpty())
+        return;
+    sentWatch.stop();
+    if (LinkReach::notSent() != notSentAtWrite) {
+        qWarning() << LOG_WHERE("CFGconfigEDID::tellWhenSent") << "frames dropped unsent: the link went down";
+        warn(tr("The EDID was not written whole: the link went down while its frames were sent. Write it "
+                "again once the link is back."));
+        return;
+    }
     if (successNotice)
         successNotice(tr("Point"),
                       tr("EDID Write successfully! Please unplug and plug the source once to re-identify! ! !"));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 
@@ -66,6 +67,9 @@ private:
     // uploadKind(), the operator told of a refusal.
     Upload uploadNow() const;
     void sendFrame(const QByteArray &frame);
+    // Once the frames written have left the link's queue: success, or the warning that some
+    // were dropped unsent (the processor said the link is down).
+    void tellWhenSent();
 
     Ui::CFGconfigEDID *ui;
     int inputIndex = -1;
@@ -76,4 +80,6 @@ private:
     bool advancedMode = false;
     FileChooser fileChooser;
     Notice successNotice;
+    QTimer sentWatch;
+    quint64 notSentAtWrite = 0;
 };

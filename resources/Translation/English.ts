@@ -4695,6 +4695,10 @@
         <source>No processor is connected: the timing was kept for this input, no board was written.</source>
         <translation>No processor is connected: the timing was kept for this input, no board was written.</translation>
     </message>
+    <message>
+        <source>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</source>
+        <translation>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</translation>
+    </message>
 </context>
 <context>
     <name>DragEnd</name>

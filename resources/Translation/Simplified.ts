@@ -4694,6 +4694,10 @@
         <source>No processor is connected: the timing was kept for this input, no board was written.</source>
         <translation>未连接处理器：已为此输入保存时序，未写入任何板卡。</translation>
     </message>
+    <message>
+        <source>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</source>
+        <translation>EDID 未完整写入：发送期间链路已断开。请在链路恢复后重新写入。</translation>
+    </message>
 </context>
 <context>
     <name>DragEnd</name>

@@ -4694,6 +4694,10 @@
         <source>No processor is connected: the timing was kept for this input, no board was written.</source>
         <translation>未連接處理器：已為此輸入保存時序，未寫入任何板卡。</translation>
     </message>
+    <message>
+        <source>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</source>
+        <translation>EDID 未完整寫入：發送期間鏈路已斷開。請在鏈路恢復後重新寫入。</translation>
+    </message>
 </context>
 <context>
     <name>DragEnd</name>

@@ -761,6 +761,8 @@ void tst_LinkDownControls::edidWriteUnderCentralisedControlSendsItsFrames()
         dialog.setInputInfoInit(0);
         dialog.setNotice([&notices](const QString &, const QString &text) { notices << text; });
         dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"))->click();
+        // Told once the frames have left the link's queue.
+        QTRY_VERIFY(!notices.isEmpty());
     }
     QCOMPARE(notices,
              QStringList{QStringLiteral("EDID Write successfully! Please unplug and plug the source once to re-identify! ! !")});

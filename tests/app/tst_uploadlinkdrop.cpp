@@ -41,6 +41,7 @@ private slots:
     void dropDuringTheUpload_data();
     void dropDuringTheUpload();
     void centralisedEdidFramesGoOut();
+    void edidCutByTheProcessorsDisconnectIsNotASuccess();
     void theDoorHoldsWhatAControlDidNotAsk_data();
     void theDoorHoldsWhatAControlDidNotAsk();
     void processorDisconnectBeforeAnAcknowledgement_data();
@@ -336,6 +337,33 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
     }
 }
 
+// The processor says the link is down as the fifth of the 34 frames arrives: the frames still
+// waiting are not sent, and the operator is warned instead of told of a success.
+void tst_UploadLinkDrop::edidCutByTheProcessorsDisconnectIsNotASuccess()
+{
+    QVERIFY(buildSynced());
+    watch.reset(new DialogWatch);
+    processor->clear();
+    int frames = 0;
+    QObject scope;
+    connect(processor.get(), &FakeProcessor::datagramArrived, &scope, [&](const FakeProcessor::Datagram &d) {
+        if (d.payload.size() == 15 && d.payload.at(0) == 0x0F && ++frames == 5)
+            processor->reply("<linkstate,disconnect>");
+    });
+    QStringList notices;
+    CFGconfigEDID dialog;
+    dialog.setInputInfoInit(0);
+    dialog.setNotice([&notices](const QString &, const QString &t) { notices << t; });
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"))->click();
+    const QString warning = QStringLiteral("Warning | The EDID was not written whole: the link went down while its "
+                                           "frames were sent. Write it again once the link is back.");
+    QVERIFY(QTest::qWaitFor([&] { return watch->count(warning) == 1 || !notices.isEmpty(); }, 10000));
+    QCOMPARE(notices, QStringList());
+    QCOMPARE(watch->count(warning), 1);
+    QVERIFY2(frames < 34, qPrintable(QString::number(frames)));
+}
+
 void tst_UploadLinkDrop::centralisedEdidFramesGoOut()
 {
     QVERIFY(buildSynced());
@@ -347,6 +375,8 @@ void tst_UploadLinkDrop::centralisedEdidFramesGoOut()
         dialog.setInputInfoInit(0);
         dialog.setNotice([&notices](const QString &, const QString &t) { notices << t; });
         dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"))->click();
+        // Told once the frames have left the link's queue.
+        QTRY_COMPARE(notices.size(), 1);
     }
     QCOMPARE(notices.size(), 1);
     // The start frame, 32 data frames and the end frame, raw; then a raw marker (centralised

@@ -311,7 +311,8 @@ void TestEdid::writeUploadsTheBlock()
     // The input's sync values are kept: offset = start - width.
     QCOMPARE(written.hStart, in.resolution.hStart);
     QCOMPARE(written.vSync, in.resolution.vSync);
-    QCOMPARE(notices.size(), 1);
+    // Told once the frames have left the link's queue (taken here).
+    QTRY_COMPARE(notices.size(), 1);
     QVERIFY(notices.first().startsWith("Point | EDID Write successfully!"));
     // Written twice: two whole uploads.
     d.findChild<QPushButton *>("pbtOK")->click();
@@ -350,8 +351,9 @@ void TestEdid::successNoticeIsTheProgramsBox()
     } shown;
     qApp->installEventFilter(&shown);
     d.findChild<QPushButton *>("pbtOK")->click();
-    qApp->removeEventFilter(&shown);
     QCOMPARE(BuilderTable::takeOutgoing().size(), 34);
+    QTRY_VERIFY(!shown.seen.isEmpty());
+    qApp->removeEventFilter(&shown);
     QCOMPARE(shown.seen, QStringList{"YZK_MsgBox | EDID Write successfully! Please unplug and plug the source once to "
                                      "re-identify! ! ! | btnMsgComfirm"});
 }

@@ -62,7 +62,8 @@ void TestEdidUpload::write()
     d.setNotice([&](const QString &, const QString &) { ++notices; });
     d.setInputInfoInit(1);
     d.findChild<QPushButton *>("pbtOK")->click();
-    QCOMPARE(notices, 1);
+    // Told once the frames have left the link's queue.
+    QTRY_COMPARE(notices, 1);
 }
 
 void TestEdidUpload::checkFrames(const QList<QByteArray> &frames)
