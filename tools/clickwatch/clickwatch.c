@@ -33,18 +33,7 @@ static MotionFn fakeMotion;
 static ButtonFn fakeButton;
 static int rx, ry, rw, rh;
 
-static long long nowNs(void)
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-static void sleepMs(double ms)
-{
-    struct timespec ts = {(time_t)(ms / 1000), (long)((ms - 1000 * (long)(ms / 1000)) * 1e6)};
-    nanosleep(&ts, NULL);
-}
+#include "watchclock.h"
 
 /* The region's pixels, w * h words. */
 static unsigned int *grab(void)

@@ -10,18 +10,7 @@
 #include <string.h>
 #include <time.h>
 
-static long long nowNs(void)
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-static void sleepMs(double ms)
-{
-    struct timespec ts = {(time_t)(ms / 1000), (long)((ms - 1000 * (long)(ms / 1000)) * 1e6)};
-    nanosleep(&ts, NULL);
-}
+#include "watchclock.h"
 
 /* utime + stime of the process, -1 when it cannot be read. */
 static long long ticks(const char *path)

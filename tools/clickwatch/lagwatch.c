@@ -15,18 +15,7 @@
 
 enum { kMaxCells = 64, kSamples = 64 };
 
-static long long nowNs(void)
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-static void sleepMs(double ms)
-{
-    struct timespec ts = {(time_t)(ms / 1000), (long)((ms - 1000 * (long)(ms / 1000)) * 1e6)};
-    nanosleep(&ts, NULL);
-}
+#include "watchclock.h"
 
 static int compare(const void *a, const void *b)
 {
