@@ -135,14 +135,27 @@ public:
     // drain asked for sooner then waits for the beat.
     static constexpr qint64 kSliceBeatMs = 100;
     static constexpr int kSteadySlices = 4;
-    // On the beat the GUI thread spends at most this share of a core from one slice's start to
-    // the next; a beat that cost more is stretched, up to kLongestBeatMs.
+    // On the beat the GUI thread spends at most this share of a core, from slice start to slice
+    // start, taken over a few beats: what a beat cost beyond its share (a repaint of the whole
+    // canvas, a preview swap) is paid over the next kBeatSpread beats, not by one long beat, and
+    // the beats' sum stays what the thread's CPU time asks for. A beat lasts up to kLongestBeatMs.
     static constexpr double kBeatCpuShare = 0.2;
     static constexpr qint64 kLongestBeatMs = 1000;
-    // The beat after a slice for which the thread has used cpuNs since the slice began.
-    static qint64 beatAfter(qint64 cpuNs)
+    static constexpr qint64 kBeatSpread = 4;
+    // The clock the thread's CPU time since the slice began asks for at kBeatCpuShare.
+    static qint64 beatNeedMs(qint64 cpuNs) { return qint64(double(qMax<qint64>(cpuNs, 0)) / 1e6 / kBeatCpuShare); }
+    // The beat after a slice for which the thread has used cpuNs since the slice began, with
+    // carryMs still owed by the beats before it.
+    static qint64 beatAfter(qint64 cpuNs, qint64 carryMs = 0)
     {
-        return qBound(kSliceBeatMs, qint64(double(qMax<qint64>(cpuNs, 0)) / 1e6 / kBeatCpuShare), kLongestBeatMs);
+        return qBound(kSliceBeatMs, (beatNeedMs(cpuNs) + qMax<qint64>(carryMs, 0)) / kBeatSpread, kLongestBeatMs);
+    }
+    // What is still owed once a beat that asked for cpuNs, with carryMs owed before it, lasted
+    // beatMs; never more than the longest beats after it can pay.
+    static qint64 carryAfter(qint64 cpuNs, qint64 carryMs, qint64 beatMs)
+    {
+        return qBound(qint64(0), beatNeedMs(cpuNs) + qMax<qint64>(carryMs, 0) - beatMs,
+                      (kBeatSpread - 1) * kLongestBeatMs);
     }
     // A slice ends, with replies still waiting, once it took what waited when it began (`due`, of
     // which it took `taken`) or used kBeatSliceCpuMs of the thread's CPU time (`cpuMs`) on the
@@ -685,6 +698,7 @@ private:
     bool drainQueued = false;
     QElapsedTimer sliceBeat;
     qint64 sliceCpuNs = -1; // the thread's CPU time when the last slice began
+    qint64 beatCarryMs = 0; // clock owed by the beats so far (beatAfter)
     qint64 beatNow() const;
     QTimer *drainBeat = nullptr;
     bool drainOnBeat = false; // the drain running was started by the beat

@@ -125,8 +125,13 @@ void Appproject::drainReplies()
         drainBeat->stop();
     if (soon && !syncRunning)
         ++quickSlices;
+    // A slice on the beat carries what the beats so far still owe; any other starts afresh.
+    const qint64 cpuNow = threadCpuNs();
+    beatCarryMs = onBeat && sliceCpuNs >= 0 && cpuNow >= 0
+        ? carryAfter(cpuNow - sliceCpuNs, beatCarryMs, sliceBeat.elapsed())
+        : 0;
     sliceBeat.start();
-    sliceCpuNs = threadCpuNs();
+    sliceCpuNs = cpuNow;
     const auto queueDrain = [this] {
         if (drainQueued)
             return;
@@ -170,7 +175,7 @@ void Appproject::drainReplies()
 qint64 Appproject::beatNow() const
 {
     const qint64 now = sliceCpuNs < 0 ? -1 : threadCpuNs();
-    return now < 0 ? kSliceBeatMs : beatAfter(now - sliceCpuNs);
+    return now < 0 ? kSliceBeatMs : beatAfter(now - sliceCpuNs, beatCarryMs);
 }
 
 void Appproject::slotsRecvFromAppServiceData(QString info)

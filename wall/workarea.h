@@ -276,6 +276,13 @@ private:
     void polishPoolWhenIdle();
     bool poolPolishPosted = false;
 
+    // Once this many windows moved or restacked before the next paint, the whole canvas is
+    // marked for it: one rectangle costs Qt far less to track and clip than the union of every
+    // window's old and new place, which it builds again for each part of each window painted.
+    static constexpr int kWholeRepaintAfter = 12;
+    void noteWindowChange();
+    int changesSincePaint = 0;
+
     // The first free window for window number `winId`: a live-preview one for numbers up to 64
     // while there are any, else a plain one; null when the pool is used up.
     WorkWinFrame *freeWindowFor(int winId) const;

@@ -261,6 +261,7 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
         qCWarning(lcWall) << LOG_WHERE("WorkArea::openWindow", __LINE__) << "no free window for window" << winId;
         return;
     }
+    noteWindowChange();
     win->setWindowGroupState(inGroup);
     win->show();
     win->raise();

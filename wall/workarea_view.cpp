@@ -141,8 +141,15 @@ bool WorkArea::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void WorkArea::noteWindowChange()
+{
+    if (++changesSincePaint == kWholeRepaintAfter)
+        update();
+}
+
 void WorkArea::paintEvent(QPaintEvent *event)
 {
+    changesSincePaint = 0;
     // A partial paint leaves what was drawn before elsewhere: only a whole one is known.
     drawnOutline = event->rect().contains(rect()) ? currentOutline() : DrawnOutline();
     QPainter painter(this);

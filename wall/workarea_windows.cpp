@@ -290,6 +290,8 @@ void WorkArea::setWinStateInfo(const Reply::WinState &state)
         }
     }
     const bool restack = children().mid(0, bottom.size()) != bottom;
+    if (restack)
+        noteWindowChange();
     for (int k = 0; k < state.windows.size(); ++k) {
         const Reply::WinStateEntry &entry = state.windows.at(k);
         const int id = entry.id;

@@ -235,11 +235,19 @@ QRect WorkWinFrame::getGeometry() const
 
 void WorkWinFrame::setWindowInfoState(bool active)
 {
+    const bool wasHidden = isHidden();
     show();
-    if (active != windowInfo.infoState) {
-        windowInfo.infoState = active;
+    if (active == windowInfo.infoState)
+        return;
+    windowInfo.infoState = active;
+    // A shown window's parts, lines and name do not depend on its state: only its colour does.
+    if (wasHidden) {
         setWorkWinLayout();
+        return;
     }
+    applyWindowColour();
+    if (!hasFrame)
+        showIdleLiveView(windowColour);
 }
 
 void WorkWinFrame::setWindowLock(bool lock)

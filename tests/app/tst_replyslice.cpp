@@ -3,6 +3,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/answerwatch.h"
 #include "app/noticeboard.h"
 #include "tests/app/linkedwindow.h"
@@ -210,6 +212,8 @@ private slots:
     void previewFlagOnTheBeatIsFollowedOncePerHold();
     void beatStretchesWithWhatItCost_data();
     void beatStretchesWithWhatItCost();
+    void beatsPayWhatTheyCostOverTheNextFew_data();
+    void beatsPayWhatTheyCostOverTheNextFew();
     void sliceOnTheBeatTakesWhatWaited_data();
     void sliceOnTheBeatTakesWhatWaited();
     void inputNameShowsAtOnce_data();
@@ -875,21 +879,84 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
 void tst_ReplySlice::beatStretchesWithWhatItCost_data()
 {
     QTest::addColumn<qint64>("cpuMs");
+    QTest::addColumn<qint64>("carryMs");
     QTest::addColumn<qint64>("beatMs");
-    // The thread's CPU since the last slice began, and the beat after it: a fifth of a core.
-    QTest::newRow("nothing") << qint64(0) << Appproject::kSliceBeatMs;
-    QTest::newRow("within its share") << qint64(20) << Appproject::kSliceBeatMs;
-    QTest::newRow("a little more") << qint64(30) << qint64(150);
-    QTest::newRow("a full repaint") << qint64(90) << qint64(450);
-    QTest::newRow("past the longest") << qint64(900) << Appproject::kLongestBeatMs;
-    QTest::newRow("a clock gone back") << qint64(-5) << Appproject::kSliceBeatMs;
+    // The thread's CPU since the last slice began and what earlier beats still owe; the beat
+    // after them pays a share of the whole (a fifth of a core, spread over kBeatSpread beats).
+    const qint64 spread = Appproject::kBeatSpread;
+    QTest::newRow("nothing") << qint64(0) << qint64(0) << Appproject::kSliceBeatMs;
+    QTest::newRow("within its share") << qint64(20) << qint64(0) << Appproject::kSliceBeatMs;
+    QTest::newRow("a full repaint, nothing owed") << qint64(200) << qint64(0) << qint64(1000 / spread);
+    QTest::newRow("a steady beat: owed three beats") << qint64(60) << qint64(300 * (spread - 1)) << qint64(300);
+    QTest::newRow("a costly beat after steady ones")
+        << qint64(170) << qint64(300 * (spread - 1)) << qint64((850 + 300 * (spread - 1)) / spread);
+    QTest::newRow("past the longest") << qint64(900) << qint64(0) << Appproject::kLongestBeatMs;
+    QTest::newRow("a clock gone back") << qint64(-5) << qint64(0) << Appproject::kSliceBeatMs;
+    QTest::newRow("a carry gone negative") << qint64(20) << qint64(-500) << Appproject::kSliceBeatMs;
 }
 
 void tst_ReplySlice::beatStretchesWithWhatItCost()
 {
     QFETCH(qint64, cpuMs);
+    QFETCH(qint64, carryMs);
     QFETCH(qint64, beatMs);
-    QCOMPARE(Appproject::beatAfter(cpuMs * 1000000), beatMs);
+    QCOMPARE(Appproject::beatAfter(cpuMs * 1000000, carryMs), beatMs);
+}
+
+void tst_ReplySlice::beatsPayWhatTheyCostOverTheNextFew_data()
+{
+    QTest::addColumn<QList<int>>("cpuMs"); // the thread's CPU in each beat, in turn
+    QTest::addColumn<bool>("spikes");      // a few costly beats among steady ones
+    QList<int> steady;
+    for (int k = 0; k < 40; ++k)
+        steady << 60;
+    QTest::newRow("steady") << steady << false;
+    QList<int> swaps = steady;
+    for (int k = 3; k < swaps.size(); k += 4)
+        swaps[k] = 180;
+    QTest::newRow("a preview swap now and then") << swaps << true;
+    QList<int> stall = steady;
+    stall[20] = 400;
+    QTest::newRow("one long stall") << stall << true;
+    QTest::newRow("light, then heavy, then light")
+        << QList<int>{10, 10, 10, 120, 120, 120, 120, 120, 120, 10, 10, 10, 10, 10, 10, 10, 10, 10} << false;
+}
+
+// Run beat by beat as the window runs them (each beat lasts what beatAfter asks, the next carries
+// what is still owed): no beat is shorter than the least beat; over the whole run the thread keeps
+// to its fifth of a core (the beats and what is still owed at the end pay at least what the CPU
+// asks); a costly beat among steady ones is paid over the next few, so the longest beat stays well
+// short of what that beat alone asks; and once steady, a beat lasts what it asks.
+void tst_ReplySlice::beatsPayWhatTheyCostOverTheNextFew()
+{
+    QFETCH(QList<int>, cpuMs);
+    QFETCH(bool, spikes);
+    qint64 carry = 0;
+    qint64 clock = 0;
+    qint64 asked = 0;
+    qint64 longest = 0;
+    qint64 longestAlone = 0;
+    qint64 beat = 0;
+    for (const int cpu : qAsConst(cpuMs)) {
+        const qint64 ns = qint64(cpu) * 1000000;
+        beat = Appproject::beatAfter(ns, carry);
+        QVERIFY(beat >= Appproject::kSliceBeatMs);
+        carry = Appproject::carryAfter(ns, carry, beat);
+        QVERIFY(carry >= 0);
+        clock += beat;
+        asked += Appproject::beatNeedMs(ns);
+        longest = qMax(longest, beat);
+        longestAlone = qMax(longestAlone, qMax(Appproject::kSliceBeatMs, Appproject::beatNeedMs(ns)));
+    }
+    QVERIFY2(clock + carry >= asked, qPrintable(QStringLiteral("%1 + %2 < %3").arg(clock).arg(carry).arg(asked)));
+    QVERIFY(carry <= (Appproject::kBeatSpread - 1) * Appproject::kLongestBeatMs);
+    if (spikes)
+        QVERIFY2(longest * 10 <= longestAlone * 6,
+                 qPrintable(QStringLiteral("longest beat %1 ms, alone %2 ms").arg(longest).arg(longestAlone)));
+    if (cpuMs.count(cpuMs.first()) == cpuMs.size()) {
+        const qint64 alone = qMax(Appproject::kSliceBeatMs, Appproject::beatNeedMs(qint64(cpuMs.first()) * 1000000));
+        QVERIFY2(qAbs(beat - alone) * 20 <= alone, qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(beat).arg(alone)));
+    }
 }
 
 void tst_ReplySlice::sliceOnTheBeatTakesWhatWaited_data()
