@@ -48,6 +48,8 @@ private slots:
     void processorDisconnectBeforeAnAcknowledgement();
     void silentProcessorDuringAnUpload_data();
     void silentProcessorDuringAnUpload();
+    void refusalNamesWhatTheStatusBarShows_data();
+    void refusalNamesWhatTheStatusBarShows();
 
 private:
     // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
@@ -505,6 +507,78 @@ void tst_UploadLinkDrop::silentProcessorDuringAnUpload()
     processor->clear();
     QVERIFY2_NOTHING_REACHED();
     QCOMPARE(responder.packets, 2);
+}
+
+namespace {
+enum class AfterClose { EraseOwed, Discon, EraseAcknowledged };
+}
+Q_DECLARE_METATYPE(AfterClose)
+
+void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
+{
+    QTest::addColumn<AfterClose>("after");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("erase acknowledgement still owed") << AfterClose::EraseOwed
+                                                      << QStringLiteral("The processor does not answer") << true;
+    QTest::newRow("Discon") << AfterClose::Discon << QStringLiteral("Communication disconnection") << true;
+    QTest::newRow("erase acknowledged") << AfterClose::EraseAcknowledged
+                                        << QStringLiteral("Network has been connected") << false;
+}
+
+// The background dialog closed while the processor still erases, opened again, and Upload
+// pressed: a refusal names what the status bar shows, and nothing is sent; while the status bar
+// shows the link up, the upload goes.
+void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
+{
+    QFETCH(AfterClose, after);
+    QFETCH(QString, status);
+    QFETCH(bool, refused);
+    QVERIFY(buildSynced(300));
+    UploadResponder responder(*processor);
+    responder.holdErases = true;
+    watch.reset(new DialogWatch);
+    withUploadDialog(Picture, [&](QDialog *d) {
+        QVERIFY(startWrite(d, Picture));
+        QTRY_COMPARE(responder.erases, 1);
+        d->close();
+    });
+    QCOMPARE(watch->count(QStringLiteral("The window was closed during the upload")), 1);
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    switch (after) {
+    case AfterClose::EraseOwed:
+        break;
+    case AfterClose::Discon:
+        QVERIFY(takeLinkDown(LinkLoss::Discon));
+        break;
+    case AfterClose::EraseAcknowledged:
+        // Silent first; the acknowledgement that comes ends the silence.
+        QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("The processor does not answer"), 5000);
+        QVERIFY(responder.release());
+        QTRY_COMPARE(PictureUpload::owedByStopped(), 0);
+        break;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(state->text(), status, 5000);
+    reachedSinceCleared();
+    processor->clear();
+    watch->clear();
+
+    QString shownAtThePress;
+    withUploadDialog(Picture, [&](QDialog *d) {
+        QVERIFY(startWrite(d, Picture));
+        shownAtThePress = state->text();
+        if (!refused)
+            QTRY_COMPARE(responder.erases, 2);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shownAtThePress, status);
+    QCOMPARE(watch->messages, refused ? QStringList{QStringLiteral("Primit | ") + status} : QStringList());
+    if (refused) {
+        QVERIFY2_NOTHING_REACHED();
+        QCOMPARE(responder.erases, 1);
+    }
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)
