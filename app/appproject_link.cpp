@@ -1,7 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/answerwatch.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 
 #include "link/commandlayer.h"
 #include "link/replykeys.h"

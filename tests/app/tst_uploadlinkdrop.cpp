@@ -50,6 +50,8 @@ private slots:
     void silentProcessorDuringAnUpload();
     void refusalNamesWhatTheStatusBarShows_data();
     void refusalNamesWhatTheStatusBarShows();
+    void refusalStandsOverTheLaunchedDialog_data();
+    void refusalStandsOverTheLaunchedDialog();
 
 private:
     // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
@@ -579,6 +581,37 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
         QVERIFY2_NOTHING_REACHED();
         QCOMPARE(responder.erases, 1);
     }
+}
+
+void tst_UploadLinkDrop::refusalStandsOverTheLaunchedDialog_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::newRow("picture") << Picture;
+    QTest::newRow("banner") << Banner;
+}
+
+// Upload pressed again in the dialog the main window runs modally: the refusal shows over it at
+// once, and the success follows when the upload ends.
+void tst_UploadLinkDrop::refusalStandsOverTheLaunchedDialog()
+{
+    QFETCH(Sender, sender);
+    QVERIFY(buildSynced());
+    UploadResponder responder(*processor);
+    responder.holdAtPacket = 1;
+    watch.reset(new DialogWatch);
+    const QString success = sender == Picture ? QStringLiteral("Write Back Picture success!")
+                                              : QStringLiteral("Write Banner success!");
+    withUploadDialog(sender, [&](QDialog *d) {
+        QVERIFY(QApplication::activeModalWidget() == d);
+        QVERIFY(startWrite(d, sender));
+        QTRY_COMPARE(responder.packets, 2);
+        d->findChild<QPushButton *>(QLatin1String(sender == Picture ? "btnBackpicFlash" : "btnWrite"))->click();
+        QTRY_COMPARE(watch->messages, QStringList{QStringLiteral("Tips | An upload is under way: wait until it ends.")});
+        QVERIFY(responder.release());
+        QTRY_COMPARE(watch->count(success), 1);
+    });
+    QCOMPARE(watch->messages,
+             (QStringList{QStringLiteral("Tips | An upload is under way: wait until it ends."), QStringLiteral("Tips | ") + success}));
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)

@@ -5,7 +5,7 @@
 #include "ui_appproject.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "app/wallread.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
