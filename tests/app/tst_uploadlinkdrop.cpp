@@ -520,22 +520,26 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
 {
     QTest::addColumn<AfterClose>("after");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("erase acknowledgement still owed") << AfterClose::EraseOwed
-                                                      << QStringLiteral("The processor does not answer") << true;
-    QTest::newRow("Discon") << AfterClose::Discon << QStringLiteral("Communication disconnection") << true;
+    QTest::addColumn<QString>("told");
+    QTest::newRow("erase acknowledgement still owed")
+        << AfterClose::EraseOwed << QStringLiteral("The processor does not answer")
+        << QStringLiteral("Primit | The processor does not answer");
+    QTest::newRow("Discon") << AfterClose::Discon << QStringLiteral("Communication disconnection")
+                            << QStringLiteral("Primit | Communication disconnection");
     QTest::newRow("erase acknowledged") << AfterClose::EraseAcknowledged
-                                        << QStringLiteral("Network has been connected") << false;
+                                        << QStringLiteral("Network has been connected")
+                                        << QStringLiteral("Tips | Write Back Picture success!");
 }
 
 // The background dialog closed while the processor still erases, opened again, and Upload
 // pressed: a refusal names what the status bar shows, and nothing is sent; while the status bar
-// shows the link up, the upload goes.
+// shows the link up, the upload goes and ends whole.
 void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
 {
     QFETCH(AfterClose, after);
     QFETCH(QString, status);
-    QFETCH(bool, refused);
+    QFETCH(QString, told);
+    const bool refused = told.startsWith(QLatin1String("Primit"));
     QVERIFY(buildSynced(300));
     UploadResponder responder(*processor);
     responder.holdErases = true;
@@ -559,6 +563,7 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
         QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("The processor does not answer"), 5000);
         QVERIFY(responder.release());
         QTRY_COMPARE(PictureUpload::owedByStopped(), 0);
+        responder.holdErases = false;
         break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(state->text(), status, 5000);
@@ -571,12 +576,12 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
         QVERIFY(startWrite(d, Picture));
         shownAtThePress = state->text();
         if (!refused)
-            QTRY_COMPARE(responder.erases, 2);
+            QTRY_VERIFY(!watch->messages.isEmpty());
     });
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(shownAtThePress, status);
-    QCOMPARE(watch->messages, refused ? QStringList{QStringLiteral("Primit | ") + status} : QStringList());
+    QCOMPARE(watch->messages, QStringList{told});
     if (refused) {
         QVERIFY2_NOTHING_REACHED();
         QCOMPARE(responder.erases, 1);
