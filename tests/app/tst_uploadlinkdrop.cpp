@@ -4,6 +4,7 @@
 #include "tests/app/linkedwindow.h"
 #include "tests/support/linkquery.h"
 #include "tests/support/uploadresponder.h"
+#include "app/answerwatch.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/output/backcolorrgb.h"
 #include "config/output/cfgfusionseq.h"
@@ -564,6 +565,8 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
         QVERIFY(responder.release());
         QTRY_COMPARE(PictureUpload::owedByStopped(), 0);
         responder.holdErases = false;
+        // The upload that follows is not judged by the short bound.
+        w->findChild<AnswerWatch *>()->setSilenceMs(AnswerWatch::kDefaultSilenceMs);
         break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(state->text(), status, 5000);
@@ -604,19 +607,19 @@ void tst_UploadLinkDrop::refusalStandsOverTheLaunchedDialog()
     UploadResponder responder(*processor);
     responder.holdAtPacket = 1;
     watch.reset(new DialogWatch);
-    const QString success = sender == Picture ? QStringLiteral("Write Back Picture success!")
-                                              : QStringLiteral("Write Banner success!");
+    const QString refusal = QStringLiteral("Tips | An upload is under way: wait until it ends.");
+    const QString success = sender == Picture ? QStringLiteral("Tips | Write Back Picture success!")
+                                              : QStringLiteral("Tips | Write Banner success!");
     withUploadDialog(sender, [&](QDialog *d) {
         QVERIFY(QApplication::activeModalWidget() == d);
         QVERIFY(startWrite(d, sender));
         QTRY_COMPARE(responder.packets, 2);
         d->findChild<QPushButton *>(QLatin1String(sender == Picture ? "btnBackpicFlash" : "btnWrite"))->click();
-        QTRY_COMPARE(watch->messages, QStringList{QStringLiteral("Tips | An upload is under way: wait until it ends.")});
+        QTRY_COMPARE(watch->messages, QStringList{refusal});
         QVERIFY(responder.release());
         QTRY_COMPARE(watch->count(success), 1);
     });
-    QCOMPARE(watch->messages,
-             (QStringList{QStringLiteral("Tips | An upload is under way: wait until it ends."), QStringLiteral("Tips | ") + success}));
+    QCOMPARE(watch->messages, (QStringList{refusal, success}));
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)

@@ -635,7 +635,8 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload()
     // pressed all the same, it refuses with a word.
     QPushButton *apply = looks.button;
     QCOMPARE(apply->isEnabled(), banner);
-    QVERIFY(QMetaObject::invokeMethod(d.dialog.get(), QByteArray("on_").append(d.apply).append("_clicked").constData()));
+    const QByteArray slot = QByteArray("on_").append(d.apply).append("_clicked");
+    QVERIFY(QMetaObject::invokeMethod(d.dialog.get(), slot.constData()));
     if (unfinished == Unfinished::UnderWay) {
         QCOMPARE(boxTexts(driver), QStringList{});
         QCOMPARE(openNotice(d.dialog.get()), kUnderWay);
