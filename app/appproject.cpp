@@ -5,7 +5,7 @@
 #include "app/answerwatch.h"
 
 #include "app/inputmenu.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "app/inputpanels.h"
 
 #include "link/commandlayer.h"

@@ -1,7 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/answerwatch.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 
 #include "link/commandlayer.h"
 #include "link/replykeys.h"
@@ -670,6 +670,9 @@ void Appproject::commitWallRead()
         replyLossShown = false;
         showLinkCondition();
     }
+    // The notices of failed reads and of replies lost no longer hold: the wall was read whole.
+    for (const char *kind : {"syncFailed", "syncLost", "replyLoss"})
+        notices->withdraw(QLatin1String(kind));
     endDataSync(" finist ok");
 }
 

@@ -1,7 +1,7 @@
 #include "app/appproject.h"
 
 #include "app/replies.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
 #include "wall/workarea.h"

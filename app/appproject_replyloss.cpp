@@ -1,6 +1,6 @@
 #include "app/appproject.h"
 
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "link/rscreatethread.h"
 #include "link/rsmachinethread.h"
 #include "model/logwhere.h"

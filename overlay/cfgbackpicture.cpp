@@ -8,6 +8,7 @@
 #include "overlay/displaycapture.h"
 #include "overlay/pictureupload.h"
 #include "overlay/uploadkit.h"
+#include "widgets/noticeboard.h"
 
 #include "ui_cfgbackpicture.h"
 
@@ -40,15 +41,22 @@ CFGBackPicture::CFGBackPicture(QWidget *parent)
 
     m_upload = new PictureUpload(this);
     m_capture = new DisplayCapture(this);
+    notices = new NoticeBoard(this);
     connect(m_upload, &PictureUpload::packetSent, this, [this](int index) {
         qDebug() << "Pic............" << index;
         if (index + 1 == m_upload->packetCount())
             qDebug() << "Pic End............";
     });
-    UploadKit::report(m_upload, ui->prgBackpicBar, "CFGBackPicture", tr("Write Back Picture success!"), [this] {
+    // Before the box that tells how the upload ended, so that "Loading" behind it looks as it acts.
+    connect(m_upload, &PictureUpload::finished, this, [this] {
         uploadedKey = uploadingKey;
-        ui->btnBackpicRestart->setEnabled(true);
+        showLoadingState();
     });
+    connect(m_upload, &PictureUpload::failed, this, &CFGBackPicture::showLoadingState);
+    connect(m_upload, &PictureUpload::timedOut, this, &CFGBackPicture::showLoadingState);
+    connect(m_upload, &PictureUpload::linkLost, this, &CFGBackPicture::showLoadingState);
+    connect(m_upload, &PictureUpload::cancelled, this, &CFGBackPicture::showLoadingState);
+    UploadKit::report(m_upload, ui->prgBackpicBar, notices, "CFGBackPicture", tr("Write Back Picture success!"));
     connect(m_capture, &DisplayCapture::finished, this, [this] { ui->btnBackpicFlash->setEnabled(true); });
     if (Globals::getDPIScaleSize(1) < 1)
         setWindowState(Qt::WindowMaximized);
@@ -107,6 +115,7 @@ void CFGBackPicture::on_cmbScreenWall_currentIndexChanged(int index)
     if (!first)
         ui->prgBackpicBar->setValue(0);
     ui->groupBoxPicParam->hide();
+    showLoadingState();
 }
 
 void CFGBackPicture::setPictureBoxSize()
@@ -133,6 +142,7 @@ bool CFGBackPicture::loadPicture(const QString &path)
         m_picture = QImage();
         ui->btnBackpicFreeze->setEnabled(false);
         ui->btnBackpicFlash->setEnabled(false);
+        showLoadingState();
         tip(tr("The picture cannot be read: %1").arg(reader.errorString()));
         return false;
     }
@@ -141,6 +151,8 @@ bool CFGBackPicture::loadPicture(const QString &path)
         ui->btnBackpicFreeze->setEnabled(true);
     else if (wallRecord.boardGeneration == 2)
         ui->btnBackpicFlash->setEnabled(true);
+    // Another picture, not the one uploaded.
+    showLoadingState();
     return true;
 }
 
@@ -201,7 +213,7 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
         ui->btnBackpicRestart->setEnabled(true);
         return;
     }
-    if (wallRecord.boardGeneration != 2 || UploadKit::refuseWhileUnderWay(m_upload, "CFGBackPicture"))
+    if (wallRecord.boardGeneration != 2 || UploadKit::refuseWhileUnderWay(m_upload, notices, "CFGBackPicture"))
         return;
     if (m_wall >= kSupportedWalls) {
         tip(tr("Only Support Splice 1&2!!!"));
@@ -224,7 +236,9 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
     };
     commands.afterPacket = [wall, channel](int index) { Commandlayer::sendBackPicPacket(wall, channel, index); };
     uploadingKey = m_picture.cacheKey();
-    if (!m_upload->start(data, commands))
+    const bool started = m_upload->start(data, commands);
+    showLoadingState();
+    if (!started)
         tip(tr("The picture is empty: nothing to upload."));
 }
 
@@ -233,13 +247,19 @@ bool CFGBackPicture::pictureUploaded() const
     return m_upload->state() == PictureUpload::Done && uploadedKey == m_picture.cacheKey();
 }
 
+void CFGBackPicture::showLoadingState()
+{
+    if (wallRecord.boardGeneration == 2)
+        ui->btnBackpicRestart->setEnabled(pictureUploaded());
+}
+
 void CFGBackPicture::on_btnBackpicRestart_clicked()
 {
     if (!LinkRefusal::allows("CFGBackPicture::on_btnBackpicRestart_clicked"))
         return;
     // A picture the processor holds only in part is never shown.
     if (wallRecord.boardGeneration == 2) {
-        if (UploadKit::refuseWhileUnderWay(m_upload, "CFGBackPicture"))
+        if (UploadKit::refuseWhileUnderWay(m_upload, notices, "CFGBackPicture"))
             return;
         if (!pictureUploaded()) {
             qWarning() << LOG_WHERE("CFGBackPicture::on_btnBackpicRestart_clicked") << "upload state"

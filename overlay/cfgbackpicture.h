@@ -12,6 +12,7 @@ namespace Ui {
 class CFGBackPicture;
 }
 class DisplayCapture;
+class NoticeBoard;
 class PictureUpload;
 
 // "Background Picture Upload": a picture file loaded, laid over a scaled picture of the wall and
@@ -61,6 +62,8 @@ private:
     void tip(const QString &text);
     // The last upload finished, and it was of the picture shown.
     bool pictureUploaded() const;
+    // "Loading" looks as it acts: on generation 2 it is enabled only when it would load.
+    void showLoadingState();
 
     Ui::CFGBackPicture *ui;
     WallInfo wallRecord;
@@ -69,6 +72,7 @@ private:
     QString pictureFile;
     DisplayCapture *m_capture = nullptr;
     PictureUpload *m_upload = nullptr;
+    NoticeBoard *notices = nullptr;
     // Cache keys of the picture the upload under way carries and of the one last uploaded whole.
     qint64 uploadingKey = 0;
     qint64 uploadedKey = 0;

@@ -9,6 +9,7 @@
 #include "overlay/pictureupload.h"
 #include "overlay/screenmarks.h"
 #include "overlay/uploadkit.h"
+#include "widgets/noticeboard.h"
 
 #include "ui_cfgbannerconfig.h"
 
@@ -52,7 +53,8 @@ CFGBannerConfig::CFGBannerConfig(QWidget *parent)
         if (index + 1 == m_upload->packetCount())
             qDebug() << "banner End............";
     });
-    UploadKit::report(m_upload, ui->prgFontBar, "CFGBannerConfig", tr("Write Banner success!"));
+    notices = new NoticeBoard(this);
+    UploadKit::report(m_upload, ui->prgFontBar, notices, "CFGBannerConfig", tr("Write Banner success!"));
     connect(m_capture, &DisplayCapture::finished, this, [this] {
         if (!sendAfterCapture)
             return;
@@ -376,7 +378,7 @@ void CFGBannerConfig::on_btnBannerRestart_clicked()
         return;
     if (wallIsValid() && wallRecord.boardGeneration == 2) {
         // A banner the processor holds only in part is never shown.
-        if (UploadKit::refuseWhileUnderWay(m_upload, "CFGBannerConfig"))
+        if (UploadKit::refuseWhileUnderWay(m_upload, notices, "CFGBannerConfig"))
             return;
         const PictureUpload::State last = m_upload->state();
         if (last != PictureUpload::Idle && last != PictureUpload::Done) {
@@ -420,7 +422,7 @@ void CFGBannerConfig::setPictureToSecondDesktop()
 
 void CFGBannerConfig::on_btnWrite_clicked()
 {
-    if (!wallIsValid() || UploadKit::refuseWhileUnderWay(m_upload, "CFGBannerConfig"))
+    if (!wallIsValid() || UploadKit::refuseWhileUnderWay(m_upload, notices, "CFGBannerConfig"))
         return;
     if (ui->spFontShowWidth->value() == 0 || ui->spFontShowHeight->value() == 0) {
         tip(tr("Display area width or height cannot be 0"));

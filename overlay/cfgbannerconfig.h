@@ -13,6 +13,7 @@ namespace Ui {
 class CFGBannerConfig;
 }
 class DisplayCapture;
+class NoticeBoard;
 class PictureUpload;
 
 // "Text Overlap": a wall's banner written, laid out and drawn at wall resolution over a scaled
@@ -91,6 +92,7 @@ private:
     QImage transfer;
     bool colourFill = false;
     PictureUpload *m_upload = nullptr;
+    NoticeBoard *notices = nullptr;
     QRect normalGeometry;
     bool maximisedByDoubleClick = false;
 };

@@ -3,11 +3,13 @@
 #include "model/globals.h"
 #include "model/wallnames.h"
 #include "overlay/pictureupload.h"
+#include "widgets/noticeboard.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace UploadKit {
@@ -28,6 +30,9 @@ namespace {
     QT_TRANSLATE_NOOP("CFGBannerConfig", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
 };
+
+// The notice kind of the refusal while an upload is under way.
+const QString kUnderWay = QStringLiteral("underWay");
 
 // The box that tells which packets the processor did not acknowledge.
 void tellUnwritten(const char *context, const char *text, int firstUnwritten, int count)
@@ -79,37 +84,47 @@ void showTip(const char *context, const QString &text)
     box.exec();
 }
 
-void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText,
-            std::function<void()> success)
+void report(PictureUpload *upload, QProgressBar *bar, NoticeBoard *notices, const char *context,
+            const QString &successText)
 {
     QObject::connect(upload, &PictureUpload::progressChanged, bar, &QProgressBar::setValue);
-    QObject::connect(upload, &PictureUpload::failed, bar, [context] {
+    // The refusal the upload's end makes untrue goes before the outcome is told.
+    const QPointer<NoticeBoard> board(notices);
+    const auto ended = [board] {
+        if (board)
+            board->withdraw(kUnderWay);
+    };
+    QObject::connect(upload, &PictureUpload::failed, bar, [context, ended] {
+        ended();
         showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));
     });
-    QObject::connect(upload, &PictureUpload::timedOut, bar, [context](int firstUnwritten, int count) {
+    QObject::connect(upload, &PictureUpload::timedOut, bar, [context, ended](int firstUnwritten, int count) {
+        ended();
         tellUnwritten(context, "The device did not answer: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
-    QObject::connect(upload, &PictureUpload::linkLost, bar, [context](int firstUnwritten, int count) {
+    QObject::connect(upload, &PictureUpload::linkLost, bar, [context, ended](int firstUnwritten, int count) {
+        ended();
         tellUnwritten(context, "Communication disconnection: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
-    QObject::connect(upload, &PictureUpload::cancelled, bar, [context](int firstUnwritten, int count) {
+    QObject::connect(upload, &PictureUpload::cancelled, bar, [context, ended](int firstUnwritten, int count) {
+        ended();
         tellUnwritten(context, "The window was closed during the upload: packets %1 to %2 of %3 were not written.",
                       firstUnwritten, count);
     });
-    QObject::connect(upload, &PictureUpload::finished, bar, [context, successText, success] {
+    QObject::connect(upload, &PictureUpload::finished, bar, [context, successText, ended] {
+        ended();
         showTip(context, successText);
-        if (success)
-            success();
     });
 }
 
-bool refuseWhileUnderWay(const PictureUpload *upload, const char *context)
+bool refuseWhileUnderWay(const PictureUpload *upload, NoticeBoard *notices, const char *context)
 {
     if (!upload->underWay() && !PictureUpload::running())
         return false;
-    showTip(context, QCoreApplication::translate(context, "An upload is under way: wait until it ends."));
+    notices->post(kUnderWay, QCoreApplication::translate(context, "Tips"),
+                  QCoreApplication::translate(context, "An upload is under way: wait until it ends."));
     return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+class NoticeBoard;
 class QComboBox;
 class QProgressBar;
 class PictureUpload;
@@ -28,12 +28,14 @@ QList<QRect> screenRects(const WallInfo &wall);
 void showTip(const char *context, const QString &text);
 
 // Progress, failure, time-out, link loss, cancelling and success of an upload reported on `bar`
-// and in tips; `success` runs after the success tip.
-void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText,
-            std::function<void()> success = {});
+// and in tips. When the upload ends, the refusal that `notices` shows for it goes first: only the
+// outcome stands.
+void report(PictureUpload *upload, QProgressBar *bar, NoticeBoard *notices, const char *context,
+            const QString &successText);
 
-// While `upload`, or any other upload, is under way, tells the operator to wait for its end (in a
-// tip) and returns true: a second upload or an apply waits until the processor has taken the first.
-bool refuseWhileUnderWay(const PictureUpload *upload, const char *context);
+// While `upload`, or any other upload, is under way, tells the operator to wait for its end (a
+// tip on `notices`, one at a time) and returns true: a second upload or an apply waits until the
+// processor has taken the first.
+bool refuseWhileUnderWay(const PictureUpload *upload, NoticeBoard *notices, const char *context);
 
 } // namespace UploadKit

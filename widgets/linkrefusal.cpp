@@ -12,11 +12,14 @@ namespace LinkRefusal {
 
 void show()
 {
-    // The main window's texts: the same box wherever the refusal comes from.
+    // The main window's texts: the same box wherever the refusal comes from, naming what the
+    // status bar shows.
+    const bool silent = LinkReach::shown() == LinkReach::Shown::Silent;
     YZK_MsgBox box;
     box.setMsgBoxInfo(QCoreApplication::translate("Appproject", "Primit"),
-                      QCoreApplication::translate("Appproject", "Communication disconnection"), QMessageBox::Yes,
-                      QMessageBox::Yes);
+                      silent ? QCoreApplication::translate("Appproject", "The processor does not answer")
+                             : QCoreApplication::translate("Appproject", "Communication disconnection"),
+                      QMessageBox::Yes, QMessageBox::Yes);
     box.exec();
 }
 

@@ -508,12 +508,14 @@ void tst_CanvasWithoutLink::silentProcessorAfterAWallSwitch()
     QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
     device->clearCommands();
     QTRY_VERIFY(!canvas()->getScreenRects().isEmpty());
-    perform(DropOnScreen);
-    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | Communication disconnection")});
+    // The check unanswered is told as the status bar tells it, before and after the silence.
     auto *status = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    QCOMPARE(status->text(), QStringLiteral("The processor does not answer"));
+    perform(DropOnScreen);
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | The processor does not answer")});
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The processor does not answer"), 5000);
     perform(DropOnScreen);
-    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 2);
+    QCOMPARE(watch->count(QStringLiteral("Primit | The processor does not answer")), 2);
     QCOMPARE(shown().windows, QStringList());
     QCOMPARE(reachedTheProcessor(), QStringList());
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "link/replyrecords.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"

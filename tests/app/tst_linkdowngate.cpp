@@ -106,6 +106,12 @@ private:
 };
 
 static const QString kRefusal = QStringLiteral("Primit | Communication disconnection");
+// The refusal names what the status bar shows: an unanswered check is the processor's silence.
+static QString refusalIn(tst_LinkDownGate::State state)
+{
+    return state == tst_LinkDownGate::UnansweredCheck ? QStringLiteral("Primit | The processor does not answer")
+                                                      : kRefusal;
+}
 
 void tst_LinkDownGate::initTestCase()
 {
@@ -401,7 +407,7 @@ void tst_LinkDownGate::refusedWhileTheLinkIsDown()
     watch.reset(new DialogWatch);
 
     perform(control, state == DropWhileOpen ? std::function<void()>([this] { dropTheLink(); }) : nullptr);
-    QCOMPARE(watch->messages, told ? QStringList{kRefusal} : QStringList());
+    QCOMPARE(watch->messages, told ? QStringList{refusalIn(state)} : QStringList());
     const Picture after = picture();
     QCOMPARE(after.workState, before.workState);
     QCOMPARE(after.canvasWall, before.canvasWall);
@@ -414,8 +420,7 @@ void tst_LinkDownGate::refusedWhileTheLinkIsDown()
     QVERIFY(LinkReach::linkDown());
     // The status bar says what the gates did.
     const QString status = w->findChild<QLabel *>(QStringLiteral("labelstate"))->text();
-    QVERIFY2(status == QLatin1String("Communication disconnection") || status == QLatin1String("The processor does not answer"),
-             qPrintable(status));
+    QCOMPARE(QStringLiteral("Primit | ") + status, refusalIn(state));
 }
 
 void tst_LinkDownGate::localEffectWithoutAProcessor_data()
@@ -489,7 +494,7 @@ void tst_LinkDownGate::theSyncRestoresTheCanvasAfterARefusedQuery()
     device->clearCommands();
     watch.reset(new DialogWatch);
     perform(RefreshWindows, nullptr);
-    QCOMPARE(watch->messages, QStringList{kRefusal});
+    QCOMPARE(watch->messages, QStringList{refusalIn(state)});
     QCOMPARE(picture().windows, windowsBefore);
     QCOMPARE(reachedTheProcessor(), QStringList());
     watch.reset();
@@ -607,10 +612,14 @@ void tst_LinkDownGate::aFailedWallReReadKeepsTheWindows()
     QCOMPARE(shown(), wall0);
     QCOMPARE(windowsOf(Globals::getWallInfo(0).winList), wall0);
 
-    // Refused while the processor is silent: a change of the output resolution.
+    // Refused while the processor is silent, as the status bar says: a change of the output
+    // resolution.
     QTRY_VERIFY_WITH_TIMEOUT(LinkReach::linkDown(), 20000);
+    const QString silence = QStringLiteral("The processor does not answer");
+    const QString refusal = QStringLiteral("Primit | ") + silence;
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("labelstate"))->text(), silence);
     perform(OutputResolution, nullptr);
-    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 1);
+    QCOMPARE(watch->count(refusal), 1);
     QCOMPARE(shown(), wall0);
 
     // The processor goes on: it reads what waited, and what the client sends from then on.
@@ -628,7 +637,7 @@ void tst_LinkDownGate::aFailedWallReReadKeepsTheWindows()
     // Only the link's checks and queries: nothing that was refused.
     const QStringList commands = device->commands();
     QCOMPARE(commands.filter(QRegularExpression(QStringLiteral("^<(web)?get,"))), commands);
-    QCOMPARE(watch->count(QStringLiteral("Communication disconnection")), 1);
+    QCOMPARE(watch->count(refusal), 1);
     watch.reset();
     tearDown();
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/answerwatch.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "tests/app/linkedwindow.h"
 #include "link/replytext.h"
 #include "link/serialportlist.h"

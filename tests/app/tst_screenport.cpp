@@ -5,7 +5,7 @@
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "display/cfgadvancedsettings.h"
 #include "display/cfgscreencontrol.h"
 #include "link/serialline.h"

@@ -4,6 +4,7 @@
 #include "tests/app/linkedwindow.h"
 #include "tests/support/linkquery.h"
 #include "tests/support/uploadresponder.h"
+#include "app/answerwatch.h"
 #include "config/input/cfgconfigedid.h"
 #include "config/output/backcolorrgb.h"
 #include "config/output/cfgfusionseq.h"
@@ -48,6 +49,10 @@ private slots:
     void processorDisconnectBeforeAnAcknowledgement();
     void silentProcessorDuringAnUpload_data();
     void silentProcessorDuringAnUpload();
+    void refusalNamesWhatTheStatusBarShows_data();
+    void refusalNamesWhatTheStatusBarShows();
+    void refusalStandsOverTheLaunchedDialog_data();
+    void refusalStandsOverTheLaunchedDialog();
 
 private:
     // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
@@ -505,6 +510,116 @@ void tst_UploadLinkDrop::silentProcessorDuringAnUpload()
     processor->clear();
     QVERIFY2_NOTHING_REACHED();
     QCOMPARE(responder.packets, 2);
+}
+
+namespace {
+enum class AfterClose { EraseOwed, Discon, EraseAcknowledged };
+}
+Q_DECLARE_METATYPE(AfterClose)
+
+void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
+{
+    QTest::addColumn<AfterClose>("after");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("erase acknowledgement still owed")
+        << AfterClose::EraseOwed << QStringLiteral("The processor does not answer")
+        << QStringLiteral("Primit | The processor does not answer");
+    QTest::newRow("Discon") << AfterClose::Discon << QStringLiteral("Communication disconnection")
+                            << QStringLiteral("Primit | Communication disconnection");
+    QTest::newRow("erase acknowledged") << AfterClose::EraseAcknowledged
+                                        << QStringLiteral("Network has been connected")
+                                        << QStringLiteral("Tips | Write Back Picture success!");
+}
+
+// The background dialog closed while the processor still erases, opened again, and Upload
+// pressed: a refusal names what the status bar shows, and nothing is sent; while the status bar
+// shows the link up, the upload goes and ends whole.
+void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
+{
+    QFETCH(AfterClose, after);
+    QFETCH(QString, status);
+    QFETCH(QString, told);
+    const bool refused = told.startsWith(QLatin1String("Primit"));
+    QVERIFY(buildSynced(300));
+    UploadResponder responder(*processor);
+    responder.holdErases = true;
+    watch.reset(new DialogWatch);
+    withUploadDialog(Picture, [&](QDialog *d) {
+        QVERIFY(startWrite(d, Picture));
+        QTRY_COMPARE(responder.erases, 1);
+        d->close();
+    });
+    QCOMPARE(watch->count(QStringLiteral("The window was closed during the upload")), 1);
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    switch (after) {
+    case AfterClose::EraseOwed:
+        break;
+    case AfterClose::Discon:
+        QVERIFY(takeLinkDown(LinkLoss::Discon));
+        break;
+    case AfterClose::EraseAcknowledged:
+        // Silent first; the acknowledgement that comes ends the silence.
+        QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("The processor does not answer"), 5000);
+        QVERIFY(responder.release());
+        QTRY_COMPARE(PictureUpload::owedByStopped(), 0);
+        responder.holdErases = false;
+        // The upload that follows is not judged by the short bound.
+        w->findChild<AnswerWatch *>()->setSilenceMs(AnswerWatch::kDefaultSilenceMs);
+        break;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(state->text(), status, 5000);
+    reachedSinceCleared();
+    processor->clear();
+    watch->clear();
+
+    QString shownAtThePress;
+    withUploadDialog(Picture, [&](QDialog *d) {
+        QVERIFY(startWrite(d, Picture));
+        shownAtThePress = state->text();
+        if (!refused)
+            QTRY_VERIFY(!watch->messages.isEmpty());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shownAtThePress, status);
+    QCOMPARE(watch->messages, QStringList{told});
+    if (refused) {
+        QVERIFY2_NOTHING_REACHED();
+        QCOMPARE(responder.erases, 1);
+    }
+}
+
+void tst_UploadLinkDrop::refusalStandsOverTheLaunchedDialog_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::newRow("picture") << Picture;
+    QTest::newRow("banner") << Banner;
+}
+
+// Upload pressed again in the dialog the main window runs modally: the refusal shows over it at
+// once, and the success follows when the upload ends.
+void tst_UploadLinkDrop::refusalStandsOverTheLaunchedDialog()
+{
+    QFETCH(Sender, sender);
+    QVERIFY(buildSynced());
+    UploadResponder responder(*processor);
+    responder.holdAtPacket = 1;
+    watch.reset(new DialogWatch);
+    const QString refusal = QStringLiteral("Tips | An upload is under way: wait until it ends.");
+    const QString success = sender == Picture ? QStringLiteral("Tips | Write Back Picture success!")
+                                              : QStringLiteral("Tips | Write Banner success!");
+    withUploadDialog(sender, [&](QDialog *d) {
+        QVERIFY(QApplication::activeModalWidget() == d);
+        QVERIFY(startWrite(d, sender));
+        QTRY_COMPARE(responder.packets, 2);
+        d->findChild<QPushButton *>(QLatin1String(sender == Picture ? "btnBackpicFlash" : "btnWrite"))->click();
+        QTRY_COMPARE(watch->messages, QStringList{refusal});
+        QVERIFY(responder.release());
+        QTRY_COMPARE(watch->count(success), 1);
+    });
+    QCOMPARE(watch->messages, (QStringList{refusal, success}));
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)

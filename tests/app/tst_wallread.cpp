@@ -5,7 +5,7 @@
 #include "ui_appproject.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 #include "app/wallread.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
@@ -42,6 +42,8 @@ private slots:
     void writeGuardCountsLoops();
     void nameReportedBeforeAReadStandsAfterIt();
     void onlyReportsAfterAFailureStartNoRead();
+    void aWholeReadClosesTheNoticesOfFailedOnes_data();
+    void aWholeReadClosesTheNoticesOfFailedOnes();
 };
 
 namespace {
@@ -453,6 +455,52 @@ void tst_WallRead::onlyReportsAfterAFailureStartNoRead()
     QVERIFY(Globals::isWallRead(0));
     QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), 2);
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+}
+
+void tst_WallRead::aWholeReadClosesTheNoticesOfFailedOnes_data()
+{
+    QTest::addColumn<bool>("lost");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::newRow("a read the processor left unanswered") << false << QStringList{QStringLiteral("syncFailed")};
+    QTest::newRow("a read during which replies were lost")
+        << true << QStringList{QStringLiteral("replyLoss"), QStringLiteral("syncLost")};
+}
+
+// A read fails (the processor stops answering, or replies are lost on the way in) and its notices
+// stand, unanswered by the operator; the next read is whole: they no longer hold, and go.
+void tst_WallRead::aWholeReadClosesTheNoticesOfFailedOnes()
+{
+    QFETCH(bool, lost);
+    QFETCH(QStringList, kinds);
+    Appproject::linkTimings.syncTickMs = 10;
+    if (lost) {
+        QVERIFY(connectAndReadBothWalls());
+        device->holdAnswersFrom("<webget,webscreennum", 1);
+        pressWall(1);
+        QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+        QVERIFY(processor->reply('<' + QByteArray(5000, 'x') + '>'));
+        device->releaseAnswers();
+        // The read that follows waits in the middle of its answers.
+        device->holdAnswersFrom("<webget,webscreennum", 1);
+    } else {
+        QVERIFY(buildSuperWindow());
+        device->holdAnswersFrom("<webget,webscreennum", 1);
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    }
+    const QString last = kinds.last();
+    QVERIFY(QTest::qWaitFor([&] { return w->notices->holds(last); }, 60000));
+    for (const QString &kind : kinds)
+        QVERIFY2(w->notices->holds(kind), qPrintable(kind));
+    QPointer<YZK_MsgBox> open = w->notices->openNotice();
+    QVERIFY(open && open->isVisible());
+
+    finished = 0;
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(!open || !open->isVisible());
+    for (const QString &kind : kinds)
+        QVERIFY2(!w->notices->holds(kind), qPrintable(kind));
+    QVERIFY(!w->notices->openNotice());
 }
 
 QTEST_MAIN(tst_WallRead)

@@ -10,8 +10,12 @@
 #include "tests/support/linkharness.h"
 #include "tests/support/uploadresponder.h"
 #include "tests/wall/walltestkit.h"
+#include "widgets/noticeboard.h"
+#include "widgets/yzk_msgbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -48,6 +52,8 @@ private Q_SLOTS:
     void applyingWaitsForAFinishedUpload();
     void secondUploadWaitsForTheFirst_data();
     void secondUploadWaitsForTheFirst();
+    void refusalGoesWhenTheUploadEnds_data();
+    void refusalGoesWhenTheUploadEnds();
     void uploadInTheOtherDialogWaits_data();
     void uploadInTheOtherDialogWaits();
     void lateEraseAcknowledgementIsNotTheNextUploads_data();
@@ -415,6 +421,30 @@ QStringList takenUpToAMarker(FakeProcessor &processor)
     return processor.payloadTexts();
 }
 
+// The text of the notice the dialog's board shows (a refusal while an upload is under way), or
+// an empty text.
+QString openNotice(QWidget *dialog)
+{
+    auto *board = dialog->findChild<NoticeBoard *>();
+    YZK_MsgBox *box = board ? board->openNotice() : nullptr;
+    auto *label = box ? box->findChild<QLabel *>(QStringLiteral("lblMessage")) : nullptr;
+    return label && box->isVisible() ? label->text() : QString();
+}
+
+// The message texts of the boxes on the screen.
+QStringList visibleBoxes()
+{
+    QStringList out;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<YZK_MsgBox *>(top);
+        auto *label = box && box->isVisible() ? box->findChild<QLabel *>(QStringLiteral("lblMessage")) : nullptr;
+        if (label)
+            out << label->text();
+    }
+    out.sort();
+    return out;
+}
+
 // Clicks the dialog's write button and waits for the box that ends the upload; the texts of
 // the boxes shown by then, or "no box" when none came.
 QStringList writeUntilBox(ModalDriver &driver, QWidget *dialog, const char *button)
@@ -497,7 +527,7 @@ void TestOverlayUpload::bannerUploadThroughTheLink()
 }
 
 namespace {
-enum class Unfinished { NoAnswer, ProcessorDisconnect, AnotherPicture, UnderWay };
+enum class Unfinished { NoAnswer, ProcessorDisconnect, WriteError, Closed, AnotherPicture, UnderWay };
 }
 Q_DECLARE_METATYPE(Unfinished)
 
@@ -510,6 +540,8 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload_data()
         QTest::addRow("%s, the processor silent", dialog) << banner << Unfinished::NoAnswer;
         QTest::addRow("%s, the processor's disconnect, then the link back", dialog) << banner
                                                                                << Unfinished::ProcessorDisconnect;
+        QTest::addRow("%s, a write error", dialog) << banner << Unfinished::WriteError;
+        QTest::addRow("%s, closed during the upload", dialog) << banner << Unfinished::Closed;
         QTest::addRow("%s, still under way", dialog) << banner << Unfinished::UnderWay;
     }
     QTest::addRow("background, another picture loaded") << false << Unfinished::AnotherPicture;
@@ -517,7 +549,8 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload_data()
 
 // An upload succeeded; the next did not finish (or is still under way, or the picture changed):
 // applying is refused with a word and sends nothing, until an upload of what the dialog shows
-// has finished.
+// has finished. "Loading" looks as it acts: disabled from the moment the next upload starts,
+// behind the box that tells its end too.
 void TestOverlayUpload::applyingWaitsForAFinishedUpload()
 {
     QFETCH(bool, banner);
@@ -530,15 +563,42 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload()
     setBanner(0, b);
     UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
     QVERIFY(d.dialog);
+    // How the apply button looks behind each box shown from now on.
+    struct Looks : QObject
+    {
+        QPushButton *button = nullptr;
+        QList<bool> enabled;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<YZK_MsgBox *>(watched))
+                enabled << button->isEnabled();
+            return false;
+        }
+    } looks;
+    looks.button = widget<QPushButton>(d.dialog.get(), d.apply);
+    qApp->installEventFilter(&looks);
     ModalDriver driver;
     QCOMPARE(writeUntilBox(driver, d.dialog.get(), d.write), QStringList{d.success});
-    QVERIFY(widget<QPushButton>(d.dialog.get(), d.apply)->isEnabled());
+    QCOMPARE(looks.enabled, QList<bool>{true});
+    QVERIFY(looks.button->isEnabled());
+    looks.enabled.clear();
     const int packets = d.upload->packetCount();
     QVERIFY(packets > 2);
     driver.boxes.clear();
 
     const int before = bench.responder->packets;
     switch (unfinished) {
+    case Unfinished::WriteError:
+        bench.responder->failAtPacket = before + 1;
+        QCOMPARE(writeUntilBox(driver, d.dialog.get(), d.write), QStringList{"Write error!Please write again!"});
+        break;
+    case Unfinished::Closed:
+        bench.responder->holdAtPacket = before + 1;
+        widget<QPushButton>(d.dialog.get(), d.write)->click();
+        QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == before + 2; }));
+        d.dialog->close();
+        QCOMPARE(boxTexts(driver), QStringList{closedText(2, packets)});
+        break;
     case Unfinished::NoAnswer:
         bench.responder->silent = true;
         d.upload->setTimeout(300);
@@ -566,10 +626,23 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload()
         QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == before + 2; }));
         break;
     }
+    qApp->removeEventFilter(&looks);
+    QCOMPARE(looks.enabled.size(), driver.boxes.size());
+    QVERIFY(!looks.enabled.contains(!banner));
     bench.processor.clear();
     driver.boxes.clear();
-    widget<QPushButton>(d.dialog.get(), d.apply)->click();
-    QCOMPARE(boxTexts(driver), QStringList{unfinished == Unfinished::UnderWay ? kUnderWay : d.notWhole});
+    // "Loading" is shown disabled while it would refuse (the banner's Apply is always enabled);
+    // pressed all the same, it refuses with a word.
+    QPushButton *apply = looks.button;
+    QCOMPARE(apply->isEnabled(), banner);
+    const QByteArray slot = QByteArray("on_").append(d.apply).append("_clicked");
+    QVERIFY(QMetaObject::invokeMethod(d.dialog.get(), slot.constData()));
+    if (unfinished == Unfinished::UnderWay) {
+        QCOMPARE(boxTexts(driver), QStringList{});
+        QCOMPARE(openNotice(d.dialog.get()), kUnderWay);
+    } else {
+        QCOMPARE(boxTexts(driver), QStringList{d.notWhole});
+    }
     QCOMPARE(takenUpToAMarker(bench.processor), QStringList{QStringLiteral("<get,probe>")});
 
     if (unfinished != Unfinished::UnderWay)
@@ -579,6 +652,8 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload()
     QVERIFY(bench.responder->release());
     QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
     QCOMPARE(boxTexts(driver), QStringList{d.success});
+    QCOMPARE(openNotice(d.dialog.get()), QString());
+    QVERIFY(apply->isEnabled());
     driver.boxes.clear();
     bench.processor.clear();
     widget<QPushButton>(d.dialog.get(), d.apply)->click();
@@ -613,8 +688,8 @@ void TestOverlayUpload::secondUploadWaitsForTheFirst()
     const int count = d.upload->packetCount();
     QVERIFY(count > 2);
     widget<QPushButton>(d.dialog.get(), d.write)->click();
-    QCOMPARE(boxTexts(driver), QStringList{kUnderWay});
-    driver.boxes.clear();
+    QCOMPARE(openNotice(d.dialog.get()), kUnderWay);
+    QCOMPARE(boxTexts(driver), QStringList{});
     QVERIFY(bench.responder->release());
     QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
     QCOMPARE(boxTexts(driver), QStringList{d.success});
@@ -622,6 +697,81 @@ void TestOverlayUpload::secondUploadWaitsForTheFirst()
     QCOMPARE(bench.responder->packets, count);
     QCOMPARE(bench.responder->packetsWhileHeld, 0);
     QCOMPARE(bench.responder->bulkBytes, count * 3804);
+}
+
+namespace {
+enum class Outcome { Success, WriteError, Closed };
+}
+Q_DECLARE_METATYPE(Outcome)
+
+void TestOverlayUpload::refusalGoesWhenTheUploadEnds_data()
+{
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<Outcome>("outcome");
+    for (const bool banner : {false, true}) {
+        const char *dialog = banner ? "banner" : "background";
+        QTest::addRow("%s, success", dialog) << banner << Outcome::Success;
+        QTest::addRow("%s, write error", dialog) << banner << Outcome::WriteError;
+        QTest::addRow("%s, closed", dialog) << banner << Outcome::Closed;
+    }
+}
+
+// Upload pressed twice more while the processor writes packet 1: one refusal stands, and when the
+// upload ends it goes, so that the box that tells the outcome stands alone.
+void TestOverlayUpload::refusalGoesWhenTheUploadEnds()
+{
+    QFETCH(bool, banner);
+    QFETCH(Outcome, outcome);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    setSmallBanner();
+    UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
+    QVERIFY(d.dialog);
+    bench.responder->holdAtPacket = 1;
+    bench.responder->failAtPacket = outcome == Outcome::WriteError ? 2 : -1;
+    ModalDriver driver;
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    const int count = d.upload->packetCount();
+    QVERIFY(count > 3);
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    QCOMPARE(visibleBoxes(), QStringList{kUnderWay});
+    QCOMPARE(boxTexts(driver), QStringList{});
+
+    // What stands on the screen as each box of the outcome shows.
+    struct Shows : QObject
+    {
+        QStringList seen;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<YZK_MsgBox *>(watched))
+                seen << visibleBoxes().join(QLatin1String(" + "));
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    QString told;
+    switch (outcome) {
+    case Outcome::Success:
+        told = d.success;
+        QVERIFY(bench.responder->release());
+        break;
+    case Outcome::WriteError:
+        told = QStringLiteral("Write error!Please write again!");
+        QVERIFY(bench.responder->release());
+        break;
+    case Outcome::Closed:
+        told = closedText(2, count);
+        d.dialog->close();
+        break;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    qApp->removeEventFilter(&shows);
+    QCOMPARE(boxTexts(driver), QStringList{told});
+    QCOMPARE(shows.seen, QStringList{told});
+    QCOMPARE(visibleBoxes(), QStringList{});
+    QCOMPARE(d.dialog->findChild<NoticeBoard *>()->waiting(), 0);
 }
 
 void TestOverlayUpload::uploadInTheOtherDialogWaits_data()
@@ -649,7 +799,8 @@ void TestOverlayUpload::uploadInTheOtherDialogWaits()
     QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
     bench.processor.clear();
     widget<QPushButton>(second.dialog.get(), second.write)->click();
-    QCOMPARE(boxTexts(driver), QStringList{kUnderWay});
+    QCOMPARE(openNotice(second.dialog.get()), kUnderWay);
+    QCOMPARE(boxTexts(driver), QStringList{});
     QCOMPARE(second.upload->state(), PictureUpload::Idle);
     QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
     driver.boxes.clear();

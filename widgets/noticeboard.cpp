@@ -1,4 +1,4 @@
-#include "app/noticeboard.h"
+#include "widgets/noticeboard.h"
 
 #include "widgets/logcategory.h"
 #include "widgets/yzk_msgbox.h"
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 NoticeBoard::NoticeBoard(QWidget *owner)
@@ -49,6 +50,16 @@ void NoticeBoard::post(const QString &kind, const QString &title, const QString 
     showNext();
 }
 
+void NoticeBoard::withdraw(const QString &kind)
+{
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [&kind](const Notice &n) { return n.kind == kind; }),
+                queue.end());
+    if (open && kind == openKind) {
+        qCDebug(lcApp).noquote() << LOG_WHERE("NoticeBoard::withdraw") << "notice" << kind << "no longer holds";
+        open->done(QDialog::Rejected);
+    }
+}
+
 bool NoticeBoard::holds(const QString &kind) const
 {
     if (open && kind == openKind)
@@ -64,9 +75,10 @@ void NoticeBoard::showNext()
 {
     if (open || queue.isEmpty())
         return;
-    // Shown over another modal dialog, a notice would be blocked by it or covered.
+    // Shown over another modal dialog, a notice would be blocked by it or covered; over the
+    // owner's own window it stands as the owner's child.
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != open) {
+    if (modal && modal != open && !(owner && modal == owner->window())) {
         if (blocker != modal) {
             if (blocker)
                 blocker->removeEventFilter(this);

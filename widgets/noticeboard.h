@@ -9,11 +9,12 @@
 
 class QWidget;
 
-// The notices that replies ask for. One is open at a time and none runs a loop of its own, so
-// the replies behind it are still handled. A notice of the kind that is open, or of a kind that
-// already waits, is counted instead of shown again (a waiting one takes the newest text). While
-// another modal dialog is up (the sync's wait box), notices wait until it closes, so that none
-// sits under it.
+// The notices of a window (the replies' for the main window). One is open at a time and none
+// runs a loop of its own, so the replies behind it are still handled. A notice of the kind that
+// is open, or of a kind that already waits, is counted instead of shown again (a waiting one
+// takes the newest text). While another modal dialog is up (the sync's wait box), notices wait
+// until it closes, so that none sits under it; the owner's own window, modal or not, does not
+// hold them back. A notice that a later event makes untrue is withdrawn.
 class NoticeBoard : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
     ~NoticeBoard() override;
 
     void post(const QString &kind, const QString &title, const QString &text);
+
+    // Closes the notice of the kind that is open and drops one that waits.
+    void withdraw(const QString &kind);
 
     // Whether a notice of the kind is open or waits.
     bool holds(const QString &kind) const;
