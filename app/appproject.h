@@ -139,7 +139,8 @@ public:
     // start, taken over a few beats: what a beat cost beyond its share (a repaint of the whole
     // canvas, a preview swap) is paid over the next kBeatSpread beats, not by one long beat, and
     // the beats' sum stays what the thread's CPU time asks for. A beat lasts up to kLongestBeatMs.
-    static constexpr double kBeatCpuShare = 0.2;
+    // Under the thread's budget of a quarter of a core, with room for clicks and timers.
+    static constexpr double kBeatCpuShare = 0.22;
     static constexpr qint64 kLongestBeatMs = 1000;
     static constexpr qint64 kBeatSpread = 4;
     // The clock the thread's CPU time since the slice began asks for at kBeatCpuShare.

@@ -882,14 +882,16 @@ void tst_ReplySlice::beatStretchesWithWhatItCost_data()
     QTest::addColumn<qint64>("carryMs");
     QTest::addColumn<qint64>("beatMs");
     // The thread's CPU since the last slice began and what earlier beats still owe; the beat
-    // after them pays a share of the whole (a fifth of a core, spread over kBeatSpread beats).
+    // after them pays a share of the whole (kBeatCpuShare of a core, spread over kBeatSpread beats).
     const qint64 spread = Appproject::kBeatSpread;
+    const auto need = [](qint64 cpuMs) { return Appproject::beatNeedMs(cpuMs * 1000000); };
+    QCOMPARE(need(110), qint64(110 / Appproject::kBeatCpuShare)); // the share: CPU time to clock
     QTest::newRow("nothing") << qint64(0) << qint64(0) << Appproject::kSliceBeatMs;
     QTest::newRow("within its share") << qint64(20) << qint64(0) << Appproject::kSliceBeatMs;
-    QTest::newRow("a full repaint, nothing owed") << qint64(200) << qint64(0) << qint64(1000 / spread);
-    QTest::newRow("a steady beat: owed three beats") << qint64(60) << qint64(300 * (spread - 1)) << qint64(300);
+    QTest::newRow("a full repaint, nothing owed") << qint64(200) << qint64(0) << need(200) / spread;
+    QTest::newRow("a steady beat: owed three beats") << qint64(66) << need(66) * (spread - 1) << need(66);
     QTest::newRow("a costly beat after steady ones")
-        << qint64(170) << qint64(300 * (spread - 1)) << qint64((850 + 300 * (spread - 1)) / spread);
+        << qint64(170) << need(66) * (spread - 1) << (need(170) + need(66) * (spread - 1)) / spread;
     QTest::newRow("past the longest") << qint64(900) << qint64(0) << Appproject::kLongestBeatMs;
     QTest::newRow("a clock gone back") << qint64(-5) << qint64(0) << Appproject::kSliceBeatMs;
     QTest::newRow("a carry gone negative") << qint64(20) << qint64(-500) << Appproject::kSliceBeatMs;
@@ -924,7 +926,7 @@ void tst_ReplySlice::beatsPayWhatTheyCostOverTheNextFew_data()
 
 // Run beat by beat as the window runs them (each beat lasts what beatAfter asks, the next carries
 // what is still owed): no beat is shorter than the least beat; over the whole run the thread keeps
-// to its fifth of a core (the beats and what is still owed at the end pay at least what the CPU
+// to its share of a core (the beats and what is still owed at the end pay at least what the CPU
 // asks); a costly beat among steady ones is paid over the next few, so the longest beat stays well
 // short of what that beat alone asks; and once steady, a beat lasts what it asks.
 void tst_ReplySlice::beatsPayWhatTheyCostOverTheNextFew()
