@@ -125,9 +125,11 @@ void Appproject::drainReplies()
         drainBeat->stop();
     if (soon && !syncRunning)
         ++quickSlices;
-    // A slice on the beat carries what the beats so far still owe; any other starts afresh.
+    // What the slices so far still owe, less the time since the last began: a pause pays it, a
+    // slice that starts at once after a short gap (the sender held up on a busy machine) does
+    // not. A sync's answers are taken as they come and owe nothing.
     const qint64 cpuNow = threadCpuNs();
-    beatCarryMs = onBeat && sliceCpuNs >= 0 && cpuNow >= 0
+    beatCarryMs = !syncRunning && sliceCpuNs >= 0 && cpuNow >= 0
         ? carryAfter(cpuNow - sliceCpuNs, beatCarryMs, sliceBeat.elapsed())
         : 0;
     sliceBeat.start();
