@@ -48,14 +48,11 @@ CFGBackPicture::CFGBackPicture(QWidget *parent)
             qDebug() << "Pic End............";
     });
     // Before the box that tells how the upload ended, so that "Loading" behind it looks as it acts.
-    connect(m_upload, &PictureUpload::finished, this, [this] {
-        uploadedKey = uploadingKey;
+    connect(m_upload, &PictureUpload::ended, this, [this] {
+        if (m_upload->state() == PictureUpload::Done)
+            uploadedKey = uploadingKey;
         showLoadingState();
     });
-    connect(m_upload, &PictureUpload::failed, this, &CFGBackPicture::showLoadingState);
-    connect(m_upload, &PictureUpload::timedOut, this, &CFGBackPicture::showLoadingState);
-    connect(m_upload, &PictureUpload::linkLost, this, &CFGBackPicture::showLoadingState);
-    connect(m_upload, &PictureUpload::cancelled, this, &CFGBackPicture::showLoadingState);
     UploadKit::report(m_upload, ui->prgBackpicBar, notices, "CFGBackPicture", tr("Write Back Picture success!"));
     connect(m_capture, &DisplayCapture::finished, this, [this] { ui->btnBackpicFlash->setEnabled(true); });
     if (Globals::getDPIScaleSize(1) < 1)

@@ -142,7 +142,7 @@ PictureUpload::PictureUpload(QObject *parent)
 PictureUpload::~PictureUpload()
 {
     if (underWay())
-        end(Cancelled);
+        settle(Cancelled);
 }
 
 void PictureUpload::hear(const QByteArray &frame)
@@ -270,6 +270,12 @@ bool PictureUpload::stopIfLinkDown()
 }
 
 void PictureUpload::end(State state)
+{
+    settle(state);
+    emit ended();
+}
+
+void PictureUpload::settle(State state)
 {
     timer.stop();
     m_state = state;

@@ -109,6 +109,8 @@ signals:
     void progressChanged(int percent);
     void erased();
     void packetSent(int index);
+    // Every end, before the signal that tells how it ended.
+    void ended();
     void finished();
     void failed();
     // Each is told once and ends the upload: nothing of it is sent after it. The packets from
@@ -126,8 +128,10 @@ private:
     // whether it did.
     bool stopIfLinkDown();
     void stop(State state);
-    // Ends the upload in `state`; an acknowledgement still awaited is left owed.
+    // Ends the upload in `state`; an acknowledgement still awaited is left owed. `end` tells it
+    // (ended), `settle` only keeps the books (the destructor's).
     void end(State state);
+    void settle(State state);
 
     QByteArray m_data;
     Commands m_commands;

@@ -90,31 +90,26 @@ void report(PictureUpload *upload, QProgressBar *bar, NoticeBoard *notices, cons
     QObject::connect(upload, &PictureUpload::progressChanged, bar, &QProgressBar::setValue);
     // The refusal the upload's end makes untrue goes before the outcome is told.
     const QPointer<NoticeBoard> board(notices);
-    const auto ended = [board] {
+    QObject::connect(upload, &PictureUpload::ended, bar, [board] {
         if (board)
             board->withdraw(kUnderWay);
-    };
-    QObject::connect(upload, &PictureUpload::failed, bar, [context, ended] {
-        ended();
+    });
+    QObject::connect(upload, &PictureUpload::failed, bar, [context] {
         showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));
     });
-    QObject::connect(upload, &PictureUpload::timedOut, bar, [context, ended](int firstUnwritten, int count) {
-        ended();
+    QObject::connect(upload, &PictureUpload::timedOut, bar, [context](int firstUnwritten, int count) {
         tellUnwritten(context, "The device did not answer: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
-    QObject::connect(upload, &PictureUpload::linkLost, bar, [context, ended](int firstUnwritten, int count) {
-        ended();
+    QObject::connect(upload, &PictureUpload::linkLost, bar, [context](int firstUnwritten, int count) {
         tellUnwritten(context, "Communication disconnection: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
-    QObject::connect(upload, &PictureUpload::cancelled, bar, [context, ended](int firstUnwritten, int count) {
-        ended();
+    QObject::connect(upload, &PictureUpload::cancelled, bar, [context](int firstUnwritten, int count) {
         tellUnwritten(context, "The window was closed during the upload: packets %1 to %2 of %3 were not written.",
                       firstUnwritten, count);
     });
-    QObject::connect(upload, &PictureUpload::finished, bar, [context, successText, ended] {
-        ended();
+    QObject::connect(upload, &PictureUpload::finished, bar, [context, successText] {
         showTip(context, successText);
     });
 }

@@ -388,6 +388,15 @@ struct UploadDialog
     }
 };
 
+// Upload pressed in `d`: true once the processor has taken packet 1 and holds back its
+// acknowledgement, so that the upload stays under way.
+static bool uploadUntilHeld(UploadBench &bench, const UploadDialog &d)
+{
+    bench.responder->holdAtPacket = 1;
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    return QTest::qWaitFor([&] { return bench.responder->packets == 2; });
+}
+
 namespace {
 
 const QString kUnderWay = QStringLiteral("An upload is under way: wait until it ends.");
@@ -681,10 +690,8 @@ void TestOverlayUpload::secondUploadWaitsForTheFirst()
     setBanner(0, b);
     UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
     QVERIFY(d.dialog);
-    bench.responder->holdAtPacket = 1;
     ModalDriver driver;
-    widget<QPushButton>(d.dialog.get(), d.write)->click();
-    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    QVERIFY(uploadUntilHeld(bench, d));
     const int count = d.upload->packetCount();
     QVERIFY(count > 2);
     widget<QPushButton>(d.dialog.get(), d.write)->click();
@@ -727,11 +734,9 @@ void TestOverlayUpload::refusalGoesWhenTheUploadEnds()
     setSmallBanner();
     UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
     QVERIFY(d.dialog);
-    bench.responder->holdAtPacket = 1;
     bench.responder->failAtPacket = outcome == Outcome::WriteError ? 2 : -1;
     ModalDriver driver;
-    widget<QPushButton>(d.dialog.get(), d.write)->click();
-    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    QVERIFY(uploadUntilHeld(bench, d));
     const int count = d.upload->packetCount();
     QVERIFY(count > 3);
     widget<QPushButton>(d.dialog.get(), d.write)->click();
@@ -793,10 +798,8 @@ void TestOverlayUpload::uploadInTheOtherDialogWaits()
     UploadDialog first = UploadDialog::open(bench, bannerFirst, picture);
     UploadDialog second = UploadDialog::open(bench, !bannerFirst, picture);
     QVERIFY(first.dialog && second.dialog);
-    bench.responder->holdAtPacket = 1;
     ModalDriver driver;
-    widget<QPushButton>(first.dialog.get(), first.write)->click();
-    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    QVERIFY(uploadUntilHeld(bench, first));
     bench.processor.clear();
     widget<QPushButton>(second.dialog.get(), second.write)->click();
     QCOMPARE(openNotice(second.dialog.get()), kUnderWay);
@@ -909,10 +912,8 @@ void TestOverlayUpload::closingStopsTheUpload()
     setSmallBanner();
     UploadDialog d = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
     QVERIFY(d.dialog);
-    bench.responder->holdAtPacket = 1;
     ModalDriver driver;
-    widget<QPushButton>(d.dialog.get(), d.write)->click();
-    QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 2; }));
+    QVERIFY(uploadUntilHeld(bench, d));
     const int count = d.upload->packetCount();
     bench.processor.clear();
     switch (closing) {
