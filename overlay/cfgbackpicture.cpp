@@ -274,7 +274,7 @@ void CFGBackPicture::on_btnBackpicRestart_clicked()
 
 void CFGBackPicture::done(int result)
 {
-    m_upload->cancel();
+    UploadKit::stopWithDialog(m_upload);
     FramelessDraggable<QDialog>::done(result);
 }
 

@@ -478,7 +478,7 @@ void CFGBannerConfig::on_btnWrite_clicked()
 
 void CFGBannerConfig::done(int result)
 {
-    m_upload->cancel();
+    UploadKit::stopWithDialog(m_upload);
     FramelessDraggable<QDialog>::done(result);
 }
 

@@ -131,11 +131,14 @@ PictureUpload::PictureUpload(QObject *parent)
     timer.setInterval(kDefaultTimeoutMs);
     connect(LinkReach::watch(), &LinkReach::Watch::wentDown, this, &PictureUpload::stopIfLinkDown,
             Qt::QueuedConnection);
+    // The wait for the command in flight is over: told now, whatever stopped it.
     connect(&timer, &QTimer::timeout, this, [this] {
-        if (!underWay() || stopIfLinkDown())
+        if (!underWay())
             return;
         qWarning() << LOG_WHERE("PictureUpload") << "no acknowledgement for packet" << m_index << "of" << m_count;
-        stop(Unanswered);
+        if (m_held == Idle)
+            m_held = linkShownDown() ? downState() : Unanswered;
+        tell();
     });
 }
 
@@ -213,6 +216,7 @@ bool PictureUpload::start(const QByteArray &data, const Commands &commands)
     m_acked = 0;
     m_count = PictureFormat::packetCount(data.size());
     m_state = Erasing;
+    m_held = Idle;
     ledger().running = this;
     if (m_commands.start)
         m_commands.start();
@@ -243,12 +247,20 @@ void PictureUpload::takeAck(const PictureFormat::Ack &ack)
         emit erased();
     timer.stop();
     if (ack.status == 0) {
+        if (m_held != Idle) {
+            tell();
+            return;
+        }
         end(Failed);
         emit failed();
         return;
     }
     // The packet in flight is written, whatever the link does next.
     m_acked = m_index;
+    if (m_held != Idle) {
+        tell();
+        return;
+    }
     if (stopIfLinkDown())
         return;
     if (m_index < m_count) {
@@ -260,12 +272,22 @@ void PictureUpload::takeAck(const PictureFormat::Ack &ack)
     emit finished();
 }
 
+bool PictureUpload::linkShownDown()
+{
+    return LinkReach::linkDown() || LinkReach::processorSaidDown();
+}
+
+PictureUpload::State PictureUpload::downState()
+{
+    // A link shown silent is the processor not answering, not a disconnection.
+    return LinkReach::silent() ? Unanswered : LinkLost;
+}
+
 bool PictureUpload::stopIfLinkDown()
 {
-    if (!underWay() || (!LinkReach::linkDown() && !LinkReach::processorSaidDown()))
+    if (!underWay() || !linkShownDown())
         return false;
-    // A link shown silent is the processor not answering, not a disconnection.
-    stop(LinkReach::silent() ? Unanswered : LinkLost);
+    stop(downState());
     return true;
 }
 
@@ -279,6 +301,7 @@ void PictureUpload::settle(State state)
 {
     timer.stop();
     m_state = state;
+    m_held = Idle;
     Ledger &l = ledger();
     if (l.running == this)
         l.running = nullptr;
@@ -290,8 +313,27 @@ void PictureUpload::settle(State state)
     }
 }
 
+bool PictureUpload::answerMayCome()
+{
+    return LinkReach::running() != LinkDisconnected && !LinkReach::silent();
+}
+
 void PictureUpload::stop(State state)
 {
+    if (m_held == Idle)
+        m_held = state;
+    // The processor may still take the packet in flight: its answer (or the end of its wait)
+    // tells whether it was written. The time-out that runs stays the packet's.
+    if (m_state == Sending && m_awaiting && answerMayCome()) {
+        qDebug() << LOG_WHERE("PictureUpload") << "stopped; awaiting the answer to packet" << m_index;
+        return;
+    }
+    tell();
+}
+
+void PictureUpload::tell()
+{
+    const State state = m_held;
     end(state);
     const char *why = state == LinkLost ? "link down," : state == Cancelled ? "cancelled," : "no answer,";
     qWarning() << LOG_WHERE("PictureUpload") << why << "packets" << m_acked + 1 << "to" << m_count << "not written";

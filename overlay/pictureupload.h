@@ -46,6 +46,11 @@ Ack parseAck(const QByteArray &frame);
 // acknowledgement behind a "<linkstate,disconnect>" counts its packet as written and sends
 // nothing more.
 //
+// A stop with a packet in flight is told once the processor has answered that packet (which
+// then counts as written), its wait has run out, or no answer can come (the link loop stopped,
+// the processor shown silent): the packets named as not written are those it did not take.
+// Nothing is sent meanwhile, and the upload stays under way.
+//
 // The processor answers every upload command with one acknowledgement, in order, and they all
 // come through hear(), whether a dialog is open or not. An upload that stops while one is owed
 // leaves it owed: the next acknowledgements pay what is owed, oldest first, before one can be
@@ -84,6 +89,8 @@ public:
     State state() const { return m_state; }
     // Erasing or sending: an acknowledgement is awaited.
     bool underWay() const { return m_state == Erasing || m_state == Sending; }
+    // Stopped, and waiting for the answer to the packet in flight before telling it.
+    bool stopping() const { return underWay() && m_held != Idle; }
     int packetIndex() const { return m_index; }
     // Packets the processor acknowledged, from the first on.
     int acknowledged() const { return m_acked; }
@@ -127,7 +134,17 @@ private:
     // Ends an upload under way when the chosen link is down or the processor said it is;
     // whether it did.
     bool stopIfLinkDown();
+    // The chosen link is down or the processor said it is; and how an upload ends on it.
+    static bool linkShownDown();
+    static State downState();
+    // Stops in `state` (the first cause stands), told now or once the packet in flight is
+    // answered.
     void stop(State state);
+    // The processor may still answer what is in flight: the link loop runs and it is not shown
+    // silent.
+    static bool answerMayCome();
+    // Ends the stopped upload and tells which packets were not written.
+    void tell();
     // Ends the upload in `state`; an acknowledgement still awaited is left owed. `end` tells it
     // (ended), `settle` only keeps the books (the destructor's).
     void end(State state);
@@ -139,6 +156,8 @@ private:
     int m_acked = 0;
     int m_count = 0;
     State m_state = Idle;
+    // The stop waiting to be told (Idle: none).
+    State m_held = Idle;
     // The last command sent still owes its acknowledgement.
     bool m_awaiting = false;
     QTimer timer;

@@ -94,23 +94,40 @@ void report(PictureUpload *upload, QProgressBar *bar, NoticeBoard *notices, cons
         if (board)
             board->withdraw(kUnderWay);
     });
-    QObject::connect(upload, &PictureUpload::failed, bar, [context] {
+    // The boxes follow the upload, which may outlive its dialog (stopWithDialog).
+    QObject::connect(upload, &PictureUpload::failed, upload, [context] {
         showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));
     });
-    QObject::connect(upload, &PictureUpload::timedOut, bar, [context](int firstUnwritten, int count) {
+    QObject::connect(upload, &PictureUpload::timedOut, upload, [context](int firstUnwritten, int count) {
         tellUnwritten(context, "The device did not answer: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
-    QObject::connect(upload, &PictureUpload::linkLost, bar, [context](int firstUnwritten, int count) {
+    QObject::connect(upload, &PictureUpload::linkLost, upload, [context](int firstUnwritten, int count) {
         tellUnwritten(context, "Communication disconnection: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
-    QObject::connect(upload, &PictureUpload::cancelled, bar, [context](int firstUnwritten, int count) {
+    QObject::connect(upload, &PictureUpload::cancelled, upload, [context](int firstUnwritten, int count) {
         tellUnwritten(context, "The window was closed during the upload: packets %1 to %2 of %3 were not written.",
                       firstUnwritten, count);
     });
-    QObject::connect(upload, &PictureUpload::finished, bar, [context, successText] {
+    QObject::connect(upload, &PictureUpload::finished, upload, [context, successText] {
         showTip(context, successText);
+    });
+}
+
+void stopWithDialog(PictureUpload *upload)
+{
+    upload->cancel();
+    QObject *dialog = upload->parent();
+    if (!upload->stopping() || !dialog || dialog == QCoreApplication::instance())
+        return;
+    // Until told it holds the program's one upload; released once told and its dialog gone.
+    upload->setParent(QCoreApplication::instance());
+    QObject::connect(dialog, &QObject::destroyed, upload, [upload] {
+        if (upload->stopping())
+            QObject::connect(upload, &PictureUpload::ended, upload, &QObject::deleteLater);
+        else
+            upload->deleteLater();
     });
 }
 

@@ -33,6 +33,11 @@ void showTip(const char *context, const QString &text);
 void report(PictureUpload *upload, QProgressBar *bar, NoticeBoard *notices, const char *context,
             const QString &successText);
 
+// Stops `upload` as its dialog closes. While the processor may still answer the packet in
+// flight, the upload outlives the dialog until that answer (or its wait) and then tells which
+// packets were not written, that packet counted when it was taken.
+void stopWithDialog(PictureUpload *upload);
+
 // While `upload`, or any other upload, is under way, tells the operator to wait for its end (a
 // tip on `notices`, one at a time) and returns true: a second upload or an apply waits until the
 // processor has taken the first.

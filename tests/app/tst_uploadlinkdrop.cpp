@@ -64,8 +64,9 @@ private:
     PictureUpload *startWrite(QDialog *d, Sender sender);
     // Writes the picture of dialog `d` until packet 1 was sent, takes the link down, lets the
     // processor acknowledge packet 1 late, and checks what the operator is told.
+    // `answerCanCome`: the link loop still runs after the drop, so that answer may still come.
     void uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
-                            const std::function<bool()> &drop);
+                            const std::function<bool()> &drop, bool answerCanCome);
     // What reached the processor since it was last cleared, the link checks left out: a query
     // sent the link's own way after it shows that what was handed to the link before has left;
     // a link that runs no more sends nothing once its queue is empty.
@@ -203,7 +204,7 @@ void tst_UploadLinkDrop::withUploadDialog(Sender sender, const std::function<voi
 }
 
 void tst_UploadLinkDrop::uploadUntilTheDrop(QDialog *d, Sender sender, UploadResponder &responder,
-                                            const std::function<bool()> &drop)
+                                            const std::function<bool()> &drop, bool answerCanCome)
 {
     PictureUpload *upload = startWrite(d, sender);
     QVERIFY(upload);
@@ -212,11 +213,25 @@ void tst_UploadLinkDrop::uploadUntilTheDrop(QDialog *d, Sender sender, UploadRes
     const int count = upload->packetCount();
     QVERIFY(count > 2);
     QVERIFY(drop());
-    responder.release();
-    QTRY_VERIFY_WITH_TIMEOUT(watch->count(QStringLiteral("were not written")) > 0, 10000);
+    // The upload has taken the drop in.
+    QCoreApplication::processEvents();
+    if (answerCanCome) {
+        // The processor may still take packet 1: the box waits for its answer.
+        QVERIFY(upload->stopping());
+        QCOMPARE(watch->count(QStringLiteral("were not written")), 0);
+        QVERIFY(responder.release());
+        QTRY_VERIFY_WITH_TIMEOUT(watch->count(QStringLiteral("were not written")) > 0, 10000);
+    } else {
+        // The link loop stopped: nothing can answer, the box comes at once.
+        QVERIFY(!upload->underWay());
+        responder.release();
+    }
     QCOMPARE(upload->state(), PictureUpload::LinkLost);
-    // Packet 1 was in flight when the link went down: unacknowledged then, it is among those told.
-    QVERIFY2(watch->count(QStringLiteral("Communication disconnection: packets 2 to %1 of %1 were not written.").arg(count))
+    // Packet 1 counts as written only when the processor answered it after the drop.
+    const int firstUnwritten = answerCanCome ? 3 : 2;
+    QVERIFY2(watch->count(QStringLiteral("Communication disconnection: packets %1 to %2 of %2 were not written.")
+                              .arg(firstUnwritten)
+                              .arg(count))
                  == 1,
              qPrintable(watch->messages.join(QLatin1String("\n"))));
     QCOMPARE(watch->count(QStringLiteral("were not written")), 1);
@@ -268,7 +283,9 @@ void tst_UploadLinkDrop::dropDuringTheUpload()
     switch (sender) {
     case Picture:
     case Banner: {
-        withUploadDialog(sender, [&](QDialog *d) { uploadUntilTheDrop(d, sender, responder, drop); });
+        withUploadDialog(sender, [&](QDialog *d) {
+            uploadUntilTheDrop(d, sender, responder, drop, loss != LinkLoss::Discon);
+        });
         if (QTest::currentTestFailed())
             return;
         QVERIFY2_NOTHING_REACHED();
@@ -434,25 +451,38 @@ void tst_UploadLinkDrop::theDoorHoldsWhatAControlDidNotAsk()
 void tst_UploadLinkDrop::processorDisconnectBeforeAnAcknowledgement_data()
 {
     QTest::addColumn<Sender>("sender");
-    QTest::newRow("picture") << Picture;
-    QTest::newRow("banner") << Banner;
+    QTest::addColumn<bool>("answeredAfterTheDrop");
+    QTest::newRow("picture") << Picture << false;
+    QTest::newRow("banner") << Banner << false;
+    QTest::newRow("picture, answered once the link shows down") << Picture << true;
+    QTest::newRow("banner, answered once the link shows down") << Banner << true;
 }
 
 // The processor acknowledges each packet at once and says "<linkstate,disconnect>" just before
-// packet 2's acknowledgement, in one datagram: nothing of the upload reaches it after that, and
-// the box names exactly the packets it did not take.
+// packet 2's acknowledgement, in one datagram, or first, with that acknowledgement sent once the
+// window shows the link down: nothing of the upload reaches it after that, and the box names
+// exactly the packets it did not take.
 void tst_UploadLinkDrop::processorDisconnectBeforeAnAcknowledgement()
 {
     QFETCH(Sender, sender);
+    QFETCH(bool, answeredAfterTheDrop);
     QVERIFY(buildSynced());
     UploadResponder responder(*processor);
     responder.disconnectAtPacket = 2;
+    responder.holdAfterDisconnect = answeredAfterTheDrop;
     watch.reset(new DialogWatch);
     int count = 0;
     withUploadDialog(sender, [&](QDialog *d) {
         PictureUpload *upload = startWrite(d, sender);
         QVERIFY(upload);
         count = upload->packetCount();
+        if (answeredAfterTheDrop) {
+            QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 5000));
+            QCoreApplication::processEvents();
+            QVERIFY(upload->stopping());
+            QCOMPARE(watch->count(QStringLiteral("were not written")), 0);
+            QVERIFY(responder.release());
+        }
         QVERIFY(QTest::qWaitFor([&] { return watch->count(QStringLiteral("were not written")) > 0; }, 10000));
         QCOMPARE(upload->state(), PictureUpload::LinkLost);
     });

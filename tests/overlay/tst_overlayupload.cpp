@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -356,7 +358,8 @@ struct UploadBench
 struct UploadDialog
 {
     std::unique_ptr<QDialog> dialog;
-    PictureUpload *upload = nullptr;
+    // The dialog's upload, which outlives it while it waits for a packet's answer.
+    QPointer<PictureUpload> upload;
     const char *write = nullptr;
     const char *apply = nullptr;
     QString success;
@@ -606,7 +609,11 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload()
         widget<QPushButton>(d.dialog.get(), d.write)->click();
         QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == before + 2; }));
         d.dialog->close();
-        QCOMPARE(boxTexts(driver), QStringList{closedText(2, packets)});
+        // Told once the processor has answered the packet in flight.
+        QCOMPARE(boxTexts(driver), QStringList{});
+        QVERIFY(bench.responder->release());
+        QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }));
+        QCOMPARE(boxTexts(driver), QStringList{closedText(3, packets)});
         break;
     case Unfinished::NoAnswer:
         bench.responder->silent = true;
@@ -767,8 +774,11 @@ void TestOverlayUpload::refusalGoesWhenTheUploadEnds()
         QVERIFY(bench.responder->release());
         break;
     case Outcome::Closed:
-        told = closedText(2, count);
+        // Told once the processor has answered the packet in flight.
+        told = closedText(3, count);
         d.dialog->close();
+        QCOMPARE(boxTexts(driver), QStringList{});
+        QVERIFY(bench.responder->release());
         break;
     }
     QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
@@ -900,9 +910,9 @@ void TestOverlayUpload::closingStopsTheUpload_data()
     }
 }
 
-// The dialog closed while the processor writes packet 1: the operator is told which packets were
-// not written, and nothing of the upload leaves after the close, its late acknowledgement
-// included.
+// The dialog closed while the processor writes packet 1: nothing of the upload leaves after the
+// close, and once the processor has acknowledged packet 1, the operator is told which packets were
+// not written, packet 1 counted, though the dialog is gone.
 void TestOverlayUpload::closingStopsTheUpload()
 {
     QFETCH(bool, banner);
@@ -915,6 +925,7 @@ void TestOverlayUpload::closingStopsTheUpload()
     ModalDriver driver;
     QVERIFY(uploadUntilHeld(bench, d));
     const int count = d.upload->packetCount();
+    QSignalSpy told(d.upload.data(), &PictureUpload::cancelled);
     bench.processor.clear();
     switch (closing) {
     case Closing::ExitButton:
@@ -928,16 +939,27 @@ void TestOverlayUpload::closingStopsTheUpload()
         break;
     }
     QVERIFY(!d.dialog->isVisible());
-    QCOMPARE(boxTexts(driver), QStringList{closedText(2, count)});
-    QCOMPARE(d.upload->state(), PictureUpload::Cancelled);
-    QCOMPARE(d.upload->acknowledged(), 1);
+    // The processor may still take packet 1: the box waits for its answer, and the upload for
+    // the dialog's end.
+    QCOMPARE(boxTexts(driver), QStringList{});
+    QVERIFY(d.upload->stopping());
+    d.dialog.reset();
+    QVERIFY(d.upload);
+    QCOMPARE(PictureUpload::running(), d.upload.data());
 
     const int heard = PictureUpload::heard();
     QVERIFY(bench.responder->release());
     QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 1; }));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first(), (QList<QVariant>{2, count}));
+    QCOMPARE(boxTexts(driver), QStringList{closedText(3, count)});
+    QCOMPARE(PictureUpload::running(), nullptr);
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+    // Released once told.
+    QTRY_VERIFY(d.upload.isNull());
     QCOMPARE(takenUpToAMarker(bench.processor), QStringList{QStringLiteral("<get,probe>")});
     QCOMPARE(bench.responder->packets, 2);
-    QCOMPARE(boxTexts(driver), QStringList{closedText(2, count)});
+    QCOMPARE(boxTexts(driver), QStringList{closedText(3, count)});
 }
 
 QTEST_MAIN(TestOverlayUpload)

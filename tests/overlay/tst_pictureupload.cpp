@@ -69,12 +69,14 @@ void TestPictureUpload::init()
 {
     BuilderTable::openGate();
     LinkReach::reset();
+    LinkReach::setRunning(LinkDisconnected);
     PictureUpload::forgetOwed();
 }
 
 void TestPictureUpload::cleanup()
 {
     LinkReach::reset();
+    LinkReach::setRunning(LinkDisconnected);
     PictureUpload::forgetOwed();
 }
 
@@ -291,37 +293,70 @@ void TestPictureUpload::silenceTimesOut()
 }
 
 namespace {
-enum class Stop { ProcessorSaidDown, LinkShownDown, LinkShownSilent, NoAnswerInTime };
+enum class Stop { ProcessorSaidDown, LinkShownDown, LinkShownSilent, NoAnswerInTime, Cancelled };
+// What the processor does with packet 1 after the stop: it took it, refused it, or says nothing.
+// Behind: its acknowledgement came behind a "disconnect" the window has not applied yet.
+enum class Answer { Behind, Taken, Refused, None };
 }
 Q_DECLARE_METATYPE(Stop)
+Q_DECLARE_METATYPE(Answer)
 
 void TestPictureUpload::stopsNamingThePacketsNotAcknowledged_data()
 {
     QTest::addColumn<Stop>("stop");
-    QTest::addColumn<bool>("lastAcknowledged"); // packet 1's acknowledgement came
+    QTest::addColumn<bool>("loopRuns");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("held"); // the stop waits for packet 1's answer before it is told
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("firstUnwritten");
-    // The acknowledgement of packet 1 comes behind the processor's "disconnect", which the
-    // window has not applied yet: packet 1 is written, nothing more goes.
-    QTest::newRow("the processor said disconnect") << Stop::ProcessorSaidDown << true << int(PictureUpload::LinkLost) << 2;
-    // Packet 1 is in flight when the link goes down or silent: it is among those not written.
-    QTest::newRow("the link shown down") << Stop::LinkShownDown << false << int(PictureUpload::LinkLost) << 1;
-    QTest::newRow("the link shown silent") << Stop::LinkShownSilent << false << int(PictureUpload::Unanswered) << 1;
-    QTest::newRow("no acknowledgement in time") << Stop::NoAnswerInTime << false << int(PictureUpload::Unanswered) << 1;
+    const int lost = PictureUpload::LinkLost;
+    const int unanswered = PictureUpload::Unanswered;
+    const int cancelled = PictureUpload::Cancelled;
+    // Packet 1 is written, nothing more goes.
+    QTest::newRow("the processor said disconnect, packet 1 acknowledged behind it")
+        << Stop::ProcessorSaidDown << true << Answer::Behind << false << lost << 2;
+    // Packet 1 is in flight when the link shows down: the box waits for what the processor does
+    // with it.
+    QTest::newRow("the link shown down, packet 1 acknowledged after")
+        << Stop::LinkShownDown << true << Answer::Taken << true << lost << 2;
+    QTest::newRow("the link shown down, packet 1 refused after")
+        << Stop::LinkShownDown << true << Answer::Refused << true << lost << 1;
+    QTest::newRow("the link shown down, packet 1 never answered")
+        << Stop::LinkShownDown << true << Answer::None << true << lost << 1;
+    QTest::newRow("cancelled, packet 1 acknowledged after") << Stop::Cancelled << true << Answer::Taken << true
+                                                            << cancelled << 2;
+    // Nothing can answer: told at once.
+    QTest::newRow("the link shown down, the link loop stopped")
+        << Stop::LinkShownDown << false << Answer::None << false << lost << 1;
+    QTest::newRow("cancelled, the link loop stopped") << Stop::Cancelled << false << Answer::None << false
+                                                      << cancelled << 1;
+    QTest::newRow("the link shown silent") << Stop::LinkShownSilent << true << Answer::None << false << unanswered
+                                           << 1;
+    QTest::newRow("no acknowledgement in time") << Stop::NoAnswerInTime << true << Answer::None << false
+                                                << unanswered << 1;
 }
 
+// The box names the packets the processor did not take: an upload stopped with a packet in flight
+// is told once the processor has answered that packet, or its wait ran out, or no answer can come;
+// nothing is sent after the stop, a late acknowledgement included.
 void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
 {
     QFETCH(Stop, stop);
-    QFETCH(bool, lastAcknowledged);
+    QFETCH(bool, loopRuns);
+    QFETCH(Answer, answer);
+    QFETCH(bool, held);
     QFETCH(int, state);
     QFETCH(int, firstUnwritten);
     // A chosen link, up.
     LinkReach::setChosen(true);
     LinkReach::setConfirmed(LinkNetwork);
+    LinkReach::setRunning(loopRuns ? LinkNetwork : LinkDisconnected);
     PictureUpload upload;
     QSignalSpy lost(&upload, &PictureUpload::linkLost);
     QSignalSpy timedOut(&upload, &PictureUpload::timedOut);
+    QSignalSpy cancelled(&upload, &PictureUpload::cancelled);
+    QSignalSpy failed(&upload, &PictureUpload::failed);
+    const auto told = [&] { return lost.size() + timedOut.size() + cancelled.size(); };
     // Four packets; the erase and packet 0 acknowledged, packet 1 in flight.
     QVERIFY(upload.start(QByteArray(4 * 3800, 'x'), commands()));
     PictureUpload::hear(ack(2, 1));
@@ -339,20 +374,47 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
         break;
     case Stop::NoAnswerInTime:
         upload.setTimeout(50);
+        QTRY_COMPARE(told(), 1);
+        break;
+    case Stop::Cancelled:
+        upload.cancel();
         break;
     }
-    if (lastAcknowledged)
+    if (answer == Answer::Behind)
         PictureUpload::hear(ack(3, 1));
-    QTRY_COMPARE(lost.size() + timedOut.size(), 1);
+    // The upload has taken the stop in.
+    QCoreApplication::processEvents();
+    QCOMPARE(upload.stopping(), held);
+    if (held) {
+        QCOMPARE(told(), 0);
+        QVERIFY(upload.underWay());
+        QCOMPARE(PictureUpload::running(), &upload);
+        QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+        switch (answer) {
+        case Answer::Taken:
+            PictureUpload::hear(ack(3, 1));
+            break;
+        case Answer::Refused:
+            PictureUpload::hear(ack(3, 0));
+            break;
+        default:
+            upload.setTimeout(50);
+            break;
+        }
+        QTRY_COMPARE(told(), 1);
+    }
+    QCOMPARE(told(), 1);
+    QCOMPARE(failed.size(), 0);
     QCOMPARE(int(upload.state()), state);
-    QSignalSpy &told = state == PictureUpload::LinkLost ? lost : timedOut;
-    QCOMPARE(told.first(), (QList<QVariant>{firstUnwritten, 4}));
+    QCOMPARE(PictureUpload::running(), nullptr);
+    QSignalSpy &which = state == PictureUpload::LinkLost ? lost : state == PictureUpload::Cancelled ? cancelled : timedOut;
+    QCOMPARE(which.first(), (QList<QVariant>{firstUnwritten, 4}));
     QCOMPARE(upload.acknowledged(), firstUnwritten);
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
     // A late acknowledgement sends nothing either.
     PictureUpload::hear(ack(3, 1));
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
-    QCOMPARE(lost.size() + timedOut.size(), 1);
+    QCOMPARE(told(), 1);
 }
 
 void TestPictureUpload::secondStartWaitsForTheEnd_data()

@@ -5,8 +5,8 @@
 // with a packet acknowledgement (kind 3), as 17-byte frames with command 0x5A, at once. It can
 // fail one packet (status 0), hold one packet's acknowledgement or every erase's until released
 // (still erasing), stay silent, or
-// report "<linkstate,disconnect>" just before one packet's acknowledgement, in the same datagram,
-// and answer nothing after it.
+// report "<linkstate,disconnect>" just before one packet's acknowledgement, in the same datagram
+// or with that acknowledgement held, and answer nothing after it.
 
 #include "tests/support/fakeprocessor.h"
 
@@ -28,6 +28,8 @@ public:
     int holdAtPacket = -1;  // this packet's acknowledgement waits for release()
     bool holdErases = false; // each erase acknowledgement waits for release(), oldest first
     int disconnectAtPacket = -1; // "<linkstate,disconnect>", then this packet's acknowledgement
+    // That acknowledgement waits for release() instead of following the disconnect.
+    bool holdAfterDisconnect = false;
     int erases = 0;
     int packets = 0;        // packet commands seen
     int bulkBytes = 0;      // raw picture bytes seen (type 00 08)
@@ -100,7 +102,12 @@ private:
                 held.append(ack(3, 1));
             } else if (index == disconnectAtPacket) {
                 datagramsAtDisconnect = processor.datagrams().size();
-                processor.reply("<linkstate,disconnect>" + ack(3, 1));
+                if (holdAfterDisconnect) {
+                    processor.reply("<linkstate,disconnect>");
+                    held.append(ack(3, 1));
+                } else {
+                    processor.reply("<linkstate,disconnect>" + ack(3, 1));
+                }
             } else if (!silent) {
                 processor.reply(ack(3, index == failAtPacket ? 0 : 1));
             }
