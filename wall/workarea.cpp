@@ -86,6 +86,30 @@ void WorkArea::polishPoolWhenIdle()
     QTimer::singleShot(0, this, [this] {
         for (WorkWinFrame *win : windowList(false))
             win->prepareInPool();
+        makeOtherKindWhenIdle();
+    });
+}
+
+void WorkArea::makeOtherKindWhenIdle()
+{
+    // A few a pass: clicks and replies are served between them.
+    constexpr int kMadeAPass = 4;
+    if (otherKindPosted)
+        return;
+    otherKindPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        otherKindPosted = false;
+        const bool other = !poolLive;
+        int kept = 0;
+        for (WorkWinFrame *win : qAsConst(keptWindows))
+            kept += (qobject_cast<WorkWin *>(win) != nullptr) == other ? 1 : 0;
+        for (int i = 0; i < kMadeAPass && kept < kLiveWindowCount; ++i, ++kept) {
+            WorkWinFrame *win = makeWindow(other);
+            keptWindows.insert(win);
+            win->prepareInPool();
+        }
+        if (kept < kLiveWindowCount)
+            makeOtherKindWhenIdle();
     });
 }
 

@@ -184,6 +184,8 @@ public:
     int poolSwaps() const { return swaps; }
     // Whether the pool's first windows are live ones (the preview flag the windows follow).
     bool livePool() const { return poolLive; }
+    // Whether the windows of the other kind are all made and set aside.
+    bool otherKindMade() const { return keptWindows.size() >= kLiveWindowCount; }
 
 public slots:
     void setWorkAreaSizeInit();
@@ -275,6 +277,10 @@ private:
     void createGroupPool();
     void polishPoolWhenIdle();
     bool poolPolishPosted = false;
+    // Makes the windows of the other kind that the next preview-flag change takes in, set aside
+    // ahead, so that the change only moves windows.
+    void makeOtherKindWhenIdle();
+    bool otherKindPosted = false;
 
     // Once this many windows moved or restacked before the next paint, the whole canvas is
     // marked for it: one rectangle costs Qt far less to track and clip than the union of every

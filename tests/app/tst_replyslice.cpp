@@ -228,6 +228,7 @@ private:
     // address, as a processor reporting on its own sends them.
     using Send = std::function<void(const QByteArray &)>;
     JoinedThread fromProcessor(const std::function<void(const Send &)> &body) const;
+    // The live windows in the canvas's pool (those set aside for the next flip left out).
     QSet<WorkWin *> liveWindows() const;
     // The names the shown preview tiles of an input show.
     QStringList tileNames(int wall, int channel) const
@@ -328,8 +329,12 @@ JoinedThread tst_ReplySlice::fromProcessor(const std::function<void(const Send &
 
 QSet<WorkWin *> tst_ReplySlice::liveWindows() const
 {
-    const QList<WorkWin *> all = canvas()->findChildren<WorkWin *>();
-    return QSet<WorkWin *>(all.cbegin(), all.cend());
+    QSet<WorkWin *> live;
+    for (WorkWinFrame *win : canvas()->windowList(false)) {
+        if (auto *l = qobject_cast<WorkWin *>(win))
+            live.insert(l);
+    }
+    return live;
 }
 
 void tst_ReplySlice::boardAnswersRefreshTheInputTreeOncePerSlice()
@@ -689,7 +694,7 @@ void tst_ReplySlice::hostileFloodStaysBounded()
     QCOMPARE(holder.shown, 1);
     QCOMPARE(NoticeHolder::openCount(), 1);
     QVERIFY(notices()->waiting() <= 1);
-    QVERIFY(liveWindows().size() <= int(WorkArea::kLiveWindowCount));
+    QVERIFY(canvas()->findChildren<WorkWin *>().size() <= int(WorkArea::kLiveWindowCount));
     QVERIFY(listings < 40);
 }
 

@@ -113,6 +113,10 @@ inline WorkArea *showCanvas(std::unique_ptr<QWidget> &host, const WallInfo &wall
     if (!QTest::qWaitForWindowExposed(host.get()))
         qWarning() << LOG_WHERE("showCanvas") << "the canvas was not exposed";
     area->setWallInfoInit(wall);
+    // The windows made ahead while the program is idle are all there: what a test counts or
+    // stacks stays as it is.
+    if (!QTest::qWaitFor([area] { return area->otherKindMade(); }))
+        qWarning() << LOG_WHERE("showCanvas") << "the windows of the other kind were not made";
     return area;
 }
 
