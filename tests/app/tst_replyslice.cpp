@@ -621,6 +621,14 @@ void tst_ReplySlice::noticeDuringTheSyncWaitsForTheWaitBox()
 void tst_ReplySlice::previewFlagFlipsReuseThePool()
 {
     connectAndSync();
+    // The windows of the other kind are made ahead: no flip makes or drops a window widget, the
+    // first included.
+    QTRY_VERIFY(canvas()->otherKindMade());
+    const auto widgets = [this] {
+        const QList<WorkWinFrame *> all = canvas()->findChildren<WorkWinFrame *>();
+        return QSet<WorkWinFrame *>(all.cbegin(), all.cend());
+    };
+    const QSet<WorkWinFrame *> made = widgets();
     sendThenMark({webScreenNum(1), kUserPanel});
     QTRY_COMPARE(liveWindows().size(), int(WorkArea::kLiveWindowCount));
     const QSet<WorkWin *> first = liveWindows();
@@ -641,6 +649,7 @@ void tst_ReplySlice::previewFlagFlipsReuseThePool()
     }
     // The same live windows and preview tiles throughout: nothing made again, nothing piling up.
     QCOMPARE(liveWindows(), first);
+    QCOMPARE(widgets(), made);
     QVERIFY(w->signalPreviewTiles().size() <= PreviewTiles::kTileCount);
     QCOMPARE(w->signalPreviewTiles().mid(0, tiles.size()), tiles);
 }
