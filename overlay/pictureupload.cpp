@@ -247,6 +247,10 @@ void PictureUpload::takeAck(const PictureFormat::Ack &ack)
         emit erased();
     timer.stop();
     if (ack.status == 0) {
+        // Refused behind the processor's word that the link is down: the stop names the packets,
+        // as when the refusal comes after it.
+        if (m_held == Idle && linkShownDown())
+            m_held = downState();
         if (m_held != Idle) {
             tell();
             return;
@@ -255,18 +259,21 @@ void PictureUpload::takeAck(const PictureFormat::Ack &ack)
         emit failed();
         return;
     }
-    // The packet in flight is written, whatever the link does next.
+    // The packet in flight is written, whatever the link does next; the last one finishes the
+    // upload, stopped or not: the processor holds the whole picture.
     m_acked = m_index;
-    if (m_held != Idle) {
-        tell();
-        return;
-    }
-    if (stopIfLinkDown())
-        return;
     if (m_index < m_count) {
+        if (m_held != Idle) {
+            tell();
+            return;
+        }
+        if (stopIfLinkDown())
+            return;
         sendNext();
         return;
     }
+    if (m_held != Idle)
+        qDebug() << LOG_WHERE("PictureUpload") << "the last packet was acknowledged after the stop: the upload is whole";
     end(Done);
     emit progressChanged(100);
     emit finished();

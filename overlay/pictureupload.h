@@ -47,8 +47,9 @@ Ack parseAck(const QByteArray &frame);
 // nothing more.
 //
 // A stop with a packet in flight is told once the processor has answered that packet (which
-// then counts as written), its wait has run out, or no answer can come (the link loop stopped,
-// the processor shown silent): the packets named as not written are those it did not take.
+// then counts as written; the last one finishes the upload), its wait has run out, or no answer
+// can come (the link loop stopped, the processor shown silent): the packets named as not written
+// are those it did not take.
 // Nothing is sent meanwhile, and the upload stays under way.
 //
 // The processor answers every upload command with one acknowledgement, in order, and they all

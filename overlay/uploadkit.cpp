@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <memory>
+
 namespace UploadKit {
 
 namespace {
@@ -133,10 +135,21 @@ void stopWithDialog(PictureUpload *upload)
 
 bool refuseWhileUnderWay(const PictureUpload *upload, NoticeBoard *notices, const char *context)
 {
-    if (!upload->underWay() && !PictureUpload::running())
+    const PictureUpload *running = upload->underWay() ? upload : PictureUpload::running();
+    if (!running)
         return false;
     notices->post(kUnderWay, QCoreApplication::translate(context, "Tips"),
                   QCoreApplication::translate(context, "An upload is under way: wait until it ends."));
+    // The refusal goes when the upload it waits for ends, whichever dialog that upload is of.
+    if (running != upload) {
+        const QPointer<NoticeBoard> board(notices);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(running, &PictureUpload::ended, notices, [board, once] {
+            QObject::disconnect(*once);
+            if (board)
+                board->withdraw(kUnderWay);
+        });
+    }
     return true;
 }
 

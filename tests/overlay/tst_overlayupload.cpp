@@ -820,6 +820,8 @@ void TestOverlayUpload::uploadInTheOtherDialogWaits()
     QVERIFY(bench.responder->release());
     QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
     QCOMPARE(boxTexts(driver), QStringList{first.success});
+    // The refusal went with the upload it waited for.
+    QCOMPARE(openNotice(second.dialog.get()), QString());
     QCOMPARE(bench.responder->erases, 1);
     QCOMPARE(bench.responder->packets, first.upload->packetCount());
     QCOMPARE(bench.responder->packetsWhileHeld, 0);
@@ -946,6 +948,12 @@ void TestOverlayUpload::closingStopsTheUpload()
     d.dialog.reset();
     QVERIFY(d.upload);
     QCOMPARE(PictureUpload::running(), d.upload.data());
+    // The dialog opened again meanwhile refuses to upload until the first has told its end.
+    UploadDialog next = UploadDialog::open(bench, banner, pictureFile(QSize(64, 64), "small.png"));
+    QVERIFY(next.dialog);
+    widget<QPushButton>(next.dialog.get(), next.write)->click();
+    QCOMPARE(openNotice(next.dialog.get()), kUnderWay);
+    QCOMPARE(next.upload->state(), PictureUpload::Idle);
 
     const int heard = PictureUpload::heard();
     QVERIFY(bench.responder->release());
@@ -953,6 +961,7 @@ void TestOverlayUpload::closingStopsTheUpload()
     QCOMPARE(told.size(), 1);
     QCOMPARE(told.first(), (QList<QVariant>{2, count}));
     QCOMPARE(boxTexts(driver), QStringList{closedText(3, count)});
+    QCOMPARE(openNotice(next.dialog.get()), QString());
     QCOMPARE(PictureUpload::running(), nullptr);
     QCOMPARE(PictureUpload::owedByStopped(), 0);
     // Released once told.

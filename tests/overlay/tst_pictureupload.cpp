@@ -295,8 +295,8 @@ void TestPictureUpload::silenceTimesOut()
 namespace {
 enum class Stop { ProcessorSaidDown, LinkShownDown, LinkShownSilent, NoAnswerInTime, Cancelled };
 // What the processor does with packet 1 after the stop: it took it, refused it, or says nothing.
-// Behind: its acknowledgement came behind a "disconnect" the window has not applied yet.
-enum class Answer { Behind, Taken, Refused, None };
+// Behind, RefusedBehind: its answer came behind a "disconnect" the window has not applied yet.
+enum class Answer { Behind, RefusedBehind, Taken, Refused, None };
 }
 Q_DECLARE_METATYPE(Stop)
 Q_DECLARE_METATYPE(Answer)
@@ -309,31 +309,44 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged_data()
     QTest::addColumn<bool>("held"); // the stop waits for packet 1's answer before it is told
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("firstUnwritten");
+    QTest::addColumn<int>("inFlight"); // the packet in flight at the stop (of 4)
     const int lost = PictureUpload::LinkLost;
+    const int done = PictureUpload::Done;
     const int unanswered = PictureUpload::Unanswered;
     const int cancelled = PictureUpload::Cancelled;
     // Packet 1 is written, nothing more goes.
     QTest::newRow("the processor said disconnect, packet 1 acknowledged behind it")
-        << Stop::ProcessorSaidDown << true << Answer::Behind << false << lost << 2;
+        << Stop::ProcessorSaidDown << true << Answer::Behind << false << lost << 2 << 1;
     // Packet 1 is in flight when the link shows down: the box waits for what the processor does
     // with it.
     QTest::newRow("the link shown down, packet 1 acknowledged after")
-        << Stop::LinkShownDown << true << Answer::Taken << true << lost << 2;
+        << Stop::LinkShownDown << true << Answer::Taken << true << lost << 2 << 1;
     QTest::newRow("the link shown down, packet 1 refused after")
-        << Stop::LinkShownDown << true << Answer::Refused << true << lost << 1;
+        << Stop::LinkShownDown << true << Answer::Refused << true << lost << 1 << 1;
     QTest::newRow("the link shown down, packet 1 never answered")
-        << Stop::LinkShownDown << true << Answer::None << true << lost << 1;
+        << Stop::LinkShownDown << true << Answer::None << true << lost << 1 << 1;
     QTest::newRow("cancelled, packet 1 acknowledged after") << Stop::Cancelled << true << Answer::Taken << true
-                                                            << cancelled << 2;
+                                                            << cancelled << 2 << 1;
     // Nothing can answer: told at once.
     QTest::newRow("the link shown down, the link loop stopped")
-        << Stop::LinkShownDown << false << Answer::None << false << lost << 1;
+        << Stop::LinkShownDown << false << Answer::None << false << lost << 1 << 1;
     QTest::newRow("cancelled, the link loop stopped") << Stop::Cancelled << false << Answer::None << false
-                                                      << cancelled << 1;
+                                                      << cancelled << 1 << 1;
     QTest::newRow("the link shown silent") << Stop::LinkShownSilent << true << Answer::None << false << unanswered
-                                           << 1;
+                                           << 1 << 1;
+    // Refused behind the processor's "disconnect": the stop names the packets, as when the refusal
+    // comes after it.
+    QTest::newRow("the processor said disconnect, packet 1 refused behind it")
+        << Stop::ProcessorSaidDown << true << Answer::RefusedBehind << false << lost << 1 << 1;
+    // The last packet taken: the picture is whole, however the upload stopped.
+    QTest::newRow("the processor said disconnect, the last packet acknowledged behind it")
+        << Stop::ProcessorSaidDown << true << Answer::Behind << false << done << 4 << 3;
+    QTest::newRow("the link shown down, the last packet acknowledged after")
+        << Stop::LinkShownDown << true << Answer::Taken << true << done << 4 << 3;
+    QTest::newRow("cancelled, the last packet acknowledged after") << Stop::Cancelled << true << Answer::Taken << true
+                                                                   << done << 4 << 3;
     QTest::newRow("no acknowledgement in time") << Stop::NoAnswerInTime << true << Answer::None << false
-                                                << unanswered << 1;
+                                                << unanswered << 1 << 1;
 }
 
 // The box names the packets the processor did not take: an upload stopped with a packet in flight
@@ -347,6 +360,7 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
     QFETCH(bool, held);
     QFETCH(int, state);
     QFETCH(int, firstUnwritten);
+    QFETCH(int, inFlight);
     // A chosen link, up.
     LinkReach::setChosen(true);
     LinkReach::setConfirmed(LinkNetwork);
@@ -356,12 +370,14 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
     QSignalSpy timedOut(&upload, &PictureUpload::timedOut);
     QSignalSpy cancelled(&upload, &PictureUpload::cancelled);
     QSignalSpy failed(&upload, &PictureUpload::failed);
-    const auto told = [&] { return lost.size() + timedOut.size() + cancelled.size(); };
-    // Four packets; the erase and packet 0 acknowledged, packet 1 in flight.
+    QSignalSpy finished(&upload, &PictureUpload::finished);
+    const auto told = [&] { return lost.size() + timedOut.size() + cancelled.size() + finished.size(); };
+    // Four packets; the erase and the packets before the one in flight acknowledged.
     QVERIFY(upload.start(QByteArray(4 * 3800, 'x'), commands()));
     PictureUpload::hear(ack(2, 1));
-    PictureUpload::hear(ack(3, 1));
-    QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2 * 2);
+    for (int i = 0; i < inFlight; ++i)
+        PictureUpload::hear(ack(3, 1));
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2 * (inFlight + 1));
     switch (stop) {
     case Stop::ProcessorSaidDown:
         LinkReach::setProcessorSaid(LinkDisconnected);
@@ -380,8 +396,8 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
         upload.cancel();
         break;
     }
-    if (answer == Answer::Behind)
-        PictureUpload::hear(ack(3, 1));
+    if (answer == Answer::Behind || answer == Answer::RefusedBehind)
+        PictureUpload::hear(ack(3, answer == Answer::Behind ? 1 : 0));
     // The upload has taken the stop in.
     QCoreApplication::processEvents();
     QCOMPARE(upload.stopping(), held);
@@ -407,9 +423,14 @@ void TestPictureUpload::stopsNamingThePacketsNotAcknowledged()
     QCOMPARE(failed.size(), 0);
     QCOMPARE(int(upload.state()), state);
     QCOMPARE(PictureUpload::running(), nullptr);
-    QSignalSpy &which = state == PictureUpload::LinkLost ? lost : state == PictureUpload::Cancelled ? cancelled : timedOut;
-    QCOMPARE(which.first(), (QList<QVariant>{firstUnwritten, 4}));
     QCOMPARE(upload.acknowledged(), firstUnwritten);
+    if (state == PictureUpload::Done) {
+        QCOMPARE(finished.size(), 1);
+    } else {
+        QSignalSpy &which =
+            state == PictureUpload::LinkLost ? lost : state == PictureUpload::Cancelled ? cancelled : timedOut;
+        QCOMPARE(which.first(), (QList<QVariant>{firstUnwritten, 4}));
+    }
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
     // A late acknowledgement sends nothing either.
     PictureUpload::hear(ack(3, 1));
