@@ -107,6 +107,9 @@ Ledger &ledger()
 void awaitOwed()
 {
     Ledger &l = ledger();
+    // An upload released as the program ends (one that outlived its dialog) waits for nothing.
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+        return;
     if (!l.silence) {
         l.silence = new QTimer(QCoreApplication::instance());
         l.silence->setSingleShot(true);
