@@ -53,7 +53,7 @@ CFGBackPicture::CFGBackPicture(QWidget *parent)
             uploadedKey = uploadingKey;
         showLoadingState();
     });
-    UploadKit::report(m_upload, ui->prgBackpicBar, notices, "CFGBackPicture", tr("Write Back Picture success!"));
+    UploadKit::report(m_upload, ui->prgBackpicBar, "CFGBackPicture", tr("Write Back Picture success!"));
     connect(m_capture, &DisplayCapture::finished, this, [this] { ui->btnBackpicFlash->setEnabled(true); });
     if (Globals::getDPIScaleSize(1) < 1)
         setWindowState(Qt::WindowMaximized);

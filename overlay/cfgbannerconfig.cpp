@@ -54,7 +54,7 @@ CFGBannerConfig::CFGBannerConfig(QWidget *parent)
             qDebug() << "banner End............";
     });
     notices = new NoticeBoard(this);
-    UploadKit::report(m_upload, ui->prgFontBar, notices, "CFGBannerConfig", tr("Write Banner success!"));
+    UploadKit::report(m_upload, ui->prgFontBar, "CFGBannerConfig", tr("Write Banner success!"));
     connect(m_capture, &DisplayCapture::finished, this, [this] {
         if (!sendAfterCapture)
             return;

@@ -86,16 +86,9 @@ void showTip(const char *context, const QString &text)
     box.exec();
 }
 
-void report(PictureUpload *upload, QProgressBar *bar, NoticeBoard *notices, const char *context,
-            const QString &successText)
+void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText)
 {
     QObject::connect(upload, &PictureUpload::progressChanged, bar, &QProgressBar::setValue);
-    // The refusal the upload's end makes untrue goes before the outcome is told.
-    const QPointer<NoticeBoard> board(notices);
-    QObject::connect(upload, &PictureUpload::ended, bar, [board] {
-        if (board)
-            board->withdraw(kUnderWay);
-    });
     // The boxes follow the upload, which may outlive its dialog (stopWithDialog).
     QObject::connect(upload, &PictureUpload::failed, upload, [context] {
         showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));
@@ -140,16 +133,15 @@ bool refuseWhileUnderWay(const PictureUpload *upload, NoticeBoard *notices, cons
         return false;
     notices->post(kUnderWay, QCoreApplication::translate(context, "Tips"),
                   QCoreApplication::translate(context, "An upload is under way: wait until it ends."));
-    // The refusal goes when the upload it waits for ends, whichever dialog that upload is of.
-    if (running != upload) {
-        const QPointer<NoticeBoard> board(notices);
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(running, &PictureUpload::ended, notices, [board, once] {
-            QObject::disconnect(*once);
-            if (board)
-                board->withdraw(kUnderWay);
-        });
-    }
+    // The refusal goes when the upload it waits for ends, whichever dialog that upload is of, and
+    // so before the box that tells the outcome.
+    const QPointer<NoticeBoard> board(notices);
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(running, &PictureUpload::ended, notices, [board, once] {
+        QObject::disconnect(*once);
+        if (board)
+            board->withdraw(kUnderWay);
+    });
     return true;
 }
 

@@ -28,10 +28,8 @@ QList<QRect> screenRects(const WallInfo &wall);
 void showTip(const char *context, const QString &text);
 
 // Progress, failure, time-out, link loss, cancelling and success of an upload reported on `bar`
-// and in tips. When the upload ends, the refusal that `notices` shows for it goes first: only the
-// outcome stands.
-void report(PictureUpload *upload, QProgressBar *bar, NoticeBoard *notices, const char *context,
-            const QString &successText);
+// and in tips.
+void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText);
 
 // Stops `upload` as its dialog closes. While the processor may still answer the packet in
 // flight, the upload outlives the dialog until that answer (or its wait) and then tells which
@@ -40,7 +38,8 @@ void stopWithDialog(PictureUpload *upload);
 
 // While `upload`, or any other upload, is under way, tells the operator to wait for its end (a
 // tip on `notices`, one at a time) and returns true: a second upload or an apply waits until the
-// processor has taken the first.
+// processor has taken the first. The tip goes when that upload ends, before the box that tells
+// its outcome.
 bool refuseWhileUnderWay(const PictureUpload *upload, NoticeBoard *notices, const char *context);
 
 } // namespace UploadKit

@@ -99,16 +99,13 @@ void WorkArea::makeOtherKindWhenIdle()
     otherKindPosted = true;
     QTimer::singleShot(0, this, [this] {
         otherKindPosted = false;
-        const bool other = !poolLive;
-        int kept = 0;
-        for (WorkWinFrame *win : qAsConst(keptWindows))
-            kept += (qobject_cast<WorkWin *>(win) != nullptr) == other ? 1 : 0;
-        for (int i = 0; i < kMadeAPass && kept < kLiveWindowCount; ++i, ++kept) {
-            WorkWinFrame *win = makeWindow(other);
+        // Those set aside are all of the other kind.
+        for (int i = 0; i < kMadeAPass && keptWindows.size() < kLiveWindowCount; ++i) {
+            WorkWinFrame *win = makeWindow(!poolLive);
             keptWindows.insert(win);
             win->prepareInPool();
         }
-        if (kept < kLiveWindowCount)
+        if (!otherKindMade())
             makeOtherKindWhenIdle();
     });
 }
