@@ -1,5 +1,6 @@
 #include "app/answerwatch.h"
 
+#include "link/longanswer.h"
 #include "link/sendchecks.h"
 
 #include <QAbstractEventDispatcher>
@@ -8,10 +9,19 @@
 AnswerWatch::AnswerWatch(QObject *parent, std::function<quint64()> queriesSent)
     : QObject(parent)
     , m_queriesSent(queriesSent ? std::move(queriesSent)
-                                : [] { return SendChecks::queriesSent() + SendChecks::acknowledgementsOwed(); })
+                                : [] { return SendChecks::queriesSent(); })
 {
     m_due.setSingleShot(true);
     connect(&m_due, &QTimer::timeout, this, &AnswerWatch::timeUp);
+    // While a long answer is owed the processor may be busy with it: its time is what awaits it,
+    // and the queries' time runs again once it is no longer owed.
+    connect(LongAnswer::notice(), &LongAnswer::Notice::owedChanged, this, [this](bool owed) {
+        if (owed)
+            m_due.stop();
+        else if (m_watching)
+            look();
+    });
+    connect(LongAnswer::notice(), &LongAnswer::Notice::overdue, this, &AnswerWatch::longAnswerOverdue);
     setSilenceMs(kDefaultSilenceMs);
 }
 
@@ -58,14 +68,23 @@ void AnswerWatch::noteAnswer()
 void AnswerWatch::look()
 {
     // Owed and not yet timed: the time runs from now. Silent already: nothing to time.
-    if (!m_silent && !m_due.isActive() && m_queriesSent() != m_answered)
+    if (!m_silent && !m_due.isActive() && !LongAnswer::owed() && m_queriesSent() != m_answered)
         m_due.start();
 }
 
 void AnswerWatch::timeUp()
 {
-    if (m_silent || m_queriesSent() == m_answered)
+    if (m_silent || LongAnswer::owed() || m_queriesSent() == m_answered)
         return;
+    m_silent = true;
+    emit silenceChanged(true);
+}
+
+void AnswerWatch::longAnswerOverdue()
+{
+    if (!m_watching || m_silent)
+        return;
+    m_due.stop();
     m_silent = true;
     emit silenceChanged(true);
 }

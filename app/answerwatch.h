@@ -7,10 +7,12 @@
 
 // Watches whether the processor answers while a link is up: when queries that went out stay
 // unanswered for a while, it reports silence, and it reports the end of the silence at the next
-// answer. Only queries the processor answers in every case are counted (SendChecks), and the
-// upload commands, which an acknowledgement answers: a query whose answer may be nothing never
-// makes the link look silent. While nothing is owed the watch sets no timer: it looks whether
-// anything is owed at each turn of the thread's event loop.
+// answer. Only queries the processor answers in every case are counted (SendChecks): a query whose
+// answer may be nothing never makes the link look silent. An answer known to take long (an
+// upload's erase and packets, LongAnswer) is judged by what awaits it: while one is owed the watch
+// times nothing, and when its own time runs out the watch reports silence at once. While nothing
+// is owed the watch sets no timer: it looks whether anything is owed at each turn of the thread's
+// event loop.
 class AnswerWatch : public QObject
 {
     Q_OBJECT
@@ -18,7 +20,7 @@ public:
     static constexpr int kDefaultSilenceMs = 4000;
 
     // `queriesSent` counts what was sent so far that the processor owes an answer (the link's
-    // queries and acknowledged commands by default).
+    // queries by default).
     explicit AnswerWatch(QObject *parent = nullptr, std::function<quint64()> queriesSent = {});
 
     void setSilenceMs(int ms);
@@ -43,6 +45,7 @@ signals:
 private:
     void look();
     void timeUp();
+    void longAnswerOverdue();
 
     std::function<quint64()> m_queriesSent;
     int m_silenceMs = kDefaultSilenceMs;

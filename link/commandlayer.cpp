@@ -14,8 +14,6 @@
 namespace {
 // Queries handed to the link (GUI thread; read by the main window's answer watch).
 std::atomic<quint64> queryCount{0};
-// Upload commands sent, each answered by an acknowledgement; read alike.
-std::atomic<quint64> acknowledgementCount{0};
 } // namespace
 
 bool Commandlayer::sendLocked = false;
@@ -97,16 +95,6 @@ bool SendChecks::alwaysAnswered(const QString &text)
 quint64 SendChecks::queriesSent()
 {
     return queryCount.load();
-}
-
-void SendChecks::oweAcknowledgement()
-{
-    ++acknowledgementCount;
-}
-
-quint64 SendChecks::acknowledgementsOwed()
-{
-    return acknowledgementCount.load();
 }
 
 void Commandlayer::lockSendCommand()

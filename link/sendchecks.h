@@ -21,10 +21,4 @@ bool alwaysAnswered(const QString &text);
 // How many of those have gone to the link so far: the processor owes an answer to each.
 quint64 queriesSent();
 
-// A command that the processor answers with an upload acknowledgement (a picture upload's start
-// or packet) went out to it. Counted by the upload, which alone knows what is acknowledged.
-void oweAcknowledgement();
-// How many acknowledgements have been owed so far.
-quint64 acknowledgementsOwed();
-
 } // namespace SendChecks

@@ -2,7 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
-#include "link/sendchecks.h"
+#include "link/longanswer.h"
 #include "model/logwhere.h"
 
 #include <QCoreApplication>
@@ -141,6 +141,10 @@ PictureUpload::PictureUpload(QObject *parent)
         qWarning() << LOG_WHERE("PictureUpload") << "no acknowledgement for packet" << m_index << "of" << m_count;
         if (m_held == Idle)
             m_held = linkShownDown() ? downState() : Unanswered;
+        // The processor left the command unanswered for the upload's time: the status bar says so
+        // before the box does (a link shown down says its own).
+        if (m_held != LinkLost)
+            LongAnswer::tellOverdue();
         tell();
     });
 }
@@ -246,6 +250,7 @@ void PictureUpload::takeAck(const PictureFormat::Ack &ack)
         return;
     }
     m_awaiting = false;
+    LongAnswer::setOwed(false);
     if (ack.kind == PictureFormat::kAckErased)
         emit erased();
     timer.stop();
@@ -317,6 +322,8 @@ void PictureUpload::settle(State state)
         l.running = nullptr;
     if (m_awaiting) {
         m_awaiting = false;
+        // No longer awaited by an upload: the watch times the processor's answers again.
+        LongAnswer::setOwed(false);
         ++l.owed;
         l.silenceMs = timer.interval();
         awaitOwed();
@@ -358,10 +365,9 @@ void PictureUpload::tell()
 void PictureUpload::oweAcknowledgement()
 {
     m_awaiting = true;
-    // What went out owes an answer: the main window's watch shows the processor silent when it
-    // stays away.
-    if (LinkReach::reach() == LinkReach::Reach::Sends)
-        SendChecks::oweAcknowledgement();
+    // An erase, or a packet written, may take long: the upload's own time judges it, not the
+    // link's silence watch.
+    LongAnswer::setOwed(true);
 }
 
 void PictureUpload::sendNext()

@@ -84,7 +84,10 @@ public:
     bool start(const QByteArray &data, const Commands &commands);
     // Stops an upload under way, told by cancelled(); nothing more of it is sent.
     void cancel();
-    // No acknowledgement within this time ends the upload with timedOut().
+    // No acknowledgement within this time ends the upload with timedOut(). It judges the erase and
+    // each packet: while one is awaited the link's silence watch times nothing (LongAnswer), and
+    // when this time runs out it is told first, so the status bar shows the processor silent as
+    // the box opens.
     void setTimeout(int ms) { timer.setInterval(ms); }
 
     State state() const { return m_state; }
@@ -130,7 +133,7 @@ signals:
 private:
     void takeAck(const PictureFormat::Ack &ack);
     void sendNext();
-    // Counts the acknowledgement the command just sent is owed.
+    // Notes the acknowledgement the command just sent is owed: an answer known to take long.
     void oweAcknowledgement();
     // Ends an upload under way when the chosen link is down or the processor said it is;
     // whether it did.

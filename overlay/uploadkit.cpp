@@ -31,6 +31,8 @@ namespace {
     QT_TRANSLATE_NOOP("CFGBackPicture", "An upload is under way: wait until it ends."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "The processor is erasing..."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "The processor is erasing..."),
 };
 
 // The notice kind of the refusal while an upload is under way.
@@ -88,7 +90,20 @@ void showTip(const char *context, const QString &text)
 
 void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText)
 {
-    QObject::connect(upload, &PictureUpload::progressChanged, bar, &QProgressBar::setValue);
+    // While the processor erases (which may take seconds) the bar says so; then it shows the
+    // packets' progress as the form has it.
+    const bool textShown = bar->isTextVisible();
+    const QString format = bar->format();
+    const auto showState = [upload, bar, context, textShown, format] {
+        const bool erasing = upload->state() == PictureUpload::Erasing;
+        bar->setTextVisible(erasing || textShown);
+        bar->setFormat(erasing ? QCoreApplication::translate(context, "The processor is erasing...") : format);
+    };
+    QObject::connect(upload, &PictureUpload::progressChanged, bar, [bar, showState](int percent) {
+        bar->setValue(percent);
+        showState();
+    });
+    QObject::connect(upload, &PictureUpload::ended, bar, showState);
     // The boxes follow the upload, which may outlive its dialog (stopWithDialog).
     QObject::connect(upload, &PictureUpload::failed, upload, [context] {
         showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));

@@ -1096,6 +1096,10 @@
         <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
         <translation>The window was closed during the upload: packets %1 to %2 of %3 were not written.</translation>
     </message>
+    <message>
+        <source>The processor is erasing...</source>
+        <translation>The processor is erasing...</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1262,6 +1266,10 @@
     <message>
         <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
         <translation>The window was closed during the upload: packets %1 to %2 of %3 were not written.</translation>
+    </message>
+    <message>
+        <source>The processor is erasing...</source>
+        <translation>The processor is erasing...</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,10 @@
         <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
         <translation>上传期间窗口已关闭：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
+    <message>
+        <source>The processor is erasing...</source>
+        <translation>处理器正在擦除……</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1261,6 +1265,10 @@
     <message>
         <source>The window was closed during the upload: packets %1 to %2 of %3 were not written.</source>
         <translation>上传期间窗口已关闭：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+    </message>
+    <message>
+        <source>The processor is erasing...</source>
+        <translation>处理器正在擦除……</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 // The watch over the processor's answers: silence after queries go unanswered for the set time,
-// its end at the next answer, and nothing (no timer either) while no query is owed.
+// its end at the next answer, and nothing (no timer either) while no query is owed; an answer
+// known to take long judged by what awaits it.
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/answerwatch.h"
-#include "link/sendchecks.h"
+#include "link/longanswer.h"
 
 class tst_AnswerWatch : public QObject
 {
@@ -18,7 +19,9 @@ private slots:
     void queriesBeforeTheStartAreOwedNothing();
     void stopEndsTheWatch();
     void nothingOwedSetsNoTimer();
-    void anUploadCommandIsOwedItsAcknowledgement();
+    void aLongAnswerIsJudgedByWhatAwaitsIt_data();
+    void aLongAnswerIsJudgedByWhatAwaitsIt();
+    void cleanup() { LongAnswer::setOwed(false); }
 
 private:
     quint64 sent = 0;
@@ -141,23 +144,80 @@ void tst_AnswerWatch::nothingOwedSetsNoTimer()
     QVERIFY(!w->isTiming());
 }
 
-// By default the link's counters are watched: an upload command is owed its acknowledgement as a
-// query is owed its answer, and left unanswered it makes silence.
-void tst_AnswerWatch::anUploadCommandIsOwedItsAcknowledgement()
+namespace {
+// How the long answer stops being owed: it came (an answer), what awaited it stopped without it,
+// or its own time ran out.
+enum class LongEnd { Answered, NoLongerAwaited, Overdue };
+} // namespace
+Q_DECLARE_METATYPE(LongEnd)
+
+void tst_AnswerWatch::aLongAnswerIsJudgedByWhatAwaitsIt_data()
 {
+    QTest::addColumn<bool>("queryTimed"); // a query was being timed when the long answer was owed
+    QTest::addColumn<LongEnd>("end");
+    QTest::addColumn<bool>("watching");
+    for (bool queryTimed : {false, true}) {
+        const char *before = queryTimed ? "a query timed before, " : "";
+        QTest::newRow(qPrintable(QString::fromLatin1(before) + "answered")) << queryTimed << LongEnd::Answered << true;
+        QTest::newRow(qPrintable(QString::fromLatin1(before) + "no longer awaited"))
+            << queryTimed << LongEnd::NoLongerAwaited << true;
+        QTest::newRow(qPrintable(QString::fromLatin1(before) + "overdue")) << queryTimed << LongEnd::Overdue << true;
+        QTest::newRow(qPrintable(QString::fromLatin1(before) + "overdue, not watching"))
+            << queryTimed << LongEnd::Overdue << false;
+    }
+}
+
+// While an answer known to take long is owed (an upload's erase) the watch times nothing, queries
+// sent meanwhile included: nothing can make silence. Overdue, it is silence at once; no longer
+// awaited, the queries owed are timed from then; answered, nothing is owed.
+void tst_AnswerWatch::aLongAnswerIsJudgedByWhatAwaitsIt()
+{
+    QFETCH(bool, queryTimed);
+    QFETCH(LongEnd, end);
+    QFETCH(bool, watching);
     QObject owner;
-    auto *w = new AnswerWatch(&owner);
-    w->setSilenceMs(60000);
+    AnswerWatch *w = makeWatch(&owner);
     QSignalSpy changes(w, &AnswerWatch::silenceChanged);
     w->start();
-    SendChecks::oweAcknowledgement();
-    QTRY_VERIFY(w->isTiming());
-    w->noteAnswer();
-    QVERIFY(!w->isTiming());
-    w->setSilenceMs(50);
-    SendChecks::oweAcknowledgement();
-    QTRY_VERIFY(w->isSilent());
-    QCOMPARE(changes.count(), 1);
+    if (queryTimed) {
+        ++sent;
+        QVERIFY(timing(w));
+    }
+    LongAnswer::setOwed(true);
+    QVERIFY(!timing(w));
+    ++sent;
+    QVERIFY(!timing(w));
+    QVERIFY(!w->isSilent());
+    if (!watching)
+        w->stop();
+    switch (end) {
+    case LongEnd::Answered:
+        w->noteAnswer();
+        LongAnswer::setOwed(false);
+        QVERIFY(!timing(w));
+        QVERIFY(!w->isSilent());
+        QCOMPARE(changes.count(), 0);
+        break;
+    case LongEnd::NoLongerAwaited:
+        LongAnswer::setOwed(false);
+        QVERIFY(w->isTiming());
+        QTRY_VERIFY(w->isSilent());
+        QCOMPARE(changes.count(), 1);
+        break;
+    case LongEnd::Overdue:
+        LongAnswer::tellOverdue();
+        QVERIFY(!LongAnswer::owed());
+        QCOMPARE(w->isSilent(), watching);
+        QCOMPARE(changes.count(), watching ? 1 : 0);
+        QVERIFY(!timing(w));
+        // Told once; the next answer ends it.
+        LongAnswer::tellOverdue();
+        QCOMPARE(changes.count(), watching ? 1 : 0);
+        w->noteAnswer();
+        QVERIFY(!w->isSilent());
+        QCOMPARE(changes.count(), watching ? 2 : 0);
+        break;
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerWatch)

@@ -16,6 +16,8 @@
 #include "overlay/pictureupload.h"
 
 #include <QFile>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,6 +55,8 @@ private slots:
     void refusalNamesWhatTheStatusBarShows();
     void refusalStandsOverTheLaunchedDialog_data();
     void refusalStandsOverTheLaunchedDialog();
+    void eraseAcknowledgedLate_data();
+    void eraseAcknowledgedLate();
 
 private:
     // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
@@ -60,8 +64,9 @@ private:
     // Opens the dialog of `sender` (Picture or Banner) from the main window, which hands it the
     // link's acknowledgements, and runs `during` while it is open.
     void withUploadDialog(Sender sender, const std::function<void(QDialog *)> &during);
-    // Loads a picture into dialog `d` where it needs one and presses its upload button; the upload.
-    PictureUpload *startWrite(QDialog *d, Sender sender);
+    // Loads a picture into dialog `d` where it needs one and presses its upload button; the upload,
+    // given `timeoutMs` as its own time when that is not 0.
+    PictureUpload *startWrite(QDialog *d, Sender sender, int timeoutMs = 0);
     // Writes the picture of dialog `d` until packet 1 was sent, takes the link down, lets the
     // processor acknowledge packet 1 late, and checks what the operator is told.
     // `answerCanCome`: the link loop still runs after the drop, so that answer may still come.
@@ -98,6 +103,22 @@ void allRights()
     Globals::setCurrentUser(p);
     Globals::setUserInfoEdit(p, Globals::userIndex);
 }
+
+// The status bar's text as each message box shows: what the operator reads beside the box.
+class StatusAtBoxes : public QObject
+{
+public:
+    explicit StatusAtBoxes(QLabel *status) : status(status) { qApp->installEventFilter(this); }
+    ~StatusAtBoxes() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<YZK_MsgBox *>(watched))
+            seen << status->text();
+        return false;
+    }
+    QLabel *status;
+    QStringList seen;
+};
 
 QString text(const QByteArray &payload)
 {
@@ -163,7 +184,7 @@ QStringList tst_UploadLinkDrop::reachedSinceCleared()
     return got;
 }
 
-PictureUpload *tst_UploadLinkDrop::startWrite(QDialog *d, Sender sender)
+PictureUpload *tst_UploadLinkDrop::startWrite(QDialog *d, Sender sender, int timeoutMs)
 {
     PictureUpload *upload = nullptr;
     const char *write = nullptr;
@@ -183,6 +204,8 @@ PictureUpload *tst_UploadLinkDrop::startWrite(QDialog *d, Sender sender)
         upload = banner->upload();
         write = "btnWrite";
     }
+    if (timeoutMs)
+        upload->setTimeout(timeoutMs);
     d->findChild<QPushButton *>(QLatin1String(write))->click();
     return upload;
 }
@@ -510,28 +533,32 @@ void tst_UploadLinkDrop::silentProcessorDuringAnUpload_data()
     QTest::newRow("banner") << Banner;
 }
 
-// The processor stops answering after packet 0: the status bar says it does not answer, the box
-// names the packets it did not acknowledge, packet 1 among them, and nothing more is sent.
+// The processor stops answering after packet 0: once the upload's own time has run out the status
+// bar says it does not answer as the box opens, the box names the packets it did not acknowledge,
+// packet 1 among them, and nothing more is sent.
 void tst_UploadLinkDrop::silentProcessorDuringAnUpload()
 {
     QFETCH(Sender, sender);
-    QVERIFY(buildSynced(300));
+    // The silence watch's bound is not what judges the packet.
+    QVERIFY(buildSynced(LinkedWindow::kPatientCheckMs));
     UploadResponder responder(*processor);
     responder.holdAtPacket = 1;
     watch.reset(new DialogWatch);
+    StatusAtBoxes status(w->findChild<QLabel *>(QStringLiteral("labelstate")));
     int count = 0;
-    QString status;
     withUploadDialog(sender, [&](QDialog *d) {
         PictureUpload *upload = startWrite(d, sender);
         QVERIFY(upload);
         count = upload->packetCount();
+        // Packet 1 is in flight and held: from now on its wait is short.
+        QTRY_COMPARE(responder.packets, 2);
+        upload->setTimeout(300);
         QVERIFY(QTest::qWaitFor([&] { return watch->count(QStringLiteral("were not written")) > 0; }, 10000));
-        status = w->findChild<QLabel *>(QStringLiteral("labelstate"))->text();
         QCOMPARE(upload->state(), PictureUpload::Unanswered);
     });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(status, QStringLiteral("The processor does not answer"));
+    QCOMPARE(status.seen, QStringList{QStringLiteral("The processor does not answer")});
     QVERIFY(count > 2);
     const QString told =
         QStringLiteral("The device did not answer: packets 2 to %1 of %1 were not written.").arg(count);
@@ -552,9 +579,10 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
     QTest::addColumn<AfterClose>("after");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("told");
+    // The processor erasing is not silent: the next upload goes, behind the erase still owed.
     QTest::newRow("erase acknowledgement still owed")
-        << AfterClose::EraseOwed << QStringLiteral("The processor does not answer")
-        << QStringLiteral("Primit | The processor does not answer");
+        << AfterClose::EraseOwed << QStringLiteral("Network has been connected")
+        << QStringLiteral("Tips | Write Back Picture success!");
     QTest::newRow("Discon") << AfterClose::Discon << QStringLiteral("Communication disconnection")
                             << QStringLiteral("Primit | Communication disconnection");
     QTest::newRow("erase acknowledged") << AfterClose::EraseAcknowledged
@@ -564,7 +592,8 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
 
 // The background dialog closed while the processor still erases, opened again, and Upload
 // pressed: a refusal names what the status bar shows, and nothing is sent; while the status bar
-// shows the link up, the upload goes and ends whole.
+// shows the link up (the processor still erasing for the closed upload too), the upload goes and
+// ends whole.
 void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
 {
     QFETCH(AfterClose, after);
@@ -584,19 +613,20 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
     QCOMPARE(PictureUpload::owedByStopped(), 1);
     auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
     switch (after) {
-    case AfterClose::EraseOwed:
+    case AfterClose::EraseOwed: {
+        // The erase owed times no silence.
+        auto *answers = w->findChild<AnswerWatch *>();
+        QCoreApplication::processEvents();
+        QVERIFY(answers->isWatching() && !answers->isTiming() && !answers->isSilent());
         break;
+    }
     case AfterClose::Discon:
         QVERIFY(takeLinkDown(LinkLoss::Discon));
         break;
     case AfterClose::EraseAcknowledged:
-        // Silent first; the acknowledgement that comes ends the silence.
-        QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("The processor does not answer"), 5000);
         QVERIFY(responder.release());
         QTRY_COMPARE(PictureUpload::owedByStopped(), 0);
         responder.holdErases = false;
-        // The upload that follows is not judged by the short bound.
-        w->findChild<AnswerWatch *>()->setSilenceMs(AnswerWatch::kDefaultSilenceMs);
         break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(state->text(), status, 5000);
@@ -608,6 +638,12 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
     withUploadDialog(Picture, [&](QDialog *d) {
         QVERIFY(startWrite(d, Picture));
         shownAtThePress = state->text();
+        if (after == AfterClose::EraseOwed) {
+            // The processor acknowledges the closed upload's erase, then this one's.
+            QTRY_COMPARE(responder.heldCount(), 2);
+            QVERIFY(responder.release());
+            QVERIFY(responder.release());
+        }
         if (!refused)
             QTRY_VERIFY(!watch->messages.isEmpty());
     });
@@ -650,6 +686,143 @@ void tst_UploadLinkDrop::refusalStandsOverTheLaunchedDialog()
         QTRY_COMPARE(watch->count(success), 1);
     });
     QCOMPARE(watch->messages, (QStringList{refusal, success}));
+}
+
+namespace {
+// When the processor acknowledges the erase, against the silence watch's bound and the upload's
+// own wait (4 s and 10 s in the program).
+enum class EraseAck {
+    WithinTheSilenceBound,     // 3 s
+    PastTheSilenceBound,       // 4.5 s
+    PastItTwiceQueryUnread,    // 8 s, a query sent meanwhile read only after the erase
+    PastTheUploadsWait,        // after 10 s
+};
+} // namespace
+Q_DECLARE_METATYPE(EraseAck)
+
+void tst_UploadLinkDrop::eraseAcknowledgedLate_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::addColumn<EraseAck>("when");
+    const struct
+    {
+        const char *name;
+        EraseAck when;
+    } moments[] = {{"3 s: within the silence bound", EraseAck::WithinTheSilenceBound},
+                   {"4.5 s: past the silence bound", EraseAck::PastTheSilenceBound},
+                   {"8 s: past it twice, a query unread meanwhile", EraseAck::PastItTwiceQueryUnread},
+                   {"after the upload's wait", EraseAck::PastTheUploadsWait}};
+    for (Sender sender : {Picture, Banner}) {
+        for (const auto &m : moments) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2")
+                                         .arg(QLatin1String(sender == Picture ? "picture" : "banner"),
+                                              QLatin1String(m.name))))
+                << sender << m.when;
+        }
+    }
+}
+
+// The processor acknowledges the erase late. Within the upload's own wait nothing says it does
+// not answer (the silence watch times nothing, past its bound too), the dialog says it erases, and
+// the upload ends whole; the status bar shows the link up beside the success. Past that wait, the
+// status bar says the processor does not answer as the box says it did not, nothing more is sent,
+// and the late acknowledgement ends the silence. The moments are facts: the acknowledgement is held
+// until the bound it is to pass has run out.
+void tst_UploadLinkDrop::eraseAcknowledgedLate()
+{
+    QFETCH(Sender, sender);
+    QFETCH(EraseAck, when);
+    const bool pastSilence = when == EraseAck::PastTheSilenceBound || when == EraseAck::PastItTwiceQueryUnread;
+    const bool pastWait = when == EraseAck::PastTheUploadsWait;
+    // A silence bound that runs out during the erase where the row passes it; else one no
+    // machine reaches, so that only the upload's wait can judge.
+    const int silenceMs = pastSilence ? 100 : LinkedWindow::kPatientCheckMs;
+    QVERIFY(buildSynced(silenceMs));
+    UploadResponder responder(*processor);
+    responder.holdErases = true;
+    watch.reset(new DialogWatch);
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    auto *answers = w->findChild<AnswerWatch *>();
+    QVERIFY(answers && answers->isWatching());
+    StatusAtBoxes status(state);
+    const QString connected = QStringLiteral("Network has been connected");
+    const QString silent = QStringLiteral("The processor does not answer");
+    const QString success = sender == Picture ? QStringLiteral("Tips | Write Back Picture success!")
+                                              : QStringLiteral("Tips | Write Banner success!");
+    const QString query = QStringLiteral("<get,controlsys,sysstate,network>");
+    int count = 0;
+    withUploadDialog(sender, [&](QDialog *d) {
+        auto *bar = d->findChild<QProgressBar *>(QLatin1String(sender == Picture ? "prgBackpicBar" : "prgFontBar"));
+        QVERIFY(bar);
+        // Patient: the erase is held as long as the row needs.
+        PictureUpload *upload = startWrite(d, sender, LinkedWindow::kPatientCheckMs);
+        QVERIFY(upload);
+        count = upload->packetCount();
+        QTRY_COMPARE(responder.erases, 1);
+        QCOMPARE(responder.heldCount(), 1);
+        if (when == EraseAck::PastItTwiceQueryUnread) {
+            // The processor reads nothing more until it has erased: a query sent now stays unanswered.
+            device->setBehaviour(FakeDevice::Stopped);
+            Commandlayer::UI_SendCmdToService(query);
+            QTRY_VERIFY(processor->payloadTexts().contains(query));
+        }
+        if (pastSilence) {
+            // The silence bound runs out (twice) while the processor erases.
+            QElapsedTimer erasing;
+            erasing.start();
+            const qint64 bound = silenceMs * (when == EraseAck::PastItTwiceQueryUnread ? 2 : 1);
+            QTRY_VERIFY(erasing.elapsed() > bound);
+        }
+        if (pastWait) {
+            // From now on the upload's wait is short.
+            upload->setTimeout(300);
+            QVERIFY(QTest::qWaitFor([&] { return !watch->messages.isEmpty(); }, 10000));
+            QCOMPARE(upload->state(), PictureUpload::Unanswered);
+            QVERIFY(!bar->isTextVisible());
+            // Late: it pays what the stopped upload owed, and answers.
+            QCOMPARE(PictureUpload::owedByStopped(), 1);
+            QVERIFY(responder.release());
+            QTRY_COMPARE(PictureUpload::owedByStopped(), 0);
+            QTRY_COMPARE(state->text(), connected);
+            return;
+        }
+        // Within the upload's wait: nothing can say the processor does not answer, and the
+        // dialog says what it does.
+        QCoreApplication::processEvents();
+        QVERIFY(!answers->isTiming());
+        QVERIFY(!answers->isSilent());
+        QCOMPARE(state->text(), connected);
+        QCOMPARE(upload->state(), PictureUpload::Erasing);
+        QVERIFY(watch->messages.isEmpty());
+        QVERIFY(bar->isTextVisible());
+        QCOMPARE(bar->text(), QStringLiteral("The processor is erasing..."));
+        QVERIFY(responder.release());
+        if (when == EraseAck::PastItTwiceQueryUnread)
+            device->resume();
+        QVERIFY(QTest::qWaitFor([&] { return !watch->messages.isEmpty(); }, 20000));
+        QCOMPARE(upload->state(), PictureUpload::Done);
+        QVERIFY(!bar->isTextVisible());
+        QCOMPARE(bar->value(), 100);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    if (pastWait) {
+        QCOMPARE(watch->messages,
+                 QStringList{QStringLiteral("Tips | The device did not answer: packets 1 to %1 of %1 were not written.")
+                                 .arg(count)});
+        QCOMPARE(status.seen, QStringList{silent});
+        // Nothing of the upload went after its end, the late acknowledgement's packet included:
+        // a query sent the link's own way since has arrived alone.
+        LinkQuery::sendPastTheGate(kMarker);
+        QTRY_VERIFY(processor->payloadTexts().contains(kMarker));
+        QCOMPARE(responder.packets, 0);
+        QCOMPARE(responder.bulkBytes, 0);
+    } else {
+        QCOMPARE(watch->messages, QStringList{success});
+        QCOMPARE(status.seen, QStringList{connected});
+        QCOMPARE(responder.packets, count);
+    }
+    QCOMPARE(responder.erases, 1);
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)

@@ -4,6 +4,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/longanswer.h"
 #include "overlay/pictureupload.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/uploadresponder.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void stoppedUploadsOweTheirAcknowledgement_data();
     void stoppedUploadsOweTheirAcknowledgement();
     void owedAcknowledgementsAreGivenUpAfterSilence();
+    void awaitedAcknowledgementsAreLongAnswers_data();
+    void awaitedAcknowledgementsAreLongAnswers();
 
 private:
     PictureUpload::Commands commands();
@@ -75,6 +78,7 @@ void TestPictureUpload::init()
 
 void TestPictureUpload::cleanup()
 {
+    LongAnswer::setOwed(false);
     LinkReach::reset();
     LinkReach::setRunning(LinkDisconnected);
     PictureUpload::forgetOwed();
@@ -632,6 +636,118 @@ void TestPictureUpload::owedAcknowledgementsAreGivenUpAfterSilence()
     PictureUpload::hear(ack(2, 1));
     QCOMPARE(next.state(), PictureUpload::Sending);
     QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2);
+}
+
+namespace {
+// What ends the wait for the erase's or the last packet's acknowledgement.
+enum class AwaitEnd { Acknowledged, Refused, NotInTime, Cancelled, LinkDownNotInTime, LinkDownLoopStopped };
+} // namespace
+Q_DECLARE_METATYPE(AwaitEnd)
+
+void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers_data()
+{
+    QTest::addColumn<bool>("erasing"); // the erase is awaited, else the last packet
+    QTest::addColumn<AwaitEnd>("end");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("owedAfter"); // the next command awaits its acknowledgement
+    QTest::addColumn<bool>("overdue");   // the upload's time ran out on an answering link
+    const struct
+    {
+        const char *name;
+        AwaitEnd end;
+        int erasing; // the state after it, while erasing
+        int last;    // and while the last packet is in flight
+        bool overdue;
+    } ends[] = {
+        {"acknowledged", AwaitEnd::Acknowledged, PictureUpload::Sending, PictureUpload::Done, false},
+        {"refused", AwaitEnd::Refused, PictureUpload::Failed, PictureUpload::Failed, false},
+        {"not in time", AwaitEnd::NotInTime, PictureUpload::Unanswered, PictureUpload::Unanswered, true},
+        {"cancelled", AwaitEnd::Cancelled, PictureUpload::Cancelled, PictureUpload::Cancelled, true},
+        {"link shown down, not in time", AwaitEnd::LinkDownNotInTime, PictureUpload::LinkLost, PictureUpload::LinkLost,
+         false},
+        {"link shown down, the link loop stopped", AwaitEnd::LinkDownLoopStopped, PictureUpload::LinkLost,
+         PictureUpload::LinkLost, false},
+    };
+    for (const auto &e : ends) {
+        // A cancel while erasing is told at once; with a packet in flight it waits for the packet.
+        QTest::newRow(qPrintable(QStringLiteral("erase, %1").arg(QLatin1String(e.name))))
+            << true << e.end << e.erasing << (e.end == AwaitEnd::Acknowledged)
+            << (e.overdue && e.end != AwaitEnd::Cancelled);
+        QTest::newRow(qPrintable(QStringLiteral("last packet, %1").arg(QLatin1String(e.name))))
+            << false << e.end << e.last << false << e.overdue;
+    }
+}
+
+// Each acknowledgement the upload awaits is an answer known to take long: owed while it is
+// awaited, whatever the state, and no longer once it came or the upload ended. When the
+// upload's own time runs out on a link that can still answer, that is told before the upload
+// tells its end, so that the silence shows before the box.
+void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers()
+{
+    QFETCH(bool, erasing);
+    QFETCH(AwaitEnd, end);
+    QFETCH(int, state);
+    QFETCH(bool, owedAfter);
+    QFETCH(bool, overdue);
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkNetwork);
+    LinkReach::setRunning(end == AwaitEnd::LinkDownLoopStopped ? LinkDisconnected : LinkNetwork);
+    QStringList order;
+    QObject scope;
+    connect(LongAnswer::notice(), &LongAnswer::Notice::overdue, &scope, [&order] { order << QStringLiteral("overdue"); });
+    PictureUpload upload;
+    connect(&upload, &PictureUpload::ended, &scope, [&order] { order << QStringLiteral("ended"); });
+    QVERIFY(!LongAnswer::owed());
+    QVERIFY(upload.start(QByteArray(2 * 3800, 'x'), commands()));
+    QVERIFY(LongAnswer::owed());
+    if (!erasing) {
+        PictureUpload::hear(ack(2, 1));
+        QVERIFY(LongAnswer::owed());
+        PictureUpload::hear(ack(3, 1));
+        QCOMPARE(upload.packetIndex(), 2);
+    }
+    // Between the commands nothing else gets in: owed all along.
+    QVERIFY(LongAnswer::owed());
+    switch (end) {
+    case AwaitEnd::Acknowledged:
+        PictureUpload::hear(ack(erasing ? 2 : 3, 1));
+        break;
+    case AwaitEnd::Refused:
+        PictureUpload::hear(ack(erasing ? 2 : 3, 0));
+        break;
+    case AwaitEnd::NotInTime:
+        upload.setTimeout(20);
+        QTRY_VERIFY(!upload.underWay());
+        break;
+    case AwaitEnd::Cancelled:
+        upload.cancel();
+        if (!erasing) {
+            // The packet in flight is awaited still.
+            QVERIFY(upload.stopping());
+            QVERIFY(LongAnswer::owed());
+            upload.setTimeout(20);
+            QTRY_VERIFY(!upload.underWay());
+        }
+        break;
+    case AwaitEnd::LinkDownNotInTime:
+    case AwaitEnd::LinkDownLoopStopped:
+        LinkReach::setConfirmed(LinkDisconnected);
+        QCoreApplication::processEvents();
+        if (upload.stopping()) {
+            QVERIFY(LongAnswer::owed());
+            upload.setTimeout(20);
+            QTRY_VERIFY(!upload.underWay());
+        }
+        break;
+    }
+    QCOMPARE(int(upload.state()), state);
+    QCOMPARE(LongAnswer::owed(), owedAfter);
+    if (upload.underWay())
+        QCOMPARE(order, QStringList());
+    else if (overdue)
+        QCOMPARE(order, (QStringList{QStringLiteral("overdue"), QStringLiteral("ended")}));
+    else
+        QCOMPARE(order, QStringList{QStringLiteral("ended")});
 }
 
 QTEST_MAIN(TestPictureUpload)
