@@ -530,7 +530,7 @@ void TestBackupFlow::fileDialogsFollowTheLanguage()
             auto *files = qobject_cast<QFileSystemModel *>(dialog->proxyModel() ? dialog->proxyModel()->sourceModel()
                                                                                  : nullptr);
             const QModelIndex at = files ? files->index(file, 3) : QModelIndex();
-            if (!at.isValid() && waited.elapsed() < 10000)
+            if (!at.isValid() && waited.elapsed() < FactWait::bound(10000))
                 return;
             native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
             shownLocale = dialog->locale();

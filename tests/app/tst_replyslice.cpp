@@ -263,7 +263,7 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs)
             loop.quit();
     });
     poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(FactWait::bound(timeoutMs), &loop, &QEventLoop::quit);
     loop.exec();
     return done();
 }
