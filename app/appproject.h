@@ -466,6 +466,7 @@ private:
     // The sender's object name "<number>_<position>", part `part`; -1 when it is not a row's.
     int senderRowPart(int part) const;
     friend class tst_SceneCycle;
+    friend class tst_ReplySlice;
 
     // The dispatcher's table: each key's entry runs the key's link parser on the fields after
     // the key and applies the record it accepts.

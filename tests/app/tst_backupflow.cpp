@@ -446,7 +446,7 @@ void TestBackupFlow::acceptedPreviewUploadsLater()
     QCOMPARE(events.mid(1), (QStringList{"preview 3 walls, store 2", "imported 3 walls",
                                          "waiting:Import to machine!!!"}));
     QCOMPARE(uploaded.count(), 0); // not before the delay
-    QVERIFY(uploaded.wait(5000));
+    QVERIFY(uploaded.wait(FactWait::bound(5000)));
     QVERIFY(clock.elapsed() >= BackupFlow::kUploadDelayMs);
     QCOMPARE(Globals::spliceNumber, 3);
     QCOMPARE(Globals::currSWallIndex, 0);
@@ -478,7 +478,7 @@ void TestBackupFlow::builtInPreviewRuns()
     QSignalSpy uploaded(flow->upload(), &BackupUpload::finished);
     flow->importBackup();
     QCOMPARE(walls, 3);
-    QVERIFY(uploaded.wait(5000));
+    QVERIFY(uploaded.wait(FactWait::bound(5000)));
 }
 
 void TestBackupFlow::fileDialogsFollowTheLanguage_data()
@@ -530,7 +530,7 @@ void TestBackupFlow::fileDialogsFollowTheLanguage()
             auto *files = qobject_cast<QFileSystemModel *>(dialog->proxyModel() ? dialog->proxyModel()->sourceModel()
                                                                                  : nullptr);
             const QModelIndex at = files ? files->index(file, 3) : QModelIndex();
-            if (!at.isValid() && waited.elapsed() < 10000)
+            if (!at.isValid() && waited.elapsed() < FactWait::bound(10000))
                 return;
             native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
             shownLocale = dialog->locale();

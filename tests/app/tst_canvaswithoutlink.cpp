@@ -23,6 +23,18 @@
 #include <memory>
 #include <optional>
 
+namespace {
+
+// Runs the calls already queued on the GUI thread: one queued behind them has run.
+bool queuedCallsRun()
+{
+    const auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([ran] { return *ran; });
+}
+
+} // namespace
+
 // The canvas's actions that only the processor can carry out (windows, scenes, sources), with
 // the chosen link down however it went down (Discon, a failed LAN press, the processor's
 // "<linkstate,disconnect>", a start without an answer, a processor that stopped answering): each
@@ -437,7 +449,8 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown()
             perform(BannerOn);
         }
         QVERIFY(takeLinkDown(loss));
-        QTest::qWait(50);
+        // What the loss queued has run.
+        QVERIFY(queuedCallsRun());
         down = DownWindow{loss, switchesOn, shown()};
     }
     QVERIFY(w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->isChecked());
@@ -583,7 +596,8 @@ void tst_CanvasWithoutLink::dialogsLeaveTheCanvasWhileTheLinkIsDown()
     // Operation -> Discon.
     w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);
-    QTest::qWait(50);
+    // What the loss queued has run.
+    QVERIFY(queuedCallsRun());
     const Shown before = shown();
     const QVector<QRect> screens = canvas()->getScreenRects();
     device->clearCommands();

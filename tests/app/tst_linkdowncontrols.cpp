@@ -343,7 +343,8 @@ QStringList tst_LinkDownControls::receivedUpToMarker()
     if (Commandlayer::getLinkState() == LinkDisconnected) {
         if (!QTest::qWaitFor([] { return outgoingQueueIsEmpty(); }, 20000))
             return {QStringLiteral("queue not drained")};
-        QTest::qWait(0);
+        // What arrived is read.
+        QCoreApplication::processEvents();
     } else if (!QTest::qWaitFor([this] { return processor->payloadTexts().contains(kMarker); },
                                 5000)) {
         return {QStringLiteral("no marker")};

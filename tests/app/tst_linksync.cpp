@@ -13,6 +13,7 @@
 #include "tests/support/tempprogramroot.h"
 #include "link/sendchecks.h"
 #include "link/linkreach.h"
+#include "link/queuebytes.h"
 #include "link/replytext.h"
 #include "ui_appproject.h"
 #include "users/cfgconnection.h"
@@ -158,7 +159,10 @@ void tst_LinkSync::init()
     Commandlayer::sendNetworkInfo(net);
     device->setBehaviour(FakeDevice::Silent);
     device->clearCommands();
-    QTest::qWait(20);
+    // What the last case handed to the link has left or been dropped (the loop drops all once
+    // the link is down), and what left has been read, before the record is cleared.
+    QVERIFY(QTest::qWaitFor([] { return outgoingQueueIsEmpty(); }));
+    QCoreApplication::processEvents();
     device->clearCommands();
     watch->clear();
     finished = 0;

@@ -242,11 +242,13 @@ private:
     }
     WorkArea *canvas() const { return w->findChild<WorkArea *>(); }
     NoticeBoard *notices() const { return w->findChild<NoticeBoard *>(); }
-    // Scenes wait for a quiet moment before they reach their file.
-    static void settle() { QTest::qWait(600); }
+    // What the window asked has been answered and applied, and the scene replies, which wait for
+    // a quiet moment, have reached their file.
+    void settle();
 
     int listings = 0;
     int marker = 500;
+    int probes = 0;
 };
 
 namespace {
@@ -261,7 +263,7 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs)
             loop.quit();
     });
     poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(FactWait::bound(timeoutMs), &loop, &QEventLoop::quit);
     loop.exec();
     return done();
 }
@@ -302,6 +304,17 @@ void tst_ReplySlice::connectAndSync(const std::function<void()> &built)
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(finished > 0, 20000);
     settle();
+}
+
+void tst_ReplySlice::settle()
+{
+    // A query sent now reaches the processor behind all the window asked; their answers come
+    // before the marker.
+    const QString probe = QStringLiteral("<get,probe,%1>").arg(++probes);
+    LinkQuery::sendPastTheGate(probe);
+    QVERIFY(device->waitForCommand(probe));
+    sendThenMark({});
+    QTRY_VERIFY(!w->sceneReplyTimer->isActive());
 }
 
 void tst_ReplySlice::sendThenMark(const QList<QByteArray> &frames)
@@ -469,7 +482,12 @@ void tst_ReplySlice::unchangedRepliesWriteAndListNothing()
         before.insert(f, qMakePair(QFileInfo(root->filePath(f)).lastModified(), root->read(f)));
     }
     const int listed = listings;
-    QTest::qWait(20); // a rewrite now would show in the time stamps
+    // The file system's clock has passed the stamps: a rewrite from now on shows in them.
+    QDateTime newest = before.begin()->first;
+    for (const auto &b : qAsConst(before))
+        newest = qMax(newest, b.first);
+    QTRY_VERIFY(root->write(QStringLiteral("stamp"), "stamp")
+                && QFileInfo(root->filePath(QStringLiteral("stamp"))).lastModified() > newest);
 
     for (int round = 0; round < 5; ++round) {
         QList<QByteArray> burst = again;
@@ -497,6 +515,8 @@ void tst_ReplySlice::portsTheMachineLacksListItsPortsOnlyAfterAChange()
     // Ports the machine lacks, named again and again, also long after the last listing: the
     // machine's devices did not change, so its ports are not listed again.
     sendThenMark({"<webscreenctrl,1,0,9600,ttyNEW1>", "<websplitnum,1,0,0>"});
+    // Time itself: past the age after which a list the machine's devices cannot vouch for is
+    // taken again.
     QTest::qWait(1100);
     for (int i = 2; i < 6; ++i)
         sendThenMark({"<webscreenctrl,1,0,9600,ttyNEW" + QByteArray::number(i) + '>'});

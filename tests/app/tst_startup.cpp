@@ -19,7 +19,7 @@ namespace {
 // How long a start, a run or an exit of the program may take. Each wait ends as soon as what it
 // waits for happens; the bound is only there for a program that never gets there, and is long
 // because a sanitizer build on a busy machine takes many seconds to show its main window.
-constexpr int kProgramMs = 120000;
+constexpr int kProgramMs = FactWait::bound(120000);
 } // namespace
 
 // The program as a process: login answered by its test drive, the single-instance socket, the
@@ -85,7 +85,7 @@ void tst_Startup::cleanup()
     for (QProcess *p : qAsConst(processes)) {
         if (p->state() != QProcess::NotRunning) {
             p->kill();
-            p->waitForFinished(5000);
+            p->waitForFinished(FactWait::bound(5000));
         }
         delete p;
     }
@@ -501,7 +501,7 @@ void tst_Startup::secondStartWithOtherTemporaryFoldersIsTold()
     {
         QLocalSocket probe;
         probe.connectToServer(userSocket);
-        if (probe.waitForConnected(500))
+        if (probe.waitForConnected(FactWait::bound(500)))
             QSKIP("another client of this user is running");
     }
     QTemporaryDir otherTmp;
@@ -543,7 +543,7 @@ void tst_Startup::secondStartWithOtherTemporaryFoldersIsTold()
                                      | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
     first->kill();
-    QVERIFY(first->waitForFinished(5000));
+    QVERIFY(first->waitForFinished(FactWait::bound(5000)));
     QLocalServer::removeServer(userSocket);
 }
 
@@ -589,7 +589,7 @@ void tst_Startup::staleSocketAfterKillIsRemoved()
     QByteArray log;
     QVERIFY(waitForText(first, log, "drive: logged in as user"));
     first->kill();
-    QVERIFY(first->waitForFinished(5000));
+    QVERIFY(first->waitForFinished(FactWait::bound(5000)));
     QVERIFY(QFile::exists(socketPath()));
 
     QProcess *next = start(QStringLiteral("login=user:;exit=0"));

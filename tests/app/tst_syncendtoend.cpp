@@ -12,6 +12,7 @@
 #include "link/serialline.h"
 #include "link/linkreach.h"
 #include "link/queuebytes.h"
+#include "link/replytext.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/matrixwidget.h"
 #include "matrix/monitormodel.h"
@@ -150,6 +151,21 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText, bool queriesOnly)
         return commands;
     };
     QTRY_COMPARE(sent(), expected);
+    // Answers the processor sends again have all come and been applied before what they could
+    // change is read: a query sent now reaches it behind the last (and the fake sends the copies
+    // it keeps before it reads a command), a reply sent behind that is shown, and the scenes
+    // among them have left their wait.
+    if (c.repeat != FakeDeviceConfig::Repeat::None) {
+        const QString probe = QStringLiteral("<get,probe,copies>");
+        LinkQuery::sendPastTheGate(probe);
+        QVERIFY(device->waitForCommand(probe));
+        QVERIFY(!device->lateCopiesWaiting());
+        constexpr int kMarkerRaw = 517;
+        QVERIFY(processor->reply("<temperature,0," + QByteArray::number(kMarkerRaw) + '>'));
+        const QString shown = QString::number(double(ReplyText::temperatureCelsius(kMarkerRaw)), 'f', 2);
+        QTRY_VERIFY2(w->ui->labDevTemp->text().contains(shown), qPrintable(w->ui->labDevTemp->text()));
+        QTRY_VERIFY(!w->sceneReplyTimer->isActive());
+    }
     QCOMPARE(finished, 1);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(watch->messages, QStringList());

@@ -184,7 +184,12 @@ void tst_WallDialogs::modifyMcuStaysOnTheProcessorsWall()
         processor->reply("<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>");
         if (!QTest::qWaitFor([&] { return dialog->currentWall() != 2; }, 5000))
             return 0;
-        QTest::qWait(50);
+        // The dialog shows the walls in force; what it shows is checked below either way.
+        auto *wallNumber = dialog->findChild<QSpinBox *>("spinBox_WallNum");
+        const bool shown = QTest::qWaitFor([&] {
+            return walls->count() == Globals::spliceNumber && wallNumber->value() == Globals::spliceNumber;
+        }, 5000);
+        Q_UNUSED(shown);
         comboAfterSync = walls->currentText();
         wallsAfterSync = walls->count();
         wallNumberAfterSync = dialog->findChild<QSpinBox *>("spinBox_WallNum")->value();

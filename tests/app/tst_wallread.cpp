@@ -311,7 +311,7 @@ void tst_WallRead::clientSceneOutlivesReads()
     {
         MsgBoxAnswerer boxes(true);
         w->ui->btnFileImport->click();
-        QVERIFY(uploaded.wait(20000) || uploaded.count() == 1);
+        QVERIFY(uploaded.wait(FactWait::bound(20000)) || uploaded.count() == 1);
     }
     keeps("after an import");
     QVERIFY(clickWall(1));

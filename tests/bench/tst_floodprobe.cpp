@@ -43,7 +43,8 @@ void TestFloodProbe::stallShowsWhole()
             std::this_thread::sleep_for(std::chrono::milliseconds(clickEveryMs));
         }
     });
-    QTest::qWait(100);
+    // The clicks flow: one is answered before the stall.
+    QVERIFY(QTest::qWaitFor([&] { return probe.answered() >= 1; }, 60000));
     probe.post();
     std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
     // The clicks posted from here on find the GUI thread free.

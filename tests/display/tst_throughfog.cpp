@@ -272,7 +272,7 @@ void TestThroughFog::answersAreDropped()
     // The dialog reads when the port tells of bytes; a receiver connected after it sees them gone.
     QSignalSpy arrived(port, &QSerialPort::readyRead);
     far.write(QByteArray(4096, 'x'));
-    QVERIFY(far.waitForBytesWritten(1000));
+    QVERIFY(far.waitForBytesWritten(FactWait::bound(1000)));
     QTRY_VERIFY(!arrived.isEmpty());
     QCOMPARE(port->bytesAvailable(), qint64(0));
     child<QPushButton>(d, "pushAllChoose")->click();

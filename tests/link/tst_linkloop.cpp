@@ -72,6 +72,7 @@ qint64 switchesAsleep(const QString &tid)
         if (now == last && state > 1 && state < fields.size() && fields.at(state) == 'S')
             return now;
         last = now;
+        // Time itself: asleep is unchanged over this span.
         QTest::qWait(10);
     }
     return -1;
@@ -305,11 +306,14 @@ void TestLinkLoop::idleThreadsSleep()
     QVERIFY(link.connectNetwork(*processor));
     QVERIFY(processor->reply("<linkstate,network>"));
     QVERIFY(link.waitForReplies(1));
-    QTest::qWait(50);
+    // Both have gone to sleep after the reply.
+    QVERIFY(switchesAsleep(tidNamed("RsMachineThread")) >= 0);
+    QVERIFY(switchesAsleep(tidNamed("RsCreateThread")) >= 0);
     const qint64 loopBefore = switchesOf("RsMachineThread");
     const qint64 pumpBefore = switchesOf("RsCreateThread");
     QVERIFY(loopBefore > 0);
     QVERIFY(pumpBefore > 0);
+    // Time itself: what an idle half second costs them.
     QTest::qWait(500);
     QVERIFY2(switchesOf("RsMachineThread") - loopBefore <= 3,
              qPrintable(QString::number(switchesOf("RsMachineThread") - loopBefore)));
@@ -329,6 +333,7 @@ void TestLinkLoop::commandOnAnIdleLinkLeavesAtOnce()
     QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
     QVERIFY(pushOutgoingQueue("<a,1>"));
     QVERIFY(!rx.read().bytes.isEmpty());
+    // Time itself: the interval has passed.
     QTest::qWait(interval + 100);
     const qint64 pushed = StampedReceiver::nowNs();
     QVERIFY(pushOutgoingQueue("<b,2>"));
@@ -365,7 +370,8 @@ void TestLinkLoop::linkSwitchWaitsTenPasses()
     QVERIFY(processor->datagrams().first().arrivedNs - t0 >= 10 * 1000000);
 
     // A command pushed right after a switch on an idle link waits for it, and leaves after the
-    // link text, whether the loop took the switch before the push or after it.
+    // link text, whether the loop took the switch before the push or after it. Time itself: the
+    // link idle, its interval past.
     QTest::qWait(5);
     processor->clear();
     const qint64 t1 = FakeProcessor::nowNs();
@@ -455,6 +461,7 @@ void TestLinkLoop::headerFollowsTheLinkSetting()
         Bytes expected;
         for (const QByteArray &m : sent) {
             // Idle (the pushing thread sends), then a bulk message and a command behind it (the loop).
+            // Time itself: idle is the interval past.
             if (m == sent.first())
                 QTest::qWait(5);
             QVERIFY(pushOutgoingQueue(m));
@@ -505,7 +512,7 @@ void TestLinkLoop::theLoopSendsItself()
         QVERIFY(pushOutgoingQueue(m));
         if (idle) {
             got += rx.read(datagramsOf(m).size(), 5000);
-            QTest::qWait(interval + 5);
+            QTest::qWait(interval + 5); // time itself: idle, the interval past
         }
     }
     if (!idle)
@@ -553,7 +560,7 @@ void TestLinkLoop::socketReplacedWhileSending()
             QVERIFY(pushOutgoingQueue(m));
             expected += datagramsOf(m);
         }
-        // While the loop works through the twenty.
+        // While the loop works through the twenty (time itself spreads the rounds over its sending).
         if (replacement == QLatin1String("rebind"))
             QMetaObject::invokeMethod(link.loop, "slotReUDPSocket", Qt::QueuedConnection);
         else if (replacement == QLatin1String("card"))
@@ -603,7 +610,7 @@ void TestLinkLoop::idleCommandWakesNoLinkThread()
     QVERIFY(loopBefore >= 0);
 
     for (int i = 0; i < 5; ++i) {
-        QTest::qWait(interval + 2);
+        QTest::qWait(interval + 2); // time itself: idle, the interval past
         const QByteArray m = "<idle," + QByteArray::number(i) + ">";
         QVERIFY(pushOutgoingQueue(m));
         QCOMPARE(rx.read(1000).bytes, datagramsOf(m).first());
@@ -612,7 +619,7 @@ void TestLinkLoop::idleCommandWakesNoLinkThread()
     QCOMPARE(switchesOfTask(socketTid) - socketBefore, 0);
 
     // The pacing counts from the command sent by the pushing thread: one pushed at once after
-    // it waits for the loop, the interval later.
+    // it waits for the loop, the interval later. Time itself: idle first.
     QTest::qWait(interval + 2);
     QVERIFY(pushOutgoingQueue("<first>"));
     QVERIFY(pushOutgoingQueue("<second>"));
@@ -689,7 +696,9 @@ void TestLinkLoop::concurrentProducers()
     const int expected = kThreads * kPerThread + kPerThread / 8 + switches; // + second chunks
     QList<StampedReceiver::Datagram> got = rx.read(expected, 10000);
     QCOMPARE(got.size(), expected);
-    QVERIFY(rx.read(20).bytes.isEmpty()); // nothing more follows
+    // Nothing more follows: a query pushed now is the next to arrive.
+    QVERIFY(pushOutgoingQueue(kMarker));
+    QCOMPARE(rx.read().bytes, datagramsOf(kMarker).first());
     QVector<int> next(kThreads, 0);
     for (int i = 0; i < got.size(); ++i) {
         const QByteArray &d = got.at(i).bytes;
@@ -753,7 +762,7 @@ void TestLinkLoop::commandWaitsForTheBulkMessageOnItsWay()
         QVERIFY2(rest.at(0).bytes == chunks.at(1), qPrintable(QString::number(i)));
         QVERIFY2(rest.at(1).bytes == chunks.at(2), qPrintable(QString::number(i)));
         QVERIFY2(rest.at(2).bytes == datagramsOf(m).first(), qPrintable(QString::number(i)));
-        QTest::qWait(3);
+        QTest::qWait(3); // time itself: idle again before the next message
     }
 }
 
@@ -767,12 +776,17 @@ void TestLinkLoop::stoppedLoopTakesNothing()
     QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
     QVERIFY(pushOutgoingQueue("<before,stop>"));
     QCOMPARE(rx.read().bytes, datagramsOf("<before,stop>").first());
+    // Time itself: the link idle, its interval past, so a running loop would let the push leave
+    // from the pushing thread at once.
     QTest::qWait(5);
     link.loop->stopThread();
-    QVERIFY(link.loop->wait(5000));
+    QVERIFY(link.loop->wait(FactWait::bound(5000)));
     QVERIFY(pushOutgoingQueue("<after,stop>"));
     QCOMPARE(outgoingQueue->count(), 1);
-    QVERIFY(rx.read(50).bytes.isEmpty());
+    // A datagram sent to the receiver now comes behind anything the push sent.
+    QUdpSocket behind;
+    QCOMPARE(behind.writeDatagram("<behind>", QHostAddress::LocalHost, rx.port()), qint64(8));
+    QCOMPARE(rx.read().bytes, QByteArray("<behind>"));
 }
 
 void TestLinkLoop::receiving_data()
@@ -992,7 +1006,7 @@ void TestLinkLoop::destructorJoinsARunningLoop()
     host.start();
     QVERIFY(QTest::qWaitFor([&] { return loop->isRunning(); }, 5000));
     host.quit();
-    QVERIFY(host.wait(1000));
+    QVERIFY(host.wait(FactWait::bound(1000)));
     delete loop; // still running: the destructor stops and joins it
     QVERIFY(!log.contains("Destroyed while thread"));
 }

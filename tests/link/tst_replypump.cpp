@@ -126,11 +126,18 @@ void TestReplyPump::frames()
 
 void TestReplyPump::emptyQueueGivesNoSignal()
 {
-    // Let the pump make many passes, then mark the end with one frame.
-    QTest::qWait(20);
-    QVERIFY(pushReplyQueue("<end,0>"));
-    QVERIFY(QTest::qWaitFor([&] { return !got.isEmpty(); }, kPatience));
-    QCOMPARE(got, QStringList{"<end,0>"});
+    // Frames one at a time, each pushed once the one before was taken: the pump finds its queue
+    // empty between them. A signal of its own from the empty queue comes before the next frame's
+    // and is counted by the time that frame is taken: one signal per frame, no more.
+    constexpr int kFrames = 5;
+    QStringList pushed;
+    for (int i = 0; i < kFrames; ++i) {
+        pushed << QStringLiteral("<end,%1>").arg(i);
+        QVERIFY(pushReplyQueue(pushed.last().toLatin1()));
+        QVERIFY(QTest::qWaitFor([&] { return got.size() == pushed.size(); }, kPatience));
+    }
+    QCOMPARE(got, pushed);
+    QCOMPARE(wakes, kFrames);
 }
 
 void TestReplyPump::floodWakesOnceAndStaysBounded()

@@ -109,9 +109,9 @@ void TestSerialLink::bytesBackBecomeFrames()
     const QByteArray ack = FakeProcessor::ackFrame(0x5A, QByteArray::fromHex("0301"));
     far.write("xx<linkstate,serialport>yy" + ack);
     far.write("<input");
-    QVERIFY(far.waitForBytesWritten(1000));
+    QVERIFY(far.waitForBytesWritten(FactWait::bound(1000)));
     far.write("state,3>");
-    QVERIFY(far.waitForBytesWritten(1000));
+    QVERIFY(far.waitForBytesWritten(FactWait::bound(1000)));
     QVERIFY(link->waitForReplies(2));
     QCOMPARE(link->replies, (QStringList{"<linkstate,serialport>", "<inputstate,3>"}));
     QVERIFY(link->waitForAcks(1));

@@ -123,7 +123,7 @@ void TestSerialPort::receivedBytesAreSignalled()
     port.open(pty->endA(), 9600);
     QSignalSpy spy(&port, &SerialPort::UART_RecvHexCmd);
     far.write(QByteArray::fromHex("aa5500ff"));
-    QVERIFY(far.waitForBytesWritten(1000));
+    QVERIFY(far.waitForBytesWritten(FactWait::bound(1000)));
     QByteArray got;
     QVERIFY(QTest::qWaitFor([&] {
         got.clear();

@@ -36,6 +36,18 @@ struct Expected
 
 const std::vector<Expected> kExpected = {};
 
+// The layouts of `top` have taken a change made to its widgets, as they do on the requests the
+// change posts: each widget's layout, the innermost first.
+void layOut(QWidget *top)
+{
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    widgets.prepend(top);
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        if ((*it)->layout())
+            (*it)->layout()->activate();
+    }
+}
+
 const Expected *expectedFor(const QString &dialog, const QString &language)
 {
     for (const Expected &e : kExpected) {
@@ -180,7 +192,7 @@ void tst_DialogLooks::checkFindsFaults()
     } else if (change == QLatin1String("english")) {
         s.ok->setText(QStringLiteral("Source Size"));
     }
-    QTest::qWait(20);
+    layOut(&s.dialog);
 
     DialogShelf::Entry entry{QStringLiteral("Sample"), QString(), nullptr, {}};
     LooksCheck::Context context = DialogShelf::context(entry, language);
@@ -235,7 +247,7 @@ void tst_DialogLooks::tamperedCopyOfADialogFails()
     } else if (change == QLatin1String("move button")) {
         button->move(spin->geometry().center().x(), button->y());
     }
-    QTest::qWait(20);
+    layOut(w.get());
     const QStringList findings = LooksCheck::audit(w.get(), DialogShelf::context(*entry, QStringLiteral("en")));
     if (expected.isEmpty()) {
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));

@@ -288,7 +288,7 @@ void TestPictureUpload::silenceTimesOut()
     upload.setTimeout(50);
     QSignalSpy timedOut(&upload, &PictureUpload::timedOut);
     QVERIFY(upload.start(QByteArray(100, 'x'), commands()));
-    QVERIFY(timedOut.wait(5000));
+    QVERIFY(timedOut.wait(FactWait::bound(5000)));
     QCOMPARE(upload.state(), PictureUpload::Unanswered);
     QCOMPARE(timedOut.first(), (QList<QVariant>{0, 1}));
     PictureUpload::hear(ack(2, 1));
@@ -559,7 +559,7 @@ void TestPictureUpload::stoppedUploadsOweTheirAcknowledgement()
         switch (firstEnd) {
         case FirstEnd::TimedOutErasing:
             first->setTimeout(20);
-            QVERIFY(ended.wait(5000));
+            QVERIFY(ended.wait(FactWait::bound(5000)));
             break;
         case FirstEnd::CancelledErasing:
         case FirstEnd::CancelledSending:

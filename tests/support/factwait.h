@@ -5,7 +5,7 @@
 // several times slower than the others. cmake/WallProject.cmake sets the factor
 // (WALL_TEST_SLOWDOWN) and includes this header ahead of every test file, so QtTest's QTRY_*
 // macros and QTest::qWaitFor, with their default bounds of 5 s and with bounds of their own,
-// wait for the build's time.
+// wait for the build's time, as do its waits for a window shown or made active.
 
 #include <QtTest/qtestsystem.h>
 
@@ -40,6 +40,48 @@ Q_REQUIRED_RESULT static bool qWaitForFact(Functor predicate, int timeout = 5000
 
 // Every QTest::qWaitFor of the tests is the one above.
 #define qWaitFor qWaitForFact
+
+// A window shown or made active is a fact too: QtTest's waits for it, grown likewise.
+#if defined(QT_GUI_LIB)
+#include <QtGui/qtestsupport_gui.h>
+
+namespace QTest {
+
+Q_REQUIRED_RESULT inline bool qWaitForWindowExposedFact(QWindow *window, int timeout = 5000)
+{
+    return qWaitForWindowExposed(window, FactWait::bound(timeout));
+}
+
+Q_REQUIRED_RESULT inline bool qWaitForWindowActiveFact(QWindow *window, int timeout = 5000)
+{
+    return qWaitForWindowActive(window, FactWait::bound(timeout));
+}
+
+} // namespace QTest
+#endif
+
+#if defined(QT_WIDGETS_LIB)
+#include <QtWidgets/qtestsupport_widgets.h>
+
+namespace QTest {
+
+Q_REQUIRED_RESULT inline bool qWaitForWindowExposedFact(QWidget *widget, int timeout = 5000)
+{
+    return qWaitForWindowExposed(widget, FactWait::bound(timeout));
+}
+
+Q_REQUIRED_RESULT inline bool qWaitForWindowActiveFact(QWidget *widget, int timeout = 5000)
+{
+    return qWaitForWindowActive(widget, FactWait::bound(timeout));
+}
+
+} // namespace QTest
+#endif
+
+#if defined(QT_GUI_LIB) || defined(QT_WIDGETS_LIB)
+#define qWaitForWindowExposed qWaitForWindowExposedFact
+#define qWaitForWindowActive qWaitForWindowActiveFact
+#endif
 
 // QtTest's own, with the bound grown (every QTRY_* macro expands this one).
 #undef QTRY_IMPL

@@ -36,7 +36,7 @@ bool PtyPair::start(int timeoutMs)
     m_socat.start(socat, {QStringLiteral("-d"), QStringLiteral("-d"),
                           QStringLiteral("pty,raw,echo=0,link=") + endA(),
                           QStringLiteral("pty,raw,echo=0,link=") + endB()});
-    if (!m_socat.waitForStarted(timeoutMs)) {
+    if (!m_socat.waitForStarted(FactWait::bound(timeoutMs))) {
         m_error = m_socat.errorString();
         return false;
     }
@@ -58,9 +58,9 @@ void PtyPair::stop()
 {
     if (m_socat.state() != QProcess::NotRunning) {
         m_socat.terminate();
-        if (!m_socat.waitForFinished(2000)) {
+        if (!m_socat.waitForFinished(FactWait::bound(2000))) {
             m_socat.kill();
-            m_socat.waitForFinished(2000);
+            m_socat.waitForFinished(FactWait::bound(2000));
         }
     }
 }
@@ -70,7 +70,7 @@ QByteArray PtyPair::read(QIODevice &end, int count, int timeoutMs)
     QByteArray got;
     QElapsedTimer t;
     t.start();
-    while (got.size() < count && t.elapsed() < timeoutMs) {
+    while (got.size() < count && t.elapsed() < FactWait::bound(timeoutMs)) {
         if (end.bytesAvailable() > 0 || end.waitForReadyRead(50))
             got += end.readAll();
     }

@@ -65,7 +65,7 @@ bool RtspPeer::launch(const QStringList &options, quint16 port, int timeoutMs)
     const QStringList args = QStringList{scriptPath(), QStringLiteral("--port"), QString::number(port)} + options;
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QString::fromLatin1(kPython), args);
-    if (!m_process.waitForStarted(timeoutMs)) {
+    if (!m_process.waitForStarted(FactWait::bound(timeoutMs))) {
         m_error = m_process.errorString();
         return false;
     }
@@ -94,9 +94,9 @@ void RtspPeer::stop()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
+        if (!m_process.waitForFinished(FactWait::bound(5000))) {
             m_process.kill();
-            m_process.waitForFinished(5000);
+            m_process.waitForFinished(FactWait::bound(5000));
         }
     }
 }

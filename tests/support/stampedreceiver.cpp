@@ -47,11 +47,16 @@ qint64 StampedReceiver::nowNs()
 
 StampedReceiver::Datagram StampedReceiver::read(int timeoutMs)
 {
+    return readWithin(FactWait::bound(timeoutMs));
+}
+
+StampedReceiver::Datagram StampedReceiver::readWithin(int ms)
+{
     Datagram d;
     if (m_fd < 0)
         return d;
     pollfd p{m_fd, POLLIN, 0};
-    if (::poll(&p, 1, timeoutMs) <= 0)
+    if (::poll(&p, 1, ms) <= 0)
         return d;
     char data[65536];
     char control[256];
@@ -82,10 +87,10 @@ QList<StampedReceiver::Datagram> StampedReceiver::read(int count, int timeoutMs)
     QElapsedTimer t;
     t.start();
     while (got.size() < count) {
-        const int left = int(timeoutMs - t.elapsed());
+        const int left = int(FactWait::bound(timeoutMs) - t.elapsed());
         if (left <= 0)
             break;
-        const Datagram d = read(left);
+        const Datagram d = readWithin(left);
         if (d.bytes.isEmpty())
             break;
         got.append(d);

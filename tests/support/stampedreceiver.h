@@ -23,15 +23,18 @@ public:
     bool isValid() const { return m_fd >= 0; }
     quint16 port() const { return m_port; }
 
-    // The next datagram, or one with empty bytes when none came within timeoutMs.
+    // The next datagram, or one with empty bytes when none came within timeoutMs (grown with the
+    // build, tests/support/factwait.h).
     Datagram read(int timeoutMs = 5000);
-    // count datagrams; fewer when the time ran out.
+    // count datagrams; fewer when the time (grown likewise) ran out.
     QList<Datagram> read(int count, int timeoutMs);
 
     // The clock of arrivedNs.
     static qint64 nowNs();
 
 private:
+    Datagram readWithin(int ms);
+
     int m_fd = -1;
     quint16 m_port = 0;
 };

@@ -222,6 +222,7 @@ void TestEchoReader::retriesWhileTheServerIsAway()
     own.stop();
     // The reader notices the lost stream and keeps trying while the server is away.
     QTRY_VERIFY_WITH_TIMEOUT(player->openCount() == 1 && !own.isRunning(), 5000);
+    // Time itself: still trying after a while without its server.
     QTest::qWait(1500);
     QVERIFY(player->isRunning());
     QCOMPARE(player->openCount(), 1);
@@ -307,6 +308,7 @@ void TestEchoReader::unreachableBoardStopsQuickly()
     Cells cells;
     auto player = reader(0, address, &cells);
     player->startPlay();
+    // Time itself: a while of failed opens, then the stop.
     QTest::qWait(400);
     QVERIFY(player->isRunning());
     QCOMPARE(player->openCount(), 0);

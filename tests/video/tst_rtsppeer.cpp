@@ -22,7 +22,7 @@ QByteArray TestRtspPeer::describe(quint16 port, const QByteArray &path)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(5000))
+    if (!socket.waitForConnected(FactWait::bound(5000)))
         return {};
     socket.write("DESCRIBE rtsp://127.0.0.1:" + QByteArray::number(port) + path
                  + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n");

@@ -209,17 +209,13 @@ inline QStringList startingWith(const QStringList &texts, const QString &prefix)
     return out;
 }
 
-// Waits for the commands beginning with `prefix` (at most 3 s), taking everything sent meanwhile;
-// the first that arrive, joined by blanks.
+// Waits for the commands beginning with `prefix` (at most 3 s, grown with the build), taking
+// everything sent meanwhile; the first that arrive, joined by blanks.
 inline QString waitForSent(const QString &prefix)
 {
     QStringList found;
-    QElapsedTimer waited;
-    waited.start();
-    while (found.isEmpty() && waited.elapsed() < 3000) {
-        QTest::qWait(10);
-        found = startingWith(takeSent(), prefix);
-    }
+    if (!QTest::qWaitFor([&] { return !(found = startingWith(takeSent(), prefix)).isEmpty(); }, 3000))
+        return QString();
     return found.join(QLatin1Char(' '));
 }
 

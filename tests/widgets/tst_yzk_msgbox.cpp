@@ -222,8 +222,13 @@ void TestMsgBox::titleBandDrags()
     send(QEvent::MouseButtonPress, QPoint(100, 120), moved + QPoint(100, 120));
     send(QEvent::MouseMove, QPoint(100, 120), moved + QPoint(200, 220));
     send(QEvent::MouseButtonRelease, QPoint(100, 120), moved + QPoint(200, 220));
-    QTest::qWait(0);
     QCOMPARE(box->pos(), moved);
+    // A drag on the title strip after it lands where that drag alone takes the box: the press
+    // on the message area moved it neither at once nor later.
+    send(QEvent::MouseButtonPress, QPoint(100, 10), moved + QPoint(100, 10));
+    send(QEvent::MouseMove, QPoint(100, 10), moved + QPoint(110, 15));
+    send(QEvent::MouseButtonRelease, QPoint(110, 15), moved + QPoint(110, 15));
+    QTRY_COMPARE(box->pos(), moved + QPoint(10, 5));
 }
 
 QTEST_MAIN(TestMsgBox)

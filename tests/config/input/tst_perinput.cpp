@@ -120,14 +120,12 @@ void TestPerInput::cropDialogFitsItsContent()
     Globals::languageIndex = kept;
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    // The skin's sizes are laid out.
-    QTest::qWait(50);
+    // Once the skin's sizes are laid out, what is left below the box: the layouts' margins and
+    // the small spacer.
     auto *content = child<QWidget>(d, "groupBox_2");
-    const int contentBottom = content->mapTo(&d, QPoint(0, content->height())).y();
-    QVERIFY2(contentBottom <= d.height(), qPrintable(QString::number(contentBottom)));
-    // What is left below the box: the layouts' margins and the small spacer.
-    QVERIFY2(d.height() - contentBottom <= 40,
-             qPrintable(QStringLiteral("%1 of %2 empty").arg(d.height() - contentBottom).arg(d.height())));
+    const auto contentBottom = [&] { return content->mapTo(&d, QPoint(0, content->height())).y(); };
+    QTRY_VERIFY2(contentBottom() <= d.height() && d.height() - contentBottom() <= 40,
+                 qPrintable(QStringLiteral("content to %1 of %2").arg(contentBottom()).arg(d.height())));
     QVERIFY(child<QPushButton>(d, "btnConSizeConfrim")->isVisible());
 }
 

@@ -70,7 +70,10 @@ void TestDisplayCapture::backgroundPictureRegionByRegion()
     QList<QColor> shown;
     QList<QImage> screens;
     connect(capture, &DisplayCapture::regionShown, this, [&](int region) {
-        QTest::qWait(100);
+        // The viewer is up and what it shows has reached the window system.
+        QVERIFY(QTest::qWaitForWindowExposed(capture->viewer()));
+        capture->viewer()->repaint();
+        QGuiApplication::sync();
         QScreen *second = QGuiApplication::screens().at(1);
         QCOMPARE(capture->viewer()->windowHandle()->screen(), second);
         const QImage grabbed = second->grabWindow(0).toImage();
@@ -81,7 +84,7 @@ void TestDisplayCapture::backgroundPictureRegionByRegion()
     QSignalSpy finished(capture, &DisplayCapture::finished);
     namedChild<QPushButton>(&dialog, "btnBackpicFreeze")->click();
     QVERIFY(!namedChild<QPushButton>(&dialog, "btnBackpicFlash")->isEnabled());
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(FactWait::bound(10000)));
     QCOMPARE(shown.size(), 4);
     for (int i = 0; i < screens.size(); ++i)
         screens.at(i).save(Shots::shotsDir() + QStringLiteral("/capture-region-%1.png").arg(i));
@@ -134,7 +137,7 @@ void TestDisplayCapture::bannerPreviewAndUpload()
     });
     QSignalSpy finished(dialog.capture(), &DisplayCapture::finished);
     namedChild<QPushButton>(&dialog, qPrintable(button))->click();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(FactWait::bound(10000)));
     const QSize screen = QGuiApplication::screens().at(1)->size();
     QCOMPARE(viewerSizes.size(), 4);
     for (int i = 0; i < 4; ++i) {

@@ -3,6 +3,7 @@
 // Screenshots of the overlay looks: a language installed for the time of a test, and the whole
 // virtual screen saved under OVERLAY_SHOTS (a temporary folder otherwise).
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
+#include <QWidget>
 #include <QtDebug>
 
 namespace Shots {
@@ -49,7 +51,13 @@ inline QString shotsDir()
 
 inline bool shoot(const QString &name)
 {
-    QTest::qWait(300);
+    // What is shown is laid out, drawn, and has reached the window system.
+    QCoreApplication::sendPostedEvents();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            top->repaint();
+    }
+    QGuiApplication::sync();
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     const QString path = shotsDir() + QLatin1Char('/') + name + QStringLiteral(".png");
     qInfo() << "screenshot" << path;

@@ -70,7 +70,8 @@ void TestCbdLooks::cbdWindow()
     win->setWindowCBDState(true);
     CBDModules *area = win->getCBDModules();
     QVERIFY(area);
-    QTest::qWait(100);
+    // Laid out over its host.
+    QTRY_VERIFY(!area->size().isEmpty() && area->size() == area->parentWidget()->size());
 
     const QSize s = area->size();
     area->setAddCBDWindow(QRect(0, 0, s.width() / 2, s.height() / 2));
