@@ -180,6 +180,8 @@ public:
     quint64 replyGaps() const;
     // When the last slice started, in milliseconds of a monotonic clock (differences only).
     qint64 lastSliceStarted() const { return sliceBeat.isValid() ? sliceBeat.msecsSinceReference() : -1; }
+    // Scene replies wait to be written to the scene file.
+    bool sceneRepliesPending() const;
     // Local UDP port of the link socket for windows made from now on; 0 takes a free port.
     static quint16 linkLocalPort;
 
@@ -466,7 +468,6 @@ private:
     // The sender's object name "<number>_<position>", part `part`; -1 when it is not a row's.
     int senderRowPart(int part) const;
     friend class tst_SceneCycle;
-    friend class tst_ReplySlice;
 
     // The dispatcher's table: each key's entry runs the key's link parser on the fields after
     // the key and applies the record it accepts.

@@ -469,6 +469,11 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
         sceneReplyTimer->start(0);
 }
 
+bool Appproject::sceneRepliesPending() const
+{
+    return sceneReplyTimer && sceneReplyTimer->isActive();
+}
+
 void Appproject::flushSceneReplies()
 {
     sceneReplyTimer->stop();

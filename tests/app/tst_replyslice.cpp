@@ -314,7 +314,7 @@ void tst_ReplySlice::settle()
     LinkQuery::sendPastTheGate(probe);
     QVERIFY(device->waitForCommand(probe));
     sendThenMark({});
-    QTRY_VERIFY(!w->sceneReplyTimer->isActive());
+    QTRY_VERIFY(!w->sceneRepliesPending());
 }
 
 void tst_ReplySlice::sendThenMark(const QList<QByteArray> &frames)

@@ -164,7 +164,7 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText, bool queriesOnly)
         QVERIFY(processor->reply("<temperature,0," + QByteArray::number(kMarkerRaw) + '>'));
         const QString shown = QString::number(double(ReplyText::temperatureCelsius(kMarkerRaw)), 'f', 2);
         QTRY_VERIFY2(w->ui->labDevTemp->text().contains(shown), qPrintable(w->ui->labDevTemp->text()));
-        QTRY_VERIFY(!w->sceneReplyTimer->isActive());
+        QTRY_VERIFY(!w->sceneRepliesPending());
     }
     QCOMPARE(finished, 1);
     QCOMPARE(watch->waitBoxes, 1);

@@ -33,9 +33,9 @@ public:
     // Starts the server on 127.0.0.1 at port (0: a free one) and waits for it to listen. False
     // when python3, GStreamer's bindings or the port are missing; errorText() says why. busy draws
     // a moving ball over each quadrant instead of flat colour.
-    bool start(quint16 port = 0, bool busy = false, int timeoutMs = 15000);
+    bool start(quint16 port = 0, bool busy = false, int timeoutMs = 60000);
     // As start, with "/mjpg0" undecodable (each session built on its own) until makeDecodable().
-    bool startUndecodable(Undecodable kind, quint16 port = 0, int timeoutMs = 15000);
+    bool startUndecodable(Undecodable kind, quint16 port = 0, int timeoutMs = 60000);
     // Sessions of "/mjpg0" opened from now on get the motion JPEG mosaic; true once the server
     // said so.
     bool makeDecodable(int timeoutMs = 10000);
