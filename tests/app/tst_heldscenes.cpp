@@ -275,10 +275,12 @@ void tst_HeldScenes::deletedSceneTakesItsPicture_data()
     QTest::newRow("a wall's scene whose picture a monitor scene names") << QStringLiteral("wall") << true;
     QTest::newRow("the monitor page's scene") << QStringLiteral("monitor") << false;
     QTest::newRow("the matrix page's scene") << QStringLiteral("matrix") << false;
+    QTest::newRow("a wall's scenes, its screens rebuilt by a dialog") << QStringLiteral("rebuilt") << false;
 }
 
-// A scene deleted takes its picture file with it, on the wall and on the monitor and matrix pages,
-// each of which names its own pictures; a picture another stored scene still names stays.
+// A scene deleted takes its picture file with it, on the wall (also when a dialog rebuilt the
+// wall's screens and its scenes go) and on the monitor and matrix pages, each of which names its
+// own pictures; a picture another stored scene still names stays.
 void tst_HeldScenes::deletedSceneTakesItsPicture()
 {
     QFETCH(QString, page);
@@ -324,6 +326,10 @@ void tst_HeldScenes::deletedSceneTakesItsPicture()
         MsgBoxAnswerer boxes(true);
         qobject_cast<QPushButton *>(table->cellWidget(row, 3))->click();
         QCOMPARE(storedScene(ScenePictures::kWallSceneFile, 0, 6).number, 0);
+        gone = late.picPath;
+    } else if (page == QLatin1String("rebuilt")) {
+        w->setNewWorkSpace(0);
+        QCOMPARE(storedNames(0), QStringList());
         gone = late.picPath;
     } else if (page == QLatin1String("monitor")) {
         monitor->deleteMode(desk.number);
