@@ -734,6 +734,8 @@ void Appproject::on_pbtnUpdateModel_clicked()
     if (!processorActionAllowed("Appproject::on_pbtnUpdateModel_clicked"))
         return;
     setCanvasScenesAside();
+    if (workState >= 0 && workState < Globals::spliceNumber)
+        setSpliceModeInit();
     Commandlayer::getModelInfo(kMachine, workState);
 }
 

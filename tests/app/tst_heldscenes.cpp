@@ -182,6 +182,8 @@ void tst_HeldScenes::refreshButtonKeepsWhatTheClientHolds()
     auto *refresh = w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateModel"));
     refresh->click();
     // The button empties the list at once: the names come back with the processor's answers.
+    QCOMPARE(storedNames(0), QStringList());
+    QCOMPARE(tableNames(w), QStringList());
     QTRY_COMPARE(storedNames(0), listed);
     QTRY_COMPARE(tableNames(w), listed);
     QVERIFY(waitForRepliesSoFar());
