@@ -454,6 +454,7 @@ private:
     friend class tst_Launchers;
     friend class tst_SceneTable;
     friend class tst_WallRead;
+    friend class tst_HeldScenes;
 
     // One row of the scene table: number, name, position in its store's list.
     struct SceneRow
@@ -514,9 +515,12 @@ private:
     QList<QPair<int, ModeInfo>> pendingScenes; // (wall, scene), in order of arrival
     bool sceneTablePending = false;
     void flushSceneReplies();
-    // Empties the canvas wall's scene list with the replies waiting for it; those of other walls
-    // stay for their own walls.
+    // Empties the canvas wall's scene list with the replies waiting for it, and removes the
+    // pictures no scene names then; the replies of other walls stay for their own walls.
     void clearCanvasScenes();
+    // The same before the processor lists the wall's scenes again: what the client holds of
+    // them is set aside, and comes back with each scene listed under its number and name.
+    void setCanvasScenesAside();
 
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);

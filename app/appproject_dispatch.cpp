@@ -479,24 +479,22 @@ void Appproject::flushSceneReplies()
     sceneReplyTimer->stop();
     sceneReplyBurst.invalidate();
     if (!pendingScenes.isEmpty()) {
-        // Every wall's scene list, each scene number once, written in one go.
+        // Every wall's scene list, each scene number once, written in one go; a scene set aside
+        // comes back with what the client held of it.
         QList<QList<ModeInfo>> lists = workArea->getWallModeList();
+        QStringList dropped;
         for (const QPair<int, ModeInfo> &p : qAsConst(pendingScenes)) {
             const int wall = p.first;
             if (wall < 0 || wall >= int(StateFiles::kMaxWalls))
                 continue;
             while (lists.size() <= wall)
                 lists.append(QList<ModeInfo>());
-            QList<ModeInfo> &modes = lists[wall];
-            const auto same = std::find_if(modes.begin(), modes.end(),
-                                           [&](const ModeInfo &kept) { return kept.number == p.second.number; });
-            if (same != modes.end())
-                *same = WallRead::takeOver(p.second, &*same);
-            else
-                modes.append(p.second);
+            SceneMerge::takeReported(wall, lists[wall], p.second, setAsideScenes, &dropped);
         }
         pendingScenes.clear();
         workArea->setImportWallModeList(lists);
+        setAsideScenes.saveIfChanged();
+        SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
     }
     // The table lists the splice wall shown; the monitor and matrix pages keep their own rows.
     const bool table = sceneTablePending;
@@ -511,7 +509,32 @@ void Appproject::clearCanvasScenes()
     pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
                                        [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
                         pendingScenes.end());
+    QStringList pictures;
+    for (const ModeInfo &m : workArea->getWallModeList().value(wall))
+        pictures.append(m.picPath);
     workArea->setModelListClear();
+    // The scenes go with their pictures.
+    SceneMerge::removePictures(pictures, workArea->getWallModeList(), setAsideScenes.pictures());
+}
+
+void Appproject::setCanvasScenesAside()
+{
+    const int wall = workArea->getWallInfo().workIndex;
+    pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
+                                       [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
+                        pendingScenes.end());
+    if (wall < 0 || wall >= int(StateFiles::kMaxWalls)) {
+        workArea->setModelListClear();
+        return;
+    }
+    QList<QList<ModeInfo>> lists = workArea->getWallModeList();
+    while (lists.size() <= wall)
+        lists.append(QList<ModeInfo>());
+    QStringList dropped;
+    SceneMerge::setAllAside(wall, lists[wall], setAsideScenes, &dropped);
+    setAsideScenes.saveIfChanged();
+    workArea->setImportWallModeList(lists);
+    SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
 }
 
 void Appproject::replyWinData(const Reply::WinData &r)

@@ -626,8 +626,8 @@ void Appproject::commitWallRead()
                                                [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
                                 pendingScenes.end());
             workArea->setImportWallModeList(lists);
-            SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
             setAsideScenes.saveIfChanged();
+            SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
         }
         if (wall >= 0 && wall < Globals::spliceNumber)
             Globals::setWallRead(wall, true);
@@ -733,7 +733,9 @@ void Appproject::on_pbtnUpdateModel_clicked()
 {
     if (!processorActionAllowed("Appproject::on_pbtnUpdateModel_clicked"))
         return;
-    clearCanvasScenes();
+    setCanvasScenesAside();
+    if (workState >= 0 && workState < Globals::spliceNumber)
+        setSpliceModeInit();
     Commandlayer::getModelInfo(kMachine, workState);
 }
 

@@ -278,9 +278,9 @@ void Appproject::on_btnSaveMode_clicked()
         workArea->saveMode(dialog.modeNumber, dialog.modeName);
         // Another scene under the number: what a read had set aside of the one before goes.
         const QString aside = setAsideScenes.forget(wall, dialog.modeNumber);
+        setAsideScenes.saveIfChanged();
         if (!aside.isEmpty())
             SceneMerge::removePictures({aside}, workArea->getWallModeList(), setAsideScenes.pictures());
-        setAsideScenes.saveIfChanged();
         setSpliceModeInit();
     } else if (wall == n && monitorModel) {
         monitorModel->saveMonitorMode(dialog.modeNumber, dialog.modeName);

@@ -180,10 +180,10 @@ void Appproject::switchWorkState(int state, WallSwitch how)
         // A wall keeps the windows last read of it until the processor's window list for it
         // arrives (at the end of the sync a switch starts, or asked at once for a wall the
         // processor named); while the link is down none comes. The canvas's own windows of the
-        // wall shown are the newest.
+        // wall shown are the newest, once it was drawn from the store.
         const bool named = how == WallSwitch::Named;
         WallInfo wall = Globals::getWallInfo(state);
-        if (splice && workArea->getWallInfo().workIndex == state)
+        if (splice && workArea->showsRecord() && workArea->getWallInfo().workIndex == state)
             wall.winList = workArea->storedWindows();
         workArea->setWallInfoInit(wall);
         if (!splice)

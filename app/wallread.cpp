@@ -3,6 +3,7 @@
 #include "app/syncanswers.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
+#include "model/scenepictures.h"
 #include "model/statefiles.h"
 #include "widgets/logcategory.h"
 
@@ -168,12 +169,15 @@ int WallRead::WriteGuard::nestedLoops()
     return writeGuardLoops;
 }
 
-void SetAsideScenes::keep(int wall, const ModeInfo &scene)
+QString SetAsideScenes::keep(int wall, const ModeInfo &scene)
 {
     if (scene.winList.isEmpty() && scene.picPath.isEmpty() && scene.decList.isEmpty())
-        return;
+        return QString();
+    const auto before = kept.constFind(qMakePair(wall, scene.number));
+    const QString displaced = before != kept.constEnd() && before->picPath != scene.picPath ? before->picPath : QString();
     kept.insert(qMakePair(wall, scene.number), scene);
     changed = true;
+    return displaced;
 }
 
 void SetAsideScenes::clear()
@@ -184,7 +188,7 @@ void SetAsideScenes::clear()
 
 QString SetAsideScenes::filePath()
 {
-    return ProgramRoot::filePath(QStringLiteral("AppInfo/AppScenesAside.mode"));
+    return ProgramRoot::filePath(QLatin1String(ScenePictures::kAsideSceneFile));
 }
 
 void SetAsideScenes::load()
@@ -273,6 +277,40 @@ bool changedSinceAsked(const QList<ModeInfo> &asked, const QList<ModeInfo> &curr
     return !WallRead::sameScene(*before, *now);
 }
 
+// The reported scene `r`, taking over from `current` (the list's scene of its number) or from the
+// one set aside under its number and name; the pictures of what it replaces go to `gone`.
+ModeInfo adopt(int wall, const ModeInfo &r, const ModeInfo *current, SetAsideScenes &aside, QStringList &gone)
+{
+    const ModeInfo *kept = current;
+    std::optional<ModeInfo> back;
+    if (!kept || kept->name != r.name) {
+        back = aside.takeBack(wall, r.number, r.name);
+        if (back)
+            kept = &*back;
+    }
+    // Another scene under the number: what was kept of the one before goes.
+    gone.append(aside.forget(wall, r.number));
+    const ModeInfo merged = WallRead::takeOver(r, kept);
+    for (const ModeInfo *was : {current, kept}) {
+        if (was && was->picPath != merged.picPath)
+            gone.append(was->picPath);
+    }
+    return merged;
+}
+
+// The pictures of `gone` that neither `out` nor `aside` names, once each, added to `dropped`.
+void dropUnheld(const QStringList &gone, const QList<ModeInfo> &out, const SetAsideScenes &aside, QStringList *dropped)
+{
+    if (!dropped)
+        return;
+    const QStringList held = aside.pictures();
+    for (const QString &path : gone) {
+        const bool stays = std::any_of(out.begin(), out.end(), [&path](const ModeInfo &m) { return m.picPath == path; });
+        if (!path.isEmpty() && !stays && !held.contains(path) && !dropped->contains(path))
+            dropped->append(path);
+    }
+}
+
 } // namespace
 
 QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &current,
@@ -286,19 +324,7 @@ QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeIn
                 out.append(*mine);
             continue;
         }
-        const ModeInfo *kept = numbered(current, r.number);
-        std::optional<ModeInfo> back;
-        if (!kept || kept->name != r.name) {
-            back = aside.takeBack(wall, r.number, r.name);
-            if (back)
-                kept = &*back;
-        }
-        // Another scene under the number: what was kept of the one before goes.
-        gone.append(aside.forget(wall, r.number));
-        const ModeInfo merged = WallRead::takeOver(r, kept);
-        if (kept && kept->picPath != merged.picPath)
-            gone.append(kept->picPath);
-        out.append(merged);
+        out.append(adopt(wall, r, numbered(current, r.number), aside, gone));
     }
     for (const ModeInfo &c : current) {
         if (numbered(reported, c.number))
@@ -309,21 +335,37 @@ QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeIn
             continue;
         }
         // Not listed this time: what only the client holds of it waits for the next list.
-        aside.keep(wall, c);
+        gone.append(aside.keep(wall, c));
     }
-    if (dropped) {
-        const QStringList held = aside.pictures();
-        for (const QString &path : qAsConst(gone)) {
-            const bool stays = std::any_of(out.begin(), out.end(), [&path](const ModeInfo &m) { return m.picPath == path; });
-            if (!path.isEmpty() && !stays && !held.contains(path) && !dropped->contains(path))
-                dropped->append(path);
-        }
-    }
+    dropUnheld(gone, out, aside, dropped);
     return out;
+}
+
+void takeReported(int wall, QList<ModeInfo> &modes, const ModeInfo &reported, SetAsideScenes &aside,
+                  QStringList *dropped)
+{
+    QStringList gone;
+    const auto same = std::find_if(modes.begin(), modes.end(),
+                                   [&reported](const ModeInfo &m) { return m.number == reported.number; });
+    if (same != modes.end())
+        *same = adopt(wall, reported, &*same, aside, gone);
+    else
+        modes.append(adopt(wall, reported, nullptr, aside, gone));
+    dropUnheld(gone, modes, aside, dropped);
+}
+
+void setAllAside(int wall, QList<ModeInfo> &modes, SetAsideScenes &aside, QStringList *dropped)
+{
+    QStringList gone;
+    for (const ModeInfo &m : qAsConst(modes))
+        gone.append(aside.keep(wall, m));
+    modes.clear();
+    dropUnheld(gone, modes, aside, dropped);
 }
 
 void removePictures(const QStringList &paths, const QList<QList<ModeInfo>> &lists, const QStringList &kept)
 {
+    QStringList unnamed;
     for (const QString &path : paths) {
         bool named = kept.contains(path);
         for (const QList<ModeInfo> &modes : lists) {
@@ -332,10 +374,9 @@ void removePictures(const QStringList &paths, const QList<QList<ModeInfo>> &list
         }
         if (named || !BackupFile::isPicturePathAllowed(path))
             continue;
-        const QString file = ProgramRoot::filePath(path);
-        if (QFile::exists(file) && !QFile::remove(file))
-            qCWarning(lcApp) << LOG_WHERE("SceneMerge::removePictures") << "picture not removed:" << file;
+        unnamed.append(path);
     }
+    ScenePictures::removeUnnamed(unnamed, "SceneMerge::removePictures");
 }
 
 } // namespace SceneMerge

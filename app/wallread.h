@@ -104,7 +104,9 @@ private:
 class SetAsideScenes
 {
 public:
-    void keep(int wall, const ModeInfo &scene);
+    // Returns the picture of what was kept of the same wall and number before, when it differs
+    // (empty otherwise): nothing names it any more.
+    QString keep(int wall, const ModeInfo &scene);
     // The scene kept of `wall` and `number` under `name`, taken out; nothing when none is.
     std::optional<ModeInfo> takeBack(int wall, int number, const QString &name);
     // Forgets what is kept of `wall` and `number`; returns its picture (empty when none).
@@ -136,7 +138,17 @@ namespace SceneMerge {
 QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &current,
                       const QList<ModeInfo> &reported, SetAsideScenes &aside, QStringList *dropped);
 
-// Removes the picture files of `paths` that no scene of `lists` nor `kept` still names.
+// A scene the processor reports outside a read, taken into `modes`, the scene list of `wall`: it
+// keeps what the client holds of the same scene (the current one of its number, or the one set
+// aside under its name); the pictures of what it replaces are added to `dropped`.
+void takeReported(int wall, QList<ModeInfo> &modes, const ModeInfo &reported, SetAsideScenes &aside,
+                  QStringList *dropped);
+
+// Every scene of `wall` in `modes` set aside, the list emptied; nothing it held is lost.
+void setAllAside(int wall, QList<ModeInfo> &modes, SetAsideScenes &aside, QStringList *dropped);
+
+// Removes the picture files of `paths` that no scene of `lists` nor `kept` still names, nor any
+// stored scene of the scene files (ScenePictures::removeUnnamed: the files are saved first).
 void removePictures(const QStringList &paths, const QList<QList<ModeInfo>> &lists, const QStringList &kept);
 
 } // namespace SceneMerge

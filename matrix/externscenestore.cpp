@@ -104,13 +104,18 @@ bool ExternSceneStore::setModelListName(int index, const QString &name)
 
 bool ExternSceneStore::deleteMode(int number)
 {
+    QString picture;
     for (int i = 0; i < modes.size(); ++i) {
         if (modes.at(i).number == number) {
-            modes.removeAt(i);
+            picture = modes.takeAt(i).picPath;
             break;
         }
     }
-    return saveModeFile();
+    if (!saveModeFile())
+        return false;
+    // The scene takes its picture with it, unless another stored scene names the file.
+    ScenePictures::removeUnnamed({picture}, "ExternSceneStore::deleteMode");
+    return true;
 }
 
 QString ExternSceneStore::getModelPreview(int number)

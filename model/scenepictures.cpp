@@ -9,6 +9,7 @@
 #include "model/streamutil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtDebug>
 
 namespace ScenePictures {
@@ -30,33 +31,77 @@ bool isSelf(const SceneKey &self, const char *file, int list, int number)
     return self.file == QLatin1String(file) && self.list == list && self.number == number;
 }
 
-// The scenes of the wall-scene file, read without touching the file; what a damaged file
-// yielded before it broke off still counts.
-QList<QList<ModeInfo>> wallScenes()
+// Whether `file` was read whole, or is not there at all.
+bool readOrAbsent(SafeFile::ReadResult result, const char *file)
+{
+    return result == SafeFile::ReadResult::Ok
+        || (result == SafeFile::ReadResult::NoFile && !QFile::exists(ProgramRoot::filePath(QLatin1String(file))));
+}
+
+// The scenes of a file in the wall-scene file's form, read without touching the file; what a
+// damaged file yielded before it broke off still counts.
+QList<QList<ModeInfo>> wallScenes(const char *file, bool *whole = nullptr)
 {
     QList<QList<ModeInfo>> walls;
-    SafeFile::readStream(
-        ProgramRoot::filePath(QLatin1String(kWallSceneFile)),
+    const auto result = SafeFile::readStream(
+        ProgramRoot::filePath(QLatin1String(file)),
         [&walls](QDataStream &in) {
             in.setVersion(QDataStream::Qt_5_2);
             SceneLists::readAllWalls(in, walls);
         },
         "ScenePictures::wallScenes", QString(), SafeFile::Trailing::Refuse, SafeFile::OnDamage::Leave);
+    if (whole)
+        *whole = readOrAbsent(result, file);
     return walls;
 }
 
 // The scenes of a page's scene file, read without touching the file.
-QList<ExternModeInfo> pageScenes(const char *file)
+QList<ExternModeInfo> pageScenes(const char *file, bool *whole = nullptr)
 {
     QList<ExternModeInfo> scenes;
-    SafeFile::readStream(
+    const auto result = SafeFile::readStream(
         ProgramRoot::filePath(QLatin1String(file)),
         [&scenes](QDataStream &in) {
             in.setVersion(QDataStream::Qt_5_2);
             StreamUtil::readList(in, scenes);
         },
         "ScenePictures::pageScenes", QString(), SafeFile::Trailing::Refuse, SafeFile::OnDamage::Leave);
+    if (whole)
+        *whole = readOrAbsent(result, file);
     return scenes;
+}
+
+// The pictures every stored scene holds, except `self`; false in `whole` when a scene file that
+// exists was not read whole.
+QSet<QString> heldBy(const SceneKey &self, bool *whole)
+{
+    QSet<QString> held;
+    bool all = true;
+    const auto hold = [&held](const QString &path) {
+        const QString name = heldName(path);
+        if (!name.isEmpty())
+            held.insert(name);
+    };
+    for (const char *file : {kWallSceneFile, kAsideSceneFile}) {
+        bool read = true;
+        const QList<QList<ModeInfo>> walls = wallScenes(file, &read);
+        all = all && read;
+        for (int w = 0; w < walls.size(); ++w)
+            for (const ModeInfo &m : walls.at(w))
+                if (!isSelf(self, file, w, m.number))
+                    hold(m.picPath);
+    }
+    for (const char *file : {kMatrixSceneFile, kMonitorSceneFile}) {
+        bool read = true;
+        const QList<ExternModeInfo> scenes = pageScenes(file, &read);
+        all = all && read;
+        for (const ExternModeInfo &m : scenes)
+            if (!isSelf(self, file, 0, m.number))
+                hold(m.picPath);
+    }
+    if (whole)
+        *whole = all;
+    return held;
 }
 
 } // namespace
@@ -78,22 +123,38 @@ QString inProgramFolder(const QString &stored)
 
 QSet<QString> heldByOthers(const SceneKey &self)
 {
-    QSet<QString> held;
-    const auto hold = [&held](const QString &path) {
+    return heldBy(self, nullptr);
+}
+
+void removeUnnamed(const QStringList &paths, const char *where)
+{
+    QStringList names;
+    for (const QString &path : paths) {
         const QString name = heldName(path);
-        if (!name.isEmpty())
-            held.insert(name);
-    };
-    const QList<QList<ModeInfo>> walls = wallScenes();
-    for (int w = 0; w < walls.size(); ++w)
-        for (const ModeInfo &m : walls.at(w))
-            if (!isSelf(self, kWallSceneFile, w, m.number))
-                hold(m.picPath);
-    for (const char *file : {kMatrixSceneFile, kMonitorSceneFile})
-        for (const ExternModeInfo &m : pageScenes(file))
-            if (!isSelf(self, file, 0, m.number))
-                hold(m.picPath);
-    return held;
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    if (names.isEmpty())
+        return;
+    bool whole = true;
+    // No scene is ever stored under an empty file name: none is left out.
+    const QSet<QString> held = heldBy(SceneKey{QString(), -1, -1}, &whole);
+    if (!whole) {
+        qCWarning(lcModel) << LOG_WHERE(where) << "a scene file cannot be read: pictures kept" << names;
+        return;
+    }
+    const QDir folder(ProgramRoot::filePath(QLatin1String(BackupFile::kSnapshotFolder)));
+    // The files as the disk spells them: a scene may name one in another case.
+    const QStringList files = folder.entryList(QDir::Files);
+    for (const QString &file : files) {
+        const QString name = file.toLower();
+        if (!names.contains(name) || held.contains(name))
+            continue;
+        if (QFile::remove(folder.filePath(file)))
+            qCDebug(lcModel) << LOG_WHERE(where) << "picture named by no scene removed:" << file;
+        else
+            qCWarning(lcModel) << LOG_WHERE(where) << "picture not removed:" << folder.filePath(file);
+    }
 }
 
 QString nameFor(const SceneKey &self, int index)

@@ -274,6 +274,7 @@ void WorkArea::setWallInfoInit(WallInfo wall)
         }
     }
     workinfo = wall;
+    recordShown = true;
     // The windows and groups are closed and rebuilt from the record next; laying out the old
     // ones at the new scale first would change nothing that stays.
     setWorkAreaRect();

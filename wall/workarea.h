@@ -84,6 +84,8 @@ public:
 
     // The wall record.
     void setWallInfoInit(WallInfo wall);
+    // Whether the canvas was drawn from a wall record: before that its windows are nobody's.
+    bool showsRecord() const { return recordShown; }
     // Takes the record with the windows the canvas shows (the record's own are not read);
     // rebuilds only when it lays out another wall. Returns whether it rebuilt.
     bool refreshWallInfo(WallInfo wall);
@@ -351,6 +353,7 @@ private:
     float ratio;
     QList<QList<ModeInfo>> wallmodelist;
     bool sceneListsUnread = false;
+    bool recordShown = false;
     int scrollHeight = 0;
     int scrollOffset = 0;
 };

@@ -292,13 +292,16 @@ void WorkArea::deleteMode(int number)
     QList<ModeInfo> *modes = wallModes();
     if (!modes)
         return;
+    QString picture;
     for (int i = 0; i < modes->size(); ++i) {
         if (modes->at(i).number == number) {
-            modes->removeAt(i);
+            picture = modes->takeAt(i).picPath;
             break;
         }
     }
     saveModeFile();
+    // The scene takes its picture with it, unless another stored scene names the file.
+    ScenePictures::removeUnnamed({picture}, "WorkArea::deleteMode");
 }
 
 void WorkArea::setModelListName(int index, const QString &name)

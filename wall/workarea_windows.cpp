@@ -111,6 +111,9 @@ StoreWinList WorkArea::storedWindows() const
 
 void WorkArea::saveWorkWinInfo()
 {
+    // A canvas not yet drawn from the store holds nothing of any wall.
+    if (!recordShown)
+        return;
     workinfo.winList = storedWindows();
     const int wall = workinfo.workIndex;
     if (wall < 0 || wall >= Globals::workinfo.size()) {

@@ -1,4 +1,6 @@
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "model/modeinfo.h"
@@ -29,6 +31,11 @@ Stored wallScene(int wall, int number, const QString &picture)
     return {QLatin1String(ScenePictures::kWallSceneFile), wall, number, picture};
 }
 
+Stored asideScene(int wall, int number, const QString &picture)
+{
+    return {QLatin1String(ScenePictures::kAsideSceneFile), wall, number, picture};
+}
+
 Stored pageScene(const char *file, int number, const QString &picture)
 {
     return {QLatin1String(file), 0, number, picture};
@@ -41,16 +48,18 @@ QString snap(const char *name)
 
 bool writeScenes(const StoredList &stored)
 {
-    QList<QList<ModeInfo>> walls;
+    QList<QList<ModeInfo>> walls, aside;
     QList<ExternModeInfo> matrix, monitor;
     for (const Stored &s : stored) {
-        if (s.where == QLatin1String(ScenePictures::kWallSceneFile)) {
-            while (walls.size() <= s.list)
-                walls.append(QList<ModeInfo>());
+        const bool wall = s.where == QLatin1String(ScenePictures::kWallSceneFile);
+        if (wall || s.where == QLatin1String(ScenePictures::kAsideSceneFile)) {
+            QList<QList<ModeInfo>> &lists = wall ? walls : aside;
+            while (lists.size() <= s.list)
+                lists.append(QList<ModeInfo>());
             ModeInfo m;
             m.number = s.number;
             m.picPath = s.picture;
-            walls[s.list].append(m);
+            lists[s.list].append(m);
         } else {
             ExternModeInfo m;
             m.number = s.number;
@@ -71,6 +80,8 @@ bool writeScenes(const StoredList &stored)
     };
     return SceneLists::writeSceneFile(ProgramRoot::filePath(QLatin1String(ScenePictures::kWallSceneFile)), walls,
                                       "test", QString())
+        && SceneLists::writeSceneFile(ProgramRoot::filePath(QLatin1String(ScenePictures::kAsideSceneFile)), aside,
+                                      "test", QString())
         && page(ScenePictures::kMatrixSceneFile, matrix) && page(ScenePictures::kMonitorSceneFile, monitor);
 }
 
@@ -89,6 +100,8 @@ private Q_SLOTS:
     void nameFor_data();
     void nameFor();
     void damagedFileIsLeftAlone();
+    void removeUnnamed_data();
+    void removeUnnamed();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -134,6 +147,8 @@ void TestScenePictures::nameFor_data()
         << wallScene(2, 1, QString()) << 2 << snap("2_1_2.png");
     QTest::newRow("held in other case") << StoredList{pageScene(matrix, 1, snap("2_1.PNG"))}
                                         << wallScene(2, 1, QString()) << 2 << snap("2_1_2.png");
+    QTest::newRow("held by a scene set aside")
+        << StoredList{asideScene(0, 3, snap("0_3.png"))} << wallScene(0, 3, QString()) << 0 << snap("0_3_2.png");
     QTest::newRow("a path outside the folder holds nothing")
         << StoredList{pageScene(matrix, 1, QStringLiteral("/Document/2_1.png"))} << wallScene(2, 1, QString()) << 2
         << snap("2_1.png");
@@ -159,6 +174,58 @@ void TestScenePictures::damagedFileIsLeftAlone()
     QCOMPARE(ScenePictures::nameFor({QLatin1String(ScenePictures::kWallSceneFile), 2, 1}, 2), snap("2_1_2.png"));
     QCOMPARE(QDir(root->filePath(QStringLiteral("AppInfo"))).entryList({QStringLiteral("*.damaged-*")}, QDir::Files),
              QStringList());
+}
+
+void TestScenePictures::removeUnnamed_data()
+{
+    QTest::addColumn<StoredList>("stored");
+    QTest::addColumn<QStringList>("remove");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QStringList>("left");
+    const char *matrix = ScenePictures::kMatrixSceneFile;
+    const char *monitor = ScenePictures::kMonitorSceneFile;
+    const QStringList all{"0_1.png", "0_2.png", "2_1.png", "3_1.png"};
+
+    QTest::newRow("named by no scene") << StoredList{} << QStringList{snap("0_1.png")} << false
+                                       << QStringList{"0_2.png", "2_1.png", "3_1.png"};
+    QTest::newRow("named by a wall's scene")
+        << StoredList{wallScene(1, 4, snap("0_1.png"))} << QStringList{snap("0_1.png")} << false << all;
+    QTest::newRow("named by a scene set aside")
+        << StoredList{asideScene(0, 1, snap("0_1.png"))} << QStringList{snap("0_1.png")} << false << all;
+    QTest::newRow("named by the matrix page")
+        << StoredList{pageScene(matrix, 1, snap("2_1.png"))} << QStringList{snap("2_1.png")} << false << all;
+    QTest::newRow("named by the monitor page")
+        << StoredList{pageScene(monitor, 1, snap("3_1.png"))} << QStringList{snap("3_1.png")} << false << all;
+    QTest::newRow("named in other case")
+        << StoredList{wallScene(0, 1, snap("0_1.PNG"))} << QStringList{snap("0_1.png")} << false << all;
+    QTest::newRow("asked in other case") << StoredList{} << QStringList{snap("0_1.PNG")} << false
+                                         << QStringList{"0_2.png", "2_1.png", "3_1.png"};
+    QTest::newRow("several, one named")
+        << StoredList{wallScene(0, 2, snap("0_2.png"))}
+        << QStringList{snap("0_1.png"), snap("0_2.png"), QStringLiteral("AppInfo/Snapshoot/2_1.png")} << false
+        << QStringList{"0_2.png", "3_1.png"};
+    QTest::newRow("a path outside the folder") << StoredList{} << QStringList{QStringLiteral("/AppInfo/0_1.png")}
+                                               << false << all;
+    QTest::newRow("a scene file that cannot be read") << StoredList{} << QStringList{snap("0_1.png")} << true << all;
+}
+
+// A picture file goes when no stored scene of any scene file names it; while one of them cannot
+// be read, none goes.
+void TestScenePictures::removeUnnamed()
+{
+    QFETCH(StoredList, stored);
+    QFETCH(QStringList, remove);
+    QFETCH(bool, damaged);
+    QFETCH(QStringList, left);
+    QVERIFY(writeScenes(stored));
+    if (damaged)
+        QVERIFY(root->write(QLatin1String(ScenePictures::kMonitorSceneFile), QByteArray("\0\0\0\5xx", 6)));
+    QVERIFY(root->write(QStringLiteral("AppInfo/0_1.png"), "picture"));
+    for (const char *name : {"0_1.png", "0_2.png", "2_1.png", "3_1.png"})
+        QVERIFY(root->write(QStringLiteral("AppInfo/Snapshoot/") + QLatin1String(name), "picture"));
+    ScenePictures::removeUnnamed(remove, "test");
+    QCOMPARE(QDir(root->filePath(QStringLiteral("AppInfo/Snapshoot"))).entryList(QDir::Files, QDir::Name), left);
+    QVERIFY(QFile::exists(root->filePath(QStringLiteral("AppInfo/0_1.png"))));
 }
 
 QTEST_MAIN(TestScenePictures)
