@@ -42,4 +42,13 @@ if [ ${#rows[@]} -eq 0 ]; then
     exit 0
 fi
 echo "part $part of $parts: ${#rows[@]} of $index rows"
-exec "$program" "$@" "${rows[@]}"
+# QtTest passes over a row it cannot find with a word and no failure: a row left out fails here.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+"$program" "$@" "${rows[@]}" 2>&1 | tee "$out" || status=${PIPESTATUS[0]}
+if grep -q "^Unknown testdata for function" "$out"; then
+    echo "testpart.sh: a row of part $part was not found by the program" >&2
+    exit 1
+fi
+exit "$status"
