@@ -34,8 +34,12 @@ void tst_SlowProcessor::slowProcessorIsReadWhole_data()
 {
     QTest::addColumn<bool>("largest");
     QTest::addColumn<int>("paceMs");
-    QTest::newRow("the largest wall, 10 frames a second") << true << 100;
-    QTest::newRow("two walls, a frame every 1.2 s") << false << 1200;
+    // The sync's wait is 100 steps of 20 ms (2 s, twice a reply slice's longest beat). The read's
+    // last queries find about 150 frames (the largest wall) or 10 (two walls) ahead of their
+    // answers: at these paces those frames last three and two and a half times the wait, and a
+    // frame comes within a quarter of it.
+    QTest::newRow("the largest wall, a frame every 40 ms") << true << 40;
+    QTest::newRow("two walls, a frame every 0.48 s") << false << 480;
 }
 
 // A processor that answers slowly but steadily is read whole on the first try: the sync's wait
@@ -46,6 +50,7 @@ void tst_SlowProcessor::slowProcessorIsReadWhole()
 {
     QFETCH(bool, largest);
     QFETCH(int, paceMs);
+    Appproject::linkTimings.syncTickMs = 20;
     FakeDeviceConfig c = largest ? FakeDeviceConfig::largest() : twoWalls();
     c.walls[0].screenReport = true;
     device.reset(new FakeDevice(c));
