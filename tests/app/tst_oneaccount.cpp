@@ -30,6 +30,8 @@ public:
         ReadMeetsSilenceWithReports,
         UploadMeetsSilence,
         UploadMeetsSilenceWithReports,
+        // The upload's own wait ends before the watch's time (a long erase is not the watch's).
+        UploadWaitEndsFirst,
         SlowProcessorAfterADroppedRead,
     };
     Q_ENUM(Moment)
@@ -181,6 +183,7 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell_data()
     QTest::newRow("an upload meets silence") << UploadMeetsSilence << uploadFailed << kSilent;
     QTest::newRow("an upload meets silence, the processor reporting") << UploadMeetsSilenceWithReports
                                                                       << uploadFailed << kSilent;
+    QTest::newRow("an upload's own wait ends first") << UploadWaitEndsFirst << uploadFailed << kSilent;
     QTest::newRow("a slow processor after a read dropped by a wall press") << SlowProcessorAfterADroppedRead
                                                                            << QString() << kConnected;
 }
@@ -215,8 +218,9 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
         break;
     case UploadMeetsSilence:
     case UploadMeetsSilenceWithReports:
+    case UploadWaitEndsFirst:
         QVERIFY(buildRead());
-        w->findChild<AnswerWatch *>()->setSilenceMs(300);
+        w->findChild<AnswerWatch *>()->setSilenceMs(moment == UploadWaitEndsFirst ? 600000 : 300);
         moments.reset(new BoxMoments(statusBar()));
         responder.reset(new UploadResponder(*processor));
         responder->holdAtPacket = 1;
@@ -266,6 +270,9 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
         QCOMPARE(told.first().status, status);
         QCOMPARE(told.first().refused, status == kSilent);
     }
+    QCOMPARE(statusBar()->text(), status);
+    // A report of the processor's own, handled since, answers nothing.
+    QVERIFY(waitForRepliesSoFar());
     QCOMPARE(statusBar()->text(), status);
 
     // A control pressed now says what the status bar says.
