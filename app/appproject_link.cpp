@@ -321,7 +321,8 @@ void Appproject::startDataSync()
 
 bool Appproject::syncProcessorChange()
 {
-    if (syncRunning || LinkReach::linkDown())
+    // A link check waiting for its answer starts the read when answered.
+    if (syncRunning || LinkReach::linkDown() || LinkReach::awaiting())
         return false;
     const LinkState confirmed = LinkReach::confirmed();
     if (confirmed != LinkNetwork && confirmed != LinkSerialPort)
@@ -353,10 +354,19 @@ void Appproject::openSyncWaitBox()
 void Appproject::showReadProgress()
 {
     auto *box = qobject_cast<YZKWaiting *>(syncWaitBox.data());
-    if (!box || !syncRunning)
+    if (!box)
         return;
     // Until the processor names the wall it reads, the splice wall shown last.
-    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : Globals::currSWallIndex;
+    const int wall = wallRead.wall() >= 0 && syncRunning ? wallRead.wall() : Globals::currSWallIndex;
+    if (!syncRunning) {
+        // A read dropped for another wall leaves the box to the next, which starts once the
+        // processor has answered what it still owes.
+        box->setWaitDetail(tr("Reading %1 from the processor: the read starts once the processor has given "
+                              "the answers it still owes. You may close this box and go on working; the read "
+                              "goes on.")
+                               .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall)));
+        return;
+    }
     // The last step (the wall's scenes, windows and the read's end) counts as one answer.
     const int total = syncAnswers.askedCount() + syncQueue.size() + 1;
     box->setWaitDetail(tr("Reading %1 from the processor: %2 of %3 answers so far. You may close this box and "

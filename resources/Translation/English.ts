@@ -715,6 +715,10 @@
         <source>Reading %1 from the processor: %2 of %3 answers so far. You may close this box and go on working; the read goes on.</source>
         <translation>Reading %1 from the processor: %2 of %3 answers so far. You may close this box and go on working; the read goes on.</translation>
     </message>
+    <message>
+        <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
+        <translation>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

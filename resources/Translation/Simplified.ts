@@ -715,6 +715,10 @@
         <source>Reading %1 from the processor: %2 of %3 answers so far. You may close this box and go on working; the read goes on.</source>
         <translation>正在从处理器读取%1：已收到 %2 个应答（共 %3 个）。可关闭此窗口继续工作，读取不会中断。</translation>
     </message>
+    <message>
+        <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
+        <translation>正在从处理器读取%1：处理器给出先前尚欠的应答后开始读取。可关闭此窗口继续工作，读取不会中断。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

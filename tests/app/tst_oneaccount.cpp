@@ -246,6 +246,11 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
         QVERIFY(QTest::qWaitFor([this] { return device->pacedFrames() >= 3; }, 60000));
         pressWall(0);
         statusSeen << statusBar()->text() + (LinkReach::linkDown() ? " (refused)" : "");
+        // The box left standing names the wall pressed while the processor answers on.
+        QVERIFY(HeldWallRead::waitBox());
+        QVERIFY2(HeldWallRead::waitBox()->waitDetail().startsWith(
+                     QLatin1String("Reading VideoWall 1 from the processor: the read starts once")),
+                 qPrintable(HeldWallRead::waitBox()->waitDetail()));
         QVERIFY(settle());
         // One read a press: the first dropped, the second whole.
         QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), reads + 2);
