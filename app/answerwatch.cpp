@@ -1,6 +1,7 @@
 #include "app/answerwatch.h"
 
 #include "link/longanswer.h"
+#include "link/replykeys.h"
 #include "link/sendchecks.h"
 
 #include <QAbstractEventDispatcher>
@@ -63,6 +64,28 @@ void AnswerWatch::noteAnswer()
         m_silent = false;
         emit silenceChanged(false);
     }
+}
+
+bool AnswerWatch::isAnswer(const QString &key)
+{
+    // What a read waits for, and the link's answer to its check.
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    return !row || row->read != ReplyKeys::ReadPart::Live || *row->query != '\0';
+}
+
+void AnswerWatch::noteFrame(const QString &key)
+{
+    if (isAnswer(key))
+        noteAnswer();
+}
+
+void AnswerWatch::noteSilence()
+{
+    if (!m_watching || m_silent)
+        return;
+    m_due.stop();
+    m_silent = true;
+    emit silenceChanged(true);
 }
 
 void AnswerWatch::look()

@@ -7,11 +7,13 @@
 
 // Watches whether the processor answers while a link is up: when queries that went out stay
 // unanswered for a while, it reports silence, and it reports the end of the silence at the next
-// answer. Only queries the processor answers in every case are counted (SendChecks): a query whose
-// answer may be nothing never makes the link look silent. An answer known to take long (an
-// upload's erase and packets, LongAnswer) is judged by what awaits it: while one is owed the watch
-// times nothing, and when its own time runs out the watch reports silence at once. While nothing
-// is owed the watch sets no timer: it looks whether anything is owed at each turn of the thread's
+// answer. The processor's own reports (its temperature, window states) answer nothing: a
+// processor that reports but leaves queries unanswered is silent, as a read judges it. Only
+// queries the processor answers in every case are counted (SendChecks): a query whose answer may
+// be nothing never makes the link look silent. An answer known to take long (an upload's erase
+// and packets, LongAnswer) is judged by what awaits it: while one is owed the watch times
+// nothing, and when its own time runs out the watch reports silence at once. While nothing is
+// owed the watch sets no timer: it looks whether anything is owed at each turn of the thread's
 // event loop.
 class AnswerWatch : public QObject
 {
@@ -33,9 +35,13 @@ public:
     // A query is owed and its time is running.
     bool isTiming() const { return m_due.isActive(); }
 
-    // Anything the processor sent (a reply, an acknowledgement) counts as an answer to every
-    // query so far.
+    // An answer (a reply to a query, an acknowledgement) counts for every query so far.
     void noteAnswer();
+    // A frame of `key` from the processor: an answer unless it is one of its own reports.
+    void noteFrame(const QString &key);
+    static bool isAnswer(const QString &key);
+    // A wait for the processor's answers (a read) ended on its silence: silent until it answers.
+    void noteSilence();
 
     bool isSilent() const { return m_silent; }
 

@@ -268,6 +268,9 @@ void Appproject::createTimers()
     answerWatch = new AnswerWatch(this);
     answerWatch->setSilenceMs(linkTimings.noAnswerMs);
     connect(answerWatch, &AnswerWatch::silenceChanged, this, &Appproject::showProcessorSilence);
+    // A wait that ended on the processor's silence (a read, an upload) is told before its box.
+    connect(LinkReach::watch(), &LinkReach::Watch::silenceNoted, answerWatch, &AnswerWatch::noteSilence,
+            Qt::DirectConnection);
     // An acknowledgement answers too. Connected before the uploads' entry, so it is noted
     // before the upload sends the next packet on it.
     connect(linkLoop, &RsMachineThread::sigFlashPacketReturn, answerWatch, [this] { answerWatch->noteAnswer(); });

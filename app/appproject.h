@@ -547,6 +547,8 @@ private:
     // The windows of `wall` asked of the processor, as at the end of a sync.
     void readWallWindowsAgain(int wall);
     void openSyncWaitBox();
+    // The wait box says which wall is read and how many of the answers known so far came.
+    void showReadProgress();
     void endDataSync(const char *line);
     // A sync that gave up for want of answers is owed: the next thing the processor sends on a
     // link still chosen starts it again.

@@ -189,10 +189,12 @@ void Appproject::slotsRecvFromAppServiceData(QString info)
 
 void Appproject::slotsCcsmRecvStrMsg(QString strHex)
 {
-    // Whatever the processor sends shows it is there.
+    const QString key = strHex.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    // An answer shows the processor answers; its own reports do not (a text that mentions the
+    // temperature is one).
     if (answerWatch)
-        answerWatch->noteAnswer();
-    noteProcessorFrame(strHex.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>')));
+        answerWatch->noteFrame(ReplyText::mentionsTemperature(strHex) ? QStringLiteral("temperature") : key);
+    noteProcessorFrame(key);
     // A text that mentions the temperature anywhere is read as a temperature reply and nothing
     // else, even when its first field turns out to be another key.
     if (ReplyText::mentionsTemperature(strHex)) {

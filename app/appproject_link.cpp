@@ -10,6 +10,7 @@
 #include "link/rsmachinethread.h"
 #include "model/globals.h"
 #include "model/statefiles.h"
+#include "model/wallnames.h"
 #include "wall/workarea.h"
 #include "widgets/linkrefusal.h"
 #include "widgets/yzk_msgbox.h"
@@ -277,7 +278,9 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
 
 void Appproject::resumeOwedSync()
 {
-    if (!syncOwed || syncRunning)
+    // A link check waiting for its answer starts the read when answered: the processor answers
+    // it behind what it still owes, so one press reads once.
+    if (!syncOwed || syncRunning || LinkReach::awaiting())
         return;
     const LinkState confirmed = LinkReach::confirmed();
     if (confirmed != LinkNetwork && confirmed != LinkSerialPort) {
@@ -318,7 +321,8 @@ void Appproject::startDataSync()
 
 bool Appproject::syncProcessorChange()
 {
-    if (syncRunning || LinkReach::linkDown())
+    // A link check waiting for its answer starts the read when answered.
+    if (syncRunning || LinkReach::linkDown() || LinkReach::awaiting())
         return false;
     const LinkState confirmed = LinkReach::confirmed();
     if (confirmed != LinkNetwork && confirmed != LinkSerialPort)
@@ -331,8 +335,10 @@ bool Appproject::syncProcessorChange()
 void Appproject::openSyncWaitBox()
 {
     // A read dropped for another wall leaves its box up for the next.
-    if (syncWaitBox && syncWaitBox->isVisible())
+    if (syncWaitBox && syncWaitBox->isVisible()) {
+        showReadProgress();
         return;
+    }
     // Modal to the operator, but without a loop of its own: the sync goes on in the replies
     // behind the one that started it.
     auto *waiting = new YZKWaiting;
@@ -341,7 +347,33 @@ void Appproject::openSyncWaitBox()
     waiting->setWindowModality(Qt::ApplicationModal);
     connect(this, &Appproject::sgn_finishSyncDevInfo, waiting, &QWidget::close);
     connect(this, &QObject::destroyed, waiting, &QWidget::close);
+    showReadProgress();
     waiting->show();
+}
+
+void Appproject::showReadProgress()
+{
+    auto *box = qobject_cast<YZKWaiting *>(syncWaitBox.data());
+    if (!box)
+        return;
+    // Until the processor names the wall it reads, the splice wall shown last.
+    const int wall = wallRead.wall() >= 0 && syncRunning ? wallRead.wall() : Globals::currSWallIndex;
+    if (!syncRunning) {
+        // A read dropped for another wall leaves the box to the next, which starts once the
+        // processor has answered what it still owes.
+        box->setWaitDetail(tr("Reading %1 from the processor: the read starts once the processor has given "
+                              "the answers it still owes. You may close this box and go on working; the read "
+                              "goes on.")
+                               .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall)));
+        return;
+    }
+    // The last step (the wall's scenes, windows and the read's end) counts as one answer.
+    const int total = syncAnswers.askedCount() + syncQueue.size() + 1;
+    box->setWaitDetail(tr("Reading %1 from the processor: %2 of %3 answers so far. You may close this box and "
+                          "go on working; the read goes on.")
+                           .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall))
+                           .arg(syncAnswers.takenCount())
+                           .arg(total));
 }
 
 void Appproject::fillSyncQueue()
@@ -385,6 +417,7 @@ void Appproject::timer_queryDevInfo()
     // it sends, whatever it answers, shows it is still at it.
     const bool silent = syncSilentTicks >= kSyncWaitLimit;
     ++syncSilentTicks;
+    showReadProgress();
     if (syncQueue.isEmpty()) {
         if (!wallRead.awaitsFence()) {
             sendLastReadQueries();
@@ -446,6 +479,9 @@ void Appproject::failDataSync(const char *why)
     // A processor that sends only its own reports is not answering: no read is started until
     // it answers again, however long it reports.
     syncRetryNeedsAnswer = true;
+    // The read failed on the processor's silence: the status bar and the refusals say so from
+    // the box on, until it answers again.
+    LinkReach::noteSilence();
     notices->post(QStringLiteral("syncFailed"), tr("Primit"), tr("Sync Data Failed!!!"));
 }
 

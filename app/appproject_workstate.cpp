@@ -125,7 +125,7 @@ void Appproject::showWallNamedByProcessor(int wall)
     emit processorNamedWall(wall);
     // While the link shows down (or a check waits) nothing is asked: the next sync reads the wall.
     // Over a confirmed link a sync reads it whole; the canvas shows the stored picture meanwhile.
-    if (!LinkReach::linkDown() && !syncProcessorChange())
+    if (!LinkReach::linkDown() && !LinkReach::awaiting() && !syncProcessorChange())
         readWallWindowsAgain(wall);
 }
 
@@ -238,6 +238,9 @@ void Appproject::switchWorkState(int state, WallSwitch how)
 
     ui->cmbResolution->setCurrentIndex(Globals::getWallInfo(workState).resolutionIndex);
     setGroupBoxScreenWallInit();
+    // A read's wait box names the wall now read.
+    if (syncWaitBox)
+        showReadProgress();
 }
 
 void Appproject::setSpliceBtnBorder(int state)

@@ -26,6 +26,11 @@ Watch *watch()
     return w;
 }
 
+void noteSilence()
+{
+    emit watch()->silenceNoted();
+}
+
 namespace {
 // Runs a setter and tells when it turned the link down.
 template <class Change>
@@ -140,9 +145,10 @@ bool silent()
 
 Shown shown()
 {
-    // A check on a confirmed link that the processor has not answered yet shows as silence, so
-    // that the status bar says what the gates do.
-    const bool unanswered = silentLink || awaitingCheck;
+    // A check on a confirmed link that waits for its answer is not silence by itself: the
+    // processor answers it behind what it still owes, and the watch over its answers tells when
+    // it is silent.
+    const bool unanswered = silentLink;
     switch (confirmedKind.load()) {
     case LinkNetwork:
         return unanswered ? Shown::Silent : Shown::Network;

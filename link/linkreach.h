@@ -31,7 +31,8 @@ enum class Shown {
     Down,
     Network,
     SerialPort,
-    // Up, but the processor has left queries or a link check unanswered.
+    // Up, but the processor has left queries or a link check unanswered for the watch's time,
+    // or a read failed on its silence.
     Silent,
 };
 
@@ -52,7 +53,8 @@ LinkState loginChoice();
 void setConfirmed(LinkState kind);
 LinkState confirmed();
 // A link check was sent and the processor has not answered it yet: the canvas waits for the
-// processor's picture. On a confirmed link this shows as an unanswering processor.
+// processor's picture. On a confirmed link the check counts as any query: left unanswered, the
+// processor shows silent.
 void setAwaiting(bool awaiting);
 bool awaiting();
 // The processor has left queries unanswered.
@@ -102,7 +104,13 @@ public:
     using QObject::QObject;
 signals:
     void wentDown();
+    // A wait for the processor's answers (a read, an upload) ended on its silence: the watch
+    // over its answers shows it silent until it answers. Connected directly, so the status bar
+    // says so before the box that tells the end.
+    void silenceNoted();
 };
 Watch *watch();
+// Called by such a wait, on the GUI thread, before it tells the operator.
+void noteSilence();
 
 } // namespace LinkReach

@@ -5,6 +5,7 @@
 #include "link/linkreach.h"
 #include "matrix/modifyname.h"
 #include "model/logwhere.h"
+#include "model/wallnames.h"
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
 #include "widgets/linkrefusal.h"
@@ -39,7 +40,8 @@ void ExternTile::setLabels(QLabel *output, QLabel *input)
 void ExternTile::showRecord(const ExternInfo &record, const QString &inputName)
 {
     info = record;
-    outputLabel->setText(info.name);
+    // A default name in the language shown, whichever language made it.
+    outputLabel->setText(WallNames::outputShown(info.name));
     inputLabel->setText(inputName);
 }
 
@@ -56,7 +58,7 @@ void ExternTile::refitLabels()
 
 void ExternTile::setOutputText(const QString &name)
 {
-    outputLabel->setText(name);
+    outputLabel->setText(WallNames::outputShown(name));
 }
 
 bool ExternTile::rename()

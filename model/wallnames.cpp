@@ -54,7 +54,35 @@ int pageOf(const QString &name)
     return -1;
 }
 
+// The default output names' words, as the monitor and matrix records are made ("QObject"
+// context); the first of each is the source text.
+const char kMonitorOutputWord[] = QT_TRANSLATE_NOOP("QObject", "Monitor ");
+const char kMatrixOutputWord[] = QT_TRANSLATE_NOOP("QObject", "MatrixOutput");
+
+const QList<QStringList> &outputWords()
+{
+    static const QList<QStringList> words = {
+        {QLatin1String(kMonitorOutputWord), QString::fromUtf8("监视器 "), QString::fromUtf8("監視器 ")},
+        {QLatin1String(kMatrixOutputWord), QString::fromUtf8("矩阵输出"), QString::fromUtf8("矩陣輸出")}};
+    return words;
+}
+
 } // namespace
+
+QString outputShown(const QString &name)
+{
+    for (const QStringList &words : outputWords()) {
+        for (const QString &word : words) {
+            if (!name.startsWith(word))
+                continue;
+            bool number = false;
+            const int n = name.mid(word.size()).toInt(&number);
+            if (number && n > 0 && QString::number(n) == name.mid(word.size()))
+                return translated(words.first().toLatin1().constData()) + QString::number(n);
+        }
+    }
+    return name;
+}
 
 QString defaultName(int index, int spliceCount, const QString &kept)
 {

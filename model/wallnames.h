@@ -24,6 +24,10 @@ QString source(const QString &name, int index);
 // gives the current one and the wall's position, a page name its current word.
 QString shown(const QString &name, int index);
 
+// A monitor's or matrix output's default name ("Monitor 1", "MatrixOutput1", as any of the three
+// languages made it) as the current language shows it; any other name unchanged.
+QString outputShown(const QString &name);
+
 // Brings every default name of `walls` to its source form; how many changed.
 int toSource(QList<WallInfo> &walls);
 

@@ -246,8 +246,10 @@ bool CFGBackPicture::pictureUploaded() const
 
 void CFGBackPicture::showLoadingState()
 {
+    // Enabled once an upload has finished; pressed while the picture shown is not the one the
+    // processor holds whole, it says so.
     if (wallRecord.boardGeneration == 2)
-        ui->btnBackpicRestart->setEnabled(pictureUploaded());
+        ui->btnBackpicRestart->setEnabled(uploadedKey != 0);
 }
 
 void CFGBackPicture::on_btnBackpicRestart_clicked()

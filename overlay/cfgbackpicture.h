@@ -62,7 +62,7 @@ private:
     void tip(const QString &text);
     // The last upload finished, and it was of the picture shown.
     bool pictureUploaded() const;
-    // "Loading" looks as it acts: on generation 2 it is enabled only when it would load.
+    // "Loading" on generation 2: enabled once an upload has finished.
     void showLoadingState();
 
     Ui::CFGBackPicture *ui;

@@ -358,8 +358,11 @@ void PictureUpload::tell()
         emit linkLost(m_acked, m_count);
     else if (state == Cancelled)
         emit cancelled(m_acked, m_count);
-    else
+    else {
+        // The processor left the upload's wait unanswered: the status bar says so with the box.
+        LinkReach::noteSilence();
         emit timedOut(m_acked, m_count);
+    }
 }
 
 void PictureUpload::oweAcknowledgement()

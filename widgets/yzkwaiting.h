@@ -20,6 +20,9 @@ public:
     ~YZKWaiting() override;
 
     void setWaitText(const QString &text);
+    // What is waited for and how far it is, under the bar; hidden while empty.
+    void setWaitDetail(const QString &text);
+    QString waitDetail() const;
 
 private slots:
     void on_btnExit_clicked();

@@ -711,6 +711,14 @@
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</translation>
     </message>
+    <message>
+        <source>Reading %1 from the processor: %2 of %3 answers so far. You may close this box and go on working; the read goes on.</source>
+        <translation>Reading %1 from the processor: %2 of %3 answers so far. You may close this box and go on working; the read goes on.</translation>
+    </message>
+    <message>
+        <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
+        <translation>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

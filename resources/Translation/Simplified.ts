@@ -711,6 +711,14 @@
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>以下拼接墙未从处理器读取；备份中保存的是本客户端的记录，导入时不会发送它们：%1</translation>
     </message>
+    <message>
+        <source>Reading %1 from the processor: %2 of %3 answers so far. You may close this box and go on working; the read goes on.</source>
+        <translation>正在从处理器读取%1：已收到 %2 个应答（共 %3 个）。可关闭此窗口继续工作，读取不会中断。</translation>
+    </message>
+    <message>
+        <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
+        <translation>正在从处理器读取%1：处理器给出先前尚欠的应答后开始读取。可关闭此窗口继续工作，读取不会中断。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

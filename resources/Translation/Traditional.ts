@@ -711,6 +711,14 @@
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>以下拼接牆未從處理器讀取；備份中保存的是本用戶端的記錄，匯入時不會發送它們：%1</translation>
     </message>
+    <message>
+        <source>Reading %1 from the processor: %2 of %3 answers so far. You may close this box and go on working; the read goes on.</source>
+        <translation>正在從處理器讀取%1：已收到 %2 個應答（共 %3 個）。可關閉此視窗繼續工作，讀取不會中斷。</translation>
+    </message>
+    <message>
+        <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
+        <translation>正在從處理器讀取%1：處理器給出先前尚欠的應答後開始讀取。可關閉此視窗繼續工作，讀取不會中斷。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

@@ -21,6 +21,9 @@ private slots:
     void nothingOwedSetsNoTimer();
     void aLongAnswerIsJudgedByWhatAwaitsIt_data();
     void aLongAnswerIsJudgedByWhatAwaitsIt();
+    void onlyAnswersEndTheSilence_data();
+    void onlyAnswersEndTheSilence();
+    void aReadFailedOnSilenceIsSilence();
     void cleanup() { LongAnswer::setOwed(false); }
 
 private:
@@ -218,6 +221,80 @@ void tst_AnswerWatch::aLongAnswerIsJudgedByWhatAwaitsIt()
         QCOMPARE(changes.count(), watching ? 2 : 0);
         break;
     }
+}
+
+void tst_AnswerWatch::onlyAnswersEndTheSilence_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("answers");
+    // The processor's own reports.
+    QTest::newRow("temperature") << "temperature" << false;
+    QTest::newRow("winstate") << "winstate" << false;
+    QTest::newRow("winid") << "winid" << false;
+    QTest::newRow("wininfo") << "wininfo" << false;
+    QTest::newRow("webcurrensplit") << "webcurrensplit" << false;
+    // What a query or a read waits for, the link's answer to its check among them.
+    QTest::newRow("linkstate") << "linkstate" << true;
+    QTest::newRow("websplitnum") << "websplitnum" << true;
+    QTest::newRow("matrix") << "matrix" << true;
+    QTest::newRow("webinputmain") << "webinputmain" << true;
+    QTest::newRow("webscreennum") << "webscreennum" << true;
+    QTest::newRow("webscrproperty") << "webscrproperty" << true;
+    QTest::newRow("webmode") << "webmode" << true;
+    QTest::newRow("windata") << "windata" << true;
+    QTest::newRow("board") << "board" << true;
+    QTest::newRow("a key no row knows") << "webunknown" << true;
+}
+
+// A silence ends at a frame that answers, as a read counts answers; the processor's own
+// reports leave it, and do not stop the time of a query owed either.
+void tst_AnswerWatch::onlyAnswersEndTheSilence()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, answers);
+    QObject owner;
+    AnswerWatch *w = makeWatch(&owner);
+    QSignalSpy changes(w, &AnswerWatch::silenceChanged);
+    w->start();
+    ++sent;
+    QTRY_VERIFY(w->isSilent());
+    w->noteFrame(key);
+    QCOMPARE(w->isSilent(), !answers);
+    QCOMPARE(changes.count(), answers ? 2 : 1);
+
+    AnswerWatch *timed = makeWatch(&owner);
+    timed->setSilenceMs(60000);
+    timed->start();
+    ++sent;
+    QVERIFY(timing(timed));
+    timed->noteFrame(key);
+    QCOMPARE(timed->isTiming(), !answers);
+}
+
+// A read that failed on the processor's silence makes the watch silent at once, whatever its
+// own time; the next answer ends it. Not watching, or silent already, nothing is told.
+void tst_AnswerWatch::aReadFailedOnSilenceIsSilence()
+{
+    QObject owner;
+    AnswerWatch *w = makeWatch(&owner);
+    w->setSilenceMs(600000);
+    QSignalSpy changes(w, &AnswerWatch::silenceChanged);
+    w->noteSilence();
+    QCOMPARE(changes.count(), 0);
+    w->start();
+    ++sent;
+    QVERIFY(timing(w));
+    w->noteSilence();
+    QVERIFY(w->isSilent());
+    QVERIFY(!w->isTiming());
+    QCOMPARE(changes.count(), 1);
+    w->noteSilence();
+    w->noteFrame(QStringLiteral("temperature"));
+    QCOMPARE(changes.count(), 1);
+    w->noteFrame(QStringLiteral("matrix"));
+    QVERIFY(!w->isSilent());
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.last().at(0).toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerWatch)

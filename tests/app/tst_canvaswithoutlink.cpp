@@ -499,8 +499,7 @@ void tst_CanvasWithoutLink::startWithoutAnswerIsDown()
 }
 
 // The processor stops answering and the operator switches walls: the canvas emptied for a sync
-// that never comes is not acted on, neither before nor after the status bar says that the
-// processor does not answer.
+// that never comes is not acted on once the status bar says that the processor does not answer.
 void tst_CanvasWithoutLink::silentProcessorAfterAWallSwitch()
 {
     Appproject::linkTimings.noAnswerMs = 300;
@@ -521,12 +520,12 @@ void tst_CanvasWithoutLink::silentProcessorAfterAWallSwitch()
     QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
     device->clearCommands();
     QTRY_VERIFY(!canvas()->getScreenRects().isEmpty());
-    // The check unanswered is told as the status bar tells it, before and after the silence.
+    // The check left unanswered for the watch's time is the processor's silence, told as the
+    // status bar tells it.
     auto *status = w->findChild<QLabel *>(QStringLiteral("labelstate"));
-    QCOMPARE(status->text(), QStringLiteral("The processor does not answer"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The processor does not answer"), 5000);
     perform(DropOnScreen);
     QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | The processor does not answer")});
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The processor does not answer"), 5000);
     perform(DropOnScreen);
     QCOMPARE(watch->count(QStringLiteral("Primit | The processor does not answer")), 2);
     QCOMPARE(shown().windows, QStringList());

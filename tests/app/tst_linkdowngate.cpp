@@ -2,6 +2,7 @@
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "app/answerwatch.h"
 #include "app/inputmenu.h"
 #include "link/sendchecks.h"
 #include "video/cfgonvifconfig.h"
@@ -239,10 +240,13 @@ bool tst_LinkDownGate::bringDown(State state)
         takeLinkDown(LinkLoss::ProcessorDisconnect);
         break;
     case UnansweredCheck:
-        // The processor stops answering; the operator re-asserts the link of the wall shown.
+        // The processor stops answering; the operator re-asserts the link of the wall shown. The
+        // check left unanswered for the watch's time is the processor's silence.
         device->setBehaviour(FakeDevice::Silent);
+        w->findChild<AnswerWatch *>()->setSilenceMs(300);
         w->slot_setScnWallSync();
-        if (!device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")))
+        if (!device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>"))
+            || !QTest::qWaitFor([] { return LinkReach::linkDown(); }, 20000))
             return false;
         break;
     default:

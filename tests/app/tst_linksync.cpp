@@ -682,7 +682,7 @@ void tst_LinkSync::linkSettingsDialogRebindsTheLink()
 }
 
 // Queries unanswered for the set time turn the status bar to the processor's silence; the next
-// reply brings the link's look back. Nothing owed, nothing shown.
+// answer brings the link's look back, not the processor's own reports. Nothing owed, nothing shown.
 void tst_LinkSync::silentProcessorShowsInTheStatusBar()
 {
     Appproject::linkTimings.noAnswerMs = 200;
@@ -703,7 +703,10 @@ void tst_LinkSync::silentProcessorShowsInTheStatusBar()
     QTRY_COMPARE(w->ui->labelstate->text(), QStringLiteral("The processor does not answer"));
     QCOMPARE(w->ui->labelstate->styleSheet(), QStringLiteral("QLabel{color: #B20000;}"));
 
+    // The processor's own report answers nothing; an answer ends the silence.
     w->slotsCcsmRecvStrMsg(QStringLiteral("<temperature,40>"));
+    QCOMPARE(w->ui->labelstate->text(), QStringLiteral("The processor does not answer"));
+    w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
     QCOMPARE(w->ui->labelstate->text(), QStringLiteral("Network has been connected"));
     QCOMPARE(w->ui->labelstate->styleSheet(), QStringLiteral("QLabel{color: #197C00;}"));
 

@@ -255,7 +255,7 @@ void noteRefused(const QString &text)
 } // namespace
 
 // The running link is network in every row; what the status bar shows decides. While the chosen
-// link is shown down (not confirmed, silent, or a check unanswered) an operator's text stays at
+// link is shown down (not confirmed, or silent: a check unanswered too) an operator's text stays at
 // the gate and is reported, a query as much as a setting; the link's own check goes on. The
 // demonstration and centralised control are never down.
 void TestCommandGate::linkShownDown_data()
@@ -281,8 +281,12 @@ void TestCommandGate::linkShownDown_data()
         {"confirmed serial port", true, 2, false, false, true, false},
         {"not confirmed", true, 0, false, false, true, true},
         {"silent", true, 1, true, false, true, true},
-        {"check unanswered", true, 1, false, true, true, true},
-        {"serial check unanswered", true, 2, false, true, true, true},
+        // A check waiting for its answer is no silence by itself; left unanswered for the
+        // watch's time, the processor is silent.
+        {"check awaiting its answer", true, 1, false, true, true, false},
+        {"serial check awaiting its answer", true, 2, false, true, true, false},
+        {"check unanswered", true, 1, true, true, true, true},
+        {"serial check unanswered", true, 2, true, true, true, true},
         {"demonstration", false, 0, false, false, true, false},
         {"centralised", true, 0, false, false, false, false},
     };
@@ -368,7 +372,7 @@ void TestCommandGate::linkShownDown()
     const QString reported = bytes.isEmpty() ? text : QStringLiteral("raw frame ") + QString::fromLatin1(bytes.toHex(' '));
     QCOMPARE(refusedAtTheGate, heldForTheLink ? QStringList{reported} : QStringList());
     // The gate and the status bar say the same.
-    QCOMPARE(LinkReach::linkDown(), chosen && control && !(confirmed != 0 && !silent && !awaiting));
+    QCOMPARE(LinkReach::linkDown(), chosen && control && !(confirmed != 0 && !silent));
 }
 
 using QueryCall = std::function<void()>;

@@ -11,11 +11,15 @@
 #include "tests/support/tempprogramroot.h"
 #include "tests/app/msgboxanswer.h"
 #include "link/linkstate.h"
+#include "matrix/matrixmodel.h"
+#include "matrix/matrixwidget.h"
+#include "resources/resources.h"
 
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -44,6 +48,8 @@ private Q_SLOTS:
     void noReSaveWithoutARecall();
     void refusedDropChangesNothing_data();
     void refusedDropChangesNothing();
+    void tilesFollowTheLanguage_data();
+    void tilesFollowTheLanguage();
 
 private:
     QScopedPointer<TempProgramRoot> root;
@@ -287,6 +293,80 @@ void TestMonitorPage::refusedDropChangesNothing()
     const QStringList sent =
         processor->takeTexts();
     QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
+}
+
+void TestMonitorPage::tilesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("madeIn");
+    QTest::addColumn<QString>("shownIn");
+    QTest::addColumn<QStringList>("monitors");
+    QTest::addColumn<QStringList>("outputs");
+    const QStringList english{"Monitor 1", "Monitor 2"};
+    const QStringList englishOutputs{"MatrixOutput1", "MatrixOutput2"};
+    const QStringList simplified{QString::fromUtf8("监视器 1"), QString::fromUtf8("监视器 2")};
+    const QStringList simplifiedOutputs{QString::fromUtf8("矩阵输出1"), QString::fromUtf8("矩阵输出2")};
+    const QStringList traditional{QString::fromUtf8("監視器 1"), QString::fromUtf8("監視器 2")};
+    QTest::newRow("first used in Simplified, shown in English") << "Simplified" << "English" << english
+                                                                << englishOutputs;
+    QTest::newRow("first used in Traditional, shown in English") << "Traditional" << "English" << english
+                                                                 << englishOutputs;
+    QTest::newRow("first used in English, shown in Simplified") << "English" << "Simplified" << simplified
+                                                                << simplifiedOutputs;
+    QTest::newRow("first used in Simplified, shown in Traditional") << "Simplified" << "Traditional"
+                                                                    << traditional
+                                                                    << QStringList{QString::fromUtf8("矩陣輸出1"),
+                                                                                   QString::fromUtf8("矩陣輸出2")};
+    QTest::newRow("Simplified both times") << "Simplified" << "Simplified" << simplified << simplifiedOutputs;
+}
+
+// The monitor and matrix tiles name their outputs in the language of the run, whichever language
+// made the records; a name the operator gave stays as given.
+void TestMonitorPage::tilesFollowTheLanguage()
+{
+    QFETCH(QString, madeIn);
+    QFETCH(QString, shownIn);
+    QFETCH(QStringList, monitors);
+    QFETCH(QStringList, outputs);
+    initResources();
+    const auto catalogue = [](const QString &language) {
+        auto *t = new QTranslator(qApp);
+        if (!t->load(QStringLiteral(":/Translation/Translation/%1.qm").arg(language)))
+            qWarning() << "no catalogue" << language;
+        return t;
+    };
+    QTranslator *made = catalogue(madeIn);
+    QCoreApplication::installTranslator(made);
+    Globals::setGlobalsInfoInit(true, false);
+    QCoreApplication::removeTranslator(made);
+    delete made;
+    ExternInfo typed = Globals::getMonitorInfo(2);
+    typed.name = QStringLiteral("Monitor 1 left");
+    Globals::setMonitorInfo(2, typed);
+    WallInfo monitorWallRecord = Globals::getWallInfo(monitorWall());
+    monitorWallRecord.columns = 2;
+    monitorWallRecord.rows = 2;
+    Globals::setWallInfo(monitorWallRecord, monitorWall());
+    WallInfo matrixWallRecord = Globals::getWallInfo(Globals::spliceNumber);
+    matrixWallRecord.columns = 2;
+    matrixWallRecord.rows = 1;
+    Globals::setWallInfo(matrixWallRecord, Globals::spliceNumber);
+
+    QTranslator *shown = catalogue(shownIn);
+    QCoreApplication::installTranslator(shown);
+    MonitorModel page;
+    MatrixModel matrix;
+    QCoreApplication::removeTranslator(shown);
+    delete shown;
+    QStringList monitorNames;
+    for (int record = 0; record < 3; ++record)
+        monitorNames << (tileOf(page, record) ? tileOf(page, record)->findChild<QLabel *>("OutputName")->text()
+                                              : QStringLiteral("no tile"));
+    QCOMPARE(monitorNames, monitors + QStringList{QStringLiteral("Monitor 1 left")});
+    QStringList outputNames;
+    for (int record = 0; record < 2; ++record)
+        outputNames << (tileOf(matrix, record) ? tileOf(matrix, record)->findChild<QLabel *>("OutputName")->text()
+                                               : QStringLiteral("no tile"));
+    QCOMPARE(outputNames, outputs);
 }
 
 QTEST_MAIN(TestMonitorPage)

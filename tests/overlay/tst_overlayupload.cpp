@@ -561,8 +561,8 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload_data()
 
 // An upload succeeded; the next did not finish (or is still under way, or the picture changed):
 // applying is refused with a word and sends nothing, until an upload of what the dialog shows
-// has finished. "Loading" looks as it acts: disabled from the moment the next upload starts,
-// behind the box that tells its end too.
+// has finished. "Loading", enabled since the first upload finished, stays enabled behind every
+// box: pressed, it says why it does not load.
 void TestOverlayUpload::applyingWaitsForAFinishedUpload()
 {
     QFETCH(bool, banner);
@@ -644,15 +644,13 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload()
     }
     qApp->removeEventFilter(&looks);
     QCOMPARE(looks.enabled.size(), driver.boxes.size());
-    QVERIFY(!looks.enabled.contains(!banner));
+    QVERIFY(!looks.enabled.contains(false));
     bench.processor.clear();
     driver.boxes.clear();
-    // "Loading" is shown disabled while it would refuse (the banner's Apply is always enabled);
-    // pressed all the same, it refuses with a word.
+    // Pressed, it refuses with a word.
     QPushButton *apply = looks.button;
-    QCOMPARE(apply->isEnabled(), banner);
-    const QByteArray slot = QByteArray("on_").append(d.apply).append("_clicked");
-    QVERIFY(QMetaObject::invokeMethod(d.dialog.get(), slot.constData()));
+    QVERIFY(apply->isEnabled());
+    apply->click();
     if (unfinished == Unfinished::UnderWay) {
         QCOMPARE(boxTexts(driver), QStringList{});
         QCOMPARE(openNotice(d.dialog.get()), kUnderWay);

@@ -116,6 +116,14 @@ void TestSharedWidgets::waitBoxArmed()
     QCOMPARE(title->text(), QString::fromUtf8("稍等"));
     wait.setWaitText(QStringLiteral("Import to machine!!!"));
     QCOMPARE(title->text(), QStringLiteral("Import to machine!!!"));
+    // What is waited for shows under the bar once told, and goes when emptied.
+    auto *detail = wait.findChild<QLabel *>(QStringLiteral("WaitDetail"));
+    QVERIFY(detail->isHidden());
+    wait.setWaitDetail(QStringLiteral("Reading VideoWall 1"));
+    QVERIFY(!detail->isHidden());
+    QCOMPARE(wait.waitDetail(), QStringLiteral("Reading VideoWall 1"));
+    wait.setWaitDetail(QString());
+    QVERIFY(detail->isHidden());
 }
 
 void TestSharedWidgets::waitBoxClosedBySyncEnd()

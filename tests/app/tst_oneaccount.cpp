@@ -1,0 +1,348 @@
+#include <QTest>
+
+#include "tests/app/wallreadkit.h"
+#include "tests/support/uploadresponder.h"
+#include "app/answerwatch.h"
+#include "overlay/cfgbackpicture.h"
+#include "overlay/pictureupload.h"
+#include "widgets/yzkwaiting.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+// One account of the link: at the moment a box tells the operator something of the processor,
+// the status bar and the controls' gate say the same; a processor that answers, however slowly,
+// is never shown silent, and a press of a wall reads it once. A read's wait box says which wall
+// it reads and how far it is.
+class tst_OneAccount : public QObject, private WallReadKit
+{
+    Q_OBJECT
+
+public:
+    enum Moment {
+        ReadMeetsSilence,
+        ReadMeetsSilenceWithReports,
+        UploadMeetsSilence,
+        UploadMeetsSilenceWithReports,
+        // The upload's own wait ends before the watch's time (a long erase is not the watch's).
+        UploadWaitEndsFirst,
+        SlowProcessorAfterADroppedRead,
+    };
+    Q_ENUM(Moment)
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void statusBarTellsWhatTheBoxesTell_data();
+    void statusBarTellsWhatTheBoxesTell();
+    void waitBoxSaysWhatIsReadAndHowFar();
+
+private:
+    QLabel *statusBar() const { return w->findChild<QLabel *>(QStringLiteral("labelstate")); }
+    // The processor reports its temperature every 100 ms from now on, as it does on its own.
+    void startReports();
+    // Linked to the processor, wall 0 read; a picture upload of wall 0 goes in packets.
+    bool buildRead();
+    // Opens the background picture dialog, loads a picture and presses Upload; `during` runs
+    // while the dialog is open, with the upload.
+    void uploadInTheDialog(const std::function<void(PictureUpload *)> &during);
+
+    std::unique_ptr<QTimer> reports;
+    int reported = 0;
+    QTemporaryDir files;
+};
+
+Q_DECLARE_METATYPE(tst_OneAccount::Moment)
+
+namespace {
+
+const QString kSilent = QStringLiteral("The processor does not answer");
+const QString kConnected = QStringLiteral("Network has been connected");
+const QString kRefusal = QStringLiteral("Primit | The processor does not answer");
+
+// What the status bar and the gate say at each box of the program, as it comes up.
+class BoxMoments : public QObject
+{
+public:
+    explicit BoxMoments(QLabel *status) : status(status) { qApp->installEventFilter(this); }
+    ~BoxMoments() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<YZK_MsgBox *>(watched)) {
+            QStringList texts;
+            for (const QLabel *label : static_cast<QWidget *>(watched)->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    texts.append(label->text());
+            }
+            seen << Seen{texts.join(QLatin1String(" | ")), status->text(), LinkReach::linkDown()};
+        }
+        return false;
+    }
+
+    struct Seen
+    {
+        QString box;
+        QString status;
+        bool refused;
+    };
+    // The moments of the boxes whose text holds `fragment`.
+    QList<Seen> of(const QString &fragment) const
+    {
+        QList<Seen> found;
+        for (const Seen &s : seen) {
+            if (s.box.contains(fragment))
+                found << s;
+        }
+        return found;
+    }
+
+    QLabel *status;
+    QList<Seen> seen;
+};
+
+} // namespace
+
+void tst_OneAccount::init()
+{
+    QVERIFY(startTwoWalls());
+    reported = 0;
+}
+
+void tst_OneAccount::cleanup()
+{
+    reports.reset();
+    QVERIFY(tearDownChecked());
+    PictureUpload::forgetOwed();
+}
+
+void tst_OneAccount::startReports()
+{
+    reports.reset(new QTimer);
+    QObject::connect(reports.get(), &QTimer::timeout, [this] {
+        processor->reply(QStringLiteral("<temperature,0,%1>").arg(300 + (++reported % 200)).toLatin1());
+    });
+    reports->start(100);
+}
+
+bool tst_OneAccount::buildRead()
+{
+    if (!buildSuperWindow())
+        return false;
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    if (!waitForSyncEnd() || !Globals::isWallRead(0))
+        return false;
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.boardGeneration = 2;
+    Globals::setWallInfo(wall, 0);
+    return true;
+}
+
+void tst_OneAccount::uploadInTheDialog(const std::function<void(PictureUpload *)> &during)
+{
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        ran = true;
+        d->show();
+        auto *picture = qobject_cast<CFGBackPicture *>(d);
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        const QString path = files.filePath(QStringLiteral("picture.png"));
+        if (picture && image.save(path) && picture->loadPicture(path)) {
+            d->findChild<QPushButton *>(QStringLiteral("btnBackpicFlash"))->click();
+            during(picture->upload());
+        } else {
+            QTest::qFail("no picture in the dialog", __FILE__, __LINE__);
+        }
+        return int(QDialog::Rejected);
+    };
+    w->findChild<QAbstractButton *>(QStringLiteral("btnBackPicture"))->click();
+    w->launcherRun = nullptr;
+    QVERIFY(ran);
+}
+
+void tst_OneAccount::statusBarTellsWhatTheBoxesTell_data()
+{
+    QTest::addColumn<Moment>("moment");
+    // The box told at the moment ("" for none), and what the status bar says then and after it.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("status");
+    const QString readFailed = QStringLiteral("Sync Data Failed!!!");
+    const QString uploadFailed = QStringLiteral("The device did not answer");
+    QTest::newRow("a read meets silence") << ReadMeetsSilence << readFailed << kSilent;
+    QTest::newRow("a read meets silence, the processor reporting") << ReadMeetsSilenceWithReports << readFailed
+                                                                   << kSilent;
+    QTest::newRow("an upload meets silence") << UploadMeetsSilence << uploadFailed << kSilent;
+    QTest::newRow("an upload meets silence, the processor reporting") << UploadMeetsSilenceWithReports
+                                                                      << uploadFailed << kSilent;
+    QTest::newRow("an upload's own wait ends first") << UploadWaitEndsFirst << uploadFailed << kSilent;
+    QTest::newRow("a slow processor after a read dropped by a wall press") << SlowProcessorAfterADroppedRead
+                                                                           << QString() << kConnected;
+}
+
+// Each moment the operator meets: the box that tells it and the status bar at that moment say
+// the same, so does a control pressed then (refused with the status bar's words, or acting); when
+// the processor answers again, all of it goes back to the link's look.
+void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
+{
+    QFETCH(Moment, moment);
+    QFETCH(QString, box);
+    QFETCH(QString, status);
+    const bool reporting = moment == ReadMeetsSilenceWithReports || moment == UploadMeetsSilenceWithReports;
+    // Each box answered as the operator would, once it has been seen.
+    MsgBoxAnswerer answerer;
+    // A read waits 1 s of silence; the watch's own time is longer.
+    Appproject::linkTimings.syncTickMs = 10;
+    std::unique_ptr<BoxMoments> moments;
+    std::unique_ptr<UploadResponder> responder;
+    QStringList statusSeen;
+
+    switch (moment) {
+    case ReadMeetsSilence:
+    case ReadMeetsSilenceWithReports:
+        QVERIFY(buildSuperWindow());
+        moments.reset(new BoxMoments(statusBar()));
+        device->holdAnswersFrom("<webget,webscreennum", 1);
+        if (reporting)
+            startReports();
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return !moments->of(box).isEmpty(); }, 60000));
+        break;
+    case UploadMeetsSilence:
+    case UploadMeetsSilenceWithReports:
+    case UploadWaitEndsFirst:
+        QVERIFY(buildRead());
+        w->findChild<AnswerWatch *>()->setSilenceMs(moment == UploadWaitEndsFirst ? 600000 : 300);
+        moments.reset(new BoxMoments(statusBar()));
+        responder.reset(new UploadResponder(*processor));
+        responder->holdAtPacket = 1;
+        if (reporting)
+            startReports();
+        uploadInTheDialog([&](PictureUpload *upload) {
+            // Its own wait ends an upload that the watch does not stop.
+            upload->setTimeout(1500);
+            QVERIFY(QTest::qWaitFor([&] { return !moments->of(box).isEmpty(); }, 20000));
+        });
+        break;
+    case SlowProcessorAfterADroppedRead: {
+        QVERIFY(buildRead());
+        moments.reset(new BoxMoments(statusBar()));
+        // Slower than the quiet a read dropped by a press waits for before the next starts.
+        device->setPaceMs(300);
+        const int reads = device->commands().count(QStringLiteral("<webget,websplitnum,1>"));
+        QObject scope;
+        connect(device.get(), &FakeDevice::commandArrived, &scope,
+                [&] { statusSeen << statusBar()->text() + (LinkReach::linkDown() ? " (refused)" : ""); });
+        pressWall(1);
+        // The read's last answers wait in the processor's queue.
+        QVERIFY(QTest::qWaitFor([this] { return device->pacedFrames() >= 3; }, 60000));
+        pressWall(0);
+        statusSeen << statusBar()->text() + (LinkReach::linkDown() ? " (refused)" : "");
+        // The box left standing names the wall pressed while the processor answers on.
+        QVERIFY(HeldWallRead::waitBox());
+        QVERIFY2(HeldWallRead::waitBox()->waitDetail().startsWith(
+                     QLatin1String("Reading VideoWall 1 from the processor: the read starts once")),
+                 qPrintable(HeldWallRead::waitBox()->waitDetail()));
+        QVERIFY(settle());
+        // One read a press: the first dropped, the second whole.
+        QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), reads + 2);
+        QCOMPARE(w->getWorkState(), 0);
+        break;
+    }
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    if (box.isEmpty()) {
+        QStringList boxes;
+        for (const BoxMoments::Seen &s : moments->seen)
+            boxes << s.box;
+        QCOMPARE(boxes, QStringList());
+        QVERIFY(!statusSeen.isEmpty());
+        QCOMPARE(statusSeen.filter(status).size(), statusSeen.size());
+        QVERIFY2(statusSeen.filter(QStringLiteral("refused")).isEmpty(), qPrintable(statusSeen.join(QLatin1String(", "))));
+    } else {
+        const QList<BoxMoments::Seen> told = moments->of(box);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().status, status);
+        QCOMPARE(told.first().refused, status == kSilent);
+    }
+    QCOMPARE(statusBar()->text(), status);
+    // A report of the processor's own, handled since, answers nothing.
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(statusBar()->text(), status);
+
+    // A control pressed now says what the status bar says.
+    watch->clear();
+    w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
+    QCOMPARE(watch->messages, status == kSilent ? QStringList{kRefusal} : QStringList());
+    if (status != kSilent)
+        return;
+
+    // The processor answers again: the link's look is back, and nothing refuses.
+    reports.reset();
+    if (responder) {
+        QVERIFY(responder->release());
+    } else {
+        finished = 0;
+        device->releaseAnswers();
+        QVERIFY(waitForSyncEnd());
+        QVERIFY(Globals::isWallRead(0));
+    }
+    QTRY_COMPARE(statusBar()->text(), kConnected);
+    QVERIFY(!LinkReach::linkDown());
+}
+
+// A slow processor's read: the wait box names the wall read and counts its answers as they come,
+// and says the operator may close it; closed, the read goes on and ends whole.
+void tst_OneAccount::waitBoxSaysWhatIsReadAndHowFar()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildRead());
+    device->setPaceMs(100);
+    QStringList texts;
+    QObject scope;
+    connect(device.get(), &FakeDevice::commandArrived, &scope, [&] {
+        if (YZKWaiting *box = HeldWallRead::waitBox())
+            texts << box->waitDetail();
+    });
+    finished = 0;
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([&] { return texts.size() >= 4; }, 60000));
+    // Closed by its title button; the read goes on.
+    YZKWaiting *box = HeldWallRead::waitBox();
+    QVERIFY(box);
+    QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("btnExit")), Qt::LeftButton);
+    QVERIFY(!HeldWallRead::waitBox());
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(Globals::isWallRead(1));
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
+
+    const QRegularExpression form(QStringLiteral(
+        "^Reading VideoWall 2 from the processor: (\\d+) of (\\d+) answers so far\\. You may close this box and go "
+        "on working; the read goes on\\.$"));
+    int lastTaken = -1;
+    QSet<int> takenSeen;
+    for (const QString &text : qAsConst(texts)) {
+        const QRegularExpressionMatch m = form.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        const int taken = m.captured(1).toInt();
+        const int total = m.captured(2).toInt();
+        QVERIFY2(taken >= lastTaken && taken < total, qPrintable(text));
+        lastTaken = taken;
+        takenSeen.insert(taken);
+    }
+    // It says how far the read is as the answers come.
+    QVERIFY2(takenSeen.size() >= 2, qPrintable(texts.join(QLatin1String("\n"))));
+}
+
+QTEST_MAIN(tst_OneAccount)
+#include "tst_oneaccount.moc"
