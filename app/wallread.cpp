@@ -29,6 +29,7 @@ void WallRead::start()
     asked.clear();
     scenes.clear();
     windows.clear();
+    states.clear();
 }
 
 void WallRead::abandon(const char *why)
@@ -49,6 +50,7 @@ void WallRead::close()
     asked.clear();
     scenes.clear();
     windows.clear();
+    states.clear();
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -67,6 +69,7 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     asked = scenesAsked;
     scenes.clear();
     windows.clear();
+    states.clear();
 }
 
 bool WallRead::isFence(const QString &key, const QStringList &fields) const
