@@ -17,9 +17,10 @@
 // read gathers (ReplyKeys::ReadPart::Gathered) are kept as they came, and the scenes and windows
 // of the wall as reported. While it runs the store is not written for it. At its end the window
 // hands each gathered frame, in the processor's order, to its usual handler against the store as
-// it stands then, so what the operator and other replies changed meanwhile stays wherever the
-// processor did not report the same thing. No handler runs a nested event loop while that is
-// written (`WriteGuard` counts any).
+// it stands then; a field the store changed after the last frame that writes it came keeps the
+// store's value (Globals' order of writes), so the store ends as if each frame had been written
+// when it came. No handler runs a nested event loop while that is written (`WriteGuard` counts
+// any).
 class WallRead
 {
 public:

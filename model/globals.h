@@ -186,8 +186,10 @@ public:
     // (the record as the dialog took it): fields, the picture's and banner's fields, and each
     // area, screen and seam of lists that kept their length one by one.
     static void writeWallChanges(int wall, const WallInfo &opened, const WallInfo &edited);
-    // The same for one screen (its colours, its characters ...).
+    // The same for one screen (its colours, its characters ...) and for a wall's display units'
+    // control.
     static void writeScreenChanges(int wall, int screen, const ScreenInfo &opened, const ScreenInfo &edited);
+    static void writeScreenCtrlChanges(int wall, const ScreenCtrlInfo &opened, const ScreenCtrlInfo &edited);
 
     // ---- Wall and screen geometry (globals_geometry.cpp).
     static void setFusionInfoInit(int wall);

@@ -222,6 +222,28 @@ void takeListChanges(QList<T> &rec, const QList<T> &opened, const QList<T> &edit
 
 #undef FACT_FIELD
 
+// Onto `rec`, the display units' control fields where `edited` differs from `opened`.
+void takeControlChanges(ScreenCtrlInfo &rec, const ScreenCtrlInfo &opened, const ScreenCtrlInfo &edited)
+{
+#define TAKE_CHANGE(m) \
+    if (!same(opened.m, edited.m)) \
+        assign(rec.m, edited.m);
+    TAKE_CHANGE(ctrlDelay)
+    TAKE_CHANGE(protocolIndex)
+    TAKE_CHANGE(openCmd)
+    TAKE_CHANGE(closeCmd)
+    TAKE_CHANGE(expandCmd)
+    TAKE_CHANGE(expandName)
+    TAKE_CHANGE(openCmdB)
+    TAKE_CHANGE(closeCmdB)
+    TAKE_CHANGE(ctrlFlagA)
+    TAKE_CHANGE(ctrlFlagB)
+    TAKE_CHANGE(COM)
+    TAKE_CHANGE(BaudRate)
+    TAKE_CHANGE(usePcPort)
+#undef TAKE_CHANGE
+}
+
 } // namespace
 
 void wallChanged(int wall, const WallInfo &before, const WallInfo &after)
@@ -423,9 +445,9 @@ void Globals::writeWallChanges(int wall, const WallInfo &opened, const WallInfo 
     TAKE_CHANGE(autoSaveMode)
     TAKE_CHANGE(autoSaveIndex)
     TAKE_CHANGE(wallFlagC)
-    TAKE_CHANGE(ctrlInfo)
     TAKE_CHANGE(matrixCtrlInfo)
 #undef TAKE_CHANGE
+    takeControlChanges(rec.ctrlInfo, opened.ctrlInfo, edited.ctrlInfo);
     if (bytesOf(opened.winList) != bytesOf(edited.winList))
         rec.winList = edited.winList;
     takeListChanges(rec.cbdList, opened.cbdList, edited.cbdList);
@@ -469,4 +491,16 @@ void Globals::writeScreenChanges(int wall, int screen, const ScreenInfo &opened,
     TAKE_CHANGE(chars)
 #undef TAKE_CHANGE
     setScreenInfoItem(wall, screen, rec);
+}
+
+void Globals::writeScreenCtrlChanges(int wall, const ScreenCtrlInfo &opened, const ScreenCtrlInfo &edited)
+{
+    using namespace GlobalsWrites;
+    if (wall < 0 || wall >= workinfo.size()) {
+        qCWarning(lcModel) << LOG_WHERE("Globals::writeScreenCtrlChanges") << "no wall" << wall << "- nothing written";
+        return;
+    }
+    ScreenCtrlInfo rec = workinfo.at(wall).ctrlInfo;
+    takeControlChanges(rec, opened, edited);
+    setScreenCtrlInfo(rec, wall);
 }
