@@ -24,8 +24,8 @@ struct BackupData;
 // thread (the network card is also read by the link thread when it makes its socket).
 //
 // Records go in and out by value: getters return copies, setters overwrite whole records (and
-// stamp the fields they change: "The order of writes" below). An
-// index outside its list never reaches a record: getters fall back to the record the store
+// stamp the fields they change: "The order of writes" below). An index outside its list never
+// reaches a record: getters fall back to the record the store
 // documents for that case (wall 0 for a negative wall, the last channel, record 0 of the
 // preview boards and decoders) or to a default-constructed record, and setters refuse; both
 // write a log line. The implementation is split by concern over globals*.cpp, statefiles.cpp
@@ -167,8 +167,8 @@ public:
     // store changed after the last of those frames came takes the store's value again
     // (restoreFacts). A count and a stamp per field, rather than a copy of the whole record: a
     // record is written whole by many callers, and a copy cannot tell which of its fields is
-    // newer. A new wall count rebuilds the walls and stamps nothing: facts of the old walls are
-    // not written back over the new ones.
+    // newer. Nothing of the old walls is written back over a new wall count: the read's end
+    // compares the counts.
     //
     // A write names the fields it changes: a dialog that holds a record while the event loop
     // runs writes only what the operator changed in it (writeWallChanges), never its copy whole.
