@@ -288,10 +288,13 @@ bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
         if (!r || r->needsConfig())
             return false;
         if (!frameAnswersSync) {
-            // The processor's own word: a new wall count is taken now (it drops the read and
-            // starts one of the new walls); another wall current is shown and read, as a
-            // "webcurrensplit" makes it; the same walls and wall again change nothing.
-            if (r->count != Globals::spliceNumber) {
+            // The processor's own word, against what the read's own answer said: a new wall count
+            // is taken now (it drops the read and starts one of the new walls); another wall
+            // current is shown and read, as a "webcurrensplit" makes it; the same walls and wall
+            // again change nothing. Before the read's answer came, that answer tells.
+            if (wallRead.wallCount() < 0)
+                return true;
+            if (r->count != wallRead.wallCount()) {
                 dropWallRead("the processor reported a new wall count");
                 return false;
             }
