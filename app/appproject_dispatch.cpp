@@ -269,6 +269,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         frame.key = key;
         frame.fields = fields;
         frame.answersSync = frameAnswersSync;
+        frame.mark = Globals::writeMark();
         wallRead.gather(frame);
     }
     frameAnswersSync = false;
@@ -281,14 +282,30 @@ bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
     frame.key = key;
     frame.fields = fields;
     frame.answersSync = frameAnswersSync;
+    frame.mark = Globals::writeMark();
     Replies::Effects step;
     if (key == QLatin1String("websplitnum")) {
         const auto r = Reply::webSplitNum(fields);
         // A device without walls changes nothing in the store: its handler tells at once.
         if (!r || r->needsConfig())
             return false;
-        if (!frameAnswersSync)
+        if (!frameAnswersSync) {
+            // The processor's own word, against what the read's own answer said: a new wall count
+            // is taken now (it drops the read and starts one of the new walls); another wall
+            // current is shown and read, as a "webcurrensplit" makes it; the same walls and wall
+            // again change nothing. Before the read's answer came, that answer tells.
+            if (wallRead.wallCount() < 0)
+                return true;
+            if (r->count != wallRead.wallCount()) {
+                dropWallRead("the processor reported a new wall count");
+                return false;
+            }
+            Reply::WebCurrenSplit current;
+            current.wall = Replies::currentWallOf(*r, Globals::spliceNumber);
+            if (current.wall != (wallRead.wall() >= 0 ? wallRead.wall() : workState))
+                replyWebCurrenSplit(current);
             return true;
+        }
         const int wall = Replies::currentWallOf(*r, Globals::spliceNumber);
         wallRead.setDevice(r->count, wall);
         keepSceneStreams(wall);
@@ -316,10 +333,6 @@ bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
         step.syncState = 2;
     } else if (key == QLatin1String("webinputmain")) {
         const auto r = Reply::webInputMain(fields);
-        if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
-            frame.hasBase = true;
-            frame.baseName = Globals::getInputInfo(r->wall, r->channel).name;
-        }
         if (r && frameAnswersSync) {
             step.applied = true;
             step.syncState = 2;
@@ -381,6 +394,10 @@ void Appproject::replyWinState(const Reply::WinState &r)
 {
     for (const Reply::WinStateEntry &win : r.windows)
         qCDebug(lcApp) << "----" << win.id << win.state;
+    // Among the read's window answers: applied again after the windows reported before it, when
+    // the read puts its windows on the canvas.
+    if (wallRead.awaitsFence())
+        wallRead.addWindowState(r);
     workArea->setWinStateInfo(r);
 }
 

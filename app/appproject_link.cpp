@@ -583,6 +583,7 @@ void Appproject::commitWallRead()
     const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
     const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
     const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
+    const QList<QPair<int, Reply::WinState>> reportedStates = wallRead.reportedStates();
     wallRead.close();
 
     // The processor's facts go into the store as it stands now, in the order they came, each by
@@ -592,26 +593,14 @@ void Appproject::commitWallRead()
     bool needConfig = false;
     {
         const WallRead::WriteGuard guard;
-        // An input the operator renamed after the processor reported it keeps the new name,
-        // whatever the read's frames write meanwhile (a new input count resets every name):
-        // judged before any of them runs.
-        struct OperatorName
-        {
-            int wall;
-            int channel;
-            QString name;
-        };
-        QList<OperatorName> operatorNames;
-        for (const WallRead::Frame &f : frames) {
-            if (!f.hasBase)
-                continue;
-            const auto r = Reply::webInputMain(f.fields);
-            if (r && r->wall < Globals::wallInputList.size() && r->channel < Globals::getInputInfoLenght(r->wall)) {
-                const QString now = Globals::getInputInfo(r->wall, r->channel).name;
-                if (now != f.baseName)
-                    operatorNames.append({r->wall, r->channel, now});
-            }
-        }
+        // The store as the writes during the read left it: a field the store changed after the
+        // last frame that writes it came is that write's again after the frames (model/globals.h,
+        // "The order of writes").
+        const QList<WallInfo> wallsBefore = Globals::workinfo;
+        const QList<WallInputInfo> inputsBefore = Globals::wallInputList;
+        const QHash<quint64, quint64> stampsBefore = Globals::factStamps();
+        const int wallCountBefore = Globals::spliceNumber;
+        QHash<quint64, quint64> lastFrameOf;
         replayWall = wall;
         for (const WallRead::Frame &f : frames) {
             const ReplyEntry *entry = replyEntry(f.key);
@@ -620,7 +609,10 @@ void Appproject::commitWallRead()
             QList<Replies::Effects> held;
             heldEffects = &held;
             frameAnswersSync = f.answersSync;
+            Globals::listWrittenFacts();
             (this->*(entry->run))(f.fields);
+            for (const quint64 fact : Globals::takeWrittenFacts())
+                lastFrameOf.insert(fact, f.mark);
             frameAnswersSync = false;
             heldEffects = nullptr;
             for (const Replies::Effects &e : qAsConst(held)) {
@@ -642,12 +634,18 @@ void Appproject::commitWallRead()
             }
         }
         replayWall = -1;
-        for (const OperatorName &n : qAsConst(operatorNames)) {
-            if (n.wall < Globals::wallInputList.size() && n.channel < Globals::getInputInfoLenght(n.wall)) {
-                InputInfo in = Globals::getInputInfo(n.wall, n.channel);
-                in.name = n.name;
-                Globals::setInputInfoItem(n.wall, n.channel, in);
-            }
+        // A new wall count started the walls again: nothing of the old ones goes back.
+        QSet<quint64> newer;
+        for (auto it = lastFrameOf.constBegin(); it != lastFrameOf.constEnd(); ++it) {
+            if (stampsBefore.value(it.key()) > it.value())
+                newer.insert(it.key());
+        }
+        if (!newer.isEmpty() && Globals::spliceNumber == wallCountBefore) {
+            Globals::restoreFacts(newer, wallsBefore, inputsBefore);
+            views.canvasWall = wall;
+            views.canvasOverlays = wall;
+            views.rebuildInputTree = true;
+            views.applied = true;
         }
 
         // The wall's scenes as the processor lists them, each keeping what the client holds of
@@ -690,8 +688,14 @@ void Appproject::commitWallRead()
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
         workArea->setCleanAllWin(false);
         canvasFromStore = false;
-        for (const Reply::WinData &win : reportedWindows)
-            workArea->setSplitWinInfo(win);
+        // The windows and the states reported among them, in the order they came.
+        int stateAt = 0;
+        for (int i = 0; i <= reportedWindows.size(); ++i) {
+            for (; stateAt < reportedStates.size() && reportedStates.at(stateAt).first <= i; ++stateAt)
+                workArea->setWinStateInfo(reportedStates.at(stateAt).second);
+            if (i < reportedWindows.size())
+                workArea->setSplitWinInfo(reportedWindows.at(i));
+        }
         workArea->saveWorkWinInfo();
     } else {
         qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall

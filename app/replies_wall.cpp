@@ -175,7 +175,9 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         Globals::setWallInfo(w, cur);
     }
     e.rebuildWallButtons = true;
-    Globals::initPrevEchoInfo();
+    // The preview boards start again with the walls: the same walls keep those reported.
+    if (!sameWalls)
+        Globals::initPrevEchoInfo();
 
     e.wallQueries = cur;
     e.wallsChanged = !sameWalls && !ctx.syncRunning;

@@ -30,6 +30,7 @@ void WallRead::start()
     asked.clear();
     scenes.clear();
     windows.clear();
+    states.clear();
 }
 
 void WallRead::abandon(const char *why)
@@ -50,6 +51,7 @@ void WallRead::close()
     asked.clear();
     scenes.clear();
     windows.clear();
+    states.clear();
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -68,6 +70,7 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     asked = scenesAsked;
     scenes.clear();
     windows.clear();
+    states.clear();
 }
 
 bool WallRead::isFence(const QString &key, const QStringList &fields) const

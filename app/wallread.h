@@ -17,21 +17,21 @@
 // read gathers (ReplyKeys::ReadPart::Gathered) are kept as they came, and the scenes and windows
 // of the wall as reported. While it runs the store is not written for it. At its end the window
 // hands each gathered frame, in the processor's order, to its usual handler against the store as
-// it stands then, so what the operator and other replies changed meanwhile stays wherever the
-// processor did not report the same thing. No handler runs a nested event loop while that is
-// written (`WriteGuard` counts any).
+// it stands then; a field the store changed after the last frame that writes it came keeps the
+// store's value (Globals' order of writes), so the store ends as if each frame had been written
+// when it came. No handler runs a nested event loop while that is written (`WriteGuard` counts
+// any).
 class WallRead
 {
 public:
-    // A gathered frame, with what the store held of its thing when it came (an input's name):
-    // an edit the operator made after the report stands over it.
+    // A gathered frame, with the store's write count when it came (Globals::writeMark): a field
+    // the store changed after it came stands over what the frame says of it.
     struct Frame
     {
         QString key;
         QStringList fields;
         bool answersSync = false;
-        bool hasBase = false;
-        QString baseName;
+        quint64 mark = 0;
     };
 
     // A sync starts: nothing gathered. A read still open is dropped.
@@ -64,8 +64,12 @@ public:
 
     void addScene(int number, const QString &name);
     void addWindow(const Reply::WinData &win) { windows.append(win); }
+    // A window state among the window answers: applied after the windows reported before it.
+    void addWindowState(const Reply::WinState &state) { states.append(qMakePair(windows.size(), state)); }
     const QList<ModeInfo> &reportedScenes() const { return scenes; }
     const QList<Reply::WinData> &reportedWindows() const { return windows; }
+    // Each state with the count of windows reported before it.
+    const QList<QPair<int, Reply::WinState>> &reportedStates() const { return states; }
     const QList<ModeInfo> &scenesWhenAsked() const { return asked; }
 
     // A scene as the processor reports it (number and name), with what the client keeps of the
@@ -96,6 +100,7 @@ private:
     QList<ModeInfo> asked;
     QList<ModeInfo> scenes;
     QList<Reply::WinData> windows;
+    QList<QPair<int, Reply::WinState>> states;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number

@@ -156,6 +156,7 @@ void CFGAdvancedSettings::setProtocolUIToInit(int wall)
     if (wall < 0 || wall >= Globals::spliceNumber)
         return;
     ctrlInfo = Globals::getScreenCtrlInfo(wall);
+    ctrlOpened = ctrlInfo;
     ui->checkBox_UsePC_COM->setChecked(ctrlInfo.usePcPort);
     ui->cmbSerialPort->setEnabled(ctrlInfo.usePcPort);
     ui->cmbSerialPort->setCurrentText(ctrlInfo.COM);
@@ -178,12 +179,15 @@ void CFGAdvancedSettings::setProtocolUIToInit(int wall)
 
 void CFGAdvancedSettings::loadCurProtoInfo(int protocol)
 {
-    ctrlInfo.protocolIndex = protocol;
-    ctrlInfo.BaudRate = selectedBaud();
-    ctrlInfo.COM = ui->cmbSerialPort->currentText();
-    Globals::setScreenCtrlInfo(ctrlInfo, 0);
+    // The fields the choice names, onto the record as it stands.
+    ScreenCtrlInfo chosen = Globals::getScreenCtrlInfo(0);
+    chosen.protocolIndex = protocol;
+    chosen.BaudRate = selectedBaud();
+    chosen.COM = ui->cmbSerialPort->currentText();
+    Globals::setScreenCtrlInfo(chosen, 0);
     Globals::loadScreenCtrlInfoFile();
     ctrlInfo = Globals::getScreenCtrlInfo(0);
+    ctrlOpened = ctrlInfo;
     qDebug() << "dd:" << ctrlInfo.ctrlFlagA;
     setScControlSeft(!ctrlInfo.ctrlFlagA);
     ui->cmbExProtocol->clear();
@@ -245,8 +249,11 @@ bool CFGAdvancedSettings::setScreenCtrlInfoChange()
         info.openCmdB = info.openCmd;
         info.closeCmdB = info.closeCmd;
     }
-    ctrlInfo = info;
-    Globals::setScreenCtrlInfo(ctrlInfo, wallIndex);
+    // What the operator changed since the record was shown, onto the record as it stands: a read
+    // taken while the dialog was open stays.
+    Globals::writeScreenCtrlChanges(wallIndex, ctrlOpened, info);
+    ctrlInfo = Globals::getScreenCtrlInfo(wallIndex);
+    ctrlOpened = ctrlInfo;
     return true;
 }
 

@@ -79,5 +79,7 @@ private:
     Ui::CFGAdvancedSettings *ui;
     int wallIndex = 0;
     ScreenCtrlInfo ctrlInfo;
+    // The record as the dialog showed it: only what differs from it is written.
+    ScreenCtrlInfo ctrlOpened;
     int firstShow = 1;
 };

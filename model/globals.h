@@ -10,6 +10,7 @@
 #include "model/wallinfo.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -22,8 +23,9 @@ struct BackupData;
 // The program's shared store: static members only, never constructed. It belongs to the GUI
 // thread (the network card is also read by the link thread when it makes its socket).
 //
-// Records go in and out by value: getters return copies, setters overwrite whole records. An
-// index outside its list never reaches a record: getters fall back to the record the store
+// Records go in and out by value: getters return copies, setters overwrite whole records (and
+// stamp the fields they change: "The order of writes" below). An index outside its list never
+// reaches a record: getters fall back to the record the store
 // documents for that case (wall 0 for a negative wall, the last channel, record 0 of the
 // preview boards and decoders) or to a default-constructed record, and setters refuse; both
 // write a log line. The implementation is split by concern over globals*.cpp, statefiles.cpp
@@ -152,6 +154,42 @@ public:
     static void setScreenCtrlInfo(const ScreenCtrlInfo &info, int wall);
     static MatrixCtrlInfo getMatrixCtrlInfo(int wall);
     static void setMatrixCtrlInfo(const MatrixCtrlInfo &info, int wall);
+
+    // ---- The order of writes (globals_writes.cpp).
+    // The store ends as if every write had been applied in the order it happened: the operator's
+    // edits as sent, the processor's live reports and a read's facts, though a read's facts reach
+    // the store only at its end (link/REPLYPATH.md, "A wall's read"). So each fact a read brings
+    // of a wall carries the store's write count of its last change (its stamp): the picture's
+    // and the banner's fields, each CBD area's and each screen's reported fields, the display
+    // units' control, the input count and each input's name. The setters stamp a field whenever
+    // they change it, whoever calls them, so no caller keeps the rule. A read's frame keeps the
+    // count as it came (writeMark); when the read is written, a field the frames wrote that the
+    // store changed after the last of those frames came takes the store's value again
+    // (restoreFacts). A count and a stamp per field, rather than a copy of the whole record: a
+    // record is written whole by many callers, and a copy cannot tell which of its fields is
+    // newer. Nothing of the old walls is written back over a new wall count: the read's end
+    // compares the counts.
+    //
+    // A write names the fields it changes: a dialog that holds a record while the event loop
+    // runs writes only what the operator changed in it (writeWallChanges), never its copy whole.
+    static quint64 writeMark();
+    // The fields' stamps as they stand (a copy: one per field ever changed since the start).
+    static QHash<quint64, quint64> factStamps();
+    // From here to takeWrittenFacts(), the fields the setters change are listed.
+    static void listWrittenFacts();
+    static QSet<quint64> takeWrittenFacts();
+    // Writes back the fields of `facts` as `walls` and `inputs` held them (copies of workinfo and
+    // wallInputList taken earlier); a field whose wall, area, screen or input is gone is skipped.
+    static void restoreFacts(const QSet<quint64> &facts, const QList<WallInfo> &walls,
+                             const QList<WallInputInfo> &inputs);
+    // Writes onto wall `wall` as it stands now the fields where `edited` differs from `opened`
+    // (the record as the dialog took it): fields, the picture's and banner's fields, and each
+    // area, screen and seam of lists that kept their length one by one.
+    static void writeWallChanges(int wall, const WallInfo &opened, const WallInfo &edited);
+    // The same for one screen (its colours, its characters ...) and for a wall's display units'
+    // control.
+    static void writeScreenChanges(int wall, int screen, const ScreenInfo &opened, const ScreenInfo &edited);
+    static void writeScreenCtrlChanges(int wall, const ScreenCtrlInfo &opened, const ScreenCtrlInfo &edited);
 
     // ---- Wall and screen geometry (globals_geometry.cpp).
     static void setFusionInfoInit(int wall);

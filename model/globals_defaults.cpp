@@ -201,9 +201,11 @@ void Globals::setWallInputInit(int wall, int count)
         return;
     inputChannelCount = count;
     WallInputInfo &entry = wallInputList[wall];
+    const QList<InputInfo> before = entry.inputs;
     entry.channelCount = count;
     entry.wallInputParam = 1;
     entry.inputs = channelList(wall, count);
+    GlobalsWrites::inputsChanged(wall, before, entry.inputs);
 }
 
 void Globals::setMatrixInputInit(int count)

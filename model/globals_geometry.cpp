@@ -42,20 +42,24 @@ void Globals::setFusionInfoInit(int wall)
 
 void Globals::setScreenInfoInit(int wall)
 {
+    const WallInfo before = GlobalsCheck::inRange(workinfo, wall) ? workinfo.at(wall) : WallInfo{};
     if (!rebuildScreens(wall, "Globals::setScreenInfoInit"))
         return;
     WallInfo &w = workinfo[wall];
     QRect &area = w.bannerInfo.showSize;
     area.setWidth(w.columns * w.outputWidth);
     area.setHeight(w.outputHeight);
+    GlobalsWrites::wallChanged(wall, before, w);
     qCDebug(lcModel) << LOG_WHERE("Globals::setScreenInfoInit", __LINE__)
              << "wallIndex..........................." << wall;
 }
 
 void Globals::setSyncPanelScreenInit(int wall)
 {
+    const WallInfo before = GlobalsCheck::inRange(workinfo, wall) ? workinfo.at(wall) : WallInfo{};
     if (!rebuildScreens(wall, "Globals::setSyncPanelScreenInit"))
         return;
+    GlobalsWrites::wallChanged(wall, before, workinfo.at(wall));
     qCDebug(lcModel) << LOG_WHERE("Globals::setSyncPanelScreenInit", __LINE__)
              << "wallIndex..........................." << wall;
 }

@@ -53,8 +53,11 @@ InputInfo Globals::getInputInfo(int wall, int channel)
 
 void Globals::setInputInfoItem(int wall, int channel, const InputInfo &info)
 {
-    if (InputInfo *in = channelAt(wall, channel, "Globals::setInputInfoItem"))
+    if (InputInfo *in = channelAt(wall, channel, "Globals::setInputInfoItem")) {
+        const InputInfo before = *in;
         *in = info;
+        GlobalsWrites::inputChanged(wall, channel, before, *in);
+    }
 }
 
 int Globals::getInputInfoLenght(int wall)

@@ -49,3 +49,18 @@ inline bool countOk(int count, const char *where)
 }
 
 } // namespace GlobalsCheck
+
+#include "model/inputinfo.h"
+#include "model/wallinfo.h"
+
+// The stamps of the fields a read brings (globals_writes.cpp): the setters call these with the
+// record before and after their write.
+namespace GlobalsWrites {
+
+void wallChanged(int wall, const WallInfo &before, const WallInfo &after);
+void screenChanged(int wall, int screen, const ScreenInfo &before, const ScreenInfo &after);
+void cbdChanged(int wall, int area, const CBDInfo &before, const CBDInfo &after);
+void inputChanged(int wall, int channel, const InputInfo &before, const InputInfo &after);
+void inputsChanged(int wall, const QList<InputInfo> &before, const QList<InputInfo> &after);
+
+} // namespace GlobalsWrites

@@ -67,8 +67,11 @@ WallInfo Globals::getWallInfo(int wall)
 
 void Globals::setWallInfo(const WallInfo &info, int wall)
 {
-    if (WallInfo *w = wallAt(wall, "Globals::setWallInfo"))
+    if (WallInfo *w = wallAt(wall, "Globals::setWallInfo")) {
+        const WallInfo before = *w;
         *w = info;
+        GlobalsWrites::wallChanged(wall, before, *w);
+    }
 }
 
 void Globals::setWallName(int wall, const QString &name)
@@ -116,8 +119,11 @@ void Globals::setScreenInfoItem(int wall, int screen, const ScreenInfo &info)
     qCDebug(lcModel) << LOG_WHERE("Globals::setScreenInfoItem", __LINE__) << "wall index:" << wall
              << "screen index:" << screen;
     if (ScreenInfo *s = itemAt(wall, screen, &WallInfo::screenList, "Globals::setScreenInfoItem",
-                               "screen"))
+                               "screen")) {
+        const ScreenInfo before = *s;
         *s = info;
+        GlobalsWrites::screenChanged(wall, screen, before, *s);
+    }
 }
 
 CBDInfo Globals::getCBDInfo(int wall, int index)
@@ -132,8 +138,11 @@ int Globals::getCBDInfoCount(int wall)
 
 void Globals::setCBDInfo(int wall, int index, const CBDInfo &info)
 {
-    if (CBDInfo *c = itemAt(wall, index, &WallInfo::cbdList, "Globals::setCBDInfo", "CBD area"))
+    if (CBDInfo *c = itemAt(wall, index, &WallInfo::cbdList, "Globals::setCBDInfo", "CBD area")) {
+        const CBDInfo before = *c;
         *c = info;
+        GlobalsWrites::cbdChanged(wall, index, before, *c);
+    }
 }
 
 void Globals::setCBDInfoInit(int wall, int count)
@@ -143,9 +152,11 @@ void Globals::setCBDInfoInit(int wall, int count)
     WallInfo *w = wallAt(wall, "Globals::setCBDInfoInit");
     if (!w)
         return;
+    const WallInfo before = *w;
     w->cbdList.clear();
     for (int n = 1; n <= count; ++n)
         w->cbdList.append(CBDInfo::makeDefault(n));
+    GlobalsWrites::wallChanged(wall, before, *w);
 }
 
 void Globals::setCBDInfoUsed(int wall, int index, bool used)
@@ -226,8 +237,11 @@ ScreenCtrlInfo Globals::getScreenCtrlInfo(int wall)
 
 void Globals::setScreenCtrlInfo(const ScreenCtrlInfo &info, int wall)
 {
-    if (WallInfo *w = wallAt(wall, "Globals::setScreenCtrlInfo"))
+    if (WallInfo *w = wallAt(wall, "Globals::setScreenCtrlInfo")) {
+        const WallInfo before = *w;
         w->ctrlInfo = info;
+        GlobalsWrites::wallChanged(wall, before, *w);
+    }
 }
 
 MatrixCtrlInfo Globals::getMatrixCtrlInfo(int wall)

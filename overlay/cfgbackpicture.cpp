@@ -96,6 +96,7 @@ void CFGBackPicture::setCmbScreenWallInit()
     if (!wallIsValid())
         return;
     wallRecord = Globals::getWallInfo(m_wall);
+    wallOpened = wallRecord;
     UploadKit::fillWallSelector(ui->cmbScreenWall, m_wall);
     on_cmbScreenWall_currentIndexChanged(ui->cmbScreenWall->currentIndex());
 }
@@ -105,6 +106,7 @@ void CFGBackPicture::on_cmbScreenWall_currentIndexChanged(int index)
     if (index < 0 || !wallIsValid())
         return;
     wallRecord = Globals::getWallInfo(m_wall);
+    wallOpened = wallRecord;
     setPictureBoxSize();
     const bool first = wallRecord.boardGeneration == 1;
     ui->btnBackpicFreeze->setVisible(first);
@@ -282,7 +284,9 @@ void CFGBackPicture::done(int result)
 
 void CFGBackPicture::on_btnExit_clicked()
 {
+    // What the operator changed, onto the record as it stands: a read taken while the dialog was
+    // open stays.
     if (wallIsValid())
-        Globals::setWallInfo(wallRecord, m_wall);
+        Globals::writeWallChanges(m_wall, wallOpened, wallRecord);
     close();
 }

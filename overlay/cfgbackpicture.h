@@ -67,6 +67,8 @@ private:
 
     Ui::CFGBackPicture *ui;
     WallInfo wallRecord;
+    // The record as the dialog took it: only what differs from it is written (Globals::writeWallChanges).
+    WallInfo wallOpened;
     QImage m_picture;
     QImage filePicture;
     QString pictureFile;

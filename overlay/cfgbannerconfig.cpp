@@ -131,6 +131,7 @@ void CFGBannerConfig::loadForm()
     if (!wallIsValid())
         return;
     wallRecord = Globals::getWallInfo(m_wall);
+    wallOpened = wallRecord;
     UploadKit::fillWallSelector(ui->cmbScreenWall, m_wall);
     applyGeneration();
     const BannerInfo &b = wallRecord.bannerInfo;
@@ -395,8 +396,13 @@ void CFGBannerConfig::on_btnBannerRestart_clicked()
 
 void CFGBannerConfig::storeRecord()
 {
-    if (wallIsValid())
-        Globals::setWallInfo(wallRecord, m_wall);
+    // What the operator changed, onto the record as it stands: a read taken while the dialog is
+    // open stays, and the dialog goes on from the record written.
+    if (!wallIsValid())
+        return;
+    Globals::writeWallChanges(m_wall, wallOpened, wallRecord);
+    wallRecord = Globals::getWallInfo(m_wall);
+    wallOpened = wallRecord;
 }
 
 void CFGBannerConfig::on_btnPreview_clicked()

@@ -86,6 +86,8 @@ private:
     BannerPicture::Centring centring;
     int m_wall = -1;
     WallInfo wallRecord;
+    // The record as the dialog took it: only what differs from it is written (Globals::writeWallChanges).
+    WallInfo wallOpened;
     DisplayCapture *m_capture = nullptr;
     bool sendAfterCapture = false;
     QPixmap wallCanvas;

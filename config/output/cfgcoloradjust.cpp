@@ -126,6 +126,9 @@ void CFGColorAdjust::showStored()
 
 void CFGColorAdjust::readBoxes()
 {
+    // The colours the boxes hold, onto the screen as the store holds it now: what a read wrote of
+    // the screen while the dialog was open stays.
+    screenInfo = Globals::getScreenInfo(wallIndex, screenIndex);
     for (int item = 0; item < ScreenInfo::kColorValues; ++item)
         screenInfo.colorValues[item] = box(item)->value();
 }

@@ -126,7 +126,8 @@ void TestRepliesWall::splitNumRebuildsTheStore()
     QCOMPARE(e.syncState, 2);
     QVERIFY(e.resetLeftWidget);
     QVERIFY(e.rebuildWallButtons);
-    QCOMPARE(Globals::getPrevEchoCount(), 1);
+    // A new count starts the preview boards again; the same walls keep them.
+    QCOMPARE(Globals::getPrevEchoCount(), walls == known ? 2 : 1);
     QSettings settings(m_root->filePath("Document/config.ini"), QSettings::IniFormat);
     QCOMPARE(settings.value("/config/spliceNumber").toInt(), walls);
 }

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void decoderLookups();
     void previewBoardSetterSaves();
     void counterAndUsers();
+    void aDialogWritesOnlyWhatItChanged_data();
+    void aDialogWritesOnlyWhatItChanged();
 
 private:
     TempProgramRoot m_root;
@@ -377,6 +379,48 @@ void TestGlobalsStore::counterAndUsers()
     QCOMPARE(Globals::getUserInfo(1).level, 1);
     Globals::setCurrentUser(c);
     QCOMPARE(Globals::getCurrentUser(), c);
+}
+
+using Edit = std::function<void(WallInfo &)>;
+Q_DECLARE_METATYPE(Edit)
+
+void TestGlobalsStore::aDialogWritesOnlyWhatItChanged_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("nothing") << Edit([](WallInfo &) {});
+    QTest::newRow("the banner's text") << Edit([](WallInfo &w) { w.bannerInfo.textLines = QStringList{"Welcome"}; });
+    QTest::newRow("the picture's rectangle")
+        << Edit([](WallInfo &w) { w.backpicInfo.backpicSize = QRect(0, 0, 640, 360); });
+    QTest::newRow("a screen's colour") << Edit([](WallInfo &w) { w.screenList[1].colorValues[0] = 80; });
+    QTest::newRow("the display units' delay") << Edit([](WallInfo &w) { w.ctrlInfo.ctrlDelay = 7; });
+    QTest::newRow("the banner's area, the one the other writer changed too")
+        << Edit([](WallInfo &w) { w.bannerInfo.showSize = QRect(0, 0, 300, 40); });
+}
+
+// A dialog took wall 0 when it opened; meanwhile another writer (a read) changed the wall; the
+// dialog's write then leaves the store as both writes in their order: the other writer's
+// fields, and over them the fields the operator changed.
+void TestGlobalsStore::aDialogWritesOnlyWhatItChanged()
+{
+    QFETCH(Edit, edit);
+    const WallInfo opened = Globals::getWallInfo(0);
+    QVERIFY(opened.screenList.size() > 1);
+
+    WallInfo read = opened;
+    read.rows = opened.rows + 1;
+    read.screenList[0].cardIndex = 9;
+    read.bannerInfo.showSize = QRect(0, 0, 500, 60);
+    read.backpicMode = 3;
+    read.ctrlInfo.BaudRate = 57600;
+    Globals::setWallInfo(read, 0);
+
+    WallInfo edited = opened;
+    edit(edited);
+    Globals::writeWallChanges(0, opened, edited);
+
+    WallInfo expected = read;
+    edit(expected);
+    QCOMPARE(StoreSnapshot::valueBytes(Globals::getWallInfo(0)), StoreSnapshot::valueBytes(expected));
 }
 
 QTEST_GUILESS_MAIN(TestGlobalsStore)

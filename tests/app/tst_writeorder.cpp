@@ -1,0 +1,438 @@
+#include <QTest>
+
+#include "tests/app/wallreadkit.h"
+#include "app/wallread.h"
+#include "display/cfgadvancedsettings.h"
+#include "model/boardinfo.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+// The store ends as if every write had been applied in the order it happened: the operator's
+// edits, the processor's own reports and a read's answers, whichever comes first; a dialog open
+// while a read is taken writes only what the operator changed in it.
+class tst_WriteOrder : public QObject, private WallReadKit
+{
+    Q_OBJECT
+
+public:
+    // The facts a read brings of a wall, each written by all three.
+    enum Fact { Picture, Banner, CbdArea, ScreenProperty, ScreenControl, InputCount, InputName };
+    Q_ENUM(Fact)
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void writesEndInTheOrderTheyCame_data();
+    void writesEndInTheOrderTheyCame();
+    void dialogOpenDuringAReadWritesOnlyItsChanges_data();
+    void dialogOpenDuringAReadWritesOnlyItsChanges();
+    void screenSettingOpenDuringAReadWritesOnlyItsChanges();
+    void windowStatesAmongTheWindowAnswersStand_data();
+    void windowStatesAmongTheWindowAnswersStand();
+    void previewBoardsOutliveAWholeRead();
+    void processorsWallCountDuringAReadIsFollowed_data();
+    void processorsWallCountDuringAReadIsFollowed();
+
+private:
+    // The fact as the store holds it now.
+    QString stored(Fact fact) const;
+    // The fact as the read's answers give it from now on.
+    QString reported(Fact fact) const;
+    // The operator's write of the fact, as its dialog writes it; returns the value written.
+    QString operatorWrites(Fact fact);
+    // The processor's own report of the fact, outside the read's answers; returns its value.
+    QString processorReports(Fact fact);
+    // Wall 1 pressed, its answers held after the wall count.
+    bool readWallOneHeld(const QByteArray &holdAt);
+};
+
+Q_DECLARE_METATYPE(tst_WriteOrder::Fact)
+
+namespace {
+
+const QString kOperatorName = QStringLiteral("Desk A");
+const QString kLiveName = QStringLiteral("Live B");
+
+} // namespace
+
+void tst_WriteOrder::init()
+{
+    QVERIFY(startTwoWalls());
+    FakeDeviceConfig &c = device->config();
+    // Wall 1 reports its screens, picture, banner and a CBD area; the display units' control
+    // follows every layout answer.
+    c.walls[1].screenReport = true;
+    c.walls[1].cbdAreas = 1;
+    c.screenControl = QStringList{"0", "0", "38400", "COM1"};
+    c.extraAnswers.append(qMakePair(QByteArray("<webget,webscreennum,1,1>"),
+                                    QByteArray("<webcbdproperty,0,1,1,5,4,15,0,1,0,0,0,0>")));
+}
+
+void tst_WriteOrder::cleanup()
+{
+    w->launcherRun = nullptr;
+    QVERIFY(tearDownChecked());
+}
+
+QString tst_WriteOrder::stored(Fact fact) const
+{
+    switch (fact) {
+    case Picture:
+        return QString::number(Globals::getWallInfo(1).backpicInfo.backpicSize.width());
+    case Banner:
+        return QString::number(Globals::getWallInfo(1).bannerInfo.showSize.width());
+    case CbdArea:
+        return QString::number(Globals::getCBDInfo(1, 0).boardId);
+    case ScreenProperty:
+        return QString::number(Globals::getScreenInfo(1, 0).machineId);
+    case ScreenControl:
+        return QString::number(Globals::getScreenCtrlInfo(0).BaudRate);
+    case InputCount:
+        return QString::number(Globals::getInputInfoLenght(1));
+    case InputName:
+        return Globals::getInputInfo(1, 0).name;
+    }
+    return QString();
+}
+
+QString tst_WriteOrder::reported(Fact fact) const
+{
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
+    switch (fact) {
+    case Picture:
+    case Banner:
+        return QStringLiteral("0");
+    case CbdArea:
+        return QStringLiteral("5");
+    case ScreenProperty:
+        return QStringLiteral("1");
+    case ScreenControl:
+        return device->config().screenControl.value(2);
+    case InputCount:
+        return QString::number(wall.inputs.size());
+    case InputName:
+        return wall.inputs.at(0).name;
+    }
+    return QString();
+}
+
+QString tst_WriteOrder::operatorWrites(Fact fact)
+{
+    switch (fact) {
+    case Picture:
+    case Banner: {
+        // As the Background Picture and Text dialogs write their record.
+        const WallInfo opened = Globals::getWallInfo(1);
+        WallInfo edited = opened;
+        if (fact == Picture)
+            edited.backpicInfo.backpicSize = QRect(0, 0, 640, 360);
+        else
+            edited.bannerInfo.showSize = QRect(0, 0, 1280, 200);
+        Globals::writeWallChanges(1, opened, edited);
+        return fact == Picture ? QStringLiteral("640") : QStringLiteral("1280");
+    }
+    case CbdArea: {
+        // As the CBD dialog writes its area.
+        CBDInfo area = Globals::getCBDInfo(1, 0);
+        area.boardId = 7;
+        Globals::setCBDInfo(1, 0, area);
+        return QStringLiteral("7");
+    }
+    case ScreenProperty: {
+        // As the output configuration writes a screen's card.
+        ScreenInfo screen = Globals::getScreenInfo(1, 0);
+        screen.machineId = 3;
+        Globals::setScreenInfoItem(1, 0, screen);
+        return QStringLiteral("3");
+    }
+    case ScreenControl: {
+        // As the advanced settings write the display units' control.
+        ScreenCtrlInfo ctrl = Globals::getScreenCtrlInfo(0);
+        ctrl.BaudRate = 9600;
+        Globals::setScreenCtrlInfo(ctrl, 0);
+        return QStringLiteral("9600");
+    }
+    case InputCount:
+        // As the input channel dialog sets the wall's count.
+        Globals::setWallInputInit(1, 5);
+        return QStringLiteral("5");
+    case InputName: {
+        // Renamed in place in the Source tree: the processor is told.
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItemIterator it(w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"))); *it && !item; ++it) {
+            if ((*it)->parent() && (*it)->text(1) == QLatin1String("0"))
+                item = *it;
+        }
+        if (!item)
+            return QStringLiteral("no input 0 in the tree");
+        item->setText(0, kOperatorName);
+        return kOperatorName;
+    }
+    }
+    return QString();
+}
+
+QString tst_WriteOrder::processorReports(Fact fact)
+{
+    QByteArray frame;
+    QString value;
+    switch (fact) {
+    case Picture:
+        frame = "<webpiccfg,1,1,0,0,0,0,0,0,800,600>";
+        value = QStringLiteral("800");
+        break;
+    case Banner:
+        frame = "<webbannercfg,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1920,100>";
+        value = QStringLiteral("1920");
+        break;
+    case CbdArea:
+        frame = "<webcbdproperty,0,1,1,9,4,15,0,1,0,0,0,0>";
+        value = QStringLiteral("9");
+        break;
+    case ScreenProperty:
+        frame = "<webscrproperty,0,0,0,4,4,1,1,0,0,0,0,0,0,0,0,0,1919,1079>";
+        value = QStringLiteral("4");
+        break;
+    case ScreenControl:
+        frame = "<webscreenctrl,0,0,19200,COM1>";
+        value = QStringLiteral("19200");
+        break;
+    case InputCount:
+        // Not reported on its own during a read: a sync takes the count from its own answer only.
+        return QString();
+    case InputName:
+        frame = QStringLiteral("<webinputmain,1,1,0,0,0,%1,1,1,4>").arg(FakeDevice::hexName(kLiveName)).toLatin1();
+        value = kLiveName;
+        break;
+    }
+    processor->reply(frame);
+    return value;
+}
+
+bool tst_WriteOrder::readWallOneHeld(const QByteArray &holdAt)
+{
+    device->holdAnswersFrom(holdAt, 1);
+    pressWall(1);
+    return QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000) && waitForRepliesSoFar()
+        && w->getWorkState() == 1;
+}
+
+void tst_WriteOrder::writesEndInTheOrderTheyCame_data()
+{
+    QTest::addColumn<Fact>("fact");
+    QTest::addColumn<QString>("order");
+    // R: the read's answers; O: the operator's edit; L: the processor's own report. Before R the
+    // read is held after the wall count, after R among its window answers.
+    const QStringList orders = {"R O", "O R", "R O L", "R L O", "O L R", "L O R", "R L", "L R", "O R L"};
+    const QMetaEnum facts = QMetaEnum::fromType<Fact>();
+    for (int f = 0; f < facts.keyCount(); ++f) {
+        for (const QString &order : orders) {
+            if (Fact(facts.value(f)) == InputCount && order.contains(QLatin1Char('L')))
+                continue;
+            QTest::addRow("%s: %s", facts.key(f), qPrintable(order)) << Fact(facts.value(f)) << order;
+        }
+    }
+}
+
+// Each fact of wall 1 written by the operator, by the processor on its own and by the read's
+// answers, in each order around the read's moments: after the read the store holds what the
+// last of them wrote, and the read is taken whole.
+void tst_WriteOrder::writesEndInTheOrderTheyCame()
+{
+    QFETCH(Fact, fact);
+    QFETCH(QString, order);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(readWallOneHeld("<webget,websplitnum"));
+    QString expected;
+    for (const QString &event : order.split(QLatin1Char(' '))) {
+        if (event == QLatin1String("R")) {
+            // The read's answers as the processor gives them now, up to its window answers.
+            expected = reported(fact);
+            device->releaseAnswers();
+            device->holdAnswersFrom("<webget,windata", 1);
+            QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+        } else if (event == QLatin1String("O")) {
+            expected = operatorWrites(fact);
+        } else {
+            expected = processorReports(fact);
+        }
+        QVERIFY(waitForRepliesSoFar());
+        QVERIFY(readRunning());
+    }
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(stored(fact), expected);
+    // The processor holds what it was told or said last; the store agrees.
+    if (fact == InputName && !order.endsWith(QLatin1Char('L')))
+        QCOMPARE(device->config().walls.at(1).inputs.at(0).name, expected);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+}
+
+void tst_WriteOrder::dialogOpenDuringAReadWritesOnlyItsChanges_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("background picture") << "btnBackPicture" << QString();
+    QTest::newRow("text, unchanged") << "btnBannerConfig" << QString();
+    QTest::newRow("text, written") << "btnBannerConfig" << "Welcome";
+}
+
+// The Background Picture or Text dialog is open on wall 1 while the processor's wall 1 becomes
+// 2 x 2 and is read whole; the operator then writes the text and leaves the dialog: the read's
+// layout stands, and so does the operator's text.
+void tst_WriteOrder::dialogOpenDuringAReadWritesOnlyItsChanges()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(Globals::getWallInfo(1).columns, 3);
+    const QStringList textBefore = Globals::getWallInfo(1).bannerInfo.textLines;
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        d->show();
+        device->config().walls[1].rows = 2;
+        device->config().walls[1].columns = 2;
+        finished = 0;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        if (!waitForSyncEnd() || Globals::getWallInfo(1).columns != 2)
+            return int(QDialog::Rejected);
+        if (!text.isEmpty())
+            d->findChild<QTextEdit *>(QStringLiteral("txtCharacter"))->setPlainText(text);
+        d->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
+        ran = true;
+        return int(QDialog::Rejected);
+    };
+    w->findChild<QAbstractButton *>(button)->click();
+    w->launcherRun = nullptr;
+    QVERIFY(ran);
+    const WallInfo after = Globals::getWallInfo(1);
+    QCOMPARE(after.rows, 2);
+    QCOMPARE(after.columns, 2);
+    QCOMPARE(after.screenList.size(), 4);
+    QCOMPARE(after.bannerInfo.textLines, text.isEmpty() ? textBefore : QStringList{text});
+}
+
+// The screen setting dialog is open on wall 1 while the processor's display units' control changes
+// and the wall is read; the operator then sets the command delay and leaves: the read's baud rate
+// stands, and so does the operator's delay.
+void tst_WriteOrder::screenSettingOpenDuringAReadWritesOnlyItsChanges()
+{
+    QVERIFY(connectAndReadBothWalls());
+    QCOMPARE(w->getWorkState(), 0);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 38400);
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        auto *dialog = qobject_cast<CFGAdvancedSettings *>(d);
+        if (!dialog)
+            return 0;
+        dialog->show();
+        device->config().screenControl[2] = QStringLiteral("57600");
+        finished = 0;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        if (!waitForSyncEnd() || Globals::getScreenCtrlInfo(0).BaudRate != 57600)
+            return 0;
+        dialog->findChild<QSpinBox *>(QStringLiteral("screenCtrlDelay"))->setValue(7);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
+        ran = true;
+        return 0;
+    };
+    w->findChild<QAbstractButton *>(QStringLiteral("btnSpliceSetting"))->click();
+    w->launcherRun = nullptr;
+    QVERIFY(ran);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 57600);
+    QCOMPARE(Globals::getScreenCtrlInfo(0).ctrlDelay, 7);
+}
+
+void tst_WriteOrder::windowStatesAmongTheWindowAnswersStand_data()
+{
+    QTest::addColumn<QByteArrayList>("states");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("marked active") << QByteArrayList{"<winstate,1,3,1>"} << true;
+    QTest::newRow("marked active, then not") << QByteArrayList{"<winstate,1,3,1>", "<winstate,1,3,0>"} << false;
+    QTest::newRow("both marked") << QByteArrayList{"<winstate,2,4,1,3,1>"} << true;
+}
+
+// The processor marks window 3 of wall 1 among the read's window answers (after window 3's
+// report): the canvas shows the window as the last state said.
+void tst_WriteOrder::windowStatesAmongTheWindowAnswersStand()
+{
+    QFETCH(QByteArrayList, states);
+    QFETCH(bool, active);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(readWallOneHeld("<webget,windata"));
+    for (const QByteArray &state : states)
+        processor->reply(state);
+    QVERIFY(waitForRepliesSoFar());
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 1);
+    WorkWinFrame *three = nullptr;
+    for (WorkWinFrame *f : canvas()->windowList(true)) {
+        if (f->getWindowInfo().winId == 3)
+            three = f;
+    }
+    QVERIFY(three);
+    QCOMPARE(three->getWindowInfo().infoState, active);
+}
+
+// The preview boards the client holds stay through a read of the same walls.
+void tst_WriteOrder::previewBoardsOutliveAWholeRead()
+{
+    QVERIFY(connectAndReadBothWalls());
+    PrevEchoInfo board;
+    board.boardID = 9;
+    Globals::addPrevEchoInfo(board);
+    const int boards = Globals::getPrevEchoCount();
+    QVERIFY(clickWall(1));
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(Globals::getPrevEchoCount(), boards);
+    QCOMPARE(Globals::getPrevEchoInfo(boards - 1).boardID, 9);
+}
+
+void tst_WriteOrder::processorsWallCountDuringAReadIsFollowed_data()
+{
+    QTest::addColumn<int>("walls");
+    QTest::addColumn<int>("current");
+    QTest::newRow("another wall current") << 2 << 0;
+    QTest::newRow("the same wall") << 2 << 1;
+    QTest::newRow("a new wall count") << 3 << 2;
+}
+
+// While wall 1 is read the processor reports its wall count and current wall on its own: the
+// wall it names is shown and read whole.
+void tst_WriteOrder::processorsWallCountDuringAReadIsFollowed()
+{
+    QFETCH(int, walls);
+    QFETCH(int, current);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(readWallOneHeld("<webget,websplitnum"));
+    while (device->config().walls.size() < walls)
+        device->config().walls.append(device->config().walls.at(0));
+    device->config().currentWall = current;
+    device->clearCommands();
+    processor->reply(QStringLiteral("<websplitnum,1,%1,%2>").arg(walls).arg(current).toLatin1());
+    QVERIFY(waitForRepliesSoFar());
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(Globals::spliceNumber, walls);
+    QCOMPARE(w->getWorkState(), current);
+    QVERIFY(Globals::isWallRead(current));
+    const QStringList asked = device->commands();
+    QVERIFY2(asked.contains(QStringLiteral("<webget,windata,1,%1>").arg(current)), qPrintable(asked.join(' ')));
+    QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(current).windows.size());
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+}
+
+QTEST_MAIN(tst_WriteOrder)
+#include "tst_writeorder.moc"
