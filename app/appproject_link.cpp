@@ -514,7 +514,8 @@ void Appproject::checkReadWhole()
     }
     if (!again.isEmpty()) {
         qCWarning(lcApp) << LOG_WHERE("Appproject::checkReadWhole") << "the read of wall" << wall
-                         << "left things out, asked again:" << again;
+                         << "left things out, asked again:" << again << "windows held" << heldWindows
+                         << "scenes held" << heldScenes;
         for (const QString &query : qAsConst(again)) {
             wallRead.noteAsked(query);
             Commandlayer::sendLinkQuery(LinkSync(), query);
