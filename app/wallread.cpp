@@ -70,8 +70,6 @@ void WallRead::gather(Frame frame)
             screensCame.insert(r->screen);
             screenReportSeen = true;
         }
-    } else if (frame.key == QLatin1String("webuserpanel")) {
-        screenReportSeen = true;
     }
     frames.append(std::move(frame));
 }

@@ -76,8 +76,8 @@ public:
     QStringList askAgain();
 
     // The screens of the layout the read was answered, by number, that it did not get: owed
-    // once the report brought one of them or its close ("webuserpanel"), as a processor that
-    // reports its screens does after the layout.
+    // once the report brought one of them, as a processor that reports its screens does after
+    // the layout (one that reports none owes none).
     QList<int> missingScreens() const;
     // True the first time: the layout is asked again for them.
     bool askScreensAgain() { return !std::exchange(screensAskedAgain, true); }
