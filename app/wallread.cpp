@@ -41,6 +41,7 @@ void WallRead::close()
     readWall = -1;
     frames.clear();
     queries.clear();
+    waiting.clear();
     pending = 0;
     listsAsked = false;
     listsAskedAgain = false;
@@ -51,6 +52,7 @@ void WallRead::close()
     asked.clear();
     scenes.clear();
     windows.clear();
+    windowIds.clear();
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -83,6 +85,7 @@ void WallRead::noteAsked(const QString &query)
     q.answer = SyncAnswers::ofQuery(query);
     if (q.answer.isEmpty())
         return;
+    waiting[q.answer].append(int(queries.size()));
     queries.append(q);
     ++pending;
 }
@@ -91,17 +94,15 @@ WallRead::Answer WallRead::take(const QString &key, const QStringList &fields)
 {
     if (!open || pending == 0)
         return Answer::None;
-    const QString id = SyncAnswers::ofAnswer(key, fields);
-    if (id.isEmpty())
+    const auto owed = waiting.find(SyncAnswers::ofAnswer(key, fields));
+    if (owed == waiting.end())
         return Answer::None;
-    for (Query &q : queries) {
-        if (q.answered || q.answer != id)
-            continue;
-        q.answered = true;
-        --pending;
-        return q.fence ? Answer::Fence : Answer::Query;
-    }
-    return Answer::None;
+    Query &q = queries[owed->takeFirst()];
+    if (owed->isEmpty())
+        waiting.erase(owed);
+    q.answered = true;
+    --pending;
+    return q.fence ? Answer::Fence : Answer::Query;
 }
 
 QList<WallRead::Missing> WallRead::missing() const
@@ -148,13 +149,14 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     asked = scenesAsked;
     scenes.clear();
     windows.clear();
+    windowIds.clear();
     awaitFenceAgain(fenceQuery);
 }
 
 bool WallRead::listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const
 {
     for (const int id : heldWindows) {
-        if (std::none_of(windows.begin(), windows.end(), [id](const Reply::WinData &w) { return w.winIndex == id; }))
+        if (!windowIds.contains(id))
             return true;
     }
     for (const int number : heldScenes) {
@@ -173,11 +175,22 @@ void WallRead::awaitFenceAgain(const QString &fenceQuery)
 
 void WallRead::addWindow(const Reply::WinData &win)
 {
-    // Reported again (the lists asked again): the newer report stands, above those before it.
-    windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                 [&win](const Reply::WinData &w) { return w.winIndex == win.winIndex; }),
-                  windows.end());
     windows.append(win);
+    windowIds.insert(win.winIndex);
+}
+
+QList<Reply::WinData> WallRead::reportedWindows() const
+{
+    // Reported again (the lists asked again): the newer report stands, above those before it.
+    QList<Reply::WinData> out;
+    QSet<int> seen;
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (!seen.contains(it->winIndex)) {
+            seen.insert(it->winIndex);
+            out.prepend(*it);
+        }
+    }
+    return out;
 }
 
 void WallRead::keepFenceAnswer(const QString &key, const QStringList &fields, quint64 queriesSent)

@@ -104,7 +104,7 @@ public:
     void addScene(int number, const QString &name);
     void addWindow(const Reply::WinData &win);
     const QList<ModeInfo> &reportedScenes() const { return scenes; }
-    const QList<Reply::WinData> &reportedWindows() const { return windows; }
+    QList<Reply::WinData> reportedWindows() const;
     const QList<ModeInfo> &scenesWhenAsked() const { return asked; }
 
     // A scene as the processor reports it (number and name), with what the client keeps of the
@@ -138,6 +138,8 @@ private:
     int readWall = -1;
     QList<Frame> frames;
     QList<Query> queries;
+    // The queries still unanswered by their answer's identity, oldest first.
+    QHash<QString, QList<int>> waiting;
     int pending = 0;
     bool listsAsked = false;
     bool listsAskedAgain = false;
@@ -150,6 +152,7 @@ private:
     QList<ModeInfo> asked;
     QList<ModeInfo> scenes;
     QList<Reply::WinData> windows;
+    QSet<int> windowIds;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number
