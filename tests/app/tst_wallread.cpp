@@ -607,6 +607,7 @@ void tst_WallRead::listsAskedAgainBeforeAnythingGoes_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("the fence answered before the lists") << QStringLiteral("fence first");
+    QTest::newRow("a late copy of the first matrix before the lists") << QStringLiteral("matrix copy");
     QTest::newRow("one windata lost") << QStringLiteral("<windata,3,");
     QTest::newRow("one webmode lost") << QStringLiteral("<webmode,1,1,0,");
     QTest::newRow("the client's scene's webmode lost") << QStringLiteral("<webmode,1,1,5,");
@@ -629,9 +630,19 @@ void tst_WallRead::listsAskedAgainBeforeAnythingGoes()
     QVERIFY(clickWall(0));
 
     device->clearCommands();
+    QObject scope;
+    int copies = 0;
     if (fault == QLatin1String("fence first")) {
         device->deferAnswerTo("<webget,webmode,");
         device->deferAnswerTo("<webget,windata,");
+    } else if (fault == QLatin1String("matrix copy")) {
+        // The copy reaches the client ahead of the answers to the lists.
+        const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
+        const QByteArray copy = QStringLiteral("<matrix,1,1,%1,%2>").arg(wall.inputs.size()).arg(wall.outputs).toLatin1();
+        connect(device.get(), &FakeDevice::commandArrived, &scope, [this, copy, &copies](const QString &command) {
+            if (command == QLatin1String("<webget,webmode,1,1>") && copies++ == 0)
+                processor->reply(copy);
+        });
     } else {
         device->dropNextFrame(fault.toLatin1());
     }
@@ -646,8 +657,9 @@ void tst_WallRead::listsAskedAgainBeforeAnythingGoes()
     QVERIFY(clickWall(1));
     QCOMPARE(w->workState, 1);
     keepsAll("at the read's end");
-    QCOMPARE(device->commands().count(QStringLiteral("<webget,webmode,1,1>")), 2);
-    QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), 2);
+    // Asked again (a read whose late fence came meanwhile may end before they reach the processor).
+    QTRY_COMPARE(device->commands().count(QStringLiteral("<webget,webmode,1,1>")), 2);
+    QTRY_COMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), 2);
     // The answers held back come after the read: nothing changes.
     device->releaseDeferred();
     QVERIFY(settle());
