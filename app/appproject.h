@@ -740,8 +740,7 @@ private:
     int syncDelayArmed = 0;
     bool syncRunning = false;
     bool syncOwed = false;
-    SyncAnswers syncAnswers;       // what the running sync's queries are still owed
-    bool frameAnswersSync = false; // the frame in hand answers one of them
+    bool frameAnswersSync = false; // the frame in hand answers a query of the read
     // The decoders of the read wall's scenes when the processor named it, given back to the
     // scenes its replies list while that read runs.
     QList<SceneStreams> savedSceneStreams;
@@ -773,7 +772,14 @@ private:
     QTimer *syncRetryTimer = nullptr;
     // Every frame from the processor: the sync's silence and the owed sync's start follow it.
     void noteProcessorFrame(const QString &key);
-    void failDataSync(const char *why);
+    // `missing`: what did not come, named for the operator.
+    void failDataSync(const char *why, const QString &missing = QString(), bool onSilence = true);
+    // Silence: each answer still missing is asked for again once, else the read fails.
+    void askAgainOrFail(const char *why);
+    QString readMissingText() const;
+    // Every answer asked for came: what one read left out is asked again, else the read is
+    // committed.
+    void checkReadWhole();
     // The running read is dropped (another wall is current): the store keeps what it had.
     void dropWallRead(const char *why);
     // The sync's state back to none, its read dropped.

@@ -230,13 +230,16 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     if (!entry || !row)
         return;
     const BenchHooks::SlowApply slowed;
-    if (wallRead.isFence(key, fields)) {
-        wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
-        commitWallRead();
-        return;
-    }
     if (wallRead.isFenceCopy(key, fields, SendChecks::queriesSent())) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << "a copy of the read's last answer: dropped";
+        return;
+    }
+    // A running sync takes each answer to its queries once (the handlers drop the rest); the
+    // fence is the answer to its own query, counted with the others.
+    const WallRead::Answer answer = syncRunning ? wallRead.take(key, fields) : WallRead::Answer::None;
+    if (answer == WallRead::Answer::Fence) {
+        wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
+        checkReadWhole();
         return;
     }
     if (wallRead.awaitsFence() && row->read == ReplyKeys::ReadPart::Listed) {
@@ -246,8 +249,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     // Replies about the canvas's windows find the canvas as the replies before them left it.
     if (viewRefresh.canvasWall >= 0 && row->readsCanvas)
         flushCanvasRefresh();
-    // A running sync takes each answer to its queries once (the handlers drop the rest).
-    frameAnswersSync = syncRunning && syncAnswers.take(key, fields);
+    frameAnswersSync = answer == WallRead::Answer::Query;
     // Before the processor said which wall is read, a fact that names no wall is the wall left's
     // (a read dropped for another wall answers still): the read brings the wall whole.
     if (wallRead.isOpen() && wallRead.wall() < 0 && row->read == ReplyKeys::ReadPart::Gathered
@@ -273,6 +275,9 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         wallRead.gather(frame);
     }
     frameAnswersSync = false;
+    // An answer that came after the fence (out of order) may be the last the read waited for.
+    if (answer == WallRead::Answer::Query)
+        checkReadWhole();
 }
 
 bool Appproject::gatherForRead(const QString &key, const QStringList &fields)

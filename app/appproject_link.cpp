@@ -12,6 +12,7 @@
 #include "model/statefiles.h"
 #include "model/wallnames.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 #include "widgets/linkrefusal.h"
 #include "widgets/yzk_msgbox.h"
 #include "widgets/yzkwaiting.h"
@@ -306,7 +307,6 @@ void Appproject::startDataSync()
     if (syncRetryTimer)
         syncRetryTimer->stop();
     syncRunning = true;
-    syncAnswers.clear();
     syncQueue.clear();
     fillSyncQueue();
     // A delay left armed by an earlier sync must not release this one's first query.
@@ -419,13 +419,13 @@ void Appproject::timer_queryDevInfo()
     ++syncSilentTicks;
     showReadProgress();
     if (syncQueue.isEmpty()) {
-        if (!wallRead.awaitsFence()) {
+        // The lists go once every answer asked for came; the fence's answer then ends the read.
+        if (!wallRead.awaitsFence() && !wallRead.answersPending()) {
             sendLastReadQueries();
             return;
         }
-        // The read's last answers come with no end of their own: the fence's answer ends it.
         if (silent)
-            failDataSync("timeout: the wall's read is not whole");
+            askAgainOrFail("timeout: the wall's read is not whole");
         return;
     }
     switch (syncState) {
@@ -435,7 +435,7 @@ void Appproject::timer_queryDevInfo()
             syncSilentTicks = 0;
             syncState = 1;
             const QString query = syncQueue.takeFirst().command;
-            syncAnswers.asked(query);
+            wallRead.noteAsked(query);
             // The sync is the link's own: it goes on while an unanswered query shows as silence.
             Commandlayer::sendLinkQuery(LinkSync(), query);
             qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
@@ -453,7 +453,7 @@ void Appproject::timer_queryDevInfo()
     }
     case 1:
         if (silent) {
-            failDataSync("timeout: fail to sync data");
+            askAgainOrFail("timeout: fail to sync data");
             return;
         }
         qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
@@ -469,7 +469,104 @@ void Appproject::timer_queryDevInfo()
     }
 }
 
-void Appproject::failDataSync(const char *why)
+void Appproject::askAgainOrFail(const char *why)
+{
+    // As a parameter list is read whole: each answer still missing is asked for once more, and
+    // the read fails only when the processor stays silent after that, naming what did not come.
+    const QStringList again = wallRead.askAgain();
+    if (again.isEmpty()) {
+        failDataSync(why, readMissingText());
+        return;
+    }
+    qCWarning(lcApp) << LOG_WHERE("Appproject::askAgainOrFail") << "no answer came, asked again:" << again;
+    for (const QString &query : again)
+        Commandlayer::sendLinkQuery(LinkSync(), query);
+    syncWaitCount = 0;
+    syncSilentTicks = 0;
+}
+
+QString Appproject::readMissingText() const
+{
+    const auto wallName = [](int wall) {
+        return wall >= 0 && wall < Globals::workinfo.size() ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
+                                                            : tr("wall %1").arg(wall + 1);
+    };
+    QStringList names;
+    for (const WallRead::Missing &m : wallRead.missing()) {
+        // "<webget,KEY,machine,wall,input>"
+        const QStringList f = m.query.mid(1, m.query.size() - 2).split(QLatin1Char(','));
+        const QString key = f.value(1);
+        const int wall = f.value(3).toInt();
+        if (key == QLatin1String("websplitnum"))
+            names << tr("the number of walls");
+        else if (key == QLatin1String("matrix") && m.fence)
+            names << tr("the end of the read of %1").arg(wallName(wall));
+        else if (key == QLatin1String("matrix"))
+            names << tr("the input count of %1").arg(wallName(wall));
+        else if (key == QLatin1String("webinputmain"))
+            names << tr("input %1 of %2").arg(f.value(4).toInt() + 1).arg(wallName(wall));
+        else if (key == QLatin1String("webscreennum"))
+            names << tr("the layout of %1").arg(wallName(wall));
+        else
+            names << m.query;
+    }
+    const QList<int> screens = wallRead.missingScreens();
+    if (!screens.isEmpty()) {
+        QStringList numbers;
+        for (const int s : screens)
+            numbers << QString::number(s + 1);
+        names << tr("screens %1 of %2").arg(numbers.join(QStringLiteral(", ")), wallName(wallRead.wall()));
+    }
+    return names.join(QStringLiteral("; "));
+}
+
+void Appproject::checkReadWhole()
+{
+    if (!syncRunning || !wallRead.awaitsFence() || wallRead.answersPending())
+        return;
+    const int wall = wallRead.wall();
+    // What one read left out is asked for again before anything goes for it: screens of the
+    // layout, and a window or scene the client holds that the lists did not name.
+    QList<int> heldWindows;
+    if (workArea->getWallInfo().workIndex == wall) {
+        for (WorkWinFrame *win : workArea->windowList(true)) {
+            if (win->getWindowInfo().winId > 0)
+                heldWindows << win->getWindowInfo().winId;
+        }
+    }
+    QList<int> heldScenes;
+    for (const ModeInfo &scene : workArea->getWallModeList().value(wall))
+        heldScenes << scene.number;
+    QStringList again;
+    if (!wallRead.missingScreens().isEmpty() && wallRead.askScreensAgain())
+        again << Commandlayer::querySplitInfo(kMachine, wall).command;
+    if (wallRead.listsLack(heldWindows, heldScenes) && wallRead.askListsAgain()) {
+        again << Commandlayer::querySplitModeInfo(kMachine, wall).command
+              << Commandlayer::querySplitWinInfo(kMachine, wall).command;
+    }
+    if (!again.isEmpty()) {
+        qCWarning(lcApp) << LOG_WHERE("Appproject::checkReadWhole") << "the read of wall" << wall
+                         << "left things out, asked again:" << again << "windows held" << heldWindows
+                         << "scenes held" << heldScenes;
+        for (const QString &query : qAsConst(again)) {
+            wallRead.noteAsked(query);
+            Commandlayer::sendLinkQuery(LinkSync(), query);
+        }
+        const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
+        wallRead.awaitFenceAgain(fence);
+        Commandlayer::sendLinkQuery(LinkSync(), fence);
+        syncWaitCount = 0;
+        syncSilentTicks = 0;
+        return;
+    }
+    if (!wallRead.missingScreens().isEmpty()) {
+        failDataSync("screens missing: the wall's read is not whole", readMissingText(), false);
+        return;
+    }
+    commitWallRead();
+}
+
+void Appproject::failDataSync(const char *why, const QString &missing, bool onSilence)
 {
     endDataSync(why);
     // Read again once the processor answers again and its answers have paused, so that the late
@@ -479,10 +576,14 @@ void Appproject::failDataSync(const char *why)
     // A processor that sends only its own reports is not answering: no read is started until
     // it answers again, however long it reports.
     syncRetryNeedsAnswer = true;
-    // The read failed on the processor's silence: the status bar and the refusals say so from
+    // A read that failed on the processor's silence: the status bar and the refusals say so from
     // the box on, until it answers again.
-    LinkReach::noteSilence();
-    notices->post(QStringLiteral("syncFailed"), tr("Primit"), tr("Sync Data Failed!!!"));
+    if (onSilence)
+        LinkReach::noteSilence();
+    QString text = tr("Sync Data Failed!!!");
+    if (!missing.isEmpty())
+        text += QLatin1Char('\n') + tr("Not answered, also when asked again: %1.").arg(missing);
+    notices->post(QStringLiteral("syncFailed"), tr("Primit"), text);
 }
 
 void Appproject::owedSyncAfterQuiet()
@@ -732,7 +833,6 @@ void Appproject::stopSync(const char *why)
     syncState = 0;
     syncTimer->stop();
     syncQueue.clear();
-    syncAnswers.clear();
     syncRunning = false;
 }
 

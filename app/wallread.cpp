@@ -1,6 +1,7 @@
 #include "app/wallread.h"
 
 #include "app/syncanswers.h"
+#include "link/sendchecks.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
 #include "model/scenepictures.h"
@@ -22,15 +23,8 @@ void WallRead::start()
 {
     if (open)
         abandon("another read started");
+    close();
     open = true;
-    walls = -1;
-    readWall = -1;
-    frames.clear();
-    fenceId.clear();
-    asked.clear();
-    scenes.clear();
-    windows.clear();
-    states.clear();
 }
 
 void WallRead::abandon(const char *why)
@@ -47,11 +41,20 @@ void WallRead::close()
     walls = -1;
     readWall = -1;
     frames.clear();
-    fenceId.clear();
+    queries.clear();
+    waiting.clear();
+    pending = 0;
+    listsAsked = false;
+    listsAskedAgain = false;
+    screensOwed = 0;
+    screensCame.clear();
+    screenReportSeen = false;
+    screensAskedAgain = false;
     asked.clear();
     scenes.clear();
     windows.clear();
     states.clear();
+    windowIds.clear();
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -60,22 +63,123 @@ void WallRead::setDevice(int wallCount, int wall)
     readWall = wall;
 }
 
+void WallRead::gather(Frame frame)
+{
+    // The screens come after the layout of the wall read, which says how many there are.
+    if (frame.key == QLatin1String("webscreennum") && frame.answersSync) {
+        if (const auto r = Reply::webScreenNum(frame.fields); r && r->wall == readWall)
+            screensOwed = r->rows * r->columns;
+    } else if (frame.key == QLatin1String("webscrproperty")) {
+        if (const auto r = Reply::webScrProperty(frame.fields)) {
+            screensCame.insert(r->screen);
+            screenReportSeen = true;
+        }
+    }
+    frames.append(std::move(frame));
+}
+
+void WallRead::noteAsked(const QString &query)
+{
+    if (!open || !SendChecks::alwaysAnswered(query))
+        return;
+    Query q;
+    q.text = query;
+    q.answer = SyncAnswers::ofQuery(query);
+    if (q.answer.isEmpty())
+        return;
+    waiting[q.answer].append(int(queries.size()));
+    queries.append(q);
+    ++pending;
+}
+
+WallRead::Answer WallRead::take(const QString &key, const QStringList &fields)
+{
+    if (!open || pending == 0)
+        return Answer::None;
+    const auto owed = waiting.find(SyncAnswers::ofAnswer(key, fields));
+    if (owed == waiting.end())
+        return Answer::None;
+    Query &q = queries[owed->takeFirst()];
+    if (owed->isEmpty())
+        waiting.erase(owed);
+    q.answered = true;
+    --pending;
+    return q.fence ? Answer::Fence : Answer::Query;
+}
+
+QList<WallRead::Missing> WallRead::missing() const
+{
+    QList<Missing> out;
+    for (const Query &q : queries) {
+        if (!q.answered)
+            out.append(Missing{q.text, q.fence});
+    }
+    return out;
+}
+
+QStringList WallRead::askAgain()
+{
+    QStringList again;
+    for (Query &q : queries) {
+        if (q.answered || q.askedAgain)
+            continue;
+        q.askedAgain = true;
+        again.append(q.text);
+    }
+    return again;
+}
+
+QList<int> WallRead::missingScreens() const
+{
+    QList<int> out;
+    if (!screenReportSeen)
+        return out;
+    for (int s = 0; s < screensOwed; ++s) {
+        if (!screensCame.contains(s))
+            out.append(s);
+    }
+    return out;
+}
+
 void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeInfo> &scenesAsked)
 {
     // A sync begun without its start still reads whole.
     if (!open)
         start();
     readWall = wall;
-    fenceId = SyncAnswers::ofQuery(fenceQuery);
+    listsAsked = true;
     asked = scenesAsked;
     scenes.clear();
     windows.clear();
     states.clear();
+    windowIds.clear();
+    awaitFenceAgain(fenceQuery);
 }
 
-bool WallRead::isFence(const QString &key, const QStringList &fields) const
+bool WallRead::listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const
 {
-    return awaitsFence() && SyncAnswers::ofAnswer(key, fields) == fenceId;
+    for (const int id : heldWindows) {
+        if (!windowIds.contains(id))
+            return true;
+    }
+    for (const int number : heldScenes) {
+        if (std::none_of(scenes.begin(), scenes.end(), [number](const ModeInfo &m) { return m.number == number; }))
+            return true;
+    }
+    return false;
+}
+
+void WallRead::awaitFenceAgain(const QString &fenceQuery)
+{
+    noteAsked(fenceQuery);
+    if (!queries.isEmpty() && queries.last().text == fenceQuery)
+        queries.last().fence = true;
+}
+
+void WallRead::addWindow(const Reply::WinData &win)
+{
+    windows.append(win);
+    windowIds.insert(win.winIndex);
 }
 
 void WallRead::keepFenceAnswer(const QString &key, const QStringList &fields, quint64 queriesSent)

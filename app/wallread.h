@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // One read of a wall by the data sync (link/REPLYPATH.md, "A wall's read").
 //
@@ -46,16 +48,53 @@ public:
     int wallCount() const { return walls; }
     int wall() const { return readWall; }
 
-    void gather(Frame frame) { frames.append(std::move(frame)); }
+    // Kept as it came; a screen of the wall's report is counted (below).
+    void gather(Frame frame);
     const QList<Frame> &gathered() const { return frames; }
+
+    // What the read asked that the processor answers in every case (the wall count, a wall's
+    // totals, inputs and layout, the fence), and what came of it: the read is whole when each
+    // was answered. Other queries (the lists) are not counted.
+    void noteAsked(const QString &query);
+    enum class Answer { None, Query, Fence };
+    // The frame answers a query the read still waits for, which is then taken: the first one
+    // asked of its kind, wall and input still unanswered. A copy of an answer taken, or a frame
+    // no query of the read asked for, answers none.
+    Answer take(const QString &key, const QStringList &fields);
+    int askedCount() const { return int(queries.size()); }
+    int answeredCount() const { return int(queries.size()) - pending; }
+    bool answersPending() const { return pending > 0; }
+    // A query still unanswered; `fence` for the fence.
+    struct Missing
+    {
+        QString query;
+        bool fence = false;
+    };
+    QList<Missing> missing() const;
+    // The unanswered queries not asked again yet, counted as asked again; empty when each of
+    // them was asked twice. An answer to either ask answers the query.
+    QStringList askAgain();
+
+    // The screens of the layout the read was answered, by number, that it did not get: owed
+    // once the report brought one of them, as a processor that reports its screens does after
+    // the layout (one that reports none owes none).
+    QList<int> missingScreens() const;
+    // True the first time: the layout is asked again for them.
+    bool askScreensAgain() { return !std::exchange(screensAskedAgain, true); }
 
     // The last queries went: the scenes and windows of `wall`, then `fenceQuery`. `scenesAsked`
     // is the wall's scene list as the store held it then: a scene the operator saves, renames or
     // deletes after it stands over the list reported.
     void awaitFence(int wall, const QString &fenceQuery, const QList<ModeInfo> &scenesAsked);
-    bool awaitsFence() const { return open && !fenceId.isEmpty(); }
-    // True for the frame that answers the fence.
-    bool isFence(const QString &key, const QStringList &fields) const;
+    bool awaitsFence() const { return open && listsAsked; }
+    // Whether a window (by number) or a scene (by number) the client holds of the wall is in
+    // none of the lists reported so far: the lists are asked again before it goes.
+    bool listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const;
+    // True the first time: the lists are asked again. What they reported stays; a later report
+    // of the same item replaces it.
+    bool askListsAgain() { return !std::exchange(listsAskedAgain, true); }
+    // Another fence went, after what was asked again: the read ends at its answer.
+    void awaitFenceAgain(const QString &fenceQuery);
 
     // The fence's answer again (a repeated datagram) while no query went since the one it
     // answered: it is dropped, as the sync drops the copies of its answers.
@@ -63,10 +102,12 @@ public:
     bool isFenceCopy(const QString &key, const QStringList &fields, quint64 queriesSent);
 
     void addScene(int number, const QString &name);
-    void addWindow(const Reply::WinData &win) { windows.append(win); }
+    void addWindow(const Reply::WinData &win);
     // A window state among the window answers: applied after the windows reported before it.
     void addWindowState(const Reply::WinState &state) { states.append(qMakePair(windows.size(), state)); }
     const QList<ModeInfo> &reportedScenes() const { return scenes; }
+    // In the order they came; a window reported again (the lists asked again) is applied again,
+    // so its newer report stands.
     const QList<Reply::WinData> &reportedWindows() const { return windows; }
     // Each state with the count of windows reported before it.
     const QList<QPair<int, Reply::WinState>> &reportedStates() const { return states; }
@@ -90,17 +131,35 @@ public:
     };
 
 private:
+    struct Query
+    {
+        QString text;
+        QString answer; // SyncAnswers::ofQuery
+        bool fence = false;
+        bool askedAgain = false;
+        bool answered = false;
+    };
     bool open = false;
     int walls = -1;
     int readWall = -1;
     QList<Frame> frames;
-    QString fenceId;
+    QList<Query> queries;
+    // The queries still unanswered by their answer's identity, oldest first.
+    QHash<QString, QList<int>> waiting;
+    int pending = 0;
+    bool listsAsked = false;
+    bool listsAskedAgain = false;
+    int screensOwed = 0;
+    QSet<int> screensCame;
+    bool screenReportSeen = false;
+    bool screensAskedAgain = false;
     QStringList fenceAnswer;
     quint64 fenceQueries = 0;
     QList<ModeInfo> asked;
     QList<ModeInfo> scenes;
     QList<Reply::WinData> windows;
     QList<QPair<int, Reply::WinState>> states;
+    QSet<int> windowIds;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number

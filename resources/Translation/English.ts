@@ -708,6 +708,38 @@
         <translation>Replies of the processor went missing while the wall was read, so the read is not taken. Read the wall again with LAN or its wall button.</translation>
     </message>
     <message>
+        <source>wall %1</source>
+        <translation>wall %1</translation>
+    </message>
+    <message>
+        <source>the number of walls</source>
+        <translation>the number of walls</translation>
+    </message>
+    <message>
+        <source>the end of the read of %1</source>
+        <translation>the end of the read of %1</translation>
+    </message>
+    <message>
+        <source>the input count of %1</source>
+        <translation>the input count of %1</translation>
+    </message>
+    <message>
+        <source>input %1 of %2</source>
+        <translation>input %1 of %2</translation>
+    </message>
+    <message>
+        <source>the layout of %1</source>
+        <translation>the layout of %1</translation>
+    </message>
+    <message>
+        <source>screens %1 of %2</source>
+        <translation>screens %1 of %2</translation>
+    </message>
+    <message>
+        <source>Not answered, also when asked again: %1.</source>
+        <translation>Not answered, also when asked again: %1.</translation>
+    </message>
+    <message>
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</translation>
     </message>

@@ -708,6 +708,38 @@
         <translation>读取拼接墙期间处理器的回复丢失，本次读取未被采用。请用 LAN 按钮或该拼接墙的按钮重新读取。</translation>
     </message>
     <message>
+        <source>wall %1</source>
+        <translation>拼接墙 %1</translation>
+    </message>
+    <message>
+        <source>the number of walls</source>
+        <translation>拼接墙数量</translation>
+    </message>
+    <message>
+        <source>the end of the read of %1</source>
+        <translation>%1 的读取结束应答</translation>
+    </message>
+    <message>
+        <source>the input count of %1</source>
+        <translation>%1 的输入数量</translation>
+    </message>
+    <message>
+        <source>input %1 of %2</source>
+        <translation>%2 的输入 %1</translation>
+    </message>
+    <message>
+        <source>the layout of %1</source>
+        <translation>%1 的布局</translation>
+    </message>
+    <message>
+        <source>screens %1 of %2</source>
+        <translation>%2 的屏幕 %1</translation>
+    </message>
+    <message>
+        <source>Not answered, also when asked again: %1.</source>
+        <translation>再次询问后仍未应答：%1。</translation>
+    </message>
+    <message>
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>以下拼接墙未从处理器读取；备份中保存的是本客户端的记录，导入时不会发送它们：%1</translation>
     </message>

@@ -708,6 +708,38 @@
         <translation>讀取拼接牆期間處理器的回覆遺失，本次讀取未被採用。請用 LAN 按鈕或該拼接牆的按鈕重新讀取。</translation>
     </message>
     <message>
+        <source>wall %1</source>
+        <translation>拼接牆 %1</translation>
+    </message>
+    <message>
+        <source>the number of walls</source>
+        <translation>拼接牆數量</translation>
+    </message>
+    <message>
+        <source>the end of the read of %1</source>
+        <translation>%1 的讀取結束應答</translation>
+    </message>
+    <message>
+        <source>the input count of %1</source>
+        <translation>%1 的輸入數量</translation>
+    </message>
+    <message>
+        <source>input %1 of %2</source>
+        <translation>%2 的輸入 %1</translation>
+    </message>
+    <message>
+        <source>the layout of %1</source>
+        <translation>%1 的佈局</translation>
+    </message>
+    <message>
+        <source>screens %1 of %2</source>
+        <translation>%2 的螢幕 %1</translation>
+    </message>
+    <message>
+        <source>Not answered, also when asked again: %1.</source>
+        <translation>再次詢問後仍未應答：%1。</translation>
+    </message>
+    <message>
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>以下拼接牆未從處理器讀取；備份中保存的是本用戶端的記錄，匯入時不會發送它們：%1</translation>
     </message>

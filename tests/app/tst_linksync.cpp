@@ -462,7 +462,16 @@ void tst_LinkSync::syncOrder()
     // The scene and window queries after the last item, then the fence; its answer ends the read.
     QTRY_COMPARE(device->commands(), expected);
     QCOMPARE(finished, 0);
-    processor->reply(QStringLiteral("<matrix,1,%1,%2,4>").arg(wall).arg(inputs).toLatin1());
+    // A scene the client holds of the wall that the lists (unanswered here) did not name is asked
+    // for once more, with another fence, before it goes.
+    const bool held = !w->workArea->getWallModeList().value(wall).isEmpty() || !w->workArea->windowList(true).isEmpty();
+    const QString fence = QStringLiteral("<matrix,1,%1,%2,4>").arg(wall).arg(inputs);
+    processor->reply(fence.toLatin1());
+    if (held) {
+        QTRY_COMPARE(device->commands(), expected + expected.mid(expected.size() - 3));
+        QCOMPARE(finished, 0);
+        processor->reply(fence.toLatin1());
+    }
     QTRY_COMPARE(finished, 1);
     QVERIFY(!w->syncRunning);
     QCOMPARE(w->syncState, 0);

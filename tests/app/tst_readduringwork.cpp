@@ -566,8 +566,9 @@ void tst_ReadDuringWork::anotherWallsSceneTakesNoStreamsOfARead()
     QCOMPARE(sceneNamed(1, QStringLiteral("Noon")).decList.size(), 0);
 }
 
-// One scene report lost on the way: the scene leaves the list, but its windows and picture wait,
-// and come back with the next read that lists it.
+// One scene report lost on the way: the lists are asked again and the scene stays whole. Not
+// listed by the processor at all: it leaves the list, but its windows and picture wait, and come
+// back with the next read that lists it.
 void tst_ReadDuringWork::lostSceneReportDeletesNothing()
 {
     QVERIFY(connectAndReadBothWalls());
@@ -583,9 +584,18 @@ void tst_ReadDuringWork::lostSceneReportDeletesNothing()
     QVERIFY(clickWall(1));
     QVERIFY(settle());
     QCOMPARE(device->framesDropped(), 1);
+    QCOMPARE(sceneNamed(1, QStringLiteral("Keep1")).number, 2);
+    QCOMPARE(sceneNamed(1, QStringLiteral("Keep1")).winList.size(), 2);
+
+    FakeDeviceConfig::Wall &there = device->config().walls[1];
+    const FakeDeviceConfig::Scene keep1 = there.scenes.takeLast();
+    QVERIFY(clickWall(0));
+    QVERIFY(clickWall(1));
+    QVERIFY(settle());
     QCOMPARE(sceneNamed(1, QStringLiteral("Keep1")).number, 0);
     QVERIFY(QFile::exists(ProgramRoot::filePath(kept.picPath)));
 
+    there.scenes.append(keep1);
     QVERIFY(clickWall(0));
     QVERIFY(clickWall(1));
     QVERIFY(settle());

@@ -407,15 +407,16 @@ void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
     t.start();
     w->ui->btnNetwork->click();
     QVERIFY(waitForSyncEnd());
-    // 100 ticks without an answer to the split count.
-    QVERIFY(t.elapsed() >= 100 * Appproject::linkTimings.syncTickMs);
+    // 100 ticks without an answer to the split count, asked again, and 100 more.
+    QVERIFY(t.elapsed() >= 200 * Appproject::linkTimings.syncTickMs);
     QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    QCOMPARE(watch->count(QStringLiteral("the number of walls")), 1);
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(finished, 1);
     QVERIFY(!w->syncRunning);
     QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
-             (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>"}));
+             (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>", "<webget,websplitnum,1>"}));
     // The link itself was confirmed.
     QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
 }
@@ -897,7 +898,12 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
         QVERIFY(processor->reply(f));
     QVERIFY(waitForSyncEnd());
     const FakeDeviceConfig::Wall &named = c.walls.at(1);
-    QTRY_COMPARE(device->commands(), syncQueries(named, 1));
+    // A window the canvas showed that the processor's list does not name is asked for again
+    // before it goes.
+    QStringList queries = syncQueries(named, 1);
+    if (windowClosed)
+        queries << queries.mid(queries.size() - 3);
+    QTRY_COMPARE(device->commands(), queries);
     QTRY_COMPARE(shownWindows(w->workArea), listedWindows(named.windows));
     QTRY_COMPARE(storedScenes(w->workArea, 1), listedScenes(named.scenes));
     QTRY_COMPARE(w->workArea->getModeListCount(), named.scenes.size());
@@ -911,7 +917,7 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QVERIFY(Globals::isWallRead(1));
     QVERIFY(wall0() == record0);
     QCOMPARE(storedScenes(w->workArea, 0), listedScenes(walls.at(0).scenes));
-    QCOMPARE(device->commands(), syncQueries(named, 1));
+    QCOMPARE(device->commands(), queries);
     QCOMPARE(watch->messages, QStringList());
 }
 

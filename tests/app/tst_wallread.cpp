@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -44,6 +45,11 @@ private slots:
     void onlyReportsAfterAFailureStartNoRead();
     void aWholeReadClosesTheNoticesOfFailedOnes_data();
     void aWholeReadClosesTheNoticesOfFailedOnes();
+    void everyAnswerAskedForIsCounted_data();
+    void everyAnswerAskedForIsCounted();
+    void listsAskedAgainBeforeAnythingGoes_data();
+    void listsAskedAgainBeforeAnythingGoes();
+    void readOfAWallNoLongerShownIsNotTaken();
 };
 
 namespace {
@@ -501,6 +507,186 @@ void tst_WallRead::aWholeReadClosesTheNoticesOfFailedOnes()
     for (const QString &kind : kinds)
         QVERIFY2(!w->notices->holds(kind), qPrintable(kind));
     QVERIFY(!w->notices->openNotice());
+}
+
+void tst_WallRead::everyAnswerAskedForIsCounted_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<bool>("temperature");
+    QTest::addColumn<QString>("named");
+    // Each answer the processor always gives, in a read of VideoWall 2: the frame lost, the query
+    // that asks for it, how often the read asks it when the answer is lost once and twice (once
+    // more than a whole read; the input count's read stops before its fence), and how the
+    // operator is told of it.
+    const struct
+    {
+        const char *name;
+        const char *prefix;
+        int skip;
+        const char *query;
+        int askedOnce;
+        int askedTwice;
+        const char *named;
+    } answers[] = {
+        {"the number of walls", "<websplitnum,", 0, "<webget,websplitnum,1>", 2, 2, "the number of walls"},
+        {"the input count", "<matrix,1,1,", 0, "<webget,matrix,1,1>", 3, 2, "the input count of VideoWall 2"},
+        {"an input", "<webinputmain,1,1,1,", 0, "<webget,webinputmain,1,1,1>", 2, 2, "input 2 of VideoWall 2"},
+        {"the layout", "<webscreennum,1,1,", 0, "<webget,webscreennum,1,1>", 2, 2, "the layout of VideoWall 2"},
+        {"a screen", "<webscrproperty,1,", 0, "<webget,webscreennum,1,1>", 2, 2, "screens 2 of VideoWall 2"},
+        {"the fence", "<matrix,1,1,", 1, "<webget,matrix,1,1>", 3, 3, "the end of the read of VideoWall 2"},
+    };
+    for (const auto &a : answers) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 lost once").arg(a.name)))
+            << QByteArray(a.prefix) << a.skip << QString(a.query) << a.askedOnce << 1 << false << QString(a.named);
+        QTest::newRow(qPrintable(QStringLiteral("%1 lost twice").arg(a.name)))
+            << QByteArray(a.prefix) << a.skip << QString(a.query) << a.askedTwice << 2 << false << QString(a.named);
+    }
+    // The processor's own reports go on meanwhile: they are no answer, and the read still fails.
+    QTest::newRow("an input lost twice, temperatures coming")
+        << QByteArray("<webinputmain,1,1,1,") << 0 << QStringLiteral("<webget,webinputmain,1,1,1>") << 2 << 2 << true
+        << QStringLiteral("input 2 of VideoWall 2");
+}
+
+// An answer the processor always gives is lost on the way during a read of VideoWall 2. Lost
+// once: it is asked for again, and the read is whole. Lost twice: the read fails, the operator is
+// told once what did not come, and nothing of the wall's last whole picture goes.
+void tst_WallRead::everyAnswerAskedForIsCounted()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(int, skip);
+    QFETCH(QString, query);
+    QFETCH(int, asked);
+    QFETCH(int, lost);
+    QFETCH(bool, temperature);
+    QFETCH(QString, named);
+    Appproject::linkTimings.syncTickMs = 10;
+    // VideoWall 2 reports its screens after its layout.
+    device->config().walls[1].screenReport = true;
+    QVERIFY(connectAndReadBothWalls());
+    const BackupFile::BackupData before = exportNow();
+    const QStringList whole = pictureOf(before, 1);
+    QVERIFY2(whole.contains(QStringLiteral("input DVI 2")), qPrintable(whole.join(" | ")));
+    QCOMPARE(Globals::getScreenInfoCount(1), 3);
+
+    device->config().walls[1].inputs[1].name = QStringLiteral("DVI Lobby");
+    device->clearCommands();
+    device->dropFrames(prefix, lost, skip);
+    watch->clear();
+    QTimer reports;
+    connect(&reports, &QTimer::timeout, this, [this] {
+        processor->reply(QStringLiteral("<temperature,0,%1>").arg(300 + (temperatureRaw++ % 200)).toLatin1());
+    });
+    if (temperature)
+        reports.start(50);
+    QVERIFY(clickWall(1));
+    reports.stop();
+    QVERIFY(settle());
+    QCOMPARE(device->framesDropped(), lost);
+    // Asked again once, never more.
+    QCOMPARE(device->commands().count(query), asked);
+    if (lost == 1) {
+        QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+        QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("DVI Lobby"));
+        QCOMPARE(Globals::getScreenInfoCount(1), 3);
+        for (int screen = 0; screen < 3; ++screen)
+            QCOMPARE(Globals::getScreenInfo(1, screen).cardIndex, screen);
+        QTRY_COMPARE(canvas()->windowList(true).size(), 2);
+        return;
+    }
+    QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    QCOMPARE(watch->count(named), 1);
+    QCOMPARE(pictureOf(exportNow(), 1), whole);
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+}
+
+void tst_WallRead::listsAskedAgainBeforeAnythingGoes_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the fence answered before the lists") << QStringLiteral("fence first");
+    QTest::newRow("a late copy of the first matrix before the lists") << QStringLiteral("matrix copy");
+    QTest::newRow("one windata lost") << QStringLiteral("<windata,3,");
+    QTest::newRow("one webmode lost") << QStringLiteral("<webmode,1,1,0,");
+    QTest::newRow("the client's scene's webmode lost") << QStringLiteral("<webmode,1,1,5,");
+}
+
+// The scene and window lists have no count: a window or scene the client holds that a read does
+// not list is asked for again before it goes. A processor that answers the fence before the lists,
+// or one report lost, takes nothing away: not a window of the canvas, not a scene, not the windows
+// and picture of a scene the client saved.
+void tst_WallRead::listsAskedAgainBeforeAnythingGoes()
+{
+    QFETCH(QString, fault);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QVERIFY(canvas()->saveMode(6, QStringLiteral("Mine")));
+    QTRY_COMPARE(device->config().walls.at(1).scenes.size(), 2);
+    const ModeInfo mine = sceneNamed(1, QStringLiteral("Mine"));
+    QCOMPARE(mine.winList.size(), 2);
+    QVERIFY(QFile::exists(ProgramRoot::filePath(mine.picPath)));
+    QVERIFY(clickWall(0));
+
+    device->clearCommands();
+    QObject scope;
+    int copies = 0;
+    if (fault == QLatin1String("fence first")) {
+        device->deferAnswerTo("<webget,webmode,");
+        device->deferAnswerTo("<webget,windata,");
+    } else if (fault == QLatin1String("matrix copy")) {
+        // The copy reaches the client ahead of the answers to the lists.
+        const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
+        const QByteArray copy = QStringLiteral("<matrix,1,1,%1,%2>").arg(wall.inputs.size()).arg(wall.outputs).toLatin1();
+        connect(device.get(), &FakeDevice::commandArrived, &scope, [this, copy, &copies](const QString &command) {
+            if (command == QLatin1String("<webget,webmode,1,1>") && copies++ == 0)
+                processor->reply(copy);
+        });
+    } else {
+        device->dropNextFrame(fault.toLatin1());
+    }
+    const auto keepsAll = [&](const char *when) {
+        QVERIFY2(canvas()->windowList(true).size() == 2, when);
+        QVERIFY2(canvas()->getWallModeList().value(1).size() == 2, when);
+        QVERIFY2(sceneNamed(1, QStringLiteral("All")).number == 1, when);
+        const ModeInfo now = sceneNamed(1, QStringLiteral("Mine"));
+        QVERIFY2(now.number == 6 && now.winList.size() == 2 && now.picPath == mine.picPath, when);
+        QVERIFY2(QFile::exists(ProgramRoot::filePath(mine.picPath)), when);
+    };
+    QVERIFY(clickWall(1));
+    QCOMPARE(w->workState, 1);
+    keepsAll("at the read's end");
+    // Asked again (a read whose late fence came meanwhile may end before they reach the processor).
+    QTRY_COMPARE(device->commands().count(QStringLiteral("<webget,webmode,1,1>")), 2);
+    QTRY_COMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), 2);
+    // The answers held back come after the read: nothing changes.
+    device->releaseDeferred();
+    QVERIFY(settle());
+    keepsAll("after the late answers");
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+}
+
+// The processor names the monitor page while VideoWall 2 is read: the read is of a wall no longer
+// shown, and is not taken; the wall keeps its last whole picture.
+void tst_WallRead::readOfAWallNoLongerShownIsNotTaken()
+{
+    QVERIFY(connectAndReadBothWalls());
+    enableExternPages();
+    const QStringList whole = pictureOf(exportNow(), 1);
+    device->config().walls[1].inputs[1].name = QStringLiteral("DVI Lobby");
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    finished = 0;
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    processor->reply(QStringLiteral("<webcurrensplit,1,%1>").arg(Globals::spliceNumber).toLatin1());
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(w->workState, Globals::spliceNumber);
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->workState, Globals::spliceNumber);
+    QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("DVI 2"));
+    QCOMPARE(pictureOf(exportNow(), 1), whole);
 }
 
 QTEST_MAIN(tst_WallRead)

@@ -311,6 +311,14 @@ void FakeDevice::handle(const QByteArray &command)
         if (command.startsWith(extra.first))
             frames.append(extra.second);
     }
+    for (int i = 0; i < m_deferPrefixes.size(); ++i) {
+        if (command.startsWith(m_deferPrefixes.at(i))) {
+            m_deferPrefixes.removeAt(i);
+            m_deferred += frames;
+            frames.clear();
+            break;
+        }
+    }
     if (!m_holdPrefix.isEmpty() && command.startsWith(m_holdPrefix)) {
         m_holdPrefix.clear();
         m_holding = true;
@@ -477,6 +485,13 @@ void FakeDevice::releaseAnswers()
         send(f);
 }
 
+void FakeDevice::releaseDeferred()
+{
+    const QList<QByteArray> frames = std::exchange(m_deferred, {});
+    for (const QByteArray &f : frames)
+        send(f);
+}
+
 void FakeDevice::sendLateCopies()
 {
     m_lateCopyTimer->stop();
@@ -525,9 +540,14 @@ void FakeDevice::send(const QByteArray &frame)
 void FakeDevice::sendNow(const QByteArray &frame)
 {
     if (!m_dropPrefix.isEmpty() && frame.startsWith(m_dropPrefix)) {
-        m_dropPrefix.clear();
-        ++m_framesDropped;
-        return;
+        if (m_dropSkip > 0) {
+            --m_dropSkip;
+        } else {
+            if (--m_dropCount <= 0)
+                m_dropPrefix.clear();
+            ++m_framesDropped;
+            return;
+        }
     }
     ++m_framesSent;
     if (m_processor) {

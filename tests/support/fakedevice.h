@@ -153,7 +153,20 @@ public:
     // Frames sent so far (after the pace and the drops).
     int framesSent() const { return m_framesSent; }
     // The next frame that starts with `prefix` is lost on the way: it never leaves.
-    void dropNextFrame(const QByteArray &prefix) { m_dropPrefix = prefix; }
+    void dropNextFrame(const QByteArray &prefix) { dropFrames(prefix, 1); }
+    // Of the frames that start with `prefix`, the first `skip` go and the `count` after them are
+    // lost on the way.
+    void dropFrames(const QByteArray &prefix, int count, int skip = 0)
+    {
+        m_dropPrefix = prefix;
+        m_dropCount = count;
+        m_dropSkip = skip;
+    }
+    // A processor that answers out of order: the answer to the next command that starts with
+    // `prefix` waits, while the answers after it go, until releaseDeferred().
+    void deferAnswerTo(const QByteArray &prefix) { m_deferPrefixes.append(prefix); }
+    void releaseDeferred();
+    int deferredFrames() const { return m_deferred.size(); }
     int framesDropped() const { return m_framesDropped; }
     const FakeDeviceConfig &config() const { return m_config; }
     FakeDeviceConfig &config() { return m_config; }
@@ -220,5 +233,9 @@ private:
     QList<QByteArray> m_paced;
     int m_framesSent = 0;
     QByteArray m_dropPrefix;
+    int m_dropCount = 0;
+    int m_dropSkip = 0;
     int m_framesDropped = 0;
+    QList<QByteArray> m_deferPrefixes;
+    QList<QByteArray> m_deferred;
 };
