@@ -368,11 +368,11 @@ void Appproject::showReadProgress()
         return;
     }
     // The last step (the wall's scenes, windows and the read's end) counts as one answer.
-    const int total = syncAnswers.askedCount() + syncQueue.size() + 1;
+    const int total = wallRead.askedCount() + syncQueue.size() + 1;
     box->setWaitDetail(tr("Reading %1 from the processor: %2 of %3 answers so far. You may close this box and "
                           "go on working; the read goes on.")
                            .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall))
-                           .arg(syncAnswers.takenCount())
+                           .arg(wallRead.answeredCount())
                            .arg(total));
 }
 

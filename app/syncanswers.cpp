@@ -39,10 +39,8 @@ QString SyncAnswers::ofAnswer(const QString &key, const QStringList &fields)
 void SyncAnswers::asked(const QString &query)
 {
     const QString id = ofQuery(query);
-    if (id.isEmpty())
-        return;
-    ++m_owed[id];
-    ++m_asked;
+    if (!id.isEmpty())
+        ++m_owed[id];
 }
 
 bool SyncAnswers::take(const QString &key, const QStringList &fields)
@@ -52,6 +50,5 @@ bool SyncAnswers::take(const QString &key, const QStringList &fields)
         return false;
     if (--owed.value() == 0)
         m_owed.erase(owed);
-    ++m_taken;
     return true;
 }

@@ -10,19 +10,11 @@
 class SyncAnswers
 {
 public:
-    void clear()
-    {
-        m_owed.clear();
-        m_asked = 0;
-        m_taken = 0;
-    }
+    void clear() { m_owed.clear(); }
     // A query text ("<webget,...>") the sync handed to the link.
     void asked(const QString &query);
     // True when the frame answers a query of the sync still owed, which is then taken.
     bool take(const QString &key, const QStringList &fields);
-    // Since the last clear: queries asked that await an answer, and answers taken.
-    int askedCount() const { return m_asked; }
-    int takenCount() const { return m_taken; }
 
     // What identifies a query's answer: "matrix,1,0" for "<webget,matrix,1,0>"; empty for a
     // text that is no such query.
@@ -33,6 +25,4 @@ public:
 
 private:
     QHash<QString, int> m_owed;
-    int m_asked = 0;
-    int m_taken = 0;
 };
