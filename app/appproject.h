@@ -454,7 +454,6 @@ private:
     friend class tst_Launchers;
     friend class tst_SceneTable;
     friend class tst_WallRead;
-    friend class tst_HeldScenes;
 
     // One row of the scene table: number, name, position in its store's list.
     struct SceneRow

@@ -140,7 +140,7 @@ QByteArray liveSceneReport(int wall, int number, const QString &name)
 
 bool tst_HeldScenes::withLateScene()
 {
-    if (!connectAndReadBothWalls() || !w->workArea->saveMode(6, kLate))
+    if (!connectAndReadBothWalls() || !w->findChild<WorkArea *>()->saveMode(6, kLate))
         return false;
     // Its name is the save's last text.
     const QString named = QStringLiteral("<websave,webmodename,1,0,5,%1>").arg(FakeDevice::hexName(kLate));
