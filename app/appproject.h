@@ -542,7 +542,9 @@ private:
     void sendLastReadQueries();
     // The read is whole: the store, the scene list, the windows and the views take it at once,
     // and the sync ends.
-    void commitWallRead();
+    // False when the read was not taken.
+    bool commitWallRead();
+    QString leftOutText(int wall, const WallRead::LeftOut &left) const;
     // The windows of `wall` asked of the processor, as at the end of a sync.
     void readWallWindowsAgain(int wall);
     void openSyncWaitBox();

@@ -520,6 +520,25 @@ QString Appproject::readMissingText() const
     return names.join(QStringLiteral("; "));
 }
 
+QString Appproject::leftOutText(int wall, const WallRead::LeftOut &left) const
+{
+    if (left.isEmpty())
+        return QString();
+    QStringList names;
+    for (const int id : left.windows)
+        names << tr("window %1").arg(id);
+    const QList<ModeInfo> scenes = workArea->getWallModeList().value(wall);
+    for (const int number : left.scenes) {
+        const auto it = std::find_if(scenes.begin(), scenes.end(), [number](const ModeInfo &m) { return m.number == number; });
+        names << tr("scene %1 \"%2\"").arg(number).arg(it != scenes.end() ? it->name : QString());
+    }
+    const QString wallName = wall >= 0 && wall < Globals::workinfo.size()
+                                 ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
+                                 : tr("wall %1").arg(wall + 1);
+    return tr("The processor did not list these of %1, also when asked again, so they were taken off: %2.")
+        .arg(wallName, names.join(QStringLiteral("; ")));
+}
+
 void Appproject::checkReadWhole()
 {
     if (!syncRunning || !wallRead.awaitsFence() || wallRead.answersPending())
@@ -563,7 +582,10 @@ void Appproject::checkReadWhole()
         failDataSync("screens missing: the wall's read is not whole", readMissingText(), false);
         return;
     }
-    commitWallRead();
+    // Left out by the lists asked again too: they go with the read, and the operator is told.
+    const QString leftOut = leftOutText(wall, wallRead.leftOut(heldWindows, heldScenes));
+    if (commitWallRead() && !leftOut.isEmpty())
+        notices->post(QStringLiteral("readLeftOut"), tr("Primit"), leftOut);
 }
 
 void Appproject::failDataSync(const char *why, const QString &missing, bool onSilence)
@@ -648,7 +670,7 @@ void Appproject::sendLastReadQueries()
     syncState = 1;
 }
 
-void Appproject::commitWallRead()
+bool Appproject::commitWallRead()
 {
     const int wall = wallRead.wall();
     // A read during which replies were lost on the way in is not taken: the operator was told
@@ -669,7 +691,7 @@ void Appproject::commitWallRead()
                                  "is not taken. The wall is read again.")
                             : tr("Replies of the processor went missing while the wall was read, so the read "
                                  "is not taken. Read the wall again with LAN or its wall button."));
-        return;
+        return false;
     }
     lossRereads = 0;
     // The wall read is no longer the one shown (the page changed meanwhile): nothing of it is
@@ -678,7 +700,7 @@ void Appproject::commitWallRead()
         qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
                          << "no longer shown: its read is not taken";
         endDataSync("the wall read is no longer shown");
-        return;
+        return false;
     }
     const QList<WallRead::Frame> frames = wallRead.gathered();
     const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
@@ -815,6 +837,7 @@ void Appproject::commitWallRead()
     for (const char *kind : {"syncFailed", "syncLost", "replyLoss"})
         notices->withdraw(QLatin1String(kind));
     endDataSync(" finist ok");
+    return true;
 }
 
 void Appproject::dropWallRead(const char *why)

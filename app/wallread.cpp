@@ -158,15 +158,21 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
 
 bool WallRead::listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const
 {
+    return !leftOut(heldWindows, heldScenes).isEmpty();
+}
+
+WallRead::LeftOut WallRead::leftOut(const QList<int> &heldWindows, const QList<int> &heldScenes) const
+{
+    LeftOut out;
     for (const int id : heldWindows) {
         if (!windowIds.contains(id))
-            return true;
+            out.windows << id;
     }
     for (const int number : heldScenes) {
         if (std::none_of(scenes.begin(), scenes.end(), [number](const ModeInfo &m) { return m.number == number; }))
-            return true;
+            out.scenes << number;
     }
-    return false;
+    return out;
 }
 
 void WallRead::awaitFenceAgain(const QString &fenceQuery)

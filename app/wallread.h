@@ -90,6 +90,14 @@ public:
     // Whether a window (by number) or a scene (by number) the client holds of the wall is in
     // none of the lists reported so far: the lists are asked again before it goes.
     bool listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const;
+    // The windows and scenes of those that the lists reported so far leave out.
+    struct LeftOut
+    {
+        QList<int> windows;
+        QList<int> scenes;
+        bool isEmpty() const { return windows.isEmpty() && scenes.isEmpty(); }
+    };
+    LeftOut leftOut(const QList<int> &heldWindows, const QList<int> &heldScenes) const;
     // True the first time: the lists are asked again. What they reported stays; a later report
     // of the same item replaces it.
     bool askListsAgain() { return !std::exchange(listsAskedAgain, true); }

@@ -751,6 +751,18 @@
         <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
         <translation>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</translation>
     </message>
+    <message>
+        <source>window %1</source>
+        <translation>window %1</translation>
+    </message>
+    <message>
+        <source>scene %1 &quot;%2&quot;</source>
+        <translation>scene %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
+        <translation>The processor did not list these of %1, also when asked again, so they were taken off: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

@@ -751,6 +751,18 @@
         <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
         <translation>正在从处理器读取%1：处理器给出先前尚欠的应答后开始读取。可关闭此窗口继续工作，读取不会中断。</translation>
     </message>
+    <message>
+        <source>window %1</source>
+        <translation>窗口 %1</translation>
+    </message>
+    <message>
+        <source>scene %1 &quot;%2&quot;</source>
+        <translation>场景 %1“%2”</translation>
+    </message>
+    <message>
+        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
+        <translation>再次询问后处理器仍未列出%1的以下项目，已将其移除：%2。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

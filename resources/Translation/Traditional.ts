@@ -751,6 +751,18 @@
         <source>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</source>
         <translation>正在從處理器讀取%1：處理器給出先前尚欠的應答後開始讀取。可關閉此視窗繼續工作，讀取不會中斷。</translation>
     </message>
+    <message>
+        <source>window %1</source>
+        <translation>視窗 %1</translation>
+    </message>
+    <message>
+        <source>scene %1 &quot;%2&quot;</source>
+        <translation>場景 %1「%2」</translation>
+    </message>
+    <message>
+        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
+        <translation>再次詢問後處理器仍未列出%1的以下項目，已將其移除：%2。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

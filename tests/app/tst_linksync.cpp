@@ -476,7 +476,14 @@ void tst_LinkSync::syncOrder()
     QVERIFY(!w->syncRunning);
     QCOMPARE(w->syncState, 0);
     QVERIFY(w->syncQueue.isEmpty());
-    QCOMPARE(watch->messages, QStringList());
+    // What the lists left out twice went with the read, and the operator was told so.
+    if (held) {
+        QCOMPARE(watch->messages.size(), 1);
+        QVERIFY2(watch->messages.first().contains(QStringLiteral("so they were taken off")),
+                 qPrintable(watch->messages.first()));
+    } else {
+        QCOMPARE(watch->messages, QStringList());
+    }
 }
 
 void tst_LinkSync::waitLimitFailsTheSync()

@@ -918,7 +918,15 @@ void tst_SyncEndToEnd::otherWallNamedShowsItsStoredPicture()
     QVERIFY(wall0() == record0);
     QCOMPARE(storedScenes(w->workArea, 0), listedScenes(walls.at(0).scenes));
     QCOMPARE(device->commands(), queries);
-    QCOMPARE(watch->messages, QStringList());
+    // The window closed there went once the lists asked again left it out too, and the operator
+    // was told which.
+    if (windowClosed) {
+        QCOMPARE(watch->messages.size(), 1);
+        QVERIFY2(watch->messages.first().contains(QStringLiteral("so they were taken off")),
+                 qPrintable(watch->messages.first()));
+    } else {
+        QCOMPARE(watch->messages, QStringList());
+    }
 }
 
 void tst_SyncEndToEnd::connectOnWall0()

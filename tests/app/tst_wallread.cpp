@@ -49,6 +49,8 @@ private slots:
     void everyAnswerAskedForIsCounted();
     void listsAskedAgainBeforeAnythingGoes_data();
     void listsAskedAgainBeforeAnythingGoes();
+    void listsLeavingOutTwiceTellWhatWent_data();
+    void listsLeavingOutTwiceTellWhatWent();
     void readOfAWallNoLongerShownIsNotTaken();
 };
 
@@ -665,6 +667,43 @@ void tst_WallRead::listsAskedAgainBeforeAnythingGoes()
     QVERIFY(settle());
     keepsAll("after the late answers");
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+}
+
+void tst_WallRead::listsLeavingOutTwiceTellWhatWent_data()
+{
+    QTest::addColumn<QString>("lost");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("scenes");
+    QTest::newRow("a window") << QStringLiteral("<windata,3,") << QStringLiteral("window 3") << 1 << 1;
+    QTest::newRow("a scene") << QStringLiteral("<webmode,1,1,0,") << QStringLiteral("scene 1 \"All\"") << 2 << 0;
+}
+
+// Left out by the lists asked again too, a window or scene goes with the read, and the operator is
+// told once, naming it; the read itself is taken.
+void tst_WallRead::listsLeavingOutTwiceTellWhatWent()
+{
+    QFETCH(QString, lost);
+    QFETCH(QString, named);
+    QFETCH(int, windows);
+    QFETCH(int, scenes);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), 1);
+    QVERIFY(clickWall(0));
+    device->clearCommands();
+    watch->clear();
+    device->dropFrames(lost.toLatin1(), 2);
+    QVERIFY(clickWall(1));
+    QVERIFY(settle());
+    QCOMPARE(device->framesDropped(), 2);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), 2);
+    QTRY_COMPARE(watch->count(named), 1);
+    QCOMPARE(watch->count(QStringLiteral("VideoWall 2")), 1);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+    QCOMPARE(canvas()->windowList(true).size(), windows);
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), scenes);
 }
 
 // The processor names the monitor page while VideoWall 2 is read: the read is of a wall no longer
