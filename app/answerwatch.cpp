@@ -22,7 +22,7 @@ AnswerWatch::AnswerWatch(QObject *parent, std::function<quint64()> queriesSent)
         else if (m_watching)
             look();
     });
-    connect(LongAnswer::notice(), &LongAnswer::Notice::overdue, this, &AnswerWatch::longAnswerOverdue);
+    connect(LongAnswer::notice(), &LongAnswer::Notice::overdue, this, &AnswerWatch::noteSilence);
     setSilenceMs(kDefaultSilenceMs);
 }
 
@@ -99,15 +99,6 @@ void AnswerWatch::timeUp()
 {
     if (m_silent || LongAnswer::owed() || m_queriesSent() == m_answered)
         return;
-    m_silent = true;
-    emit silenceChanged(true);
-}
-
-void AnswerWatch::longAnswerOverdue()
-{
-    if (!m_watching || m_silent)
-        return;
-    m_due.stop();
     m_silent = true;
     emit silenceChanged(true);
 }

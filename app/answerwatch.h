@@ -40,7 +40,8 @@ public:
     // A frame of `key` from the processor: an answer unless it is one of its own reports.
     void noteFrame(const QString &key);
     static bool isAnswer(const QString &key);
-    // A wait for the processor's answers (a read) ended on its silence: silent until it answers.
+    // A wait for the processor's answers (a read, an upload's long answer) ended on its silence:
+    // silent until it answers.
     void noteSilence();
 
     bool isSilent() const { return m_silent; }
@@ -51,7 +52,6 @@ signals:
 private:
     void look();
     void timeUp();
-    void longAnswerOverdue();
 
     std::function<quint64()> m_queriesSent;
     int m_silenceMs = kDefaultSilenceMs;

@@ -358,11 +358,9 @@ void PictureUpload::tell()
         emit linkLost(m_acked, m_count);
     else if (state == Cancelled)
         emit cancelled(m_acked, m_count);
-    else {
-        // The processor left the upload's wait unanswered: the status bar says so with the box.
-        LinkReach::noteSilence();
+    else
+        // Shown silent already: by the overdue answer (above) or by the watch.
         emit timedOut(m_acked, m_count);
-    }
 }
 
 void PictureUpload::oweAcknowledgement()
