@@ -6,6 +6,7 @@
 #include "app/wallread.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
+#include "link/replykeys.h"
 #include "link/replyrecords.h"
 #include "model/inputinfo.h"
 #include "model/modeinfo.h"
@@ -469,16 +470,27 @@ private:
     int senderRowPart(int part) const;
     friend class tst_SceneCycle;
 
-    // The dispatcher's table: each key's entry runs the key's link parser on the fields after
-    // the key and applies the record it accepts.
+    // The dispatcher's table, the rows of link/replykeys.def with their handlers: each key's entry
+    // runs the key's link parser on the fields after the key and applies the record it accepts.
     using ReplyEntryPoint = void (Appproject::*)(const QStringList &fields);
+    // What a wall's read does with a frame of its own before keeping it.
+    enum class ReadTake {
+        Now,  // not the read's: its handler applies it at once
+        Drop, // neither kept nor applied
+        Keep, // kept for the read's end
+    };
+    using ReadStep = ReadTake (Appproject::*)(const QStringList &fields, Replies::Effects &step);
     struct ReplyEntry
     {
         const char *key;
         ReplyEntryPoint run;
+        // What the read does with its own answer; nullptr: it keeps it as it came.
+        ReadStep readStep;
     };
     static const ReplyEntry replyTable[];
     static const ReplyEntry *replyEntry(const QString &key);
+    // The entry of the row `row` of ReplyKeys: both tables hold the rows in the same order.
+    static const ReplyEntry &replyEntry(const ReplyKeys::Key &row);
     template <auto Parse, auto Apply>
     void parseThenApply(const QStringList &fields);
     // The same for the store's replies: the handler of app/replies*.cpp, then its effects.
@@ -486,8 +498,13 @@ private:
     void parseThenHandle(const QStringList &fields);
     void dispatchFrame(const QString &key, const QStringList &fields);
     // A frame of the wall read waits in the read (WallRead); what the sync needs to go on is
-    // taken from the frame. False when the frame is not the read's to keep.
-    bool gatherForRead(const QString &key, const QStringList &fields);
+    // taken from the frame by its row's read step. False when the frame is not the read's to keep.
+    bool gatherForRead(const ReplyEntry &entry, const QString &key, const QStringList &fields);
+    // The read steps of link/replykeys.def: the wall count and current wall ("websplitnum"), a
+    // wall's input count ("matrix"), an input's answer ("webinputmain").
+    ReadTake readWallCount(const QStringList &fields, Replies::Effects &step);
+    ReadTake readInputTotals(const QStringList &fields, Replies::Effects &step);
+    ReadTake readInputAnswer(const QStringList &fields, Replies::Effects &step);
     // Adds what `e` asks of the views to `v`.
     static void mergeViews(Replies::Effects &v, const Replies::Effects &e);
 

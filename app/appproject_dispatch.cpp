@@ -26,6 +26,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 template <auto Parse, auto Apply>
@@ -43,31 +44,25 @@ void Appproject::parseThenHandle(const QStringList &fields)
 }
 
 // Every key the processor answers with, its parser in link/ and what applies the record it
-// reads: a handler of the window or one of app/replies*.cpp. Keys compare exactly; a key not
-// listed is dropped.
+// reads: a handler of the window or one of app/replies*.cpp, and what a wall's read does with its
+// own answer. The rows are link/replykeys.def, the same rows as ReplyKeys's table, here with the
+// handler columns the link cannot see: a key cannot have a link row without a handler, nor the
+// other way round. Keys compare exactly; a key not listed is dropped.
+#define REPLY_RUN_Apply(parser, handler) &Appproject::parseThenApply<&Reply::parser, &Appproject::handler>
+#define REPLY_RUN_Handle(parser, handler) &Appproject::parseThenHandle<&Reply::parser, &Replies::handler>
+#define REPLY_RUN_Fields(parser, handler) &Appproject::handler
+#define Step(step) &Appproject::step
+#define NoStep nullptr
 const Appproject::ReplyEntry Appproject::replyTable[] = {
-    {"temperature", &Appproject::parseThenApply<&Reply::temperature, &Appproject::replyTemperature>},
-    {"linkstate", &Appproject::parseThenApply<&Reply::linkState, &Appproject::replyLinkState>},
-    {"winstate", &Appproject::parseThenApply<&Reply::winState, &Appproject::replyWinState>},
-    {"winid", &Appproject::parseThenApply<&Reply::winId, &Appproject::replyWinId>},
-    {"wininfo", &Appproject::parseThenApply<&Reply::winInfo, &Appproject::replyWinInfo>},
-    {"board", &Appproject::parseThenHandle<&Reply::board, &Replies::board>},
-    {"inputstate", &Appproject::parseThenApply<&Reply::inputState, &Appproject::replyInputState>},
-    {"websplitnum", &Appproject::parseThenHandle<&Reply::webSplitNum, &Replies::webSplitNum>},
-    {"matrix", &Appproject::replyMatrix},
-    {"webinputmain", &Appproject::parseThenHandle<&Reply::webInputMain, &Replies::webInputMain>},
-    {"webscreennum", &Appproject::parseThenHandle<&Reply::webScreenNum, &Replies::webScreenNum>},
-    {"webscrproperty", &Appproject::parseThenHandle<&Reply::webScrProperty, &Replies::webScrProperty>},
-    {"webuserpanel", &Appproject::parseThenApply<&Reply::webUserPanel, &Appproject::replyWebUserPanel>},
-    {"webpiccfg", &Appproject::parseThenHandle<&Reply::webPicCfg, &Replies::webPicCfg>},
-    {"webbannercfg", &Appproject::parseThenHandle<&Reply::webBannerCfg, &Replies::webBannerCfg>},
-    {"webscreenctrl", &Appproject::parseThenApply<&Reply::webScreenCtrl, &Appproject::replyWebScreenCtrl>},
-    {"webpreviewcfg", &Appproject::parseThenHandle<&Reply::webPreviewCfg, &Replies::webPreviewCfg>},
-    {"webcbdproperty", &Appproject::parseThenHandle<&Reply::webCbdProperty, &Replies::webCbdProperty>},
-    {"webcurrensplit", &Appproject::parseThenApply<&Reply::webCurrenSplit, &Appproject::replyWebCurrenSplit>},
-    {"webmode", &Appproject::parseThenApply<&Reply::webMode, &Appproject::replyWebMode>},
-    {"windata", &Appproject::parseThenApply<&Reply::winData, &Appproject::replyWinData>},
+#define REPLY_KEY(key, parser, run, handler, step, ...) {#key, REPLY_RUN_##run(parser, handler), step},
+#include "link/replykeys.def"
+#undef REPLY_KEY
 };
+#undef NoStep
+#undef Step
+#undef REPLY_RUN_Fields
+#undef REPLY_RUN_Handle
+#undef REPLY_RUN_Apply
 
 QStringList Appproject::replyKeys()
 {
@@ -214,21 +209,22 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
 
 const Appproject::ReplyEntry *Appproject::replyEntry(const QString &key)
 {
-    static const QHash<QString, const ReplyEntry *> byKey = [] {
-        QHash<QString, const ReplyEntry *> h;
-        for (const ReplyEntry &e : replyTable)
-            h.insert(QLatin1String(e.key), &e);
-        return h;
-    }();
-    return byKey.value(key, nullptr);
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    return row ? &replyEntry(*row) : nullptr;
+}
+
+const Appproject::ReplyEntry &Appproject::replyEntry(const ReplyKeys::Key &row)
+{
+    static_assert(int(std::size(replyTable)) == ReplyKeys::kCount);
+    return replyTable[&row - ReplyKeys::begin()];
 }
 
 void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
 {
-    const ReplyEntry *entry = replyEntry(key);
     const ReplyKeys::Key *row = ReplyKeys::find(key);
-    if (!entry || !row)
+    if (!row)
         return;
+    const ReplyEntry *entry = &replyEntry(*row);
     const BenchHooks::SlowApply slowed;
     if (wallRead.isFenceCopy(key, fields, SendChecks::queriesSent())) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << "a copy of the read's last answer: dropped";
@@ -251,9 +247,10 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         flushCanvasRefresh();
     frameAnswersSync = answer == WallRead::Answer::Query;
     // Before the processor said which wall is read, a fact that names no wall is the wall left's
-    // (a read dropped for another wall answers still): the read brings the wall whole.
+    // (a read dropped for another wall answers still): the read brings the wall whole. The fact
+    // that chooses the wall is the one that says it.
     if (wallRead.isOpen() && wallRead.wall() < 0 && row->read == ReplyKeys::ReadPart::Gathered
-        && key != QLatin1String("websplitnum") && ReplyKeys::namedWall(key, fields) < 0) {
+        && !(row->roles & ReplyText::ChoosesWall) && ReplyKeys::namedWall(key, fields) < 0) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "before the read's wall is known: left to the read";
         frameAnswersSync = false;
         return;
@@ -261,7 +258,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     // A fact of the wall read waits for the read's end; a reply of another wall, or one no read
     // gathers, goes into the store at once.
     if (!wallRead.isOpen() || row->read != ReplyKeys::ReadPart::Gathered || namesAnotherWall(key, fields)
-        || !gatherForRead(key, fields)) {
+        || !gatherForRead(*entry, key, fields)) {
         (this->*(entry->run))(fields);
     }
     // Applied now for whoever asked it, and again, after the read's facts that came before it,
@@ -280,7 +277,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         checkReadWhole();
 }
 
-bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
+bool Appproject::gatherForRead(const ReplyEntry &entry, const QString &key, const QStringList &fields)
 {
     // What the sync needs to go on is read from the frame itself; the store is not written.
     WallRead::Frame frame;
@@ -289,63 +286,82 @@ bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
     frame.answersSync = frameAnswersSync;
     frame.mark = Globals::writeMark();
     Replies::Effects step;
-    if (key == QLatin1String("websplitnum")) {
-        const auto r = Reply::webSplitNum(fields);
-        // A device without walls changes nothing in the store: its handler tells at once.
-        if (!r || r->needsConfig())
-            return false;
-        if (!frameAnswersSync) {
-            // The processor's own word, against what the read's own answer said: a new wall count
-            // is taken now (it drops the read and starts one of the new walls); another wall
-            // current is shown and read, as a "webcurrensplit" makes it; the same walls and wall
-            // again change nothing. Before the read's answer came, that answer tells.
-            if (wallRead.wallCount() < 0)
-                return true;
-            if (r->count != wallRead.wallCount()) {
-                dropWallRead("the processor reported a new wall count");
-                return false;
-            }
-            Reply::WebCurrenSplit current;
-            current.wall = Replies::currentWallOf(*r, Globals::spliceNumber);
-            if (current.wall != (wallRead.wall() >= 0 ? wallRead.wall() : workState))
-                replyWebCurrenSplit(current);
-            return true;
-        }
-        const int wall = Replies::currentWallOf(*r, Globals::spliceNumber);
-        wallRead.setDevice(r->count, wall);
-        keepSceneStreams(wall);
-        step.applied = true;
-        step.wallQueries = wall;
-        step.syncState = 2;
-        // The wall shown is the one the processor has current, as the store last read it.
-        if (wall != workState)
-            switchWorkState(wall, WallSwitch::Named);
-    } else if (key == QLatin1String("matrix")) {
-        const auto r = Reply::matrix(fields);
-        // A refused frame is told where it is handled.
-        if (!r)
-            return false;
-        if (!frameAnswersSync)
-            return true;
-        if (wallRead.wallCount() >= 0 && r->wall >= wallRead.wallCount()) {
-            qCWarning(lcApp) << LOG_WHERE("Appproject::gatherForRead") << "matrix of wall" << r->wall
-                             << "past the" << wallRead.wallCount() << "walls read - dropped";
-            return true;
-        }
-        step.applied = true;
-        step.inputQueryWall = r->wall;
-        step.inputQueryCount = r->inputs;
-        step.syncState = 2;
-    } else if (key == QLatin1String("webinputmain")) {
-        const auto r = Reply::webInputMain(fields);
-        if (r && frameAnswersSync) {
-            step.applied = true;
-            step.syncState = 2;
-        }
+    switch (entry.readStep ? (this->*entry.readStep)(fields, step) : ReadTake::Keep) {
+    case ReadTake::Now:
+        return false;
+    case ReadTake::Drop:
+        return true;
+    case ReadTake::Keep:
+        break;
     }
     wallRead.gather(frame);
     applyReplyEffects(step);
     return true;
+}
+
+Appproject::ReadTake Appproject::readWallCount(const QStringList &fields, Replies::Effects &step)
+{
+    const auto r = Reply::webSplitNum(fields);
+    // A device without walls changes nothing in the store: its handler tells at once.
+    if (!r || r->needsConfig())
+        return ReadTake::Now;
+    if (!frameAnswersSync) {
+        // The processor's own word, against what the read's own answer said: a new wall count
+        // is taken now (it drops the read and starts one of the new walls); another wall
+        // current is shown and read, as a "webcurrensplit" makes it; the same walls and wall
+        // again change nothing. Before the read's answer came, that answer tells.
+        if (wallRead.wallCount() < 0)
+            return ReadTake::Drop;
+        if (r->count != wallRead.wallCount()) {
+            dropWallRead("the processor reported a new wall count");
+            return ReadTake::Now;
+        }
+        Reply::WebCurrenSplit current;
+        current.wall = Replies::currentWallOf(*r, Globals::spliceNumber);
+        if (current.wall != (wallRead.wall() >= 0 ? wallRead.wall() : workState))
+            replyWebCurrenSplit(current);
+        return ReadTake::Drop;
+    }
+    const int wall = Replies::currentWallOf(*r, Globals::spliceNumber);
+    wallRead.setDevice(r->count, wall);
+    keepSceneStreams(wall);
+    step.applied = true;
+    step.wallQueries = wall;
+    step.syncState = 2;
+    // The wall shown is the one the processor has current, as the store last read it.
+    if (wall != workState)
+        switchWorkState(wall, WallSwitch::Named);
+    return ReadTake::Keep;
+}
+
+Appproject::ReadTake Appproject::readInputTotals(const QStringList &fields, Replies::Effects &step)
+{
+    const auto r = Reply::matrix(fields);
+    // A refused frame is told where it is handled.
+    if (!r)
+        return ReadTake::Now;
+    if (!frameAnswersSync)
+        return ReadTake::Drop;
+    if (wallRead.wallCount() >= 0 && r->wall >= wallRead.wallCount()) {
+        qCWarning(lcApp) << LOG_WHERE("Appproject::readInputTotals") << "matrix of wall" << r->wall
+                         << "past the" << wallRead.wallCount() << "walls read - dropped";
+        return ReadTake::Drop;
+    }
+    step.applied = true;
+    step.inputQueryWall = r->wall;
+    step.inputQueryCount = r->inputs;
+    step.syncState = 2;
+    return ReadTake::Keep;
+}
+
+Appproject::ReadTake Appproject::readInputAnswer(const QStringList &fields, Replies::Effects &step)
+{
+    const auto r = Reply::webInputMain(fields);
+    if (r && frameAnswersSync) {
+        step.applied = true;
+        step.syncState = 2;
+    }
+    return ReadTake::Keep;
 }
 
 void Appproject::keepSceneStreams(int wall)

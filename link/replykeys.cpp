@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ReplyKeys {
 
 namespace Rows {
@@ -26,34 +29,33 @@ constexpr ReadPart Gathered = ReadPart::Gathered;
 constexpr ReadPart Listed = ReadPart::Listed;
 constexpr ReadPart AfterRead = ReadPart::LiveAndAfterRead;
 
-// A window reply stacks or names the canvas's windows; a scene adds itself after those before it.
-// Last, for the mailbox: the windows a reply names (first field, step), a report's group field,
-// and the field counts of the answers that write their block whole.
-const Key kTable[] = {
-    // key               parser                          naming wall roles                                     read      query                    echo always canvas
-    {"temperature",    &parses<&Reply::temperature>,    0,    -1, 0,                                         Live,     "",                       0, false, false},
-    {"linkstate",      &parses<&Reply::linkState>,      0,    -1, 0,                                         Live,     "<get,controlsys,sysstate,", 0, true,  false},
-    {"winstate",       &parses<&Reply::winState>,       -1,   -1, FiledUnderWall,                            Live,     "",                       0, false, true,  1, 2},
-    {"winid",          &parses<&Reply::winId>,          -1,   -1, 0,                                         Live,     "",                       0, false, true},
-    {"wininfo",        &parses<&Reply::winInfo>,        -1,   -1, 0,                                         Live,     "",                       0, false, true},
-    {"board",          &parses<&Reply::board>,          2,    -1, FiledUnderWall | ReadsFrame,               AfterRead,    "",                       0, false, false, -1, 0, -1,
-     {int(Reply::BoardAnswerKind::Window), int(Reply::BoardAnswerKind::Ddc)}},
-    {"inputstate",     &parses<&Reply::inputState>,     1,    -1, FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"websplitnum",    &parses<&Reply::webSplitNum>,    1,    -1, ChoosesWall,                               Gathered, "<webget,websplitnum,",   1, true,  false},
-    {"matrix",         &parses<&Reply::matrix>,         2,    1,  FramesWall | FiledUnderWall,               Gathered, "<webget,matrix,",        2, true,  false},
-    {"webinputmain",   &parses<&Reply::webInputMain>,   4,    1,  FiledUnderWall,                            Gathered, "<webget,webinputmain,",  3, true,  false},
-    {"webscreennum",   &parses<&Reply::webScreenNum>,   2,    1,  FramesWall | FiledUnderWall,               Gathered, "<webget,webscreennum,",  2, true,  false},
-    {"webscrproperty", &parses<&Reply::webScrProperty>, 1,    -1, FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"webuserpanel",   &parses<&Reply::webUserPanel>,   0,    -1, FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"webpiccfg",      &parses<&Reply::webPicCfg>,      2,    1,  FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"webbannercfg",   &parses<&Reply::webBannerCfg>,   2,    1,  FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"webscreenctrl",  &parses<&Reply::webScreenCtrl>,  0,    -1, FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"webpreviewcfg",  &parses<&Reply::webPreviewCfg>,  -1,   -1, FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"webcbdproperty", &parses<&Reply::webCbdProperty>, 2,    1,  FiledUnderWall,                            Gathered, "",                       0, false, false},
-    {"webcurrensplit", &parses<&Reply::webCurrenSplit>, 1,    -1, ChoosesWall,                               Live,     "",                       0, false, true},
-    {"webmode",        &parses<&Reply::webMode>,        3,    1,  FiledUnderWall | ListsScene,               Listed,   "<webget,webmode,",       0, false, true},
-    {"windata",        &parses<&Reply::winData>,        1,    -1, FiledUnderWall | StacksWindow | ReadsFrame, Listed, "<webget,windata,",       0, false, true,  0, 0, 12},
+// The rows of link/replykeys.def without their handler columns, which name code of app/ that the
+// link does not link (app/appproject_dispatch.cpp expands them). A window reply stacks or names
+// the canvas's windows; a scene adds itself after those before it.
+constexpr Key kTable[] = {
+#define REPLY_KEY(key, parser, run, handler, step, naming, wall, roles, read, fence, query, echo, always, canvas, \
+                  winField, winStep, group, whole1, whole2)                                                        \
+    {#key, &parses<&Reply::parser>, naming, wall, roles, read, query, echo, always, fence, canvas, winField, winStep, \
+     group, {whole1, whole2}},
+#include "link/replykeys.def"
+#undef REPLY_KEY
 };
+static_assert(int(std::size(kTable)) == kCount);
+
+// One fence, answered always and told from the read's other answers by what it repeats of its
+// query.
+constexpr int fenceRows()
+{
+    int n = 0;
+    for (const Key &k : kTable) {
+        if (k.fence && k.alwaysAnswered && k.echoedFields > 0 && k.query[0] != '\0')
+            ++n;
+        else if (k.fence)
+            return -1;
+    }
+    return n;
+}
+static_assert(fenceRows() == 1, "one row of link/replykeys.def is the read's fence, with an answered query");
 
 } // namespace Rows
 
@@ -78,6 +80,12 @@ const Key *find(const QString &key)
         return h;
     }();
     return byKey.value(key, nullptr);
+}
+
+const Key &fence()
+{
+    static const Key *const row = std::find_if(std::begin(kTable), std::end(kTable), [](const Key &k) { return k.fence; });
+    return *row;
 }
 
 QStringList keys()

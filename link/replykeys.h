@@ -5,9 +5,11 @@
 
 // Every key the processor answers with, and what each one is, in one table: its parser, the
 // fields that name the one thing it restates, the field naming its wall, its roles in the
-// mailbox's order, how a wall's read treats it, the fields its answer repeats from its query,
-// whether that query is always answered and whether it reads the canvas's windows. The mailbox,
-// the send checks, the sync, the dispatcher and the wall's read all ask here (link/REPLYPATH.md).
+// mailbox's order, how a wall's read treats it, whether its query is the read's fence, the fields
+// its answer repeats from its query, whether that query is always answered and whether it reads
+// the canvas's windows. The rows are link/replykeys.def, which the dispatcher's table of handlers
+// expands too. The mailbox, the send checks, the sync, the dispatcher and the wall's read all ask
+// here (link/REPLYPATH.md).
 namespace ReplyKeys {
 
 // How a wall's read treats a reply while it runs.
@@ -40,6 +42,8 @@ struct Key
     int echoedFields;
     // The processor answers that query in every case (a list answers nothing when empty).
     bool alwaysAnswered;
+    // Its query, sent after the read's lists, is the read's fence: the read ends at its answer.
+    bool fence;
     // The reply reads or changes the canvas's windows: the canvas takes its record before it.
     bool readsCanvas;
     // The windows it names, for the mailbox: the field naming the first (-1: none) and the
@@ -55,12 +59,21 @@ struct Key
     int wholeCounts[2] = {0, 0};
 };
 
-// The table, in the order the dispatcher lists the keys.
+// The number of rows of link/replykeys.def.
+constexpr int kCount = 0
+#define REPLY_KEY(...) +1
+#include "link/replykeys.def"
+#undef REPLY_KEY
+    ;
+
+// The table, in the order the dispatcher lists the keys (kCount rows).
 const Key *begin();
 const Key *end();
 // The row of `key`, or nullptr for a key not known.
 const Key *find(const QString &key);
 QStringList keys();
+// The row whose query is the read's fence.
+const Key &fence();
 
 // The wall a frame of `key` names in its fields, or -1 when it names none or the field is not
 // a number.

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "widgets/noticeboard.h"
+#include "link/commandlayer.h"
+#include "link/replykeys.h"
 #include "link/replyrecords.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/storesnapshot.h"
@@ -129,6 +131,8 @@ void tst_Dispatch::keyTable()
     QCOMPARE(Appproject::replyKeys(), keys);
     // Each key has its parser in link/, whose table test covers them all.
     QCOMPARE(Reply::keys(), keys);
+    // The row marked as the read's fence answers the query the read sends after its lists.
+    QVERIFY(Commandlayer::querySplitMatrixInfo(1, 2).command.startsWith(QLatin1String(ReplyKeys::fence().query)));
 }
 
 void tst_Dispatch::temperature_data()
