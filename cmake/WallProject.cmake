@@ -73,7 +73,15 @@ endif()
 # comes ahead of each of its files and grows QtTest's waits by the build's factor.
 function(wall_test_waits target)
     target_compile_definitions(${target} PRIVATE WALL_TEST_SLOWDOWN=${wall_test_slowdown})
-    target_compile_options(${target} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/factwait.h")
+    # Only the target's own files: the generated moc files need none of it, and the header's
+    # Qt includes would cost each of them a second or two of parsing.
+    get_target_property(sources ${target} SOURCES)
+    foreach(src ${sources})
+        if(NOT src MATCHES "\\$<")
+            set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS
+                -include ${PROJECT_SOURCE_DIR}/tests/support/factwait.h)
+        endif()
+    endforeach()
 endfunction()
 
 # wall_test_timeout(TEST SECONDS)

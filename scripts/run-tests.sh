@@ -9,4 +9,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" -DWALL_BUILD_TESTS=ON -DWALL_DEBUG_INFO=lines -DWALL_TEST_CODE_OPTIONS=-O0 \
     -DWALL_UNITY_BUILD=ON "$@"
 cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "$(nproc)"
+# Most tests wait on the fake processor's answers as much as they compute: two to a core.
+ctest --output-on-failure -j "$(( $(nproc) * 2 ))"
