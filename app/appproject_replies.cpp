@@ -184,11 +184,10 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.previewFlagChanged)
         previewFlagChanged = true;
 
-    // The sync queue is read only while a sync runs and emptied when one starts: queries asked
-    // for outside one would pile up unsent, a wall's inputs at every "matrix".
-    if (readSync.isRunning() && e.wallQueries >= 0)
+    // The sync keeps what it is asked only while it runs.
+    if (e.wallQueries >= 0)
         readSync.queueWallQueries(e.wallQueries);
-    if (readSync.isRunning() && e.inputQueryWall >= 0)
+    if (e.inputQueryWall >= 0)
         readSync.queueInputQueries(e.inputQueryWall, e.inputQueryCount);
     if (e.clearSyncQueue)
         readSync.clearQueue();

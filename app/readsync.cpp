@@ -133,12 +133,16 @@ void ReadSync::askedAgain()
 
 void ReadSync::queueWallQueries(int wall)
 {
+    if (!running)
+        return;
     queued.prepend(Commandlayer::querySplitInfo(kMachine, wall));
     queued.prepend(Commandlayer::querySplitMatrixInfo(kMachine, wall));
 }
 
 void ReadSync::queueInputQueries(int wall, int count)
 {
+    if (!running)
+        return;
     for (int i = 0; i < count; ++i)
         queued.prepend(Commandlayer::querySplitInputInfoByIndex(kMachine, wall, i));
     if (!queued.isEmpty())

@@ -67,7 +67,9 @@ public:
     void askedAgain();
 
     // The queue. The wall's queries go in front of the placeholder; a wall's input queries go in
-    // front, from the last input down, and the placeholder at the end is removed.
+    // front, from the last input down, and the placeholder at the end is removed. Queries asked
+    // for while no sync runs are not kept: they would pile up unsent, a wall's inputs at every
+    // "matrix".
     const QList<QuerySuitableCmd> &queue() const { return queued; }
     void queueWallQueries(int wall);
     void queueInputQueries(int wall, int count);

@@ -113,6 +113,7 @@ void tst_ReadSync::transitions_data()
     row("never started", "tick", S::Idle, false, {});
     row("never started", "tick, lists due", S::Idle, false, {});
     row("never started", "started", S::Asking, true, {});
+    row("never started", "queries asked", S::Idle, false, {});
     row("asking", "tick", S::Waiting, true, {splitCount});
     row("asking", "answered", S::Asking, true, {});
     row("asking", "no walls", S::Idle, true, {});
@@ -139,6 +140,7 @@ void tst_ReadSync::transitions_data()
         row(from, "stopped, tick", S::Idle, false, {});
         row(from, "stopped, tick, lists due", S::Idle, false, {});
         row(from, "stopped, silence", S::Idle, false, {});
+        row(from, "stopped, queries asked", S::Idle, false, {});
         row(from, "started", S::Asking, true, {});
     }
 }
@@ -205,6 +207,17 @@ void tst_ReadSync::transitions()
          [&](ReadSync &r) {
              r.stopped();
              got << tickTimes(r, 1, true);
+         }},
+        {"queries asked",
+         [&](ReadSync &r) {
+             r.queueWallQueries(0);
+             r.queueInputQueries(0, 2);
+         }},
+        {"stopped, queries asked",
+         [&](ReadSync &r) {
+             r.stopped();
+             r.queueWallQueries(0);
+             r.queueInputQueries(0, 2);
          }},
         {"stopped, silence",
          [&](ReadSync &r) {
