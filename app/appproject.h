@@ -2,6 +2,7 @@
 
 #include "app/dialogrunner.h"
 #include "app/replies.h"
+#include "app/readsync.h"
 #include "app/syncanswers.h"
 #include "app/wallread.h"
 #include "link/linkstate.h"
@@ -391,7 +392,6 @@ public slots:
 
     // The data sync and the single queries of the refresh buttons.
     void showWaitingDialog(QString text);
-    void fillSyncQueue();
     void on_pbtnUpdateWallInfo_clicked();
     void on_pbtnUpdateCh_clicked();
     void on_pbtnUpdateModel_clicked();
@@ -571,11 +571,6 @@ private:
     // A sync that gave up for want of answers is owed: the next thing the processor sends on a
     // link still chosen starts it again.
     void resumeOwedSync();
-    // What the configuration replies ask of the sync queue: the matrix and then the wall query
-    // of a wall at the front; the input queries of a wall at the front, from the last channel
-    // down, with the placeholder at the end removed.
-    void syncQueueWallQueries(int wall);
-    void syncQueueInputQueries(int wall, int count);
     // The window's state the configuration handlers read, and what they ask of the window.
     Replies::Context replyContext() const;
     void applyReplyEffects(const Replies::Effects &e);
@@ -734,7 +729,7 @@ private:
     int quietBeats = 0;         // times the replies paused a beat outside a sync
     bool sliceEmptiedBox = true; // the last slice left the mailbox empty
     // Whether the processor keeps reporting on its own (replies applied on the beat).
-    bool repliesOnBeat() const { return !syncRunning && quickSlices >= kSteadySlices; }
+    bool repliesOnBeat() const { return !readSync.isRunning() && quickSlices >= kSteadySlices; }
     // The windows and preview tiles follow the wall's preview flag; on the beat, at most once
     // every kPreviewSwapMs.
     void followPreviewFlag();
@@ -749,16 +744,10 @@ private:
     quint64 replyLossTotal() const;
     void showReplyLossState();
 
-    // Initial data sync.
-    QList<QuerySuitableCmd> syncQueue;
+    // Initial data sync: its course is the sync's own; the window runs its clocks and shows it.
+    ReadSync readSync;
     QTimer *syncTimer = nullptr;
     QTimer *syncDelayTimer = nullptr;
-    int syncState = 0;
-    int syncWaitCount = 0;
-    int syncDelayArmed = 0;
-    bool syncRunning = false;
-    bool syncOwed = false;
-    bool frameAnswersSync = false; // the frame in hand answers a query of the read
     // The decoders of the read wall's scenes when the processor named it, given back to the
     // scenes its replies list while that read runs.
     QList<SceneStreams> savedSceneStreams;
@@ -777,15 +766,8 @@ private:
     int replyWall() const { return replayWall >= 0 ? replayWall : workState; }
     // What only the client holds of scenes a read did not list.
     SetAsideScenes setAsideScenes;
-    // Sync ticks since the processor last sent anything (or the sync last asked).
-    int syncSilentTicks = 0;
-    // After a failed sync: the next one waits for the processor's answers to pause.
-    bool syncRetryQuiet = false;
-    // After a failed read: the owed read waits for an answer of the processor first.
-    bool syncRetryNeedsAnswer = false;
-    // Reads not taken in a row for replies lost on the way.
-    int lossRereads = 0;
-    // A read is owed: it starts once the processor's answers have paused (kRetryQuietTicks).
+    // A read is owed: it starts once the processor's answers have paused
+    // (ReadSync::kRetryQuietTicks).
     void owedSyncAfterQuiet();
     QTimer *syncRetryTimer = nullptr;
     // Every frame from the processor: the sync's silence and the owed sync's start follow it.

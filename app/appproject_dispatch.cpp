@@ -92,9 +92,9 @@ void Appproject::drainReplies()
     const bool onBeat = std::exchange(drainOnBeat, false);
     const bool quietBeat = sliceEmptiedBox && replyPump->mailbox().quietBefore() >= kSliceBeatMs;
     const bool soon = sliceBeat.isValid() && !quietBeat;
-    if (sliceBeat.isValid() && quietBeat && !syncRunning)
+    if (sliceBeat.isValid() && quietBeat && !readSync.isRunning())
         ++quietBeats;
-    if (syncRunning || !soon)
+    if (readSync.isRunning() || !soon)
         quickSlices = 0;
     if (soon && !onBeat && quickSlices >= kSteadySlices) {
         if (!drainBeat) {
@@ -118,13 +118,13 @@ void Appproject::drainReplies()
     }
     if (drainBeat)
         drainBeat->stop();
-    if (soon && !syncRunning)
+    if (soon && !readSync.isRunning())
         ++quickSlices;
     // What the slices so far still owe, less the time since the last began: a pause pays it, a
     // slice that starts at once after a short gap (the sender held up on a busy machine) does
     // not. A sync's answers are taken as they come and owe nothing.
     const qint64 cpuNow = threadCpuNs();
-    beatCarryMs = !syncRunning && sliceCpuNs >= 0 && cpuNow >= 0
+    beatCarryMs = !readSync.isRunning() && sliceCpuNs >= 0 && cpuNow >= 0
         ? carryAfter(cpuNow - sliceCpuNs, beatCarryMs, sliceBeat.elapsed())
         : 0;
     sliceBeat.start();
@@ -232,7 +232,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     }
     // A running sync takes each answer to its queries once (the handlers drop the rest); the
     // fence is the answer to its own query, counted with the others.
-    const WallRead::Answer answer = syncRunning ? wallRead.take(key, fields) : WallRead::Answer::None;
+    const WallRead::Answer answer = readSync.isRunning() ? wallRead.take(key, fields) : WallRead::Answer::None;
     if (answer == WallRead::Answer::Fence) {
         wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
         checkReadWhole();
@@ -245,14 +245,14 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     // Replies about the canvas's windows find the canvas as the replies before them left it.
     if (viewRefresh.canvasWall >= 0 && row->readsCanvas)
         flushCanvasRefresh();
-    frameAnswersSync = answer == WallRead::Answer::Query;
+    readSync.setFrameAnswers(answer == WallRead::Answer::Query);
     // Before the processor said which wall is read, a fact that names no wall is the wall left's
     // (a read dropped for another wall answers still): the read brings the wall whole. The fact
     // that chooses the wall is the one that says it.
     if (wallRead.isOpen() && wallRead.wall() < 0 && row->read == ReplyKeys::ReadPart::Gathered
         && !(row->roles & ReplyText::ChoosesWall) && ReplyKeys::namedWall(key, fields) < 0) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "before the read's wall is known: left to the read";
-        frameAnswersSync = false;
+        readSync.setFrameAnswers(false);
         return;
     }
     // A fact of the wall read waits for the read's end; a reply of another wall, or one no read
@@ -267,11 +267,11 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         WallRead::Frame frame;
         frame.key = key;
         frame.fields = fields;
-        frame.answersSync = frameAnswersSync;
+        frame.answersSync = readSync.frameAnswers();
         frame.mark = Globals::writeMark();
         wallRead.gather(frame);
     }
-    frameAnswersSync = false;
+    readSync.setFrameAnswers(false);
     // An answer that came after the fence (out of order) may be the last the read waited for.
     if (answer == WallRead::Answer::Query)
         checkReadWhole();
@@ -283,7 +283,7 @@ bool Appproject::gatherForRead(const ReplyEntry &entry, const QString &key, cons
     WallRead::Frame frame;
     frame.key = key;
     frame.fields = fields;
-    frame.answersSync = frameAnswersSync;
+    frame.answersSync = readSync.frameAnswers();
     frame.mark = Globals::writeMark();
     Replies::Effects step;
     switch (entry.readStep ? (this->*entry.readStep)(fields, step) : ReadTake::Keep) {
@@ -305,7 +305,7 @@ Appproject::ReadTake Appproject::readWallCount(const QStringList &fields, Replie
     // A device without walls changes nothing in the store: its handler tells at once.
     if (!r || r->needsConfig())
         return ReadTake::Now;
-    if (!frameAnswersSync) {
+    if (!readSync.frameAnswers()) {
         // The processor's own word, against what the read's own answer said: a new wall count
         // is taken now (it drops the read and starts one of the new walls); another wall
         // current is shown and read, as a "webcurrensplit" makes it; the same walls and wall
@@ -327,7 +327,7 @@ Appproject::ReadTake Appproject::readWallCount(const QStringList &fields, Replie
     keepSceneStreams(wall);
     step.applied = true;
     step.wallQueries = wall;
-    step.syncState = 2;
+    step.syncEvent = ReadSync::Event::Answered;
     // The wall shown is the one the processor has current, as the store last read it.
     if (wall != workState)
         switchWorkState(wall, WallSwitch::Named);
@@ -340,7 +340,7 @@ Appproject::ReadTake Appproject::readInputTotals(const QStringList &fields, Repl
     // A refused frame is told where it is handled.
     if (!r)
         return ReadTake::Now;
-    if (!frameAnswersSync)
+    if (!readSync.frameAnswers())
         return ReadTake::Drop;
     if (wallRead.wallCount() >= 0 && r->wall >= wallRead.wallCount()) {
         qCWarning(lcApp) << LOG_WHERE("Appproject::readInputTotals") << "matrix of wall" << r->wall
@@ -350,16 +350,16 @@ Appproject::ReadTake Appproject::readInputTotals(const QStringList &fields, Repl
     step.applied = true;
     step.inputQueryWall = r->wall;
     step.inputQueryCount = r->inputs;
-    step.syncState = 2;
+    step.syncEvent = ReadSync::Event::Answered;
     return ReadTake::Keep;
 }
 
 Appproject::ReadTake Appproject::readInputAnswer(const QStringList &fields, Replies::Effects &step)
 {
     const auto r = Reply::webInputMain(fields);
-    if (r && frameAnswersSync) {
+    if (r && readSync.frameAnswers()) {
         step.applied = true;
-        step.syncState = 2;
+        step.syncEvent = ReadSync::Event::Answered;
     }
     return ReadTake::Keep;
 }
@@ -459,7 +459,7 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
     }
     // The wall read follows the wall current: the running read is dropped, and the named wall is
     // shown and read whole.
-    if (syncRunning)
+    if (readSync.isRunning())
         dropWallRead("the processor made another wall current");
     showWallNamedByProcessor(r.wall);
 }
@@ -586,7 +586,7 @@ void Appproject::replyWinData(const Reply::WinData &r)
     }
     // A window report names no wall: while a read of the wall current is on its way (or the
     // link check that starts it), it may be the wall left's. The read brings the windows whole.
-    if (syncRunning || syncOwed || LinkReach::awaiting()) {
+    if (readSync.isRunning() || readSync.isOwed() || LinkReach::awaiting()) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::replyWinData") << "window" << r.winIndex
                        << "reported before the read's window list: left to the read";
         return;

@@ -37,16 +37,6 @@ namespace {
 // The processor's machine number in every query.
 constexpr int kMachine = 1;
 
-// Ticks of the processor's silence after which the sync gives up (5 s at 50 ms).
-constexpr int kSyncWaitLimit = 100;
-// Ticks of quiet after a failed sync's last late answer before it starts again (1 s at 50 ms).
-constexpr int kRetryQuietTicks = 20;
-// Ticks after which an input query goes even though its delay timer has not fired.
-constexpr int kDelayReleaseTicks = 70;
-
-// Stands for the wall query while the split count is awaited; the "matrix" reply removes it.
-const QString kPlaceholder = QStringLiteral("<blank,cmd>");
-
 } // namespace
 
 bool Appproject::processorActionAllowed(const char *where)
@@ -192,8 +182,8 @@ void Appproject::on_btnDisconnect_clicked()
     // failure for it afterwards.
     connStateTimer->stop();
     setLinkAwaiting(false);
-    syncOwed = false;
-    if (syncRunning)
+    readSync.dropOwed();
+    if (readSync.isRunning())
         endDataSync(" finist error");
     else if (syncWaitBox)
         syncWaitBox->close();
@@ -227,7 +217,7 @@ void Appproject::setConnState()
     if (LinkReach::awaiting()) {
         setLinkAwaiting(false);
         // No read follows: the box a dropped read left goes.
-        if (!syncRunning && syncWaitBox)
+        if (!readSync.isRunning() && syncWaitBox)
             syncWaitBox->close();
         ui->btnDisconnect->setChecked(true);
         showLinkIndicators(LinkDisconnected);
@@ -265,7 +255,7 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         // A late answer to a check that had failed: the link chosen is up after all, and the
         // processor is read as after a check it answered in time.
         if (before == LinkDisconnected && confirmed != LinkDisconnected
-            && Commandlayer::getLinkState() != LinkDisconnected && !syncRunning)
+            && Commandlayer::getLinkState() != LinkDisconnected && !readSync.isRunning())
             startDataSync();
         return;
     }
@@ -281,11 +271,11 @@ void Appproject::resumeOwedSync()
 {
     // A link check waiting for its answer starts the read when answered: the processor answers
     // it behind what it still owes, so one press reads once.
-    if (!syncOwed || syncRunning || LinkReach::awaiting())
+    if (!readSync.owedDue() || LinkReach::awaiting())
         return;
     const LinkState confirmed = LinkReach::confirmed();
     if (confirmed != LinkNetwork && confirmed != LinkSerialPort) {
-        syncOwed = false;
+        readSync.dropOwed();
         return;
     }
     qCInfo(lcApp) << LOG_WHERE("Appproject::resumeOwedSync") << "the processor answers again: sync restarted";
@@ -294,7 +284,6 @@ void Appproject::resumeOwedSync()
 
 void Appproject::startDataSync()
 {
-    syncOwed = false;
     // Kept once the processor names the wall read.
     savedSceneStreams.clear();
     savedSceneStreamsWall = -1;
@@ -302,19 +291,10 @@ void Appproject::startDataSync()
     replyLossesAtSync = replyLossTotal();
     // Another wall's read still open is cut short: the store keeps what it had.
     wallRead.start();
-    syncRetryQuiet = false;
-    syncRetryNeedsAnswer = false;
     if (syncRetryTimer)
         syncRetryTimer->stop();
-    syncRunning = true;
-    syncQueue.clear();
-    fillSyncQueue();
-    // A delay left armed by an earlier sync must not release this one's first query.
-    syncWaitCount = 0;
-    syncSilentTicks = 0;
-    syncDelayArmed = 0;
+    readSync.started();
     syncDelayTimer->stop();
-    syncState = 2;
     syncTimer->start(linkTimings.syncTickMs);
     openSyncWaitBox();
 }
@@ -322,7 +302,7 @@ void Appproject::startDataSync()
 bool Appproject::syncProcessorChange()
 {
     // A link check waiting for its answer starts the read when answered.
-    if (syncRunning || LinkReach::linkDown() || LinkReach::awaiting())
+    if (readSync.isRunning() || LinkReach::linkDown() || LinkReach::awaiting())
         return false;
     const LinkState confirmed = LinkReach::confirmed();
     if (confirmed != LinkNetwork && confirmed != LinkSerialPort)
@@ -357,8 +337,8 @@ void Appproject::showReadProgress()
     if (!box)
         return;
     // Until the processor names the wall it reads, the splice wall shown last.
-    const int wall = wallRead.wall() >= 0 && syncRunning ? wallRead.wall() : Globals::currSWallIndex;
-    if (!syncRunning) {
+    const int wall = wallRead.wall() >= 0 && readSync.isRunning() ? wallRead.wall() : Globals::currSWallIndex;
+    if (!readSync.isRunning()) {
         // A read dropped for another wall leaves the box to the next, which starts once the
         // processor has answered what it still owes.
         box->setWaitDetail(tr("Reading %1 from the processor: the read starts once the processor has given "
@@ -368,22 +348,12 @@ void Appproject::showReadProgress()
         return;
     }
     // The last step (the wall's scenes, windows and the read's end) counts as one answer.
-    const int total = wallRead.askedCount() + syncQueue.size() + 1;
+    const int total = wallRead.askedCount() + readSync.queue().size() + 1;
     box->setWaitDetail(tr("Reading %1 from the processor: %2 of %3 answers so far. You may close this box and "
                           "go on working; the read goes on.")
                            .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall))
                            .arg(wallRead.answeredCount())
                            .arg(total));
-}
-
-void Appproject::fillSyncQueue()
-{
-    syncQueue.append(Commandlayer::querySplitCount(kMachine));
-    QuerySuitableCmd placeholder;
-    placeholder.command = kPlaceholder;
-    placeholder.delay = 0;
-    placeholder.ready = false;
-    syncQueue.append(placeholder);
 }
 
 void Appproject::showWaitingDialog(QString text)
@@ -397,76 +367,30 @@ void Appproject::showWaitingDialog(QString text)
     waiting->deleteLater();
 }
 
-void Appproject::syncQueueWallQueries(int wall)
-{
-    syncQueue.prepend(Commandlayer::querySplitInfo(kMachine, wall));
-    syncQueue.prepend(Commandlayer::querySplitMatrixInfo(kMachine, wall));
-}
-
-void Appproject::syncQueueInputQueries(int wall, int count)
-{
-    for (int i = 0; i < count; ++i)
-        syncQueue.prepend(Commandlayer::querySplitInputInfoByIndex(kMachine, wall, i));
-    if (!syncQueue.isEmpty())
-        syncQueue.removeLast();
-}
-
 void Appproject::timer_queryDevInfo()
 {
-    // The sync fails only after the processor has sent nothing for the whole wait: every frame
-    // it sends, whatever it answers, shows it is still at it.
-    const bool silent = syncSilentTicks >= kSyncWaitLimit;
-    ++syncSilentTicks;
     showReadProgress();
-    if (syncQueue.isEmpty()) {
-        // The lists go once every answer asked for came; the fence's answer then ends the read.
-        if (!wallRead.awaitsFence() && !wallRead.answersPending()) {
-            sendLastReadQueries();
-            return;
-        }
-        if (silent)
-            askAgainOrFail("timeout: the wall's read is not whole");
+    const ReadSync::Tick t = readSync.tick(!wallRead.awaitsFence() && !wallRead.answersPending());
+    if (t.lastQueries) {
+        sendLastReadQueries();
         return;
     }
-    switch (syncState) {
-    case 2: {
-        if (syncQueue.first().ready) {
-            syncWaitCount = 0;
-            syncSilentTicks = 0;
-            syncState = 1;
-            const QString query = syncQueue.takeFirst().command;
-            wallRead.noteAsked(query);
-            // The sync is the link's own: it goes on while an unanswered query shows as silence.
-            Commandlayer::sendLinkQuery(LinkSync(), query);
-            qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
-        }
-        if (syncQueue.isEmpty() || syncQueue.first().delay <= 0)
-            return;
-        if (syncDelayArmed) {
-            syncWaitCount = 0;
-            syncState = 1;
-        } else {
-            syncDelayTimer->start(syncQueue.first().delay * linkTimings.itemDelayPercent / 100);
-            syncDelayArmed = 1;
-        }
+    if (t.askAgain) {
+        askAgainOrFail(t.askAgain);
         return;
     }
-    case 1:
-        if (silent) {
-            askAgainOrFail("timeout: fail to sync data");
-            return;
-        }
-        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist wait count:" << syncWaitCount;
-        ++syncWaitCount;
-        if (syncDelayArmed && syncWaitCount > kDelayReleaseTicks)
-            timer_queryInputMainInfo();
-        return;
-    case 0:
+    if (!t.send.isEmpty()) {
+        wallRead.noteAsked(t.send);
+        // The sync is the link's own: it goes on while an unanswered query shows as silence.
+        Commandlayer::sendLinkQuery(LinkSync(), t.send);
+        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
+    }
+    if (t.armDelayMs >= 0)
+        syncDelayTimer->start(t.armDelayMs * linkTimings.itemDelayPercent / 100);
+    if (t.delayReleased)
+        syncDelayTimer->stop();
+    if (t.endInError)
         endDataSync(" finist error");
-        return;
-    default:
-        return;
-    }
 }
 
 void Appproject::askAgainOrFail(const char *why)
@@ -481,8 +405,7 @@ void Appproject::askAgainOrFail(const char *why)
     qCWarning(lcApp) << LOG_WHERE("Appproject::askAgainOrFail") << "no answer came, asked again:" << again;
     for (const QString &query : again)
         Commandlayer::sendLinkQuery(LinkSync(), query);
-    syncWaitCount = 0;
-    syncSilentTicks = 0;
+    readSync.askedAgain();
 }
 
 QString Appproject::readMissingText() const
@@ -541,7 +464,7 @@ QString Appproject::leftOutText(int wall, const WallRead::LeftOut &left) const
 
 void Appproject::checkReadWhole()
 {
-    if (!syncRunning || !wallRead.awaitsFence() || wallRead.answersPending())
+    if (!readSync.isRunning() || !wallRead.awaitsFence() || wallRead.answersPending())
         return;
     const int wall = wallRead.wall();
     // What one read left out is asked for again before anything goes for it: screens of the
@@ -574,8 +497,7 @@ void Appproject::checkReadWhole()
         const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
         wallRead.awaitFenceAgain(fence);
         Commandlayer::sendLinkQuery(LinkSync(), fence);
-        syncWaitCount = 0;
-        syncSilentTicks = 0;
+        readSync.askedAgain();
         return;
     }
     if (!wallRead.missingScreens().isEmpty()) {
@@ -591,13 +513,8 @@ void Appproject::checkReadWhole()
 void Appproject::failDataSync(const char *why, const QString &missing, bool onSilence)
 {
     endDataSync(why);
-    // Read again once the processor answers again and its answers have paused, so that the late
-    // answers of this read are not taken for the next one's.
-    syncOwed = true;
-    syncRetryQuiet = true;
-    // A processor that sends only its own reports is not answering: no read is started until
-    // it answers again, however long it reports.
-    syncRetryNeedsAnswer = true;
+    // Read again once the processor answers again and its answers have paused.
+    readSync.failed();
     // A read that failed on the processor's silence: the status bar and the refusals say so from
     // the box on, until it answers again.
     if (onSilence)
@@ -610,9 +527,7 @@ void Appproject::failDataSync(const char *why, const QString &missing, bool onSi
 
 void Appproject::owedSyncAfterQuiet()
 {
-    syncOwed = true;
-    syncRetryQuiet = true;
-    syncRetryNeedsAnswer = false;
+    readSync.owedAfterQuiet();
     noteProcessorFrame(QString());
 }
 
@@ -622,16 +537,10 @@ void Appproject::noteProcessorFrame(const QString &key)
     // The processor's own reports (its temperature, the link) do not show that it is answering
     // the read: only a frame a read may be waiting for ends the silence.
     const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live;
-    if (syncRunning && readAnswer)
-        syncSilentTicks = 0;
-    if (!syncOwed || syncRunning)
+    const ReadSync::Resume resume = readSync.processorFrame(readAnswer);
+    if (resume == ReadSync::Resume::Nothing)
         return;
-    if (syncRetryNeedsAnswer) {
-        if (!readAnswer)
-            return;
-        syncRetryNeedsAnswer = false;
-    }
-    if (!syncRetryQuiet) {
+    if (resume == ReadSync::Resume::Soon) {
         // Started once this reply and those queued with it are handled.
         QMetaObject::invokeMethod(this, &Appproject::resumeOwedSync, Qt::QueuedConnection);
         return;
@@ -640,14 +549,12 @@ void Appproject::noteProcessorFrame(const QString &key)
         syncRetryTimer = new QTimer(this);
         syncRetryTimer->setSingleShot(true);
         connect(syncRetryTimer, &QTimer::timeout, this, [this] {
-            syncRetryQuiet = false;
+            readSync.quietCame();
             resumeOwedSync();
         });
     }
-    // The answers a read asks for keep the quiet from starting; the processor's own reports
-    // start it but do not hold it back.
-    if (readAnswer || !syncRetryTimer->isActive())
-        syncRetryTimer->start(kRetryQuietTicks * linkTimings.syncTickMs);
+    if (resume == ReadSync::Resume::QuietAgain || !syncRetryTimer->isActive())
+        syncRetryTimer->start(ReadSync::kRetryQuietTicks * linkTimings.syncTickMs);
 }
 
 void Appproject::readWallWindowsAgain(int wall)
@@ -665,9 +572,7 @@ void Appproject::sendLastReadQueries()
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
     wallRead.awaitFence(wall, fence, workArea->getWallModeList().value(wall));
     Commandlayer::sendLinkQuery(LinkSync(), fence);
-    syncWaitCount = 0;
-    syncSilentTicks = 0;
-    syncState = 1;
+    readSync.lastQueriesSent();
 }
 
 bool Appproject::commitWallRead()
@@ -682,7 +587,7 @@ bool Appproject::commitWallRead()
         endDataSync("replies lost: the read is not taken");
         replyLossesAtSync = replyLossTotal();
         // Read again once; a processor whose answers keep going missing is not read in a loop.
-        const bool again = lossRereads++ == 0;
+        const bool again = readSync.rereadAfterLoss();
         // The processor has just answered: the next read starts once it is quiet.
         if (again)
             owedSyncAfterQuiet();
@@ -693,7 +598,7 @@ bool Appproject::commitWallRead()
                                  "is not taken. Read the wall again with LAN or its wall button."));
         return false;
     }
-    lossRereads = 0;
+    readSync.taken();
     // The wall read is no longer the one shown (the page changed meanwhile): nothing of it is
     // taken, the wall keeps its last whole picture, and the wall shown is read when a read follows.
     if (wall < 0 || workState != wall) {
@@ -731,12 +636,12 @@ bool Appproject::commitWallRead()
                 continue;
             QList<Replies::Effects> held;
             heldEffects = &held;
-            frameAnswersSync = f.answersSync;
+            readSync.setFrameAnswers(f.answersSync);
             Globals::listWrittenFacts();
             (this->*(entry->run))(f.fields);
             for (const quint64 fact : Globals::takeWrittenFacts())
                 lastFrameOf.insert(fact, f.mark);
-            frameAnswersSync = false;
+            readSync.setFrameAnswers(false);
             heldEffects = nullptr;
             for (const Replies::Effects &e : qAsConst(held)) {
                 if (!e.applied)
@@ -827,7 +732,6 @@ bool Appproject::commitWallRead()
     setSpliceModeInit();
 
     syncTimer->stop();
-    syncState = 0;
     qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
     if (replyLossShown) {
         replyLossShown = false;
@@ -842,7 +746,7 @@ bool Appproject::commitWallRead()
 
 void Appproject::dropWallRead(const char *why)
 {
-    if (!syncRunning)
+    if (!readSync.isRunning())
         return;
     // The read that follows is started by whoever dropped this one; a link check waiting for
     // its answer still waits, and the wait box stands until that read ends.
@@ -852,11 +756,8 @@ void Appproject::dropWallRead(const char *why)
 void Appproject::stopSync(const char *why)
 {
     wallRead.abandon(why);
-    syncWaitCount = 0;
-    syncState = 0;
     syncTimer->stop();
-    syncQueue.clear();
-    syncRunning = false;
+    readSync.stopped();
 }
 
 void Appproject::endDataSync(const char *line)
@@ -869,10 +770,7 @@ void Appproject::endDataSync(const char *line)
 
 void Appproject::timer_queryInputMainInfo()
 {
-    if (!syncQueue.isEmpty())
-        syncQueue.first().ready = true;
-    syncDelayArmed = 0;
-    syncState = 2;
+    readSync.delayReleased();
     syncDelayTimer->stop();
 }
 

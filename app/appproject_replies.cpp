@@ -65,8 +65,8 @@ Replies::Context Appproject::replyContext() const
     Replies::Context ctx;
     // A read's frames are the wall read's, whatever page is shown when they are written.
     ctx.workState = replyWall();
-    ctx.syncRunning = syncRunning;
-    ctx.syncAnswer = frameAnswersSync;
+    ctx.syncRunning = readSync.isRunning();
+    ctx.syncAnswer = readSync.frameAnswers();
     ctx.previewFlagChanged = previewFlagChanged;
     ctx.savedInputList = savedInputList;
     ctx.savedInputWall = savedInputWall;
@@ -184,16 +184,14 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.previewFlagChanged)
         previewFlagChanged = true;
 
-    // The sync queue is read only while a sync runs and emptied when one starts: queries asked
-    // for outside one would pile up unsent, a wall's inputs at every "matrix".
-    if (syncRunning && e.wallQueries >= 0)
-        syncQueueWallQueries(e.wallQueries);
-    if (syncRunning && e.inputQueryWall >= 0)
-        syncQueueInputQueries(e.inputQueryWall, e.inputQueryCount);
+    // The sync keeps what it is asked only while it runs.
+    if (e.wallQueries >= 0)
+        readSync.queueWallQueries(e.wallQueries);
+    if (e.inputQueryWall >= 0)
+        readSync.queueInputQueries(e.inputQueryWall, e.inputQueryCount);
     if (e.clearSyncQueue)
-        syncQueue.clear();
-    if (e.syncState >= 0)
-        syncState = e.syncState;
+        readSync.clearQueue();
+    readSync.saw(e.syncEvent);
 
     if (e.resetLeftWidget)
         setLeftWidgetState(leftWidgetState, false);

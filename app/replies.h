@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/readsync.h"
 #include "link/replyrecords.h"
 #include "model/inputinfo.h"
 
@@ -45,7 +46,7 @@ struct Effects
     QString missingScreenPort;          // the device's display-unit port this machine lacks: tell
 
     // Data sync.
-    int syncState = -1;                 // >= 0: the new sync state
+    ReadSync::Event syncEvent = ReadSync::Event::None; // what the sync goes on with
     int wallQueries = -1;               // >= 0: matrix then wall query of this wall at the front
     int inputQueryWall = -1;            // >= 0: input queries 0 .. inputQueryCount - 1 at the
     int inputQueryCount = 0;            //       front, then the placeholder at the end removed

@@ -99,7 +99,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 
     if (r.needsConfig()) {
         e.applied = true;
-        e.syncState = 0;
+        e.syncEvent = ReadSync::Event::NoWalls;
         e.notifyNeedConfig = true;
         return e;
     }
@@ -181,7 +181,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 
     e.wallQueries = cur;
     e.wallsChanged = !sameWalls && !ctx.syncRunning;
-    e.syncState = 2;
+    e.syncEvent = ReadSync::Event::Answered;
     qCDebug(lcApp) << LOG_WHERE("Replies::webSplitNum", __LINE__) << " ---------------------------- split count:" << n;
     return e;
 }
@@ -208,7 +208,7 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
     if (wallShown) {
         e.inputQueryWall = wall;
         e.inputQueryCount = r.inputs;
-        e.syncState = 2;
+        e.syncEvent = ReadSync::Event::Answered;
     }
     e.rebuildInputTree = wallShown;
     return e;
@@ -219,7 +219,7 @@ Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx)
     Effects e = inputInfo(r, ctx);
     // The record is the same however often it comes; the sync moves on for its own query only.
     if (e.applied && ctx.takesSyncAnswer())
-        e.syncState = 2;
+        e.syncEvent = ReadSync::Event::Answered;
     return e;
 }
 

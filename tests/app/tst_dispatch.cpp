@@ -369,7 +369,7 @@ void tst_Dispatch::inputReplyOutsideSyncRedrawsTheSplitGrids()
     QVERIFY(paintedDown(x) < win->height() / 4);
 
     // The device reports the last input on its own: the windows take the split it now has.
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     send(QStringLiteral("<webinputmain,1,0,%1,0,0,0041,1,3,7>").arg(last));
     QCOMPARE(Globals::getInputInfo(0, last).ipsSplitModel, 3);
     QVERIFY(paintedDown(x) >= win->height() / 4);

@@ -80,10 +80,7 @@ private:
     // A sync as the confirmation starts it, without its timer and wait box: the test ticks.
     void beginSyncByHand()
     {
-        w->syncRunning = true;
-        w->syncQueue.clear();
-        w->fillSyncQueue();
-        w->syncState = 2;
+        w->readSync.started();
     }
     // The link taken up to the fake processor without the check (the device stays silent):
     // what the window sends from here on is read back from the device.
@@ -238,12 +235,12 @@ void tst_LinkSync::lateConfirmationReadsTheProcessor()
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
     QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
     QVERIFY(w->ui->btnNetwork->isChecked());
-    QVERIFY(w->syncRunning);
+    QVERIFY(w->readSync.isRunning());
     QCOMPARE(watch->messages.size(), 1);
     // A second confirmation while the link shows up starts nothing more.
     w->endDataSync("test");
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
 }
 
 void tst_LinkSync::linkstateWhileNothingPending_data()
@@ -291,7 +288,7 @@ void tst_LinkSync::linkstateWhileNothingPending()
     QCOMPARE(now.text, text);
     QCOMPARE(now.textStyle, textStyle);
     // Nothing was pending: no sync, no notice, nothing sent.
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     QCOMPARE(watch->waitBoxes, 0);
     QCOMPARE(watch->messages, QStringList());
     QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList());
@@ -348,7 +345,7 @@ void tst_LinkSync::confirmationStartsTheSync()
     QTimer::singleShot(0, this, [&] {
         // While the wait box is open.
         looked = true;
-        QVERIFY(w->syncRunning);
+        QVERIFY(w->readSync.isRunning());
         QVERIFY(!LinkReach::awaiting());
         QVERIFY(!w->connStateTimer->isActive());
         QVERIFY(w->syncTimer->isActive());
@@ -356,8 +353,8 @@ void tst_LinkSync::confirmationStartsTheSync()
         // The scenes stay until the sync reads the list of the wall it reads.
         QCOMPARE(w->workArea->getModeListCount(), 2);
         // The split count first, then the placeholder that the "matrix" reply removes.
-        QCOMPARE(w->syncQueue.size(), 2);
-        QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));
+        QCOMPARE(w->readSync.queue().size(), 2);
+        QCOMPARE(w->readSync.queue().at(1).command, QStringLiteral("<blank,cmd>"));
         // The scenes' streams are kept once the processor names the wall read, not before.
         QCOMPARE(w->savedSceneStreams.size(), 0);
         QCOMPARE(w->savedSceneStreamsWall, -1);
@@ -368,7 +365,7 @@ void tst_LinkSync::confirmationStartsTheSync()
     QTRY_VERIFY(looked);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(finished, 1);
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     QVERIFY(!w->syncTimer->isActive());
     QCOMPARE(watch->messages, QStringList());
 }
@@ -423,35 +420,35 @@ void tst_LinkSync::syncOrder()
     QFETCH(int, inputs);
     linkUp();
     beginSyncByHand();
-    QCOMPARE(w->syncQueue.size(), 2);
-    QCOMPARE(w->syncQueue.at(1).command, QStringLiteral("<blank,cmd>"));
-    QVERIFY(!w->syncQueue.at(1).ready);
+    QCOMPARE(w->readSync.queue().size(), 2);
+    QCOMPARE(w->readSync.queue().at(1).command, QStringLiteral("<blank,cmd>"));
+    QVERIFY(!w->readSync.queue().at(1).ready);
 
     w->timer_queryDevInfo();
-    QCOMPARE(w->syncState, 1);
+    QCOMPARE(w->readSync.state(), ReadSync::State::Waiting);
     // "websplitnum": the matrix and wall queries of the device's current wall in front.
     w->workState = wall;
-    w->syncQueueWallQueries(wall);
-    w->syncState = 2;
+    w->readSync.queueWallQueries(wall);
+    w->readSync.saw(ReadSync::Event::Answered);
     w->timer_queryDevInfo();
     // "matrix": the input queries in front, the placeholder gone.
-    w->syncQueueInputQueries(wall, inputs);
-    w->syncState = 2;
+    w->readSync.queueInputQueries(wall, inputs);
+    w->readSync.saw(ReadSync::Event::Answered);
     if (inputs == 0) {
-        QCOMPARE(w->syncQueue.size(), 1);
-        QCOMPARE(w->syncQueue.at(0).command, QStringLiteral("<webget,webscreennum,1,%1>").arg(wall));
+        QCOMPARE(w->readSync.queue().size(), 1);
+        QCOMPARE(w->readSync.queue().at(0).command, QStringLiteral("<webget,webscreennum,1,%1>").arg(wall));
     }
 
     // Each input query waits for its delay (fired here by hand) and its answer.
     for (int guard = 0; guard < 10 * (inputs + 2) && finished == 0; ++guard) {
         // A step sends the head of the queue, if anything.
-        const QString head = w->syncQueue.isEmpty() ? QString() : w->syncQueue.first().command;
+        const QString head = w->readSync.queue().isEmpty() ? QString() : w->readSync.queue().first().command;
         quint64 queries = SendChecks::queriesSent();
         w->timer_queryDevInfo();
-        if (w->syncDelayArmed)
+        if (w->readSync.delayArmed())
             w->timer_queryInputMainInfo();
         if (queried(queries) && head.startsWith(QLatin1String("<webget,webinputmain")))
-            w->syncState = 2; // "webinputmain"
+            w->readSync.saw(ReadSync::Event::Answered); // "webinputmain"
     }
 
     QStringList expected = {"<webget,websplitnum,1>", QStringLiteral("<webget,matrix,1,%1>").arg(wall)};
@@ -473,9 +470,9 @@ void tst_LinkSync::syncOrder()
         processor->reply(fence.toLatin1());
     }
     QTRY_COMPARE(finished, 1);
-    QVERIFY(!w->syncRunning);
-    QCOMPARE(w->syncState, 0);
-    QVERIFY(w->syncQueue.isEmpty());
+    QVERIFY(!w->readSync.isRunning());
+    QCOMPARE(w->readSync.state(), ReadSync::State::Idle);
+    QVERIFY(w->readSync.queue().isEmpty());
     // What the lists left out twice went with the read, and the operator was told so.
     if (held) {
         QCOMPARE(watch->messages.size(), 1);
@@ -494,13 +491,13 @@ void tst_LinkSync::waitLimitFailsTheSync()
     for (int tick = 0; tick < 100; ++tick)
         w->timer_queryDevInfo();
     QCOMPARE(finished, 0);
-    QCOMPARE(w->syncWaitCount, 100);
+    QCOMPARE(w->readSync.waitTicks(), 100);
     w->timer_queryDevInfo();
     QCOMPARE(finished, 1);
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
-    QVERIFY(!w->syncRunning);
-    QVERIFY(w->syncQueue.isEmpty());
+    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(w->readSync.queue().isEmpty());
     QVERIFY(!w->syncTimer->isActive());
     QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList{"<webget,websplitnum,1>"});
 }
@@ -511,22 +508,22 @@ void tst_LinkSync::delayedQueryReleasedAfter70Ticks()
     linkUp();
     beginSyncByHand();
     w->timer_queryDevInfo();
-    w->syncQueueWallQueries(0);
-    w->syncState = 2;
+    w->readSync.queueWallQueries(0);
+    w->readSync.saw(ReadSync::Event::Answered);
     w->timer_queryDevInfo();
-    w->syncQueueInputQueries(0, 2);
-    w->syncState = 2;
+    w->readSync.queueInputQueries(0, 2);
+    w->readSync.saw(ReadSync::Event::Answered);
     w->timer_queryDevInfo(); // arms the delay
-    QVERIFY(w->syncDelayArmed);
+    QVERIFY(w->readSync.delayArmed());
     QVERIFY(w->syncDelayTimer->isActive());
     w->timer_queryDevInfo(); // armed: waits
-    QCOMPARE(w->syncState, 1);
+    QCOMPARE(w->readSync.state(), ReadSync::State::Waiting);
     for (int tick = 0; tick < 70; ++tick)
         w->timer_queryDevInfo();
-    QVERIFY(!w->syncQueue.first().ready);
+    QVERIFY(!w->readSync.queue().first().ready);
     w->timer_queryDevInfo();
-    QVERIFY(w->syncQueue.first().ready);
-    QVERIFY(!w->syncDelayArmed);
+    QVERIFY(w->readSync.queue().first().ready);
+    QVERIFY(!w->readSync.delayArmed());
     QVERIFY(!w->syncDelayTimer->isActive());
     quint64 queries = SendChecks::queriesSent();
     w->timer_queryDevInfo();
@@ -540,10 +537,10 @@ void tst_LinkSync::noWallsEndsWithoutFailure()
 {
     beginSyncByHand();
     w->timer_queryDevInfo();
-    w->syncState = 0; // "websplitnum" with no walls
+    w->readSync.saw(ReadSync::Event::NoWalls); // "websplitnum" with no walls
     w->timer_queryDevInfo();
     QCOMPARE(finished, 1);
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     QCOMPARE(watch->messages, QStringList());
 }
 
@@ -554,7 +551,7 @@ void tst_LinkSync::disconnectEndsASyncQuietly()
     w->timer_queryDevInfo();
     w->on_btnDisconnect_clicked();
     QCOMPARE(finished, 1);
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     // The sync's clock is stopped: its limit never comes, so no late failure.
     QVERIFY(!w->syncTimer->isActive());
     QCOMPARE(watch->messages, QStringList());

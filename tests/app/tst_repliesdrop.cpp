@@ -93,7 +93,7 @@ void TestRepliesDrop::dropped()
     const Effects e = run(frame, ctx);
     QVERIFY(!e.applied);
     QCOMPARE(e.boardSignal, Replies::BoardSignal::None);
-    QCOMPARE(e.syncState, -1);
+    QCOMPARE(e.syncEvent, ReadSync::Event::None);
     QCOMPARE(e.workState, -1);
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
     QCOMPARE(Globals::spliceNumber, walls);

@@ -123,7 +123,7 @@ void TestRepliesWall::splitNumRebuildsTheStore()
     QCOMPARE(Globals::currSWallIndex, current);
     QVERIFY(e.workState < Globals::spliceNumber);
     QCOMPARE(e.wallQueries, current);
-    QCOMPARE(e.syncState, 2);
+    QCOMPARE(e.syncEvent, ReadSync::Event::Answered);
     QVERIFY(e.resetLeftWidget);
     QVERIFY(e.rebuildWallButtons);
     // A new count starts the preview boards again; the same walls keep them.
@@ -286,7 +286,7 @@ void TestRepliesWall::splitNumWithoutWalls()
     const Effects e = run("<websplitnum,1,0,0>");
     QVERIFY(e.applied);
     QVERIFY(e.notifyNeedConfig);
-    QCOMPARE(e.syncState, 0);
+    QCOMPARE(e.syncEvent, ReadSync::Event::NoWalls);
     QCOMPARE(e.workState, -1);
     QCOMPARE(e.wallQueries, -1);
     QCOMPARE(Globals::spliceNumber, 2);
@@ -406,7 +406,7 @@ void TestRepliesWall::matrixSetsCountsAndQueries()
     QCOMPARE(e.boardSignal, Replies::BoardSignal::TotalChannels);
     QCOMPARE(e.inputQueryWall, 1);
     QCOMPARE(e.inputQueryCount, 6);
-    QCOMPARE(e.syncState, 2);
+    QCOMPARE(e.syncEvent, ReadSync::Event::Answered);
     QVERIFY(e.rebuildInputTree);
 
     // The same count again keeps the names last read; the inputs are asked for again.
@@ -451,7 +451,7 @@ void TestRepliesWall::inputMainStoresOneInput()
     ctx.syncAnswer = true;
     const Effects e = run(frame, ctx);
     QVERIFY(e.applied);
-    QCOMPARE(e.syncState, 2);
+    QCOMPARE(e.syncEvent, ReadSync::Event::Answered);
     const InputInfo in = Globals::getInputInfo(0, 2);
     QCOMPARE(in.name, name);
     QCOMPARE(in.state, state);
@@ -580,7 +580,7 @@ void TestRepliesWall::matrixOfAnotherWall()
     QCOMPARE(Globals::getInputInfoLenght(0), 8);
     // Filed under its wall, and no answer of a sync: it asks the sync's queue nothing.
     QCOMPARE(e.inputQueryWall, -1);
-    QCOMPARE(e.syncState, -1);
+    QCOMPARE(e.syncEvent, ReadSync::Event::None);
     QVERIFY(!e.rebuildInputTree);
 
     // Nor is it dropped as a copy while a sync runs: it is another wall's.
@@ -634,7 +634,7 @@ void TestRepliesWall::answersTheSyncDidNotAskFor()
 
     const Effects e = run(frame, ctx);
     QCOMPARE(e.applied, applied);
-    QCOMPARE(e.syncState, -1);
+    QCOMPARE(e.syncEvent, ReadSync::Event::None);
     QCOMPARE(e.wallQueries, -1);
     QCOMPARE(e.inputQueryWall, -1);
     QVERIFY(!e.notifyNeedConfig);
@@ -646,7 +646,8 @@ void TestRepliesWall::answersTheSyncDidNotAskFor()
     ctx.syncAnswer = true;
     const Effects taken = run(frame, ctx);
     QVERIFY(taken.applied);
-    QCOMPARE(taken.syncState, frame.startsWith(QLatin1String("<websplitnum,1,0")) ? 0 : 2);
+    QCOMPARE(taken.syncEvent, frame.startsWith(QLatin1String("<websplitnum,1,0")) ? ReadSync::Event::NoWalls
+                                                                                   : ReadSync::Event::Answered);
 }
 
 void TestRepliesWall::screenNumSetsTheWall()

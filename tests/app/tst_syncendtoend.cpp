@@ -169,7 +169,7 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText, bool queriesOnly)
     QCOMPARE(finished, 1);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(watch->messages, QStringList());
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     QVERIFY(!LinkReach::awaiting());
 
     // The store: the device's walls, the current wall's layout and inputs.
@@ -414,7 +414,7 @@ void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(finished, 1);
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
              (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>", "<webget,websplitnum,1>"}));
     // The link itself was confirmed.
@@ -434,7 +434,7 @@ void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
     QVERIFY2(watch->messages.at(0).endsWith(QStringLiteral("Need to config first!!!")),
              qPrintable(watch->messages.at(0)));
     QCOMPARE(watch->waitBoxes, 1);
-    QVERIFY(!w->syncRunning);
+    QVERIFY(!w->readSync.isRunning());
     // The sync ended at the tick after the answer: its timers are stopped, so nothing more is
     // asked; what it asked has reached the processor before a query sent now. Nothing rebuilt.
     QVERIFY(!w->syncTimer->isActive());
@@ -1205,7 +1205,7 @@ void tst_SyncEndToEnd::monitorAndMatrixOutliveResyncs()
         button->click();
         QVERIFY(device->waitForCommand(QStringLiteral("<load,current,%1>").arg(page)));
         // No sync runs, and what was queued before a query sent now has reached the processor.
-        QVERIFY(!w->syncRunning);
+        QVERIFY(!w->readSync.isRunning());
         LinkQuery::sendPastTheGate(QStringLiteral("<get,probe>"));
         QVERIFY(device->waitForCommand(QStringLiteral("<get,probe>")));
         QVERIFY2(!device->commands().join(QString()).contains(QLatin1String("websplitnum")),

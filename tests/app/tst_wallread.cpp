@@ -227,7 +227,7 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
     }
     if (then == QLatin1String("discon")) {
         w->ui->btnDisconnect->click();
-        QVERIFY(!w->syncRunning);
+        QVERIFY(!w->readSync.isRunning());
         QCOMPARE(pictureOf(exportNow(), 1), whole);
         return;
     }
@@ -272,7 +272,7 @@ void tst_WallRead::otherWallsReplyDuringAReadIsKept()
         QCOMPARE(w->workState, 1);
     } else {
         w->ui->btnDisconnect->click();
-        QVERIFY(!w->syncRunning);
+        QVERIFY(!w->readSync.isRunning());
     }
     QCOMPARE(Globals::getInputInfo(0, 1).name, name);
     QVERIFY(pictureOf(exportNow(), 0).contains(QStringLiteral("input ") + name));
@@ -452,8 +452,8 @@ void tst_WallRead::onlyReportsAfterAFailureStartNoRead()
     QVERIFY(QTest::qWaitFor([this] { return watch->count(QStringLiteral("Sync Data Failed!!!")) == 1; }, 60000));
     for (int i = 0; i < 5; ++i) {
         QVERIFY(waitForRepliesSoFar());
-        QVERIFY(w->syncOwed);
-        QVERIFY(!w->syncRunning);
+        QVERIFY(w->readSync.isOwed());
+        QVERIFY(!w->readSync.isRunning());
         QVERIFY(!w->syncRetryTimer || !w->syncRetryTimer->isActive());
     }
     QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), 1);
