@@ -585,7 +585,7 @@ void tst_ReplySlice::noticeHoldsNoRepliesBack()
     // The test drive is kept from the boxes: should one run a loop of its own, it ends here.
     QTimer rescue;
     connect(&rescue, &QTimer::timeout, [] { NoticeHolder::pressOk(); });
-    rescue.start(8000);
+    rescue.start(FactWait::bound(8000));
 
     // Ten ports this computer lacks and a device without walls, then a window.
     QList<QByteArray> frames;
@@ -617,7 +617,7 @@ void tst_ReplySlice::noticeDuringTheSyncWaitsForTheWaitBox()
     NoticeHolder holder;
     QTimer rescue;
     connect(&rescue, &QTimer::timeout, [] { NoticeHolder::pressOk(); });
-    rescue.start(15000);
+    rescue.start(FactWait::bound(15000));
     connect(device.get(), &FakeDevice::commandArrived, this, [this](const QString &c) {
         if (c.startsWith(QLatin1String("<webget,webscreennum,")))
             processor->reply("<webscreenctrl,1,0,9600,COM7>");

@@ -385,7 +385,7 @@ void tst_SyncEndToEnd::disconnectStopsTheCheck()
     // The check must still be pending when the disconnect comes, however slow the machine.
     Appproject::linkTimings.connCheckMs = 60000;
     w->ui->btnNetwork->click();
-    QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>")));
+    QVERIFY(device->waitForCommand(QStringLiteral("<get,controlsys,sysstate,network>"), 60000));
     QVERIFY(w->connStateTimer->isActive());
     w->ui->btnDisconnect->click();
     QCOMPARE(Commandlayer::getLinkState(), LinkDisconnected);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Ends fuzz_apply's replay (TARGET) by each signal that can end a fuzzing run while it reads an
 # input, with TMPDIR an empty folder TMP, and fails when its program folder is left behind.
+# SLOWDOWN (default 1), the build's factor of the tests' waits, grows the wait for its removal.
 # The signals go to the whole process group, as Ctrl-C in a terminal sends them.
 set -euo pipefail
 target=$1
 tmp=$2
+slowdown=${3:-1}
 set -m          # each run in a process group of its own, SIGINT not ignored
 ulimit -c 0
 export TMPDIR=$tmp
@@ -25,7 +27,7 @@ for sig in TERM INT HUP ABRT KILL; do
     wait "$pid" || true
     exec 3>&-
     left=
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * slowdown))); do
         left=$(ls -d "$tmp"/wallclient-fuzz-apply-* 2>/dev/null || true)
         [ -z "$left" ] && break
         sleep 0.1

@@ -62,7 +62,7 @@ qint64 switchesOfTask(const QString &tid)
 qint64 switchesAsleep(const QString &tid)
 {
     qint64 last = -1;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < FactWait::bound(500); ++i) {
         QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
         if (!stat.open(QIODevice::ReadOnly))
             return -1;

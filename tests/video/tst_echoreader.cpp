@@ -291,7 +291,7 @@ void TestEchoReader::stopJoinsEveryThread()
     timer.start();
     player->stopPlay();
     player.reset();
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < FactWait::bound(3000), qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestEchoReader::unreachableBoardStopsQuickly()
@@ -315,7 +315,7 @@ void TestEchoReader::unreachableBoardStopsQuickly()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(player->stopAll());
-    QVERIFY(timer.elapsed() < 3000);
+    QVERIFY(timer.elapsed() < FactWait::bound(3000));
     QVERIFY(!player->isRunning());
     QVERIFY(cells.counts.isEmpty());
 }

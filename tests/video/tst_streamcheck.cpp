@@ -40,7 +40,7 @@ void TestStreamCheck::servedAndClosed()
     QVERIFY(!StreamCheck::verifyStreamUrl(closedAddress));
     QVERIFY(!StreamCheck::verifyStreamUrl(rtsp.url("/nothing")));
     // Seven tries of at most 0.8 s socket time-out each, with room for a loaded machine.
-    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < FactWait::bound(60000), qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestStreamCheck::taskReportsOnTheGuiThread()
