@@ -755,11 +755,11 @@ void tst_WallRead::listsAskedAgainAreTheNewerAccount()
     });
     QVERIFY(clickWall(1));
     QVERIFY(settle());
-    QCOMPARE(asked, 3);
-    QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), 3);
     QCOMPARE(canvas()->windowList(true).size(), windows);
     QCOMPARE(Globals::getWallInfo(1).winList.size(), windows);
     QCOMPARE(canvas()->getWallModeList().value(1).size(), scenes);
+    QCOMPARE(asked, 3);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), 3);
     if (!named.isEmpty())
         QTRY_COMPARE(watch->count(named), 1);
     QCOMPARE(watch->count(QStringLiteral("taken off")), named.isEmpty() ? 0 : 1);
