@@ -385,15 +385,6 @@ bool switchAllowed(const Rights::Requirement &right, const std::function<bool()>
     return false;
 }
 
-// The switch's flag goes into the stored wall at once, alone: the canvas keeps it only to draw.
-void writeSwitch(int wall, bool WallInfo::*flag, bool shown)
-{
-    const WallInfo opened = Globals::getWallInfo(wall);
-    WallInfo edited = opened;
-    edited.*flag = shown;
-    Globals::writeWallChanges(wall, opened, edited);
-}
-
 } // namespace
 
 void Appproject::on_btnBackpicOpen_clicked()
@@ -404,7 +395,6 @@ void Appproject::on_btnBackpicOpen_clicked()
                        info.backpicFlag))
         return;
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
-    writeSwitch(workState, &WallInfo::backpicFlag, ui->btnBackpicOpen->isChecked());
     Commandlayer::sendBackPicOpen(workState, info.backpicInfo.matrixCh,
                                   info.backpicInfo.backpicSize.width(),
                                   info.backpicInfo.backpicSize.height());
@@ -424,7 +414,6 @@ void Appproject::on_btnBackpicClose_clicked()
                        Globals::getWallInfo(workState).backpicFlag))
         return;
     workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
-    writeSwitch(workState, &WallInfo::backpicFlag, ui->btnBackpicOpen->isChecked());
     Commandlayer::sendBackPicClose(workState, 0);
     ui->btnBackpicClose->hide();
     ui->btnBackpicOpen->show();
@@ -438,7 +427,6 @@ void Appproject::on_btnOsdOpen_clicked()
                        info.osdFlag))
         return;
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
-    writeSwitch(workState, &WallInfo::osdFlag, ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
     Commandlayer::sendBannerOpen(workState, info.bannerInfo.matrixCh, info.bannerInfo.rollEnable ? 1 : 0,
                                  info.bannerInfo.rollSpeed, area.x(), area.y(), area.width(), area.height());
@@ -455,7 +443,6 @@ void Appproject::on_btnOsdClose_clicked()
                        info.osdFlag))
         return;
     workArea->setBannerState(ui->btnOsdOpen->isChecked());
-    writeSwitch(workState, &WallInfo::osdFlag, ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
     Commandlayer::sendBannerClose(workState, info.bannerInfo.matrixCh, area.x(), area.y(), area.width(),
                                   area.height());

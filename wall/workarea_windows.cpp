@@ -120,14 +120,17 @@ void WorkArea::saveWorkWinInfo()
         Globals::setWallInfo(workinfo, wall);
         return;
     }
-    // Only what the canvas keeps goes back: its windows and the scene it loaded. The layout, the
-    // screens, the picture, the banner, the name and the display-unit settings are written to
-    // the store by the processor's answers, the dialogs and the switches, and the canvas's copy
-    // may be older.
+    // Only what the canvas keeps goes back: its windows, the scene it loaded, the picture and
+    // banner switches and the name. The layout, the screens, the picture's and banner's places
+    // and the display-unit settings are written to the store by the processor's answers and the
+    // dialogs, and the canvas's copy may be older.
     WallInfo stored = Globals::getWallInfo(wall);
     stored.winList = workinfo.winList;
     stored.wallFlagC = workinfo.wallFlagC;
     stored.autoSaveIndex = workinfo.autoSaveIndex;
+    stored.backpicFlag = workinfo.backpicFlag;
+    stored.osdFlag = workinfo.osdFlag;
+    stored.name = workinfo.name;
     workinfo.ctrlInfo = stored.ctrlInfo;
     Globals::setWallInfo(stored, wall);
 }
