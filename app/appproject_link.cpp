@@ -611,6 +611,7 @@ bool Appproject::commitWallRead()
     const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
     const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
     const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
+    const QSet<int> keptWindows = wallRead.keptWindows();
     const QList<QPair<int, Reply::WinState>> reportedStates = wallRead.reportedStates();
     wallRead.close();
 
@@ -721,7 +722,8 @@ bool Appproject::commitWallRead()
         for (int i = 0; i <= reportedWindows.size(); ++i) {
             for (; stateAt < reportedStates.size() && reportedStates.at(stateAt).first <= i; ++stateAt)
                 workArea->setWinStateInfo(reportedStates.at(stateAt).second);
-            if (i < reportedWindows.size())
+            // A window the lists asked again left out after the lists before named it is closed.
+            if (i < reportedWindows.size() && keptWindows.contains(reportedWindows.at(i).winIndex))
                 workArea->setSplitWinInfo(reportedWindows.at(i));
         }
         workArea->saveWorkWinInfo();

@@ -45,7 +45,7 @@ void WallRead::close()
     waiting.clear();
     pending = 0;
     listsAsked = false;
-    listsAskedAgain = false;
+    listsAskedAgain = 0;
     screensOwed = 0;
     screensCame.clear();
     screenReportSeen = false;
@@ -54,7 +54,7 @@ void WallRead::close()
     scenes.clear();
     windows.clear();
     states.clear();
-    windowIds.clear();
+    clearListed();
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -152,25 +152,71 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     scenes.clear();
     windows.clear();
     states.clear();
-    windowIds.clear();
+    clearListed();
     awaitFenceAgain(fenceQuery);
+}
+
+void WallRead::clearListed()
+{
+    windowIds.clear();
+    windowIdsBefore.clear();
+    windowIdsEver.clear();
+    sceneNumbers.clear();
+    sceneNumbersBefore.clear();
+    sceneNumbersEver.clear();
 }
 
 bool WallRead::listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const
 {
-    return !leftOut(heldWindows, heldScenes).isEmpty();
+    if (listsAskedAgain == 0)
+        return !leftOut(heldWindows, heldScenes).isEmpty();
+    // Named by the lists before, left out by these: closed meanwhile, or a report lost.
+    return !(windowIdsBefore - windowIds).isEmpty() || !(sceneNumbersBefore - sceneNumbers).isEmpty();
+}
+
+bool WallRead::askListsAgain()
+{
+    if (listsAskedAgain >= 2)
+        return false;
+    ++listsAskedAgain;
+    windowIdsBefore = std::exchange(windowIds, QSet<int>());
+    sceneNumbersBefore = std::exchange(sceneNumbers, QSet<int>());
+    return true;
 }
 
 WallRead::LeftOut WallRead::leftOut(const QList<int> &heldWindows, const QList<int> &heldScenes) const
 {
     LeftOut out;
-    for (const int id : heldWindows) {
-        if (!windowIds.contains(id))
+    const QSet<int> windowsKept = keptWindows();
+    QList<int> windowsNamed = heldWindows;
+    for (const int id : windowIdsEver) {
+        if (!windowsNamed.contains(id))
+            windowsNamed << id;
+    }
+    for (const int id : qAsConst(windowsNamed)) {
+        if (!windowsKept.contains(id))
             out.windows << id;
     }
-    for (const int number : heldScenes) {
-        if (std::none_of(scenes.begin(), scenes.end(), [number](const ModeInfo &m) { return m.number == number; }))
+    const QSet<int> scenesKept = keptScenes();
+    QList<int> scenesNamed = heldScenes;
+    for (const int number : sceneNumbersEver) {
+        if (!scenesNamed.contains(number))
+            scenesNamed << number;
+    }
+    for (const int number : qAsConst(scenesNamed)) {
+        if (!scenesKept.contains(number))
             out.scenes << number;
+    }
+    return out;
+}
+
+QList<ModeInfo> WallRead::reportedScenes() const
+{
+    const QSet<int> kept = keptScenes();
+    QList<ModeInfo> out;
+    for (const ModeInfo &m : scenes) {
+        if (kept.contains(m.number))
+            out.append(m);
     }
     return out;
 }
@@ -186,6 +232,7 @@ void WallRead::addWindow(const Reply::WinData &win)
 {
     windows.append(win);
     windowIds.insert(win.winIndex);
+    windowIdsEver.insert(win.winIndex);
 }
 
 void WallRead::keepFenceAnswer(const QString &key, const QStringList &fields, quint64 queriesSent)
@@ -216,6 +263,8 @@ void WallRead::addScene(int number, const QString &name)
         *same = mode;
     else
         scenes.append(mode);
+    sceneNumbers.insert(number);
+    sceneNumbersEver.insert(number);
 }
 
 ModeInfo WallRead::takeOver(const ModeInfo &reported, const ModeInfo *kept)

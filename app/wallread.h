@@ -87,10 +87,12 @@ public:
     // deletes after it stands over the list reported.
     void awaitFence(int wall, const QString &fenceQuery, const QList<ModeInfo> &scenesAsked);
     bool awaitsFence() const { return open && listsAsked; }
-    // Whether a window (by number) or a scene (by number) the client holds of the wall is in
-    // none of the lists reported so far: the lists are asked again before it goes.
+    // Whether the lists must be asked again before anything goes: after the first lists, a
+    // window or scene (by number) the client holds of the wall that they leave out; after lists
+    // asked again, one the lists before them named that they leave out.
     bool listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const;
-    // The windows and scenes of those that the lists reported so far leave out.
+    // The windows and scenes of those the client holds or a list named that the read does not
+    // keep.
     struct LeftOut
     {
         QList<int> windows;
@@ -98,9 +100,10 @@ public:
         bool isEmpty() const { return windows.isEmpty() && scenes.isEmpty(); }
     };
     LeftOut leftOut(const QList<int> &heldWindows, const QList<int> &heldScenes) const;
-    // True the first time: the lists are asked again. What they reported stays; a later report
-    // of the same item replaces it.
-    bool askListsAgain() { return !std::exchange(listsAskedAgain, true); }
+    // True while the lists may be asked again (twice at most). The lists asked again are the
+    // processor's newer account: the read keeps the windows and scenes the last two lists name;
+    // one the last leaves out goes only when the one before left it out too or did not name it.
+    bool askListsAgain();
     // Another fence went, after what was asked again: the read ends at its answer.
     void awaitFenceAgain(const QString &fenceQuery);
 
@@ -113,10 +116,13 @@ public:
     void addWindow(const Reply::WinData &win);
     // A window state among the window answers: applied after the windows reported before it.
     void addWindowState(const Reply::WinState &state) { states.append(qMakePair(windows.size(), state)); }
-    const QList<ModeInfo> &reportedScenes() const { return scenes; }
+    // The scenes the read keeps (keptScenes), each as last reported.
+    QList<ModeInfo> reportedScenes() const;
     // In the order they came; a window reported again (the lists asked again) is applied again,
-    // so its newer report stands.
+    // so its newer report stands. Only those of keptWindows() go onto the canvas.
     const QList<Reply::WinData> &reportedWindows() const { return windows; }
+    QSet<int> keptWindows() const { return windowIds + windowIdsBefore; }
+    QSet<int> keptScenes() const { return sceneNumbers + sceneNumbersBefore; }
     // Each state with the count of windows reported before it.
     const QList<QPair<int, Reply::WinState>> &reportedStates() const { return states; }
     const QList<ModeInfo> &scenesWhenAsked() const { return asked; }
@@ -139,6 +145,8 @@ public:
     };
 
 private:
+    void clearListed();
+
     struct Query
     {
         QString text;
@@ -156,7 +164,7 @@ private:
     QHash<QString, QList<int>> waiting;
     int pending = 0;
     bool listsAsked = false;
-    bool listsAskedAgain = false;
+    int listsAskedAgain = 0;
     int screensOwed = 0;
     QSet<int> screensCame;
     bool screenReportSeen = false;
@@ -167,7 +175,13 @@ private:
     QList<ModeInfo> scenes;
     QList<Reply::WinData> windows;
     QList<QPair<int, Reply::WinState>> states;
+    // What the current lists and those before them named, and everything any list named.
     QSet<int> windowIds;
+    QSet<int> windowIdsBefore;
+    QSet<int> windowIdsEver;
+    QSet<int> sceneNumbers;
+    QSet<int> sceneNumbersBefore;
+    QSet<int> sceneNumbersEver;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number

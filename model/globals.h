@@ -159,9 +159,10 @@ public:
     // The store ends as if every write had been applied in the order it happened: the operator's
     // edits as sent, the processor's live reports and a read's facts, though a read's facts reach
     // the store only at its end (link/REPLYPATH.md, "A wall's read"). So each fact a read brings
-    // of a wall carries the store's write count of its last change (its stamp): the picture's
-    // and the banner's fields, each CBD area's and each screen's reported fields, the display
-    // units' control, the input count and each input's name. The setters stamp a field whenever
+    // of a wall carries the store's write count of its last change (its stamp): the layout's rows
+    // and columns, the picture's and the banner's fields, each CBD area's and each screen's
+    // reported fields, the display units' control, the input count and each input's name (a new
+    // layout stamps every screen: it writes them anew). The setters stamp a field whenever
     // they change it, whoever calls them, so no caller keeps the rule. A read's frame keeps the
     // count as it came (writeMark); when the read is written, a field the frames wrote that the
     // store changed after the last of those frames came takes the store's value again

@@ -15,7 +15,7 @@ namespace {
 
 // What a field stamp names: its kind, the field's row in the kind's table, the wall and the
 // area, screen or input.
-enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName };
+enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout };
 
 quint64 keyOf(Kind kind, int field, int wall, int index)
 {
@@ -127,6 +127,17 @@ const Field<WallInfo> kBanner[] = {
     FACT_FIELD(WallInfo, bannerInfo.matrixCh),
     FACT_FIELD(WallInfo, bannerInfo.charRect),
     FACT_FIELD(WallInfo, bannerInfo.showSize),
+};
+
+// The layout ("webscreennum"): its rows and columns as one field, each with its mirror.
+const Field<WallInfo> kLayout[] = {
+    Field<WallInfo>{[](const WallInfo &a, const WallInfo &b) { return a.rows == b.rows && a.columns == b.columns; },
+                    [](WallInfo &to, const WallInfo &from) {
+                        to.rows = from.rows;
+                        to.wallParamD = from.wallParamD;
+                        to.columns = from.columns;
+                        to.wallParamE = from.wallParamE;
+                    }},
 };
 
 const Field<ScreenCtrlInfo> kControl[] = {
@@ -248,6 +259,12 @@ void takeControlChanges(ScreenCtrlInfo &rec, const ScreenCtrlInfo &opened, const
 
 void wallChanged(int wall, const WallInfo &before, const WallInfo &after)
 {
+    stampFields(Layout, wall, 0, before, after, kLayout);
+    // A new layout writes every screen anew.
+    if (before.rows != after.rows || before.columns != after.columns) {
+        for (int i = 0; i < qMax(before.screenList.size(), after.screenList.size()); ++i)
+            stampAll(Screen, wall, i, kScreen);
+    }
     stampFields(Picture, wall, 0, before, after, kPicture);
     stampFields(Banner, wall, 0, before, after, kBanner);
     stampFields(Control, wall, 0, before.ctrlInfo, after.ctrlInfo, kControl);
@@ -350,6 +367,19 @@ void Globals::restoreFacts(const QSet<quint64> &facts, const QList<WallInfo> &wa
         WallInfo &rec = records[wall];
         const WallInfo &from = walls.at(wall);
         switch (kind) {
+        case Layout:
+            if (field < int(std::size(kLayout))) {
+                kLayout[field].copy(rec, from);
+                // The screens of the layout that stands; those both hold go field by field.
+                rec.screenList.reserve(from.screenList.size());
+                while (rec.screenList.size() > from.screenList.size())
+                    rec.screenList.removeLast();
+                for (int i = rec.screenList.size(); i < from.screenList.size(); ++i)
+                    rec.screenList.append(from.screenList.at(i));
+                rec.fusionList = from.fusionList;
+                screensOf.insert(wall);
+            }
+            break;
         case Picture:
             if (field < int(std::size(kPicture)))
                 kPicture[field].copy(rec, from);

@@ -139,6 +139,7 @@ void CFGcbdConfig::on_tabCBDlist_itemSelectionChanged()
     ui->ringinConfig->setEnabled(true);
     selectedRow = row;
     const CBDInfo info = Globals::getCBDInfo(m_wall, row);
+    shownArea = info;
     ui->spBoardID->setValue(info.boardId);
     ui->spMachineID->setValue(info.machineId);
     const QList<int> outputs = CbdPorts::outputsOf(info.levelMask);
@@ -158,19 +159,38 @@ void CFGcbdConfig::writeBack()
 {
     if (updating || selectedRow < 0 || !wallIsValid() || selectedRow >= Globals::getCBDInfoCount(m_wall))
         return;
-    CBDInfo info = Globals::getCBDInfo(m_wall, selectedRow);
-    info.boardId = ui->spBoardID->value();
-    info.machineId = ui->spMachineID->value();
+    // The area as the boxes show it; only what differs from what they were given goes onto the
+    // stored area, which a read may have changed since.
+    CBDInfo edited = shownArea;
+    edited.boardId = ui->spBoardID->value();
+    edited.machineId = ui->spMachineID->value();
     std::array<bool, CbdPorts::kPorts> checked{};
     for (int i = 0; i < CbdPorts::kPorts; ++i)
         checked[size_t(i)] = outputPorts().at(i)->isChecked();
-    info.levelMask = CbdPorts::maskOf(checked);
-    info.levelCount = CbdPorts::countOf(checked);
+    edited.levelMask = CbdPorts::maskOf(checked);
+    edited.levelCount = CbdPorts::countOf(checked);
     for (int i = 0; i < CBDInfo::kPorts; ++i) {
-        info.boardInput[i] = inputPorts().at(i)->value();
-        info.ringIn[i] = loopInPorts().at(i)->value();
-        info.ringInMachine[i] = loopInMachines().at(i)->value();
+        edited.boardInput[i] = inputPorts().at(i)->value();
+        edited.ringIn[i] = loopInPorts().at(i)->value();
+        edited.ringInMachine[i] = loopInMachines().at(i)->value();
     }
+    CBDInfo info = Globals::getCBDInfo(m_wall, selectedRow);
+    const auto take = [](int &to, int shown, int now) {
+        if (shown != now)
+            to = now;
+    };
+    take(info.boardId, shownArea.boardId, edited.boardId);
+    take(info.machineId, shownArea.machineId, edited.machineId);
+    if (shownArea.levelMask != edited.levelMask) {
+        info.levelMask = edited.levelMask;
+        info.levelCount = edited.levelCount;
+    }
+    for (int i = 0; i < CBDInfo::kPorts; ++i) {
+        take(info.boardInput[i], shownArea.boardInput[i], edited.boardInput[i]);
+        take(info.ringIn[i], shownArea.ringIn[i], edited.ringIn[i]);
+        take(info.ringInMachine[i], shownArea.ringInMachine[i], edited.ringInMachine[i]);
+    }
+    shownArea = edited;
     Globals::setCBDInfo(m_wall, selectedRow, info);
 }
 

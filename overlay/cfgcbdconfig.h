@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/screeninfo.h"
 #include "widgets/framelessdrag.h"
 
 #include <QDialog>
@@ -48,5 +49,6 @@ private:
     Ui::CFGcbdConfig *ui;
     bool updating = false;
     int selectedRow = -1;
+    CBDInfo shownArea;  // the selected area as the boxes were given it, with the edits since
     int m_wall = -1;
 };

@@ -120,16 +120,15 @@ void WorkArea::saveWorkWinInfo()
         Globals::setWallInfo(workinfo, wall);
         return;
     }
-    // Only what the canvas keeps goes back: the layout, the screens (their colours), the shield
-    // widths and the display-unit settings are written to the store by the processor's answers
-    // and the dialogs, and the canvas's copy may be older.
+    // Only what the canvas keeps goes back: its windows, the scene it loaded, the picture and
+    // banner switches and the name. The layout, the screens, the picture's and banner's places
+    // and the display-unit settings are written to the store by the processor's answers and the
+    // dialogs, and the canvas's copy may be older.
     WallInfo stored = Globals::getWallInfo(wall);
     stored.winList = workinfo.winList;
     stored.wallFlagC = workinfo.wallFlagC;
     stored.autoSaveIndex = workinfo.autoSaveIndex;
-    stored.backpicInfo = workinfo.backpicInfo;
     stored.backpicFlag = workinfo.backpicFlag;
-    stored.bannerInfo = workinfo.bannerInfo;
     stored.osdFlag = workinfo.osdFlag;
     stored.name = workinfo.name;
     workinfo.ctrlInfo = stored.ctrlInfo;

@@ -51,6 +51,8 @@ private slots:
     void listsAskedAgainBeforeAnythingGoes();
     void listsLeavingOutTwiceTellWhatWent_data();
     void listsLeavingOutTwiceTellWhatWent();
+    void listsAskedAgainAreTheNewerAccount_data();
+    void listsAskedAgainAreTheNewerAccount();
     void readOfAWallNoLongerShownIsNotTaken();
 };
 
@@ -704,6 +706,64 @@ void tst_WallRead::listsLeavingOutTwiceTellWhatWent()
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
     QCOMPARE(canvas()->windowList(true).size(), windows);
     QCOMPARE(canvas()->getWallModeList().value(1).size(), scenes);
+}
+
+void tst_WallRead::listsAskedAgainAreTheNewerAccount_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("scenes");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a window closed") << QStringLiteral("close window 4") << 1 << 1 << QStringLiteral("window 4");
+    QTest::newRow("a window's report lost") << QStringLiteral("lose window 4") << 2 << 1 << QString();
+    QTest::newRow("a scene deleted") << QStringLiteral("delete scene") << 2 << 0 << QStringLiteral("scene 1 \"All\"");
+    QTest::newRow("a scene's report lost") << QStringLiteral("lose scene") << 2 << 1 << QString();
+}
+
+// The first lists of VideoWall 2 lose window 3, so they are asked again; as they are asked, the
+// processor closes window 4 or deletes the scene the first lists named, or the report of it is
+// lost on the way. The lists asked again are the processor's newer account: what it closed goes
+// (asked a third time first, and told), what was only lost stays.
+void tst_WallRead::listsAskedAgainAreTheNewerAccount()
+{
+    QFETCH(QString, between);
+    QFETCH(int, windows);
+    QFETCH(int, scenes);
+    QFETCH(QString, named);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), 1);
+    QVERIFY(clickWall(0));
+    device->clearCommands();
+    watch->clear();
+    device->dropNextFrame("<windata,3,");
+    QObject scope;
+    int asked = 0;
+    connect(device.get(), &FakeDevice::commandArrived, &scope, [&](const QString &command) {
+        if (command != QLatin1String("<webget,webmode,1,1>") || ++asked != 2)
+            return;
+        FakeDeviceConfig::Wall &wall = device->config().walls[1];
+        if (between == QLatin1String("close window 4"))
+            wall.windows.removeLast();
+        else if (between == QLatin1String("lose window 4"))
+            device->dropNextFrame("<windata,4,");
+        else if (between == QLatin1String("delete scene"))
+            wall.scenes.clear();
+        else
+            device->dropNextFrame("<webmode,1,1,0,");
+    });
+    QVERIFY(clickWall(1));
+    QVERIFY(settle());
+    QCOMPARE(canvas()->windowList(true).size(), windows);
+    QCOMPARE(Globals::getWallInfo(1).winList.size(), windows);
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), scenes);
+    QCOMPARE(asked, 3);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), 3);
+    if (!named.isEmpty())
+        QTRY_COMPARE(watch->count(named), 1);
+    QCOMPARE(watch->count(QStringLiteral("taken off")), named.isEmpty() ? 0 : 1);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 
 // The processor names the monitor page while VideoWall 2 is read: the read is of a wall no longer

@@ -7,8 +7,11 @@
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -22,7 +25,7 @@ class tst_WriteOrder : public QObject, private WallReadKit
 
 public:
     // The facts a read brings of a wall, each written by all three.
-    enum Fact { Picture, Banner, CbdArea, ScreenProperty, ScreenControl, InputCount, InputName };
+    enum Fact { Layout, Picture, Banner, CbdArea, ScreenProperty, ScreenControl, InputCount, InputName };
     Q_ENUM(Fact)
 
 private slots:
@@ -35,6 +38,8 @@ private slots:
     void dialogOpenDuringAReadWritesOnlyItsChanges_data();
     void dialogOpenDuringAReadWritesOnlyItsChanges();
     void screenSettingOpenDuringAReadWritesOnlyItsChanges();
+    void canvasSavesNoOlderPictureOrBanner_data();
+    void canvasSavesNoOlderPictureOrBanner();
     void windowStatesAmongTheWindowAnswersStand_data();
     void windowStatesAmongTheWindowAnswersStand();
     void previewBoardsOutliveAWholeRead();
@@ -85,6 +90,10 @@ void tst_WriteOrder::cleanup()
 QString tst_WriteOrder::stored(Fact fact) const
 {
     switch (fact) {
+    case Layout: {
+        const WallInfo wall = Globals::getWallInfo(1);
+        return QStringLiteral("%1x%2 %3").arg(wall.rows).arg(wall.columns).arg(wall.screenList.size());
+    }
     case Picture:
         return QString::number(Globals::getWallInfo(1).backpicInfo.backpicSize.width());
     case Banner:
@@ -107,6 +116,8 @@ QString tst_WriteOrder::reported(Fact fact) const
 {
     const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
     switch (fact) {
+    case Layout:
+        return QStringLiteral("%1x%2 %3").arg(wall.rows).arg(wall.columns).arg(wall.rows * wall.columns);
     case Picture:
     case Banner:
         return QStringLiteral("0");
@@ -127,6 +138,19 @@ QString tst_WriteOrder::reported(Fact fact) const
 QString tst_WriteOrder::operatorWrites(Fact fact)
 {
     switch (fact) {
+    case Layout: {
+        // As the output configuration builds a new layout.
+        WallInfo wall = Globals::getWallInfo(1);
+        wall.rows = 2;
+        wall.columns = 2;
+        wall.wallParamD = 2;
+        wall.wallParamE = 2;
+        Globals::setWallInfo(wall, 1);
+        Globals::setScreenInfoInit(1);
+        Globals::setWallSize(1);
+        Globals::setFusionInfoInit(1);
+        return QStringLiteral("2x2 4");
+    }
     case Picture:
     case Banner: {
         // As the Background Picture and Text dialogs write their record.
@@ -185,6 +209,10 @@ QString tst_WriteOrder::processorReports(Fact fact)
     QByteArray frame;
     QString value;
     switch (fact) {
+    case Layout:
+        frame = "<webscreennum,1,1,0,1,0,0,1,4,4,0,0,5,0,0,1>";
+        value = QStringLiteral("1x4 4");
+        break;
     case Picture:
         frame = "<webpiccfg,1,1,0,0,0,0,0,0,800,600>";
         value = QStringLiteral("800");
@@ -281,34 +309,50 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame()
 void tst_WriteOrder::dialogOpenDuringAReadWritesOnlyItsChanges_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("edit");
     QTest::newRow("background picture") << "btnBackPicture" << QString();
     QTest::newRow("text, unchanged") << "btnBannerConfig" << QString();
-    QTest::newRow("text, written") << "btnBannerConfig" << "Welcome";
+    QTest::newRow("text, written") << "btnBannerConfig" << "text";
+    QTest::newRow("CBD areas, unchanged") << "btnCBDConfig" << QString();
+    QTest::newRow("CBD areas, a level unchecked") << "btnCBDConfig" << "level";
+    QTest::newRow("character set, unchanged") << "btnScreenTagging" << QString();
+    QTest::newRow("character set, a character shown") << "btnScreenTagging" << "character";
 }
 
-// The Background Picture or Text dialog is open on wall 1 while the processor's wall 1 becomes
-// 2 x 2 and is read whole; the operator then writes the text and leaves the dialog: the read's
-// layout stands, and so does the operator's text.
+// A dialog that edits wall 1 is open while the processor's wall 1 becomes 2 x 2, its CBD area
+// moves to another card, and the wall is read whole; the operator then edits in the dialog and
+// leaves it: the read's layout and area stand, and so does the operator's edit.
 void tst_WriteOrder::dialogOpenDuringAReadWritesOnlyItsChanges()
 {
     QFETCH(QString, button);
-    QFETCH(QString, text);
+    QFETCH(QString, edit);
     QVERIFY(connectAndReadBothWalls());
     QVERIFY(clickWall(1));
     QCOMPARE(Globals::getWallInfo(1).columns, 3);
-    const QStringList textBefore = Globals::getWallInfo(1).bannerInfo.textLines;
+    QCOMPARE(Globals::getCBDInfo(1, 0).boardId, 5);
+    const WallInfo before = Globals::getWallInfo(1);
+    const QString kText = QStringLiteral("Welcome");
     bool ran = false;
     w->launcherRun = [&](QDialog *d) {
         d->show();
+        // The area and the screen as the dialog shows them when it opens.
+        if (auto *table = d->findChild<QTableWidget *>(QStringLiteral("tabCBDlist")))
+            table->selectRow(0);
+        if (auto *walls = d->findChild<QComboBox *>(QStringLiteral("cmbxSpliceWall")))
+            walls->setCurrentIndex(1);
         device->config().walls[1].rows = 2;
         device->config().walls[1].columns = 2;
+        device->config().extraAnswers[0].second = QByteArray("<webcbdproperty,0,1,1,9,4,15,0,1,0,0,0,0>");
         finished = 0;
         w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-        if (!waitForSyncEnd() || Globals::getWallInfo(1).columns != 2)
+        if (!waitForSyncEnd() || Globals::getWallInfo(1).columns != 2 || Globals::getCBDInfo(1, 0).boardId != 9)
             return int(QDialog::Rejected);
-        if (!text.isEmpty())
-            d->findChild<QTextEdit *>(QStringLiteral("txtCharacter"))->setPlainText(text);
+        if (edit == QLatin1String("text"))
+            d->findChild<QTextEdit *>(QStringLiteral("txtCharacter"))->setPlainText(kText);
+        else if (edit == QLatin1String("level"))
+            d->findChild<QCheckBox *>(QStringLiteral("cbLevel1"))->click();
+        else if (edit == QLatin1String("character"))
+            d->findChild<QAbstractButton *>(QStringLiteral("rbtnCharShow"))->click();
         d->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
         ran = true;
         return int(QDialog::Rejected);
@@ -320,7 +364,11 @@ void tst_WriteOrder::dialogOpenDuringAReadWritesOnlyItsChanges()
     QCOMPARE(after.rows, 2);
     QCOMPARE(after.columns, 2);
     QCOMPARE(after.screenList.size(), 4);
-    QCOMPARE(after.bannerInfo.textLines, text.isEmpty() ? textBefore : QStringList{text});
+    QCOMPARE(after.bannerInfo.textLines, edit == QLatin1String("text") ? QStringList{kText} : before.bannerInfo.textLines);
+    const CBDInfo area = Globals::getCBDInfo(1, 0);
+    QCOMPARE(area.boardId, 9);
+    QCOMPARE(area.levelCount, edit == QLatin1String("level") ? 3 : 4);
+    QCOMPARE(Globals::getScreenInfo(1, 0).chars[0].shown, edit == QLatin1String("character"));
 }
 
 // The screen setting dialog is open on wall 1 while the processor's display units' control changes
@@ -352,6 +400,46 @@ void tst_WriteOrder::screenSettingOpenDuringAReadWritesOnlyItsChanges()
     QVERIFY(ran);
     QCOMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 57600);
     QCOMPARE(Globals::getScreenCtrlInfo(0).ctrlDelay, 7);
+}
+
+void tst_WriteOrder::canvasSavesNoOlderPictureOrBanner_data()
+{
+    QTest::addColumn<Fact>("fact");
+    QTest::addColumn<bool>("byRead");
+    QTest::newRow("picture, reported live") << Picture << false;
+    QTest::newRow("picture, read") << Picture << true;
+    QTest::newRow("banner, reported live") << Banner << false;
+    QTest::newRow("banner, read") << Banner << true;
+}
+
+// Wall 1 runs at a custom resolution, where the canvas does not take the picture and banner the
+// processor reports. They change by a live report or a read while the canvas shows the wall; the
+// canvas then saves its windows (at the read's end, and when another wall is pressed): the
+// processor's newer picture and banner stand.
+void tst_WriteOrder::canvasSavesNoOlderPictureOrBanner()
+{
+    QFETCH(Fact, fact);
+    QFETCH(bool, byRead);
+    device->config().walls[1].resolutionIndex = 17;
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(stored(fact), QStringLiteral("0"));
+    QString expected;
+    if (byRead) {
+        const QByteArray frame = fact == Picture ? QByteArray("<webpiccfg,1,1,0,0,0,0,0,0,800,600>")
+                                                 : QByteArray("<webbannercfg,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1920,100>");
+        device->config().extraAnswers.append(qMakePair(QByteArray("<webget,webscreennum,1,1>"), frame));
+        expected = fact == Picture ? QStringLiteral("800") : QStringLiteral("1920");
+        finished = 0;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(waitForSyncEnd());
+    } else {
+        expected = processorReports(fact);
+        QVERIFY(waitForRepliesSoFar());
+    }
+    QCOMPARE(stored(fact), expected);
+    QVERIFY(clickWall(0));
+    QCOMPARE(stored(fact), expected);
 }
 
 void tst_WriteOrder::windowStatesAmongTheWindowAnswersStand_data()
