@@ -742,6 +742,7 @@ private:
     bool syncRunning = false;
     bool syncOwed = false;
     bool frameAnswersSync = false; // the frame in hand answers a query of the read
+    quint64 frameMark = 0;         // the write count the frame in hand stands at (WallRead::markFrame)
     // The decoders of the read wall's scenes when the processor named it, given back to the
     // scenes its replies list while that read runs.
     QList<SceneStreams> savedSceneStreams;

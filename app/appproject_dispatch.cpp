@@ -237,6 +237,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     // A running sync takes each answer to its queries once (the handlers drop the rest); the
     // fence is the answer to its own query, counted with the others.
     const WallRead::Answer answer = syncRunning ? wallRead.take(key, fields) : WallRead::Answer::None;
+    frameMark = wallRead.markFrame(answer, row->read == ReplyKeys::ReadPart::Gathered);
     if (answer == WallRead::Answer::Fence) {
         wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
         checkReadWhole();
@@ -271,7 +272,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         frame.key = key;
         frame.fields = fields;
         frame.answersSync = frameAnswersSync;
-        frame.mark = Globals::writeMark();
+        frame.mark = frameMark;
         wallRead.gather(frame);
     }
     frameAnswersSync = false;
@@ -287,7 +288,7 @@ bool Appproject::gatherForRead(const QString &key, const QStringList &fields)
     frame.key = key;
     frame.fields = fields;
     frame.answersSync = frameAnswersSync;
-    frame.mark = Globals::writeMark();
+    frame.mark = frameMark;
     Replies::Effects step;
     if (key == QLatin1String("websplitnum")) {
         const auto r = Reply::webSplitNum(fields);
@@ -577,5 +578,6 @@ void Appproject::replyWinData(const Reply::WinData &r)
     }
     // The canvas's windows are the new picture's from here.
     canvasFromStore = false;
+    Globals::stampWindow(workState, r.winIndex);
     workArea->setSplitWinInfo(r);
 }

@@ -3,6 +3,7 @@
 #include "app/syncanswers.h"
 #include "link/sendchecks.h"
 #include "model/backupfile.h"
+#include "model/globals.h"
 #include "model/programroot.h"
 #include "model/scenepictures.h"
 #include "model/statefiles.h"
@@ -55,6 +56,11 @@ void WallRead::close()
     windows.clear();
     states.clear();
     windowIds.clear();
+    listsMark = 0;
+    windowMarkList.clear();
+    windowsThisAsk.clear();
+    answerMark = 0;
+    inAnswer = false;
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -87,6 +93,7 @@ void WallRead::noteAsked(const QString &query)
     q.answer = SyncAnswers::ofQuery(query);
     if (q.answer.isEmpty())
         return;
+    q.mark = Globals::writeMark();
     waiting[q.answer].append(int(queries.size()));
     queries.append(q);
     ++pending;
@@ -104,7 +111,22 @@ WallRead::Answer WallRead::take(const QString &key, const QStringList &fields)
         waiting.erase(owed);
     q.answered = true;
     --pending;
+    answerMark = q.mark;
     return q.fence ? Answer::Fence : Answer::Query;
+}
+
+quint64 WallRead::markFrame(Answer answer, bool gathered)
+{
+    if (!open)
+        return Globals::writeMark();
+    if (answer == Answer::Query) {
+        inAnswer = true;
+        return answerMark;
+    }
+    if (answer == Answer::None && gathered && inAnswer)
+        return answerMark;
+    inAnswer = false;
+    return Globals::writeMark();
 }
 
 QList<WallRead::Missing> WallRead::missing() const
@@ -153,6 +175,9 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     windows.clear();
     states.clear();
     windowIds.clear();
+    listsMark = Globals::writeMark();
+    windowMarkList.clear();
+    windowsThisAsk.clear();
     awaitFenceAgain(fenceQuery);
 }
 
@@ -182,10 +207,21 @@ void WallRead::awaitFenceAgain(const QString &fenceQuery)
         queries.last().fence = true;
 }
 
+bool WallRead::askListsAgain()
+{
+    if (std::exchange(listsAskedAgain, true))
+        return false;
+    windowsThisAsk.clear();
+    return true;
+}
+
 void WallRead::addWindow(const Reply::WinData &win)
 {
     windows.append(win);
     windowIds.insert(win.winIndex);
+    const bool again = windowsThisAsk.contains(win.winIndex);
+    windowsThisAsk.insert(win.winIndex);
+    windowMarkList.append(again ? Globals::writeMark() : listsMark);
 }
 
 void WallRead::keepFenceAnswer(const QString &key, const QStringList &fields, quint64 queriesSent)

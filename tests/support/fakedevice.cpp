@@ -485,6 +485,14 @@ void FakeDevice::releaseAnswers()
         send(f);
 }
 
+void FakeDevice::report(const QByteArray &frame)
+{
+    if (m_holding)
+        m_heldFrames.append(frame);
+    else
+        send(frame);
+}
+
 void FakeDevice::releaseDeferred()
 {
     const QList<QByteArray> frames = std::exchange(m_deferred, {});
