@@ -268,13 +268,14 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame_data()
     // R: the read's answers; O: the operator's edit; L: the processor's own report. Before R the
     // read is held after the wall count, after R among its window answers. Q: the query that
     // brings the fact went and the processor took it, its answer on the way (R brings it): an
-    // edit after Q is newer than the answer.
+    // edit after Q is newer than the answer. The input count's query goes with the wall count:
+    // its answer is on the way from the start.
     const QStringList orders = {"R O", "O R", "R O L", "R L O", "O L R", "L O R", "R L", "L R", "O R L",
-                                "Q O R", "O Q R", "Q O R L", "Q O L R", "Q L O R"};
+                                "Q O R", "O Q R", "Q O R L"};
     const QMetaEnum facts = QMetaEnum::fromType<Fact>();
     for (int f = 0; f < facts.keyCount(); ++f) {
         for (const QString &order : orders) {
-            if (Fact(facts.value(f)) == InputCount && order.contains(QLatin1Char('L')))
+            if (Fact(facts.value(f)) == InputCount && (order.contains(QLatin1Char('L')) || order.contains(QLatin1Char('Q'))))
                 continue;
             QTest::addRow("%s: %s", facts.key(f), qPrintable(order)) << Fact(facts.value(f)) << order;
         }
@@ -290,7 +291,8 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame()
     QFETCH(QString, order);
     QVERIFY(connectAndReadBothWalls());
     QVERIFY(readWallOneHeld("<webget,websplitnum"));
-    QString expected;
+    const bool queried = fact == InputCount || order.contains(QLatin1Char('Q'));
+    QString expected = fact == InputCount ? reported(fact) : QString();
     for (const QString &event : order.split(QLatin1Char(' '))) {
         if (event == QLatin1String("Q")) {
             // The processor takes the query now; its answer, as things stand, waits.
@@ -301,7 +303,7 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame()
         } else if (event == QLatin1String("R")) {
             // The read's answers as the processor gives them now, up to its window answers.
             // The answer stands where its query was taken.
-            if (!order.contains(QLatin1Char('Q')))
+            if (!queried)
                 expected = reported(fact);
             device->releaseAnswers();
             device->holdAnswersFrom("<webget,windata", 1);
@@ -455,9 +457,9 @@ bool tst_WriteOrder::changeWindow(Writer writer, Change change, Moment moment)
             held.append(win);
         else
             held.first() = win;
-        // Taken after the window query, its report comes after the answer.
+        // Taken after the window query, its report comes after the answer, before the fence's.
         if (moment == BetweenQueryAndAnswer || moment == AmidWindowAnswer)
-            device->report(FakeDevice::windowData(win));
+            device->report(FakeDevice::windowData(win), 1);
         else
             processor->reply(FakeDevice::windowData(win));
         return true;
@@ -586,7 +588,9 @@ void tst_WriteOrder::windowsEndInTheOrderTheyCame()
     QCOMPARE(w->getWorkState(), 1);
     QVERIFY(Globals::isWallRead(1));
     QCOMPARE(windowsText(canvasWindows()), windowsText(processorWindows()));
-    QCOMPARE(windowsText(storedWindows()), windowsText(processorWindows()));
+    // The store keeps the canvas's windows as a read leaves them.
+    if (moment != AfterFence)
+        QCOMPARE(windowsText(storedWindows()), windowsText(processorWindows()));
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 

@@ -485,10 +485,10 @@ void FakeDevice::releaseAnswers()
         send(f);
 }
 
-void FakeDevice::report(const QByteArray &frame)
+void FakeDevice::report(const QByteArray &frame, int beforeLast)
 {
     if (m_holding)
-        m_heldFrames.append(frame);
+        m_heldFrames.insert(qMax(0, m_heldFrames.size() - beforeLast), frame);
     else
         send(frame);
 }
