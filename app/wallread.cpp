@@ -61,6 +61,7 @@ void WallRead::close()
     windowsThisAsk.clear();
     answerMark = 0;
     inAnswer = false;
+    answerGoesOn = false;
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -112,6 +113,9 @@ WallRead::Answer WallRead::take(const QString &key, const QStringList &fields)
     q.answered = true;
     --pending;
     answerMark = q.mark;
+    // Only the layout's answer brings more frames after it: the wall's screens, picture, banner
+    // and control.
+    answerGoesOn = key == QLatin1String("webscreennum");
     return q.fence ? Answer::Fence : Answer::Query;
 }
 
@@ -120,7 +124,7 @@ quint64 WallRead::markFrame(Answer answer, bool gathered)
     if (!open)
         return Globals::writeMark();
     if (answer == Answer::Query) {
-        inAnswer = true;
+        inAnswer = answerGoesOn;
         return answerMark;
     }
     if (answer == Answer::None && gathered && inAnswer)

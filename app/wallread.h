@@ -64,9 +64,9 @@ public:
     // The write count a frame of the read stands at, for each frame as it comes (`answer` what
     // take() said of it, `gathered` a fact the read gathers). The processor takes the commands
     // in the order they were sent, so an answer is its state when it took the query: it stands
-    // at the count when its query was first sent, and so do the frames that come right after it,
-    // no frame of another kind between (the rest of the same answer: the screens, picture, banner
-    // and control after a layout). Any other frame is the processor's own report: when it came.
+    // at the count when its query was first sent, and so do the facts that come right after the
+    // layout's answer, no frame of another kind between (the rest of that answer: the screens,
+    // picture, banner and control). Any other frame is the processor's own report: when it came.
     quint64 markFrame(Answer answer, bool gathered);
     int askedCount() const { return int(queries.size()); }
     int answeredCount() const { return int(queries.size()) - pending; }
@@ -188,6 +188,7 @@ private:
     QSet<int> windowsThisAsk;
     quint64 answerMark = 0;
     bool inAnswer = false;
+    bool answerGoesOn = false;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number
