@@ -748,6 +748,7 @@ private:
     ReadSync readSync;
     QTimer *syncTimer = nullptr;
     QTimer *syncDelayTimer = nullptr;
+    quint64 frameMark = 0; // the write count the frame in hand stands at (WallRead::markFrame)
     // The decoders of the read wall's scenes when the processor named it, given back to the
     // scenes its replies list while that read runs.
     QList<SceneStreams> savedSceneStreams;

@@ -233,6 +233,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     // A running sync takes each answer to its queries once (the handlers drop the rest); the
     // fence is the answer to its own query, counted with the others.
     const WallRead::Answer answer = readSync.isRunning() ? wallRead.take(key, fields) : WallRead::Answer::None;
+    frameMark = wallRead.markFrame(answer, row->read == ReplyKeys::ReadPart::Gathered);
     if (answer == WallRead::Answer::Fence) {
         wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
         checkReadWhole();
@@ -268,7 +269,7 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         frame.key = key;
         frame.fields = fields;
         frame.answersSync = readSync.frameAnswers();
-        frame.mark = Globals::writeMark();
+        frame.mark = frameMark;
         wallRead.gather(frame);
     }
     readSync.setFrameAnswers(false);
@@ -284,7 +285,7 @@ bool Appproject::gatherForRead(const ReplyEntry &entry, const QString &key, cons
     frame.key = key;
     frame.fields = fields;
     frame.answersSync = readSync.frameAnswers();
-    frame.mark = Globals::writeMark();
+    frame.mark = frameMark;
     Replies::Effects step;
     switch (entry.readStep ? (this->*entry.readStep)(fields, step) : ReadTake::Keep) {
     case ReadTake::Now:
@@ -593,5 +594,6 @@ void Appproject::replyWinData(const Reply::WinData &r)
     }
     // The canvas's windows are the new picture's from here.
     canvasFromStore = false;
+    Globals::stampWindow(workState, r.winIndex);
     workArea->setSplitWinInfo(r);
 }

@@ -471,9 +471,11 @@ void Appproject::checkReadWhole()
     // layout, and a window or scene the client holds that the lists did not name.
     QList<int> heldWindows;
     if (workArea->getWallInfo().workIndex == wall) {
+        // A window written since the lists were asked is the canvas's own (commitWallRead).
         for (WorkWinFrame *win : workArea->windowList(true)) {
-            if (win->getWindowInfo().winId > 0)
-                heldWindows << win->getWindowInfo().winId;
+            const int id = win->getWindowInfo().winId;
+            if (id > 0 && Globals::windowStamp(wall, id) <= wallRead.listMark())
+                heldWindows << id;
         }
     }
     QList<int> heldScenes;
@@ -611,9 +613,38 @@ bool Appproject::commitWallRead()
     const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
     const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
     const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
-    const QSet<int> keptWindows = wallRead.keptWindows();
+    const QSet<int> listedWindows = wallRead.keptWindows();
     const QList<QPair<int, Reply::WinState>> reportedStates = wallRead.reportedStates();
+    const QList<quint64> windowMarks = wallRead.windowMarks();
+    const quint64 listMark = wallRead.listMark();
     wallRead.close();
+    // A window written after the read's last report of it came (after the lists were asked, when
+    // none reported it) stays as the canvas holds it now, open or closed, whatever the views the
+    // facts redo draw (model/globals.h, "The order of writes").
+    QSet<int> newerWindows;
+    StoreWinList keptWindows;
+    if (workArea->getWallInfo().workIndex == wall && workState == wall) {
+        QHash<int, quint64> reportedAt;
+        for (int i = 0; i < reportedWindows.size(); ++i)
+            reportedAt.insert(reportedWindows.at(i).winIndex, windowMarks.value(i, listMark));
+        const StoreWinList held = workArea->storedWindows();
+        QSet<int> ids;
+        for (const StoreWinInfo &win : held)
+            ids.insert(win.winInfo.winId);
+        for (auto it = reportedAt.constBegin(); it != reportedAt.constEnd(); ++it)
+            ids.insert(it.key());
+        for (const int id : qAsConst(ids)) {
+            if (id > 0 && Globals::windowStamp(wall, id) > reportedAt.value(id, listMark))
+                newerWindows.insert(id);
+        }
+        for (const StoreWinInfo &win : held) {
+            if (newerWindows.contains(win.winInfo.winId))
+                keptWindows.append(win);
+        }
+        if (!newerWindows.isEmpty())
+            qCDebug(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "windows written since the read's report:"
+                           << newerWindows;
+    }
 
     // The processor's facts go into the store as it stands now, in the order they came, each by
     // its usual handler; the views follow once, after all of it.
@@ -715,17 +746,21 @@ bool Appproject::commitWallRead()
         followPreviewBoards();
     flushCanvasRefresh();
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
-        workArea->setCleanAllWin(false);
+        workArea->closeWindowsExcept(newerWindows);
         canvasFromStore = false;
         // The windows and the states reported among them, in the order they came.
         int stateAt = 0;
         for (int i = 0; i <= reportedWindows.size(); ++i) {
             for (; stateAt < reportedStates.size() && reportedStates.at(stateAt).first <= i; ++stateAt)
                 workArea->setWinStateInfo(reportedStates.at(stateAt).second);
-            // A window the lists asked again left out after the lists before named it is closed.
-            if (i < reportedWindows.size() && keptWindows.contains(reportedWindows.at(i).winIndex))
+            // A window the lists asked again left out after the lists before named it is closed;
+            // one written since its report stays as the canvas holds it.
+            if (i < reportedWindows.size() && listedWindows.contains(reportedWindows.at(i).winIndex)
+                && !newerWindows.contains(reportedWindows.at(i).winIndex))
                 workArea->setSplitWinInfo(reportedWindows.at(i));
         }
+        // The windows written since, as they were, above those the read put back.
+        workArea->putBackWindows(keptWindows, newerWindows);
         workArea->saveWorkWinInfo();
     } else {
         qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall

@@ -3,6 +3,7 @@
 #include "app/syncanswers.h"
 #include "link/sendchecks.h"
 #include "model/backupfile.h"
+#include "model/globals.h"
 #include "model/programroot.h"
 #include "model/scenepictures.h"
 #include "model/statefiles.h"
@@ -55,6 +56,12 @@ void WallRead::close()
     windows.clear();
     states.clear();
     clearListed();
+    listsMark = 0;
+    windowMarkList.clear();
+    windowsThisAsk.clear();
+    answerMark = 0;
+    inAnswer = false;
+    answerGoesOn = false;
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -87,6 +94,7 @@ void WallRead::noteAsked(const QString &query)
     q.answer = SyncAnswers::ofQuery(query);
     if (q.answer.isEmpty())
         return;
+    q.mark = Globals::writeMark();
     waiting[q.answer].append(int(queries.size()));
     queries.append(q);
     ++pending;
@@ -104,7 +112,25 @@ WallRead::Answer WallRead::take(const QString &key, const QStringList &fields)
         waiting.erase(owed);
     q.answered = true;
     --pending;
+    answerMark = q.mark;
+    // Only the layout's answer brings more frames after it: the wall's screens, picture, banner
+    // and control.
+    answerGoesOn = key == QLatin1String("webscreennum");
     return q.fence ? Answer::Fence : Answer::Query;
+}
+
+quint64 WallRead::markFrame(Answer answer, bool gathered)
+{
+    if (!open)
+        return Globals::writeMark();
+    if (answer == Answer::Query) {
+        inAnswer = answerGoesOn;
+        return answerMark;
+    }
+    if (answer == Answer::None && gathered && inAnswer)
+        return answerMark;
+    inAnswer = false;
+    return Globals::writeMark();
 }
 
 QList<WallRead::Missing> WallRead::missing() const
@@ -153,6 +179,9 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     windows.clear();
     states.clear();
     clearListed();
+    listsMark = Globals::writeMark();
+    windowMarkList.clear();
+    windowsThisAsk.clear();
     awaitFenceAgain(fenceQuery);
 }
 
@@ -179,6 +208,7 @@ bool WallRead::askListsAgain()
     if (listsAskedAgain >= 2)
         return false;
     ++listsAskedAgain;
+    windowsThisAsk.clear();
     windowIdsBefore = std::exchange(windowIds, QSet<int>());
     sceneNumbersBefore = std::exchange(sceneNumbers, QSet<int>());
     return true;
@@ -233,6 +263,9 @@ void WallRead::addWindow(const Reply::WinData &win)
     windows.append(win);
     windowIds.insert(win.winIndex);
     windowIdsEver.insert(win.winIndex);
+    const bool again = windowsThisAsk.contains(win.winIndex);
+    windowsThisAsk.insert(win.winIndex);
+    windowMarkList.append(again ? Globals::writeMark() : listsMark);
 }
 
 void WallRead::keepFenceAnswer(const QString &key, const QStringList &fields, quint64 queriesSent)

@@ -26,8 +26,8 @@
 class WallRead
 {
 public:
-    // A gathered frame, with the store's write count when it came (Globals::writeMark): a field
-    // the store changed after it came stands over what the frame says of it.
+    // A gathered frame, with the store's write count it stands at (markFrame): a field the store
+    // changed after that stands over what the frame says of it.
     struct Frame
     {
         QString key;
@@ -61,6 +61,13 @@ public:
     // asked of its kind, wall and input still unanswered. A copy of an answer taken, or a frame
     // no query of the read asked for, answers none.
     Answer take(const QString &key, const QStringList &fields);
+    // The write count a frame of the read stands at, for each frame as it comes (`answer` what
+    // take() said of it, `gathered` a fact the read gathers). The processor takes the commands
+    // in the order they were sent, so an answer is its state when it took the query: it stands
+    // at the count when its query was first sent, and so do the facts that come right after the
+    // layout's answer, no frame of another kind between (the rest of that answer: the screens,
+    // picture, banner and control). Any other frame is the processor's own report: when it came.
+    quint64 markFrame(Answer answer, bool gathered);
     int askedCount() const { return int(queries.size()); }
     int answeredCount() const { return int(queries.size()) - pending; }
     bool answersPending() const { return pending > 0; }
@@ -113,7 +120,13 @@ public:
     bool isFenceCopy(const QString &key, const QStringList &fields, quint64 queriesSent);
 
     void addScene(int number, const QString &name);
+    // A window's first report since the lists were asked stands at the count when they were
+    // first asked (listMark); a further report of the same window is the processor's own, when
+    // it came.
     void addWindow(const Reply::WinData &win);
+    quint64 listMark() const { return listsMark; }
+    // The count each window of reportedWindows() stands at.
+    const QList<quint64> &windowMarks() const { return windowMarkList; }
     // A window state among the window answers: applied after the windows reported before it.
     void addWindowState(const Reply::WinState &state) { states.append(qMakePair(windows.size(), state)); }
     // The scenes the read keeps (keptScenes), each as last reported.
@@ -154,6 +167,7 @@ private:
         bool fence = false;
         bool askedAgain = false;
         bool answered = false;
+        quint64 mark = 0; // Globals::writeMark() when first sent
     };
     bool open = false;
     int walls = -1;
@@ -182,6 +196,13 @@ private:
     QSet<int> sceneNumbers;
     QSet<int> sceneNumbersBefore;
     QSet<int> sceneNumbersEver;
+    quint64 listsMark = 0;
+    QList<quint64> windowMarkList;
+    // The windows reported since the lists were last asked.
+    QSet<int> windowsThisAsk;
+    quint64 answerMark = 0;
+    bool inAnswer = false;
+    bool answerGoesOn = false;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number

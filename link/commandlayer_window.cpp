@@ -7,6 +7,14 @@
 
 namespace {
 
+// The operator's write of a window of the current wall, stamped as it goes (model/globals.h, "The
+// order of writes"); windows the canvas rebuilds under the send lock write nothing.
+void stampWindow(int winId)
+{
+    if (Commandlayer::isSendOpen())
+        Globals::stampWindow(Globals::currSWallIndex, winId);
+}
+
 // Window rectangles go out as x, y, right, bottom; the fixed 0, 0, 1920, 1080 block follows.
 QString windowText(const char *prefix, const WindowInfo &info, int source)
 {
@@ -46,6 +54,7 @@ void Commandlayer::sendOpenWindow(const WindowInfo &info)
 {
     // Opening consults input 0 of the current wall, not the window's own input.
     const bool switched = Globals::getInputInfo(currSWallIndex, 0).switchState;
+    stampWindow(info.winId);
     UI_SendCmdToService(openWindowText(info, windowSource(info.inputINdex, info.subChannel, switched)));
 }
 
@@ -55,26 +64,32 @@ void Commandlayer::sendMoveWindow(const WindowInfo &info)
     const QString text = moveWindowText(info, windowSource(info.inputINdex, info.subChannel, switched));
     qCDebug(lcLink) << "info.inputINdex:" << info.inputINdex;
     qCDebug(lcLink).noquote() << "strCmd:" + text;
+    stampWindow(info.winId);
     UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendShutWindow(const WindowInfo &info)
 {
+    stampWindow(info.winId);
     UI_SendCmdToService(CommandText::build("<shut,", {info.winId}));
 }
 
 void Commandlayer::sendTopWindow(const WallInfo &, const WindowInfo &win_info)
 {
+    stampWindow(win_info.winId);
     UI_SendCmdToService(CommandText::build("<TorB,", {win_info.winId, 1}));
 }
 
 void Commandlayer::sendBottomWindow(const WallInfo &, const WindowInfo &info)
 {
+    stampWindow(info.winId);
     UI_SendCmdToService(CommandText::build("<TorB,", {info.winId, 0}));
 }
 
 void Commandlayer::sendRsetAllScreen(int wallID)
 {
+    if (Commandlayer::isSendOpen())
+        Globals::stampWindow(wallID, -1);
     UI_SendCmdToService(CommandText::build("<rset,", {wallID}));
 }
 

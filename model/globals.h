@@ -171,9 +171,26 @@ public:
     // newer. Nothing of the old walls is written back over a new wall count: the read's end
     // compares the counts.
     //
+    // The canvas's windows (place, size, source, layer, open or closed) are the same rule's, one
+    // stamp a window of a wall (stampWindow): the operator's window commands stamp the window they
+    // name as they are sent, the processor's own window reports as they are applied. A window's
+    // fields go to the processor together in one command and come back together in one report,
+    // so one stamp a window is as fine as the writes are; a reset of the wall stamps all of its
+    // windows. When a read puts its window list on the canvas, a window stamped after the read's
+    // report of it came (after the lists were asked, when none reported it) stays as the canvas
+    // holds it, open or closed.
+    //
+    // A read's answer stands at the count when its query was sent, not when it came: the
+    // processor takes the client's commands in the order they were sent, so it answered before it
+    // took any write sent after the query (WallRead::markFrame).
+    //
     // A write names the fields it changes: a dialog that holds a record while the event loop
     // runs writes only what the operator changed in it (writeWallChanges), never its copy whole.
     static quint64 writeMark();
+    // A window of `wall` written now (a negative `window`: every window of the wall), and the
+    // count of its last write (0: never written).
+    static void stampWindow(int wall, int window);
+    static quint64 windowStamp(int wall, int window);
     // The fields' stamps as they stand (a copy: one per field ever changed since the start).
     static QHash<quint64, quint64> factStamps();
     // From here to takeWrittenFacts(), the fields the setters change are listed.

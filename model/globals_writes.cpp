@@ -15,7 +15,7 @@ namespace {
 
 // What a field stamp names: its kind, the field's row in the kind's table, the wall and the
 // area, screen or input.
-enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout };
+enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout, Window, Windows };
 
 quint64 keyOf(Kind kind, int field, int wall, int index)
 {
@@ -319,6 +319,18 @@ void Globals::listWrittenFacts()
     using namespace GlobalsWrites;
     listed.clear();
     listing = true;
+}
+
+void Globals::stampWindow(int wall, int window)
+{
+    using namespace GlobalsWrites;
+    stamp(window < 0 ? keyOf(Windows, 0, wall, 0) : keyOf(Window, 0, wall, window));
+}
+
+quint64 Globals::windowStamp(int wall, int window)
+{
+    using namespace GlobalsWrites;
+    return qMax(stamps.value(keyOf(Window, 0, wall, window)), stamps.value(keyOf(Windows, 0, wall, 0)));
 }
 
 QSet<quint64> Globals::takeWrittenFacts()

@@ -104,6 +104,12 @@ public:
 
     // Operations on every window.
     void setCleanAllWin(bool sendReset);
+    // Closes the windows without sending, but those numbered in `kept` and the groups that hold
+    // one of them.
+    void closeWindowsExcept(const QSet<int> &kept);
+    // Without sending: each window of `windows` shown as it was stored, on top, in its order (a
+    // window of its number in its place); a window numbered in `closed` and not in `windows` closed.
+    void putBackWindows(const StoreWinList &windows, const QSet<int> &closed);
     void setCloseAllWin();
     void setAllWinLock();
     void setAllWinUnlock();

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 // The sub-windows of a window's CBD area, in child order.
@@ -143,6 +145,61 @@ void WorkArea::setCleanAllWin(bool sendReset)
         group->closeWindowGroup();
     if (sendReset)
         Commandlayer::sendRsetAllScreen(workinfo.workIndex);
+}
+
+void WorkArea::closeWindowsExcept(const QSet<int> &kept)
+{
+    if (kept.isEmpty()) {
+        setCleanAllWin(false);
+        return;
+    }
+    for (WorkWinFrame *win : windowList(true)) {
+        if (!kept.contains(win->getWindowInfo().winId))
+            win->closeAllWindow();
+    }
+    for (WorkWinGroup *group : groupList(true)) {
+        if (std::none_of(group->winIdList.begin(), group->winIdList.end(), [&](int id) { return kept.contains(id); }))
+            group->closeWindowGroup();
+    }
+}
+
+void WorkArea::putBackWindows(const StoreWinList &windows, const QSet<int> &closed)
+{
+    Commandlayer::lockSendCommand();
+    QSet<int> shown;
+    for (const StoreWinInfo &stored : windows)
+        shown.insert(stored.winInfo.winId);
+    for (const int id : closed) {
+        if (WorkWinFrame *win = shown.contains(id) ? nullptr : openWindowNumbered(id))
+            win->closeAllWindow();
+    }
+    for (const StoreWinInfo &stored : windows) {
+        const WindowInfo &info = stored.winInfo;
+        if (WorkWinFrame *old = openWindowNumbered(info.winId))
+            old->closeAllWindow();
+        WorkWinFrame *win = freeWindowFor(info.winId);
+        if (!win) {
+            qCWarning(lcWall) << LOG_WHERE("WorkArea::putBackWindows", __LINE__) << "no free window for window" << info.winId;
+            continue;
+        }
+        noteWindowChange();
+        win->show();
+        win->raise();
+        win->workWinLoad(info, false);
+        if (info.cbdState) {
+            win->setCBDModulesInit(info.cbdIndex);
+            const QList<cbdWidget *> subs = cbdChildren(win);
+            int s = 0;
+            for (const SubWindowInfo &sub : stored.subWinList) {
+                while (s < subs.size() && subs.at(s)->isVisibleTo(win->getCBDModules()))
+                    ++s;
+                if (s >= subs.size())
+                    break;
+                subs.at(s++)->setSubWindowInfo(sub);
+            }
+        }
+    }
+    Commandlayer::unlockSendCommand();
 }
 
 void WorkArea::on_clearScreen_clicked()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -27,6 +28,13 @@ public:
     // The facts a read brings of a wall, each written by all three.
     enum Fact { Layout, Picture, Banner, CbdArea, ScreenProperty, ScreenControl, InputCount, InputName };
     Q_ENUM(Fact)
+    // Who changes a window of wall 1, how, and when during the read.
+    enum Writer { Operator, Processor };
+    Q_ENUM(Writer)
+    enum Change { Move, Resize, Close, Open };
+    Q_ENUM(Change)
+    enum Moment { BeforeWindowQuery, BetweenQueryAndAnswer, AmidWindowAnswer, AfterWindowAnswer, AfterFence };
+    Q_ENUM(Moment)
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -40,6 +48,8 @@ private slots:
     void screenSettingOpenDuringAReadWritesOnlyItsChanges();
     void canvasSavesNoOlderPictureOrBanner_data();
     void canvasSavesNoOlderPictureOrBanner();
+    void windowsEndInTheOrderTheyCame_data();
+    void windowsEndInTheOrderTheyCame();
     void windowStatesAmongTheWindowAnswersStand_data();
     void windowStatesAmongTheWindowAnswersStand();
     void previewBoardsOutliveAWholeRead();
@@ -55,11 +65,25 @@ private:
     QString operatorWrites(Fact fact);
     // The processor's own report of the fact, outside the read's answers; returns its value.
     QString processorReports(Fact fact);
-    // Wall 1 pressed, its answers held after the wall count.
-    bool readWallOneHeld(const QByteArray &holdAt);
+    // Wall 1 pressed, its answers held from the answer to `holdAt` on, after `passing` of its
+    // frames.
+    bool readWallOneHeld(const QByteArray &holdAt, int passing = 1);
+    // The query whose answer brings the fact.
+    static QByteArray queryOf(Fact fact);
+    // A window of wall 1 changed by the operator on the canvas, or by the processor on its own
+    // (its report sent in its order); true once the processor holds the change.
+    bool changeWindow(Writer writer, Change change, Moment moment);
+    // The windows of wall 1 by number: as the canvas shows them, as the store keeps them, as
+    // the processor holds them.
+    QMap<int, QRect> canvasWindows() const;
+    QMap<int, QRect> storedWindows() const;
+    QMap<int, QRect> processorWindows() const;
 };
 
 Q_DECLARE_METATYPE(tst_WriteOrder::Fact)
+Q_DECLARE_METATYPE(tst_WriteOrder::Writer)
+Q_DECLARE_METATYPE(tst_WriteOrder::Change)
+Q_DECLARE_METATYPE(tst_WriteOrder::Moment)
 
 namespace {
 
@@ -245,12 +269,24 @@ QString tst_WriteOrder::processorReports(Fact fact)
     return value;
 }
 
-bool tst_WriteOrder::readWallOneHeld(const QByteArray &holdAt)
+bool tst_WriteOrder::readWallOneHeld(const QByteArray &holdAt, int passing)
 {
-    device->holdAnswersFrom(holdAt, 1);
+    device->holdAnswersFrom(holdAt, passing);
     pressWall(1);
     return QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000) && waitForRepliesSoFar()
         && w->getWorkState() == 1;
+}
+
+QByteArray tst_WriteOrder::queryOf(Fact fact)
+{
+    switch (fact) {
+    case InputCount:
+        return "<webget,matrix,1,1>";
+    case InputName:
+        return "<webget,webinputmain,1,1,0>";
+    default:
+        return "<webget,webscreennum,1,1>";
+    }
 }
 
 void tst_WriteOrder::writesEndInTheOrderTheyCame_data()
@@ -258,12 +294,16 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame_data()
     QTest::addColumn<Fact>("fact");
     QTest::addColumn<QString>("order");
     // R: the read's answers; O: the operator's edit; L: the processor's own report. Before R the
-    // read is held after the wall count, after R among its window answers.
-    const QStringList orders = {"R O", "O R", "R O L", "R L O", "O L R", "L O R", "R L", "L R", "O R L"};
+    // read is held after the wall count, after R among its window answers. Q: the query that
+    // brings the fact went and the processor took it, its answer on the way (R brings it): an
+    // edit after Q is newer than the answer. The input count's query goes with the wall count:
+    // its answer is on the way from the start.
+    const QStringList orders = {"R O", "O R", "R O L", "R L O", "O L R", "L O R", "R L", "L R", "O R L",
+                                "Q O R", "O Q R", "Q O R L"};
     const QMetaEnum facts = QMetaEnum::fromType<Fact>();
     for (int f = 0; f < facts.keyCount(); ++f) {
         for (const QString &order : orders) {
-            if (Fact(facts.value(f)) == InputCount && order.contains(QLatin1Char('L')))
+            if (Fact(facts.value(f)) == InputCount && (order.contains(QLatin1Char('L')) || order.contains(QLatin1Char('Q'))))
                 continue;
             QTest::addRow("%s: %s", facts.key(f), qPrintable(order)) << Fact(facts.value(f)) << order;
         }
@@ -279,11 +319,20 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame()
     QFETCH(QString, order);
     QVERIFY(connectAndReadBothWalls());
     QVERIFY(readWallOneHeld("<webget,websplitnum"));
-    QString expected;
+    const bool queried = fact == InputCount || order.contains(QLatin1Char('Q'));
+    QString expected = fact == InputCount ? reported(fact) : QString();
     for (const QString &event : order.split(QLatin1Char(' '))) {
-        if (event == QLatin1String("R")) {
-            // The read's answers as the processor gives them now, up to its window answers.
+        if (event == QLatin1String("Q")) {
+            // The processor takes the query now; its answer, as things stand, waits.
             expected = reported(fact);
+            device->releaseAnswers();
+            device->holdAnswersFrom(queryOf(fact), 0);
+            QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+        } else if (event == QLatin1String("R")) {
+            // The read's answers as the processor gives them now, up to its window answers.
+            // The answer stands where its query was taken.
+            if (!queried)
+                expected = reported(fact);
             device->releaseAnswers();
             device->holdAnswersFrom("<webget,windata", 1);
             QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
@@ -440,6 +489,197 @@ void tst_WriteOrder::canvasSavesNoOlderPictureOrBanner()
     QCOMPARE(stored(fact), expected);
     QVERIFY(clickWall(0));
     QCOMPARE(stored(fact), expected);
+}
+
+namespace {
+
+QString windowsText(const QMap<int, QRect> &windows)
+{
+    QStringList out;
+    for (auto it = windows.constBegin(); it != windows.constEnd(); ++it) {
+        const QRect &r = it.value();
+        out << QStringLiteral("%1: %2,%3 %4x%5").arg(it.key()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QMap<int, QRect> tst_WriteOrder::canvasWindows() const
+{
+    QMap<int, QRect> out;
+    for (WorkWinFrame *f : canvas()->windowList(true))
+        out.insert(f->getWindowInfo().winId, f->getWindowInfo().winRect);
+    return out;
+}
+
+QMap<int, QRect> tst_WriteOrder::storedWindows() const
+{
+    QMap<int, QRect> out;
+    for (const StoreWinInfo &win : Globals::getWallInfo(1).winList)
+        out.insert(win.winInfo.winId, win.winInfo.winRect);
+    return out;
+}
+
+QMap<int, QRect> tst_WriteOrder::processorWindows() const
+{
+    QMap<int, QRect> out;
+    for (const FakeDeviceConfig::Window &win : device->config().walls.at(1).windows)
+        out.insert(win.id, win.rect);
+    return out;
+}
+
+bool tst_WriteOrder::changeWindow(Writer writer, Change change, Moment moment)
+{
+    QList<FakeDeviceConfig::Window> &held = device->config().walls[1].windows;
+    if (writer == Processor) {
+        // The processor changes the window itself and reports it; one it closes it does not report.
+        FakeDeviceConfig::Window win = held.first();
+        if (change == Move)
+            win.rect.translate(300, 40);
+        else if (change == Resize)
+            win.rect.setSize(QSize(1600, 900));
+        else
+            win = {6, 1, QRect(4000, 200, 1200, 700), 0};
+        if (change == Open)
+            held.append(win);
+        else
+            held.first() = win;
+        // Taken after the window query, its report comes after the answer, before the fence's.
+        if (moment == BetweenQueryAndAnswer || moment == AmidWindowAnswer)
+            device->report(FakeDevice::windowData(win), 1);
+        else
+            processor->reply(FakeDevice::windowData(win));
+        return true;
+    }
+    device->clearCommands();
+    WorkWinFrame *win = nullptr;
+    for (WorkWinFrame *f : canvas()->windowList(true)) {
+        if (f->getWindowInfo().winId == 3)
+            win = f;
+    }
+    QString command;
+    switch (change) {
+    case Move: {
+        // Dragged, as with the mouse.
+        if (!win)
+            return false;
+        const QPoint from = win->rect().center();
+        const QPoint to = from + QPoint(30, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, from, win->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(win, &press);
+        QMouseEvent move(QEvent::MouseMove, to, win->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(win, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, win->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(win, &release);
+        command = QStringLiteral("<move,3,");
+        break;
+    }
+    case Resize:
+    case Close: {
+        if (!win)
+            return false;
+        auto *button = win->findChild<QAbstractButton *>(change == Close ? QStringLiteral("winClose")
+                                                                           : QStringLiteral("winMaximum"));
+        if (!button)
+            return false;
+        button->click();
+        command = change == Close ? QStringLiteral("<shut,3>") : QStringLiteral("<move,3,");
+        break;
+    }
+    case Open: {
+        // An input dropped on the third screen, which no window covers.
+        const QPoint at = canvas()->getScreenRects().value(2).center();
+        QMimeData data;
+        data.setData(QStringLiteral("Input/channel"), QByteArrayLiteral("1_0"));
+        data.setText(QStringLiteral("1_0"));
+        QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &enter);
+        QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &drop);
+        command = QStringLiteral("<open,");
+        break;
+    }
+    }
+    // Taken by the processor once the command came.
+    return QTest::qWaitFor([&] {
+        for (const QString &c : device->commands()) {
+            if (c.startsWith(command))
+                return true;
+        }
+        return false;
+    }, 20000);
+}
+
+void tst_WriteOrder::windowsEndInTheOrderTheyCame_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<Moment>("moment");
+    const QMetaEnum writers = QMetaEnum::fromType<Writer>();
+    const QMetaEnum changes = QMetaEnum::fromType<Change>();
+    const QMetaEnum moments = QMetaEnum::fromType<Moment>();
+    for (int wr = 0; wr < writers.keyCount(); ++wr) {
+        for (int c = 0; c < changes.keyCount(); ++c) {
+            // A window the processor closes on its own is not reported: the lists tell it.
+            if (Writer(writers.value(wr)) == Processor && Change(changes.value(c)) == Close)
+                continue;
+            for (int m = 0; m < moments.keyCount(); ++m) {
+                QTest::addRow("%s: %s, %s", writers.key(wr), changes.key(c), moments.key(m))
+                    << Writer(writers.value(wr)) << Change(changes.value(c)) << Moment(moments.value(m));
+            }
+        }
+    }
+}
+
+// A window of wall 1 moved, resized, closed or opened by the operator or by the processor on its
+// own, at each moment of the read of wall 1: after the read the canvas, the store and the
+// processor hold the same windows, as the writes applied in the order they happened leave them.
+void tst_WriteOrder::windowsEndInTheOrderTheyCame()
+{
+    QFETCH(Writer, writer);
+    QFETCH(Change, change);
+    QFETCH(Moment, moment);
+    QVERIFY(connectAndReadBothWalls());
+    switch (moment) {
+    case BeforeWindowQuery:
+        QVERIFY(readWallOneHeld("<webget,websplitnum"));
+        break;
+    case BetweenQueryAndAnswer:
+        // The processor took the window query; its whole answer is on the way.
+        QVERIFY(readWallOneHeld("<webget,windata", 0));
+        break;
+    case AmidWindowAnswer:
+        // Window 3 answered, window 4 on the way.
+        QVERIFY(readWallOneHeld("<webget,windata", 1));
+        break;
+    case AfterWindowAnswer:
+        // Both windows answered; the fence's answer is on the way.
+        QVERIFY(readWallOneHeld("<webget,windata", 2));
+        break;
+    case AfterFence:
+        pressWall(1);
+        QVERIFY(settle());
+        break;
+    }
+    QVERIFY(waitForRepliesSoFar());
+    if (moment != AfterFence)
+        QVERIFY(readRunning());
+    const QMap<int, QRect> before = processorWindows();
+    QVERIFY(changeWindow(writer, change, moment));
+    QVERIFY(processorWindows() != before);
+    QVERIFY(waitForRepliesSoFar());
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(windowsText(canvasWindows()), windowsText(processorWindows()));
+    // The store keeps the canvas's windows as a read leaves them.
+    if (moment != AfterFence)
+        QCOMPARE(windowsText(storedWindows()), windowsText(processorWindows()));
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 
 void tst_WriteOrder::windowStatesAmongTheWindowAnswersStand_data()

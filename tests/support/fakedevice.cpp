@@ -485,6 +485,14 @@ void FakeDevice::releaseAnswers()
         send(f);
 }
 
+void FakeDevice::report(const QByteArray &frame, int beforeLast)
+{
+    if (m_holding)
+        m_heldFrames.insert(qMax(0, m_heldFrames.size() - beforeLast), frame);
+    else
+        send(frame);
+}
+
 void FakeDevice::releaseDeferred()
 {
     const QList<QByteArray> frames = std::exchange(m_deferred, {});

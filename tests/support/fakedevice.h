@@ -145,6 +145,9 @@ public:
     // order until releaseAnswers(). heldFrames() counts those waiting.
     void holdAnswersFrom(const QByteArray &prefix, int frames);
     void releaseAnswers();
+    // The processor's own report, in its order: behind the answers held but the last
+    // `beforeLast` of them, else at once.
+    void report(const QByteArray &frame, int beforeLast = 0);
     int heldFrames() const { return m_heldFrames.size(); }
     // A slow processor: every frame leaves `ms` after the one before, in order (0: at once).
     void setPaceMs(int ms);
