@@ -129,6 +129,37 @@ void Appproject::showProcessorSilence(bool silent)
                          << linkTimings.noAnswerMs << "ms";
     LinkReach::setSilent(silent);
     showLinkCondition();
+    // Nothing else may ask a silent processor anything (the gate holds the operator's texts, a
+    // failed read waits for an answer): the link check asks it until it answers.
+    if (!silent) {
+        if (silentLinkTimer)
+            silentLinkTimer->stop();
+        return;
+    }
+    if (!silentLinkTimer) {
+        silentLinkTimer = new QTimer(this);
+        connect(silentLinkTimer, &QTimer::timeout, this, &Appproject::checkSilentLink);
+    }
+    silentLinkTimer->start(linkTimings.connCheckMs);
+}
+
+void Appproject::checkSilentLink()
+{
+    const LinkState confirmed = LinkReach::confirmed();
+    if (!LinkReach::silent() || (confirmed != LinkNetwork && confirmed != LinkSerialPort)
+        || Commandlayer::getLinkState() != confirmed) {
+        silentLinkTimer->stop();
+        return;
+    }
+    // A read under way asks on its own.
+    if (syncRunning)
+        return;
+    qCInfo(lcApp) << LOG_WHERE("Appproject::checkSilentLink") << "the processor is silent: link checked again";
+    Commandlayer::setLinkState(confirmed);
+    emit sigMainSetLinkState();
+    // A read owed starts at the answer, which comes behind what the processor still owed.
+    if (syncOwed)
+        setLinkAwaiting(true);
 }
 
 bool Appproject::linkSocketReady()

@@ -74,6 +74,7 @@ void TestPictureUpload::init()
     LinkReach::reset();
     LinkReach::setRunning(LinkDisconnected);
     PictureUpload::forgetOwed();
+    PictureUpload::setOwedWait(PictureUpload::kDefaultTimeoutMs);
 }
 
 void TestPictureUpload::cleanup()
@@ -82,6 +83,7 @@ void TestPictureUpload::cleanup()
     LinkReach::reset();
     LinkReach::setRunning(LinkDisconnected);
     PictureUpload::forgetOwed();
+    PictureUpload::setOwedWait(PictureUpload::kDefaultTimeoutMs);
 }
 
 PictureUpload::Commands TestPictureUpload::commands()
@@ -608,15 +610,15 @@ void TestPictureUpload::stoppedUploadsOweTheirAcknowledgement()
 }
 
 // Acknowledgements owed that never come block no upload for ever: once the processor has sent
-// none for the stopped upload's time-out, they are given up, and the next erase acknowledgement
-// is the next upload's.
+// none for the owed wait, they are given up, and the next erase acknowledgement is the next
+// upload's.
 void TestPictureUpload::owedAcknowledgementsAreGivenUpAfterSilence()
 {
     const int timeoutMs = 200;
+    PictureUpload::setOwedWait(timeoutMs);
     QElapsedTimer sinceLastOwed;
     for (int i = 0; i < 2; ++i) {
         PictureUpload stopped;
-        stopped.setTimeout(timeoutMs);
         QVERIFY(stopped.start(QByteArray(100, 'x'), commands()));
         stopped.cancel();
         sinceLastOwed.start();
@@ -669,10 +671,9 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers_data()
          PictureUpload::LinkLost, false},
     };
     for (const auto &e : ends) {
-        // A cancel while erasing is told at once; with a packet in flight it waits for the packet.
+        // A cancel waits for the erase or the packet in flight.
         QTest::newRow(qPrintable(QStringLiteral("erase, %1").arg(QLatin1String(e.name))))
-            << true << e.end << e.erasing << (e.end == AwaitEnd::Acknowledged)
-            << (e.overdue && e.end != AwaitEnd::Cancelled);
+            << true << e.end << e.erasing << (e.end == AwaitEnd::Acknowledged) << e.overdue;
         QTest::newRow(qPrintable(QStringLiteral("last packet, %1").arg(QLatin1String(e.name))))
             << false << e.end << e.last << false << e.overdue;
     }
@@ -721,13 +722,11 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers()
         break;
     case AwaitEnd::Cancelled:
         upload.cancel();
-        if (!erasing) {
-            // The packet in flight is awaited still.
-            QVERIFY(upload.stopping());
-            QVERIFY(LongAnswer::owed());
-            upload.setTimeout(20);
-            QTRY_VERIFY(!upload.underWay());
-        }
+        // The erase or packet in flight is awaited still.
+        QVERIFY(upload.stopping());
+        QVERIFY(LongAnswer::owed());
+        upload.setTimeout(20);
+        QTRY_VERIFY(!upload.underWay());
         break;
     case AwaitEnd::LinkDownNotInTime:
     case AwaitEnd::LinkDownLoopStopped:
