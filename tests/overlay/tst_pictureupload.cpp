@@ -43,6 +43,8 @@ private Q_SLOTS:
     void stoppedUploadsOweTheirAcknowledgement_data();
     void stoppedUploadsOweTheirAcknowledgement();
     void owedAcknowledgementsAreGivenUpAfterSilence();
+    void lateAcknowledgementPaysTheOwedOfItsKind_data();
+    void lateAcknowledgementPaysTheOwedOfItsKind();
     void awaitedAcknowledgementsAreLongAnswers_data();
     void awaitedAcknowledgementsAreLongAnswers();
 
@@ -645,6 +647,60 @@ namespace {
 enum class AwaitEnd { Acknowledged, Refused, NotInTime, Cancelled, LinkDownNotInTime, LinkDownLoopStopped };
 } // namespace
 Q_DECLARE_METATYPE(AwaitEnd)
+
+void TestPictureUpload::lateAcknowledgementPaysTheOwedOfItsKind_data()
+{
+    // The kinds the stopped uploads owe, oldest first; what the processor then sends while the
+    // next upload erases; whether its packet 0 has left; what is still owed.
+    QTest::addColumn<QList<int>>("owed");
+    QTest::addColumn<QList<int>>("heard");
+    QTest::addColumn<bool>("sending");
+    QTest::addColumn<int>("owedAfter");
+    QTest::newRow("an erase owed, paid by the first erase acknowledgement") << QList<int>{2} << QList<int>{2} << false
+                                                                         << 0;
+    QTest::newRow("an erase owed, then both erases acknowledged") << QList<int>{2} << QList<int>{2, 2} << true << 0;
+    // Not the erase's: the erase stays owed, and the next erase acknowledgement pays it.
+    QTest::newRow("an erase owed, a packet acknowledgement first") << QList<int>{2} << QList<int>{3, 2} << false << 0;
+    // In order, the erase acknowledgement comes after the packet's: that one was lost.
+    QTest::newRow("a packet owed, the next erase acknowledged") << QList<int>{3} << QList<int>{2} << true << 0;
+    QTest::newRow("a packet then an erase owed, an erase acknowledged") << QList<int>{3, 2} << QList<int>{2} << false
+                                                                      << 0;
+    QTest::newRow("a packet then an erase owed, a packet acknowledged") << QList<int>{3, 2} << QList<int>{3} << false
+                                                                      << 1;
+    QTest::newRow("a packet then an erase owed, both acknowledged, then the next erase")
+        << QList<int>{3, 2} << QList<int>{3, 2, 2} << true << 0;
+}
+
+// The processor answers in order, each upload command with one acknowledgement of its kind: a
+// late one pays the oldest owed of its kind (those owed before it were lost), never the next
+// upload's erase; the next upload's own erase acknowledgement shows the older ones lost.
+void TestPictureUpload::lateAcknowledgementPaysTheOwedOfItsKind()
+{
+    QFETCH(QList<int>, owed);
+    QFETCH(QList<int>, heard);
+    QFETCH(bool, sending);
+    QFETCH(int, owedAfter);
+    for (const int kind : owed) {
+        PictureUpload stopped;
+        QVERIFY(stopped.start(QByteArray(4 * 3800, 'x'), commands()));
+        if (kind == PictureFormat::kAckPacket)
+            PictureUpload::hear(ack(2, 1));
+        // The link loop stopped: told at once, the acknowledgement awaited left owed.
+        stopped.cancel();
+        QVERIFY(!stopped.underWay());
+    }
+    QCOMPARE(PictureUpload::owedByStopped(), owed.size());
+    BuilderTable::takeOutgoing();
+
+    PictureUpload next;
+    QSignalSpy sent(&next, &PictureUpload::packetSent);
+    QVERIFY(next.start(QByteArray(2 * 3800, 'y'), commands()));
+    for (const int kind : heard)
+        PictureUpload::hear(ack(kind, 1));
+    QCOMPARE(next.state(), sending ? PictureUpload::Sending : PictureUpload::Erasing);
+    QCOMPARE(sent.size(), sending ? 1 : 0);
+    QCOMPARE(PictureUpload::owedByStopped(), owedAfter);
+}
 
 void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers_data()
 {
