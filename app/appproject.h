@@ -525,8 +525,8 @@ private:
     void showLinkIndicators(LinkState kind);
     // The status bar while queries go unanswered, and back to the link's look after an answer.
     void showProcessorSilence(bool silent);
-    // While the processor shows silent the link is checked again at the link check's pace: its
-    // answer ends the silence and starts a read owed.
+    // While the processor shows silent it is asked at the link check's pace: its answer ends the
+    // silence and starts a read owed.
     void checkSilentLink();
     // The status bar as LinkReach has it.
     void showLinkCondition();

@@ -130,7 +130,7 @@ void Appproject::showProcessorSilence(bool silent)
     LinkReach::setSilent(silent);
     showLinkCondition();
     // Nothing else may ask a silent processor anything (the gate holds the operator's texts, a
-    // failed read waits for an answer): the link check asks it until it answers.
+    // failed read waits for an answer): it is asked at the link check's pace until it answers.
     if (!silent) {
         if (silentLinkTimer)
             silentLinkTimer->stop();
@@ -154,12 +154,11 @@ void Appproject::checkSilentLink()
     // A read under way asks on its own.
     if (syncRunning)
         return;
-    qCInfo(lcApp) << LOG_WHERE("Appproject::checkSilentLink") << "the processor is silent: link checked again";
-    Commandlayer::setLinkState(confirmed);
-    emit sigMainSetLinkState();
-    // A read owed starts at the answer, which comes behind what the processor still owed.
-    if (syncOwed)
-        setLinkAwaiting(true);
+    qCInfo(lcApp) << LOG_WHERE("Appproject::checkSilentLink") << "the processor is silent: asked again";
+    // The wall count, which the processor always answers and a read waits for: its answer ends
+    // the silence and starts a read owed once the answers pause, as any answer does; the
+    // processor's own reports do neither.
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitCount(kMachine).command);
 }
 
 bool Appproject::linkSocketReady()

@@ -366,17 +366,17 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     Appproject::linkTimings.syncTickMs = 10;
     QVERIFY(buildRead());
     Appproject::linkTimings.connCheckMs = 200;
-    const QString check = QStringLiteral("<get,controlsys,sysstate,network>");
+    // What the client asks a silent processor, and what each read of VideoWall 2 asks once.
+    const QString check = QStringLiteral("<webget,websplitnum,1>");
     const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
-    const QString count = QStringLiteral("<webget,websplitnum,1>");
     BoxMoments moments(statusBar());
     device->dropFrames("<webscreennum,1,1,", 2);
     QObject scope;
     if (silentAfter) {
-        // From the layout asked again on, the link checks' answers and all after them wait.
+        // From the layout asked again on, the answers to the wall count and all after them wait.
         connect(device.get(), &FakeDevice::commandArrived, &scope, [&](const QString &command) {
             if (command == layout && device->commands().count(layout) == 2)
-                device->holdAnswersFrom("<get,controlsys,sysstate,", 0);
+                device->holdAnswersFrom("<webget,websplitnum,", 0);
         });
     }
     pressWall(1);
@@ -390,7 +390,7 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     QVERIFY(told.first().refused);
     QCOMPARE(device->framesDropped(), 2);
     const int checksAtTheFailure = device->commands().count(check);
-    const int readsAtTheFailure = device->commands().count(count);
+    const int readsAtTheFailure = device->commands().count(layout);
 
     if (silentAfter) {
         // Asked again and again, unanswered: silent, and controls refused.
@@ -399,7 +399,7 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
         watch->clear();
         w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
         QCOMPARE(watch->messages, QStringList{kRefusal});
-        QCOMPARE(device->commands().count(count), readsAtTheFailure);
+        QCOMPARE(device->commands().count(layout), readsAtTheFailure);
         finished = 0;
         device->releaseAnswers();
     } else {
@@ -409,7 +409,7 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     QVERIFY(Globals::isWallRead(1));
     QVERIFY(device->commands().count(check) > checksAtTheFailure);
     // One read, whole.
-    QCOMPARE(device->commands().count(count), readsAtTheFailure + 1);
+    QCOMPARE(device->commands().count(layout), readsAtTheFailure + 1);
     QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
     QCOMPARE(statusBar()->text(), kConnected);
     QVERIFY(!LinkReach::linkDown());
