@@ -297,8 +297,9 @@ void PictureUpload::takeAck(const PictureFormat::Ack &ack)
             tell();
             return;
         }
-        if (!stopIfLinkDown())
-            sendNext();
+        if (stopIfLinkDown())
+            return;
+        sendNext();
         return;
     }
     if (m_held != Idle)

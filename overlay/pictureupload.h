@@ -54,8 +54,8 @@ Ack parseAck(const QByteArray &frame);
 //
 // The processor answers every upload command with one acknowledgement, in order, and they all
 // come through hear(), whether a dialog is open or not. An upload that stops while one is owed
-// leaves it owed: the next acknowledgements pay what is owed, oldest first, before one can be
-// the running upload's. At most one upload runs in the program.
+// leaves it owed: the next acknowledgements pay what is owed, each the oldest of its kind,
+// before one can be the running upload's. At most one upload runs in the program.
 class PictureUpload : public QObject
 {
     Q_OBJECT
@@ -102,9 +102,9 @@ public:
     int progress() const;
 
     // One acknowledgement as the link hands it over (the main window connects the link's
-    // acknowledgements here, once). It pays the oldest one of its kind owed by a stopped upload; else the
-    // running upload takes it when it is the kind it awaits (the erase's while erasing, a
-    // packet's while sending); else it is ignored.
+    // acknowledgements here, once). It pays the oldest one of its kind owed by a stopped upload;
+    // else the running upload takes it when it is the kind it awaits (the erase's while erasing,
+    // a packet's while sending); else it is ignored.
     static void hear(const QByteArray &frame);
     // The upload under way in the program, or null.
     static const PictureUpload *running();
