@@ -542,6 +542,9 @@ private:
     void showLinkIndicators(LinkState kind);
     // The status bar while queries go unanswered, and back to the link's look after an answer.
     void showProcessorSilence(bool silent);
+    // While the processor shows silent it is asked at the link check's pace: its answer ends the
+    // silence and starts a read owed.
+    void checkSilentLink();
     // The status bar as LinkReach has it.
     void showLinkCondition();
     // A link check sent (or settled): the status bar shows it while it is unanswered.
@@ -700,6 +703,7 @@ private:
     // Link.
     QTimer *connStateTimer = nullptr;
     AnswerWatch *answerWatch = nullptr;
+    QTimer *silentLinkTimer = nullptr;
     // True when the processor can take the operator's action, or the action is local (the
     // demonstration, centralised control); false, once the operator was told, while the chosen
     // link is down (LinkReach). `where` names the action in the log.

@@ -119,6 +119,36 @@ void Appproject::showProcessorSilence(bool silent)
                          << linkTimings.noAnswerMs << "ms";
     LinkReach::setSilent(silent);
     showLinkCondition();
+    // Nothing else may ask a silent processor anything (the gate holds the operator's texts, a
+    // failed read waits for an answer): it is asked at the link check's pace until it answers.
+    if (!silent) {
+        if (silentLinkTimer)
+            silentLinkTimer->stop();
+        return;
+    }
+    if (!silentLinkTimer) {
+        silentLinkTimer = new QTimer(this);
+        connect(silentLinkTimer, &QTimer::timeout, this, &Appproject::checkSilentLink);
+    }
+    silentLinkTimer->start(linkTimings.connCheckMs);
+}
+
+void Appproject::checkSilentLink()
+{
+    const LinkState confirmed = LinkReach::confirmed();
+    if (!LinkReach::silent() || (confirmed != LinkNetwork && confirmed != LinkSerialPort)
+        || Commandlayer::getLinkState() != confirmed) {
+        silentLinkTimer->stop();
+        return;
+    }
+    // A read under way asks on its own.
+    if (readSync.isRunning())
+        return;
+    qCInfo(lcApp) << LOG_WHERE("Appproject::checkSilentLink") << "the processor is silent: asked again";
+    // The wall count, which the processor always answers and a read waits for: its answer ends
+    // the silence and starts a read owed once the answers pause, as any answer does; the
+    // processor's own reports do neither.
+    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitCount(kMachine).command);
 }
 
 bool Appproject::linkSocketReady()

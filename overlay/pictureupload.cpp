@@ -91,9 +91,12 @@ namespace {
 struct Ledger
 {
     PictureUpload *running = nullptr;
-    int owed = 0;
+    // The kinds of the acknowledgements owed by stopped uploads, oldest first: the processor
+    // answers in order, so each late one pays the oldest of its kind, and those owed before it
+    // were lost on the way.
+    QList<int> owed;
     int heard = 0;
-    int silenceMs = PictureUpload::kDefaultTimeoutMs;
+    int owedWaitMs = PictureUpload::kDefaultTimeoutMs;
     QPointer<QTimer> silence;
 };
 
@@ -114,13 +117,13 @@ void awaitOwed()
         l.silence = new QTimer(QCoreApplication::instance());
         l.silence->setSingleShot(true);
         QObject::connect(l.silence, &QTimer::timeout, [] {
-            qWarning() << LOG_WHERE("PictureUpload") << ledger().owed
+            qWarning() << LOG_WHERE("PictureUpload") << ledger().owed.size()
                        << "acknowledgements of stopped uploads never came; given up";
-            ledger().owed = 0;
+            ledger().owed.clear();
         });
     }
-    if (l.owed > 0)
-        l.silence->start(l.silenceMs);
+    if (!l.owed.isEmpty())
+        l.silence->start(l.owedWaitMs);
     else
         l.silence->stop();
 }
@@ -162,16 +165,24 @@ void PictureUpload::hear(const QByteArray &frame)
         return;
     Ledger &l = ledger();
     ++l.heard;
-    if (l.owed > 0) {
-        --l.owed;
+    const int paid = l.owed.indexOf(ack.kind);
+    if (paid >= 0) {
+        l.owed.erase(l.owed.begin(), l.owed.begin() + paid + 1);
         qDebug() << LOG_WHERE("PictureUpload::hear") << "acknowledgement of a stopped upload, kind" << ack.kind << ";"
-                 << l.owed << "still owed";
+                 << paid << "owed before it lost," << l.owed.size() << "still owed";
         awaitOwed();
         return;
     }
     if (!l.running) {
         qDebug() << LOG_WHERE("PictureUpload::hear") << "acknowledgement without an upload ignored";
         return;
+    }
+    // The answer to the upload's command: what stopped uploads owed before it was lost.
+    if (l.running->awaits(ack.kind) && !l.owed.isEmpty()) {
+        qWarning() << LOG_WHERE("PictureUpload::hear") << l.owed.size()
+                   << "acknowledgements owed by stopped uploads were lost: the processor answered a later command";
+        l.owed.clear();
+        awaitOwed();
     }
     l.running->takeAck(ack);
 }
@@ -183,7 +194,7 @@ const PictureUpload *PictureUpload::running()
 
 int PictureUpload::owedByStopped()
 {
-    return ledger().owed;
+    return ledger().owed.size();
 }
 
 int PictureUpload::heard()
@@ -193,7 +204,13 @@ int PictureUpload::heard()
 
 void PictureUpload::forgetOwed()
 {
-    ledger().owed = 0;
+    ledger().owed.clear();
+    awaitOwed();
+}
+
+void PictureUpload::setOwedWait(int ms)
+{
+    ledger().owedWaitMs = ms;
     awaitOwed();
 }
 
@@ -239,12 +256,17 @@ void PictureUpload::cancel()
         stop(Cancelled);
 }
 
+bool PictureUpload::awaits(int kind) const
+{
+    const int awaited = m_state == Erasing ? PictureFormat::kAckErased : PictureFormat::kAckPacket;
+    return underWay() && m_awaiting && kind == awaited;
+}
+
 void PictureUpload::takeAck(const PictureFormat::Ack &ack)
 {
     // Only the acknowledgement of the command sent last is taken: an erase's while erasing, a
     // packet's while sending.
-    const int awaited = m_state == Erasing ? PictureFormat::kAckErased : PictureFormat::kAckPacket;
-    if (!underWay() || !m_awaiting || ack.kind != awaited) {
+    if (!awaits(ack.kind)) {
         qWarning() << LOG_WHERE("PictureUpload::takeAck") << "acknowledgement of kind" << ack.kind
                    << "not awaited in state" << m_state << "- ignored";
         return;
@@ -315,6 +337,7 @@ void PictureUpload::end(State state)
 void PictureUpload::settle(State state)
 {
     timer.stop();
+    const int awaitedKind = m_state == Erasing ? PictureFormat::kAckErased : PictureFormat::kAckPacket;
     m_state = state;
     m_held = Idle;
     Ledger &l = ledger();
@@ -324,8 +347,7 @@ void PictureUpload::settle(State state)
         m_awaiting = false;
         // No longer awaited by an upload: the watch times the processor's answers again.
         LongAnswer::setOwed(false);
-        ++l.owed;
-        l.silenceMs = timer.interval();
+        l.owed.append(awaitedKind);
         awaitOwed();
     }
 }
@@ -339,10 +361,12 @@ void PictureUpload::stop(State state)
 {
     if (m_held == Idle)
         m_held = state;
-    // The processor may still take the packet in flight: its answer (or the end of its wait)
-    // tells whether it was written. The time-out that runs stays the packet's.
-    if (m_state == Sending && m_awaiting && answerMayCome()) {
-        qDebug() << LOG_WHERE("PictureUpload") << "stopped; awaiting the answer to packet" << m_index;
+    // The processor may still answer the command in flight: the erase (which may take seconds)
+    // or a packet, whose answer tells whether it was written. The stop is told at that answer or
+    // at the end of its wait, which stays the command's.
+    if (m_awaiting && answerMayCome()) {
+        qDebug() << LOG_WHERE("PictureUpload") << "stopped; awaiting the answer to"
+                 << (m_state == Erasing ? "the erase" : "packet") << m_index;
         return;
     }
     tell();

@@ -46,16 +46,16 @@ Ack parseAck(const QByteArray &frame);
 // acknowledgement behind a "<linkstate,disconnect>" counts its packet as written and sends
 // nothing more.
 //
-// A stop with a packet in flight is told once the processor has answered that packet (which
-// then counts as written; the last one finishes the upload), its wait has run out, or no answer
-// can come (the link loop stopped, the processor shown silent): the packets named as not written
-// are those it did not take.
+// A stop with the erase or a packet in flight is told once the processor has answered it (a
+// packet then counts as written; the last one finishes the upload), its wait has run out, or no
+// answer can come (the link loop stopped, the processor shown silent): the packets named as not
+// written are those it did not take.
 // Nothing is sent meanwhile, and the upload stays under way.
 //
 // The processor answers every upload command with one acknowledgement, in order, and they all
 // come through hear(), whether a dialog is open or not. An upload that stops while one is owed
-// leaves it owed: the next acknowledgements pay what is owed, oldest first, before one can be
-// the running upload's. At most one upload runs in the program.
+// leaves it owed: the next acknowledgements pay what is owed, each the oldest of its kind,
+// before one can be the running upload's. At most one upload runs in the program.
 class PictureUpload : public QObject
 {
     Q_OBJECT
@@ -93,7 +93,7 @@ public:
     State state() const { return m_state; }
     // Erasing or sending: an acknowledgement is awaited.
     bool underWay() const { return m_state == Erasing || m_state == Sending; }
-    // Stopped, and waiting for the answer to the packet in flight before telling it.
+    // Stopped, and waiting for the answer to the erase or packet in flight before telling it.
     bool stopping() const { return underWay() && m_held != Idle; }
     int packetIndex() const { return m_index; }
     // Packets the processor acknowledged, from the first on.
@@ -102,15 +102,19 @@ public:
     int progress() const;
 
     // One acknowledgement as the link hands it over (the main window connects the link's
-    // acknowledgements here, once). It pays the oldest one owed by a stopped upload; else the
-    // running upload takes it when it is the kind it awaits (the erase's while erasing, a
-    // packet's while sending); else it is ignored.
+    // acknowledgements here, once). It pays the oldest one of its kind owed by a stopped upload;
+    // else the running upload takes it when it is the kind it awaits (the erase's while erasing,
+    // a packet's while sending); else it is ignored.
     static void hear(const QByteArray &frame);
     // The upload under way in the program, or null.
     static const PictureUpload *running();
-    // Acknowledgements owed by uploads that stopped waiting for one. Given up once the processor
-    // has sent none for the stopped upload's time-out after the last was expected.
+    // Acknowledgements owed by uploads that stopped waiting for one, each of its kind (erase or
+    // packet). The processor answers in order: a late one pays the oldest owed of its kind, those
+    // owed before it are lost, and all are lost once the upload under way has taken the answer to
+    // its own command. Given up once the processor has sent none for the owed wait (the upload's
+    // 10 s) after the last was expected.
     static int owedByStopped();
+    static void setOwedWait(int ms);
     // Upload acknowledgements heard since the program started.
     static int heard();
     // Gives up the acknowledgements owed: none will come.
@@ -131,6 +135,8 @@ signals:
     void cancelled(int firstUnwritten, int count);
 
 private:
+    // Awaits an acknowledgement of `kind` for the command it sent last.
+    bool awaits(int kind) const;
     void takeAck(const PictureFormat::Ack &ack);
     void sendNext();
     // Notes the acknowledgement the command just sent is owed: an answer known to take long.

@@ -44,6 +44,8 @@ private slots:
     void statusBarTellsWhatTheBoxesTell_data();
     void statusBarTellsWhatTheBoxesTell();
     void waitBoxSaysWhatIsReadAndHowFar();
+    void accountFollowsTheProcessorAfterAFailedRead_data();
+    void accountFollowsTheProcessorAfterAFailedRead();
 
 private:
     QLabel *statusBar() const { return w->findChild<QLabel *>(QStringLiteral("labelstate")); }
@@ -342,6 +344,82 @@ void tst_OneAccount::waitBoxSaysWhatIsReadAndHowFar()
     }
     // It says how far the read is as the answers come.
     QVERIFY2(takenSeen.size() >= 2, qPrintable(texts.join(QLatin1String("\n"))));
+}
+
+void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead_data()
+{
+    // The processor leaves the link checks after the failure unanswered for a while.
+    QTest::addColumn<bool>("silentAfter");
+    QTest::newRow("the processor answering the next check") << false;
+    QTest::newRow("the processor silent for a while, then answering") << true;
+}
+
+// A read of VideoWall 2 fails because an answer was lost twice: the status bar says the processor
+// does not answer as the box tells the failure, and controls are refused. The client keeps asking
+// at the link check's pace: while the processor leaves that unanswered, the account stays; once
+// it answers, the status bar shows the link up, the owed read runs and is whole, and controls act.
+void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
+{
+    QFETCH(bool, silentAfter);
+    // Each box answered as the operator would, once it has been seen.
+    MsgBoxAnswerer answerer;
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildRead());
+    Appproject::linkTimings.connCheckMs = 200;
+    // What the client asks a silent processor, and what each read of VideoWall 2 asks once.
+    const QString check = QStringLiteral("<webget,websplitnum,1>");
+    const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
+    BoxMoments moments(statusBar());
+    device->dropFrames("<webscreennum,1,1,", 2);
+    QObject scope;
+    if (silentAfter) {
+        // From the layout asked again on, the answers to the wall count and all after them wait.
+        connect(device.get(), &FakeDevice::commandArrived, &scope, [&](const QString &command) {
+            if (command == layout && device->commands().count(layout) == 2)
+                device->holdAnswersFrom("<webget,websplitnum,", 0);
+        });
+    }
+    pressWall(1);
+    const QString failed = QStringLiteral("Sync Data Failed!!!");
+    QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 60000));
+    const QList<BoxMoments::Seen> told = moments.of(failed);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().box.contains(QStringLiteral("Not answered, also when asked again: the layout of VideoWall 2")),
+             qPrintable(told.first().box));
+    QCOMPARE(told.first().status, kSilent);
+    QVERIFY(told.first().refused);
+    QCOMPARE(device->framesDropped(), 2);
+    const int checksAtTheFailure = device->commands().count(check);
+    const int readsAtTheFailure = device->commands().count(layout);
+
+    if (silentAfter) {
+        // Asked again and again, unanswered: silent, and controls refused.
+        QVERIFY(QTest::qWaitFor([&] { return device->commands().count(check) >= checksAtTheFailure + 2; }, 20000));
+        QCOMPARE(statusBar()->text(), kSilent);
+        watch->clear();
+        w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
+        QCOMPARE(watch->messages, QStringList{kRefusal});
+        QCOMPARE(device->commands().count(layout), readsAtTheFailure);
+        finished = 0;
+        device->releaseAnswers();
+    } else {
+        finished = 0;
+    }
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(Globals::isWallRead(1));
+    QVERIFY(device->commands().count(check) > checksAtTheFailure);
+    // One read, whole.
+    QCOMPARE(device->commands().count(layout), readsAtTheFailure + 1);
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
+    QCOMPARE(statusBar()->text(), kConnected);
+    QVERIFY(!LinkReach::linkDown());
+    QCOMPARE(moments.of(failed).size(), 1);
+
+    // A control acts: its query reaches the processor.
+    watch->clear();
+    w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
+    QCOMPARE(watch->messages, QStringList());
+    QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,1>"), 10000));
 }
 
 QTEST_MAIN(tst_OneAccount)

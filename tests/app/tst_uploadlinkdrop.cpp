@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,6 +54,8 @@ private slots:
     void silentProcessorDuringAnUpload();
     void refusalNamesWhatTheStatusBarShows_data();
     void refusalNamesWhatTheStatusBarShows();
+    void closingTellsOneAccount_data();
+    void closingTellsOneAccount();
     void refusalStandsOverTheLaunchedDialog_data();
     void refusalStandsOverTheLaunchedDialog();
     void eraseAcknowledgedLate_data();
@@ -570,7 +573,7 @@ void tst_UploadLinkDrop::silentProcessorDuringAnUpload()
 }
 
 namespace {
-enum class AfterClose { EraseOwed, Discon, EraseAcknowledged };
+enum class AfterClose { EraseOwed, EraseUnanswered, Discon, EraseAcknowledged };
 }
 Q_DECLARE_METATYPE(AfterClose)
 
@@ -579,10 +582,12 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
     QTest::addColumn<AfterClose>("after");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("told");
-    // The processor erasing is not silent: the next upload goes, behind the erase still owed.
-    QTest::newRow("erase acknowledgement still owed")
+    // The processor has answered since: the next upload goes, behind the erase still owed.
+    QTest::newRow("erase acknowledgement still owed, the processor answering")
         << AfterClose::EraseOwed << QStringLiteral("Network has been connected")
         << QStringLiteral("Tips | Write Back Picture success!");
+    QTest::newRow("erase unanswered") << AfterClose::EraseUnanswered << QStringLiteral("The processor does not answer")
+                                      << QStringLiteral("Primit | The processor does not answer");
     QTest::newRow("Discon") << AfterClose::Discon << QStringLiteral("Communication disconnection")
                             << QStringLiteral("Primit | Communication disconnection");
     QTest::newRow("erase acknowledged") << AfterClose::EraseAcknowledged
@@ -590,10 +595,10 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
                                         << QStringLiteral("Tips | Write Back Picture success!");
 }
 
-// The background dialog closed while the processor still erases, opened again, and Upload
-// pressed: a refusal names what the status bar shows, and nothing is sent; while the status bar
-// shows the link up (the processor still erasing for the closed upload too), the upload goes and
-// ends whole.
+// The background dialog closed while the processor still erases, the erase left unanswered for
+// the upload's wait; the dialog opened again, and Upload pressed: a refusal names what the status
+// bar shows, and nothing is sent; while the status bar shows the link up (the processor answering
+// again, its erase for the closed upload maybe still owed), the upload goes and ends whole.
 void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
 {
     QFETCH(AfterClose, after);
@@ -604,22 +609,33 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
     UploadResponder responder(*processor);
     responder.holdErases = true;
     watch.reset(new DialogWatch);
+    QPointer<PictureUpload> closed;
     withUploadDialog(Picture, [&](QDialog *d) {
-        QVERIFY(startWrite(d, Picture));
+        closed = startWrite(d, Picture);
+        QVERIFY(closed);
         QTRY_COMPARE(responder.erases, 1);
         d->close();
     });
-    QCOMPARE(watch->count(QStringLiteral("The window was closed during the upload")), 1);
+    if (QTest::currentTestFailed())
+        return;
+    // The close waits for the erase; from now on its wait is short.
+    QVERIFY(closed && closed->stopping());
+    closed->setTimeout(300);
+    QTRY_COMPARE(watch->count(QStringLiteral("The window was closed during the upload")), 1);
     QCOMPARE(PictureUpload::owedByStopped(), 1);
     auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
     switch (after) {
     case AfterClose::EraseOwed: {
-        // The erase owed times no silence.
+        // The processor answers a link check; the erase owed times no silence.
+        LinkQuery::sendPastTheGate(QStringLiteral("<get,controlsys,sysstate,network>"));
+        QTRY_COMPARE_WITH_TIMEOUT(state->text(), status, 5000);
         auto *answers = w->findChild<AnswerWatch *>();
         QCoreApplication::processEvents();
         QVERIFY(answers->isWatching() && !answers->isTiming() && !answers->isSilent());
         break;
     }
+    case AfterClose::EraseUnanswered:
+        break;
     case AfterClose::Discon:
         QVERIFY(takeLinkDown(LinkLoss::Discon));
         break;
@@ -655,6 +671,107 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
         QVERIFY2_NOTHING_REACHED();
         QCOMPARE(responder.erases, 1);
     }
+}
+
+namespace {
+// What the processor does with the command in flight when the upload's dialog is closed.
+enum class InFlightAnswer { WithinTheWait, AfterTheWait, Never };
+}
+Q_DECLARE_METATYPE(InFlightAnswer)
+
+void tst_UploadLinkDrop::closingTellsOneAccount_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::addColumn<bool>("erase"); // the erase in flight, else packet 1
+    QTest::addColumn<InFlightAnswer>("answer");
+    const struct
+    {
+        const char *name;
+        InFlightAnswer answer;
+    } answers[] = {{"acknowledged within the wait", InFlightAnswer::WithinTheWait},
+                   {"acknowledged after the wait", InFlightAnswer::AfterTheWait},
+                   {"never acknowledged", InFlightAnswer::Never}};
+    for (Sender sender : {Picture, Banner}) {
+        for (const bool erase : {true, false}) {
+            for (const auto &a : answers) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3")
+                                             .arg(QLatin1String(sender == Picture ? "picture" : "banner"),
+                                                  QLatin1String(erase ? "the erase" : "packet 1"),
+                                                  QLatin1String(a.name))))
+                    << sender << erase << a.answer;
+            }
+        }
+    }
+}
+
+// The dialog closed while the processor erases tells what a close while it writes a packet
+// tells: the dialog goes at once and no box stands over it; the box comes when the processor has
+// answered the command in flight (the status bar showing the link up beside it) or when the
+// upload's wait has run out (the status bar saying the processor does not answer, as the box
+// opens); a late answer shows the link up again; nothing of the upload leaves after the close.
+void tst_UploadLinkDrop::closingTellsOneAccount()
+{
+    QFETCH(Sender, sender);
+    QFETCH(bool, erase);
+    QFETCH(InFlightAnswer, answer);
+    // The silence watch's bound is not what judges the command.
+    QVERIFY(buildSynced(LinkedWindow::kPatientCheckMs));
+    UploadResponder responder(*processor);
+    if (erase)
+        responder.holdErases = true;
+    else
+        responder.holdAtPacket = 1;
+    watch.reset(new DialogWatch);
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    StatusAtBoxes status(state);
+    const QString connected = QStringLiteral("Network has been connected");
+    const QString silent = QStringLiteral("The processor does not answer");
+    QPointer<PictureUpload> upload;
+    int count = 0;
+    withUploadDialog(sender, [&](QDialog *d) {
+        upload = startWrite(d, sender);
+        QVERIFY(upload);
+        count = upload->packetCount();
+        if (erase)
+            QTRY_COMPARE(responder.erases, 1);
+        else
+            QTRY_COMPARE(responder.packets, 2);
+        QCOMPARE(responder.heldCount(), 1);
+        d->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(watch->messages, QStringList{});
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(upload && upload->stopping());
+    QCOMPARE(state->text(), connected);
+    if (answer == InFlightAnswer::WithinTheWait)
+        QVERIFY(responder.release());
+    else
+        upload->setTimeout(300);
+    QVERIFY(QTest::qWaitFor([&] { return !watch->messages.isEmpty(); }, 10000));
+    const int firstUnwritten = erase ? 1 : answer == InFlightAnswer::WithinTheWait ? 3 : 2;
+    QCOMPARE(watch->messages,
+             QStringList{QStringLiteral("Tips | The window was closed during the upload: packets %1 to %2 of %2 were "
+                                        "not written.")
+                             .arg(firstUnwritten)
+                             .arg(count)});
+    const bool answered = answer == InFlightAnswer::WithinTheWait;
+    QCOMPARE(status.seen, QStringList{answered ? connected : silent});
+    QCOMPARE(state->text(), answered ? connected : silent);
+    QCOMPARE(LinkReach::linkDown(), !answered);
+    if (answer == InFlightAnswer::AfterTheWait) {
+        QVERIFY(responder.release());
+        QTRY_COMPARE(PictureUpload::owedByStopped(), 0);
+        QTRY_COMPARE(state->text(), connected);
+        QVERIFY(!LinkReach::linkDown());
+    }
+    QCOMPARE(PictureUpload::running(), nullptr);
+    processor->clear();
+    QVERIFY2_NOTHING_REACHED();
+    QCOMPARE(responder.packets, erase ? 0 : 2);
+    QCOMPARE(watch->messages.size(), 1);
 }
 
 void tst_UploadLinkDrop::refusalStandsOverTheLaunchedDialog_data()

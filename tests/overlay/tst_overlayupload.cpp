@@ -62,6 +62,8 @@ private Q_SLOTS:
     void lateEraseAcknowledgementIsNotTheNextUploads();
     void closingStopsTheUpload_data();
     void closingStopsTheUpload();
+    void closingDuringTheEraseWaitsForIt_data();
+    void closingDuringTheEraseWaitsForIt();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -119,6 +121,7 @@ void TestOverlayUpload::init()
     Commandlayer::setLinkState(LinkNetwork);
     takeSent();
     PictureUpload::forgetOwed();
+    PictureUpload::setOwedWait(PictureUpload::kDefaultTimeoutMs);
 }
 
 void TestOverlayUpload::cleanup()
@@ -841,9 +844,10 @@ void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads_data()
     }
 }
 
-// An upload closed while the processor still erases: its erase acknowledgement, whenever it
-// comes, is not the next upload's. The next upload's packet 0 leaves only on its own erase's
-// acknowledgement, and it ends whole with one packet in flight.
+// An upload closed while the processor still erases, its erase unanswered within the upload's
+// wait: its erase acknowledgement, whenever it comes later, is not the next upload's. The next
+// upload's packet 0 leaves only on its own erase's acknowledgement, and it ends whole with one
+// packet in flight.
 void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads()
 {
     QFETCH(bool, banner);
@@ -861,7 +865,12 @@ void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads()
         QVERIFY(QTest::qWaitFor([&] { return bench.responder->heldCount() == 1; }));
         const int count = first.upload->packetCount();
         widget<QPushButton>(first.dialog.get(), "btnExit")->click();
+        // The close waits for the erase; from now on its wait is short.
+        QCOMPARE(boxTexts(driver), QStringList{});
+        first.upload->setTimeout(300);
+        QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
         QCOMPARE(boxTexts(driver), QStringList{closedText(1, count)});
+        QCOMPARE(PictureUpload::owedByStopped(), 1);
     }
     const int heard = PictureUpload::heard();
     if (late == Late::NoDialogOpen) {
@@ -967,6 +976,102 @@ void TestOverlayUpload::closingStopsTheUpload()
     QCOMPARE(takenUpToAMarker(bench.processor), QStringList{QStringLiteral("<get,probe>")});
     QCOMPARE(bench.responder->packets, 2);
     QCOMPARE(boxTexts(driver), QStringList{closedText(3, count)});
+}
+
+namespace {
+// When the processor acknowledges the erase of an upload whose dialog was closed meanwhile.
+enum class EraseAnswer { WithinTheWait, AfterTheWait, Never };
+}
+Q_DECLARE_METATYPE(EraseAnswer)
+
+void TestOverlayUpload::closingDuringTheEraseWaitsForIt_data()
+{
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<EraseAnswer>("answer");
+    for (const bool banner : {false, true}) {
+        const char *dialog = banner ? "banner" : "background";
+        QTest::addRow("%s, the erase acknowledged within the wait", dialog) << banner << EraseAnswer::WithinTheWait;
+        QTest::addRow("%s, the erase acknowledged after the wait", dialog) << banner << EraseAnswer::AfterTheWait;
+        QTest::addRow("%s, the erase never acknowledged", dialog) << banner << EraseAnswer::Never;
+    }
+}
+
+// The dialog closed while the processor erases, as while it writes a packet: the dialog goes at
+// once, the box waits for the erase's answer or the end of its wait and then names every packet
+// as not written, and until then the upload holds the program's one upload (the dialog opened
+// again refuses). Nothing of the upload leaves after the close; an acknowledgement that comes
+// after the wait pays what the upload owes, and one that never comes is given up: the next
+// upload goes whole.
+void TestOverlayUpload::closingDuringTheEraseWaitsForIt()
+{
+    QFETCH(bool, banner);
+    QFETCH(EraseAnswer, answer);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    setSmallBanner();
+    bench.responder->holdErases = true;
+    const QString picture = pictureFile(QSize(64, 64), "small.png");
+    UploadDialog d = UploadDialog::open(bench, banner, picture);
+    QVERIFY(d.dialog);
+    ModalDriver driver;
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->heldCount() == 1; }));
+    const int count = d.upload->packetCount();
+    QSignalSpy told(d.upload.data(), &PictureUpload::cancelled);
+    widget<QPushButton>(d.dialog.get(), "btnExit")->click();
+    QVERIFY(!d.dialog->isVisible());
+    QCOMPARE(boxTexts(driver), QStringList{});
+    QVERIFY(d.upload->stopping());
+    d.dialog.reset();
+    QVERIFY(d.upload);
+    QCOMPARE(PictureUpload::running(), d.upload.data());
+    UploadDialog next = UploadDialog::open(bench, banner, picture);
+    QVERIFY(next.dialog);
+    widget<QPushButton>(next.dialog.get(), next.write)->click();
+    QCOMPARE(openNotice(next.dialog.get()), kUnderWay);
+    QCOMPARE(bench.responder->erases, 1);
+
+    const int heard = PictureUpload::heard();
+    if (answer == EraseAnswer::WithinTheWait) {
+        QVERIFY(bench.responder->release());
+        QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 1; }));
+    } else {
+        if (answer == EraseAnswer::Never)
+            PictureUpload::setOwedWait(300);
+        d.upload->setTimeout(300);
+        QVERIFY(QTest::qWaitFor([&] { return told.size() == 1; }, 10000));
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first(), (QList<QVariant>{0, count}));
+    QCOMPARE(boxTexts(driver), QStringList{closedText(1, count)});
+    QCOMPARE(openNotice(next.dialog.get()), QString());
+    QCOMPARE(PictureUpload::running(), nullptr);
+    QTRY_VERIFY(d.upload.isNull());
+    switch (answer) {
+    case EraseAnswer::WithinTheWait:
+        QCOMPARE(PictureUpload::owedByStopped(), 0);
+        break;
+    case EraseAnswer::AfterTheWait:
+        QCOMPARE(PictureUpload::owedByStopped(), 1);
+        QVERIFY(bench.responder->release());
+        QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 1; }));
+        QCOMPARE(PictureUpload::owedByStopped(), 0);
+        break;
+    case EraseAnswer::Never:
+        QTRY_COMPARE_WITH_TIMEOUT(PictureUpload::owedByStopped(), 0, 10000);
+        break;
+    }
+    bench.processor.clear();
+    QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
+    QCOMPARE(bench.responder->packets, 0);
+
+    // The next upload goes whole on its own erase's acknowledgement.
+    bench.responder->holdErases = false;
+    widget<QPushButton>(next.dialog.get(), next.write)->click();
+    QVERIFY(QTest::qWaitFor([&] { return driver.boxes.size() == 2; }, 10000));
+    QCOMPARE(boxTexts(driver), (QStringList{closedText(1, count), next.success}));
+    QCOMPARE(bench.responder->erases, 2);
+    QCOMPARE(bench.responder->packets, next.upload->packetCount());
 }
 
 QTEST_MAIN(TestOverlayUpload)

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void stoppedUploadsOweTheirAcknowledgement_data();
     void stoppedUploadsOweTheirAcknowledgement();
     void owedAcknowledgementsAreGivenUpAfterSilence();
+    void lateAcknowledgementPaysTheOwedOfItsKind_data();
+    void lateAcknowledgementPaysTheOwedOfItsKind();
     void awaitedAcknowledgementsAreLongAnswers_data();
     void awaitedAcknowledgementsAreLongAnswers();
 
@@ -74,6 +76,7 @@ void TestPictureUpload::init()
     LinkReach::reset();
     LinkReach::setRunning(LinkDisconnected);
     PictureUpload::forgetOwed();
+    PictureUpload::setOwedWait(PictureUpload::kDefaultTimeoutMs);
 }
 
 void TestPictureUpload::cleanup()
@@ -82,6 +85,7 @@ void TestPictureUpload::cleanup()
     LinkReach::reset();
     LinkReach::setRunning(LinkDisconnected);
     PictureUpload::forgetOwed();
+    PictureUpload::setOwedWait(PictureUpload::kDefaultTimeoutMs);
 }
 
 PictureUpload::Commands TestPictureUpload::commands()
@@ -608,15 +612,15 @@ void TestPictureUpload::stoppedUploadsOweTheirAcknowledgement()
 }
 
 // Acknowledgements owed that never come block no upload for ever: once the processor has sent
-// none for the stopped upload's time-out, they are given up, and the next erase acknowledgement
-// is the next upload's.
+// none for the owed wait, they are given up, and the next erase acknowledgement is the next
+// upload's.
 void TestPictureUpload::owedAcknowledgementsAreGivenUpAfterSilence()
 {
     const int timeoutMs = 200;
+    PictureUpload::setOwedWait(timeoutMs);
     QElapsedTimer sinceLastOwed;
     for (int i = 0; i < 2; ++i) {
         PictureUpload stopped;
-        stopped.setTimeout(timeoutMs);
         QVERIFY(stopped.start(QByteArray(100, 'x'), commands()));
         stopped.cancel();
         sinceLastOwed.start();
@@ -644,6 +648,60 @@ enum class AwaitEnd { Acknowledged, Refused, NotInTime, Cancelled, LinkDownNotIn
 } // namespace
 Q_DECLARE_METATYPE(AwaitEnd)
 
+void TestPictureUpload::lateAcknowledgementPaysTheOwedOfItsKind_data()
+{
+    // The kinds the stopped uploads owe, oldest first; what the processor then sends while the
+    // next upload erases; whether its packet 0 has left; what is still owed.
+    QTest::addColumn<QList<int>>("owed");
+    QTest::addColumn<QList<int>>("heard");
+    QTest::addColumn<bool>("sending");
+    QTest::addColumn<int>("owedAfter");
+    QTest::newRow("an erase owed, paid by the first erase acknowledgement") << QList<int>{2} << QList<int>{2} << false
+                                                                         << 0;
+    QTest::newRow("an erase owed, then both erases acknowledged") << QList<int>{2} << QList<int>{2, 2} << true << 0;
+    // Not the erase's: the erase stays owed, and the next erase acknowledgement pays it.
+    QTest::newRow("an erase owed, a packet acknowledgement first") << QList<int>{2} << QList<int>{3, 2} << false << 0;
+    // In order, the erase acknowledgement comes after the packet's: that one was lost.
+    QTest::newRow("a packet owed, the next erase acknowledged") << QList<int>{3} << QList<int>{2} << true << 0;
+    QTest::newRow("a packet then an erase owed, an erase acknowledged") << QList<int>{3, 2} << QList<int>{2} << false
+                                                                      << 0;
+    QTest::newRow("a packet then an erase owed, a packet acknowledged") << QList<int>{3, 2} << QList<int>{3} << false
+                                                                      << 1;
+    QTest::newRow("a packet then an erase owed, both acknowledged, then the next erase")
+        << QList<int>{3, 2} << QList<int>{3, 2, 2} << true << 0;
+}
+
+// The processor answers in order, each upload command with one acknowledgement of its kind: a
+// late one pays the oldest owed of its kind (those owed before it were lost), never the next
+// upload's erase; the next upload's own erase acknowledgement shows the older ones lost.
+void TestPictureUpload::lateAcknowledgementPaysTheOwedOfItsKind()
+{
+    QFETCH(QList<int>, owed);
+    QFETCH(QList<int>, heard);
+    QFETCH(bool, sending);
+    QFETCH(int, owedAfter);
+    for (const int kind : owed) {
+        PictureUpload stopped;
+        QVERIFY(stopped.start(QByteArray(4 * 3800, 'x'), commands()));
+        if (kind == PictureFormat::kAckPacket)
+            PictureUpload::hear(ack(2, 1));
+        // The link loop stopped: told at once, the acknowledgement awaited left owed.
+        stopped.cancel();
+        QVERIFY(!stopped.underWay());
+    }
+    QCOMPARE(PictureUpload::owedByStopped(), owed.size());
+    BuilderTable::takeOutgoing();
+
+    PictureUpload next;
+    QSignalSpy sent(&next, &PictureUpload::packetSent);
+    QVERIFY(next.start(QByteArray(2 * 3800, 'y'), commands()));
+    for (const int kind : heard)
+        PictureUpload::hear(ack(kind, 1));
+    QCOMPARE(next.state(), sending ? PictureUpload::Sending : PictureUpload::Erasing);
+    QCOMPARE(sent.size(), sending ? 1 : 0);
+    QCOMPARE(PictureUpload::owedByStopped(), owedAfter);
+}
+
 void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers_data()
 {
     QTest::addColumn<bool>("erasing"); // the erase is awaited, else the last packet
@@ -669,10 +727,9 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers_data()
          PictureUpload::LinkLost, false},
     };
     for (const auto &e : ends) {
-        // A cancel while erasing is told at once; with a packet in flight it waits for the packet.
+        // A cancel waits for the erase or the packet in flight.
         QTest::newRow(qPrintable(QStringLiteral("erase, %1").arg(QLatin1String(e.name))))
-            << true << e.end << e.erasing << (e.end == AwaitEnd::Acknowledged)
-            << (e.overdue && e.end != AwaitEnd::Cancelled);
+            << true << e.end << e.erasing << (e.end == AwaitEnd::Acknowledged) << e.overdue;
         QTest::newRow(qPrintable(QStringLiteral("last packet, %1").arg(QLatin1String(e.name))))
             << false << e.end << e.last << false << e.overdue;
     }
@@ -721,13 +778,11 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers()
         break;
     case AwaitEnd::Cancelled:
         upload.cancel();
-        if (!erasing) {
-            // The packet in flight is awaited still.
-            QVERIFY(upload.stopping());
-            QVERIFY(LongAnswer::owed());
-            upload.setTimeout(20);
-            QTRY_VERIFY(!upload.underWay());
-        }
+        // The erase or packet in flight is awaited still.
+        QVERIFY(upload.stopping());
+        QVERIFY(LongAnswer::owed());
+        upload.setTimeout(20);
+        QTRY_VERIFY(!upload.underWay());
         break;
     case AwaitEnd::LinkDownNotInTime:
     case AwaitEnd::LinkDownLoopStopped:
