@@ -3,14 +3,18 @@
 #include "tests/app/wallreadkit.h"
 #include "tests/support/uploadresponder.h"
 #include "app/answerwatch.h"
+#include "app/appsettings.h"
 #include "overlay/cfgbackpicture.h"
 #include "overlay/pictureupload.h"
 #include "widgets/yzkwaiting.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -479,6 +483,11 @@ void tst_OneAccount::closedWaitBoxStaysClosedForItsRead()
 void tst_OneAccount::defaultChannelNamesFollowTheLanguage()
 {
     const QString chineseWord = QString::fromUtf8("通道");
+    // The folder knows the processor's two walls.
+    const int walls = int(device->config().walls.size());
+    QSettings(AppSettings::filePathToWrite(), QSettings::IniFormat)
+        .setValue(QStringLiteral("/config/spliceNumber"), walls);
+    Globals::spliceNumber = walls;
     QTranslator chinese;
     QVERIFY(chinese.load(QStringLiteral(":/Translation/Translation/Simplified.qm")));
     QCoreApplication::installTranslator(&chinese);
@@ -487,10 +496,15 @@ void tst_OneAccount::defaultChannelNamesFollowTheLanguage()
     for (int wall : {0, 1})
         QVERIFY2(Globals::getInputInfo(wall, 0).name.startsWith(chineseWord),
                  qPrintable(Globals::getInputInfo(wall, 0).name));
+    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("AppInfo"))));
     Globals::saveWorkInfo();
+    QVERIFY(QFileInfo::exists(root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
 
     QVERIFY(buildSuperWindow());
+    QCOMPARE(Globals::spliceNumber, walls);
+    QCOMPARE(Globals::currSWallIndex, 0);
     for (int wall : {0, 1}) {
+        QVERIFY(Globals::getInputInfoLenght(wall) > 0);
         for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i)
             QCOMPARE(Globals::getInputInfo(wall, i).name, QStringLiteral("Channel %1").arg(i + 1));
     }
