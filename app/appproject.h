@@ -791,6 +791,9 @@ private:
     void stopSync(const char *why);
     // The sync's wait box while it stands.
     QPointer<QWidget> syncWaitBox;
+    // The operator closed the wait box of the read under way or owed: it stays closed until
+    // that read ends or another press starts one.
+    bool syncWaitBoxDismissed = false;
     QList<InputInfo> savedInputList;
     int savedInputWall = -1; // the wall savedInputList belongs to
 

@@ -20,6 +20,7 @@
 #include "widgets/logcategory.h"
 #include "ui_appproject.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtDebug>
@@ -60,6 +61,9 @@ void Appproject::showLinkIndicators(LinkState kind)
 {
     LinkReach::setConfirmed(kind);
     showLinkCondition();
+    // A link the processor confirms disproves the notice that it failed.
+    if (kind != LinkDisconnected && notices)
+        notices->withdraw(QStringLiteral("link"));
     // A link that is up is watched for answers; a link that is down has nothing to watch.
     if (answerWatch) {
         if (kind == LinkDisconnected)
@@ -166,6 +170,7 @@ bool Appproject::linkSocketReady()
 
 void Appproject::on_btnNetwork_clicked()
 {
+    syncWaitBoxDismissed = false;
     // Chosen, whether or not it comes up.
     LinkReach::setChosen(true);
     const QString card = Globals::getNetCard();
@@ -195,6 +200,7 @@ void Appproject::on_btnNetwork_clicked()
 
 void Appproject::on_btnSerialport_clicked()
 {
+    syncWaitBoxDismissed = false;
     LinkReach::setChosen(true);
     Commandlayer::setLinkState(LinkSerialPort);
     emit sigMainSetLinkState();
@@ -251,7 +257,8 @@ void Appproject::setConnState()
             syncWaitBox->close();
         ui->btnDisconnect->setChecked(true);
         showLinkIndicators(LinkDisconnected);
-        showNotice(tr("Primit"), tr("Connection Failed!!!"));
+        // Withdrawn when a late answer confirms the link after all.
+        notices->post(QStringLiteral("link"), tr("Primit"), tr("Connection Failed!!!"));
     } else {
         showNotice(tr("Primit"), tr("Connect Successfully!!!"));
     }
@@ -349,6 +356,9 @@ void Appproject::openSyncWaitBox()
         showReadProgress();
         return;
     }
+    // Closed by the operator for this read: it does not come back.
+    if (syncWaitBoxDismissed)
+        return;
     // Modal to the operator, but without a loop of its own: the sync goes on in the replies
     // behind the one that started it.
     auto *waiting = new YZKWaiting;
@@ -357,6 +367,8 @@ void Appproject::openSyncWaitBox()
     waiting->setWindowModality(Qt::ApplicationModal);
     connect(this, &Appproject::sgn_finishSyncDevInfo, waiting, &QWidget::close);
     connect(this, &QObject::destroyed, waiting, &QWidget::close);
+    if (auto *exit = waiting->findChild<QAbstractButton *>(QStringLiteral("btnExit")))
+        connect(exit, &QAbstractButton::clicked, this, [this] { syncWaitBoxDismissed = true; });
     showReadProgress();
     waiting->show();
 }
@@ -831,6 +843,7 @@ void Appproject::endDataSync(const char *line)
 {
     stopSync(line);
     setLinkAwaiting(false);
+    syncWaitBoxDismissed = false;
     qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
     emit sgn_finishSyncDevInfo();
 }

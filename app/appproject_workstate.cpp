@@ -140,6 +140,9 @@ void Appproject::switchWorkState(int state, WallSwitch how)
     // The wall read follows the wall current: the operator's choice drops a read under way. A
     // splice wall is read again, once the dropped read's answers are over (or when the link
     // check a wall button sends is answered); a monitor or matrix page has nothing to read.
+    // A press is a read of its own: its wait box shows, whatever became of the last one's.
+    if (click)
+        syncWaitBoxDismissed = false;
     if (click && readSync.isRunning()) {
         dropWallRead("the operator chose another wall or page");
         if (splice)

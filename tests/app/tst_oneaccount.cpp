@@ -3,16 +3,23 @@
 #include "tests/app/wallreadkit.h"
 #include "tests/support/uploadresponder.h"
 #include "app/answerwatch.h"
+#include "app/appsettings.h"
 #include "overlay/cfgbackpicture.h"
 #include "overlay/pictureupload.h"
 #include "widgets/yzkwaiting.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 
@@ -46,6 +53,10 @@ private slots:
     void waitBoxSaysWhatIsReadAndHowFar();
     void accountFollowsTheProcessorAfterAFailedRead_data();
     void accountFollowsTheProcessorAfterAFailedRead();
+    void lateLinkAnswerAndTheFailureNotice_data();
+    void lateLinkAnswerAndTheFailureNotice();
+    void closedWaitBoxStaysClosedForItsRead();
+    void defaultChannelNamesFollowTheLanguage();
 
 private:
     QLabel *statusBar() const { return w->findChild<QLabel *>(QStringLiteral("labelstate")); }
@@ -69,6 +80,20 @@ namespace {
 const QString kSilent = QStringLiteral("The processor does not answer");
 const QString kConnected = QStringLiteral("Network has been connected");
 const QString kRefusal = QStringLiteral("Primit | The processor does not answer");
+const QString kDisconnected = QStringLiteral("Communication disconnection");
+const QString kLinkFailed = QStringLiteral("Connection Failed!!!");
+
+// The notice that the link check failed, while it stands.
+YZK_MsgBox *linkFailedNotice()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<YZK_MsgBox *>(top);
+        const QLabel *message = box ? box->findChild<QLabel *>(QStringLiteral("lblMessage")) : nullptr;
+        if (box && box->isVisible() && message && message->text() == kLinkFailed)
+            return box;
+    }
+    return nullptr;
+}
 
 // What the status bar and the gate say at each box of the program, as it comes up.
 class BoxMoments : public QObject
@@ -79,6 +104,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Hide && qobject_cast<YZK_MsgBox *>(watched))
+            hidden << Seen{QString(), status->text(), LinkReach::linkDown()};
         if (event->type() == QEvent::Show && qobject_cast<YZK_MsgBox *>(watched)) {
             QStringList texts;
             for (const QLabel *label : static_cast<QWidget *>(watched)->findChildren<QLabel *>()) {
@@ -109,6 +136,8 @@ public:
 
     QLabel *status;
     QList<Seen> seen;
+    // The status bar and the gate as each box went.
+    QList<Seen> hidden;
 };
 
 } // namespace
@@ -420,6 +449,168 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
     QCOMPARE(watch->messages, QStringList());
     QVERIFY(device->waitForCommand(QStringLiteral("<webget,windata,1,1>"), 10000));
+}
+
+void tst_OneAccount::lateLinkAnswerAndTheFailureNotice_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("the processor answers after the check's time") << true;
+    QTest::newRow("the processor never answers") << false;
+}
+
+// The link check's time runs out before the processor's answer: the failure is told with the
+// indicators down and the controls refused. An answer coming later confirms the link after all:
+// the notice it disproves goes with the red status bar, and from then on every moment shows the
+// link up, with no notice saying it failed. Without an answer the notice stands and the link
+// shows down.
+void tst_OneAccount::lateLinkAnswerAndTheFailureNotice()
+{
+    QFETCH(bool, answered);
+    QVERIFY(buildSuperWindow());
+    Appproject::linkTimings.connCheckMs = 300;
+    Appproject::linkTimings.syncTickMs = 10;
+    BoxMoments moments(statusBar());
+    device->deferAnswerTo("<get,controlsys,sysstate,");
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(QTest::qWaitFor([] { return linkFailedNotice() != nullptr; }, 20000));
+    QTRY_VERIFY(device->deferredFrames() > 0);
+    const QList<BoxMoments::Seen> told = moments.of(kLinkFailed);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().status, kDisconnected);
+    QVERIFY(told.first().refused);
+
+    if (!answered) {
+        // A report of the processor's own, handled since, confirms nothing.
+        QVERIFY(waitForRepliesSoFar());
+        QVERIFY(linkFailedNotice());
+        QCOMPARE(statusBar()->text(), kDisconnected);
+        QVERIFY(LinkReach::linkDown());
+        QVERIFY(!HeldWallRead::waitBox());
+        watch->clear();
+        MsgBoxAnswerer answerer;
+        w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
+        QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | ") + kDisconnected});
+        QCOMPARE(moments.of(kLinkFailed).size(), 1);
+        return;
+    }
+
+    // Each query of the read the answer starts meets the link up and no failure standing.
+    QStringList seen;
+    QObject scope;
+    connect(device.get(), &FakeDevice::commandArrived, &scope, [&] {
+        seen << QStringLiteral("%1, %2%3")
+                    .arg(linkFailedNotice() ? QStringLiteral("failure told") : QStringLiteral("no failure"),
+                         statusBar()->text(), LinkReach::linkDown() ? QStringLiteral(" (refused)") : QString());
+    });
+    const int hiddenBefore = moments.hidden.size();
+    finished = 0;
+    device->releaseDeferred();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(Globals::isWallRead(0));
+    QVERIFY(!linkFailedNotice());
+    // The notice went as the link showed up, not before.
+    QVERIFY(moments.hidden.size() > hiddenBefore);
+    QCOMPARE(moments.hidden.at(hiddenBefore).status, kConnected);
+    QVERIFY(!moments.hidden.at(hiddenBefore).refused);
+    QVERIFY(!seen.isEmpty());
+    const QString up = QStringLiteral("no failure, ") + kConnected;
+    QVERIFY2(seen.filter(up).size() == seen.size(), qPrintable(seen.join(QLatin1String("\n"))));
+    QCOMPARE(moments.of(kLinkFailed).size(), 1);
+    QCOMPARE(statusBar()->text(), kConnected);
+    // A control pressed now acts.
+    watch->clear();
+    w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
+    QCOMPARE(watch->messages, QStringList());
+}
+
+// The operator closes the wait box a dropped read left for the next: the read of the wall
+// pressed runs and ends whole without the box coming back. A later press shows its own box.
+void tst_OneAccount::closedWaitBoxStaysClosedForItsRead()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildRead());
+    device->setPaceMs(300);
+    const int reads = device->commands().count(QStringLiteral("<webget,websplitnum,1>"));
+    pressWall(1);
+    // The read's last answers wait in the processor's queue.
+    QVERIFY(QTest::qWaitFor([this] { return device->pacedFrames() >= 3; }, 60000));
+    pressWall(0);
+    YZKWaiting *box = HeldWallRead::waitBox();
+    QVERIFY(box);
+    QVERIFY2(box->waitDetail().contains(QLatin1String("the read starts once")), qPrintable(box->waitDetail()));
+    const int boxes = watch->waitBoxes;
+    finished = 0;
+    QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("btnExit")), Qt::LeftButton);
+    QVERIFY(!HeldWallRead::waitBox());
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), reads + 2);
+    QCOMPARE(w->getWorkState(), 0);
+    QCOMPARE(watch->waitBoxes, boxes);
+
+    device->setPaceMs(0);
+    finished = 0;
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([] { return HeldWallRead::waitBox() != nullptr; }, 60000));
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(watch->waitBoxes, boxes + 1);
+}
+
+// A program folder first used in Chinese, the client started in English: the default names the
+// client made of every wall's channels read in English, also on a wall pressed while its read has
+// not ended; a name the processor gives is shown as given.
+void tst_OneAccount::defaultChannelNamesFollowTheLanguage()
+{
+    const QString chineseWord = QString::fromUtf8("通道");
+    // The folder knows the processor's two walls.
+    const int walls = int(device->config().walls.size());
+    QSettings(AppSettings::filePathToWrite(), QSettings::IniFormat)
+        .setValue(QStringLiteral("/config/spliceNumber"), walls);
+    Globals::spliceNumber = walls;
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/Translation/Translation/Simplified.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    Globals::setGlobalsInfoInit(true, false);
+    QCoreApplication::removeTranslator(&chinese);
+    for (int wall : {0, 1})
+        QVERIFY2(Globals::getInputInfo(wall, 0).name.startsWith(chineseWord),
+                 qPrintable(Globals::getInputInfo(wall, 0).name));
+    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("AppInfo"))));
+    Globals::saveWorkInfo();
+    QVERIFY(QFileInfo::exists(root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
+
+    QVERIFY(buildSuperWindow());
+    QCOMPARE(Globals::spliceNumber, walls);
+    QCOMPARE(Globals::currSWallIndex, 0);
+    for (int wall : {0, 1}) {
+        QVERIFY(Globals::getInputInfoLenght(wall) > 0);
+        for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i)
+            QCOMPARE(Globals::getInputInfo(wall, i).name, QStringLiteral("Channel %1").arg(i + 1));
+    }
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+
+    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
+    QVERIFY(tree);
+    const auto treeTexts = [tree] {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            texts << (*it)->text(0);
+        return texts.join(QLatin1String(", "));
+    };
+    QStringList seen;
+    QObject scope;
+    connect(device.get(), &FakeDevice::commandArrived, &scope, [&] { seen << treeTexts(); });
+    device->setPaceMs(100);
+    finished = 0;
+    pressWall(1);
+    seen << treeTexts();
+    QVERIFY(waitForSyncEnd());
+    seen << treeTexts();
+    for (const QString &texts : qAsConst(seen))
+        QVERIFY2(!texts.contains(chineseWord), qPrintable(texts));
+    const FakeDeviceConfig::Wall &read = device->config().walls.at(1);
+    for (int i = 0; i < read.inputs.size(); ++i)
+        QCOMPARE(Globals::getInputInfo(1, i).name, read.inputs.at(i).name);
 }
 
 QTEST_MAIN(tst_OneAccount)

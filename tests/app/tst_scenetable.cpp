@@ -399,7 +399,8 @@ private slots:
         w.setCurWorkState(n, false);
         QCOMPARE(w.getWorkState(), n);
         QCOMPARE(tableNames(w), QStringList{"m1"});
-        QCOMPARE(takeSent(), QStringList(QStringLiteral("<load,current,%1>").arg(n)));
+        // The page is the client's: the processor is not told of it.
+        QCOMPARE(takeSent(), QStringList());
         flushHere(1);
         QCOMPARE(tableNames(w), QStringList{"m1"});
         {
