@@ -1,25 +1,7 @@
 #include "link/commandlayer.h"
-#include "link/logcategory.h"
-#include "model/globals.h"
-#include "model/logwhere.h"
-
-#include <QtDebug>
 
 using CommandText::build;
 using CommandText::number;
-
-namespace {
-
-// The monitor and matrix pages are the client's own: the processor has only the splice walls.
-bool processorWall(int wall, const char *where)
-{
-    if (wall >= 0 && wall < Globals::spliceNumber)
-        return true;
-    qCInfo(lcLink).noquote() << LOG_WHERE(where) << "wall" << wall << "is not one of the processor's: not sent";
-    return false;
-}
-
-} // namespace
 
 // The processor counts scenes from 0, the program from 1. Names go hex-encoded, so callers
 // pass plain names.
@@ -37,15 +19,11 @@ void Commandlayer::sendSaveMode(int wallID, int scene_id, const QString &sname)
 
 void Commandlayer::sendLoadCurrent(int wallID)
 {
-    if (!processorWall(wallID, "Commandlayer::sendLoadCurrent"))
-        return;
     UI_SendCmdToService(build("<load,current,", {wallID}));
 }
 
 void Commandlayer::sendSaveCurrent(int wallID)
 {
-    if (!processorWall(wallID, "Commandlayer::sendSaveCurrent"))
-        return;
     UI_SendCmdToService(build("<save,current,", {wallID}));
 }
 

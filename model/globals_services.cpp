@@ -104,9 +104,9 @@ void Globals::setDefaultNameTranslate()
                 inputs[p].name = channelWord + QString::number(p + 1);
         }
     };
-    // Every wall's: a wall not current yet shows its stored names until its read ends.
-    for (auto &wall : wallInputList)
-        translateChannels(wall.inputs);
+    if (GlobalsCheck::check(wallInputList, currSWallIndex, "Globals::setDefaultNameTranslate",
+                            "wall"))
+        translateChannels(wallInputList[currSWallIndex].inputs);
     // The matrix's inputs get their default names from the same word.
     translateChannels(matrixInputList);
 

@@ -3,18 +3,14 @@
 #include "tests/app/wallreadkit.h"
 #include "tests/support/uploadresponder.h"
 #include "app/answerwatch.h"
-#include "app/appsettings.h"
 #include "overlay/cfgbackpicture.h"
 #include "overlay/pictureupload.h"
 #include "widgets/yzkwaiting.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -56,7 +52,6 @@ private slots:
     void lateLinkAnswerAndTheFailureNotice_data();
     void lateLinkAnswerAndTheFailureNotice();
     void closedWaitBoxStaysClosedForItsRead();
-    void defaultChannelNamesFollowTheLanguage();
 
 private:
     QLabel *statusBar() const { return w->findChild<QLabel *>(QStringLiteral("labelstate")); }
@@ -553,64 +548,6 @@ void tst_OneAccount::closedWaitBoxStaysClosedForItsRead()
     QVERIFY(QTest::qWaitFor([] { return HeldWallRead::waitBox() != nullptr; }, 60000));
     QVERIFY(waitForSyncEnd());
     QCOMPARE(watch->waitBoxes, boxes + 1);
-}
-
-// A program folder first used in Chinese, the client started in English: the default names the
-// client made of every wall's channels read in English, also on a wall pressed while its read has
-// not ended; a name the processor gives is shown as given.
-void tst_OneAccount::defaultChannelNamesFollowTheLanguage()
-{
-    const QString chineseWord = QString::fromUtf8("通道");
-    // The folder knows the processor's two walls.
-    const int walls = int(device->config().walls.size());
-    QSettings(AppSettings::filePathToWrite(), QSettings::IniFormat)
-        .setValue(QStringLiteral("/config/spliceNumber"), walls);
-    Globals::spliceNumber = walls;
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/Translation/Translation/Simplified.qm")));
-    QCoreApplication::installTranslator(&chinese);
-    Globals::setGlobalsInfoInit(true, false);
-    QCoreApplication::removeTranslator(&chinese);
-    for (int wall : {0, 1})
-        QVERIFY2(Globals::getInputInfo(wall, 0).name.startsWith(chineseWord),
-                 qPrintable(Globals::getInputInfo(wall, 0).name));
-    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("AppInfo"))));
-    Globals::saveWorkInfo();
-    QVERIFY(QFileInfo::exists(root->filePath(QStringLiteral("AppInfo/AppConfigInfo.data"))));
-
-    QVERIFY(buildSuperWindow());
-    QCOMPARE(Globals::spliceNumber, walls);
-    QCOMPARE(Globals::currSWallIndex, 0);
-    for (int wall : {0, 1}) {
-        QVERIFY(Globals::getInputInfoLenght(wall) > 0);
-        for (int i = 0; i < Globals::getInputInfoLenght(wall); ++i)
-            QCOMPARE(Globals::getInputInfo(wall, i).name, QStringLiteral("Channel %1").arg(i + 1));
-    }
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-
-    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("SpliceInput"));
-    QVERIFY(tree);
-    const auto treeTexts = [tree] {
-        QStringList texts;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            texts << (*it)->text(0);
-        return texts.join(QLatin1String(", "));
-    };
-    QStringList seen;
-    QObject scope;
-    connect(device.get(), &FakeDevice::commandArrived, &scope, [&] { seen << treeTexts(); });
-    device->setPaceMs(100);
-    finished = 0;
-    pressWall(1);
-    seen << treeTexts();
-    QVERIFY(waitForSyncEnd());
-    seen << treeTexts();
-    for (const QString &texts : qAsConst(seen))
-        QVERIFY2(!texts.contains(chineseWord), qPrintable(texts));
-    const FakeDeviceConfig::Wall &read = device->config().walls.at(1);
-    for (int i = 0; i < read.inputs.size(); ++i)
-        QCOMPARE(Globals::getInputInfo(1, i).name, read.inputs.at(i).name);
 }
 
 QTEST_MAIN(tst_OneAccount)

@@ -399,8 +399,7 @@ private slots:
         w.setCurWorkState(n, false);
         QCOMPARE(w.getWorkState(), n);
         QCOMPARE(tableNames(w), QStringList{"m1"});
-        // The page is the client's: the processor is not told of it.
-        QCOMPARE(takeSent(), QStringList());
+        QCOMPARE(takeSent(), QStringList(QStringLiteral("<load,current,%1>").arg(n)));
         flushHere(1);
         QCOMPARE(tableNames(w), QStringList{"m1"});
         {

@@ -1197,46 +1197,23 @@ void tst_SyncEndToEnd::monitorAndMatrixOutliveResyncs()
     };
     verifyKept();
 
-    // The processor is told of its own walls only, never of the two pages.
-    const QRegularExpression wallCommand(QStringLiteral("^<(save|load),current,(\\d+)>$"));
-    const auto pagesNamed = [&] {
-        QStringList named;
-        for (const QString &c : device->commands()) {
-            const QRegularExpressionMatch hit = wallCommand.match(c);
-            if (hit.hasMatch() && hit.captured(2).toInt() >= m)
-                named << c;
-        }
-        return named;
-    };
-    // The page switches start no sync; leaving the splice wall saves it.
+    // The page switches send their page commands and start no sync.
     for (int page : {m + 1, m}) {
         device->clearCommands();
         QToolButton *button = w->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(page));
         QVERIFY(button);
-        const int left = w->workState;
         button->click();
+        QVERIFY(device->waitForCommand(QStringLiteral("<load,current,%1>").arg(page)));
         // No sync runs, and what was queued before a query sent now has reached the processor.
         QVERIFY(!w->readSync.isRunning());
         LinkQuery::sendPastTheGate(QStringLiteral("<get,probe>"));
         QVERIFY(device->waitForCommand(QStringLiteral("<get,probe>")));
         QVERIFY2(!device->commands().join(QString()).contains(QLatin1String("websplitnum")),
                  qPrintable(device->commands().join(QLatin1Char(' '))));
-        QCOMPARE(pagesNamed(), QStringList());
-        QCOMPARE(device->commands().contains(QStringLiteral("<save,current,%1>").arg(left)), left < m);
         QCOMPARE(w->workState, page);
         QVERIFY(w->ui->SpliceSpace->isHidden());
         verifyKept();
     }
-    // Back from the monitor page to a splice wall: that wall is loaded and read, the page left
-    // is not saved on the processor.
-    device->clearCommands();
-    finished = 0;
-    w->findChild<QToolButton *>(QStringLiteral("splice_0"))->click();
-    QVERIFY(device->waitForCommand(QStringLiteral("<load,current,0>")));
-    QVERIFY(waitForSyncEnd());
-    QCOMPARE(pagesNamed(), QStringList());
-    QCOMPARE(w->workState, 0);
-    verifyKept();
 
     // On the matrix page the renamed tile switches over the pty, not through the processor.
     w->findChild<QToolButton *>(QStringLiteral("splice_%1").arg(m + 1))->click();

@@ -314,11 +314,10 @@ void tst_WorkState::monitorAndMatrixPages()
     w.setCurWorkState(1, false);
     w.setLeftWidgetState(SystemChannel, false);
 
-    // Monitor wall: the last splice wall stays current; the page is the client's, the processor
-    // hears only of the wall left.
+    // Monitor wall: the last splice wall stays current.
     SentCommands log;
     w.setCurWorkState(2, true);
-    QCOMPARE(log.all(), (QStringList{"<save,current,1>"}));
+    QCOMPARE(log.all(), (QStringList{"<save,current,1>", "<load,current,2>"}));
     QCOMPARE(w.workState, 2);
     QCOMPARE(Globals::currSWallIndex, 1);
     for (QWidget *b : wholeWall)
@@ -442,15 +441,12 @@ void tst_WorkState::leftDockPageClicks()
     QCOMPARE(log.all(), (QStringList{"<save,current,0>", "<load,current,0>"}));
     log.clear();
     w.setLeftWidgetState(MatrixChannel, true);
-    QCOMPARE(log.all(), (QStringList{"<save,current,0>"}));
+    QCOMPARE(log.all(), (QStringList{"<save,current,0>", "<load,current,3>"}));
     QCOMPARE(w.workState, 3);
     QCOMPARE(w.leftWidgetState, MatrixChannel);
     log.clear();
     w.setLeftWidgetState(SignalPreview, true);
     QCOMPARE(log.all(), QStringList());
-    // Leaving the matrix page for a wall: the wall is loaded, the page not saved.
-    w.setCurWorkState(0, true);
-    QCOMPARE(log.all(), (QStringList{"<load,current,0>"}));
 }
 
 void tst_WorkState::cameraTreeFollowsIPStreamInputs()

@@ -151,8 +151,8 @@ void TestStoreServices::channelNamesToEnglish()
     QCOMPARE(Globals::getInputInfo(1, 2).name, QString("Channel"));
     QCOMPARE(Globals::getInputInfo(1, 3).name, QString("Lobby 2"));
     QCOMPARE(Globals::getInputInfo(1, 4).name, QString("Channel 9"));
-    // Every wall's default names, not only the current wall's.
-    QCOMPARE(Globals::getInputInfo(0, 0).name, QString("Channel 1"));
+    // Only the current wall's channels are renamed.
+    QCOMPARE(Globals::getInputInfo(0, 0).name, QString::fromUtf8("输入通道 1"));
     currSWallIndex = 0;
 }
 

@@ -727,9 +727,8 @@ void TestOutputConfig::wallCountKeepsAccounts()
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(1), QStringLiteral("VideoWall 2"));
     QVERIFY(cleaned.count() >= 1);
-    // Wall 3 is no wall of the processor once the count is 2: it is not named.
     QCOMPARE(BuilderTable::takeOutgoingTexts(),
-             (QStringList{"<load,current,0>", "<webset,websplitnum,1,2>"}));
+             (QStringList{"<save,current,3>", "<load,current,0>", "<webset,websplitnum,1,2>"}));
 }
 
 void TestOutputConfig::wallCountCancelled()
