@@ -90,6 +90,9 @@ public:
     bool isMenuEnabled() const { return rightMenuEnabled; }
     int wallIndex() const { return winWallIndex; }
     QTimer *clickTimer() { return &singleClickTimer; }
+    // The number of the window a drag in progress on this widget addresses (0: none); a rebuild
+    // gives that window back to this widget, so that the drag goes on.
+    int draggedWindow() const { return dragWinId; }
     QTimer *longPressTimer() { return &rightMenuTimer; }
 
 public slots:
@@ -258,7 +261,12 @@ protected:
     bool pressEnlarged = false;
     bool dragged = false;   // moved or resized since the press
     bool moveOwed = false;  // released after a drag, its move not sent yet
+    // The number of the window a drag (pressed, or released with its move owed) addresses; 0
+    // when none. The drag goes on only while this widget holds that window.
+    int dragWinId = 0;
     void putBackUnsentDrag();
+    // Ends a drag without sending anything: its window is no longer this widget's.
+    void endDrag();
     QPoint rightPressPos;
     QRect wallRect;
     QTimer rightMenuTimer;

@@ -244,6 +244,8 @@ void WorkWinFrame::takeOver(WorkWinFrame &from)
         hostCBDArea(area);
         area->show();
     }
+    // A widget of the other kind cannot carry on the press: its drag ends.
+    from.endDrag();
     from.windowInfo.winId = 0;
     from.windowInfo.cbdState = false;
     from.windowInfo.switcherState = false;
