@@ -65,8 +65,8 @@ public:
     // those it does not need again are put away (hidden, at no size) after it.
     void emptyForRebuild();
     void putAway();
-    // Takes the open window `from` over as it stands (record, group state, CBD area, switcher),
-    // sending nothing; `from` is put away, free.
+    // Takes the open window `from` over as it stands (record, group state, CBD area, switcher,
+    // a drag on it), sending nothing; `from` is put away, free.
     void takeOver(WorkWinFrame &from);
     // Lays a hidden pool window's form out once, as an open window of its size (its parts
     // shown or hidden, their sizes measured under the skin), so that its first use costs

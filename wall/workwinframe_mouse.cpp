@@ -103,6 +103,9 @@ void WorkWinFrame::changeSize(QPoint point, MouseLocationStyle zone)
 
 void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The press a widget of the other kind handed over ends here.
+    if (mouseGrabber() == this)
+        releaseMouse();
     if (!hasRight(&WallPermission::MoveWin))
         return;
     if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside))
@@ -147,6 +150,8 @@ void WorkWinFrame::endDrag()
     dragWinId = 0;
     singleClickTimer.stop();
     rightMenuTimer.stop();
+    if (mouseGrabber() == this)
+        releaseMouse();
 }
 
 void WorkWinFrame::handleSingleClick()

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTranslator>
+#include <QWindow>
 #include <memory>
 
 using namespace WallTestKit;
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void dragTheLinkDidNotCarryIsPutBack();
     void dragAcrossARebuild_data();
     void dragAcrossARebuild();
+    void dragAcrossAPoolSwap_data();
+    void dragAcrossAPoolSwap();
     void doubleClickEnlargesAndTheNextRestores();
     void dragBetweenDoubleClicksEnlargesAgain();
     void windowLoadedOverTheWholeWall();
@@ -727,6 +730,60 @@ void TestWorkWin::dragAcrossARebuild()
                  .arg(r.top())
                  .arg(r.right())
                  .arg(r.bottom()));
+}
+
+void TestWorkWin::dragAcrossAPoolSwap_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("button held") << true;
+    QTest::newRow("released, move owed") << false;
+}
+
+// The wall's live preview comes on while window 1 is dragged, the mouse delivered as the
+// platform does: the window moves into a live widget and the drag goes on there. Its one move
+// names window 1 at the drag's place; nothing else is sent.
+void TestWorkWin::dragAcrossAPoolSwap()
+{
+    QFETCH(bool, held);
+    QVERIFY(!area->livePool());
+    QWindow *handle = bench.host->windowHandle();
+    QVERIFY(handle);
+    const QPoint grab = win->mapTo(bench.host.get(), QPoint(win->width() / 2, 10));
+    QTest::mouseMove(handle, grab);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grab);
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,1>"});
+    QTest::mouseMove(handle, grab + QPoint(15, 10));
+    QTest::mouseMove(handle, grab + QPoint(30, 20));
+    if (!held)
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grab + QPoint(30, 20));
+    const QRect dragged = win->getWindowInfo().winRect;
+    QVERIFY(dragged != QRect(960, 540, 1920, 1080));
+
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.screenParam = 1;
+    Globals::setWallInfo(wall, 0);
+    area->slotSetWorkWinRecreate();
+    QVERIFY(area->livePool());
+    WorkWinFrame *one = windowWithId(area, 1);
+    QVERIFY(one && one != win);
+    QCOMPARE(QByteArray(one->metaObject()->className()), QByteArray("WorkWin"));
+    QCOMPARE(one->getWindowInfo().winRect, dragged);
+    QCOMPARE(takeSent(), QStringList{});
+
+    if (held) {
+        QTest::mouseMove(handle, grab + QPoint(45, 30));
+        QTest::mouseMove(handle, grab + QPoint(60, 40));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grab + QPoint(60, 40));
+        QVERIFY(one->getWindowInfo().winRect.x() > dragged.x());
+    }
+    QVERIFY(gesturesSettled(area));
+    const QRect r = one->getWindowInfo().winRect;
+    QCOMPARE(takeSent(), QStringList{QStringLiteral("<move,1,2,0,%1,%2,%3,%4,0,0,1920,1080,0>")
+                                         .arg(r.left())
+                                         .arg(r.top())
+                                         .arg(r.right())
+                                         .arg(r.bottom())});
+    QVERIFY(!QWidget::mouseGrabber());
 }
 
 QTEST_MAIN(TestWorkWin)
