@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QtDebug>
 
 namespace {
@@ -277,7 +278,7 @@ void WorkWinFrame::takeOver(WorkWinFrame &from)
         if (clickOwed)
             singleClickTimer.start(singleClickDelayMs);
         // The rest of the press comes here, not to the widget put away.
-        if (pressed)
+        if (pressed && (QGuiApplication::mouseButtons() & Qt::LeftButton))
             grabMouse();
     }
 }
