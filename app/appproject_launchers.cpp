@@ -373,16 +373,20 @@ void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication")
 namespace {
 
 // The picture and banner switches send what their dialogs send, so they ask the same rights,
-// and the processor must be reachable. A refused click puts the pair back as the wall record
-// has it.
+// and the processor must be reachable. The pair shows the wall record's state until the click
+// is allowed, also while a refusal is told; an allowed click's marks are put back.
 bool switchAllowed(const Rights::Requirement &right, const std::function<bool()> &processorAllowed,
                    QAbstractButton *open, QAbstractButton *close, bool shown)
 {
-    if (RightsGate::allow(right) && processorAllowed())
-        return true;
+    const bool openClicked = open->isChecked();
+    const bool closeClicked = close->isChecked();
     open->setChecked(shown);
     close->setChecked(!shown);
-    return false;
+    if (!RightsGate::allow(right) || !processorAllowed())
+        return false;
+    open->setChecked(openClicked);
+    close->setChecked(closeClicked);
+    return true;
 }
 
 } // namespace

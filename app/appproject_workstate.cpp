@@ -349,21 +349,19 @@ void Appproject::on_btnScnWall_Clicked()
     const int n = wallOfButtonName(sender() ? sender()->objectName() : QString());
     if (n < 0)
         return;
+    // The click has moved the checked mark: it stays on the wall shown until the switch is
+    // made, also while a box tells why the press is refused.
+    setSpliceBtnBorder(workState);
     if (n < Globals::spliceNumber) {
         const Permission user = Globals::getCurrentUser();
         qCDebug(lcApp) << "Tag:" << n << "Count:" << user.wallRights.size();
-        if (!RightsGate::allowWall(n, &WallPermission::Enable)) {
-            // The click has moved the checked mark; it goes back to the wall still shown.
-            setSpliceBtnBorder(workState);
+        if (!RightsGate::allowWall(n, &WallPermission::Enable))
             return;
-        }
     }
     // A switch changes the processor's current wall: while the link is down it is refused and
     // the canvas keeps the wall it shows.
-    if (!processorActionAllowed("Appproject::on_btnScnWall_Clicked")) {
-        setSpliceBtnBorder(workState);
+    if (!processorActionAllowed("Appproject::on_btnScnWall_Clicked"))
         return;
-    }
     setCurWorkState(n, true);
     setLeftWidgetState(leftWidgetState, false);
 

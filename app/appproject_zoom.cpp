@@ -69,13 +69,13 @@ void Appproject::on_btnAllWinUnlock_clicked()
 
 void Appproject::on_btnStraightModel_clicked()
 {
+    // The click toggled the button: toggled back, both show the model as it was until the change
+    // is made, also while a refusal is told.
+    ui->btnStraightModel->toggle();
     if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
-    if (!processorActionAllowed("Appproject::on_btnStraightModel_clicked")) {
-        // The click toggled the button: toggled back, both show the model as it was.
-        ui->btnStraightModel->toggle();
+    if (!processorActionAllowed("Appproject::on_btnStraightModel_clicked"))
         return;
-    }
     clearSceneFlag();
     // The reset and the relaid windows only rebuild the canvas; the windows reach the processor
     // through setStraightModelWin once sending is back on.
@@ -91,11 +91,11 @@ void Appproject::on_btnStraightModel_clicked()
 
 void Appproject::on_btnOpenWinModel_clicked()
 {
-    if (!processorActionAllowed("Appproject::on_btnOpenWinModel_clicked")) {
-        // The click toggled the button: toggled back, both show the model as it was.
-        ui->btnOpenWinModel->toggle();
+    // The click toggled the button: toggled back, both show the model as it was until the change
+    // is made, also while a refusal is told.
+    ui->btnOpenWinModel->toggle();
+    if (!processorActionAllowed("Appproject::on_btnOpenWinModel_clicked"))
         return;
-    }
     ui->btnOpenWinModel->setChecked(true);
     ui->btnStraightModel->setChecked(false);
     workArea->setAllWinUnlock();

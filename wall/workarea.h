@@ -300,6 +300,8 @@ private:
     // The first free window for window number `winId`: a live-preview one for numbers up to 64
     // while there are any, else a plain one; null when the pool is used up.
     WorkWinFrame *freeWindowFor(int winId) const;
+    // The widget of `pool` a drag on window `winId` is in progress on; null when none.
+    static WorkWinFrame *draggedWidgetFor(int winId, const QList<WorkWinFrame *> &pool);
     // Fills a new window's record and shows it; shared by the window builders.
     // `reuse`, when given, is the open window that takes the record instead of a pool window.
     enum class OpenedBy { Operator, ListOrGroup };

@@ -190,6 +190,9 @@ void WorkArea::dropEvent(QDropEvent *event)
 WorkWinFrame *WorkArea::freeWindowFor(int winId) const
 {
     const QList<WorkWinFrame *> pool = windowList(false);
+    // The window a drag is on goes back to the widget the operator holds.
+    if (WorkWinFrame *held = draggedWidgetFor(winId, pool); held && held->isHidden())
+        return held;
     if (winId <= kLiveWindowCount) {
         for (WorkWinFrame *w : pool)
             if (w->isHidden() && qobject_cast<WorkWin *>(w))
@@ -197,6 +200,16 @@ WorkWinFrame *WorkArea::freeWindowFor(int winId) const
     }
     for (WorkWinFrame *w : pool)
         if (w->isHidden() && qobject_cast<WorkWinStyle *>(w))
+            return w;
+    return nullptr;
+}
+
+WorkWinFrame *WorkArea::draggedWidgetFor(int winId, const QList<WorkWinFrame *> &pool)
+{
+    if (winId == 0)
+        return nullptr;
+    for (WorkWinFrame *w : pool)
+        if (w->draggedWindow() == winId)
             return w;
     return nullptr;
 }

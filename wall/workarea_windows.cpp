@@ -56,14 +56,19 @@ void WorkArea::setWorkWinInit(bool clean)
         const WindowInfo &info = stored.winInfo;
         if (info.cbdState)
             ++cbdCount;
-        while (next < pool.size() && taken(pool.at(next)))
+        // The window a drag is on stays in the widget the operator holds.
+        WorkWinFrame *win = draggedWidgetFor(info.winId, pool);
+        if (win && taken(win))
+            win = nullptr;
+        while (!win && next < pool.size() && taken(pool.at(next)))
             ++next;
-        if (next >= pool.size()) {
+        if (!win && next >= pool.size()) {
             qCWarning(lcWall) << LOG_WHERE("WorkArea::setWorkWinInit", __LINE__) << "no free window for window"
                        << info.winId << ", dropped";
             continue;
         }
-        WorkWinFrame *win = pool.at(next);
+        if (!win)
+            win = pool.at(next);
         emptied.remove(win);
         win->workWinLoad(info, true);
         if (info.cbdState) {

@@ -149,6 +149,18 @@ void WorkWinFrame::setWindowInfoInit()
 
 void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
 {
+    // A drag in progress goes on only on the window it started on. The operator's placement is
+    // newer than the record given back: it stays, and the record's is where a drag the link
+    // cannot carry goes back to.
+    const bool dragGoesOn = dragWinId != 0 && info.winId == dragWinId;
+    if (dragWinId != 0 && !dragGoesOn)
+        endDrag();
+    if (dragGoesOn && (dragged || moveOwed)) {
+        pressWinRect = info.winRect;
+        pressEnlarged = info.winFlagB;
+        info.winRect = windowInfo.winRect;
+        info.winFlagB = windowInfo.winFlagB;
+    }
     windowInfo = info;
 
     if (WorkArea *c = canvas())

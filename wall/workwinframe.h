@@ -65,8 +65,8 @@ public:
     // those it does not need again are put away (hidden, at no size) after it.
     void emptyForRebuild();
     void putAway();
-    // Takes the open window `from` over as it stands (record, group state, CBD area, switcher),
-    // sending nothing; `from` is put away, free.
+    // Takes the open window `from` over as it stands (record, group state, CBD area, switcher,
+    // a drag on it), sending nothing; `from` is put away, free.
     void takeOver(WorkWinFrame &from);
     // Lays a hidden pool window's form out once, as an open window of its size (its parts
     // shown or hidden, their sizes measured under the skin), so that its first use costs
@@ -90,6 +90,9 @@ public:
     bool isMenuEnabled() const { return rightMenuEnabled; }
     int wallIndex() const { return winWallIndex; }
     QTimer *clickTimer() { return &singleClickTimer; }
+    // The number of the window a drag in progress on this widget addresses (0: none); a rebuild
+    // gives that window back to this widget, so that the drag goes on.
+    int draggedWindow() const { return dragWinId; }
     QTimer *longPressTimer() { return &rightMenuTimer; }
 
 public slots:
@@ -258,7 +261,12 @@ protected:
     bool pressEnlarged = false;
     bool dragged = false;   // moved or resized since the press
     bool moveOwed = false;  // released after a drag, its move not sent yet
+    // The number of the window a drag (pressed, or released with its move owed) addresses; 0
+    // when none. The drag goes on only while this widget holds that window.
+    int dragWinId = 0;
     void putBackUnsentDrag();
+    // Ends a drag without sending anything: its window is no longer this widget's.
+    void endDrag();
     QPoint rightPressPos;
     QRect wallRect;
     QTimer rightMenuTimer;

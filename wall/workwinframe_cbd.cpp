@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QtDebug>
 
 namespace {
@@ -244,6 +245,17 @@ void WorkWinFrame::takeOver(WorkWinFrame &from)
         hostCBDArea(area);
         area->show();
     }
+    // A drag on the window goes on in this widget (its owed move, its held button).
+    const bool clickOwed = from.singleClickTimer.isActive();
+    const bool pressed = from.isPressed && from.dragWinId != 0;
+    const int drag = from.dragWinId;
+    const bool fromDragged = from.dragged;
+    const bool fromOwed = from.moveOwed;
+    const QPoint offset = from.pressOffset;
+    const QRect pressRect = from.pressWinRect;
+    const bool pressBig = from.pressEnlarged;
+    const MouseLocationStyle zone = from.mouseLocation;
+    from.endDrag();
     from.windowInfo.winId = 0;
     from.windowInfo.cbdState = false;
     from.windowInfo.switcherState = false;
@@ -254,4 +266,19 @@ void WorkWinFrame::takeOver(WorkWinFrame &from)
     raise();
     workWinLoad(info, false);
     setWinCarveMode(Globals::getInputInfo(currSWallIndex, info.inputINdex).isIpStream());
+    if (drag != 0 && drag == info.winId) {
+        dragWinId = drag;
+        isPressed = pressed;
+        dragged = fromDragged;
+        moveOwed = fromOwed;
+        pressOffset = offset;
+        pressWinRect = pressRect;
+        pressEnlarged = pressBig;
+        mouseLocation = zone;
+        if (clickOwed)
+            singleClickTimer.start(singleClickDelayMs);
+        // The rest of the press comes here, not to the widget put away.
+        if (pressed && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+            grabMouse();
+    }
 }

@@ -36,6 +36,7 @@ void WorkWinFrame::mousePressEvent(QMouseEvent *event)
         if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside)) {
             // A locked window, or the inside of one that fills the wall, lets the canvas draw
             // a rubber band over it.
+            dragWinId = 0;
             emit parentMousePressEvent(event);
         } else {
             // Raising, moving and resizing are the processor's: nothing starts without a link.
@@ -47,6 +48,7 @@ void WorkWinFrame::mousePressEvent(QMouseEvent *event)
             pressWinRect = windowInfo.winRect;
             pressEnlarged = windowInfo.winFlagB;
             dragged = false;
+            dragWinId = windowInfo.winId;
             setTopChange();
         }
         rightMenuTimer.start(kLongPressMs);
@@ -70,6 +72,10 @@ void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
     }
     if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside)) {
         emit parentMouseMoveEvent(event);
+        return;
+    }
+    if (windowInfo.winId == 0 || windowInfo.winId != dragWinId) {
+        endDrag();
         return;
     }
     windowInfo.winFlagB = false;
@@ -97,6 +103,9 @@ void WorkWinFrame::changeSize(QPoint point, MouseLocationStyle zone)
 
 void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The press a widget of the other kind handed over ends here.
+    if (mouseGrabber() == this)
+        releaseMouse();
     if (!hasRight(&WallPermission::MoveWin))
         return;
     if (windowInfo.lock || (windowInfo.winFlagC && mouseLocation == LocationInside))
@@ -106,11 +115,17 @@ void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
     const bool moved = isPressed && std::exchange(dragged, false);
     isPressed = false;
     rightMenuTimer.stop();
+    if (dragWinId != 0 && windowInfo.winId != dragWinId) {
+        endDrag();
+        return;
+    }
     if (linkAllows(false)) {
         moveOwed = moved;
         singleClickTimer.start(singleClickDelayMs);
-    } else if (moved) {
-        putBackUnsentDrag();
+    } else {
+        if (moved)
+            putBackUnsentDrag();
+        dragWinId = 0;
     }
 }
 
@@ -127,9 +142,28 @@ void WorkWinFrame::putBackUnsentDrag()
     linkAllows(true);
 }
 
+void WorkWinFrame::endDrag()
+{
+    isPressed = false;
+    dragged = false;
+    moveOwed = false;
+    dragWinId = 0;
+    singleClickTimer.stop();
+    rightMenuTimer.stop();
+    if (mouseGrabber() == this)
+        releaseMouse();
+}
+
 void WorkWinFrame::handleSingleClick()
 {
     singleClickTimer.stop();
+    // A move names the window the press found; a widget that holds another one (or none) since
+    // sends nothing.
+    if (windowInfo.winId == 0 || isHidden() || (dragWinId != 0 && windowInfo.winId != dragWinId)) {
+        endDrag();
+        return;
+    }
+    dragWinId = 0;
     if (!linkAllows(false)) {
         // Down since the release: the dragged window goes back as well.
         if (moveOwed)

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <functional>
+
 // Records the program's message boxes (their texts, joined by " | ") and wait boxes as they
 // are shown; the test drive closes the message boxes. Install it after the drive so that it
 // sees each box before the drive closes it.
@@ -34,6 +36,8 @@ public:
             }
             messages.append(texts.join(QLatin1String(" | ")));
             messageAtMs.append(clock.elapsed());
+            if (onMessage)
+                onMessage();
         } else if (qobject_cast<YZKWaiting *>(watched)) {
             ++waitBoxes;
         }
@@ -57,6 +61,8 @@ public:
         clock.restart();
     }
 
+    // Called as each message box shows, before it is closed: what stands while it is read.
+    std::function<void()> onMessage;
     QStringList messages;
     QList<qint64> messageAtMs; // since the watch was made or cleared
     int waitBoxes = 0;

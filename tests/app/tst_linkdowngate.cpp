@@ -681,6 +681,18 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
     const auto find = [this](const char *name) { return w->findChild<QAbstractButton *>(QLatin1String(name)); };
     QString shown;
     QString stored;
+    // What the control shows while the refusal's box stands, where it is a button of the window.
+    std::function<QString()> shownNow;
+    QString shownWhileTold;
+    watch->onMessage = [&] {
+        if (shownNow)
+            shownWhileTold = shownNow();
+    };
+    struct Unhook
+    {
+        DialogWatch *watch;
+        ~Unhook() { watch->onMessage = nullptr; }
+    } unhook{watch.get()};
     if (control == QLatin1String("IP Streaming Mode")) {
         // The split styles' buttons, in style order.
         static const char *const styles[] = {"0", "1", "2", "3", "5", "6"};
@@ -706,8 +718,10 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
         shown = QString::number(w->findChild<QComboBox *>(QStringLiteral("cmbResolution"))->currentIndex());
         stored = QString::number(Globals::getWallInfo(w->getWorkState()).resolutionIndex);
     } else if (control == QLatin1String("wall button")) {
+        QWidget *strip = w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"));
+        shownNow = [strip] { return checkedButtons(strip, QStringLiteral("splice_")); };
         perform(WallButton, nullptr);
-        shown = checkedButtons(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall")), QStringLiteral("splice_"));
+        shown = shownNow();
         stored = QStringLiteral("splice_%1").arg(w->getWorkState());
     } else if (control == QLatin1String("Video Wall combo")) {
         bool exposed = false;
@@ -732,21 +746,27 @@ void tst_LinkDownGate::aRefusedControlShowsTheStoredState()
         Globals::setCurrentUser(user);
         QAbstractButton *on = find(background ? "btnBackpicOpen" : "btnOsdOpen");
         QAbstractButton *off = find(background ? "btnBackpicClose" : "btnOsdClose");
+        shownNow = [on, off] { return QStringLiteral("%1 %2").arg(on->isChecked()).arg(off->isChecked()); };
         (control.endsWith(QLatin1String(" on")) ? on : off)->click();
         const WallInfo wall = Globals::getWallInfo(w->getWorkState());
         const bool flag = background ? wall.backpicFlag : wall.osdFlag;
-        shown = QStringLiteral("%1 %2").arg(on->isChecked()).arg(off->isChecked());
+        shown = shownNow();
         stored = QStringLiteral("%1 %2").arg(flag).arg(!flag);
     } else {
         QAbstractButton *straight = find("btnStraightModel");
         QAbstractButton *open = find("btnOpenWinModel");
-        const QString before = QStringLiteral("%1 %2").arg(straight->isChecked()).arg(open->isChecked());
+        shownNow = [straight, open] {
+            return QStringLiteral("%1 %2").arg(straight->isChecked()).arg(open->isChecked());
+        };
+        const QString before = shownNow();
         (control == QLatin1String("window model") ? open : straight)->click();
-        shown = QStringLiteral("%1 %2").arg(straight->isChecked()).arg(open->isChecked());
+        shown = shownNow();
         stored = before;
     }
     QCOMPARE(watch->messages, QStringList{kRefusal});
     QCOMPARE(shown, stored);
+    if (shownNow)
+        QCOMPARE(shownWhileTold, stored);
     QCOMPARE(reachedTheProcessor(), QStringList());
 }
 

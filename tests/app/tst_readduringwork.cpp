@@ -12,10 +12,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -56,6 +58,8 @@ private slots:
     void anotherWallsReportDuringACutRead();
     void anotherWallsSceneTakesNoStreamsOfARead();
     void lostSceneReportDeletesNothing();
+    void dragAcrossAReadsCommit_data();
+    void dragAcrossAReadsCommit();
 
 private:
     // Confirms the next scene-name dialog with `name`.
@@ -112,6 +116,37 @@ void drag(QWidget *target, QPoint by)
     mouse(target, QEvent::MouseMove, grab + by / 2, Qt::NoButton, Qt::LeftButton);
     mouse(target, QEvent::MouseMove, grab + by, Qt::NoButton, Qt::LeftButton);
     mouse(target, QEvent::MouseButtonRelease, grab + by, Qt::LeftButton, Qt::NoButton);
+}
+
+// The windows as (number, rectangle) texts, by number.
+QStringList placed(QList<QPair<int, QRect>> windows)
+{
+    std::sort(windows.begin(), windows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList out;
+    for (const auto &win : windows)
+        out << QStringLiteral("%1 at %2,%3 %4x%5")
+                   .arg(win.first)
+                   .arg(win.second.x())
+                   .arg(win.second.y())
+                   .arg(win.second.width())
+                   .arg(win.second.height());
+    return out;
+}
+
+QStringList placed(const StoreWinList &windows)
+{
+    QList<QPair<int, QRect>> out;
+    for (const StoreWinInfo &win : windows)
+        out.append({win.winInfo.winId, win.winInfo.winRect});
+    return placed(out);
+}
+
+QStringList placed(const QList<FakeDeviceConfig::Window> &windows)
+{
+    QList<QPair<int, QRect>> out;
+    for (const FakeDeviceConfig::Window &win : windows)
+        out.append({win.id, win.rect});
+    return placed(out);
 }
 
 QStringList sceneNames(const QList<ModeInfo> &scenes)
@@ -603,6 +638,131 @@ void tst_ReadDuringWork::lostSceneReportDeletesNothing()
     QCOMPARE(back.number, 2);
     QCOMPARE(back.winList.size(), 2);
     QCOMPARE(back.picPath, kept.picPath);
+}
+
+void tst_ReadDuringWork::dragAcrossAReadsCommit_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("held");
+    for (const char *read : {"unchanged", "moved", "gone"}) {
+        QTest::addRow("window %s by the read, button held", read) << QString::fromLatin1(read) << true;
+        QTest::addRow("window %s by the read, released, move owed", read) << QString::fromLatin1(read) << false;
+    }
+}
+
+// The operator drags window 3 of VideoWall 2 by its title bar while a read of that wall commits:
+// with the button still held, or released with its move not yet sent. Where the read keeps the
+// window (in place or moved by the processor), the drag goes on with it and its move names it;
+// where the window is gone, the drag ends and nothing is sent for it. No command names a window
+// the processor does not hold, and the canvas ends as the processor: the read's facts, then
+// the drag.
+void tst_ReadDuringWork::dragAcrossAReadsCommit()
+{
+    QFETCH(QString, read);
+    QFETCH(bool, held);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QVERIFY(settle());
+    QCOMPARE(windowIds(canvas()->storedWindows()), (QList<int>{3, 4}));
+
+    // What the processor holds of the window before the read asks.
+    QList<FakeDeviceConfig::Window> &there = device->config().walls[1].windows;
+    QCOMPARE(there.at(0).id, 3);
+    if (read == QLatin1String("moved"))
+        there[0].rect = QRect(1000, 300, 800, 600);
+    else if (read == QLatin1String("gone"))
+        there.removeFirst();
+    const QStringList readWindows = placed(there);
+
+    WorkWinFrame *frame = nullptr;
+    for (WorkWinFrame *f : canvas()->windowList(true)) {
+        if (f->getWindowInfo().winId == 3)
+            frame = f;
+    }
+    QVERIFY(frame);
+    // A release's move waits for the read's commit.
+    const int clickDelay = WorkWinFrame::singleClickDelayMs;
+    if (!held)
+        WorkWinFrame::singleClickDelayMs = 3600000;
+    struct Restore
+    {
+        int ms;
+        ~Restore() { WorkWinFrame::singleClickDelayMs = ms; }
+    } restore{clickDelay};
+
+    finished = 0;
+    device->clearCommands();
+    device->holdAnswersFrom("<webget,windata", 0);
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    // The operator closes the wait box and drags the window by its title bar, as the platform
+    // delivers the mouse.
+    if (QWidget *box = HeldWallRead::waitBox())
+        box->close();
+    QWidget *top = w->window();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    QWindow *handle = top->windowHandle();
+    QVERIFY(handle);
+    const QPoint grab = frame->mapTo(top, QPoint(frame->width() / 2, 10));
+    QTest::mouseMove(handle, grab);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grab);
+    QTest::mouseMove(handle, grab + QPoint(10, 5));
+    QTest::mouseMove(handle, grab + QPoint(20, 10));
+    if (!held)
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grab + QPoint(20, 10));
+    QVERIFY(device->waitForCommand(QStringLiteral("<TorB,3,1>")));
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(Globals::isWallRead(1));
+    const int atCommit = device->commands().size();
+
+    if (held) {
+        QTest::mouseMove(handle, grab + QPoint(30, 15));
+        QTest::mouseMove(handle, grab + QPoint(40, 20));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grab + QPoint(40, 20));
+    } else {
+        for (WorkWinFrame *f : canvas()->windowList(false)) {
+            if (f->clickTimer()->isActive())
+                f->clickTimer()->start(0);
+        }
+    }
+    const auto clicksOwed = [this] {
+        const QList<WorkWinFrame *> pool = canvas()->windowList(false);
+        return std::any_of(pool.begin(), pool.end(), [](WorkWinFrame *f) { return f->clickTimer()->isActive(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!clicksOwed(), 20000);
+    QVERIFY(settle());
+    const QStringList sent = reachedTheProcessor();
+    const QStringList afterCommit = device->commands().mid(atCommit);
+
+    // Every window a command names is one the client held when it was sent.
+    const QRegularExpression named(QStringLiteral("^<(move|TorB|open|shut),(\\d+),"));
+    const QList<int> heldIds = windowIds(device->config().walls.at(1).windows);
+    for (const QString &c : sent) {
+        const QRegularExpressionMatch m = named.match(c);
+        QVERIFY2(!m.hasMatch() || m.captured(2).toInt() != 0, qPrintable(sent.join(QLatin1Char(' '))));
+    }
+    for (const QString &c : afterCommit) {
+        const QRegularExpressionMatch m = named.match(c);
+        QVERIFY2(!m.hasMatch() || heldIds.contains(m.captured(2).toInt()), qPrintable(afterCommit.join(QLatin1Char(' '))));
+    }
+
+    // The canvas shows what the processor holds; the drag stands where the window stayed.
+    QCOMPARE(placed(canvas()->storedWindows()), placed(device->config().walls.at(1).windows));
+    QCOMPARE(windowIds(Globals::getWallInfo(1).winList), windowIds(canvas()->storedWindows()));
+    const QStringList moves = afterCommit.filter(QRegularExpression(QStringLiteral("^<move,")));
+    if (read == QLatin1String("gone")) {
+        QCOMPARE(placed(device->config().walls.at(1).windows), readWindows);
+        QVERIFY2(moves.isEmpty(), qPrintable(moves.join(QLatin1Char(' '))));
+    } else {
+        QVERIFY2(!moves.isEmpty() && moves.last().startsWith(QLatin1String("<move,3,")),
+                 qPrintable(sent.join(QLatin1Char(' '))));
+        QVERIFY2(placed(device->config().walls.at(1).windows) != readWindows,
+                 qPrintable(placed(device->config().walls.at(1).windows).join(QLatin1String("; "))));
+        // Window 4 as the read gave it.
+        QCOMPARE(placed(device->config().walls.at(1).windows).last(), readWindows.last());
+    }
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 
 QTEST_MAIN(tst_ReadDuringWork)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTranslator>
+#include <QWindow>
 #include <memory>
 
 using namespace WallTestKit;
@@ -36,6 +37,10 @@ private Q_SLOTS:
     void resizeFromTheLeftKeepsTheRightEdge();
     void dragTheLinkDidNotCarryIsPutBack_data();
     void dragTheLinkDidNotCarryIsPutBack();
+    void dragAcrossARebuild_data();
+    void dragAcrossARebuild();
+    void dragAcrossAPoolSwap_data();
+    void dragAcrossAPoolSwap();
     void doubleClickEnlargesAndTheNextRestores();
     void dragBetweenDoubleClicksEnlargesAgain();
     void windowLoadedOverTheWholeWall();
@@ -613,6 +618,172 @@ void TestWorkWin::backgroundFollowsTheActiveState()
     win->closeWindow();
     win->setWorkWinLayout();
     QCOMPARE(win->styleSheet(), QString());
+}
+
+void TestWorkWin::dragAcrossARebuild_data()
+{
+    QTest::addColumn<QString>("rebuild");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("linkDown");
+    for (const char *rebuild : {"the wall record", "the processor's window list"}) {
+        for (const bool kept : {true, false}) {
+            for (const bool held : {true, false})
+                QTest::addRow("%s, window %s, button %s", rebuild, kept ? "kept" : "gone", held ? "held" : "released")
+                    << QString::fromLatin1(rebuild) << kept << held << false;
+        }
+        QTest::addRow("%s, window kept, released, link down before the move", rebuild)
+            << QString::fromLatin1(rebuild) << true << false << true;
+    }
+}
+
+// The canvas is rebuilt while window 1 is dragged (the button held, or released with its move
+// waiting for the click pause): from the wall record, or from the processor's window list as a
+// read's end lays it. Window 2, listed first, would take the first widget. A window kept goes on
+// being dragged in the widget the operator holds, and its one move names it at the drag's place;
+// a window gone ends the drag, and nothing is sent. A move the link cannot carry puts the window
+// back where the rebuild placed it.
+void TestWorkWin::dragAcrossARebuild()
+{
+    QFETCH(QString, rebuild);
+    QFETCH(bool, kept);
+    QFETCH(bool, held);
+    QFETCH(bool, linkDown);
+    WorkWinFrame *other = openPoolWindow(area, 2, 3, QRect(3840, 0, 1920, 1080), true, true);
+    QVERIFY(other && other != win);
+    const QRect listed(1920, 1080, 1920, 1080);
+    takeSent();
+
+    const QPoint from(100, 100);
+    const QPoint global = win->mapToGlobal(from);
+    hover(win, from);
+    mouse(win, QEvent::MouseButtonPress, from, global, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,1>"});
+    mouse(win, QEvent::MouseMove, from, global + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    if (!held)
+        mouse(win, QEvent::MouseButtonRelease, from, global + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    const QRect dragged = win->getWindowInfo().winRect;
+
+    if (rebuild == QLatin1String("the wall record")) {
+        WallInfo wall = area->getWallInfo();
+        wall.winList.clear();
+        StoreWinInfo second;
+        second.winInfo = other->getWindowInfo();
+        wall.winList.append(second);
+        if (kept) {
+            StoreWinInfo first;
+            first.winInfo = win->getWindowInfo();
+            first.winInfo.winRect = listed;
+            wall.winList.append(first);
+        }
+        area->setWallInfoInit(wall);
+    } else {
+        area->setCleanAllWin(false);
+        area->setSplitWinInfo(windata(2, 3, QRect(3840, 0, 1920, 1080)));
+        if (kept)
+            area->setSplitWinInfo(windata(1, 2, listed));
+    }
+    takeSent();
+    QCOMPARE(windowWithId(area, 2) ? windowWithId(area, 2)->getWindowInfo().winRect : QRect(),
+             QRect(3840, 0, 1920, 1080));
+
+    ModalDriver driver;
+    // A chosen link, shown down.
+    if (linkDown) {
+        LinkReach::reset();
+        LinkReach::setChosen(true);
+    }
+    if (held) {
+        mouse(win, QEvent::MouseMove, from, global + QPoint(60, 40), Qt::NoButton, Qt::LeftButton);
+        mouse(win, QEvent::MouseButtonRelease, from, global + QPoint(60, 40), Qt::LeftButton, Qt::NoButton);
+    }
+    QVERIFY(gesturesSettled(area));
+    const QStringList sent = takeSent();
+    if (linkDown)
+        LinkReach::reset();
+    QVERIFY2(startingWith(sent, QStringLiteral("<move,0,")).isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
+    QVERIFY2(startingWith(sent, QStringLiteral("<move,2,")).isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
+    if (!kept) {
+        QCOMPARE(sent, QStringList{});
+        QVERIFY(!windowWithId(area, 1));
+        QCOMPARE(area->windowList(true).size(), 1);
+        return;
+    }
+    WorkWinFrame *one = windowWithId(area, 1);
+    QCOMPARE(one, win);
+    if (linkDown) {
+        QCOMPARE(sent, QStringList{});
+        QCOMPARE(one->getWindowInfo().winRect, listed);
+        QCOMPARE(driver.boxes.size(), 1);
+        return;
+    }
+    QCOMPARE(startingWith(sent, QStringLiteral("<move,1,")).size(), 1);
+    QVERIFY(one->getWindowInfo().winRect != listed);
+    if (!held)
+        QCOMPARE(one->getWindowInfo().winRect.topLeft(), dragged.topLeft());
+    else
+        QVERIFY(one->getWindowInfo().winRect.x() > dragged.x());
+    const QRect r = one->getWindowInfo().winRect;
+    QCOMPARE(startingWith(sent, QStringLiteral("<move,1,")).first(),
+             QStringLiteral("<move,1,2,0,%1,%2,%3,%4,0,0,1920,1080,0>")
+                 .arg(r.left())
+                 .arg(r.top())
+                 .arg(r.right())
+                 .arg(r.bottom()));
+}
+
+void TestWorkWin::dragAcrossAPoolSwap_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("button held") << true;
+    QTest::newRow("released, move owed") << false;
+}
+
+// The wall's live preview comes on while window 1 is dragged, the mouse delivered as the
+// platform does: the window moves into a live widget and the drag goes on there. Its one move
+// names window 1 at the drag's place; nothing else is sent.
+void TestWorkWin::dragAcrossAPoolSwap()
+{
+    QFETCH(bool, held);
+    QVERIFY(!area->livePool());
+    QWindow *handle = bench.host->windowHandle();
+    QVERIFY(handle);
+    const QPoint grab = win->mapTo(bench.host.get(), QPoint(win->width() / 2, 10));
+    QTest::mouseMove(handle, grab);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grab);
+    QCOMPARE(takeSent(), QStringList{"<TorB,1,1>"});
+    QTest::mouseMove(handle, grab + QPoint(15, 10));
+    QTest::mouseMove(handle, grab + QPoint(30, 20));
+    if (!held)
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grab + QPoint(30, 20));
+    const QRect dragged = win->getWindowInfo().winRect;
+    QVERIFY(dragged != QRect(960, 540, 1920, 1080));
+
+    WallInfo wall = Globals::getWallInfo(0);
+    wall.screenParam = 1;
+    Globals::setWallInfo(wall, 0);
+    area->slotSetWorkWinRecreate();
+    QVERIFY(area->livePool());
+    WorkWinFrame *one = windowWithId(area, 1);
+    QVERIFY(one && one != win);
+    QCOMPARE(QByteArray(one->metaObject()->className()), QByteArray("WorkWin"));
+    QCOMPARE(one->getWindowInfo().winRect, dragged);
+    QCOMPARE(takeSent(), QStringList{});
+
+    if (held) {
+        QTest::mouseMove(handle, grab + QPoint(45, 30));
+        QTest::mouseMove(handle, grab + QPoint(60, 40));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grab + QPoint(60, 40));
+        QVERIFY(one->getWindowInfo().winRect.x() > dragged.x());
+    }
+    QVERIFY(gesturesSettled(area));
+    const QRect r = one->getWindowInfo().winRect;
+    QCOMPARE(takeSent(), QStringList{QStringLiteral("<move,1,2,0,%1,%2,%3,%4,0,0,1920,1080,0>")
+                                         .arg(r.left())
+                                         .arg(r.top())
+                                         .arg(r.right())
+                                         .arg(r.bottom())});
+    QVERIFY(!QWidget::mouseGrabber());
 }
 
 QTEST_MAIN(TestWorkWin)
