@@ -513,10 +513,11 @@ void Appproject::checkReadWhole()
     // layout, and a window or scene the client holds that the lists did not name.
     QList<int> heldWindows;
     if (workArea->getWallInfo().workIndex == wall) {
-        // A window written since the lists were asked is the canvas's own (commitWallRead).
+        // A window opened since the lists were asked is the canvas's own (commitWallRead); one
+        // shown then is the processor's to list, whatever the operator did to it since.
         for (WorkWinFrame *win : workArea->windowList(true)) {
             const int id = win->getWindowInfo().winId;
-            if (id > 0 && Globals::windowStamp(wall, id) <= wallRead.listMark())
+            if (id > 0 && (wallRead.heldWhenAsked().contains(id) || Globals::windowStamp(wall, id) <= wallRead.listMark()))
                 heldWindows << id;
         }
     }
@@ -615,6 +616,12 @@ void Appproject::sendLastReadQueries()
     readWallWindowsAgain(wall);
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
     wallRead.awaitFence(wall, fence, workArea->getWallModeList().value(wall));
+    QSet<int> shown;
+    if (workArea->getWallInfo().workIndex == wall) {
+        for (WorkWinFrame *win : workArea->windowList(true))
+            shown.insert(win->getWindowInfo().winId);
+    }
+    wallRead.noteWindowsWhenAsked(shown);
     Commandlayer::sendLinkQuery(LinkSync(), fence);
     readSync.lastQueriesSent();
 }
@@ -659,6 +666,7 @@ bool Appproject::commitWallRead()
     const QList<QPair<int, Reply::WinState>> reportedStates = wallRead.reportedStates();
     const QList<quint64> windowMarks = wallRead.windowMarks();
     const quint64 listMark = wallRead.listMark();
+    const QSet<int> heldWhenAsked = wallRead.heldWhenAsked();
     wallRead.close();
     // A window written after the read's last report of it came (after the lists were asked, when
     // none reported it) stays as the canvas holds it now, open or closed, whatever the views the
@@ -676,6 +684,10 @@ bool Appproject::commitWallRead()
         for (auto it = reportedAt.constBegin(); it != reportedAt.constEnd(); ++it)
             ids.insert(it.key());
         for (const int id : qAsConst(ids)) {
+            // One the lists left out that was shown when they were asked is gone at the processor
+            // (an edit does not bring it back); one opened since stays.
+            if (!reportedAt.contains(id) && heldWhenAsked.contains(id))
+                continue;
             if (id > 0 && Globals::windowStamp(wall, id) > reportedAt.value(id, listMark))
                 newerWindows.insert(id);
         }

@@ -57,6 +57,7 @@ void WallRead::close()
     states.clear();
     clearListed();
     listsMark = 0;
+    windowsWhenAsked.clear();
     windowMarkList.clear();
     windowsThisAsk.clear();
     answerMark = 0;

@@ -125,6 +125,11 @@ public:
     // it came.
     void addWindow(const Reply::WinData &win);
     quint64 listMark() const { return listsMark; }
+    // The windows the canvas showed when the lists were first asked: one of them the lists leave
+    // out was closed by the processor, whatever the operator did to it since; one opened since is
+    // the operator's own.
+    void noteWindowsWhenAsked(const QSet<int> &ids) { windowsWhenAsked = ids; }
+    const QSet<int> &heldWhenAsked() const { return windowsWhenAsked; }
     // The count each window of reportedWindows() stands at.
     const QList<quint64> &windowMarks() const { return windowMarkList; }
     // A window state among the window answers: applied after the windows reported before it.
@@ -197,6 +202,7 @@ private:
     QSet<int> sceneNumbersBefore;
     QSet<int> sceneNumbersEver;
     quint64 listsMark = 0;
+    QSet<int> windowsWhenAsked;
     QList<quint64> windowMarkList;
     // The windows reported since the lists were last asked.
     QSet<int> windowsThisAsk;
