@@ -724,6 +724,7 @@ bool Appproject::commitWallRead()
             if (i < reportedWindows.size())
                 workArea->setSplitWinInfo(reportedWindows.at(i));
         }
+        workArea->stackInListOrder(reportedWindows);
         workArea->saveWorkWinInfo();
     } else {
         qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
