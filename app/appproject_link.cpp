@@ -813,7 +813,8 @@ bool Appproject::commitWallRead()
                 && !newerWindows.contains(reportedWindows.at(i).winIndex))
                 workArea->setSplitWinInfo(reportedWindows.at(i));
         }
-        // The windows written since, as they were, above those the read put back.
+        // In the processor's order; the windows written since, as they were, above those.
+        workArea->stackInListOrder(reportedWindows);
         workArea->putBackWindows(keptWindows, newerWindows);
         workArea->saveWorkWinInfo();
     } else {

@@ -148,6 +148,9 @@ public:
     // The "windata" reply: opens or moves the window it names; the open command only when
     // `send` (group members always send theirs).
     void setSplitWinInfo(const Reply::WinData &win, int send = 0);
+    // Stacks the windows listed in the order listed, a window listed twice where it stands last;
+    // windows not listed keep their places below them.
+    void stackInListOrder(const QList<Reply::WinData> &listed);
 
     // True when the processor can take the operator's action or it is local (LinkReach); false
     // while the chosen link is down, the operator told of it when `tell`.

@@ -5,6 +5,7 @@
 #include "wall/fillgeometry.h"
 #include "wall/wallrights.h"
 #include "wall/workwin.h"
+#include "wall/workwingroup.h"
 #include "wall/workwinstyle.h"
 #include "wall/logcategory.h"
 #include "widgets/dragformats.h"
@@ -325,4 +326,16 @@ void WorkArea::setSplitWinInfo(const Reply::WinData &win, int send)
         openWindow(rect, winIndex, input, 0, false, send != 0, known);
     if (grouped)
         setWindowGroupSize(group, winIndex, rect);
+}
+
+void WorkArea::stackInListOrder(const QList<Reply::WinData> &listed)
+{
+    // An answer that changes nothing raises nothing: a copy of an answer that came before the
+    // list would leave its window under those listed after it.
+    for (const Reply::WinData &win : listed)
+        if (WorkWinFrame *frame = openWindowNumbered(win.winIndex))
+            frame->raise();
+    // Group frames stay over their windows.
+    for (WorkWinGroup *group : groupList(true))
+        group->raise();
 }

@@ -48,6 +48,8 @@ private slots:
     void serialSyncFillsStoreAndCanvas();
     void repeatedAnswersChangeNothing_data();
     void repeatedAnswersChangeNothing();
+    void copiesAheadOfTheListKeepItsOrder_data();
+    void copiesAheadOfTheListKeepItsOrder();
     void wallSwitchKeepsWaitingScenes_data();
     void wallSwitchKeepsWaitingScenes();
     void silentDeviceFailsTheConnection();
@@ -303,6 +305,68 @@ void tst_SyncEndToEnd::repeatedAnswersChangeNothing()
     QCOMPARE(w->workArea->windowList(true).size(), wall.windows.size());
     QCOMPARE(watch->messages, QStringList());
     QCOMPARE(finished, 1);
+}
+
+void tst_SyncEndToEnd::copiesAheadOfTheListKeepItsOrder_data()
+{
+    QTest::addColumn<QList<int>>("ahead"); // windows whose answer comes again before the list
+    QTest::newRow("none") << QList<int>{};
+    QTest::newRow("the last") << QList<int>{6};
+    QTest::newRow("the last two") << QList<int>{5, 6};
+    QTest::newRow("one in the middle") << QList<int>{3};
+    QTest::newRow("the first") << QList<int>{1};
+    QTest::newRow("every one, reversed") << QList<int>{6, 5, 4, 3, 2, 1};
+}
+
+// Copies of some window answers come during the read before the processor's window list (a
+// late copy of an earlier answer): the canvas stacks the windows as the list does, and stores
+// them so. A window the operator brings to front afterwards stays there through the
+// processor's later reports; a window the processor reports changed comes to front as before.
+void tst_SyncEndToEnd::copiesAheadOfTheListKeepItsOrder()
+{
+    QFETCH(QList<int>, ahead);
+    FakeDeviceConfig &config = device->config();
+    QList<FakeDeviceConfig::Window> &windows = config.walls[config.currentWall].windows;
+    windows.clear();
+    QList<int> listed;
+    for (int k = 0; k < 6; ++k) {
+        windows.append({k + 1, k % 2, QRect(k * 300, k * 200, 800, 600), 0});
+        listed << k + 1;
+    }
+    for (const int id : ahead)
+        config.extraAnswers.append(qMakePair(QByteArray("<webget,webmode,"), FakeDevice::windowData(windows.at(id - 1))));
+    // The list waits until the copies before it were taken: copies still waiting together with
+    // the list's answers would be merged with them on the way in.
+    device->holdAnswersFrom("<webget,windata,", 0);
+    device->serveUdp(processor.get());
+    buildWindow();
+    w->ui->btnNetwork->click();
+    QTRY_VERIFY(device->heldFrames() > 0);
+    QTRY_COMPARE(w->wallRead.reportedWindows().size(), ahead.size());
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    const auto stacked = [this] {
+        QList<int> ids;
+        for (WorkWinFrame *f : w->workArea->windowList(true))
+            ids << f->getWindowInfo().winId;
+        return ids;
+    };
+    QTRY_COMPARE(stacked().size(), listed.size());
+    QCOMPARE(stacked(), listed);
+    QList<int> stored;
+    for (const StoreWinInfo &win : Globals::getWallInfo(config.currentWall).winList)
+        stored << win.winInfo.winId;
+    QCOMPARE(stored, listed);
+
+    // The operator brings window 2 to front; the processor reports window 3 as it is and
+    // window 5 moved.
+    w->workArea->windowList(true).at(1)->raise();
+    FakeDeviceConfig::Window moved = windows.at(4);
+    moved.rect.translate(40, 40);
+    processor->reply(FakeDevice::windowData(windows.at(2)));
+    processor->reply(FakeDevice::windowData(moved));
+    QTRY_COMPARE(w->workArea->windowList(true).last()->getWindowInfo().winRect, moved.rect);
+    QCOMPARE(stacked(), (QList<int>{1, 3, 4, 6, 2, 5}));
 }
 
 void tst_SyncEndToEnd::wallSwitchKeepsWaitingScenes_data()
