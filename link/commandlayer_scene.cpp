@@ -1,5 +1,7 @@
 #include "link/commandlayer.h"
 
+#include "model/globals.h"
+
 using CommandText::build;
 using CommandText::number;
 
@@ -8,6 +10,9 @@ using CommandText::number;
 
 void Commandlayer::sendLoadMode(int wallID, int scene_id)
 {
+    // The scene replaces every window of the wall: the operator's write of each of them.
+    if (Commandlayer::isSendOpen())
+        Globals::stampWindow(wallID, -1);
     UI_SendCmdToService(build("<load,mode,", {wallID, scene_id - 1}));
 }
 

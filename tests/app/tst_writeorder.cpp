@@ -31,7 +31,7 @@ public:
     // Who changes a window of wall 1, how, and when during the read.
     enum Writer { Operator, Processor };
     Q_ENUM(Writer)
-    enum Change { Move, Resize, Close, Open };
+    enum Change { Move, Resize, Close, Open, Recall };
     Q_ENUM(Change)
     enum Moment { BeforeWindowQuery, BetweenQueryAndAnswer, AmidWindowAnswer, AfterWindowAnswer, AfterFence };
     Q_ENUM(Moment)
@@ -589,6 +589,11 @@ bool tst_WriteOrder::changeWindow(Writer writer, Change change, Moment moment)
         command = change == Close ? QStringLiteral("<shut,3>") : QStringLiteral("<move,3,");
         break;
     }
+    case Recall:
+        // The scene loaded from the scene list: the processor shows its windows and reports them.
+        canvas()->loadMode(6);
+        command = QStringLiteral("<load,mode,1,5>");
+        break;
     case Open: {
         // An input dropped on the third screen, which no window covers.
         const QPoint at = canvas()->getScreenRects().value(2).center();
@@ -626,6 +631,9 @@ void tst_WriteOrder::windowsEndInTheOrderTheyCame_data()
             // A window the processor closes on its own is not reported: the lists tell it.
             if (Writer(writers.value(wr)) == Processor && Change(changes.value(c)) == Close)
                 continue;
+            // A scene is recalled by the operator.
+            if (Writer(writers.value(wr)) == Processor && Change(changes.value(c)) == Recall)
+                continue;
             for (int m = 0; m < moments.keyCount(); ++m) {
                 QTest::addRow("%s: %s, %s", writers.key(wr), changes.key(c), moments.key(m))
                     << Writer(writers.value(wr)) << Change(changes.value(c)) << Moment(moments.value(m));
@@ -642,6 +650,8 @@ void tst_WriteOrder::windowsEndInTheOrderTheyCame()
     QFETCH(Writer, writer);
     QFETCH(Change, change);
     QFETCH(Moment, moment);
+    // The scene the operator recalls: one window over the whole wall.
+    device->config().walls[1].scenes.append({5, QStringLiteral("Recalled"), {{7, 0, QRect(0, 0, 1920, 1080), 0}}});
     QVERIFY(connectAndReadBothWalls());
     switch (moment) {
     case BeforeWindowQuery:
@@ -676,8 +686,9 @@ void tst_WriteOrder::windowsEndInTheOrderTheyCame()
     QCOMPARE(w->getWorkState(), 1);
     QVERIFY(Globals::isWallRead(1));
     QCOMPARE(windowsText(canvasWindows()), windowsText(processorWindows()));
-    // The store keeps the canvas's windows as a read leaves them.
-    if (moment != AfterFence)
+    // The store keeps the canvas's windows as a read leaves them. A recalled scene's windows are
+    // reported behind the read's held answers, after the read: the canvas's next save takes them.
+    if (moment != AfterFence && change != Recall)
         QCOMPARE(windowsText(storedWindows()), windowsText(processorWindows()));
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
