@@ -546,7 +546,9 @@ void Appproject::checkReadWhole()
         return;
     }
     if (!wallRead.missingScreens().isEmpty()) {
-        failDataSync("screens missing: the wall's read is not whole", readMissingText(), false);
+        // Not answered, also when asked again: the same account as any answer missing, and
+        // asked again at the link check's pace until the processor answers.
+        failDataSync("screens missing: the wall's read is not whole", readMissingText());
         return;
     }
     // Left out by the lists asked again too: they go with the read, and the operator is told.

@@ -374,8 +374,15 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead_data()
 {
     // The processor leaves the link checks after the failure unanswered for a while.
     QTest::addColumn<bool>("silentAfter");
-    QTest::newRow("the processor answering the next check") << false;
-    QTest::newRow("the processor silent for a while, then answering") << true;
+    // The answer lost twice, and how the box names it.
+    QTest::addColumn<QByteArray>("lost");
+    QTest::addColumn<QString>("named");
+    const QByteArray layoutLost("<webscreennum,1,1,");
+    const QString layoutNamed = QStringLiteral("the layout of VideoWall 2");
+    QTest::newRow("the processor answering the next check") << false << layoutLost << layoutNamed;
+    QTest::newRow("the processor silent for a while, then answering") << true << layoutLost << layoutNamed;
+    QTest::newRow("a screen lost, the processor answering the next check")
+        << false << QByteArray("<webscrproperty,1,") << QStringLiteral("screens 2 of VideoWall 2");
 }
 
 // A read of VideoWall 2 fails because an answer was lost twice: the status bar says the processor
@@ -385,16 +392,20 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead_data()
 void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
 {
     QFETCH(bool, silentAfter);
+    QFETCH(QByteArray, lost);
+    QFETCH(QString, named);
     // Each box answered as the operator would, once it has been seen.
     MsgBoxAnswerer answerer;
     Appproject::linkTimings.syncTickMs = 10;
+    // VideoWall 2 reports its screens after its layout.
+    device->config().walls[1].screenReport = true;
     QVERIFY(buildRead());
     Appproject::linkTimings.connCheckMs = 200;
     // What the client asks a silent processor, and what each read of VideoWall 2 asks once.
     const QString check = QStringLiteral("<webget,websplitnum,1>");
     const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
     BoxMoments moments(statusBar());
-    device->dropFrames("<webscreennum,1,1,", 2);
+    device->dropFrames(lost, 2);
     QObject scope;
     if (silentAfter) {
         // From the layout asked again on, the answers to the wall count and all after them wait.
@@ -408,7 +419,7 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 60000));
     const QList<BoxMoments::Seen> told = moments.of(failed);
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().box.contains(QStringLiteral("Not answered, also when asked again: the layout of VideoWall 2")),
+    QVERIFY2(told.first().box.contains(QStringLiteral("Not answered, also when asked again: ") + named),
              qPrintable(told.first().box));
     QCOMPARE(told.first().status, kSilent);
     QVERIFY(told.first().refused);
