@@ -27,6 +27,23 @@ QList<cbdWidget *> cbdChildren(WorkWinFrame *win)
     return out;
 }
 
+// A stored window's CBD area and sub-windows, on the window that shows it.
+void loadCbdArea(WorkWinFrame *win, const StoreWinInfo &stored)
+{
+    if (!stored.winInfo.cbdState)
+        return;
+    win->setCBDModulesInit(stored.winInfo.cbdIndex);
+    const QList<cbdWidget *> subs = cbdChildren(win);
+    int s = 0;
+    for (const SubWindowInfo &sub : stored.subWinList) {
+        while (s < subs.size() && subs.at(s)->isVisibleTo(win->getCBDModules()))
+            ++s;
+        if (s >= subs.size())
+            break;
+        subs.at(s++)->setSubWindowInfo(sub);
+    }
+}
+
 } // namespace
 
 void WorkArea::setWorkWinInit(bool clean)
@@ -71,18 +88,7 @@ void WorkArea::setWorkWinInit(bool clean)
             win = pool.at(next);
         emptied.remove(win);
         win->workWinLoad(info, true);
-        if (info.cbdState) {
-            win->setCBDModulesInit(info.cbdIndex);
-            const QList<cbdWidget *> subs = cbdChildren(win);
-            int s = 0;
-            for (const SubWindowInfo &sub : stored.subWinList) {
-                while (s < subs.size() && subs.at(s)->isVisibleTo(win->getCBDModules()))
-                    ++s;
-                if (s >= subs.size())
-                    break;
-                subs.at(s++)->setSubWindowInfo(sub);
-            }
-        }
+        loadCbdArea(win, stored);
     }
 
     for (WorkWinFrame *win : pool)
@@ -191,18 +197,7 @@ void WorkArea::putBackWindows(const StoreWinList &windows, const QSet<int> &clos
         win->show();
         win->raise();
         win->workWinLoad(info, false);
-        if (info.cbdState) {
-            win->setCBDModulesInit(info.cbdIndex);
-            const QList<cbdWidget *> subs = cbdChildren(win);
-            int s = 0;
-            for (const SubWindowInfo &sub : stored.subWinList) {
-                while (s < subs.size() && subs.at(s)->isVisibleTo(win->getCBDModules()))
-                    ++s;
-                if (s >= subs.size())
-                    break;
-                subs.at(s++)->setSubWindowInfo(sub);
-            }
-        }
+        loadCbdArea(win, stored);
     }
     Commandlayer::unlockSendCommand();
 }
