@@ -192,11 +192,12 @@ void Appproject::followPreviewFlag()
 
 void Appproject::showPreviewControls(const WallInfo &wall)
 {
-    // While the hold keeps the windows of the wall shown from following its flag, the preview
-    // controls wait with them.
+    // While the windows of the wall shown do not follow its flag yet (the hold keeps them, or
+    // the flag changed and the panel reply they follow on has not come), the preview controls
+    // wait with them.
     bool shown = wall.screenParam != 0;
-    if (previewSwapHold && previewSwapHold->isActive() && workArea
-        && workArea->getWallInfo().workIndex == wall.workIndex)
+    const bool waiting = previewFlagChanged || (previewSwapHold && previewSwapHold->isActive());
+    if (waiting && workArea && workArea->getWallInfo().workIndex == wall.workIndex)
         shown = workArea->livePool();
     ui->groupBoxEchoPreview->setVisible(shown);
     ui->btnPrevEchoConfig->setVisible(shown);

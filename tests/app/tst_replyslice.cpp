@@ -126,14 +126,16 @@ QByteArray webScreenNum(int preview)
 const QByteArray kUserPanel = "<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1920,1080>";
 
 // A processor flipping the preview flag every `everyMs` since `since` began: sends the next flip
-// when it is due.
+// when it is due, its panel reply `panelAfterMs` after the wall's report.
 void flipWhenDue(const std::function<void(const QByteArray &)> &send, const QElapsedTimer &since, int everyMs,
-                 int &flips)
+                 int &flips, int panelAfterMs = 0)
 {
     if (since.elapsed() < qint64(everyMs) * (flips + 1))
         return;
     ++flips;
     send(webScreenNum(flips % 2));
+    if (panelAfterMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(panelAfterMs));
     send(kUserPanel);
 }
 
@@ -209,6 +211,7 @@ private slots:
     void previewFlagFlipsReuseThePool();
     void hostileFloodStaysBounded();
     void steadyRepliesAreAppliedOnABeat();
+    void previewFlagOnTheBeatIsFollowedOncePerHold_data();
     void previewFlagOnTheBeatIsFollowedOncePerHold();
     void beatStretchesWithWhatItCost_data();
     void beatStretchesWithWhatItCost();
@@ -854,8 +857,17 @@ void tst_ReplySlice::steadyRepliesAreAppliedOnABeat()
     QVERIFY2(quick.size() <= Appproject::kSteadySlices * pauses, qPrintable(quick.join(QStringLiteral("; "))));
 }
 
+void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold_data()
+{
+    QTest::addColumn<int>("panelAfterMs");
+    QTest::newRow("panel reply with the flag") << 0;
+    // The windows follow on the panel reply: a slice or more apart from the flag's.
+    QTest::newRow("panel reply a beat and more later") << int(Appproject::kSliceBeatMs + 50);
+}
+
 void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
 {
+    QFETCH(int, panelAfterMs);
     connectAndSync();
     QCOMPARE(liveWindows().size(), 0);
     const int swapsBefore = canvas()->poolSwaps();
@@ -872,7 +884,7 @@ void tst_ReplySlice::previewFlagOnTheBeatIsFollowedOncePerHold()
         since.start();
         int flips = 0;
         for (int i = 0; flips < kFlips; ++i) {
-            flipWhenDue(send, since, 100, flips);
+            flipWhenDue(send, since, 100, flips, panelAfterMs);
             send("<temperature,0," + QByteArray::number(500 + i % 90) + '>');
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
