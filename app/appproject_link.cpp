@@ -287,6 +287,13 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
     }
     const LinkState before = LinkReach::confirmed();
     showLinkIndicators(confirmed);
+    // The processor says the link is down: a read it was answering ends now, told as the status
+    // bar tells it; its next answer that the link is up reads it again.
+    if (confirmed == LinkDisconnected && readSync.isRunning()) {
+        endDataSync("the processor reports the link down");
+        notices->post(QStringLiteral("syncFailed"), tr("Primit"),
+                      tr("Sync Data Failed!!!") + QLatin1Char('\n') + ui->labelstate->text());
+    }
 
     if (!LinkReach::awaiting()) {
         // A late answer to a check that had failed: the link chosen is up after all, and the
@@ -321,6 +328,12 @@ void Appproject::resumeOwedSync()
 
 void Appproject::startDataSync()
 {
+    // Centralised control: the gate forwards none of the read's queries, so nothing could answer
+    // them; the walls stay as the store holds them.
+    if (!Globals::appCtrlType) {
+        readSync.dropOwed();
+        return;
+    }
     // Kept once the processor names the wall read.
     savedSceneStreams.clear();
     savedSceneStreamsWall = -1;

@@ -19,6 +19,7 @@
 #include "users/cfgconnection.h"
 #include "wall/workarea.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 
@@ -58,6 +59,8 @@ private slots:
     void delayedQueryReleasedAfter70Ticks();
     void noWallsEndsWithoutFailure();
     void disconnectEndsASyncQuietly();
+    void linkConfirmedWhileReadsCannotGo_data();
+    void linkConfirmedWhileReadsCannotGo();
     void waitingDialogText_data();
     void waitingDialogText();
     void refreshButtons_data();
@@ -555,6 +558,50 @@ void tst_LinkSync::disconnectEndsASyncQuietly()
     // The sync's clock is stopped: its limit never comes, so no late failure.
     QVERIFY(!w->syncTimer->isActive());
     QCOMPARE(watch->messages, QStringList());
+}
+
+void tst_LinkSync::linkConfirmedWhileReadsCannotGo_data()
+{
+    QTest::addColumn<bool>("centralised");
+    QTest::addColumn<QStringList>("replies");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("finishedReads");
+    QTest::addColumn<QStringList>("boxes");
+    const QString down = QStringLiteral("Communication disconnection");
+    // The processor confirms the link, then says it is down while its read runs: the read ends
+    // at once and its box says what the status bar says.
+    QTest::newRow("link down during the read")
+        << false << QStringList{QStringLiteral("<linkstate,network>"), QStringLiteral("<linkstate,disconnect>")} << down
+        << 1 << QStringList{QStringLiteral("Primit | Sync Data Failed!!!\n") + down};
+    // Centralised control: the gate forwards none of a read's queries, so none starts and
+    // nothing is told of a processor never asked.
+    QTest::newRow("centralised control")
+        << true << QStringList{QStringLiteral("<linkstate,network>")} << QStringLiteral("Network has been connected")
+        << 0 << QStringList();
+}
+
+void tst_LinkSync::linkConfirmedWhileReadsCannotGo()
+{
+    QFETCH(bool, centralised);
+    QFETCH(QStringList, replies);
+    QFETCH(QString, status);
+    QFETCH(int, finishedReads);
+    QFETCH(QStringList, boxes);
+    linkUp();
+    Globals::appCtrlType = !centralised;
+    const auto restore = qScopeGuard([] { Globals::appCtrlType = true; });
+    // A long tick: the read stands as its start left it while the replies come.
+    Appproject::linkTimings.syncTickMs = 2000;
+    LinkReach::setAwaiting(true);
+    w->connStateTimer->start(Appproject::linkTimings.connCheckMs);
+    // The wait box runs no loop of its own: each reply returns as the read stands.
+    for (const QString &reply : replies)
+        w->slotsCcsmRecvStrMsg(reply);
+    QTRY_COMPARE(w->ui->labelstate->text(), status);
+    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->syncTimer->isActive());
+    QCOMPARE(finished, finishedReads);
+    QTRY_COMPARE(watch->messages, boxes);
 }
 
 void tst_LinkSync::waitingDialogText_data()
