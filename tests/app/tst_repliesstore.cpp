@@ -42,24 +42,6 @@ struct Case
     bool syncRunning;
 };
 
-// A window answer (fields 2 to 24 holding 102 to 124) and a DDC answer (256 bytes, two unused).
-QString windowFrame(const QString &owner, int index)
-{
-    QStringList f{owner, QString::number(index)};
-    for (int i = 2; i <= 24; ++i)
-        f << QString::number(100 + i);
-    return "<board," + f.join(',') + ">";
-}
-
-QString ddcFrame(int index)
-{
-    QStringList f{QStringLiteral("output"), QString::number(index)};
-    for (int i = 0; i < 256; ++i)
-        f << QString::number((i * 7) % 256);
-    f << "0" << "0";
-    return "<board," + f.join(',') + ">";
-}
-
 const QString kAreas = QStringLiteral("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0,2>");
 const QString kCustomWall = QStringLiteral("<webscreennum,1,0,0,2,0,17,1,2,2,0,0,1,0,0>");
 
@@ -86,9 +68,9 @@ QList<Case> cases()
         {"input basic block", {}, "<board,input,1,31,32,1,0,60,61,62,63,64,65,66,67>", 0, false},
         {"input identity", {}, "<board,input,1,31,32,3,0,60,61,62,63,64,65,66,67,0,0,0,0,0,0>", 0, false},
         {"output basic block", {}, "<board,output,3,31,32,1,0,60,61,62,63,64,65,66,67>", 0, false},
-        {"input window block", {}, windowFrame("input", 2), 1, false},
-        {"output window block", {}, windowFrame("output", 5), 0, false},
-        {"output DDC block", {}, ddcFrame(4), 0, false},
+        {"input window block", {}, ReplyTables::windowFrame("input", 2), 1, false},
+        {"output window block", {}, ReplyTables::windowFrame("output", 5), 0, false},
+        {"output DDC block", {}, ReplyTables::ddcFrame("output", 4), 0, false},
     };
 }
 
