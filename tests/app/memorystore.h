@@ -1,7 +1,9 @@
 #pragma once
 
 // A store of the reply handlers held in memory: it starts as a copy of the program's store and
-// does what the program's store does with each operation, on its own records only.
+// does what the program's store does with each operation, on its own records only. A rebuild of
+// the walls keeps the monitors and the matrix lists as they are, as the program's store does when
+// its wall list holds the two pseudo-walls.
 
 #include "app/replystore.h"
 #include "model/globals.h"
