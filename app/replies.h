@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/readsync.h"
+#include "app/replystore.h"
 #include "link/replyrecords.h"
 #include "model/inputinfo.h"
 
@@ -14,9 +15,10 @@
 // store is dropped with a log line and changes nothing.
 namespace Replies {
 
-// The main window's state a handler reads.
+// The main window's state a handler reads, and the store it writes.
 struct Context
 {
+    Store *store = &globalsStore();
     int workState = 0;                  // the current wall (or page) of the main window
     bool syncRunning = false;           // a data sync is in progress
     bool syncAnswer = false;            // the frame answers a query of that sync, for the first time

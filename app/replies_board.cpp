@@ -3,7 +3,6 @@
 #include "app/replies.h"
 #include "app/replies_p.h"
 
-#include "model/globals.h"
 #include "widgets/logcategory.h"
 
 using Reply::BoardAnswer;
@@ -16,32 +15,32 @@ namespace {
 
 const char *const kWhere = "Replies::board";
 
-bool outputOk(int output)
+bool outputOk(const Store &store, int output)
 {
-    return indexOk(kWhere, output, Globals::outputBoardInfoList.size(), "output");
+    return indexOk(kWhere, output, store.outputBoardCount(), "output");
 }
 
 // Channel `channel` of splice wall `wall`; the store would read past the end as the last
 // channel, which an answer must not do.
-bool channelOk(int wall, int channel)
+bool channelOk(const Store &store, int wall, int channel)
 {
-    return indexOk(kWhere, wall, Globals::wallInputList.size(), "wall")
-        && indexOk(kWhere, channel, Globals::getInputInfoLenght(wall), "input");
+    return indexOk(kWhere, wall, store.inputWallCount(), "wall")
+        && indexOk(kWhere, channel, store.inputCount(wall), "input");
 }
 
 // The answer's input or output exists on the current wall; other owners name nothing.
-bool ownerOk(const BoardAnswer &r, int wall)
+bool ownerOk(const Store &store, const BoardAnswer &r, int wall)
 {
-    return (r.owner != BoardOwner::Input || channelOk(wall, r.index))
-        && (r.owner != BoardOwner::Output || outputOk(r.index));
+    return (r.owner != BoardOwner::Input || channelOk(store, wall, r.index))
+        && (r.owner != BoardOwner::Output || outputOk(store, r.index));
 }
 
 // Counts the answer for the board dialog, once since it last asked: a copy of an answer (a
 // repeated datagram) is stored again, the same, but neither counted nor shown twice.
-bool counted(const BoardAnswer &r)
+bool counted(Store &store, const BoardAnswer &r)
 {
     const quint64 answer = (quint64(r.kind) << 40) | (quint64(r.owner) << 32) | quint32(r.index);
-    return Globals::addReturnBoardAnswer(answer);
+    return store.countBoardAnswer(answer);
 }
 
 Effects answered(const BoardAnswer &r, BoardSignal signal)
@@ -78,15 +77,16 @@ Effects basicAnswer(const BoardAnswer &r, const Context &ctx)
 {
     const int index = r.index;
     const int wall = ctx.workState;
-    if (!ownerOk(r, wall))
+    Store &store = *ctx.store;
+    if (!ownerOk(store, r, wall))
         return Effects{};
 
-    const bool fresh = counted(r);
+    const bool fresh = counted(store, r);
     BoardBasicInfo stored;
     if (r.owner == BoardOwner::Input)
-        stored = Globals::getInputBoardBasicInfo(wall, index);
+        stored = store.input(wall, index).boardInfo.basic;
     else if (r.owner == BoardOwner::Output)
-        stored = Globals::getOutputBoardBasicInfo(index);
+        stored = store.outputBoard(index).basic;
     bool hasClass = false;
     bool hasKind = false;
     int boardClass = 0;
@@ -95,57 +95,58 @@ Effects basicAnswer(const BoardAnswer &r, const Context &ctx)
 
     Effects e = answered(r, fresh ? BoardSignal::ReturnInfo : BoardSignal::None);
     if (r.owner == BoardOwner::Input) {
-        Globals::setInputBoardBasicInfo(block, wall, index);
+        store.setInputBoardBasic(wall, index, block);
         if (r.kind == Reply::BoardAnswerKind::Identity) {
-            InputInfo in = Globals::getInputInfo(wall, index);
-            if (hasKind)
-                in.source = kind;
-            in.boardID = r.values.at(2);
-            if (hasClass)
-                in.type = boardClass;
-            Globals::setInputInfoItem(wall, index, in);
+            store.changeInput(wall, index, [&](InputInfo &in) {
+                if (hasKind)
+                    in.source = kind;
+                in.boardID = r.values.at(2);
+                if (hasClass)
+                    in.type = boardClass;
+            });
             e.rebuildInputTree = true;
         }
     } else if (r.owner == BoardOwner::Output) {
-        Globals::setOutputBoardBasicInfo(block, index);
+        store.setOutputBoardBasic(index, block);
     }
     return e;
 }
 
-Effects windowAnswer(const BoardAnswer &r)
+Effects windowAnswer(const BoardAnswer &r, Store &store)
 {
     // Window blocks of inputs belong to the first wall, whichever wall is current.
     const bool input = r.owner == BoardOwner::Input;
     const int index = r.index;
-    if (input ? !channelOk(0, index) : !outputOk(index))
+    if (input ? !channelOk(store, 0, index) : !outputOk(store, index))
         return Effects{};
 
-    const bool fresh = counted(r);
-    BoardWindowInfo block = input ? Globals::getInputInfo(0, index).boardInfo.window
-                                  : Globals::getOutputBoardWindowInfo(index);
+    const bool fresh = counted(store, r);
+    BoardWindowInfo block = input ? store.input(0, index).boardInfo.window
+                                  : store.outputBoard(index).window;
     block.data[0] = index;
     block.data[2] = 0;
     for (int i = 3; i <= 25; ++i)
         block.data[i] = r.values.at(i - 1);
     if (input)
-        Globals::setInputBoardWindowInfo(block, 0, index);
+        store.setInputBoardWindow(0, index, block);
     else
-        Globals::setOutputBoardWindowInfo(block, index);
+        store.setOutputBoardWindow(index, block);
     return answered(r, fresh ? BoardSignal::ReturnInfo : BoardSignal::None);
 }
 
 Effects ddcAnswer(const BoardAnswer &r, const Context &ctx)
 {
     const int index = r.index;
-    if (!ownerOk(r, ctx.workState))
+    Store &store = *ctx.store;
+    if (!ownerOk(store, r, ctx.workState))
         return Effects{};
 
     if (r.owner == BoardOwner::Output) {
-        BoardInfo block = Globals::outputBoardInfoList.at(index);
+        BoardInfo block = store.outputBoard(index);
         block.boardIndex = index;
         for (int i = 0; i < BoardInfo::DdcCount; ++i)
             block.ddc[i] = r.values.at(i + 2);
-        Globals::setOutputBoardDDCInfo(block, index);
+        store.setOutputBoardDdc(index, block);
     }
     return answered(r, BoardSignal::OutputDDC);
 }
@@ -178,7 +179,7 @@ Effects board(const BoardAnswer &r, const Context &ctx)
     case Reply::BoardAnswerKind::Identity:
         return basicAnswer(r, ctx);
     case Reply::BoardAnswerKind::Window:
-        return windowAnswer(r);
+        return windowAnswer(r, *ctx.store);
     case Reply::BoardAnswerKind::Ddc:
         break;
     }

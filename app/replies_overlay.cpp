@@ -3,7 +3,6 @@
 #include "app/replies.h"
 #include "app/replies_p.h"
 
-#include "model/globals.h"
 #include "model/statefiles.h"
 #include "widgets/logcategory.h"
 
@@ -27,13 +26,12 @@ template <typename Change>
 Effects changeOverlays(const char *where, int w, const Context &ctx, Change change)
 {
     Effects e;
-    if (!indexOk(where, w, Globals::workinfo.size(), "wall"))
+    Store &store = *ctx.store;
+    if (!indexOk(where, w, store.wallRecordCount(), "wall"))
         return e;
-    WallInfo rec = Globals::getWallInfo(w);
-    change(rec);
-    Globals::setWallInfo(rec, w);
+    store.changeWall(w, change);
     e.applied = true;
-    if (w == ctx.workState && rec.resolutionIndex < kCustomResolutionRow)
+    if (w == ctx.workState && store.wall(w).resolutionIndex < kCustomResolutionRow)
         e.canvasOverlays = w;
     return e;
 }
@@ -66,7 +64,7 @@ Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
     if (!e.applied)
         return e;
     qCDebug(lcApp) << LOG_WHERE("Replies::webBannerCfg", __LINE__) << "workInfo.bannerInfo.showSize.width:"
-             << Globals::getWallInfo(r.wall).bannerInfo.showSize.width();
+             << ctx.store->wall(r.wall).bannerInfo.showSize.width();
     if (r.wall == ctx.workState) {
         e.refreshWallButtons = true;
         e.checkOsdClose = !r.osdFlag;
@@ -80,28 +78,29 @@ Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
     Effects e;
     // The protocols are the rows of the display-unit control file, once it has been read.
     const int protocol = r.protocol;
-    const int protocols = Globals::protocolNameList.size();
-    if (!indexOk(where, 0, Globals::workinfo.size(), "wall")
+    Store &store = *ctx.store;
+    const int protocols = store.protocolCount();
+    if (!indexOk(where, 0, store.wallRecordCount(), "wall")
         || (protocols > 0 ? !indexOk(where, protocol, protocols, "protocol")
                           : !indexOk(where, protocol, kMaxCount + 1, "protocol")))
         return e;
 
-    ScreenCtrlInfo ctrl = Globals::getScreenCtrlInfo(0);
-    ctrl.usePcPort = r.usePcPort;
-    ctrl.protocolIndex = protocol;
-    ctrl.BaudRate = r.baudRate;
     // A port this machine cannot open is never taken on the device's word.
     const QString port = r.port;
-    if (ctx.serialPorts.contains(port))
-        ctrl.COM = port;
-    else {
-        qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenCtrl") << "serial port" << port
-                             << "cannot be opened on this machine, keeping" << ctrl.COM;
-        // The operator hears of it when the commands were to leave through this computer.
-        if (r.usePcPort)
-            e.missingScreenPort = port;
-    }
-    Globals::setScreenCtrlInfo(ctrl, 0);
+    const bool portKnown = ctx.serialPorts.contains(port);
+    store.changeScreenCtrl(0, [&r, protocol, &port, portKnown](ScreenCtrlInfo &ctrl) {
+        ctrl.usePcPort = r.usePcPort;
+        ctrl.protocolIndex = protocol;
+        ctrl.BaudRate = r.baudRate;
+        if (portKnown)
+            ctrl.COM = port;
+        else
+            qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenCtrl") << "serial port" << port
+                                       << "cannot be opened on this machine, keeping" << ctrl.COM;
+    });
+    // The operator hears of it when the commands were to leave through this computer.
+    if (!portKnown && r.usePcPort)
+        e.missingScreenPort = port;
     e.applied = true;
     e.reloadScreenCtrlFile = true;
     return e;
@@ -109,11 +108,11 @@ Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
 
 Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
 {
-    Q_UNUSED(ctx);
     Effects e;
+    Store &store = *ctx.store;
     const int p = r.position;
     qCDebug(lcApp) << LOG_WHERE("Replies::webPreviewCfg", __LINE__) << "pre count:"
-             << Globals::getPrevEchoCount();
+             << store.previewBoardCount();
 
     e.applied = true;
     if (!r.hasBoard)
@@ -134,7 +133,7 @@ Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
         + QStringLiteral(".1");
     board.peFlagA = false;
 
-    const int count = Globals::getPrevEchoCount();
+    const int count = store.previewBoardCount();
     if (p == 0 && p + 1 >= count) {
         qCDebug(lcApp) << LOG_WHERE("Replies::webPreviewCfg", __LINE__) << "preSync--1" << ip;
     } else {
@@ -143,33 +142,33 @@ Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
     }
     // An empty list has no board 0 to replace: the board is appended there too.
     if (p < count)
-        Globals::setPrevEchoInfo(p, board);
+        store.setPreviewBoard(p, board);
     else
-        Globals::addPrevEchoInfo(board);
+        store.addPreviewBoard(board);
     return e;
 }
 
 Effects webCbdProperty(const Reply::WebCbdProperty &r, const Context &ctx)
 {
-    Q_UNUSED(ctx);
     const char *where = "Replies::webCbdProperty";
     Effects e;
     const int i = r.area;
     const int w = r.wall;
-    if (!indexOk(where, w, Globals::workinfo.size(), "wall")
-        || !indexOk(where, i, Globals::getCBDInfoCount(w), "CBD area"))
+    Store &store = *ctx.store;
+    if (!indexOk(where, w, store.wallRecordCount(), "wall")
+        || !indexOk(where, i, store.cbdCount(w), "CBD area"))
         return e;
 
-    CBDInfo area = Globals::getCBDInfo(w, i);
-    area.machineId = r.machineId;
-    area.boardId = r.boardId;
-    area.levelCount = r.levelCount;
-    area.levelMask = r.levelMask;
-    area.ringIn[0] = r.ringIn;
-    area.ringInMachine[0] = r.ringInMachine;
-    for (int port = 0; port < CBDInfo::kPorts; ++port)
-        area.boardInput[port] = r.boardInput[port];
-    Globals::setCBDInfo(w, i, area);
+    store.changeCbdArea(w, i, [&r](CBDInfo &area) {
+        area.machineId = r.machineId;
+        area.boardId = r.boardId;
+        area.levelCount = r.levelCount;
+        area.levelMask = r.levelMask;
+        area.ringIn[0] = r.ringIn;
+        area.ringInMachine[0] = r.ringInMachine;
+        for (int port = 0; port < CBDInfo::kPorts; ++port)
+            area.boardInput[port] = r.boardInput[port];
+    });
     e.applied = true;
     return e;
 }

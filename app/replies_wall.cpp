@@ -6,8 +6,6 @@
 #include "app/appsettings.h"
 #include "link/commandlayer.h"
 #include "model/customresolution.h"
-#include "model/externrecords.h"
-#include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
 #include "model/wallnames.h"
@@ -44,9 +42,9 @@ constexpr int kFirstSourceKind = 1;
 constexpr int kLastSourceKind = 12;
 constexpr int kDviSource = 4;
 
-bool isSpliceWall(int wall)
+bool isSpliceWall(const Store &store, int wall)
 {
-    return wall >= 0 && wall < Globals::wallInputList.size();
+    return wall >= 0 && wall < store.inputWallCount();
 }
 
 // Width and height written in a preset name ("1920x1080 60.00Hz"); false when the name does
@@ -104,18 +102,13 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         return e;
     }
     const int n = r.count;
+    Store &store = *ctx.store;
 
-    const int oldCount = Globals::spliceNumber;
+    const int oldCount = store.wallCount();
     const int cur = currentWallOf(r, oldCount);
-
-    // The monitor wall and the external matrix are the operator's, not the processor's: taken
-    // while the old wall count still places them.
-    const ExternRecords kept = ExternRecords::take();
 
     e.applied = true;
     e.workState = cur;
-    Globals::currSWallIndex = cur;
-    Globals::spliceNumber = n;
     // The settings file is written when the count changes (and once a run, so that it holds
     // what the device reported), not at every repeat of the same answer.
     static QString storedIn;
@@ -128,56 +121,43 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         storedCount = n;
     }
 
-    const bool hadWall = cur < Globals::workinfo.size();
-    const WallInfo remembered = hadWall ? Globals::getWallInfo(cur) : WallInfo{};
+    const bool hadWall = cur < store.wallRecordCount();
+    const WallInfo remembered = hadWall ? store.wall(cur) : WallInfo{};
     e.setSavedInputs = true;
-    if (isSpliceWall(cur)) {
-        e.savedInputs = Globals::wallInputList.at(cur).inputs;
+    if (isSpliceWall(store, cur)) {
+        e.savedInputs = store.inputs(cur);
         e.savedInputsWall = cur;
     }
     // The same walls again: every wall keeps the picture last read of it until the processor
     // reports it again. Only a new wall count starts from the built-in records.
-    const bool sameWalls = n == oldCount && Globals::workinfo.size() == n + 2
-        && Globals::wallInputList.size() == n;
-    const QList<WallInfo> keptWalls = sameWalls ? Globals::workinfo.mid(0, n) : QList<WallInfo>();
-    const QList<WallInputInfo> keptInputs = sameWalls ? Globals::wallInputList : QList<WallInputInfo>();
-    const QSet<int> keptRead = sameWalls ? Globals::readWalls : QSet<int>();
-
-    Globals::setGlobalsInfoInit(true, true);
-    if (sameWalls) {
-        for (int wall = 0; wall < n; ++wall)
-            Globals::workinfo[wall] = keptWalls.at(wall);
-        Globals::wallInputList = keptInputs;
-        Globals::readWalls = keptRead;
-        // In a sync the windows of the wall shown are the ones the processor reports next. The
-        // count on its own re-reads no window: the wall shown keeps the windows the canvas
-        // shows, and another wall made current shows those last read of it until its own come.
-        if (ctx.syncRunning)
-            Globals::workinfo[cur].winList.clear();
-        else if (cur == ctx.workState)
+    const bool sameWalls = n == oldCount && store.wallRecordCount() == n + 2 && store.inputWallCount() == n;
+    // In a sync the windows of the wall shown are the ones the processor reports next. The
+    // count on its own re-reads no window: the wall shown keeps the windows the canvas
+    // shows, and another wall made current shows those last read of it until its own come.
+    // The monitor wall and the external matrix are the operator's, not the processor's: kept.
+    const bool keptExtern = store.rebuildWalls(n, cur, sameWalls, sameWalls && ctx.syncRunning);
+    if (sameWalls && !ctx.syncRunning) {
+        if (cur == ctx.workState)
             e.keepCanvasWindows = true;
         else
             e.namedWall = cur;
     }
-    // Every account holds one wall record per wall of the new count.
-    Globals::fitUserWallRights();
-    kept.restore();
     // The monitor's and the matrix's scene cycles stay with their pages, as their records do.
-    if (kept.held && n != oldCount && !CycleLists::followWallCount(oldCount, n))
+    if (keptExtern && n != oldCount && !CycleLists::followWallCount(oldCount, n))
         qCWarning(lcApp) << LOG_WHERE("Replies::webSplitNum") << "scene cycles not moved to the new wall count";
     e.resetLeftWidget = true;
 
     if (hadWall) {
-        WallInfo w = Globals::getWallInfo(cur);
-        w.bannerInfo = remembered.bannerInfo;
-        w.screenParam = remembered.screenParam;
-        w.cbdList = remembered.cbdList;
-        Globals::setWallInfo(w, cur);
+        store.changeWall(cur, [&remembered](WallInfo &w) {
+            w.bannerInfo = remembered.bannerInfo;
+            w.screenParam = remembered.screenParam;
+            w.cbdList = remembered.cbdList;
+        });
     }
     e.rebuildWallButtons = true;
     // The preview boards start again with the walls: the same walls keep those reported.
     if (!sameWalls)
-        Globals::initPrevEchoInfo();
+        store.resetPreviewBoards();
 
     e.wallQueries = cur;
     e.wallsChanged = !sameWalls && !ctx.syncRunning;
@@ -194,15 +174,15 @@ Effects matrix(const Reply::MatrixTotals &r, const Context &ctx)
     const int wall = r.wall;
     // Another wall's totals are no answer of the sync, and ask it nothing.
     const bool wallShown = wall == ctx.workState;
-    if ((wallShown && !takenBySync(where, ctx)) || !indexOk(where, wall, Globals::wallInputList.size(), "wall"))
+    Store &store = *ctx.store;
+    if ((wallShown && !takenBySync(where, ctx)) || !indexOk(where, wall, store.inputWallCount(), "wall"))
         return e;
 
     e.applied = true;
     // The same count keeps the names last read; the inputs are read again one by one.
-    if (Globals::getInputInfoLenght(wall) != r.inputs)
-        Globals::setWallInputInit(wall, r.inputs);
-    Globals::setTotalInputChannels(r.inputs);
-    Globals::setTotalOutputChannels(r.outputs);
+    if (store.inputCount(wall) != r.inputs)
+        store.resetInputs(wall, r.inputs);
+    store.setChannelTotals(r.inputs, r.outputs);
     e.boardSignal = BoardSignal::TotalChannels;
     e.boardFields = r.fields;
     if (wallShown) {
@@ -232,9 +212,10 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
                    << "Ch Name:" << in.hexName;
     // Filed under the wall the reply names; only the wall shown shows it.
     const int wall = in.wall;
-    if (!indexOk(where, wall, Globals::wallInputList.size(), "wall"))
+    Store &store = *ctx.store;
+    if (!indexOk(where, wall, store.inputWallCount(), "wall"))
         return e;
-    const int count = Globals::getInputInfoLenght(wall);
+    const int count = store.inputCount(wall);
     if (!indexOk(where, inCh, count, "input"))
         return e;
     const bool shownWall = wall == ctx.workState;
@@ -246,20 +227,20 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
         r = ctx.savedInputList.at(inCh);
         qCDebug(lcApp) << LOG_WHERE("Replies::inputInfo", __LINE__) << "setInputInfo:" << inCh;
     } else {
-        r = Globals::getInputInfo(wall, inCh);
+        r = store.input(wall, inCh);
     }
     r.state = in.state;
     r.type = in.type;
     r.name = Commandlayer::unicodeToString(in.hexName);
     r.source = (in.source >= kFirstSourceKind && in.source <= kLastSourceKind) ? in.source : kDviSource;
     // The decoder list is the current splice wall's.
-    if (wall == Globals::currSWallIndex && !Globals::streamDecList.isEmpty()) {
-        const StreamDecInfo dec = Globals::getStreamDecInfo(inCh);
+    if (wall == store.currentSpliceWall() && store.hasDecoders()) {
+        const StreamDecInfo dec = store.decoder(inCh);
         if (dec.inputIndex == inCh)
             r.ipsSplitModel = dec.splitMode;
     }
-    const InputInfo before = Globals::getInputInfo(wall, inCh);
-    Globals::setInputInfoItem(wall, inCh, r);
+    const InputInfo before = store.input(wall, inCh);
+    store.setInput(wall, inCh, r);
     e.applied = true;
     if (!shownWall)
         return e;
@@ -292,23 +273,24 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << "wallIndex:" << w << "wallLine:"
              << r.rows << "wallColumn:" << r.columns << "pixelindex:" << res;
 
-    if (!indexOk(where, w, Globals::workinfo.size(), "wall")
+    Store &store = *ctx.store;
+    if (!indexOk(where, w, store.wallRecordCount(), "wall")
         || (res < kCustomResolutionRow
-            && !indexOk(where, res, Globals::getPixelInfoCount(), "resolution")))
+            && !indexOk(where, res, store.resolutionCount(), "resolution")))
         return e;
 
-    WallInfo rec = Globals::getWallInfo(w);
+    WallInfo rec = store.wall(w);
     // The processor does not report screen colours and shield widths: a wall whose rows, columns
     // and screens stay keeps them.
     const WallInfo before = rec;
-    const int n = Globals::spliceNumber;
+    const int n = store.wallCount();
     rec.active = !(w == n || w == n + 1);
     rec.name = WallNames::defaultName(w, n, rec.name);
     rec.workIndex = w;
     rec.spliceType = r.spliceType;
     rec.boardGeneration = r.boardGeneration;
     const int chassis = r.chassis;
-    rec.chassisIndex = (chassis >= 0 && chassis < kBuiltInChassis + Globals::getBackboardCount())
+    rec.chassisIndex = (chassis >= 0 && chassis < kBuiltInChassis + store.chassisCount())
         ? chassis : 0;
     rec.startChannel = r.startChannel;
     rec.columns = r.columns;
@@ -323,7 +305,7 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     rec.outputWidth = 1920;
     rec.outputHeight = 1080;
     if (res < kCustomResolutionRow) {
-        const PanelInfo preset = Globals::getPixelInfo(res);
+        const PanelInfo preset = store.resolution(res);
         int width = 0;
         int height = 0;
         if (presetSize(preset.name, &width, &height)) {
@@ -369,32 +351,32 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
         qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << rec.outputWidth
                  << rec.outputHeight;
     }
-    Globals::setWallInfo(rec, w);
+    store.setWall(w, rec);
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................1";
     if (res < kCustomResolutionRow)
-        Globals::setSyncPanelScreenInit(w);
-    if (sameLayout && Globals::getScreenInfoCount(w) == before.screenList.size()) {
+        store.layOutScreens(w);
+    if (sameLayout && store.screenCount(w) == before.screenList.size()) {
         for (int screen = 0; screen < before.screenList.size(); ++screen) {
-            ScreenInfo info = Globals::getScreenInfo(w, screen);
-            std::copy(std::begin(before.screenList.at(screen).colorValues),
-                      std::end(before.screenList.at(screen).colorValues), std::begin(info.colorValues));
-            Globals::setScreenInfoItem(w, screen, info);
+            const auto &colours = before.screenList.at(screen).colorValues;
+            store.changeScreen(w, screen, [&colours](ScreenInfo &info) {
+                std::copy(std::begin(colours), std::end(colours), std::begin(info.colorValues));
+            });
         }
     }
     if (w < n)
-        Globals::setWallRead(w, true);
+        store.markWallRead(w);
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................2";
-    Globals::setWallSize(w);
-    Globals::setFusionInfoInit(w);
+    store.fitWallSize(w);
+    store.resetSeams(w);
     e.refreshWallButtons = true;
     if (w == ctx.workState && res < kCustomResolutionRow)
         e.canvasWall = w;
     if (r.cbdCount > 0) {
-        Globals::setCBDInfoInit(w, r.cbdCount);
+        store.resetCbdAreas(w, r.cbdCount);
         for (int i = 0; i < qMin(r.cbdCount, reportedAreas.size()); ++i)
-            Globals::setCBDInfo(w, i, reportedAreas.at(i));
+            store.setCbdArea(w, i, reportedAreas.at(i));
     }
     return e;
 }
@@ -405,34 +387,36 @@ Effects webScrProperty(const Reply::WebScrProperty &r, const Context &ctx)
     Effects e;
     const int wall = ctx.workState;
     const int s = r.screen;
-    if (!indexOk(where, wall, Globals::workinfo.size(), "current wall")
-        || !indexOk(where, s, Globals::getScreenInfoCount(wall), "screen"))
+    Store &store = *ctx.store;
+    if (!indexOk(where, wall, store.wallRecordCount(), "current wall")
+        || !indexOk(where, s, store.screenCount(wall), "screen"))
         return e;
-    const int outputs = Globals::outputBoardInfoList.size();
+    const int outputs = store.outputBoardCount();
     for (const Reply::ScreenPair &pair : r.pairs) {
         if (pair.local != 0 && !withinOk(where, pair.output, 1, outputs, "output"))
             return e;
     }
 
-    ScreenInfo screen = Globals::getScreenInfo(wall, s);
-    screen.cardIndex = r.cardIndex;
-    screen.machineId = r.machineId;
-    screen.windowsPerScreen = r.windowsPerScreen;
-    for (ScreenChannel &pair : screen.channels)
-        pair = ScreenChannel{};
-    for (int k = 0; k < ScreenInfo::kChannels; ++k) {
-        const Reply::ScreenPair &pair = r.pairs[k];
-        if (pair.local == 0)
-            continue;
-        screen.channels[k].local = pair.local;
-        screen.channels[pair.local - 1].global = pair.output;
-    }
-    screen.subMode = r.subMode;
-    if (Globals::getWallInfo(wall).spliceType != 1)
-        screen.gridRect = r.grid;
-    Globals::setScreenInfoItem(wall, s, screen);
-    Globals::setWallSize(wall);
-    Globals::setScreenFusionRect(wall);
+    const bool gridReported = store.wall(wall).spliceType != 1;
+    store.changeScreen(wall, s, [&r, gridReported](ScreenInfo &screen) {
+        screen.cardIndex = r.cardIndex;
+        screen.machineId = r.machineId;
+        screen.windowsPerScreen = r.windowsPerScreen;
+        for (ScreenChannel &pair : screen.channels)
+            pair = ScreenChannel{};
+        for (int k = 0; k < ScreenInfo::kChannels; ++k) {
+            const Reply::ScreenPair &pair = r.pairs[k];
+            if (pair.local == 0)
+                continue;
+            screen.channels[k].local = pair.local;
+            screen.channels[pair.local - 1].global = pair.output;
+        }
+        screen.subMode = r.subMode;
+        if (gridReported)
+            screen.gridRect = r.grid;
+    });
+    store.fitWallSize(wall);
+    store.fitSeamRects(wall);
     e.applied = true;
     e.canvasWall = wall;
     return e;
@@ -452,32 +436,33 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
     // The processor's custom timing takes the custom row after the factory presets: it replaces
     // the last row when that is custom, else it is added; a list shorter than the presets keeps
     // nothing.
-    const int presets = Globals::getPixelInfoCount();
+    Store &store = *ctx.store;
+    const int presets = store.resolutionCount();
     int row = -1;
     if (presets < CustomResolution::kFirstRow) {
         qCDebug(lcApp) << LOG_WHERE("Replies::webUserPanel", __LINE__) << "only" << presets
                  << "presets, custom resolution not kept";
-    } else if (CustomResolution::isCustom(Globals::getPixelInfo(presets - 1), presets - 1)) {
+    } else if (CustomResolution::isCustom(store.resolution(presets - 1), presets - 1)) {
         row = presets - 1;
-        Globals::setPixelInfoEdit(row, p);
+        store.setResolution(row, p);
     } else {
         row = presets;
-        Globals::setPixelInfoAdd(p);
+        store.addResolution(p);
     }
     e.refillResolutions = true;
 
     const int wall = ctx.workState;
-    if (wall >= 0 && wall < Globals::workinfo.size()) {
-        WallInfo rec = Globals::getWallInfo(wall);
+    if (wall >= 0 && wall < store.wallRecordCount()) {
         // Only a wall on the row just written follows it; the sizes become the wall's divisors,
         // so only positive ones are taken.
-        if (row >= 0 && rec.resolutionIndex == row && p.hActive > 0 && p.vActive > 0
+        if (row >= 0 && store.wall(wall).resolutionIndex == row && p.hActive > 0 && p.vActive > 0
             && p.refresh > 0.0f) {
-            rec.outputWidth = p.hActive;
-            rec.outputHeight = p.vActive;
-            Globals::setWallInfo(rec, wall);
+            store.changeWall(wall, [&p](WallInfo &rec) {
+                rec.outputWidth = p.hActive;
+                rec.outputHeight = p.vActive;
+            });
             e.selectLastResolution = true;
-            Globals::setSyncPanelScreenInit(wall);
+            store.layOutScreens(wall);
         }
     } else {
         qCWarning(lcApp) << LOG_WHERE("Replies::webUserPanel") << "current wall" << wall
@@ -485,9 +470,7 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
     }
 
     // The decoder list follows the current splice wall and its input count.
-    const int inputs = Globals::getInputInfoLenght(Globals::currSWallIndex);
-    if (!Globals::holdStreamDecInfo() || Globals::getStreamDecInfoCount() != inputs)
-        Globals::initStreamDecInfo(inputs);
+    store.fitDecoders(store.inputCount(store.currentSpliceWall()));
 
     e.updateIPCameraPage = true;
     e.recreatePreview = ctx.previewFlagChanged;

@@ -102,4 +102,23 @@ inline QString repeat(const QString &value, int n)
     return l.join(QLatin1Char(','));
 }
 
+// A window answer: owner, index, then fields 2 to 24 holding 102 to 124.
+inline QString windowFrame(const QString &owner, int index)
+{
+    QStringList f{owner, QString::number(index)};
+    for (int i = 2; i <= 24; ++i)
+        f << QString::number(100 + i);
+    return "<board," + f.join(',') + ">";
+}
+
+// A DDC answer: owner, index, 256 bytes (7 i mod 256 for byte i), two unused fields.
+inline QString ddcFrame(const QString &owner, int index)
+{
+    QStringList f{owner, QString::number(index)};
+    for (int i = 0; i < 256; ++i)
+        f << QString::number((i * 7) % 256);
+    f << "0" << "0";
+    return "<board," + f.join(',') + ">";
+}
+
 } // namespace ReplyTables

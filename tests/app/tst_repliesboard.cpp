@@ -3,7 +3,9 @@
 #include "app/replies.h"
 #include "tests/app/replytables.h"
 
+using ReplyTables::ddcFrame;
 using ReplyTables::run;
+using ReplyTables::windowFrame;
 using Replies::BoardSignal;
 using Replies::Context;
 using Replies::Effects;
@@ -19,25 +21,6 @@ QString basicFrame(const QString &owner, int index, int classCode, int sourceCod
     if (identity)
         f += ",0,0,0,0,0,0";
     return f + ">";
-}
-
-// A window answer: owner, index, then fields 2 to 24 holding 102 to 124.
-QString windowFrame(const QString &owner, int index)
-{
-    QStringList f{owner, QString::number(index)};
-    for (int i = 2; i <= 24; ++i)
-        f << QString::number(100 + i);
-    return "<board," + f.join(',') + ">";
-}
-
-// A DDC answer: owner, index, 256 bytes (i mod 256 for byte i), two unused fields.
-QString ddcFrame(const QString &owner, int index)
-{
-    QStringList f{owner, QString::number(index)};
-    for (int i = 0; i < 256; ++i)
-        f << QString::number((i * 7) % 256);
-    f << "0" << "0";
-    return "<board," + f.join(',') + ">";
 }
 
 } // namespace

@@ -36,33 +36,83 @@ QByteArray valueBytes(const T &value)
     return b;
 }
 
-inline Snapshot take()
+// The lists and values a snapshot holds, as the store holds them or as a stand-in store does.
+struct Records
+{
+    QList<WallInfo> workinfo;
+    QList<WallInputInfo> wallInputList;
+    QList<ExternInfo> monitorList;
+    QList<PanelInfo> pixelList;
+    QList<ExternInfo> matrixOutputList;
+    QList<InputInfo> matrixInputList;
+    QList<BoardInfo> outputBoardInfoList;
+    QList<Permission> userList;
+    Permission currentUser;
+    QList<PrevEchoInfo> prevEchoList;
+    QList<StreamDecInfo> streamDecList;
+    QList<BackboardInfo> backboardList;
+    QSet<int> readWalls;
+    bool ipBox = false;
+    bool previewBox = false;
+    int totalInputChannels = 0;
+    int totalOutputChannels = 0;
+    bool isInputInfoType = true;
+
+    static Records ofStore()
+    {
+        Records r;
+        r.workinfo = Globals::workinfo;
+        r.wallInputList = Globals::wallInputList;
+        r.monitorList = Globals::monitorList;
+        r.pixelList = Globals::pixelList;
+        r.matrixOutputList = Globals::matrixOutputList;
+        r.matrixInputList = Globals::matrixInputList;
+        r.outputBoardInfoList = Globals::outputBoardInfoList;
+        r.userList = Globals::userList;
+        r.currentUser = Globals::currentUser;
+        r.prevEchoList = Globals::prevEchoList;
+        r.streamDecList = Globals::streamDecList;
+        r.backboardList = Globals::backboardList;
+        r.readWalls = Globals::readWalls;
+        r.ipBox = Globals::getIPBox();
+        r.previewBox = Globals::getPreviewBox();
+        r.totalInputChannels = Globals::getTotalInputChannels();
+        r.totalOutputChannels = Globals::getTotalOutputChannels();
+        r.isInputInfoType = Globals::isInputInfoType;
+        return r;
+    }
+};
+
+inline Snapshot of(const Records &r)
 {
     Snapshot m;
-    m["workinfo"] = listBytes(Globals::workinfo);
-    m["wallInputList"] = listBytes(Globals::wallInputList);
-    m["monitorList"] = listBytes(Globals::monitorList);
-    m["pixelList"] = listBytes(Globals::pixelList);
-    m["matrixOutputList"] = listBytes(Globals::matrixOutputList);
-    m["matrixInputList"] = listBytes(Globals::matrixInputList);
-    m["outputBoardInfoList"] = listBytes(Globals::outputBoardInfoList);
-    m["userList"] = listBytes(Globals::userList);
-    m["currentUser"] = valueBytes(Globals::currentUser);
-    m["prevEchoList"] = listBytes(Globals::prevEchoList);
-    m["streamDecList"] = listBytes(Globals::streamDecList);
+    m["workinfo"] = listBytes(r.workinfo);
+    m["wallInputList"] = listBytes(r.wallInputList);
+    m["monitorList"] = listBytes(r.monitorList);
+    m["pixelList"] = listBytes(r.pixelList);
+    m["matrixOutputList"] = listBytes(r.matrixOutputList);
+    m["matrixInputList"] = listBytes(r.matrixInputList);
+    m["outputBoardInfoList"] = listBytes(r.outputBoardInfoList);
+    m["userList"] = listBytes(r.userList);
+    m["currentUser"] = valueBytes(r.currentUser);
+    m["prevEchoList"] = listBytes(r.prevEchoList);
+    m["streamDecList"] = listBytes(r.streamDecList);
     QStringList chassis;
-    for (const BackboardInfo &b : Globals::backboardList)
+    for (const BackboardInfo &b : r.backboardList)
         chassis << b.backboardName + QString(":%1,%2,%3,%4").arg(b.backboardCh[0]).arg(b.backboardCh[1])
                                                              .arg(b.backboardCh[2]).arg(b.backboardCh[3]);
     m["backboardList"] = valueBytes(chassis);
-    QList<int> read = Globals::readWalls.values();
+    QList<int> read = r.readWalls.values();
     std::sort(read.begin(), read.end());
     m["readWalls"] = valueBytes(read);
-    m["values"] = valueBytes(QVariantList{Globals::getIPBox(), Globals::getPreviewBox(),
-                                          Globals::getTotalInputChannels(),
-                                          Globals::getTotalOutputChannels(),
-                                          Globals::isInputInfoType});
+    m["values"] = valueBytes(QVariantList{r.ipBox, r.previewBox, r.totalInputChannels, r.totalOutputChannels,
+                                          r.isInputInfoType});
     return m;
+}
+
+inline Snapshot take()
+{
+    return of(Records::ofStore());
 }
 
 // The records of splice wall `wall` as stream bytes: its wall record, its channel list and
