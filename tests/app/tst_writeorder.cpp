@@ -44,7 +44,7 @@ public:
     Q_ENUM(Copied)
     enum ChangedBy { LiveReport, Read, OperatorChange };
     Q_ENUM(ChangedBy)
-    enum Save { WallSwitch, Export, Exit };
+    enum Save { WallSwitch, ProcessorSwitch, Export, Exit };
     Q_ENUM(Save)
     // The processor's own window reports.
     enum WindowReport { NewWindow, MovedWindow, StatesAndOrder };
@@ -579,8 +579,8 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName_data()
 // The canvas holds a copy of wall 1's record, taken when it showed the wall; at a custom
 // resolution it does not take the picture and banner the processor reports. The picture or
 // banner switch or the wall's name changes by the processor's own report, by a read or by the
-// operator; then the canvas saves its windows (a wall switch, an export, the exit): the store,
-// the export and the state file hold the newest value.
+// operator; then the canvas saves its windows (the operator's or the processor's wall switch, an
+// export, the exit): the store, the export and the state file hold the newest value.
 void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
 {
     QFETCH(Copied, copied);
@@ -621,9 +621,13 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
                                   .arg(wall.startChannel)
                                   .toLatin1();
     const QByteArray frame = copied == PictureSwitch ? picture : copied == BannerSwitch ? banner : layout;
+    // The processor makes wall 0 current; after its own report, in the same datagram.
+    const QByteArray wallZeroCurrent = "<webcurrensplit,1,0>";
     switch (by) {
     case LiveReport:
-        QVERIFY(processor->reply(frame));
+        if (save == ProcessorSwitch)
+            device->config().currentWall = 0;
+        QVERIFY(processor->reply(save == ProcessorSwitch ? frame + wallZeroCurrent : frame));
         QVERIFY(waitForRepliesSoFar());
         break;
     case Read:
@@ -649,17 +653,25 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
         }
         break;
     }
-    const QString newest = copiedOf(copied, Globals::getWallInfo(1));
     // A read keeps the name the operator gave; the processor's own report of the layout does not.
-    if (copied != WallName || by != Read)
-        QVERIFY2(newest != before, qPrintable(newest));
-    QCOMPARE(newest, copied == PictureSwitch ? QStringLiteral("picture shown 1")
-                     : copied == BannerSwitch ? QStringLiteral("banner shown 1")
-                     : by == LiveReport      ? QStringLiteral("VideoWall 2")
-                                             : kOperatorName);
+    const QString newest = copied == PictureSwitch ? QStringLiteral("picture shown 1")
+                           : copied == BannerSwitch ? QStringLiteral("banner shown 1")
+                           : by == LiveReport      ? QStringLiteral("VideoWall 2")
+                                                   : kOperatorName;
+    QVERIFY(newest != before || (copied == WallName && by == Read));
+    QCOMPARE(copiedOf(copied, Globals::getWallInfo(1)), newest);
     switch (save) {
     case WallSwitch:
         QVERIFY(clickWall(0));
+        break;
+    case ProcessorSwitch:
+        if (by != LiveReport) {
+            device->config().currentWall = 0;
+            QVERIFY(processor->reply(wallZeroCurrent));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w->getWorkState(), 0, 20000);
+        QVERIFY(settle());
+        QCOMPARE(w->getWorkState(), 0);
         break;
     case Export:
         QCOMPARE(copiedOf(copied, exportNow().work.walls.value(1)), newest);
