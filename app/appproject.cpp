@@ -118,6 +118,15 @@ Appproject::Appproject(QWidget *parent)
     exclusive({ui->btnBackpicOpen, ui->btnBackpicClose});
     exclusive({ui->btnSpliceOpen, ui->btnSpliceClose});
     exclusive({ui->btnOsdOpen, ui->btnOsdClose});
+    // A refused picture or banner switch puts its pair back as the press found it.
+    for (const auto &pair :
+         {qMakePair(ui->btnBackpicOpen, ui->btnBackpicClose), qMakePair(ui->btnOsdOpen, ui->btnOsdClose)}) {
+        for (QAbstractButton *half : {pair.first, pair.second}) {
+            connect(half, &QAbstractButton::pressed, this, [this, pair] {
+                switchMarksAtPress = qMakePair(pair.first->isChecked(), pair.second->isChecked());
+            });
+        }
+    }
     exclusive({ui->btnSerialport, ui->btnNetwork, ui->btnDisconnect});
 
     if (!Globals::isSwitchEffect)

@@ -520,6 +520,9 @@ private:
     void replyWebCurrenSplit(const Reply::WebCurrenSplit &r);
     void replyWebMode(const Reply::WebMode &r);
     void replyWinData(const Reply::WinData &r);
+    // Whether a window report names no wall for sure: a read of the wall current is on its way
+    // (or the link check that starts it), and the report may be the wall left's.
+    bool windowReportsLeftToRead() const;
     void replyMatrix(const QStringList &fields);
     // "webmode" replies wait here, one per wall and scene number; the scene lists, the scene
     // file and the scene table take them once per burst (after a pause of kSceneBurstQuietMs,
@@ -660,6 +663,12 @@ private:
     void runPrevEchoConfig();
     void followPreviewBoards();
     void stopEchoReaders();
+    // The picture's or banner's pair of switches as the last press of either found them
+    // (open checked, close checked): a refused click puts them back.
+    QPair<bool, bool> switchMarksAtPress;
+    // The operator's picture and banner switches of the wall shown, on the canvas and in the store.
+    void setPictureShown(bool shown);
+    void setBannerShown(bool shown);
     // The steps after a dialog that changed the wall.
     void refreshAfterOverlayDialog();
     void reloadWallAfterDialog();

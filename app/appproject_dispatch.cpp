@@ -421,6 +421,22 @@ void Appproject::replyWinState(const Reply::WinState &r)
     if (wallRead.awaitsFence())
         wallRead.addWindowState(r);
     workArea->setWinStateInfo(r);
+    if (wallRead.awaitsFence() || windowReportsLeftToRead())
+        return;
+    // The processor's own report: the store's windows follow at once.
+    QSet<int> named;
+    for (const Reply::WinStateEntry &win : r.windows) {
+        if (win.id >= 1) {
+            named.insert(win.id);
+            Globals::stampWindow(workState, win.id);
+        }
+    }
+    workArea->storeWindowsNamed(named);
+}
+
+bool Appproject::windowReportsLeftToRead() const
+{
+    return readSync.isRunning() || readSync.isOwed() || LinkReach::awaiting();
 }
 
 void Appproject::replyWinId(const Reply::WinId &)
@@ -585,9 +601,8 @@ void Appproject::replyWinData(const Reply::WinData &r)
         wallRead.addWindow(r);
         return;
     }
-    // A window report names no wall: while a read of the wall current is on its way (or the
-    // link check that starts it), it may be the wall left's. The read brings the windows whole.
-    if (readSync.isRunning() || readSync.isOwed() || LinkReach::awaiting()) {
+    // The read brings the windows whole.
+    if (windowReportsLeftToRead()) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::replyWinData") << "window" << r.winIndex
                        << "reported before the read's window list: left to the read";
         return;
@@ -596,4 +611,5 @@ void Appproject::replyWinData(const Reply::WinData &r)
     canvasFromStore = false;
     Globals::stampWindow(workState, r.winIndex);
     workArea->setSplitWinInfo(r);
+    workArea->storeWindowsNamed({r.winIndex});
 }

@@ -373,15 +373,15 @@ void Appproject::on_btnCommunication_clicked() { runLauncher("btnCommunication")
 namespace {
 
 // The picture and banner switches send what their dialogs send, so they ask the same rights,
-// and the processor must be reachable. The pair shows the wall record's state until the click
-// is allowed, also while a refusal is told; an allowed click's marks are put back.
+// and the processor must be reachable. The pair shows its marks as the press found them until
+// the click is allowed, also while a refusal is told; an allowed click's marks are put back.
 bool switchAllowed(const Rights::Requirement &right, const std::function<bool()> &processorAllowed,
-                   QAbstractButton *open, QAbstractButton *close, bool shown)
+                   QAbstractButton *open, QAbstractButton *close, const QPair<bool, bool> &pressed)
 {
     const bool openClicked = open->isChecked();
     const bool closeClicked = close->isChecked();
-    open->setChecked(shown);
-    close->setChecked(!shown);
+    open->setChecked(pressed.first);
+    close->setChecked(pressed.second);
     if (!RightsGate::allow(right) || !processorAllowed())
         return false;
     open->setChecked(openClicked);
@@ -391,14 +391,26 @@ bool switchAllowed(const Rights::Requirement &right, const std::function<bool()>
 
 } // namespace
 
+void Appproject::setPictureShown(bool shown)
+{
+    workArea->setBackpicState(shown);
+    Globals::setWallPictureShown(workState, shown);
+}
+
+void Appproject::setBannerShown(bool shown)
+{
+    workArea->setBannerState(shown);
+    Globals::setWallBannerShown(workState, shown);
+}
+
 void Appproject::on_btnBackpicOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
     const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicOpen_clicked"); };
     if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
-                       info.backpicFlag))
+                       switchMarksAtPress))
         return;
-    workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
+    setPictureShown(ui->btnBackpicOpen->isChecked());
     Commandlayer::sendBackPicOpen(workState, info.backpicInfo.matrixCh,
                                   info.backpicInfo.backpicSize.width(),
                                   info.backpicInfo.backpicSize.height());
@@ -415,9 +427,9 @@ void Appproject::on_btnBackpicClose_clicked()
 {
     const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicClose_clicked"); };
     if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
-                       Globals::getWallInfo(workState).backpicFlag))
+                       switchMarksAtPress))
         return;
-    workArea->setBackpicState(ui->btnBackpicOpen->isChecked());
+    setPictureShown(ui->btnBackpicOpen->isChecked());
     Commandlayer::sendBackPicClose(workState, 0);
     ui->btnBackpicClose->hide();
     ui->btnBackpicOpen->show();
@@ -428,9 +440,9 @@ void Appproject::on_btnOsdOpen_clicked()
     const WallInfo info = Globals::getWallInfo(workState);
     const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdOpen_clicked"); };
     if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
-                       info.osdFlag))
+                       switchMarksAtPress))
         return;
-    workArea->setBannerState(ui->btnOsdOpen->isChecked());
+    setBannerShown(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
     Commandlayer::sendBannerOpen(workState, info.bannerInfo.matrixCh, info.bannerInfo.rollEnable ? 1 : 0,
                                  info.bannerInfo.rollSpeed, area.x(), area.y(), area.width(), area.height());
@@ -444,9 +456,9 @@ void Appproject::on_btnOsdClose_clicked()
     const WallInfo info = Globals::getWallInfo(workState);
     const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdClose_clicked"); };
     if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
-                       info.osdFlag))
+                       switchMarksAtPress))
         return;
-    workArea->setBannerState(ui->btnOsdOpen->isChecked());
+    setBannerShown(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
     Commandlayer::sendBannerClose(workState, info.bannerInfo.matrixCh, area.x(), area.y(), area.width(),
                                   area.height());

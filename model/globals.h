@@ -123,6 +123,11 @@ public:
     static void setWallInfo(const WallInfo &info, int wall);
     static void setWallName(int wall, const QString &name);
     static void setWallActive(int wall, bool active);
+    // The picture's and the banner's switches of a wall, each alone.
+    static void setWallPictureShown(int wall, bool shown);
+    static void setWallBannerShown(int wall, bool shown);
+    // A wall's window list alone.
+    static void setWallWindows(int wall, const StoreWinList &windows);
 
     static bool isWallRead(int wall);
     static void setWallRead(int wall, bool read);

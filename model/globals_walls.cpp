@@ -65,13 +65,40 @@ WallInfo Globals::getWallInfo(int wall)
     return w ? *w : WallInfo{};
 }
 
-void Globals::setWallInfo(const WallInfo &info, int wall)
+namespace {
+
+// Changes wall `wall` by `change`; the fields it changed are stamped.
+template<typename Change>
+void changeWall(int wall, const char *where, Change change)
 {
-    if (WallInfo *w = wallAt(wall, "Globals::setWallInfo")) {
+    if (WallInfo *w = wallAt(wall, where)) {
         const WallInfo before = *w;
-        *w = info;
+        change(*w);
         GlobalsWrites::wallChanged(wall, before, *w);
     }
+}
+
+} // namespace
+
+void Globals::setWallInfo(const WallInfo &info, int wall)
+{
+    changeWall(wall, "Globals::setWallInfo", [&info](WallInfo &w) { w = info; });
+}
+
+void Globals::setWallPictureShown(int wall, bool shown)
+{
+    changeWall(wall, "Globals::setWallPictureShown", [shown](WallInfo &w) { w.backpicFlag = shown; });
+}
+
+void Globals::setWallBannerShown(int wall, bool shown)
+{
+    changeWall(wall, "Globals::setWallBannerShown", [shown](WallInfo &w) { w.osdFlag = shown; });
+}
+
+void Globals::setWallWindows(int wall, const StoreWinList &windows)
+{
+    if (WallInfo *w = wallAt(wall, "Globals::setWallWindows"))
+        w->winList = windows;
 }
 
 void Globals::setWallName(int wall, const QString &name)

@@ -81,6 +81,9 @@ public:
     QList<WorkWinGroup *> groupList(bool visibleOnly) const;
     // The visible windows with their CBD sub-windows, in child order.
     StoreWinList storedWindows() const;
+    // The windows numbered in `named`, as the canvas shows them, written into the store's
+    // window list of the wall in their places; the other stored windows stay as they are.
+    void storeWindowsNamed(const QSet<int> &named);
 
     // The wall record.
     void setWallInfoInit(WallInfo wall);
@@ -266,6 +269,9 @@ private slots:
     void slotWindowMouseRelease(QMouseEvent *event);
 
 private:
+    // A window with its visible CBD sub-windows, as the store keeps it.
+    StoreWinInfo storedForm(WorkWinFrame *win) const;
+
     // Name measurements shared by the pool's windows.
     NameFontFit nameFit;
 

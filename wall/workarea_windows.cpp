@@ -102,23 +102,27 @@ void WorkArea::setWorkWinInit(bool clean)
     Commandlayer::unlockSendCommand();
 }
 
+StoreWinInfo WorkArea::storedForm(WorkWinFrame *win) const
+{
+    StoreWinInfo stored;
+    stored.winInfo = win->getWindowInfo();
+    if (stored.winInfo.cbdState) {
+        const QList<cbdWidget *> subs = cbdChildren(win);
+        for (int i = 0; i < subs.size(); ++i) {
+            if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
+                continue;
+            qCDebug(lcWall) << LOG_WHERE("WorkArea::storedForm") << "cbd widgets" << subs.size() << "at" << i;
+            stored.subWinList.append(subs.at(i)->getSubWindowInfo());
+        }
+    }
+    return stored;
+}
+
 StoreWinList WorkArea::storedWindows() const
 {
     StoreWinList out;
-    for (WorkWinFrame *win : windowList(true)) {
-        StoreWinInfo stored;
-        stored.winInfo = win->getWindowInfo();
-        if (stored.winInfo.cbdState) {
-            const QList<cbdWidget *> subs = cbdChildren(win);
-            for (int i = 0; i < subs.size(); ++i) {
-                if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
-                    continue;
-                qCDebug(lcWall) << LOG_WHERE("WorkArea::storedWindows") << "cbd widgets" << subs.size() << "at" << i;
-                stored.subWinList.append(subs.at(i)->getSubWindowInfo());
-            }
-        }
-        out.append(stored);
-    }
+    for (WorkWinFrame *win : windowList(true))
+        out.append(storedForm(win));
     return out;
 }
 
@@ -133,19 +137,48 @@ void WorkArea::saveWorkWinInfo()
         Globals::setWallInfo(workinfo, wall);
         return;
     }
-    // Only what the canvas keeps goes back: its windows, the scene it loaded, the picture and
-    // banner switches and the name. The layout, the screens, the picture's and banner's places
-    // and the display-unit settings are written to the store by the processor's answers and the
-    // dialogs, and the canvas's copy may be older.
+    // Only what the canvas keeps goes back: its windows and the scene it loaded. The rest (the
+    // layout, the screens, the picture and banner, the name, the display-unit settings) is
+    // written to the store where it changes, and the canvas's copy may be older.
     WallInfo stored = Globals::getWallInfo(wall);
     stored.winList = workinfo.winList;
     stored.wallFlagC = workinfo.wallFlagC;
     stored.autoSaveIndex = workinfo.autoSaveIndex;
-    stored.backpicFlag = workinfo.backpicFlag;
-    stored.osdFlag = workinfo.osdFlag;
-    stored.name = workinfo.name;
     workinfo.ctrlInfo = stored.ctrlInfo;
     Globals::setWallInfo(stored, wall);
+}
+
+void WorkArea::storeWindowsNamed(const QSet<int> &named)
+{
+    const int wall = workinfo.workIndex;
+    if (!recordShown || named.isEmpty() || wall < 0 || wall >= Globals::workinfo.size())
+        return;
+    StoreWinList list = Globals::getWallInfo(wall).winList;
+    const auto find = [&list](int id) {
+        return std::find_if(list.begin(), list.end(), [id](const StoreWinInfo &s) { return s.winInfo.winId == id; });
+    };
+    const QList<WorkWinFrame *> shown = windowList(true);
+    QList<int> below; // the canvas's windows from the bottom up to the one placed
+    for (WorkWinFrame *win : shown) {
+        const int id = win->getWindowInfo().winId;
+        if (named.contains(id)) {
+            // Over the nearest window under it on the canvas that the list holds.
+            const auto old = find(id);
+            if (old != list.end())
+                list.erase(old);
+            int at = 0;
+            for (int j = below.size() - 1; j >= 0; --j) {
+                const auto under = find(below.at(j));
+                if (under != list.end()) {
+                    at = int(under - list.begin()) + 1;
+                    break;
+                }
+            }
+            list.insert(at, storedForm(win));
+        }
+        below.append(id);
+    }
+    Globals::setWallWindows(wall, list);
 }
 
 void WorkArea::setCleanAllWin(bool sendReset)

@@ -21,6 +21,8 @@
 #include <QSettings>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // Records "title | text" of every program message box shown while it lives; the window's test
@@ -180,6 +182,8 @@ Permission userFor(const QString &right, bool granted)
 }
 
 const char kStoredName[] = "changed while the dialog ran";
+// The number of a window only the store holds.
+const int kOnlyStoredWindow = 99;
 
 } // namespace
 
@@ -302,13 +306,19 @@ void tst_Launchers::launchers()
     const QString shownName = canvasWall().name;
     const QString inputName = Globals::getInputInfo(1, 0).name;
     window->workArea->setWallName(QStringLiteral("as the canvas shows it"));
+    // A window only the store holds: a save of the canvas's windows takes it out.
+    const StoreWinList storedWindows = Globals::getWallInfo(1).winList;
+    StoreWinList marked = storedWindows;
+    marked.append(StoreWinInfo());
+    marked.last().winInfo.winId = kOnlyStoredWindow;
+    Globals::setWallWindows(1, marked);
 
     int runs = 0;
     QString ranClass;
     bool parentless = false;
     bool modal = false;
     bool styled = false;
-    QString storedNameWhileRunning;
+    bool canvasSavedWhileRunning = false;
     QPointer<QDialog> ran;
     window->launcherRun = [&](QDialog *d) {
         ++runs;
@@ -317,7 +327,10 @@ void tst_Launchers::launchers()
         parentless = d->parent() == nullptr;
         modal = d->isModal();
         styled = d->styleSheet() == Globals::getStyleSheet();
-        storedNameWhileRunning = Globals::getWallInfo(1).name;
+        const StoreWinList held = Globals::getWallInfo(1).winList;
+        canvasSavedWhileRunning = std::none_of(held.begin(), held.end(), [](const StoreWinInfo &s) {
+            return s.winInfo.winId == kOnlyStoredWindow;
+        });
         // What a dialog leaves in the store for the steps after it.
         WallInfo wall = Globals::getWallInfo(1);
         wall.name = QLatin1String(kStoredName);
@@ -359,7 +372,7 @@ void tst_Launchers::launchers()
     QVERIFY(parentless);
     QVERIFY(modal);
     QVERIFY(styled);
-    QCOMPARE(storedNameWhileRunning == QLatin1String("as the canvas shows it"), storesWindows);
+    QCOMPARE(canvasSavedWhileRunning, storesWindows);
     QTRY_VERIFY(ran.isNull());
 
     const QStringList sent = takeSentCommands();
@@ -431,6 +444,7 @@ void tst_Launchers::launchers()
     }
     WallInfo wall = Globals::getWallInfo(1);
     wall.name = shownName;
+    wall.winList = storedWindows;
     Globals::setWallInfo(wall, 1);
     InputInfo input = Globals::getInputInfo(1, 0);
     input.name = inputName;

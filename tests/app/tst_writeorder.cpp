@@ -4,6 +4,8 @@
 #include "app/wallread.h"
 #include "display/cfgadvancedsettings.h"
 #include "model/boardinfo.h"
+#include "model/safefile.h"
+#include "model/statefiles.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
@@ -16,6 +18,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 // The store ends as if every write had been applied in the order it happened: the operator's
 // edits, the processor's own reports and a read's answers, whichever comes first; a dialog open
@@ -35,6 +39,16 @@ public:
     Q_ENUM(Change)
     enum Moment { BeforeWindowQuery, BetweenQueryAndAnswer, AmidWindowAnswer, AfterWindowAnswer, AfterFence };
     Q_ENUM(Moment)
+    // What the canvas holds a copy of, who changes it, and how the canvas then saves its windows.
+    enum Copied { PictureSwitch, BannerSwitch, WallName };
+    Q_ENUM(Copied)
+    enum ChangedBy { LiveReport, Read, OperatorChange };
+    Q_ENUM(ChangedBy)
+    enum Save { WallSwitch, ProcessorSwitch, Export, Exit };
+    Q_ENUM(Save)
+    // The processor's own window reports.
+    enum WindowReport { NewWindow, MovedWindow, StatesAndOrder };
+    Q_ENUM(WindowReport)
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -48,6 +62,10 @@ private slots:
     void screenSettingOpenDuringAReadWritesOnlyItsChanges();
     void canvasSavesNoOlderPictureOrBanner_data();
     void canvasSavesNoOlderPictureOrBanner();
+    void canvasSaveKeepsTheNewestSwitchesAndName_data();
+    void canvasSaveKeepsTheNewestSwitchesAndName();
+    void liveWindowReportsReachTheStoreAtOnce_data();
+    void liveWindowReportsReachTheStoreAtOnce();
     void windowsEndInTheOrderTheyCame_data();
     void windowsEndInTheOrderTheyCame();
     void windowStatesAmongTheWindowAnswersStand_data();
@@ -84,6 +102,10 @@ Q_DECLARE_METATYPE(tst_WriteOrder::Fact)
 Q_DECLARE_METATYPE(tst_WriteOrder::Writer)
 Q_DECLARE_METATYPE(tst_WriteOrder::Change)
 Q_DECLARE_METATYPE(tst_WriteOrder::Moment)
+Q_DECLARE_METATYPE(tst_WriteOrder::Copied)
+Q_DECLARE_METATYPE(tst_WriteOrder::ChangedBy)
+Q_DECLARE_METATYPE(tst_WriteOrder::Save)
+Q_DECLARE_METATYPE(tst_WriteOrder::WindowReport)
 
 namespace {
 
@@ -489,6 +511,230 @@ void tst_WriteOrder::canvasSavesNoOlderPictureOrBanner()
     QCOMPARE(stored(fact), expected);
     QVERIFY(clickWall(0));
     QCOMPARE(stored(fact), expected);
+}
+
+namespace {
+
+QString copiedOf(tst_WriteOrder::Copied copied, const WallInfo &wall)
+{
+    switch (copied) {
+    case tst_WriteOrder::PictureSwitch:
+        return QStringLiteral("picture shown %1").arg(wall.backpicFlag);
+    case tst_WriteOrder::BannerSwitch:
+        return QStringLiteral("banner shown %1").arg(wall.osdFlag);
+    case tst_WriteOrder::WallName:
+        return wall.name;
+    }
+    return QString();
+}
+
+// The configuration file as the program folder holds it.
+StateFiles::WorkInfoData stateFile()
+{
+    StateFiles::WorkInfoData data;
+    if (SafeFile::readStream(StateFiles::workInfoPath(), [&](QDataStream &s) { StateFiles::readWorkInfo(s, data); },
+                             "test", QString())
+        != SafeFile::ReadResult::Ok)
+        qWarning() << "no configuration file";
+    return data;
+}
+
+// Each window of a list in its order: number, input, place and state.
+QString windowsText(const StoreWinList &windows)
+{
+    QStringList out;
+    for (const StoreWinInfo &s : windows) {
+        const QRect &r = s.winInfo.winRect;
+        out << QStringLiteral("%1: %2 %3,%4 %5x%6 %7")
+                   .arg(s.winInfo.winId)
+                   .arg(s.winInfo.inputINdex)
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height())
+                   .arg(s.winInfo.infoState ? "active" : "idle");
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName_data()
+{
+    QTest::addColumn<Copied>("copied");
+    QTest::addColumn<ChangedBy>("by");
+    QTest::addColumn<Save>("save");
+    const QMetaEnum copies = QMetaEnum::fromType<Copied>();
+    const QMetaEnum writers = QMetaEnum::fromType<ChangedBy>();
+    const QMetaEnum saves = QMetaEnum::fromType<Save>();
+    for (int c = 0; c < copies.keyCount(); ++c) {
+        for (int b = 0; b < writers.keyCount(); ++b) {
+            for (int sv = 0; sv < saves.keyCount(); ++sv)
+                QTest::addRow("%s by %s, then %s", copies.key(c), writers.key(b), saves.key(sv))
+                    << Copied(copies.value(c)) << ChangedBy(writers.value(b)) << Save(saves.value(sv));
+        }
+    }
+}
+
+// The canvas holds a copy of wall 1's record, taken when it showed the wall; at a custom
+// resolution it does not take the picture and banner the processor reports. The picture or
+// banner switch or the wall's name changes by the processor's own report, by a read or by the
+// operator; then the canvas saves its windows (the operator's or the processor's wall switch, an
+// export, the exit): the store, the export and the state file hold the newest value.
+void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
+{
+    QFETCH(Copied, copied);
+    QFETCH(ChangedBy, by);
+    QFETCH(Save, save);
+    FakeDeviceConfig::Wall &wall = device->config().walls[1];
+    wall.resolutionIndex = 17;
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    const auto renameWallOne = [this](const QString &name) {
+        int runs = 0;
+        w->launcherRun = [&runs, name](QDialog *) {
+            ++runs;
+            // As the Function dialog names a wall.
+            Globals::setWallName(1, name);
+            return int(QDialog::Rejected);
+        };
+        w->findChild<QAbstractButton *>(QStringLiteral("btnFunction"))->click();
+        w->launcherRun = nullptr;
+        return runs == 1;
+    };
+    if (copied == WallName && by != OperatorChange) {
+        // A name the processor's report of the layout puts back.
+        QVERIFY(renameWallOne(kOperatorName));
+    }
+    const QString before = copiedOf(copied, Globals::getWallInfo(1));
+    const QByteArray picture = "<webpiccfg,1,1,0,0,1,0,0,0,800,600>";
+    const QByteArray banner = "<webbannercfg,1,1,0,0,0,0,0,0,1,0,0,0,0,0,0,0,1920,100>";
+    const QByteArray layout = QStringLiteral("<webscreennum,1,1,0,%1,%2,%3,%4,%5,%6,%7,%8,%9,0,0,1>")
+                                  .arg(wall.boardGeneration)
+                                  .arg(wall.spliceType)
+                                  .arg(wall.chassis)
+                                  .arg(wall.rows)
+                                  .arg(wall.columns)
+                                  .arg(wall.windowsPerScreen)
+                                  .arg(wall.resolutionIndex)
+                                  .arg(wall.preview)
+                                  .arg(wall.startChannel)
+                                  .toLatin1();
+    const QByteArray frame = copied == PictureSwitch ? picture : copied == BannerSwitch ? banner : layout;
+    // The processor makes wall 0 current; after its own report, in the same datagram.
+    const QByteArray wallZeroCurrent = "<webcurrensplit,1,0>";
+    switch (by) {
+    case LiveReport:
+        if (save == ProcessorSwitch)
+            device->config().currentWall = 0;
+        QVERIFY(processor->reply(save == ProcessorSwitch ? frame + wallZeroCurrent : frame));
+        QVERIFY(waitForRepliesSoFar());
+        break;
+    case Read:
+        if (copied != WallName)
+            device->config().extraAnswers.append(qMakePair(QByteArray("<webget,webscreennum,1,1>"), frame));
+        finished = 0;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(waitForSyncEnd());
+        break;
+    case OperatorChange:
+        if (copied == WallName) {
+            QVERIFY(renameWallOne(kOperatorName));
+        } else {
+            device->clearCommands();
+            w->findChild<QAbstractButton *>(copied == PictureSwitch ? QStringLiteral("btnBackpicOpen")
+                                                                    : QStringLiteral("btnOsdOpen"))
+                ->click();
+            const QString sent = copied == PictureSwitch ? QStringLiteral("<config,board,output,backpic,open,1,")
+                                                         : QStringLiteral("<config,board,output,banner,open,1,");
+            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(device->commands().cbegin(), device->commands().cend(),
+                                                 [&](const QString &c) { return c.startsWith(sent); }),
+                                     20000);
+        }
+        break;
+    }
+    // A read keeps the name the operator gave; the processor's own report of the layout does not.
+    const QString newest = copied == PictureSwitch ? QStringLiteral("picture shown 1")
+                           : copied == BannerSwitch ? QStringLiteral("banner shown 1")
+                           : by == LiveReport      ? QStringLiteral("VideoWall 2")
+                                                   : kOperatorName;
+    QVERIFY(newest != before || (copied == WallName && by == Read));
+    QCOMPARE(copiedOf(copied, Globals::getWallInfo(1)), newest);
+    switch (save) {
+    case WallSwitch:
+        QVERIFY(clickWall(0));
+        break;
+    case ProcessorSwitch:
+        if (by != LiveReport) {
+            device->config().currentWall = 0;
+            QVERIFY(processor->reply(wallZeroCurrent));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w->getWorkState(), 0, 20000);
+        QVERIFY(settle());
+        QCOMPARE(w->getWorkState(), 0);
+        break;
+    case Export:
+        QCOMPARE(copiedOf(copied, exportNow().work.walls.value(1)), newest);
+        break;
+    case Exit:
+        break;
+    }
+    QCOMPARE(copiedOf(copied, Globals::getWallInfo(1)), newest);
+    w->thisSoftwareClose();
+    QCOMPARE(copiedOf(copied, Globals::getWallInfo(1)), newest);
+    QCOMPARE(copiedOf(copied, stateFile().walls.value(1)), newest);
+}
+
+void tst_WriteOrder::liveWindowReportsReachTheStoreAtOnce_data()
+{
+    QTest::addColumn<WindowReport>("report");
+    const QMetaEnum reports = QMetaEnum::fromType<WindowReport>();
+    for (int r = 0; r < reports.keyCount(); ++r)
+        QTest::addRow("%s", reports.key(r)) << WindowReport(reports.value(r));
+}
+
+// Outside a read, the processor reports a window of the wall shown on its own: the store's
+// window list of the wall holds it at once, as the canvas shows it, and so does the state file
+// written then, with no save of the canvas between.
+void tst_WriteOrder::liveWindowReportsReachTheStoreAtOnce()
+{
+    QFETCH(WindowReport, report);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QVERIFY(settle());
+    QCOMPARE(windowsText(Globals::getWallInfo(1).winList), windowsText(canvas()->storedWindows()));
+    const StoreWinList shown = canvas()->storedWindows();
+    QCOMPARE(shown.size(), 2);
+    QByteArray frame;
+    switch (report) {
+    case NewWindow:
+        frame = FakeDevice::windowData({6, 1, QRect(2200, 300, 1200, 700), 0});
+        break;
+    case MovedWindow:
+        frame = FakeDevice::windowData({3, 1, QRect(400, 140, 800, 600), 0});
+        break;
+    case StatesAndOrder: {
+        // Both windows named from the top down, each state turned over.
+        QList<QPair<int, int>> states;
+        for (int i = shown.size() - 1; i >= 0; --i)
+            states.append(qMakePair(shown.at(i).winInfo.winId, shown.at(i).winInfo.infoState ? 0 : 1));
+        frame = FakeDevice::winState(states);
+        break;
+    }
+    }
+    const QString before = windowsText(Globals::getWallInfo(1).winList);
+    QVERIFY(processor->reply(frame));
+    QVERIFY(waitForRepliesSoFar());
+    const QString canvasNow = windowsText(canvas()->storedWindows());
+    QVERIFY2(canvasNow != before, qPrintable(canvasNow));
+    const QString stored = windowsText(Globals::getWallInfo(1).winList);
+    QCOMPARE(stored, canvasNow);
+    if (report == NewWindow)
+        QVERIFY2(stored.contains(QStringLiteral("6: 1 2200,300 1200x700")), qPrintable(stored));
+    else if (report == MovedWindow)
+        QVERIFY2(stored.contains(QStringLiteral("3: 1 400,140 800x600")), qPrintable(stored));
+    Globals::saveWorkInfo();
+    QCOMPARE(windowsText(stateFile().walls.value(1).winList), stored);
 }
 
 namespace {
