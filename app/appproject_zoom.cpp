@@ -21,7 +21,10 @@
 
 void Appproject::clearSceneFlag()
 {
-    // The wall no longer shows a recalled scene as it was.
+    // The wall no longer shows a recalled scene as it was; the canvas, which writes the mark back
+    // with its windows, says so too.
+    if (workArea && workArea->getWallInfo().workIndex == workState)
+        workArea->setRecalledSceneShown(false);
     WallInfo wall = Globals::getWallInfo(workState);
     wall.wallFlagC = false;
     Globals::setWallInfo(wall, workState);

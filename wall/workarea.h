@@ -104,6 +104,8 @@ public:
     void setWallName(const QString &name);
     // Keeps the copy's enabled flag in line with the store, which saveWorkWinInfo writes back.
     void setWallActive(bool active) { workinfo.active = active; }
+    // Whether the wall shows a recalled scene unchanged; written back with the windows.
+    void setRecalledSceneShown(bool shown) { workinfo.wallFlagC = shown; }
 
     // Operations on every window.
     void setCleanAllWin(bool sendReset);

@@ -56,9 +56,13 @@ private:
         user.machine.Resolution = granted;
         Globals::setCurrentUser(user);
     }
-    static void markSceneShown(int wall)
+    // A recalled scene shown unchanged: the store's mark, and the canvas's when it shows the wall
+    // (it writes its mark back with its windows).
+    static void markSceneShown(int wall, WorkArea *canvas = nullptr)
     {
         editWall(wall, [](WallInfo &w) { w.wallFlagC = true; });
+        if (canvas && canvas->getWallInfo().workIndex == wall)
+            canvas->setRecalledSceneShown(true);
     }
     // A person picks a row: the combo moves, then reports the activation.
     static void pickResolution(Appproject &w, int row)
@@ -228,7 +232,7 @@ void tst_Zoom::refreshClearsTheWall()
     Appproject &w = win.w();
     w.setCurWorkState(1, false);
     w.workArea->setMy_DataWinPar(QRect(0, 0, 960, 540), 1, 2, 0, false);
-    markSceneShown(1);
+    markSceneShown(1, w.workArea);
     SentCommands log;
 
     form(w)->btnRefresh->click();
@@ -236,12 +240,17 @@ void tst_Zoom::refreshClearsTheWall()
     QCOMPARE(log.all(), QStringList{"<rset,1>"});
     QVERIFY(!Globals::getWallInfo(1).wallFlagC);
     QVERIFY(w.workArea->windowList(true).isEmpty());
+    // The canvas's next save does not bring the mark back.
+    w.workArea->saveWorkWinInfo();
+    QVERIFY(!Globals::getWallInfo(1).wallFlagC);
 
     // A new window clears the scene mark the same way, then fills the wall by its split: one
     // window per split of each screen.
-    markSceneShown(1);
+    markSceneShown(1, w.workArea);
     log.clear();
     form(w)->btnNewWindow->click();
+    QVERIFY(!Globals::getWallInfo(1).wallFlagC);
+    w.workArea->saveWorkWinInfo();
     QVERIFY(!Globals::getWallInfo(1).wallFlagC);
     int splits = 0;
     for (const ScreenInfo &screen : Globals::getWallInfo(1).screenList)
