@@ -665,7 +665,7 @@ bool Appproject::commitWallRead()
     const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
     const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
     const QSet<int> listedWindows = wallRead.keptWindows();
-    const QList<QPair<int, Reply::WinState>> reportedStates = wallRead.reportedStates();
+    const QHash<int, bool> readStates = wallRead.windowStates();
     const QList<quint64> windowMarks = wallRead.windowMarks();
     const quint64 listMark = wallRead.listMark();
     const QSet<int> heldWhenAsked = wallRead.heldWhenAsked();
@@ -675,7 +675,10 @@ bool Appproject::commitWallRead()
     // facts redo draw (model/globals.h, "The order of writes").
     QSet<int> newerWindows;
     StoreWinList keptWindows;
+    // The states the canvas holds before the facts redo its views.
+    QHash<int, bool> heldStates;
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
+        heldStates = workArea->windowStates();
         QHash<int, quint64> reportedAt;
         for (int i = 0; i < reportedWindows.size(); ++i)
             reportedAt.insert(reportedWindows.at(i).winIndex, windowMarks.value(i, listMark));
@@ -804,16 +807,24 @@ bool Appproject::commitWallRead()
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
         workArea->closeWindowsExcept(newerWindows);
         canvasFromStore = false;
-        // The windows and the states reported among them, in the order they came.
-        int stateAt = 0;
-        for (int i = 0; i <= reportedWindows.size(); ++i) {
-            for (; stateAt < reportedStates.size() && reportedStates.at(stateAt).first <= i; ++stateAt)
-                workArea->setWinStateInfo(reportedStates.at(stateAt).second);
-            // A window the lists asked again left out after the lists before named it is closed;
-            // one written since its report stays as the canvas holds it.
-            if (i < reportedWindows.size() && listedWindows.contains(reportedWindows.at(i).winIndex)
-                && !newerWindows.contains(reportedWindows.at(i).winIndex))
-                workArea->setSplitWinInfo(reportedWindows.at(i));
+        // A window the lists asked again left out after the lists before named it is closed;
+        // one written since its report stays as the canvas holds it.
+        QSet<int> placed;
+        for (const Reply::WinData &win : reportedWindows) {
+            if (listedWindows.contains(win.winIndex) && !newerWindows.contains(win.winIndex)) {
+                workArea->setSplitWinInfo(win);
+                placed.insert(win.winIndex);
+            }
+        }
+        // A window report carries no state: each window placed takes the state last written to
+        // its number (model/globals.h, "The order of writes"). The canvas took each state as it
+        // came; the read holds those of windows it did not show, unless the wall was reset or
+        // the window opened since.
+        for (const int id : qAsConst(placed)) {
+            if (heldStates.contains(id))
+                workArea->setWindowActive(id, heldStates.value(id));
+            else if (readStates.contains(id) && Globals::windowStateStamp(wall, id) > Globals::windowStamp(wall, id))
+                workArea->setWindowActive(id, readStates.value(id));
         }
         // In the processor's order; the windows written since, as they were, above those.
         workArea->stackInListOrder(reportedWindows);

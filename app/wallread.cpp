@@ -178,7 +178,6 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     asked = scenesAsked;
     scenes.clear();
     windows.clear();
-    states.clear();
     clearListed();
     listsMark = Globals::writeMark();
     windowMarkList.clear();

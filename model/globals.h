@@ -178,7 +178,9 @@ public:
     // so one stamp a window is as fine as the writes are; a reset of the wall stamps all of its
     // windows. When a read puts its window list on the canvas, a window stamped after the read's
     // report of it came (after the lists were asked, when none reported it) stays as the canvas
-    // holds it, open or closed.
+    // holds it, open or closed. A window's state ("winstate", active or not) has a stamp of its
+    // own (stampWindowState): a window report does not carry it, so the state last written to a
+    // window's number stands over the read's report of the window.
     //
     // A read's answer stands at the count when its query was sent, not when it came: the
     // processor takes the client's commands in the order they were sent, so it answered before it
@@ -191,6 +193,9 @@ public:
     // count of its last write (0: never written).
     static void stampWindow(int wall, int window);
     static quint64 windowStamp(int wall, int window);
+    // The same for a window's state (active or not) alone: "winstate" names no other field.
+    static void stampWindowState(int wall, int window);
+    static quint64 windowStateStamp(int wall, int window);
     // The fields' stamps as they stand (a copy: one per field ever changed since the start).
     static QHash<quint64, quint64> factStamps();
     // From here to takeWrittenFacts(), the fields the setters change are listed.

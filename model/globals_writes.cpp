@@ -15,7 +15,7 @@ namespace {
 
 // What a field stamp names: its kind, the field's row in the kind's table, the wall and the
 // area, screen or input.
-enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout, Window, Windows };
+enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout, Window, Windows, WindowState };
 
 quint64 keyOf(Kind kind, int field, int wall, int index)
 {
@@ -331,6 +331,18 @@ quint64 Globals::windowStamp(int wall, int window)
 {
     using namespace GlobalsWrites;
     return qMax(stamps.value(keyOf(Window, 0, wall, window)), stamps.value(keyOf(Windows, 0, wall, 0)));
+}
+
+void Globals::stampWindowState(int wall, int window)
+{
+    using namespace GlobalsWrites;
+    stamp(keyOf(WindowState, 0, wall, window));
+}
+
+quint64 Globals::windowStateStamp(int wall, int window)
+{
+    using namespace GlobalsWrites;
+    return stamps.value(keyOf(WindowState, 0, wall, window));
 }
 
 QSet<quint64> Globals::takeWrittenFacts()

@@ -52,6 +52,8 @@ private slots:
     void windowsEndInTheOrderTheyCame();
     void windowStatesAmongTheWindowAnswersStand_data();
     void windowStatesAmongTheWindowAnswersStand();
+    void windowStatesEndInTheOrderTheyCame_data();
+    void windowStatesEndInTheOrderTheyCame();
     void previewBoardsOutliveAWholeRead();
     void processorsWallCountDuringAReadIsFollowed_data();
     void processorsWallCountDuringAReadIsFollowed();
@@ -78,6 +80,13 @@ private:
     QMap<int, QRect> canvasWindows() const;
     QMap<int, QRect> storedWindows() const;
     QMap<int, QRect> processorWindows() const;
+    // Wall 1's read held at `moment` (the window answers `stateFrames` longer by the states that
+    // end them); at AfterFence the read is over.
+    bool readWallOneAt(Moment moment, int stateFrames = 0);
+    // The windows of wall 1 by number and whether each is active, as above.
+    QMap<int, bool> canvasStates() const;
+    QMap<int, bool> storedStates() const;
+    QMap<int, bool> processorStates() const;
 };
 
 Q_DECLARE_METATYPE(tst_WriteOrder::Fact)
@@ -503,6 +512,14 @@ QString windowsText(const QMap<int, QRect> &windows)
     return out.join(QStringLiteral("; "));
 }
 
+QString statesText(const QMap<int, bool> &states)
+{
+    QStringList out;
+    for (auto it = states.constBegin(); it != states.constEnd(); ++it)
+        out << QStringLiteral("%1: %2").arg(it.key()).arg(it.value() ? "active" : "inactive");
+    return out.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QMap<int, QRect> tst_WriteOrder::canvasWindows() const
@@ -618,6 +635,33 @@ bool tst_WriteOrder::changeWindow(Writer writer, Change change, Moment moment)
     }, 20000);
 }
 
+bool tst_WriteOrder::readWallOneAt(Moment moment, int stateFrames)
+{
+    bool held = true;
+    switch (moment) {
+    case BeforeWindowQuery:
+        held = readWallOneHeld("<webget,websplitnum");
+        break;
+    case BetweenQueryAndAnswer:
+        // The processor took the window query; its whole answer is on the way.
+        held = readWallOneHeld("<webget,windata", 0);
+        break;
+    case AmidWindowAnswer:
+        // Window 3 answered, window 4 on the way.
+        held = readWallOneHeld("<webget,windata", 1);
+        break;
+    case AfterWindowAnswer:
+        // Both windows answered; the fence's answer is on the way.
+        held = readWallOneHeld("<webget,windata", 2 + stateFrames);
+        break;
+    case AfterFence:
+        pressWall(1);
+        held = settle();
+        break;
+    }
+    return held && waitForRepliesSoFar() && (moment == AfterFence || readRunning());
+}
+
 void tst_WriteOrder::windowsEndInTheOrderTheyCame_data()
 {
     QTest::addColumn<Writer>("writer");
@@ -653,30 +697,7 @@ void tst_WriteOrder::windowsEndInTheOrderTheyCame()
     // The scene the operator recalls: one window over the whole wall.
     device->config().walls[1].scenes.append({5, QStringLiteral("Recalled"), {{7, 0, QRect(0, 0, 1920, 1080), 0}}});
     QVERIFY(connectAndReadBothWalls());
-    switch (moment) {
-    case BeforeWindowQuery:
-        QVERIFY(readWallOneHeld("<webget,websplitnum"));
-        break;
-    case BetweenQueryAndAnswer:
-        // The processor took the window query; its whole answer is on the way.
-        QVERIFY(readWallOneHeld("<webget,windata", 0));
-        break;
-    case AmidWindowAnswer:
-        // Window 3 answered, window 4 on the way.
-        QVERIFY(readWallOneHeld("<webget,windata", 1));
-        break;
-    case AfterWindowAnswer:
-        // Both windows answered; the fence's answer is on the way.
-        QVERIFY(readWallOneHeld("<webget,windata", 2));
-        break;
-    case AfterFence:
-        pressWall(1);
-        QVERIFY(settle());
-        break;
-    }
-    QVERIFY(waitForRepliesSoFar());
-    if (moment != AfterFence)
-        QVERIFY(readRunning());
+    QVERIFY(readWallOneAt(moment));
     const QMap<int, QRect> before = processorWindows();
     QVERIFY(changeWindow(writer, change, moment));
     QVERIFY(processorWindows() != before);
@@ -723,6 +744,88 @@ void tst_WriteOrder::windowStatesAmongTheWindowAnswersStand()
     }
     QVERIFY(three);
     QCOMPARE(three->getWindowInfo().infoState, active);
+}
+
+QMap<int, bool> tst_WriteOrder::canvasStates() const
+{
+    QMap<int, bool> out;
+    for (WorkWinFrame *f : canvas()->windowList(true))
+        out.insert(f->getWindowInfo().winId, f->getWindowInfo().infoState);
+    return out;
+}
+
+QMap<int, bool> tst_WriteOrder::storedStates() const
+{
+    QMap<int, bool> out;
+    for (const StoreWinInfo &win : Globals::getWallInfo(1).winList)
+        out.insert(win.winInfo.winId, win.winInfo.infoState);
+    return out;
+}
+
+QMap<int, bool> tst_WriteOrder::processorStates() const
+{
+    QMap<int, bool> out;
+    for (const FakeDeviceConfig::Window &win : device->config().walls.at(1).windows)
+        out.insert(win.id, win.active);
+    return out;
+}
+
+void tst_WriteOrder::windowStatesEndInTheOrderTheyCame_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("answered");
+    const QMetaEnum moments = QMetaEnum::fromType<Moment>();
+    for (int m = 0; m < moments.keyCount(); ++m) {
+        for (const bool active : {true, false}) {
+            for (const bool answered : {false, true}) {
+                QTest::addRow("%s, %s, %s", moments.key(m), active ? "activated" : "deactivated",
+                              answered ? "states with the window answers" : "window answers alone")
+                    << Moment(moments.value(m)) << active << answered;
+            }
+        }
+    }
+}
+
+// The processor activates or deactivates window 3 of wall 1 on its own and reports it, at each
+// moment of the read of wall 1, while window 4 stays active; its window answers end with the
+// windows' states or carry none.
+// The operator has no command that sets a window's state. After the read the canvas, the store
+// and the processor hold the same states, as the writes applied in the order they happened leave
+// them.
+void tst_WriteOrder::windowStatesEndInTheOrderTheyCame()
+{
+    QFETCH(Moment, moment);
+    QFETCH(bool, active);
+    QFETCH(bool, answered);
+    FakeDeviceConfig::Wall &one = device->config().walls[1];
+    one.statesWithWindows = answered;
+    QVERIFY(connectAndReadBothWalls());
+    // The states before, told while wall 1 is shown; window 4 stays active throughout.
+    QVERIFY(clickWall(1));
+    one.windows[0].active = !active;
+    one.windows[1].active = true;
+    processor->reply(FakeDevice::windowStates(one.windows));
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(statesText(canvasStates()), statesText(processorStates()));
+    QVERIFY(clickWall(0));
+    QVERIFY(readWallOneAt(moment, answered ? 1 : 0));
+    one.windows[0].active = active;
+    const QByteArray report = FakeDevice::windowStates({one.windows.at(0)});
+    // Taken after the window query, its report comes after the answer, before the fence's.
+    if (moment == BetweenQueryAndAnswer || moment == AmidWindowAnswer)
+        device->report(report, 1);
+    else
+        processor->reply(report);
+    QVERIFY(waitForRepliesSoFar());
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(statesText(canvasStates()), statesText(processorStates()));
+    if (moment != AfterFence)
+        QCOMPARE(statesText(storedStates()), statesText(processorStates()));
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 
 // The preview boards the client holds stay through a read of the same walls.
