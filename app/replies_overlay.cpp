@@ -42,6 +42,7 @@ Effects changeOverlays(const char *where, int w, const Context &ctx, Change chan
 
 Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 {
+    const Globals::NamedWrite named(Globals::PictureFact);
     return changeOverlays("Replies::webPicCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.backpicMode = r.mode;
         rec.backpicFlag = r.flag;
@@ -53,6 +54,7 @@ Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 
 Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
 {
+    const Globals::NamedWrite named(Globals::BannerFact);
     Effects e = changeOverlays("Replies::webBannerCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.osdMode = r.osdMode;
         rec.bannerInfo.rollEnable = r.rollEnable;
@@ -76,6 +78,7 @@ Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
 
 Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
 {
+    const Globals::NamedWrite named(Globals::ControlFact);
     const char *where = "Replies::webScreenCtrl";
     Effects e;
     // The protocols are the rows of the display-unit control file, once it has been read.
@@ -151,6 +154,7 @@ Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
 
 Effects webCbdProperty(const Reply::WebCbdProperty &r, const Context &ctx)
 {
+    const Globals::NamedWrite named(Globals::AreaFact);
     Q_UNUSED(ctx);
     const char *where = "Replies::webCbdProperty";
     Effects e;

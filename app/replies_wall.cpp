@@ -225,6 +225,7 @@ Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx)
 
 Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
 {
+    const Globals::NamedWrite named(Globals::InputNameFact);
     const char *where = "Replies::inputInfo";
     const int inCh = in.channel;
     Effects e;
@@ -285,6 +286,7 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
 
 Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
 {
+    const Globals::NamedWrite named(Globals::LayoutFact);
     const char *where = "Replies::webScreenNum";
     Effects e;
     const int w = r.wall;
@@ -430,7 +432,11 @@ Effects webScrProperty(const Reply::WebScrProperty &r, const Context &ctx)
     screen.subMode = r.subMode;
     if (Globals::getWallInfo(wall).spliceType != 1)
         screen.gridRect = r.grid;
-    Globals::setScreenInfoItem(wall, s, screen);
+    {
+        // The report names this screen's fields.
+        const Globals::NamedWrite named(Globals::ScreenFact);
+        Globals::setScreenInfoItem(wall, s, screen);
+    }
     Globals::setWallSize(wall);
     Globals::setScreenFusionRect(wall);
     e.applied = true;

@@ -163,7 +163,9 @@ public:
     // and columns, the picture's and the banner's fields, each CBD area's and each screen's
     // reported fields, the display units' control, the input count and each input's name (a new
     // layout stamps every screen: it writes them anew). The setters stamp a field whenever
-    // they change it, whoever calls them, so no caller keeps the rule. A read's frame keeps the
+    // they change it, whoever calls them, so no caller keeps the rule; a write that names its
+    // fields (NamedWrite, the dialogs' field-wise writes below) stamps them even when it repeats
+    // the value the store holds. A read's frame keeps the
     // count as it came (writeMark); when the read is written, a field the frames wrote that the
     // store changed after the last of those frames came takes the store's value again
     // (restoreFacts). A count and a stamp per field, rather than a copy of the whole record: a
@@ -189,6 +191,22 @@ public:
     // A write names the fields it changes: a dialog that holds a record while the event loop
     // runs writes only what the operator changed in it (writeWallChanges), never its copy whole.
     static quint64 writeMark();
+    // A write names its fields: while one lives, the setters stamp each field of `kinds` they
+    // write even when it keeps its value (a report or an edit that repeats the value stands over
+    // an older answer all the same). A processor's report names the fields it carries.
+    enum Fact : unsigned { NoFact = 0, LayoutFact = 1, PictureFact = 2, BannerFact = 4, ControlFact = 8,
+                           AreaFact = 16, ScreenFact = 32, InputNameFact = 64 };
+    class NamedWrite
+    {
+    public:
+        explicit NamedWrite(unsigned kinds);
+        ~NamedWrite();
+        NamedWrite(const NamedWrite &) = delete;
+        NamedWrite &operator=(const NamedWrite &) = delete;
+
+    private:
+        unsigned was;
+    };
     // A window of `wall` written now (a negative `window`: every window of the wall), and the
     // count of its last write (0: never written).
     static void stampWindow(int wall, int window);

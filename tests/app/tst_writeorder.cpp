@@ -64,7 +64,8 @@ private:
     // The fact as the read's answers give it from now on.
     QString reported(Fact fact) const;
     // The operator's write of the fact, as its dialog writes it; returns the value written.
-    QString operatorWrites(Fact fact);
+    // `openedBefore`: the dialog was opened before the store took the value it writes.
+    QString operatorWrites(Fact fact, bool openedBefore = false);
     // The processor's own report of the fact, outside the read's answers; returns its value.
     QString processorReports(Fact fact);
     // Wall 1 pressed, its answers held from the answer to `holdAt` on, after `passing` of its
@@ -168,7 +169,7 @@ QString tst_WriteOrder::reported(Fact fact) const
     return QString();
 }
 
-QString tst_WriteOrder::operatorWrites(Fact fact)
+QString tst_WriteOrder::operatorWrites(Fact fact, bool openedBefore)
 {
     switch (fact) {
     case Layout: {
@@ -187,12 +188,17 @@ QString tst_WriteOrder::operatorWrites(Fact fact)
     case Picture:
     case Banner: {
         // As the Background Picture and Text dialogs write their record.
-        const WallInfo opened = Globals::getWallInfo(1);
+        WallInfo opened = Globals::getWallInfo(1);
         WallInfo edited = opened;
-        if (fact == Picture)
+        if (fact == Picture) {
             edited.backpicInfo.backpicSize = QRect(0, 0, 640, 360);
-        else
+            if (openedBefore)
+                opened.backpicInfo.backpicSize = QRect();
+        } else {
             edited.bannerInfo.showSize = QRect(0, 0, 1280, 200);
+            if (openedBefore)
+                opened.bannerInfo.showSize = QRect();
+        }
         Globals::writeWallChanges(1, opened, edited);
         return fact == Picture ? QStringLiteral("640") : QStringLiteral("1280");
     }
@@ -212,9 +218,12 @@ QString tst_WriteOrder::operatorWrites(Fact fact)
     }
     case ScreenControl: {
         // As the advanced settings write the display units' control.
-        ScreenCtrlInfo ctrl = Globals::getScreenCtrlInfo(0);
-        ctrl.BaudRate = 9600;
-        Globals::setScreenCtrlInfo(ctrl, 0);
+        ScreenCtrlInfo opened = Globals::getScreenCtrlInfo(0);
+        ScreenCtrlInfo edited = opened;
+        edited.BaudRate = 9600;
+        if (openedBefore)
+            opened.BaudRate = 38400;
+        Globals::writeScreenCtrlChanges(0, opened, edited);
         return QStringLiteral("9600");
     }
     case InputCount:
@@ -270,6 +279,8 @@ QString tst_WriteOrder::processorReports(Fact fact)
         // Not reported on its own during a read: a sync takes the count from its own answer only.
         return QString();
     case InputName:
+        // The processor renamed its input: it holds the name it reports.
+        device->config().walls[1].inputs[0].name = kLiveName;
         frame = QStringLiteral("<webinputmain,1,1,0,0,0,%1,1,1,4>").arg(FakeDevice::hexName(kLiveName)).toLatin1();
         value = kLiveName;
         break;
@@ -307,14 +318,22 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame_data()
     // brings the fact went and the processor took it, its answer on the way (R brings it): an
     // edit after Q is newer than the answer. The input count's query goes with the wall count:
     // its answer is on the way from the start.
+    // A later write that repeats the value the store holds is as new as any: "L R L" reports the
+    // same value again; in "O R O=" and "O Q O= R" the operator's dialog, opened before the first
+    // write, writes what the store already holds.
     const QStringList orders = {"R O", "O R", "R O L", "R L O", "O L R", "L O R", "R L", "L R", "O R L",
-                                "Q O R", "O Q R", "Q O R L"};
+                                "Q O R", "O Q R", "Q O R L", "L R L", "O R O=", "O Q O= R"};
+    // The dialogs that write a field the operator changed onto the record as it stands.
+    const QList<Fact> openedBefore = {Picture, Banner, ScreenControl};
     const QMetaEnum facts = QMetaEnum::fromType<Fact>();
     for (int f = 0; f < facts.keyCount(); ++f) {
+        const Fact fact = Fact(facts.value(f));
         for (const QString &order : orders) {
-            if (Fact(facts.value(f)) == InputCount && (order.contains(QLatin1Char('L')) || order.contains(QLatin1Char('Q'))))
+            if (fact == InputCount && (order.contains(QLatin1Char('L')) || order.contains(QLatin1Char('Q'))))
                 continue;
-            QTest::addRow("%s: %s", facts.key(f), qPrintable(order)) << Fact(facts.value(f)) << order;
+            if (order.contains(QLatin1Char('=')) && !openedBefore.contains(fact))
+                continue;
+            QTest::addRow("%s: %s", facts.key(f), qPrintable(order)) << fact << order;
         }
     }
 }
@@ -347,6 +366,8 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame()
             QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
         } else if (event == QLatin1String("O")) {
             expected = operatorWrites(fact);
+        } else if (event == QLatin1String("O=")) {
+            expected = operatorWrites(fact, true);
         } else {
             expected = processorReports(fact);
         }
