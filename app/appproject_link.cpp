@@ -460,20 +460,26 @@ QString Appproject::readMissingText() const
     for (const WallRead::Missing &m : wallRead.missing()) {
         // "<webget,KEY,machine,wall,input>"
         const QStringList f = m.query.mid(1, m.query.size() - 2).split(QLatin1Char(','));
-        const QString key = f.value(1);
+        const ReplyKeys::Key *row = ReplyKeys::find(f.value(1));
         const int wall = f.value(3).toInt();
-        if (key == QLatin1String("websplitnum"))
+        switch (row ? row->missing : ReplyKeys::Missing::AsQueried) {
+        case ReplyKeys::Missing::WallCountMissing:
             names << tr("the number of walls");
-        else if (key == QLatin1String("matrix") && m.fence)
-            names << tr("the end of the read of %1").arg(wallName(wall));
-        else if (key == QLatin1String("matrix"))
-            names << tr("the input count of %1").arg(wallName(wall));
-        else if (key == QLatin1String("webinputmain"))
+            break;
+        case ReplyKeys::Missing::InputCountMissing:
+            names << (m.fence ? tr("the end of the read of %1").arg(wallName(wall))
+                              : tr("the input count of %1").arg(wallName(wall)));
+            break;
+        case ReplyKeys::Missing::InputMissing:
             names << tr("input %1 of %2").arg(f.value(4).toInt() + 1).arg(wallName(wall));
-        else if (key == QLatin1String("webscreennum"))
+            break;
+        case ReplyKeys::Missing::LayoutMissing:
             names << tr("the layout of %1").arg(wallName(wall));
-        else
+            break;
+        case ReplyKeys::Missing::AsQueried:
             names << m.query;
+            break;
+        }
     }
     const QList<int> screens = wallRead.missingScreens();
     if (!screens.isEmpty()) {
