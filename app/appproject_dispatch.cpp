@@ -416,10 +416,15 @@ void Appproject::replyWinState(const Reply::WinState &r)
 {
     for (const Reply::WinStateEntry &win : r.windows)
         qCDebug(lcApp) << "----" << win.id << win.state;
-    // Among the read's window answers: applied again after the windows reported before it, when
-    // the read puts its windows on the canvas.
-    if (wallRead.awaitsFence())
-        wallRead.addWindowState(r);
+    // Each window named is written now; the read keeps the last state of each for a window the
+    // canvas does not show yet.
+    for (const Reply::WinStateEntry &win : r.windows) {
+        if (win.id < 1)
+            continue;
+        Globals::stampWindowState(workState, win.id);
+        if (wallRead.isOpen())
+            wallRead.noteWindowState(win.id, win.state > 0);
+    }
     workArea->setWinStateInfo(r);
     if (wallRead.awaitsFence() || windowReportsLeftToRead())
         return;

@@ -473,20 +473,26 @@ QString Appproject::readMissingText() const
     for (const WallRead::Missing &m : wallRead.missing()) {
         // "<webget,KEY,machine,wall,input>"
         const QStringList f = m.query.mid(1, m.query.size() - 2).split(QLatin1Char(','));
-        const QString key = f.value(1);
+        const ReplyKeys::Key *row = ReplyKeys::find(f.value(1));
         const int wall = f.value(3).toInt();
-        if (key == QLatin1String("websplitnum"))
+        switch (row ? row->missing : ReplyKeys::Missing::AsQueried) {
+        case ReplyKeys::Missing::WallCountMissing:
             names << tr("the number of walls");
-        else if (key == QLatin1String("matrix") && m.fence)
-            names << tr("the end of the read of %1").arg(wallName(wall));
-        else if (key == QLatin1String("matrix"))
-            names << tr("the input count of %1").arg(wallName(wall));
-        else if (key == QLatin1String("webinputmain"))
+            break;
+        case ReplyKeys::Missing::InputCountMissing:
+            names << (m.fence ? tr("the end of the read of %1").arg(wallName(wall))
+                              : tr("the input count of %1").arg(wallName(wall)));
+            break;
+        case ReplyKeys::Missing::InputMissing:
             names << tr("input %1 of %2").arg(f.value(4).toInt() + 1).arg(wallName(wall));
-        else if (key == QLatin1String("webscreennum"))
+            break;
+        case ReplyKeys::Missing::LayoutMissing:
             names << tr("the layout of %1").arg(wallName(wall));
-        else
+            break;
+        case ReplyKeys::Missing::AsQueried:
             names << m.query;
+            break;
+        }
     }
     const QList<int> screens = wallRead.missingScreens();
     if (!screens.isEmpty()) {
@@ -678,7 +684,7 @@ bool Appproject::commitWallRead()
     const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
     const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
     const QSet<int> listedWindows = wallRead.keptWindows();
-    const QList<QPair<int, Reply::WinState>> reportedStates = wallRead.reportedStates();
+    const QHash<int, bool> readStates = wallRead.windowStates();
     const QList<quint64> windowMarks = wallRead.windowMarks();
     const quint64 listMark = wallRead.listMark();
     const QSet<int> heldWhenAsked = wallRead.heldWhenAsked();
@@ -688,7 +694,10 @@ bool Appproject::commitWallRead()
     // facts redo draw (model/globals.h, "The order of writes").
     QSet<int> newerWindows;
     StoreWinList keptWindows;
+    // The states the canvas holds before the facts redo its views.
+    QHash<int, bool> heldStates;
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
+        heldStates = workArea->windowStates();
         QHash<int, quint64> reportedAt;
         for (int i = 0; i < reportedWindows.size(); ++i)
             reportedAt.insert(reportedWindows.at(i).winIndex, windowMarks.value(i, listMark));
@@ -817,16 +826,24 @@ bool Appproject::commitWallRead()
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
         workArea->closeWindowsExcept(newerWindows);
         canvasFromStore = false;
-        // The windows and the states reported among them, in the order they came.
-        int stateAt = 0;
-        for (int i = 0; i <= reportedWindows.size(); ++i) {
-            for (; stateAt < reportedStates.size() && reportedStates.at(stateAt).first <= i; ++stateAt)
-                workArea->setWinStateInfo(reportedStates.at(stateAt).second);
-            // A window the lists asked again left out after the lists before named it is closed;
-            // one written since its report stays as the canvas holds it.
-            if (i < reportedWindows.size() && listedWindows.contains(reportedWindows.at(i).winIndex)
-                && !newerWindows.contains(reportedWindows.at(i).winIndex))
-                workArea->setSplitWinInfo(reportedWindows.at(i));
+        // A window the lists asked again left out after the lists before named it is closed;
+        // one written since its report stays as the canvas holds it.
+        QSet<int> placed;
+        for (const Reply::WinData &win : reportedWindows) {
+            if (listedWindows.contains(win.winIndex) && !newerWindows.contains(win.winIndex)) {
+                workArea->setSplitWinInfo(win);
+                placed.insert(win.winIndex);
+            }
+        }
+        // A window report carries no state: each window placed takes the state last written to
+        // its number (model/globals.h, "The order of writes"). The canvas took each state as it
+        // came; the read holds those of windows it did not show, unless the wall was reset or
+        // the window opened since.
+        for (const int id : qAsConst(placed)) {
+            if (heldStates.contains(id))
+                workArea->setWindowActive(id, heldStates.value(id));
+            else if (readStates.contains(id) && Globals::windowStateStamp(wall, id) > Globals::windowStamp(wall, id))
+                workArea->setWindowActive(id, readStates.value(id));
         }
         // In the processor's order; the windows written since, as they were, above those.
         workArea->stackInListOrder(reportedWindows);

@@ -40,6 +40,7 @@ Effects changeOverlays(const char *where, int w, const Context &ctx, Change chan
 
 Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 {
+    const NamedWrites named(*ctx.store, PictureFact);
     return changeOverlays("Replies::webPicCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.backpicMode = r.mode;
         rec.backpicFlag = r.flag;
@@ -51,6 +52,7 @@ Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 
 Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
 {
+    const NamedWrites named(*ctx.store, BannerFact);
     Effects e = changeOverlays("Replies::webBannerCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.osdMode = r.osdMode;
         rec.bannerInfo.rollEnable = r.rollEnable;
@@ -74,6 +76,7 @@ Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
 
 Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
 {
+    const NamedWrites named(*ctx.store, ControlFact);
     const char *where = "Replies::webScreenCtrl";
     Effects e;
     // The protocols are the rows of the display-unit control file, once it has been read.
@@ -150,6 +153,7 @@ Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
 
 Effects webCbdProperty(const Reply::WebCbdProperty &r, const Context &ctx)
 {
+    const NamedWrites named(*ctx.store, AreaFact);
     const char *where = "Replies::webCbdProperty";
     Effects e;
     const int i = r.area;

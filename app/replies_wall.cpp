@@ -205,6 +205,7 @@ Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx)
 
 Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
 {
+    const NamedWrites named(*ctx.store, InputNameFact);
     const char *where = "Replies::inputInfo";
     const int inCh = in.channel;
     Effects e;
@@ -266,6 +267,7 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
 
 Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
 {
+    const NamedWrites named(*ctx.store, LayoutFact);
     const char *where = "Replies::webScreenNum";
     Effects e;
     const int w = r.wall;
@@ -398,23 +400,27 @@ Effects webScrProperty(const Reply::WebScrProperty &r, const Context &ctx)
     }
 
     const bool gridReported = store.wall(wall).spliceType != 1;
-    store.changeScreen(wall, s, [&r, gridReported](ScreenInfo &screen) {
-        screen.cardIndex = r.cardIndex;
-        screen.machineId = r.machineId;
-        screen.windowsPerScreen = r.windowsPerScreen;
-        for (ScreenChannel &pair : screen.channels)
-            pair = ScreenChannel{};
-        for (int k = 0; k < ScreenInfo::kChannels; ++k) {
-            const Reply::ScreenPair &pair = r.pairs[k];
-            if (pair.local == 0)
-                continue;
-            screen.channels[k].local = pair.local;
-            screen.channels[pair.local - 1].global = pair.output;
-        }
-        screen.subMode = r.subMode;
-        if (gridReported)
-            screen.gridRect = r.grid;
-    });
+    {
+        // The report names this screen's fields.
+        const NamedWrites named(store, ScreenFact);
+        store.changeScreen(wall, s, [&r, gridReported](ScreenInfo &screen) {
+            screen.cardIndex = r.cardIndex;
+            screen.machineId = r.machineId;
+            screen.windowsPerScreen = r.windowsPerScreen;
+            for (ScreenChannel &pair : screen.channels)
+                pair = ScreenChannel{};
+            for (int k = 0; k < ScreenInfo::kChannels; ++k) {
+                const Reply::ScreenPair &pair = r.pairs[k];
+                if (pair.local == 0)
+                    continue;
+                screen.channels[k].local = pair.local;
+                screen.channels[pair.local - 1].global = pair.output;
+            }
+            screen.subMode = r.subMode;
+            if (gridReported)
+                screen.gridRect = r.grid;
+        });
+    }
     store.fitWallSize(wall);
     store.fitSeamRects(wall);
     e.applied = true;

@@ -138,6 +138,9 @@ public:
         if (!Globals::holdStreamDecInfo() || Globals::getStreamDecInfoCount() != inputs)
             Globals::initStreamDecInfo(inputs);
     }
+
+    unsigned beginNamed(unsigned kinds) override { return Globals::beginNamedFacts(kinds); }
+    void endNamed(unsigned was) override { Globals::endNamedFacts(was); }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/boardinfo.h"
+#include "model/globals.h"
 #include "model/inputinfo.h"
 #include "model/screeninfo.h"
 #include "model/wallinfo.h"
@@ -86,6 +87,37 @@ public:
     virtual StreamDecInfo decoder(int input) const = 0;
     // The decoder list held for the current splice wall, built anew unless it has `inputs` records.
     virtual void fitDecoders(int inputs) = 0;
+
+    // ---- The fields a report names.
+    // From here to endNamed(), the writes of the `kinds` of fields (Globals::Fact) count as
+    // changes even where they repeat the stored value; returns what was named before.
+    virtual unsigned beginNamed(unsigned kinds) = 0;
+    virtual void endNamed(unsigned was) = 0;
+};
+
+// The kinds of fields a report names, for NamedWrites.
+enum NamedFact : unsigned {
+    LayoutFact = Globals::LayoutFact,
+    PictureFact = Globals::PictureFact,
+    BannerFact = Globals::BannerFact,
+    ControlFact = Globals::ControlFact,
+    AreaFact = Globals::AreaFact,
+    ScreenFact = Globals::ScreenFact,
+    InputNameFact = Globals::InputNameFact,
+};
+
+// A report's fields named for the scope of the guard.
+class NamedWrites
+{
+public:
+    NamedWrites(Store &store, unsigned kinds) : store(store), was(store.beginNamed(kinds)) {}
+    ~NamedWrites() { store.endNamed(was); }
+    NamedWrites(const NamedWrites &) = delete;
+    NamedWrites &operator=(const NamedWrites &) = delete;
+
+private:
+    Store &store;
+    unsigned was;
 };
 
 // The program's store (model/globals.h).

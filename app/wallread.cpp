@@ -1,6 +1,7 @@
 #include "app/wallread.h"
 
 #include "app/syncanswers.h"
+#include "link/replykeys.h"
 #include "link/sendchecks.h"
 #include "model/backupfile.h"
 #include "model/globals.h"
@@ -74,10 +75,12 @@ void WallRead::setDevice(int wallCount, int wall)
 void WallRead::gather(Frame frame)
 {
     // The screens come after the layout of the wall read, which says how many there are.
-    if (frame.key == QLatin1String("webscreennum") && frame.answersSync) {
+    const ReplyKeys::Key *row = ReplyKeys::find(frame.key);
+    const ReplyKeys::ScreenPart screens = row ? row->screens : ReplyKeys::ScreenPart::NoScreens;
+    if (screens == ReplyKeys::ScreenPart::OwesScreens && frame.answersSync) {
         if (const auto r = Reply::webScreenNum(frame.fields); r && r->wall == readWall)
             screensOwed = r->rows * r->columns;
-    } else if (frame.key == QLatin1String("webscrproperty")) {
+    } else if (screens == ReplyKeys::ScreenPart::ScreenCame) {
         if (const auto r = Reply::webScrProperty(frame.fields)) {
             screensCame.insert(r->screen);
             screenReportSeen = true;
@@ -114,9 +117,10 @@ WallRead::Answer WallRead::take(const QString &key, const QStringList &fields)
     q.answered = true;
     --pending;
     answerMark = q.mark;
-    // Only the layout's answer brings more frames after it: the wall's screens, picture, banner
-    // and control.
-    answerGoesOn = key == QLatin1String("webscreennum");
+    // Only some answers bring more frames after them (the layout's: the wall's screens,
+    // picture, banner and control).
+    const ReplyKeys::Key *row = ReplyKeys::find(key);
+    answerGoesOn = row && row->answerGoesOn;
     return q.fence ? Answer::Fence : Answer::Query;
 }
 
@@ -178,7 +182,6 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     asked = scenesAsked;
     scenes.clear();
     windows.clear();
-    states.clear();
     clearListed();
     listsMark = Globals::writeMark();
     windowMarkList.clear();

@@ -132,8 +132,10 @@ public:
     const QSet<int> &heldWhenAsked() const { return windowsWhenAsked; }
     // The count each window of reportedWindows() stands at.
     const QList<quint64> &windowMarks() const { return windowMarkList; }
-    // A window state among the window answers: applied after the windows reported before it.
-    void addWindowState(const Reply::WinState &state) { states.append(qMakePair(windows.size(), state)); }
+    // The last state ("winstate") of each window while the read is open, for the windows the
+    // canvas does not show yet; its stamp is the store's (Globals::windowStateStamp).
+    void noteWindowState(int window, bool active) { states.insert(window, active); }
+    const QHash<int, bool> &windowStates() const { return states; }
     // The scenes the read keeps (keptScenes), each as last reported.
     QList<ModeInfo> reportedScenes() const;
     // In the order they came; a window reported again (the lists asked again) is applied again,
@@ -141,8 +143,6 @@ public:
     const QList<Reply::WinData> &reportedWindows() const { return windows; }
     QSet<int> keptWindows() const { return windowIds + windowIdsBefore; }
     QSet<int> keptScenes() const { return sceneNumbers + sceneNumbersBefore; }
-    // Each state with the count of windows reported before it.
-    const QList<QPair<int, Reply::WinState>> &reportedStates() const { return states; }
     const QList<ModeInfo> &scenesWhenAsked() const { return asked; }
 
     // A scene as the processor reports it (number and name), with what the client keeps of the
@@ -193,7 +193,7 @@ private:
     QList<ModeInfo> asked;
     QList<ModeInfo> scenes;
     QList<Reply::WinData> windows;
-    QList<QPair<int, Reply::WinState>> states;
+    QHash<int, bool> states;
     // What the current lists and those before them named, and everything any list named.
     QSet<int> windowIds;
     QSet<int> windowIdsBefore;

@@ -34,9 +34,9 @@ constexpr ReadPart AfterRead = ReadPart::LiveAndAfterRead;
 // the canvas's windows; a scene adds itself after those before it.
 constexpr Key kTable[] = {
 #define REPLY_KEY(key, parser, run, handler, step, naming, wall, roles, read, fence, query, echo, always, canvas, \
-                  winField, winStep, group, whole1, whole2)                                                        \
+                  winField, winStep, group, whole1, whole2, screens, goesOn, missing)                              \
     {#key, &parses<&Reply::parser>, naming, wall, roles, read, query, echo, always, fence, canvas, winField, winStep, \
-     group, {whole1, whole2}},
+     group, {whole1, whole2}, ScreenPart::screens, goesOn, Missing::missing},
 #include "link/replykeys.def"
 #undef REPLY_KEY
 };

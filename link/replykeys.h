@@ -22,6 +22,22 @@ enum class ReadPart {
                       // the read's end after the facts that came before it
 };
 
+// What a wall's read counts of the wall's screens from a frame.
+enum class ScreenPart {
+    NoScreens,
+    OwesScreens, // the wall's layout: its rows times columns screens are owed
+    ScreenCame,  // one screen's report
+};
+
+// What the operator is told of an answer a failed read did not get.
+enum class Missing {
+    AsQueried,         // the query's text
+    WallCountMissing,  // the number of walls
+    InputCountMissing, // a wall's input count; the read's end when its query is the fence
+    InputMissing,      // one input of a wall
+    LayoutMissing,     // a wall's layout
+};
+
 struct Key
 {
     const char *key;
@@ -57,6 +73,10 @@ struct Key
     // Answers told apart by their field count: the counts whose answer writes its whole block and
     // so restates it (0: none named, any count restates).
     int wholeCounts[2] = {0, 0};
+    ScreenPart screens = ScreenPart::NoScreens;
+    // Its answer goes on with more frames of the same answer, which stand where it stands.
+    bool answerGoesOn = false;
+    Missing missing = Missing::AsQueried;
 };
 
 // The number of rows of link/replykeys.def.

@@ -168,7 +168,9 @@ public:
     // and columns, the picture's and the banner's fields, each CBD area's and each screen's
     // reported fields, the display units' control, the input count and each input's name (a new
     // layout stamps every screen: it writes them anew). The setters stamp a field whenever
-    // they change it, whoever calls them, so no caller keeps the rule. A read's frame keeps the
+    // they change it, whoever calls them, so no caller keeps the rule; a write that names its
+    // fields (NamedWrite, the dialogs' field-wise writes below) stamps them even when it repeats
+    // the value the store holds. A read's frame keeps the
     // count as it came (writeMark); when the read is written, a field the frames wrote that the
     // store changed after the last of those frames came takes the store's value again
     // (restoreFacts). A count and a stamp per field, rather than a copy of the whole record: a
@@ -183,7 +185,9 @@ public:
     // so one stamp a window is as fine as the writes are; a reset of the wall stamps all of its
     // windows. When a read puts its window list on the canvas, a window stamped after the read's
     // report of it came (after the lists were asked, when none reported it) stays as the canvas
-    // holds it, open or closed.
+    // holds it, open or closed. A window's state ("winstate", active or not) has a stamp of its
+    // own (stampWindowState): a window report does not carry it, so the state last written to a
+    // window's number stands over the read's report of the window.
     //
     // A read's answer stands at the count when its query was sent, not when it came: the
     // processor takes the client's commands in the order they were sent, so it answered before it
@@ -192,10 +196,32 @@ public:
     // A write names the fields it changes: a dialog that holds a record while the event loop
     // runs writes only what the operator changed in it (writeWallChanges), never its copy whole.
     static quint64 writeMark();
+    // A write names its fields: while one lives, the setters stamp each field of `kinds` they
+    // write even when it keeps its value (a report or an edit that repeats the value stands over
+    // an older answer all the same). A processor's report names the fields it carries.
+    enum Fact : unsigned { NoFact = 0, LayoutFact = 1, PictureFact = 2, BannerFact = 4, ControlFact = 8,
+                           AreaFact = 16, ScreenFact = 32, InputNameFact = 64 };
+    // The same without a scope: returns what was named before, for endNamedFacts.
+    static unsigned beginNamedFacts(unsigned kinds);
+    static void endNamedFacts(unsigned was);
+    class NamedWrite
+    {
+    public:
+        explicit NamedWrite(unsigned kinds);
+        ~NamedWrite();
+        NamedWrite(const NamedWrite &) = delete;
+        NamedWrite &operator=(const NamedWrite &) = delete;
+
+    private:
+        unsigned was;
+    };
     // A window of `wall` written now (a negative `window`: every window of the wall), and the
     // count of its last write (0: never written).
     static void stampWindow(int wall, int window);
     static quint64 windowStamp(int wall, int window);
+    // The same for a window's state (active or not) alone: "winstate" names no other field.
+    static void stampWindowState(int wall, int window);
+    static quint64 windowStateStamp(int wall, int window);
     // The fields' stamps as they stand (a copy: one per field ever changed since the start).
     static QHash<quint64, quint64> factStamps();
     // From here to takeWrittenFacts(), the fields the setters change are listed.

@@ -15,7 +15,7 @@ namespace {
 
 // What a field stamp names: its kind, the field's row in the kind's table, the wall and the
 // area, screen or input.
-enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout, Window, Windows };
+enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout, Window, Windows, WindowState };
 
 quint64 keyOf(Kind kind, int field, int wall, int index)
 {
@@ -174,6 +174,29 @@ quint64 writeCount = 0;
 QHash<quint64, quint64> stamps;
 bool listing = false;
 QSet<quint64> listed;
+unsigned named = Globals::NoFact;
+
+bool isNamed(Kind kind)
+{
+    switch (kind) {
+    case Layout:
+        return named & Globals::LayoutFact;
+    case Picture:
+        return named & Globals::PictureFact;
+    case Banner:
+        return named & Globals::BannerFact;
+    case Control:
+        return named & Globals::ControlFact;
+    case Area:
+        return named & Globals::AreaFact;
+    case Screen:
+        return named & Globals::ScreenFact;
+    case InputName:
+        return named & Globals::InputNameFact;
+    default:
+        return false;
+    }
+}
 
 void stamp(quint64 key)
 {
@@ -185,8 +208,9 @@ void stamp(quint64 key)
 template <typename T, size_t N>
 void stampFields(Kind kind, int wall, int index, const T &before, const T &after, const Field<T> (&fields)[N])
 {
+    const bool all = isNamed(kind);
     for (size_t f = 0; f < N; ++f) {
-        if (!fields[f].same(before, after))
+        if (all || !fields[f].same(before, after))
             stamp(keyOf(kind, int(f), wall, index));
     }
 }
@@ -202,7 +226,7 @@ void stampAll(Kind kind, int wall, int index, const Field<T> (&)[N])
 template <typename T, size_t N>
 void stampList(Kind kind, int wall, const QList<T> &before, const QList<T> &after, const Field<T> (&fields)[N])
 {
-    if (before.isSharedWith(after))
+    if (before.isSharedWith(after) && !isNamed(kind))
         return;
     const int common = qMin(before.size(), after.size());
     for (int i = 0; i < common; ++i)
@@ -302,6 +326,27 @@ void inputsChanged(int wall, const QList<InputInfo> &before, const QList<InputIn
 
 } // namespace GlobalsWrites
 
+unsigned Globals::beginNamedFacts(unsigned kinds)
+{
+    const unsigned was = GlobalsWrites::named;
+    GlobalsWrites::named |= kinds;
+    return was;
+}
+
+void Globals::endNamedFacts(unsigned was)
+{
+    GlobalsWrites::named = was;
+}
+
+Globals::NamedWrite::NamedWrite(unsigned kinds) : was(beginNamedFacts(kinds))
+{
+}
+
+Globals::NamedWrite::~NamedWrite()
+{
+    endNamedFacts(was);
+}
+
 quint64 Globals::writeMark()
 {
     using namespace GlobalsWrites;
@@ -331,6 +376,18 @@ quint64 Globals::windowStamp(int wall, int window)
 {
     using namespace GlobalsWrites;
     return qMax(stamps.value(keyOf(Window, 0, wall, window)), stamps.value(keyOf(Windows, 0, wall, 0)));
+}
+
+void Globals::stampWindowState(int wall, int window)
+{
+    using namespace GlobalsWrites;
+    stamp(keyOf(WindowState, 0, wall, window));
+}
+
+quint64 Globals::windowStateStamp(int wall, int window)
+{
+    using namespace GlobalsWrites;
+    return stamps.value(keyOf(WindowState, 0, wall, window));
 }
 
 QSet<quint64> Globals::takeWrittenFacts()
@@ -496,6 +553,8 @@ void Globals::writeWallChanges(int wall, const WallInfo &opened, const WallInfo 
     takeListChanges(rec.screenList, opened.screenList, edited.screenList);
     takeListChanges(rec.fusionList, opened.fusionList, edited.fusionList);
     takeListChanges(rec.switcherList, opened.switcherList, edited.switcherList);
+    // The fields the operator changed are written now, even those the store already holds.
+    wallChanged(wall, opened, edited);
     setWallInfo(rec, wall);
 }
 
@@ -532,6 +591,7 @@ void Globals::writeScreenChanges(int wall, int screen, const ScreenInfo &opened,
     TAKE_CHANGE(lines)
     TAKE_CHANGE(chars)
 #undef TAKE_CHANGE
+    screenChanged(wall, screen, opened, edited);
     setScreenInfoItem(wall, screen, rec);
 }
 
@@ -544,5 +604,6 @@ void Globals::writeScreenCtrlChanges(int wall, const ScreenCtrlInfo &opened, con
     }
     ScreenCtrlInfo rec = workinfo.at(wall).ctrlInfo;
     takeControlChanges(rec, opened, edited);
+    stampFields(Control, wall, 0, opened, edited, kControl);
     setScreenCtrlInfo(rec, wall);
 }

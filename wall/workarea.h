@@ -128,6 +128,9 @@ public:
 
     // The "winstate" reply: marks the shown windows of the numbers it names.
     void setWinStateInfo(const Reply::WinState &state);
+    // The state of each shown window by number, and one shown window's state set (nothing moves).
+    QHash<int, bool> windowStates() const;
+    void setWindowActive(int winId, bool active);
 
     // Pause of the wall fill after each 64 windows (milliseconds); tests replace it.
     static std::function<void(int)> fillPause;

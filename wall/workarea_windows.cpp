@@ -355,6 +355,20 @@ void WorkArea::clearSignalFrame()
             win->clearSignalFrame();
 }
 
+QHash<int, bool> WorkArea::windowStates() const
+{
+    QHash<int, bool> out;
+    for (WorkWinFrame *win : windowList(true))
+        out.insert(win->getWindowInfo().winId, win->getWindowInfo().infoState);
+    return out;
+}
+
+void WorkArea::setWindowActive(int winId, bool active)
+{
+    if (WorkWinFrame *win = winId >= 1 ? openWindowNumbered(winId) : nullptr)
+        win->setWindowInfoState(active);
+}
+
 void WorkArea::setWinStateInfo(const Reply::WinState &state)
 {
     // The window of each number named: the open one, else a hidden one under that number.

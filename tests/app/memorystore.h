@@ -253,6 +253,15 @@ public:
         records.streamDecList = StreamDec::buildList(inputs(current), count);
         decoderWall = current;
     }
+    // Stamps are the program store's: the memory store keeps none.
+    unsigned beginNamed(unsigned kinds) override
+    {
+        const unsigned was = named;
+        named |= kinds;
+        return was;
+    }
+    void endNamed(unsigned was) override { named = was; }
+    unsigned named = 0;
 
 private:
     WallInfo *wallAt(int wall)

@@ -70,6 +70,8 @@ private slots:
     void windowsEndInTheOrderTheyCame();
     void windowStatesAmongTheWindowAnswersStand_data();
     void windowStatesAmongTheWindowAnswersStand();
+    void windowStatesEndInTheOrderTheyCame_data();
+    void windowStatesEndInTheOrderTheyCame();
     void previewBoardsOutliveAWholeRead();
     void processorsWallCountDuringAReadIsFollowed_data();
     void processorsWallCountDuringAReadIsFollowed();
@@ -80,7 +82,8 @@ private:
     // The fact as the read's answers give it from now on.
     QString reported(Fact fact) const;
     // The operator's write of the fact, as its dialog writes it; returns the value written.
-    QString operatorWrites(Fact fact);
+    // `openedBefore`: the dialog was opened before the store took the value it writes.
+    QString operatorWrites(Fact fact, bool openedBefore = false);
     // The processor's own report of the fact, outside the read's answers; returns its value.
     QString processorReports(Fact fact);
     // Wall 1 pressed, its answers held from the answer to `holdAt` on, after `passing` of its
@@ -96,6 +99,13 @@ private:
     QMap<int, QRect> canvasWindows() const;
     QMap<int, QRect> storedWindows() const;
     QMap<int, QRect> processorWindows() const;
+    // Wall 1's read held at `moment` (the window answers `stateFrames` longer by the states that
+    // end them); at AfterFence the read is over.
+    bool readWallOneAt(Moment moment, int stateFrames = 0);
+    // The windows of wall 1 by number and whether each is active, as above.
+    QMap<int, bool> canvasStates() const;
+    QMap<int, bool> storedStates() const;
+    QMap<int, bool> processorStates() const;
 };
 
 Q_DECLARE_METATYPE(tst_WriteOrder::Fact)
@@ -181,7 +191,7 @@ QString tst_WriteOrder::reported(Fact fact) const
     return QString();
 }
 
-QString tst_WriteOrder::operatorWrites(Fact fact)
+QString tst_WriteOrder::operatorWrites(Fact fact, bool openedBefore)
 {
     switch (fact) {
     case Layout: {
@@ -200,12 +210,17 @@ QString tst_WriteOrder::operatorWrites(Fact fact)
     case Picture:
     case Banner: {
         // As the Background Picture and Text dialogs write their record.
-        const WallInfo opened = Globals::getWallInfo(1);
+        WallInfo opened = Globals::getWallInfo(1);
         WallInfo edited = opened;
-        if (fact == Picture)
+        if (fact == Picture) {
             edited.backpicInfo.backpicSize = QRect(0, 0, 640, 360);
-        else
+            if (openedBefore)
+                opened.backpicInfo.backpicSize = QRect();
+        } else {
             edited.bannerInfo.showSize = QRect(0, 0, 1280, 200);
+            if (openedBefore)
+                opened.bannerInfo.showSize = QRect();
+        }
         Globals::writeWallChanges(1, opened, edited);
         return fact == Picture ? QStringLiteral("640") : QStringLiteral("1280");
     }
@@ -225,9 +240,12 @@ QString tst_WriteOrder::operatorWrites(Fact fact)
     }
     case ScreenControl: {
         // As the advanced settings write the display units' control.
-        ScreenCtrlInfo ctrl = Globals::getScreenCtrlInfo(0);
-        ctrl.BaudRate = 9600;
-        Globals::setScreenCtrlInfo(ctrl, 0);
+        ScreenCtrlInfo opened = Globals::getScreenCtrlInfo(0);
+        ScreenCtrlInfo edited = opened;
+        edited.BaudRate = 9600;
+        if (openedBefore)
+            opened.BaudRate = 38400;
+        Globals::writeScreenCtrlChanges(0, opened, edited);
         return QStringLiteral("9600");
     }
     case InputCount:
@@ -283,6 +301,8 @@ QString tst_WriteOrder::processorReports(Fact fact)
         // Not reported on its own during a read: a sync takes the count from its own answer only.
         return QString();
     case InputName:
+        // The processor renamed its input: it holds the name it reports.
+        device->config().walls[1].inputs[0].name = kLiveName;
         frame = QStringLiteral("<webinputmain,1,1,0,0,0,%1,1,1,4>").arg(FakeDevice::hexName(kLiveName)).toLatin1();
         value = kLiveName;
         break;
@@ -320,14 +340,22 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame_data()
     // brings the fact went and the processor took it, its answer on the way (R brings it): an
     // edit after Q is newer than the answer. The input count's query goes with the wall count:
     // its answer is on the way from the start.
+    // A later write that repeats the value the store holds is as new as any: "L R L" reports the
+    // same value again; in "O R O=" and "O Q O= R" the operator's dialog, opened before the first
+    // write, writes what the store already holds.
     const QStringList orders = {"R O", "O R", "R O L", "R L O", "O L R", "L O R", "R L", "L R", "O R L",
-                                "Q O R", "O Q R", "Q O R L"};
+                                "Q O R", "O Q R", "Q O R L", "L R L", "O R O=", "O Q O= R"};
+    // The dialogs that write a field the operator changed onto the record as it stands.
+    const QList<Fact> openedBefore = {Picture, Banner, ScreenControl};
     const QMetaEnum facts = QMetaEnum::fromType<Fact>();
     for (int f = 0; f < facts.keyCount(); ++f) {
+        const Fact fact = Fact(facts.value(f));
         for (const QString &order : orders) {
-            if (Fact(facts.value(f)) == InputCount && (order.contains(QLatin1Char('L')) || order.contains(QLatin1Char('Q'))))
+            if (fact == InputCount && (order.contains(QLatin1Char('L')) || order.contains(QLatin1Char('Q'))))
                 continue;
-            QTest::addRow("%s: %s", facts.key(f), qPrintable(order)) << Fact(facts.value(f)) << order;
+            if (order.contains(QLatin1Char('=')) && !openedBefore.contains(fact))
+                continue;
+            QTest::addRow("%s: %s", facts.key(f), qPrintable(order)) << fact << order;
         }
     }
 }
@@ -360,6 +388,8 @@ void tst_WriteOrder::writesEndInTheOrderTheyCame()
             QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
         } else if (event == QLatin1String("O")) {
             expected = operatorWrites(fact);
+        } else if (event == QLatin1String("O=")) {
+            expected = operatorWrites(fact, true);
         } else {
             expected = processorReports(fact);
         }
@@ -749,6 +779,14 @@ QString windowsText(const QMap<int, QRect> &windows)
     return out.join(QStringLiteral("; "));
 }
 
+QString statesText(const QMap<int, bool> &states)
+{
+    QStringList out;
+    for (auto it = states.constBegin(); it != states.constEnd(); ++it)
+        out << QStringLiteral("%1: %2").arg(it.key()).arg(it.value() ? "active" : "inactive");
+    return out.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QMap<int, QRect> tst_WriteOrder::canvasWindows() const
@@ -864,6 +902,33 @@ bool tst_WriteOrder::changeWindow(Writer writer, Change change, Moment moment)
     }, 20000);
 }
 
+bool tst_WriteOrder::readWallOneAt(Moment moment, int stateFrames)
+{
+    bool held = true;
+    switch (moment) {
+    case BeforeWindowQuery:
+        held = readWallOneHeld("<webget,websplitnum");
+        break;
+    case BetweenQueryAndAnswer:
+        // The processor took the window query; its whole answer is on the way.
+        held = readWallOneHeld("<webget,windata", 0);
+        break;
+    case AmidWindowAnswer:
+        // Window 3 answered, window 4 on the way.
+        held = readWallOneHeld("<webget,windata", 1);
+        break;
+    case AfterWindowAnswer:
+        // Both windows answered; the fence's answer is on the way.
+        held = readWallOneHeld("<webget,windata", 2 + stateFrames);
+        break;
+    case AfterFence:
+        pressWall(1);
+        held = settle();
+        break;
+    }
+    return held && waitForRepliesSoFar() && (moment == AfterFence || readRunning());
+}
+
 void tst_WriteOrder::windowsEndInTheOrderTheyCame_data()
 {
     QTest::addColumn<Writer>("writer");
@@ -899,30 +964,7 @@ void tst_WriteOrder::windowsEndInTheOrderTheyCame()
     // The scene the operator recalls: one window over the whole wall.
     device->config().walls[1].scenes.append({5, QStringLiteral("Recalled"), {{7, 0, QRect(0, 0, 1920, 1080), 0}}});
     QVERIFY(connectAndReadBothWalls());
-    switch (moment) {
-    case BeforeWindowQuery:
-        QVERIFY(readWallOneHeld("<webget,websplitnum"));
-        break;
-    case BetweenQueryAndAnswer:
-        // The processor took the window query; its whole answer is on the way.
-        QVERIFY(readWallOneHeld("<webget,windata", 0));
-        break;
-    case AmidWindowAnswer:
-        // Window 3 answered, window 4 on the way.
-        QVERIFY(readWallOneHeld("<webget,windata", 1));
-        break;
-    case AfterWindowAnswer:
-        // Both windows answered; the fence's answer is on the way.
-        QVERIFY(readWallOneHeld("<webget,windata", 2));
-        break;
-    case AfterFence:
-        pressWall(1);
-        QVERIFY(settle());
-        break;
-    }
-    QVERIFY(waitForRepliesSoFar());
-    if (moment != AfterFence)
-        QVERIFY(readRunning());
+    QVERIFY(readWallOneAt(moment));
     const QMap<int, QRect> before = processorWindows();
     QVERIFY(changeWindow(writer, change, moment));
     QVERIFY(processorWindows() != before);
@@ -969,6 +1011,88 @@ void tst_WriteOrder::windowStatesAmongTheWindowAnswersStand()
     }
     QVERIFY(three);
     QCOMPARE(three->getWindowInfo().infoState, active);
+}
+
+QMap<int, bool> tst_WriteOrder::canvasStates() const
+{
+    QMap<int, bool> out;
+    for (WorkWinFrame *f : canvas()->windowList(true))
+        out.insert(f->getWindowInfo().winId, f->getWindowInfo().infoState);
+    return out;
+}
+
+QMap<int, bool> tst_WriteOrder::storedStates() const
+{
+    QMap<int, bool> out;
+    for (const StoreWinInfo &win : Globals::getWallInfo(1).winList)
+        out.insert(win.winInfo.winId, win.winInfo.infoState);
+    return out;
+}
+
+QMap<int, bool> tst_WriteOrder::processorStates() const
+{
+    QMap<int, bool> out;
+    for (const FakeDeviceConfig::Window &win : device->config().walls.at(1).windows)
+        out.insert(win.id, win.active);
+    return out;
+}
+
+void tst_WriteOrder::windowStatesEndInTheOrderTheyCame_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("answered");
+    const QMetaEnum moments = QMetaEnum::fromType<Moment>();
+    for (int m = 0; m < moments.keyCount(); ++m) {
+        for (const bool active : {true, false}) {
+            for (const bool answered : {false, true}) {
+                QTest::addRow("%s, %s, %s", moments.key(m), active ? "activated" : "deactivated",
+                              answered ? "states with the window answers" : "window answers alone")
+                    << Moment(moments.value(m)) << active << answered;
+            }
+        }
+    }
+}
+
+// The processor activates or deactivates window 3 of wall 1 on its own and reports it, at each
+// moment of the read of wall 1, while window 4 stays active; its window answers end with the
+// windows' states or carry none.
+// The operator has no command that sets a window's state. After the read the canvas, the store
+// and the processor hold the same states, as the writes applied in the order they happened leave
+// them.
+void tst_WriteOrder::windowStatesEndInTheOrderTheyCame()
+{
+    QFETCH(Moment, moment);
+    QFETCH(bool, active);
+    QFETCH(bool, answered);
+    FakeDeviceConfig::Wall &one = device->config().walls[1];
+    one.statesWithWindows = answered;
+    QVERIFY(connectAndReadBothWalls());
+    // The states before, told while wall 1 is shown; window 4 stays active throughout.
+    QVERIFY(clickWall(1));
+    one.windows[0].active = !active;
+    one.windows[1].active = true;
+    processor->reply(FakeDevice::windowStates(one.windows));
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(statesText(canvasStates()), statesText(processorStates()));
+    QVERIFY(clickWall(0));
+    QVERIFY(readWallOneAt(moment, answered ? 1 : 0));
+    one.windows[0].active = active;
+    const QByteArray report = FakeDevice::windowStates({one.windows.at(0)});
+    // Taken after the window query, its report comes after the answer, before the fence's.
+    if (moment == BetweenQueryAndAnswer || moment == AmidWindowAnswer)
+        device->report(report, 1);
+    else
+        processor->reply(report);
+    QVERIFY(waitForRepliesSoFar());
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(statesText(canvasStates()), statesText(processorStates()));
+    if (moment != AfterFence)
+        QCOMPARE(statesText(storedStates()), statesText(processorStates()));
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 
 // The preview boards the client holds stay through a read of the same walls.

@@ -162,6 +162,14 @@ QByteArray FakeDevice::winState(const QList<QPair<int, int>> &states)
     return frame("winstate", f);
 }
 
+QByteArray FakeDevice::windowStates(const QList<FakeDeviceConfig::Window> &windows)
+{
+    QList<QPair<int, int>> states;
+    for (const FakeDeviceConfig::Window &win : windows)
+        states.append({win.id, win.active ? 1 : 0});
+    return winState(states);
+}
+
 QByteArray FakeDevice::screenProperty(const FakeDeviceConfig::Wall &wall, int s)
 {
     const int w = 1920;
@@ -457,14 +465,11 @@ QList<QByteArray> FakeDevice::keepWindowsAndScenes(const QByteArray &command)
             return {};
         wall->windows = wall->scenes.at(at).windows;
         QList<QByteArray> out;
-        QList<QPair<int, int>> states;
-        // A window is reported on while its input has a signal.
-        for (const FakeDeviceConfig::Window &win : qAsConst(wall->windows)) {
+        for (FakeDeviceConfig::Window &win : wall->windows) {
             out << windowData(win);
-            const bool signal = win.input >= 0 && win.input < wall->inputs.size() && wall->inputs.at(win.input).signal;
-            states.append({win.id, signal ? 1 : 0});
+            win.active = win.input >= 0 && win.input < wall->inputs.size() && wall->inputs.at(win.input).signal;
         }
-        out << winState(states);
+        out << windowStates(wall->windows);
         return out;
     }
     return {};
@@ -637,6 +642,8 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
         QList<QByteArray> out;
         for (const FakeDeviceConfig::Window &win : wall.windows)
             out.append(windowData(win));
+        if (wall.statesWithWindows && !wall.windows.isEmpty())
+            out.append(windowStates(wall.windows));
         return out;
     }
     return {};

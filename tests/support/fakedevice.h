@@ -38,6 +38,7 @@ struct FakeDeviceConfig
         int input = 0;
         QRect rect;      // wall pixels: left, top, width, height
         int group = 0;
+        bool active = false;  // its state, as "winstate" reports it
     };
     // A scene keeps the windows the processor shows when it is recalled.
     struct Scene
@@ -62,6 +63,8 @@ struct FakeDeviceConfig
         // The layout answer is followed by one "webscrproperty" a screen, the background-picture
         // and banner settings and the closing "webuserpanel", as a processor reports a wall.
         bool screenReport = false;
+        // The answer to the window query ends with the windows' "winstate".
+        bool statesWithWindows = false;
         // What the processor keeps of a wall and never reports: the screens' colour values (nine
         // a screen, in the order of the colour keys; a screen not named holds 50 each) and the
         // shield widths. "<config,board,output,color,KEY,S,V>" and "<config,screen,shield,2,H,V>"
@@ -83,7 +86,7 @@ struct FakeDeviceConfig
     // them as scene N of wall W, "<websave,webmodename,M,W,N,NAME>" renames it and
     // "<delete,mode,W,N,...>" forgets it; "<load,mode,W,N>" opens
     // the scene's windows and reports them as a processor does: one "windata" a window, then
-    // their "winstate".
+    // their "winstate" (a window is active while its input has a signal).
     QList<Wall> walls;
     int currentWall = 0;
     // The display units' control as the processor reports it after a wall's layout answer
@@ -201,6 +204,8 @@ public:
     static QList<QByteArray> boardAnswers(const FakeDeviceConfig::Wall &wall);
     // A "winstate" frame: the count, then (window id, state) for each window named.
     static QByteArray winState(const QList<QPair<int, int>> &states);
+    // The "winstate" of the windows as they hold their state.
+    static QByteArray windowStates(const QList<FakeDeviceConfig::Window> &windows);
     // The "webscrproperty" answer of screen s of a wall.
     static QByteArray screenProperty(const FakeDeviceConfig::Wall &wall, int s);
 
