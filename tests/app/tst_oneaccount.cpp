@@ -38,6 +38,13 @@ public:
         SlowProcessorAfterADroppedRead,
     };
     Q_ENUM(Moment)
+    // Where a wall press meets the processor's silence.
+    enum PressMoment {
+        PressDuringSilence,
+        SilenceAtReadStart,
+        SilenceMidRead,
+    };
+    Q_ENUM(PressMoment)
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -52,6 +59,8 @@ private slots:
     void lateLinkAnswerAndTheFailureNotice_data();
     void lateLinkAnswerAndTheFailureNotice();
     void closedWaitBoxStaysClosedForItsRead();
+    void wallPressMeetsSilence_data();
+    void wallPressMeetsSilence();
 
 private:
     QLabel *statusBar() const { return w->findChild<QLabel *>(QStringLiteral("labelstate")); }
@@ -69,6 +78,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(tst_OneAccount::Moment)
+Q_DECLARE_METATYPE(tst_OneAccount::PressMoment)
 
 namespace {
 
@@ -559,6 +569,105 @@ void tst_OneAccount::closedWaitBoxStaysClosedForItsRead()
     QVERIFY(QTest::qWaitFor([] { return HeldWallRead::waitBox() != nullptr; }, 60000));
     QVERIFY(waitForSyncEnd());
     QCOMPARE(watch->waitBoxes, boxes + 1);
+}
+
+void tst_OneAccount::wallPressMeetsSilence_data()
+{
+    QTest::addColumn<PressMoment>("moment");
+    // Whether the processor keeps what came while it was silent (a processor that stopped and
+    // goes on) or loses it (what it was sent never reached it).
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("pressed while the processor is silent, then it goes on") << PressDuringSilence << true;
+    QTest::newRow("pressed while the processor is silent, the press lost on the way") << PressDuringSilence << false;
+    QTest::newRow("silent from the read's first query, then it goes on") << SilenceAtReadStart << true;
+    QTest::newRow("silent from the read's first query, the queries lost") << SilenceAtReadStart << false;
+    QTest::newRow("silent from the middle of the read, then it goes on") << SilenceMidRead << true;
+    QTest::newRow("silent from the middle of the read, the queries lost") << SilenceMidRead << false;
+}
+
+// A press of VideoWall 2 while the processor is silent, or going silent during the read the press
+// starts: the box tells the processor does not answer and names the wall not read, as the status
+// bar says then; the pressed button, the canvas and the current wall name one wall all along.
+// When the processor answers again, the wall it holds current is shown and read once.
+void tst_OneAccount::wallPressMeetsSilence()
+{
+    QFETCH(PressMoment, moment);
+    QFETCH(bool, kept);
+    MsgBoxAnswerer answerer;
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildRead());
+    Appproject::linkTimings.connCheckMs = 200;
+    w->findChild<AnswerWatch *>()->setSilenceMs(300);
+    BoxMoments moments(statusBar());
+    // The wall each view names: the button checked, the canvas, the store's current wall and the
+    // window's; one number when they agree.
+    const auto wallsNamed = [this] {
+        QSet<int> walls{w->getWorkState(), canvas()->getWallInfo().workIndex, Globals::currSWallIndex};
+        for (const QAbstractButton *b : w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                                            ->findChildren<QAbstractButton *>()) {
+            if (b->isChecked())
+                walls.insert(b->objectName().section(QLatin1Char('_'), 1).toInt());
+        }
+        QStringList out;
+        for (const int wall : walls)
+            out << QString::number(wall);
+        out.sort();
+        return out.join(QLatin1Char(' '));
+    };
+    const FakeDevice::Behaviour quiet = kept ? FakeDevice::Stopped : FakeDevice::Silent;
+    QObject scope;
+    if (moment == PressDuringSilence) {
+        device->setBehaviour(quiet);
+    } else {
+        const QString from = moment == SilenceAtReadStart ? QStringLiteral("<webget,websplitnum,")
+                                                          : QStringLiteral("<webget,webscreennum,1,1>");
+        connect(device.get(), &FakeDevice::commandArrived, &scope, [&, from](const QString &command) {
+            if (command.startsWith(from))
+                device->setBehaviour(quiet);
+        });
+    }
+    pressWall(1);
+    QCOMPARE(wallsNamed(), QStringLiteral("1"));
+    const QString failed = QStringLiteral("Sync Data Failed!!!");
+    QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 60000));
+    const QList<BoxMoments::Seen> told = moments.of(failed);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().box.contains(QStringLiteral("The processor does not answer: VideoWall 2 could not be read.")),
+             qPrintable(told.first().box));
+    QCOMPARE(told.first().status, kSilent);
+    QVERIFY(told.first().refused);
+    QCOMPARE(wallsNamed(), QStringLiteral("1"));
+    QCOMPARE(statusBar()->text(), kSilent);
+    disconnect(device.get(), nullptr, &scope, nullptr);
+
+    // The processor answers again: what it holds current is shown and read, once.
+    const int mark = processor->datagrams().size();
+    finished = 0;
+    if (kept)
+        device->resume();
+    else
+        device->setBehaviour(FakeDevice::Answer);
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(settle());
+    // Only a press lost on the way leaves the processor on the wall it had.
+    const int current = device->config().currentWall;
+    QCOMPARE(current, moment == PressDuringSilence && !kept ? 0 : 1);
+    QCOMPARE(wallsNamed(), QString::number(current));
+    // What the client sent from then on.
+    QStringList after;
+    for (int i = mark; i < processor->datagrams().size(); ++i) {
+        const QByteArray &payload = processor->datagrams().at(i).payload;
+        after << QString::fromLatin1(payload.left(payload.indexOf('\0') < 0 ? payload.size() : payload.indexOf('\0')));
+    }
+    for (const int wall : {0, 1}) {
+        const int reads = wall == current ? 1 : 0;
+        QCOMPARE(after.count(QStringLiteral("<webget,webmode,1,%1>").arg(wall)), reads);
+        QCOMPARE(after.count(QStringLiteral("<webget,webscreennum,1,%1>").arg(wall)), reads);
+    }
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(current).windows.size());
+    QCOMPARE(statusBar()->text(), kConnected);
+    QVERIFY(!LinkReach::linkDown());
+    QCOMPARE(moments.of(failed).size(), 1);
 }
 
 QTEST_MAIN(tst_OneAccount)
