@@ -35,6 +35,9 @@ public:
         UploadMeetsSilenceWithReports,
         // The upload's own wait ends before the watch's time (a long erase is not the watch's).
         UploadWaitEndsFirst,
+        // The processor never acknowledges the erase; it answers the link's queries meanwhile.
+        EraseUnanswered,
+        EraseUnansweredProcessorSilent,
         SlowProcessorAfterADroppedRead,
     };
     Q_ENUM(Moment)
@@ -145,6 +148,41 @@ public:
     QList<Seen> hidden;
 };
 
+// The status bar against what the upload and the boxes say, at every event the program handles:
+// each moment it contradicts them is kept.
+class AccountSampler : public QObject
+{
+public:
+    explicit AccountSampler(QLabel *status) : status(status) { qApp->installEventFilter(this); }
+    ~AccountSampler() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++sampled;
+        const bool silent = status->text() == kSilent;
+        const PictureUpload *upload = PictureUpload::running();
+        QString moment;
+        // The processor is not said silent while its upload is said to go on (erasing or
+        // writing), and a box telling that it did not answer stands only while it is said silent.
+        if (silent && upload)
+            moment = QStringLiteral("silent while the upload goes on, state %1").arg(upload->state());
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<YZK_MsgBox *>(top);
+            const QLabel *message = box && box->isVisible() ? box->findChild<QLabel *>(QStringLiteral("lblMessage"))
+                                                           : nullptr;
+            if (message && message->text().contains(QLatin1String("did not answer")) && !silent)
+                moment = QStringLiteral("\"%1\" while the status bar says \"%2\"").arg(message->text(), status->text());
+        }
+        if (!moment.isEmpty() && (contradictions.isEmpty() || contradictions.last() != moment))
+            contradictions << moment;
+        return false;
+    }
+
+    QLabel *status;
+    int sampled = 0;
+    QStringList contradictions;
+};
+
 } // namespace
 
 void tst_OneAccount::init()
@@ -220,6 +258,9 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell_data()
     QTest::newRow("an upload meets silence, the processor reporting") << UploadMeetsSilenceWithReports
                                                                       << uploadFailed << kSilent;
     QTest::newRow("an upload's own wait ends first") << UploadWaitEndsFirst << uploadFailed << kSilent;
+    QTest::newRow("an erase never acknowledged") << EraseUnanswered << uploadFailed << kSilent;
+    QTest::newRow("an erase never acknowledged, the processor silent") << EraseUnansweredProcessorSilent
+                                                                       << uploadFailed << kSilent;
     QTest::newRow("a slow processor after a read dropped by a wall press") << SlowProcessorAfterADroppedRead
                                                                            << QString() << kConnected;
 }
@@ -239,6 +280,7 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
     Appproject::linkTimings.syncTickMs = 10;
     std::unique_ptr<BoxMoments> moments;
     std::unique_ptr<UploadResponder> responder;
+    std::unique_ptr<AccountSampler> sampler;
     QStringList statusSeen;
 
     switch (moment) {
@@ -255,11 +297,21 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
     case UploadMeetsSilence:
     case UploadMeetsSilenceWithReports:
     case UploadWaitEndsFirst:
+    case EraseUnanswered:
+    case EraseUnansweredProcessorSilent:
         QVERIFY(buildRead());
-        w->findChild<AnswerWatch *>()->setSilenceMs(moment == UploadWaitEndsFirst ? 600000 : 300);
+        w->findChild<AnswerWatch *>()->setSilenceMs(moment == UploadMeetsSilence || moment == UploadMeetsSilenceWithReports
+                                                        ? 300
+                                                        : 600000);
         moments.reset(new BoxMoments(statusBar()));
+        sampler.reset(new AccountSampler(statusBar()));
         responder.reset(new UploadResponder(*processor));
-        responder->holdAtPacket = 1;
+        if (moment == EraseUnanswered || moment == EraseUnansweredProcessorSilent)
+            responder->holdErases = true;
+        else
+            responder->holdAtPacket = 1;
+        if (moment == EraseUnansweredProcessorSilent)
+            device->setBehaviour(FakeDevice::Silent);
         if (reporting)
             startReports();
         uploadInTheDialog([&](PictureUpload *upload) {
@@ -311,6 +363,10 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
         QCOMPARE(told.first().status, status);
         QCOMPARE(told.first().refused, status == kSilent);
     }
+    if (sampler) {
+        QVERIFY(sampler->sampled > 0);
+        QVERIFY2(sampler->contradictions.isEmpty(), qPrintable(sampler->contradictions.join(QLatin1Char('\n'))));
+    }
     QCOMPARE(statusBar()->text(), status);
     // A report of the processor's own, handled since, answers nothing.
     QVERIFY(waitForRepliesSoFar());
@@ -325,6 +381,7 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
 
     // The processor answers again: the link's look is back, and nothing refuses.
     reports.reset();
+    device->setBehaviour(FakeDevice::Answer);
     if (responder) {
         QVERIFY(responder->release());
     } else {
