@@ -38,6 +38,14 @@ namespace {
 // The processor's machine number in every query.
 constexpr int kMachine = 1;
 
+// A wall as the operator knows it: its name, or its number when it has no record.
+QString wallNameOf(int wall)
+{
+    return wall >= 0 && wall < Globals::workinfo.size()
+               ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
+               : Appproject::tr("wall %1").arg(wall + 1);
+}
+
 } // namespace
 
 bool Appproject::processorActionAllowed(const char *where)
@@ -123,6 +131,11 @@ void Appproject::showProcessorSilence(bool silent)
                          << linkTimings.noAnswerMs << "ms";
     LinkReach::setSilent(silent);
     showLinkCondition();
+    // The check a wall press or a dialog sent on the confirmed link went unanswered: the read it
+    // was to start fails on the silence as a read under way does, and is owed once the processor
+    // answers again. A connect button's check tells its own failure.
+    if (silent && LinkReach::awaiting() && !readSync.isRunning() && !connStateTimer->isActive())
+        failDataSync("the link check went unanswered");
     // Nothing else may ask a silent processor anything (the gate holds the operator's texts, a
     // failed read waits for an answer): it is asked at the link check's pace until it answers.
     if (!silent) {
@@ -465,10 +478,6 @@ void Appproject::askAgainOrFail(const char *why)
 
 QString Appproject::readMissingText() const
 {
-    const auto wallName = [](int wall) {
-        return wall >= 0 && wall < Globals::workinfo.size() ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
-                                                            : tr("wall %1").arg(wall + 1);
-    };
     QStringList names;
     for (const WallRead::Missing &m : wallRead.missing()) {
         // "<webget,KEY,machine,wall,input>"
@@ -480,14 +489,14 @@ QString Appproject::readMissingText() const
             names << tr("the number of walls");
             break;
         case ReplyKeys::Missing::InputCountMissing:
-            names << (m.fence ? tr("the end of the read of %1").arg(wallName(wall))
-                              : tr("the input count of %1").arg(wallName(wall)));
+            names << (m.fence ? tr("the end of the read of %1").arg(wallNameOf(wall))
+                              : tr("the input count of %1").arg(wallNameOf(wall)));
             break;
         case ReplyKeys::Missing::InputMissing:
-            names << tr("input %1 of %2").arg(f.value(4).toInt() + 1).arg(wallName(wall));
+            names << tr("input %1 of %2").arg(f.value(4).toInt() + 1).arg(wallNameOf(wall));
             break;
         case ReplyKeys::Missing::LayoutMissing:
-            names << tr("the layout of %1").arg(wallName(wall));
+            names << tr("the layout of %1").arg(wallNameOf(wall));
             break;
         case ReplyKeys::Missing::AsQueried:
             names << m.query;
@@ -499,7 +508,7 @@ QString Appproject::readMissingText() const
         QStringList numbers;
         for (const int s : screens)
             numbers << QString::number(s + 1);
-        names << tr("screens %1 of %2").arg(numbers.join(QStringLiteral(", ")), wallName(wallRead.wall()));
+        names << tr("screens %1 of %2").arg(numbers.join(QStringLiteral(", ")), wallNameOf(wallRead.wall()));
     }
     return names.join(QStringLiteral("; "));
 }
@@ -516,11 +525,8 @@ QString Appproject::leftOutText(int wall, const WallRead::LeftOut &left) const
         const auto it = std::find_if(scenes.begin(), scenes.end(), [number](const ModeInfo &m) { return m.number == number; });
         names << tr("scene %1 \"%2\"").arg(number).arg(it != scenes.end() ? it->name : QString());
     }
-    const QString wallName = wall >= 0 && wall < Globals::workinfo.size()
-                                 ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
-                                 : tr("wall %1").arg(wall + 1);
     return tr("The processor did not list these of %1, also when asked again, so they were taken off: %2.")
-        .arg(wallName, names.join(QStringLiteral("; ")));
+        .arg(wallNameOf(wall), names.join(QStringLiteral("; ")));
 }
 
 void Appproject::checkReadWhole()
@@ -578,6 +584,8 @@ void Appproject::checkReadWhole()
 
 void Appproject::failDataSync(const char *why, const QString &missing, bool onSilence)
 {
+    // The wall the read was for: the one it named, or before its first answer the one shown.
+    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
     endDataSync(why);
     // Read again once the processor answers again and its answers have paused.
     readSync.failed();
@@ -586,6 +594,8 @@ void Appproject::failDataSync(const char *why, const QString &missing, bool onSi
     if (onSilence)
         LinkReach::noteSilence();
     QString text = tr("Sync Data Failed!!!");
+    if (onSilence)
+        text += QLatin1Char('\n') + tr("The processor does not answer: %1 could not be read.").arg(wallNameOf(wall));
     if (!missing.isEmpty())
         text += QLatin1Char('\n') + tr("Not answered, also when asked again: %1.").arg(missing);
     notices->post(QStringLiteral("syncFailed"), tr("Primit"), text);
@@ -601,8 +611,10 @@ void Appproject::noteProcessorFrame(const QString &key)
 {
     const ReplyKeys::Key *row = key.isEmpty() ? nullptr : ReplyKeys::find(key);
     // The processor's own reports (its temperature, the link) do not show that it is answering
-    // the read: only a frame a read may be waiting for ends the silence.
-    const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live;
+    // the read: only a frame a read may be waiting for ends the silence. Between reads, the
+    // answer to a link check shows it answering again, as it does to the silence watch.
+    const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live
+                            || (!readSync.isRunning() && AnswerWatch::isAnswer(key));
     const ReadSync::Resume resume = readSync.processorFrame(readAnswer);
     if (resume == ReadSync::Resume::Nothing)
         return;

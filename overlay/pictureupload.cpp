@@ -144,11 +144,9 @@ PictureUpload::PictureUpload(QObject *parent)
         qWarning() << LOG_WHERE("PictureUpload") << "no acknowledgement for packet" << m_index << "of" << m_count;
         if (m_held == Idle)
             m_held = linkShownDown() ? downState() : Unanswered;
-        // The processor left the command unanswered for the upload's time: the status bar says so
-        // before the box does (a link shown down says its own).
-        if (m_held != LinkLost)
-            LongAnswer::tellOverdue();
-        tell();
+        // The processor left the command unanswered for the upload's time (a link shown down
+        // says its own).
+        tell(m_held != LinkLost);
     });
 }
 
@@ -372,10 +370,14 @@ void PictureUpload::stop(State state)
     tell();
 }
 
-void PictureUpload::tell()
+void PictureUpload::tell(bool overdue)
 {
     const State state = m_held;
     end(state);
+    // Once the upload no longer says it goes on, and before the box: the status bar says the
+    // processor is silent at the moment the upload stops on it.
+    if (overdue)
+        LongAnswer::tellOverdue();
     const char *why = state == LinkLost ? "link down," : state == Cancelled ? "cancelled," : "no answer,";
     qWarning() << LOG_WHERE("PictureUpload") << why << "packets" << m_acked + 1 << "to" << m_count << "not written";
     if (state == LinkLost)

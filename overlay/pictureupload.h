@@ -154,7 +154,8 @@ private:
     // silent.
     static bool answerMayCome();
     // Ends the stopped upload and tells which packets were not written.
-    void tell();
+    // `overdue`: the command in flight went unanswered for the upload's own time.
+    void tell(bool overdue = false);
     // Ends the upload in `state`; an acknowledgement still awaited is left owed. `end` tells it
     // (ended), `settle` only keeps the books (the destructor's).
     void end(State state);

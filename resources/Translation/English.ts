@@ -736,6 +736,10 @@
         <translation>screens %1 of %2</translation>
     </message>
     <message>
+        <source>The processor does not answer: %1 could not be read.</source>
+        <translation>The processor does not answer: %1 could not be read.</translation>
+    </message>
+    <message>
         <source>Not answered, also when asked again: %1.</source>
         <translation>Not answered, also when asked again: %1.</translation>
     </message>

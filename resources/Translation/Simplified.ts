@@ -736,6 +736,10 @@
         <translation>%2 的屏幕 %1</translation>
     </message>
     <message>
+        <source>The processor does not answer: %1 could not be read.</source>
+        <translation>处理器无应答：无法读取 %1。</translation>
+    </message>
+    <message>
         <source>Not answered, also when asked again: %1.</source>
         <translation>再次询问后仍未应答：%1。</translation>
     </message>

@@ -736,6 +736,10 @@
         <translation>%2 的螢幕 %1</translation>
     </message>
     <message>
+        <source>The processor does not answer: %1 could not be read.</source>
+        <translation>處理器無應答：無法讀取 %1。</translation>
+    </message>
+    <message>
         <source>Not answered, also when asked again: %1.</source>
         <translation>再次詢問後仍未應答：%1。</translation>
     </message>

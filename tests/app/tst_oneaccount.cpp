@@ -35,9 +35,19 @@ public:
         UploadMeetsSilenceWithReports,
         // The upload's own wait ends before the watch's time (a long erase is not the watch's).
         UploadWaitEndsFirst,
+        // The processor never acknowledges the erase; it answers the link's queries meanwhile.
+        EraseUnanswered,
+        EraseUnansweredProcessorSilent,
         SlowProcessorAfterADroppedRead,
     };
     Q_ENUM(Moment)
+    // Where a wall press meets the processor's silence.
+    enum PressMoment {
+        PressDuringSilence,
+        SilenceAtReadStart,
+        SilenceMidRead,
+    };
+    Q_ENUM(PressMoment)
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -52,6 +62,8 @@ private slots:
     void lateLinkAnswerAndTheFailureNotice_data();
     void lateLinkAnswerAndTheFailureNotice();
     void closedWaitBoxStaysClosedForItsRead();
+    void wallPressMeetsSilence_data();
+    void wallPressMeetsSilence();
 
 private:
     QLabel *statusBar() const { return w->findChild<QLabel *>(QStringLiteral("labelstate")); }
@@ -69,6 +81,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(tst_OneAccount::Moment)
+Q_DECLARE_METATYPE(tst_OneAccount::PressMoment)
 
 namespace {
 
@@ -133,6 +146,41 @@ public:
     QList<Seen> seen;
     // The status bar and the gate as each box went.
     QList<Seen> hidden;
+};
+
+// The status bar against what the upload and the boxes say, at every event the program handles:
+// each moment it contradicts them is kept.
+class AccountSampler : public QObject
+{
+public:
+    explicit AccountSampler(QLabel *status) : status(status) { qApp->installEventFilter(this); }
+    ~AccountSampler() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++sampled;
+        const bool silent = status->text() == kSilent;
+        const PictureUpload *upload = PictureUpload::running();
+        QString moment;
+        // The processor is not said silent while its upload is said to go on (erasing or
+        // writing), and a box telling that it did not answer stands only while it is said silent.
+        if (silent && upload)
+            moment = QStringLiteral("silent while the upload goes on, state %1").arg(upload->state());
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<YZK_MsgBox *>(top);
+            const QLabel *message = box && box->isVisible() ? box->findChild<QLabel *>(QStringLiteral("lblMessage"))
+                                                           : nullptr;
+            if (message && message->text().contains(QLatin1String("did not answer")) && !silent)
+                moment = QStringLiteral("\"%1\" while the status bar says \"%2\"").arg(message->text(), status->text());
+        }
+        if (!moment.isEmpty() && (contradictions.isEmpty() || contradictions.last() != moment))
+            contradictions << moment;
+        return false;
+    }
+
+    QLabel *status;
+    int sampled = 0;
+    QStringList contradictions;
 };
 
 } // namespace
@@ -210,6 +258,9 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell_data()
     QTest::newRow("an upload meets silence, the processor reporting") << UploadMeetsSilenceWithReports
                                                                       << uploadFailed << kSilent;
     QTest::newRow("an upload's own wait ends first") << UploadWaitEndsFirst << uploadFailed << kSilent;
+    QTest::newRow("an erase never acknowledged") << EraseUnanswered << uploadFailed << kSilent;
+    QTest::newRow("an erase never acknowledged, the processor silent") << EraseUnansweredProcessorSilent
+                                                                       << uploadFailed << kSilent;
     QTest::newRow("a slow processor after a read dropped by a wall press") << SlowProcessorAfterADroppedRead
                                                                            << QString() << kConnected;
 }
@@ -229,6 +280,7 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
     Appproject::linkTimings.syncTickMs = 10;
     std::unique_ptr<BoxMoments> moments;
     std::unique_ptr<UploadResponder> responder;
+    std::unique_ptr<AccountSampler> sampler;
     QStringList statusSeen;
 
     switch (moment) {
@@ -245,11 +297,21 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
     case UploadMeetsSilence:
     case UploadMeetsSilenceWithReports:
     case UploadWaitEndsFirst:
+    case EraseUnanswered:
+    case EraseUnansweredProcessorSilent:
         QVERIFY(buildRead());
-        w->findChild<AnswerWatch *>()->setSilenceMs(moment == UploadWaitEndsFirst ? 600000 : 300);
+        w->findChild<AnswerWatch *>()->setSilenceMs(moment == UploadMeetsSilence || moment == UploadMeetsSilenceWithReports
+                                                        ? 300
+                                                        : 600000);
         moments.reset(new BoxMoments(statusBar()));
+        sampler.reset(new AccountSampler(statusBar()));
         responder.reset(new UploadResponder(*processor));
-        responder->holdAtPacket = 1;
+        if (moment == EraseUnanswered || moment == EraseUnansweredProcessorSilent)
+            responder->holdErases = true;
+        else
+            responder->holdAtPacket = 1;
+        if (moment == EraseUnansweredProcessorSilent)
+            device->setBehaviour(FakeDevice::Silent);
         if (reporting)
             startReports();
         uploadInTheDialog([&](PictureUpload *upload) {
@@ -301,6 +363,10 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
         QCOMPARE(told.first().status, status);
         QCOMPARE(told.first().refused, status == kSilent);
     }
+    if (sampler) {
+        QVERIFY(sampler->sampled > 0);
+        QVERIFY2(sampler->contradictions.isEmpty(), qPrintable(sampler->contradictions.join(QLatin1Char('\n'))));
+    }
     QCOMPARE(statusBar()->text(), status);
     // A report of the processor's own, handled since, answers nothing.
     QVERIFY(waitForRepliesSoFar());
@@ -315,6 +381,7 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
 
     // The processor answers again: the link's look is back, and nothing refuses.
     reports.reset();
+    device->setBehaviour(FakeDevice::Answer);
     if (responder) {
         QVERIFY(responder->release());
     } else {
@@ -559,6 +626,105 @@ void tst_OneAccount::closedWaitBoxStaysClosedForItsRead()
     QVERIFY(QTest::qWaitFor([] { return HeldWallRead::waitBox() != nullptr; }, 60000));
     QVERIFY(waitForSyncEnd());
     QCOMPARE(watch->waitBoxes, boxes + 1);
+}
+
+void tst_OneAccount::wallPressMeetsSilence_data()
+{
+    QTest::addColumn<PressMoment>("moment");
+    // Whether the processor keeps what came while it was silent (a processor that stopped and
+    // goes on) or loses it (what it was sent never reached it).
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("pressed while the processor is silent, then it goes on") << PressDuringSilence << true;
+    QTest::newRow("pressed while the processor is silent, the press lost on the way") << PressDuringSilence << false;
+    QTest::newRow("silent from the read's first query, then it goes on") << SilenceAtReadStart << true;
+    QTest::newRow("silent from the read's first query, the queries lost") << SilenceAtReadStart << false;
+    QTest::newRow("silent from the middle of the read, then it goes on") << SilenceMidRead << true;
+    QTest::newRow("silent from the middle of the read, the queries lost") << SilenceMidRead << false;
+}
+
+// A press of VideoWall 2 while the processor is silent, or going silent during the read the press
+// starts: the box tells the processor does not answer and names the wall not read, as the status
+// bar says then; the pressed button, the canvas and the current wall name one wall all along.
+// When the processor answers again, the wall it holds current is shown and read once.
+void tst_OneAccount::wallPressMeetsSilence()
+{
+    QFETCH(PressMoment, moment);
+    QFETCH(bool, kept);
+    MsgBoxAnswerer answerer;
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildRead());
+    Appproject::linkTimings.connCheckMs = 200;
+    w->findChild<AnswerWatch *>()->setSilenceMs(300);
+    BoxMoments moments(statusBar());
+    // The wall each view names: the button checked, the canvas, the store's current wall and the
+    // window's; one number when they agree.
+    const auto wallsNamed = [this] {
+        QSet<int> walls{w->getWorkState(), canvas()->getWallInfo().workIndex, Globals::currSWallIndex};
+        for (const QAbstractButton *b : w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                                            ->findChildren<QAbstractButton *>()) {
+            if (b->isChecked())
+                walls.insert(b->objectName().section(QLatin1Char('_'), 1).toInt());
+        }
+        QStringList out;
+        for (const int wall : walls)
+            out << QString::number(wall);
+        out.sort();
+        return out.join(QLatin1Char(' '));
+    };
+    const FakeDevice::Behaviour quiet = kept ? FakeDevice::Stopped : FakeDevice::Silent;
+    QObject scope;
+    if (moment == PressDuringSilence) {
+        device->setBehaviour(quiet);
+    } else {
+        const QString from = moment == SilenceAtReadStart ? QStringLiteral("<webget,websplitnum,")
+                                                          : QStringLiteral("<webget,webscreennum,1,1>");
+        connect(device.get(), &FakeDevice::commandArrived, &scope, [&, from](const QString &command) {
+            if (command.startsWith(from))
+                device->setBehaviour(quiet);
+        });
+    }
+    pressWall(1);
+    QCOMPARE(wallsNamed(), QStringLiteral("1"));
+    const QString failed = QStringLiteral("Sync Data Failed!!!");
+    QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 60000));
+    const QList<BoxMoments::Seen> told = moments.of(failed);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().box.contains(QStringLiteral("The processor does not answer: VideoWall 2 could not be read.")),
+             qPrintable(told.first().box));
+    QCOMPARE(told.first().status, kSilent);
+    QVERIFY(told.first().refused);
+    QCOMPARE(wallsNamed(), QStringLiteral("1"));
+    QCOMPARE(statusBar()->text(), kSilent);
+    disconnect(device.get(), nullptr, &scope, nullptr);
+
+    // The processor answers again: what it holds current is shown and read, once.
+    const int mark = processor->datagrams().size();
+    finished = 0;
+    if (kept)
+        device->resume();
+    else
+        device->setBehaviour(FakeDevice::Answer);
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(settle());
+    // Only a press lost on the way leaves the processor on the wall it had.
+    const int current = device->config().currentWall;
+    QCOMPARE(current, moment == PressDuringSilence && !kept ? 0 : 1);
+    QCOMPARE(wallsNamed(), QString::number(current));
+    // What the client sent from then on.
+    QStringList after;
+    for (int i = mark; i < processor->datagrams().size(); ++i) {
+        const QByteArray &payload = processor->datagrams().at(i).payload;
+        after << QString::fromLatin1(payload.left(payload.indexOf('\0') < 0 ? payload.size() : payload.indexOf('\0')));
+    }
+    for (const int wall : {0, 1}) {
+        const int reads = wall == current ? 1 : 0;
+        QCOMPARE(after.count(QStringLiteral("<webget,webmode,1,%1>").arg(wall)), reads);
+        QCOMPARE(after.count(QStringLiteral("<webget,webscreennum,1,%1>").arg(wall)), reads);
+    }
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(current).windows.size());
+    QCOMPARE(statusBar()->text(), kConnected);
+    QVERIFY(!LinkReach::linkDown());
+    QCOMPARE(moments.of(failed).size(), 1);
 }
 
 QTEST_MAIN(tst_OneAccount)

@@ -737,8 +737,9 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers_data()
 
 // Each acknowledgement the upload awaits is an answer known to take long: owed while it is
 // awaited, whatever the state, and no longer once it came or the upload ended. When the
-// upload's own time runs out on a link that can still answer, that is told before the upload
-// tells its end, so that the silence shows before the box.
+// upload's own time runs out on a link that can still answer, that is told once the upload has
+// ended and before its box, so that the silence shows with the box and never while the upload
+// still says it goes on.
 void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers()
 {
     QFETCH(bool, erasing);
@@ -754,6 +755,8 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers()
     connect(LongAnswer::notice(), &LongAnswer::Notice::overdue, &scope, [&order] { order << QStringLiteral("overdue"); });
     PictureUpload upload;
     connect(&upload, &PictureUpload::ended, &scope, [&order] { order << QStringLiteral("ended"); });
+    for (const auto told : {&PictureUpload::timedOut, &PictureUpload::cancelled})
+        connect(&upload, told, &scope, [&order] { order << QStringLiteral("told"); });
     QVERIFY(!LongAnswer::owed());
     QVERIFY(upload.start(QByteArray(2 * 3800, 'x'), commands()));
     QVERIFY(LongAnswer::owed());
@@ -800,9 +803,9 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers()
     if (upload.underWay())
         QCOMPARE(order, QStringList());
     else if (overdue)
-        QCOMPARE(order, (QStringList{QStringLiteral("overdue"), QStringLiteral("ended")}));
+        QCOMPARE(order, (QStringList{QStringLiteral("ended"), QStringLiteral("overdue"), QStringLiteral("told")}));
     else
-        QCOMPARE(order, QStringList{QStringLiteral("ended")});
+        QCOMPARE(order.mid(0, 1), QStringList{QStringLiteral("ended")});
 }
 
 QTEST_MAIN(TestPictureUpload)
