@@ -84,6 +84,24 @@ function(wall_test_waits target)
     endforeach()
 endfunction()
 
+# wall_test_moc(TARGET SOURCE)
+# The moc file SOURCE includes at its end (<name>.moc), made by moc from SOURCE alone with the
+# target's definitions (a test may choose its test functions by one): a test file declares its own
+# test classes, and moc needs none of the headers it includes. AUTOMOC would preprocess all of them
+# for each test program, and compile an empty moc file besides.
+function(wall_test_moc target src)
+    get_filename_component(base ${src} NAME_WE)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(defs $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    add_custom_command(OUTPUT ${dir}/${base}.moc
+        COMMAND Qt5::moc "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>" -o ${dir}/${base}.moc ${src}
+        DEPENDS ${src} Qt5::moc
+        COMMENT "Generating ${base}.moc" VERBATIM COMMAND_EXPAND_LISTS)
+    target_sources(${target} PRIVATE ${dir}/${base}.moc)
+    target_include_directories(${target} PRIVATE ${dir})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # wall_test_timeout(TEST SECONDS)
 # The bound of a test for CTest and for QtTest's watchdog of each test function (which is five
 # minutes by default), so that neither ends a test the other still allows. SECONDS is the bound
@@ -118,6 +136,7 @@ function(wall_glob_tests prefix)
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} wall_testsupport wall_tripwire Qt5::Test)
         target_compile_options(${target} PRIVATE ${WALL_TEST_CODE_OPTIONS})
         wall_test_waits(${target})
+        wall_test_moc(${target} ${src})
         set(parts 0)
         foreach(entry ${ARG_PARTS})
             if(entry MATCHES "^${short}=([0-9]+)$")

@@ -1,4 +1,6 @@
 // One reply key's parser over arbitrary fields: nothing may crash, and a refusal logs one line.
+// The key is WALL_FUZZ_KEY, or without it the option -key=<key>.
+#include "fuzz/fuzzoption.h"
 #include "link/replyrecords.h"
 
 #include <QString>
@@ -11,6 +13,7 @@
 namespace {
 
 int g_lines = 0;
+QString g_key;
 
 void countLines(QtMsgType, const QMessageLogContext &, const QString &)
 {
@@ -19,8 +22,15 @@ void countLines(QtMsgType, const QMessageLogContext &, const QString &)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+#ifdef WALL_FUZZ_KEY
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    g_key = QStringLiteral(WALL_FUZZ_KEY);
+#else
+    g_key = QString::fromStdString(requiredFuzzOption(*argc, *argv, "key"));
+#endif
     qInstallMessageHandler(countLines);
     return 0;
 }
@@ -30,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     const QStringList fields = text.split(QLatin1Char(','));
     g_lines = 0;
-    const bool accepted = Reply::accepts(QStringLiteral(WALL_FUZZ_KEY), fields);
+    const bool accepted = Reply::accepts(g_key, fields);
     if (g_lines != (accepted ? 0 : 1))
         abort();
     return 0;

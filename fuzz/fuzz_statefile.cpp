@@ -1,5 +1,7 @@
 // One state-file loader over arbitrary bytes: nothing may crash, and whatever it accepts must
 // write back equal (read, write, read again, write again: the two writes are the same bytes).
+// The file is WALL_FUZZ_FILE, or without it the option -file=<name>.
+#include "fuzz/fuzzoption.h"
 #include "link/linksettingsfile.h"
 #include "model/backupfile.h"
 #include "model/boardinfo.h"
@@ -25,7 +27,7 @@ namespace {
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // The loaders' acceptance: the reader leaves the stream Ok and at its end.
-[[maybe_unused]] bool readAll(const QByteArray &bytes, const std::function<void(QDataStream &)> &reader)
+bool readAll(const QByteArray &bytes, const std::function<void(QDataStream &)> &reader)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
@@ -36,7 +38,7 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-[[maybe_unused]] QByteArray writeAll(const std::function<void(QDataStream &)> &writer)
+QByteArray writeAll(const std::function<void(QDataStream &)> &writer)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -73,30 +75,9 @@ void listRoundTrip(const QByteArray &input, quint32 maxCount)
         [](QDataStream &s, const QList<T> &l) { StreamUtil::writeList(s, l); });
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+// A backup may carry bytes after its last item; they are not part of what is written back.
+void backupRoundTrip(const QByteArray &input)
 {
-    qInstallMessageHandler(quiet);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const QByteArray input(reinterpret_cast<const char *>(data), int(size));
-#if defined(WALL_FUZZ_FILE_CONFIGURATION)
-    roundTrip<StateFiles::WorkInfoData>(input, StateFiles::readWorkInfo, StateFiles::writeWorkInfo);
-#elif defined(WALL_FUZZ_FILE_ACCOUNTS)
-    listRoundTrip<Permission>(input, StateFiles::kMaxUsers);
-#elif defined(WALL_FUZZ_FILE_PREVIEWBOARDS)
-    listRoundTrip<PrevEchoInfo>(input, StateFiles::kMaxPrevEchoBoards);
-#elif defined(WALL_FUZZ_FILE_DECODERS)
-    listRoundTrip<StreamDecInfo>(input, StateFiles::kMaxDecoders);
-#elif defined(WALL_FUZZ_FILE_SCENES)
-    roundTrip<QList<QList<ModeInfo>>>(
-        input, [](QDataStream &s, QList<QList<ModeInfo>> &w) { SceneLists::readAllWalls(s, w); }, SceneLists::writeAllWalls);
-#elif defined(WALL_FUZZ_FILE_BACKUP)
-    // A backup may carry bytes after its last item; they are not part of what is written back.
     BackupFile::BackupData first;
     {
         QByteArray copy = input;
@@ -105,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QDataStream in(&buffer);
         StreamUtil::prepare(in);
         if (!BackupFile::read(in, first) || !BackupFile::shapeProblem(first).isEmpty())
-            return 0;
+            return;
     }
     BackupFile::confinePicturePaths(first.scenes);
     const QByteArray once = writeAll([&](QDataStream &s) { BackupFile::write(s, first); });
@@ -115,11 +96,62 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray twice = writeAll([&](QDataStream &s) { BackupFile::write(s, second); });
     if (once != twice)
         abort();
-#elif defined(WALL_FUZZ_FILE_LINK)
+}
+
+using FileCheck = void (*)(const QByteArray &);
+
+struct NamedCheck
+{
+    const char *name;
+    FileCheck check;
+};
+
+const NamedCheck kFiles[] = {
+    {"configuration",
+     [](const QByteArray &input) {
+         roundTrip<StateFiles::WorkInfoData>(input, StateFiles::readWorkInfo, StateFiles::writeWorkInfo);
+     }},
+    {"accounts", [](const QByteArray &input) { listRoundTrip<Permission>(input, StateFiles::kMaxUsers); }},
+    {"previewboards",
+     [](const QByteArray &input) { listRoundTrip<PrevEchoInfo>(input, StateFiles::kMaxPrevEchoBoards); }},
+    {"decoders", [](const QByteArray &input) { listRoundTrip<StreamDecInfo>(input, StateFiles::kMaxDecoders); }},
+    {"scenes",
+     [](const QByteArray &input) {
+         roundTrip<QList<QList<ModeInfo>>>(
+             input, [](QDataStream &s, QList<QList<ModeInfo>> &w) { SceneLists::readAllWalls(s, w); },
+             SceneLists::writeAllWalls);
+     }},
+    {"backup", backupRoundTrip},
     // The link settings as the file holds them, read from memory.
-    roundTrip<LinkSettings>(input, LinkSettingsFile::read, LinkSettingsFile::write);
+    {"link", [](const QByteArray &input) { roundTrip<LinkSettings>(input, LinkSettingsFile::read, LinkSettingsFile::write); }},
+};
+
+FileCheck g_check = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+#ifdef WALL_FUZZ_FILE
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    const std::string file = WALL_FUZZ_FILE;
 #else
-#error "no state file chosen"
+    const std::string file = requiredFuzzOption(*argc, *argv, "file");
 #endif
+    for (const NamedCheck &named : kFiles)
+        if (file == named.name)
+            g_check = named.check;
+    if (!g_check) {
+        std::fprintf(stderr, "no state file named %s\n", file.c_str());
+        std::exit(2);
+    }
+    qInstallMessageHandler(quiet);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    g_check(QByteArray(reinterpret_cast<const char *>(data), int(size)));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Runs a fuzz target's entry point over its seed frames: every file (or named pipe, read to its
 // end) of the folders named on the command line, in name order (an empty input when no folder is
-// named). The target aborts on
+// named). Arguments in libFuzzer's form -name=value are the target's own options (which reply key
+// or file it reads), not folders. The target aborts on
 // what it must not see, so a replay that returns has held its checks for every frame.
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 int main(int argc, char **argv)
 {
     std::vector<std::filesystem::path> files;
+    int folders = 0;
     for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            continue;
+        ++folders;
         std::error_code error;
         for (const auto &entry : std::filesystem::directory_iterator(argv[i], error))
             if (entry.is_regular_file() || entry.is_fifo())
@@ -29,7 +34,7 @@ int main(int argc, char **argv)
     }
     std::sort(files.begin(), files.end());
     LLVMFuzzerInitialize(&argc, &argv);
-    if (argc <= 1) {
+    if (folders == 0) {
         LLVMFuzzerTestOneInput(nullptr, 0);
         std::printf("empty input replayed\n");
         return 0;
