@@ -671,6 +671,8 @@ private:
     void setBannerShown(bool shown);
     // The steps after a dialog that changed the wall.
     void refreshAfterOverlayDialog();
+    // The picture and banner switches show the record's flags.
+    void showOverlaySwitches(const WallInfo &wall);
     void reloadWallAfterDialog();
     // Moves what sits after the splice walls by position to a wall count a dialog changed.
     void followWallCount();

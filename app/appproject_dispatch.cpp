@@ -397,6 +397,7 @@ void Appproject::mergeViews(Replies::Effects &v, const Replies::Effects &e)
     v.canvasWinUpdate |= e.canvasWinUpdate;
     v.rebuildInputTree |= e.rebuildInputTree || e.renamedInput >= 0;
     v.checkOsdClose |= e.checkOsdClose;
+    v.overlaySwitches |= e.overlaySwitches;
     v.updateIPCameraPage |= e.updateIPCameraPage;
     v.recreatePreview |= e.recreatePreview;
     v.syncComplete |= e.syncComplete;

@@ -291,6 +291,11 @@ void Appproject::refreshAfterOverlayDialog()
     const WallInfo wall = Globals::getWallInfo(workState);
     workArea->setBackpicInfo(wall.backpicInfo);
     workArea->setBannerInfo(wall.bannerInfo);
+    showOverlaySwitches(wall);
+}
+
+void Appproject::showOverlaySwitches(const WallInfo &wall)
+{
     ui->btnOsdOpen->setChecked(wall.osdFlag);
     ui->btnOsdClose->setChecked(!wall.osdFlag);
     ui->btnBackpicOpen->setChecked(wall.backpicFlag);

@@ -135,6 +135,8 @@ void Appproject::flushCanvasRefresh()
     if (wall < 0 || !workArea || wall >= Globals::workinfo.size())
         return;
     WallInfo record = Globals::getWallInfo(wall);
+    if (wall == workState)
+        showOverlaySwitches(record);
     // A new layout of the wall shown keeps the windows the processor reported, whenever they
     // came; only a new picture of the device (the wall count) starts from the store's list.
     // A report that changes nothing the canvas lays out rebuilds nothing.
@@ -225,9 +227,9 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     // changed. Another wall's take the whole record's way.
     int canvasWall = e.canvasWall;
     if (e.canvasOverlays >= 0 && workArea) {
-        if (workArea->getWallInfo().workIndex == e.canvasOverlays)
+        if (workArea->getWallInfo().workIndex == e.canvasOverlays) {
             workArea->setOverlays(Globals::getWallInfo(e.canvasOverlays));
-        else
+        } else
             canvasWall = e.canvasOverlays;
     }
     if (canvasWall >= 0 && workArea) {
@@ -244,6 +246,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         workArea->showInputName(workState, e.renamedInput);
     if (e.canvasWinUpdate && workArea)
         workArea->setWorkAreaWinUpdate();
+    if (e.overlaySwitches)
+        showOverlaySwitches(Globals::getWallInfo(workState));
     if (e.checkOsdClose)
         ui->btnOsdClose->setChecked(true);
     if (e.reloadScreenCtrlFile)

@@ -195,10 +195,7 @@ void Appproject::switchWorkState(int state, WallSwitch how)
         if (!linkDown && !named)
             Commandlayer::sendLoadCurrent(state);
 
-        ui->btnBackpicOpen->setChecked(wall.backpicFlag);
-        ui->btnBackpicClose->setChecked(!wall.backpicFlag);
-        ui->btnOsdOpen->setChecked(wall.osdFlag);
-        ui->btnOsdClose->setChecked(!wall.osdFlag);
+        showOverlaySwitches(wall);
 
         if (!splice) {
             ui->SpliceSpace->hide();

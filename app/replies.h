@@ -71,6 +71,7 @@ struct Effects
     bool rebuildInputTree = false;
     int renamedInput = -1;              // >= 0: this input of the current wall shows anew in the canvas's windows
     bool checkOsdClose = false;         // the banner is off: check the close button
+    bool overlaySwitches = false;       // the picture and banner switches show the wall shown's flags
     bool reloadScreenCtrlFile = false;  // re-read the display-unit control file
     bool updateIPCameraPage = false;    // hide the camera page when the wall has no IP stream
     bool recreatePreview = false;       // recreate the preview tiles and the window pool

@@ -31,6 +31,7 @@ Effects changeOverlays(const char *where, int w, const Context &ctx, Change chan
         return e;
     store.changeWall(w, change);
     e.applied = true;
+    e.overlaySwitches = w == ctx.workState;
     if (w == ctx.workState && store.wall(w).resolutionIndex < kCustomResolutionRow)
         e.canvasOverlays = w;
     return e;

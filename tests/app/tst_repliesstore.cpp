@@ -105,7 +105,7 @@ QString told(const Effects &e)
                << e.resetLeftWidget << e.rebuildWallButtons << e.wallsChanged << e.keepCanvasWindows
                << e.namedWall << e.refreshWallButtons << e.refillResolutions << e.selectResolution
                << e.selectLastResolution << e.canvasWall << e.canvasOverlays << e.canvasWinUpdate
-               << e.rebuildInputTree << e.renamedInput << e.checkOsdClose << e.reloadScreenCtrlFile
+               << e.rebuildInputTree << e.renamedInput << e.checkOsdClose << e.overlaySwitches << e.reloadScreenCtrlFile
                << e.updateIPCameraPage << e.recreatePreview << e.syncComplete << int(e.boardSignal)
                << e.boardFields << e.boardIndex;
     return l;

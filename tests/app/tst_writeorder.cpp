@@ -690,6 +690,13 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
                                                    : kOperatorName;
     QVERIFY(newest != before || (copied == WallName && by == Read));
     QCOMPARE(copiedOf(copied, Globals::getWallInfo(1)), newest);
+    // (A live report with the processor's wall switch in its datagram leaves wall 1 at once.)
+    if (copied != WallName && by != OperatorChange && !(by == LiveReport && save == ProcessorSwitch)) {
+        // The switch of the wall shown says what the processor reported, before any wall switch.
+        auto *open = w->findChild<QAbstractButton *>(copied == PictureSwitch ? QStringLiteral("btnBackpicOpen")
+                                                                             : QStringLiteral("btnOsdOpen"));
+        QTRY_VERIFY_WITH_TIMEOUT(open->isChecked(), 20000);
+    }
     switch (save) {
     case WallSwitch:
         QVERIFY(clickWall(0));
