@@ -100,6 +100,9 @@ function(wall_test_moc target src)
     target_sources(${target} PRIVATE ${dir}/${base}.moc)
     target_include_directories(${target} PRIVATE ${dir})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    # A build folder once made with AUTOMOC keeps an older moc file of the same name in the
+    # autogen folder, which stays ahead on the include path (AUTOUIC and AUTORCC still use it).
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include/${base}.moc)
 endfunction()
 
 # wall_test_timeout(TEST SECONDS)
