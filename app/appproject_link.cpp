@@ -120,6 +120,13 @@ void Appproject::showLinkCondition()
 
 void Appproject::setLinkAwaiting(bool awaiting)
 {
+    // A check of the confirmed link is judged by the silence watch; sent into a silence already
+    // told (a dialog closing), nothing would judge it again. Its read is owed, as a read that
+    // failed on the silence is, and starts once the processor answers again.
+    if (awaiting && LinkReach::silent() && !connStateTimer->isActive() && !readSync.isRunning()) {
+        readSync.failed();
+        awaiting = false;
+    }
     LinkReach::setAwaiting(awaiting);
     showLinkCondition();
 }
@@ -595,7 +602,7 @@ void Appproject::failDataSync(const char *why, const QString &missing, bool onSi
         LinkReach::noteSilence();
     QString text = tr("Sync Data Failed!!!");
     if (onSilence)
-        text += QLatin1Char('\n') + tr("The processor does not answer: %1 could not be read.").arg(wallNameOf(wall));
+        text += QLatin1Char('\n') + tr("The processor did not answer: %1 could not be read.").arg(wallNameOf(wall));
     if (!missing.isEmpty())
         text += QLatin1Char('\n') + tr("Not answered, also when asked again: %1.").arg(missing);
     notices->post(QStringLiteral("syncFailed"), tr("Primit"), text);

@@ -46,6 +46,9 @@ public:
         PressDuringSilence,
         SilenceAtReadStart,
         SilenceMidRead,
+        // The press's read failed on the silence; then, still silent, a dialog closes and asks
+        // for its read.
+        DialogClosedInTheSilence,
     };
     Q_ENUM(PressMoment)
 
@@ -163,7 +166,8 @@ public:
         const PictureUpload *upload = PictureUpload::running();
         QString moment;
         // The processor is not said silent while its upload is said to go on (erasing or
-        // writing), and a box telling that it did not answer stands only while it is said silent.
+        // writing), and a box telling that it did not answer comes while it is said silent (each
+        // box is answered once seen, before the processor may answer again).
         if (silent && upload)
             moment = QStringLiteral("silent while the upload goes on, state %1").arg(upload->state());
         for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -250,7 +254,7 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("status");
     const QString readFailed = QStringLiteral("Sync Data Failed!!!");
-    const QString uploadFailed = QStringLiteral("The device did not answer");
+    const QString uploadFailed = QStringLiteral("The device did not answer the upload");
     QTest::newRow("a read meets silence") << ReadMeetsSilence << readFailed << kSilent;
     QTest::newRow("a read meets silence, the processor reporting") << ReadMeetsSilenceWithReports << readFailed
                                                                    << kSilent;
@@ -640,6 +644,8 @@ void tst_OneAccount::wallPressMeetsSilence_data()
     QTest::newRow("silent from the read's first query, the queries lost") << SilenceAtReadStart << false;
     QTest::newRow("silent from the middle of the read, then it goes on") << SilenceMidRead << true;
     QTest::newRow("silent from the middle of the read, the queries lost") << SilenceMidRead << false;
+    QTest::newRow("a dialog closed in the silence, then it goes on") << DialogClosedInTheSilence << true;
+    QTest::newRow("a dialog closed in the silence, its check lost") << DialogClosedInTheSilence << false;
 }
 
 // A press of VideoWall 2 while the processor is silent, or going silent during the read the press
@@ -673,7 +679,7 @@ void tst_OneAccount::wallPressMeetsSilence()
     };
     const FakeDevice::Behaviour quiet = kept ? FakeDevice::Stopped : FakeDevice::Silent;
     QObject scope;
-    if (moment == PressDuringSilence) {
+    if (moment == PressDuringSilence || moment == DialogClosedInTheSilence) {
         device->setBehaviour(quiet);
     } else {
         const QString from = moment == SilenceAtReadStart ? QStringLiteral("<webget,websplitnum,")
@@ -689,13 +695,27 @@ void tst_OneAccount::wallPressMeetsSilence()
     QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 60000));
     const QList<BoxMoments::Seen> told = moments.of(failed);
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().box.contains(QStringLiteral("The processor does not answer: VideoWall 2 could not be read.")),
+    QVERIFY2(told.first().box.contains(QStringLiteral("The processor did not answer: VideoWall 2 could not be read.")),
              qPrintable(told.first().box));
     QCOMPARE(told.first().status, kSilent);
     QVERIFY(told.first().refused);
     QCOMPARE(wallsNamed(), QStringLiteral("1"));
     QCOMPARE(statusBar()->text(), kSilent);
     disconnect(device.get(), nullptr, &scope, nullptr);
+    if (moment == DialogClosedInTheSilence) {
+        // As a configuration dialog does when it closes: its link check meets the silence told.
+        // Counted as they reach the socket: a stopped processor reads nothing yet.
+        const auto checksSent = [this] {
+            int n = 0;
+            for (const auto &d : processor->datagrams())
+                n += d.payload.startsWith("<get,controlsys,sysstate,network>") ? 1 : 0;
+            return n;
+        };
+        const int checks = checksSent();
+        w->slot_setScnWallSync();
+        QVERIFY(QTest::qWaitFor([&] { return checksSent() > checks; }, 10000));
+        QCOMPARE(statusBar()->text(), kSilent);
+    }
 
     // The processor answers again: what it holds current is shown and read, once.
     const int mark = processor->datagrams().size();
@@ -708,7 +728,7 @@ void tst_OneAccount::wallPressMeetsSilence()
     QVERIFY(settle());
     // Only a press lost on the way leaves the processor on the wall it had.
     const int current = device->config().currentWall;
-    QCOMPARE(current, moment == PressDuringSilence && !kept ? 0 : 1);
+    QCOMPARE(current, (moment == PressDuringSilence || moment == DialogClosedInTheSilence) && !kept ? 0 : 1);
     QCOMPARE(wallsNamed(), QString::number(current));
     // What the client sent from then on.
     QStringList after;
