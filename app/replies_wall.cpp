@@ -287,7 +287,7 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     const WallInfo before = rec;
     const int n = store.wallCount();
     rec.active = !(w == n || w == n + 1);
-    rec.name = WallNames::defaultName(w, n, rec.name);
+    rec.name = WallNames::reportedName(w, n, rec.name);
     rec.workIndex = w;
     rec.spliceType = r.spliceType;
     rec.boardGeneration = r.boardGeneration;

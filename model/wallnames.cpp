@@ -95,6 +95,14 @@ QString defaultName(int index, int spliceCount, const QString &kept)
     return kept;
 }
 
+QString reportedName(int index, int spliceCount, const QString &kept)
+{
+    const bool typed = !kept.isEmpty() && !wallWords().contains(firstWord(kept)) && pageOf(kept) < 0;
+    if (typed && index >= 0 && index < spliceCount)
+        return kept;
+    return defaultName(index, spliceCount, kept);
+}
+
 QString source(const QString &name, int index)
 {
     const QString first = firstWord(name);

@@ -15,6 +15,11 @@ namespace WallNames {
 // matrix pages; past them, `kept`.
 QString defaultName(int index, int spliceCount, const QString &kept = QString());
 
+// The name wall `index` keeps when the processor reports its layout. The processor names no wall:
+// a name the operator typed stays on a splice wall; an empty or default name (of any place, in any
+// of the three languages) becomes the default of the place, as do the monitor and matrix pages.
+QString reportedName(int index, int spliceCount, const QString &kept);
+
 // `name` of wall `index` as it is stored: a default name of any of the three languages in its
 // source form (a wall word of another language renamed by the wall's position, as the start-up
 // renaming does); any other name unchanged.

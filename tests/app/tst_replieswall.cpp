@@ -763,24 +763,30 @@ void TestRepliesWall::screenNumNormalisesValues()
 void TestRepliesWall::screenNumNamesAndActivity_data()
 {
     QTest::addColumn<int>("wall");
+    QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("active");
     QTest::addColumn<QString>("catalogue");
-    // The name is stored in the source language whatever the catalogue of the run.
+    // A default name is stored in the source language whatever the catalogue of the run; a splice
+    // wall's typed name stays (the processor names no wall), the pages take their own.
+    const QString otherDefault = QString::fromUtf8("拼接墙 7");
     for (const char *catalogue : {"English", "Simplified", "Traditional"}) {
-        QTest::addRow("splice wall, %s", catalogue) << 0 << "VideoWall 1" << true << catalogue;
-        QTest::addRow("monitor wall, %s", catalogue) << 2 << "Monitor" << false << catalogue;
-        QTest::addRow("matrix page, %s", catalogue) << 3 << "Matrix" << false << catalogue;
+        QTest::addRow("splice wall named, %s", catalogue) << 0 << "Renamed" << "Renamed" << true << catalogue;
+        QTest::addRow("splice wall, a default of another place, %s", catalogue)
+            << 0 << otherDefault << "VideoWall 1" << true << catalogue;
+        QTest::addRow("monitor wall, %s", catalogue) << 2 << "Renamed" << "Monitor" << false << catalogue;
+        QTest::addRow("matrix page, %s", catalogue) << 3 << "Renamed" << "Matrix" << false << catalogue;
     }
 }
 
 void TestRepliesWall::screenNumNamesAndActivity()
 {
     QFETCH(int, wall);
+    QFETCH(QString, kept);
     QFETCH(QString, name);
     QFETCH(bool, active);
     QFETCH(QString, catalogue);
-    Globals::setWallName(wall, "Renamed");
+    Globals::setWallName(wall, kept);
     Globals::setWallActive(wall, !active);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));

@@ -683,12 +683,12 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
         }
         break;
     }
-    // A read keeps the name the operator gave; the processor's own report of the layout does not.
+    // The processor names no wall: neither a read nor its own report of the layout changes the
+    // name the operator gave.
     const QString newest = copied == PictureSwitch ? QStringLiteral("picture shown 1")
                            : copied == BannerSwitch ? QStringLiteral("banner shown 1")
-                           : by == LiveReport      ? QStringLiteral("VideoWall 2")
                                                    : kOperatorName;
-    QVERIFY(newest != before || (copied == WallName && by == Read));
+    QVERIFY(newest != before || (copied == WallName && by != OperatorChange));
     QCOMPARE(copiedOf(copied, Globals::getWallInfo(1)), newest);
     // (A live report with the processor's wall switch in its datagram leaves wall 1 at once.)
     if (copied != WallName && by != OperatorChange && !(by == LiveReport && save == ProcessorSwitch)) {
