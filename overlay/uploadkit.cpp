@@ -21,10 +21,10 @@ namespace {
 [[maybe_unused]] const char *const kTexts[] = {
     QT_TRANSLATE_NOOP("CFGBannerConfig", "Tips"),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "Write error!Please write again!"),
-    QT_TRANSLATE_NOOP("CFGBannerConfig", "The device did not answer: packets %1 to %2 of %3 were not written."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "The device did not answer the upload: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Tips"),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Write error!Please write again!"),
-    QT_TRANSLATE_NOOP("CFGBackPicture", "The device did not answer: packets %1 to %2 of %3 were not written."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "The device did not answer the upload: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "Communication disconnection: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Communication disconnection: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "An upload is under way: wait until it ends."),
@@ -109,7 +109,7 @@ void report(PictureUpload *upload, QProgressBar *bar, const char *context, const
         showTip(context, QCoreApplication::translate(context, "Write error!Please write again!"));
     });
     QObject::connect(upload, &PictureUpload::timedOut, upload, [context](int firstUnwritten, int count) {
-        tellUnwritten(context, "The device did not answer: packets %1 to %2 of %3 were not written.", firstUnwritten,
+        tellUnwritten(context, "The device did not answer the upload: packets %1 to %2 of %3 were not written.", firstUnwritten,
                       count);
     });
     QObject::connect(upload, &PictureUpload::linkLost, upload, [context](int firstUnwritten, int count) {

@@ -736,8 +736,8 @@
         <translation>screens %1 of %2</translation>
     </message>
     <message>
-        <source>The processor does not answer: %1 could not be read.</source>
-        <translation>The processor does not answer: %1 could not be read.</translation>
+        <source>The processor did not answer: %1 could not be read.</source>
+        <translation>The processor did not answer: %1 could not be read.</translation>
     </message>
     <message>
         <source>Not answered, also when asked again: %1.</source>
@@ -1133,8 +1133,8 @@
         <translation>Write error!Please write again!</translation>
     </message>
     <message>
-        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
-        <translation>The device did not answer: packets %1 to %2 of %3 were not written.</translation>
+        <source>The device did not answer the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>The device did not answer the upload: packets %1 to %2 of %3 were not written.</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
@@ -1304,8 +1304,8 @@
         <translation>Write error!Please write again!</translation>
     </message>
     <message>
-        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
-        <translation>The device did not answer: packets %1 to %2 of %3 were not written.</translation>
+        <source>The device did not answer the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>The device did not answer the upload: packets %1 to %2 of %3 were not written.</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>

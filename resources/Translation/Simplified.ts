@@ -736,8 +736,8 @@
         <translation>%2 的屏幕 %1</translation>
     </message>
     <message>
-        <source>The processor does not answer: %1 could not be read.</source>
-        <translation>处理器无应答：无法读取 %1。</translation>
+        <source>The processor did not answer: %1 could not be read.</source>
+        <translation>处理器未应答：未能读取 %1。</translation>
     </message>
     <message>
         <source>Not answered, also when asked again: %1.</source>
@@ -1132,8 +1132,8 @@
         <translation>写入错误！请重新写入！</translation>
     </message>
     <message>
-        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
-        <translation>设备无应答：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+        <source>The device did not answer the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>设备未应答上传：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
@@ -1303,8 +1303,8 @@
         <translation>写入错误！请重新写入！</translation>
     </message>
     <message>
-        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
-        <translation>设备无应答：第 %1 至 %2 包（共 %3 包）未写入。</translation>
+        <source>The device did not answer the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>设备未应答上传：第 %1 至 %2 包（共 %3 包）未写入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>

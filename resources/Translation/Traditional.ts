@@ -736,8 +736,8 @@
         <translation>%2 的螢幕 %1</translation>
     </message>
     <message>
-        <source>The processor does not answer: %1 could not be read.</source>
-        <translation>處理器無應答：無法讀取 %1。</translation>
+        <source>The processor did not answer: %1 could not be read.</source>
+        <translation>處理器未應答：未能讀取 %1。</translation>
     </message>
     <message>
         <source>Not answered, also when asked again: %1.</source>
@@ -1132,8 +1132,8 @@
         <translation>寫入錯誤！請重新寫入！</translation>
     </message>
     <message>
-        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
-        <translation>設備無應答：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+        <source>The device did not answer the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>設備未應答上傳：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>
@@ -1303,8 +1303,8 @@
         <translation>寫入錯誤！請重新寫入！</translation>
     </message>
     <message>
-        <source>The device did not answer: packets %1 to %2 of %3 were not written.</source>
-        <translation>設備無應答：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
+        <source>The device did not answer the upload: packets %1 to %2 of %3 were not written.</source>
+        <translation>設備未應答上傳：第 %1 至 %2 包（共 %3 包）未寫入。</translation>
     </message>
     <message>
         <source>Communication disconnection: packets %1 to %2 of %3 were not written.</source>

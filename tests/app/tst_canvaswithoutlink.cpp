@@ -526,7 +526,7 @@ void tst_CanvasWithoutLink::silentProcessorAfterAWallSwitch()
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("The processor does not answer"), 5000);
     // The read the switch was to start fails on it, naming the wall.
     QTRY_COMPARE(watch->messages,
-                 QStringList{QStringLiteral("Primit | Sync Data Failed!!!\nThe processor does not answer: VideoWall 2 "
+                 QStringList{QStringLiteral("Primit | Sync Data Failed!!!\nThe processor did not answer: VideoWall 2 "
                                             "could not be read.")});
     watch->clear();
     perform(DropOnScreen);

@@ -564,7 +564,7 @@ void tst_UploadLinkDrop::silentProcessorDuringAnUpload()
     QCOMPARE(status.seen, QStringList{QStringLiteral("The processor does not answer")});
     QVERIFY(count > 2);
     const QString told =
-        QStringLiteral("The device did not answer: packets 2 to %1 of %1 were not written.").arg(count);
+        QStringLiteral("The device did not answer the upload: packets 2 to %1 of %1 were not written.").arg(count);
     QVERIFY2(watch->count(told) == 1, qPrintable(watch->messages.join(QLatin1String("\n"))));
     QCOMPARE(watch->count(QStringLiteral("were not written")), 1);
     processor->clear();
@@ -925,7 +925,7 @@ void tst_UploadLinkDrop::eraseAcknowledgedLate()
         return;
     if (pastWait) {
         QCOMPARE(watch->messages,
-                 QStringList{QStringLiteral("Tips | The device did not answer: packets 1 to %1 of %1 were not written.")
+                 QStringList{QStringLiteral("Tips | The device did not answer the upload: packets 1 to %1 of %1 were not written.")
                                  .arg(count)});
         QCOMPARE(status.seen, QStringList{silent});
         // Nothing of the upload went after its end, the late acknowledgement's packet included:

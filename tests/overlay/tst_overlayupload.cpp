@@ -518,7 +518,7 @@ void TestOverlayUpload::silentProcessorTimesOut()
     QVERIFY(dialog->loadPicture(pictureFile(QSize(64, 64), "small.png")));
     ModalDriver driver;
     QCOMPARE(writeUntilBox(driver, dialog.get(), "btnBackpicFlash"),
-             QStringList{"The device did not answer: packets 1 to 4 of 4 were not written."});
+             QStringList{"The device did not answer the upload: packets 1 to 4 of 4 were not written."});
     QCOMPARE(bench.responder->erases, 1);
     QCOMPARE(bench.responder->packets, 0);
 }
@@ -622,7 +622,7 @@ void TestOverlayUpload::applyingWaitsForAFinishedUpload()
         bench.responder->silent = true;
         d.upload->setTimeout(300);
         QCOMPARE(writeUntilBox(driver, d.dialog.get(), d.write),
-                 QStringList{QStringLiteral("The device did not answer: packets 1 to %1 of %1 were not written.")
+                 QStringList{QStringLiteral("The device did not answer the upload: packets 1 to %1 of %1 were not written.")
                                  .arg(packets)});
         break;
     case Unfinished::ProcessorDisconnect:
