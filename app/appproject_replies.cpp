@@ -63,7 +63,6 @@ QString Appproject::screenPortNotice() const
 Replies::Context Appproject::replyContext() const
 {
     Replies::Context ctx;
-    ctx.store = &Replies::globalsStore();
     // A read's frames are the wall read's, whatever page is shown when they are written.
     ctx.workState = replyWall();
     ctx.syncRunning = readSync.isRunning();
