@@ -128,6 +128,10 @@ public:
     static void setWallBannerShown(int wall, bool shown);
     // A wall's window list alone.
     static void setWallWindows(int wall, const StoreWinList &windows);
+    // The windows of `shown` (a canvas's, bottom to top) numbered in `named` written into the
+    // wall's window list, each over the nearest window under it in `shown` that the list holds;
+    // the other stored windows stay as they are.
+    static void storeWindowsNamed(int wall, const StoreWinList &shown, const QSet<int> &named);
 
     static bool isWallRead(int wall);
     static void setWallRead(int wall, bool read);
