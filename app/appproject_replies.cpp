@@ -63,7 +63,6 @@ QString Appproject::screenPortNotice() const
 Replies::Context Appproject::replyContext() const
 {
     Replies::Context ctx;
-    ctx.store = &Replies::globalsStore();
     // A read's frames are the wall read's, whatever page is shown when they are written.
     ctx.workState = replyWall();
     ctx.syncRunning = readSync.isRunning();
@@ -135,6 +134,9 @@ void Appproject::flushCanvasRefresh()
     if (wall < 0 || !workArea || wall >= Globals::workinfo.size())
         return;
     WallInfo record = Globals::getWallInfo(wall);
+    // The switches follow the record the canvas is redrawn from: a new wall count rebuilds it,
+    // and a read need not report the picture or banner again. Their reports show the switches
+    // at once (Effects::overlaySwitches): a live one redraws no canvas.
     if (wall == workState)
         showOverlaySwitches(record);
     // A new layout of the wall shown keeps the windows the processor reported, whenever they

@@ -128,6 +128,10 @@ public:
     static void setWallBannerShown(int wall, bool shown);
     // A wall's window list alone.
     static void setWallWindows(int wall, const StoreWinList &windows);
+    // The windows of `shown` (a canvas's, bottom to top) numbered in `named` written into the
+    // wall's window list, each over the nearest window under it in `shown` that the list holds;
+    // the other stored windows stay as they are.
+    static void storeWindowsNamed(int wall, const StoreWinList &shown, const QSet<int> &named);
 
     static bool isWallRead(int wall);
     static void setWallRead(int wall, bool read);
@@ -169,7 +173,7 @@ public:
     // reported fields, the display units' control, the input count and each input's name (a new
     // layout stamps every screen: it writes them anew). The setters stamp a field whenever
     // they change it, whoever calls them, so no caller keeps the rule; a write that names its
-    // fields (NamedWrite, the dialogs' field-wise writes below) stamps them even when it repeats
+    // fields (beginNamedFacts, the dialogs' field-wise writes below) stamps them even when it repeats
     // the value the store holds. A read's frame keeps the
     // count as it came (writeMark); when the read is written, a field the frames wrote that the
     // store changed after the last of those frames came takes the store's value again
@@ -196,25 +200,15 @@ public:
     // A write names the fields it changes: a dialog that holds a record while the event loop
     // runs writes only what the operator changed in it (writeWallChanges), never its copy whole.
     static quint64 writeMark();
-    // A write names its fields: while one lives, the setters stamp each field of `kinds` they
-    // write even when it keeps its value (a report or an edit that repeats the value stands over
-    // an older answer all the same). A processor's report names the fields it carries.
+    // A write names its fields: from beginNamedFacts to endNamedFacts, the setters stamp each
+    // field of `kinds` they write even when it keeps its value (a report or an edit that repeats
+    // the value stands over an older answer all the same). A processor's report names the fields
+    // it carries (Replies::NamedWrites).
     enum Fact : unsigned { NoFact = 0, LayoutFact = 1, PictureFact = 2, BannerFact = 4, ControlFact = 8,
                            AreaFact = 16, ScreenFact = 32, InputNameFact = 64 };
-    // The same without a scope: returns what was named before, for endNamedFacts.
+    // Returns what was named before, for endNamedFacts.
     static unsigned beginNamedFacts(unsigned kinds);
     static void endNamedFacts(unsigned was);
-    class NamedWrite
-    {
-    public:
-        explicit NamedWrite(unsigned kinds);
-        ~NamedWrite();
-        NamedWrite(const NamedWrite &) = delete;
-        NamedWrite &operator=(const NamedWrite &) = delete;
-
-    private:
-        unsigned was;
-    };
     // A window of `wall` written now (a negative `window`: every window of the wall), and the
     // count of its last write (0: never written).
     static void stampWindow(int wall, int window);

@@ -4,6 +4,8 @@
 #include "model/globals_p.h"
 #include "model/logcategory.h"
 
+#include <algorithm>
+
 using GlobalsCheck::check;
 
 namespace {
@@ -99,6 +101,37 @@ void Globals::setWallWindows(int wall, const StoreWinList &windows)
 {
     if (WallInfo *w = wallAt(wall, "Globals::setWallWindows"))
         w->winList = windows;
+}
+
+void Globals::storeWindowsNamed(int wall, const StoreWinList &shown, const QSet<int> &named)
+{
+    if (named.isEmpty() || wall < 0 || wall >= workinfo.size())
+        return;
+    StoreWinList list = workinfo.at(wall).winList;
+    const auto find = [&list](int id) {
+        return std::find_if(list.begin(), list.end(), [id](const StoreWinInfo &s) { return s.winInfo.winId == id; });
+    };
+    QList<int> below; // the shown windows from the bottom up to the one placed
+    for (const StoreWinInfo &win : shown) {
+        const int id = win.winInfo.winId;
+        if (named.contains(id)) {
+            // Over the nearest window under it that the list holds.
+            const auto old = find(id);
+            if (old != list.end())
+                list.erase(old);
+            int at = 0;
+            for (int j = below.size() - 1; j >= 0; --j) {
+                const auto under = find(below.at(j));
+                if (under != list.end()) {
+                    at = int(under - list.begin()) + 1;
+                    break;
+                }
+            }
+            list.insert(at, win);
+        }
+        below.append(id);
+    }
+    setWallWindows(wall, list);
 }
 
 void Globals::setWallName(int wall, const QString &name)

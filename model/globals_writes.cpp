@@ -338,15 +338,6 @@ void Globals::endNamedFacts(unsigned was)
     GlobalsWrites::named = was;
 }
 
-Globals::NamedWrite::NamedWrite(unsigned kinds) : was(beginNamedFacts(kinds))
-{
-}
-
-Globals::NamedWrite::~NamedWrite()
-{
-    endNamedFacts(was);
-}
-
 quint64 Globals::writeMark()
 {
     using namespace GlobalsWrites;

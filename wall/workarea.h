@@ -274,9 +274,6 @@ private slots:
     void slotWindowMouseRelease(QMouseEvent *event);
 
 private:
-    // A window with its visible CBD sub-windows, as the store keeps it.
-    StoreWinInfo storedForm(WorkWinFrame *win) const;
-
     // Name measurements shared by the pool's windows.
     NameFontFit nameFit;
 

@@ -102,27 +102,23 @@ void WorkArea::setWorkWinInit(bool clean)
     Commandlayer::unlockSendCommand();
 }
 
-StoreWinInfo WorkArea::storedForm(WorkWinFrame *win) const
-{
-    StoreWinInfo stored;
-    stored.winInfo = win->getWindowInfo();
-    if (stored.winInfo.cbdState) {
-        const QList<cbdWidget *> subs = cbdChildren(win);
-        for (int i = 0; i < subs.size(); ++i) {
-            if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
-                continue;
-            qCDebug(lcWall) << LOG_WHERE("WorkArea::storedForm") << "cbd widgets" << subs.size() << "at" << i;
-            stored.subWinList.append(subs.at(i)->getSubWindowInfo());
-        }
-    }
-    return stored;
-}
-
 StoreWinList WorkArea::storedWindows() const
 {
     StoreWinList out;
-    for (WorkWinFrame *win : windowList(true))
-        out.append(storedForm(win));
+    for (WorkWinFrame *win : windowList(true)) {
+        StoreWinInfo stored;
+        stored.winInfo = win->getWindowInfo();
+        if (stored.winInfo.cbdState) {
+            const QList<cbdWidget *> subs = cbdChildren(win);
+            for (int i = 0; i < subs.size(); ++i) {
+                if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
+                    continue;
+                qCDebug(lcWall) << LOG_WHERE("WorkArea::storedWindows") << "cbd widgets" << subs.size() << "at" << i;
+                stored.subWinList.append(subs.at(i)->getSubWindowInfo());
+            }
+        }
+        out.append(stored);
+    }
     return out;
 }
 
@@ -150,35 +146,8 @@ void WorkArea::saveWorkWinInfo()
 
 void WorkArea::storeWindowsNamed(const QSet<int> &named)
 {
-    const int wall = workinfo.workIndex;
-    if (!recordShown || named.isEmpty() || wall < 0 || wall >= Globals::workinfo.size())
-        return;
-    StoreWinList list = Globals::getWallInfo(wall).winList;
-    const auto find = [&list](int id) {
-        return std::find_if(list.begin(), list.end(), [id](const StoreWinInfo &s) { return s.winInfo.winId == id; });
-    };
-    const QList<WorkWinFrame *> shown = windowList(true);
-    QList<int> below; // the canvas's windows from the bottom up to the one placed
-    for (WorkWinFrame *win : shown) {
-        const int id = win->getWindowInfo().winId;
-        if (named.contains(id)) {
-            // Over the nearest window under it on the canvas that the list holds.
-            const auto old = find(id);
-            if (old != list.end())
-                list.erase(old);
-            int at = 0;
-            for (int j = below.size() - 1; j >= 0; --j) {
-                const auto under = find(below.at(j));
-                if (under != list.end()) {
-                    at = int(under - list.begin()) + 1;
-                    break;
-                }
-            }
-            list.insert(at, storedForm(win));
-        }
-        below.append(id);
-    }
-    Globals::setWallWindows(wall, list);
+    if (recordShown)
+        Globals::storeWindowsNamed(workinfo.workIndex, storedWindows(), named);
 }
 
 void WorkArea::setCleanAllWin(bool sendReset)
