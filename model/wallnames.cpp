@@ -97,7 +97,11 @@ QString defaultName(int index, int spliceCount, const QString &kept)
 
 QString reportedName(int index, int spliceCount, const QString &kept)
 {
-    const bool typed = !kept.isEmpty() && !wallWords().contains(firstWord(kept)) && pageOf(kept) < 0;
+    // A default splice-wall name is the wall word of a language, a blank and a number.
+    const QString first = firstWord(kept);
+    bool number = false;
+    kept.mid(first.size() + 1).toInt(&number);
+    const bool typed = !kept.isEmpty() && !(wallWords().contains(first) && number);
     if (typed && index >= 0 && index < spliceCount)
         return kept;
     return defaultName(index, spliceCount, kept);

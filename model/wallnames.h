@@ -16,8 +16,9 @@ namespace WallNames {
 QString defaultName(int index, int spliceCount, const QString &kept = QString());
 
 // The name wall `index` keeps when the processor reports its layout. The processor names no wall:
-// a name the operator typed stays on a splice wall; an empty or default name (of any place, in any
-// of the three languages) becomes the default of the place, as do the monitor and matrix pages.
+// a name the operator typed stays on a splice wall; an empty name or a splice wall's default name
+// (the wall word of any of the three languages and a number) becomes the default of the place; the
+// monitor and matrix pages take theirs.
 QString reportedName(int index, int spliceCount, const QString &kept);
 
 // `name` of wall `index` as it is stored: a default name of any of the three languages in its

@@ -201,8 +201,10 @@ void TestStoreServices::layoutReportKeepsATypedName_data()
     QTest::newRow("no name") << 1 << "" << "VideoWall 2";
     QTest::newRow("the default of another place") << 1 << "VideoWall 3" << "VideoWall 2";
     QTest::newRow("a default another language made") << 0 << QString::fromUtf8("拼接墙 5") << "VideoWall 1";
-    QTest::newRow("a page's name on a splice wall") << 1 << "Monitor" << "VideoWall 2";
-    QTest::newRow("a page's name in Chinese") << 1 << QString::fromUtf8("矩阵") << "VideoWall 2";
+    QTest::newRow("a typed name starting with the wall word") << 1 << "VideoWall Lobby" << "VideoWall Lobby";
+    QTest::newRow("a typed name starting with the wall word in Chinese")
+        << 0 << QString::fromUtf8("拼接墙 大厅") << QString::fromUtf8("拼接墙 大厅");
+    QTest::newRow("a page's name typed for a splice wall") << 1 << "Matrix" << "Matrix";
     QTest::newRow("the monitor page") << 2 << "Lobby wall" << "Monitor";
     QTest::newRow("the matrix page") << 3 << "Lobby wall" << "Matrix";
 }
