@@ -313,6 +313,13 @@ void Appproject::setGroupBoxScreenWallInit()
         ui->scnWallBox->setHorizontalScrollBarPolicy(buttonsWidth > kWallStripRoom ? Qt::ScrollBarAlwaysOn
                                                                                    : Qt::ScrollBarAlwaysOff);
         ui->scnWallBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        // Kept buttons show the names the store holds now (a layout report may name a wall anew).
+        for (QToolButton *b : strip->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const int i = wallOfButtonName(b->objectName());
+            if (i >= 0)
+                b->setText(WallNames::shown(Globals::getWallInfo(i).name, i));
+        }
     }
 
     ui->btnStreamPreview->hide();

@@ -44,6 +44,16 @@ QString firstWord(const QString &name)
     return blank > 0 ? name.left(blank) : QString();
 }
 
+// A splice wall's default name as some language made it: the wall word, a blank and a number.
+// Any other name, one that starts with a wall word included, is the operator's.
+bool isWallDefault(const QString &name)
+{
+    const QString first = firstWord(name);
+    bool number = false;
+    name.mid(first.size() + 1).toInt(&number);
+    return number && wallWords().contains(first);
+}
+
 // 0 for the monitor's page word of any language, 1 for the matrix's, -1 otherwise.
 int pageOf(const QString &name)
 {
@@ -97,11 +107,7 @@ QString defaultName(int index, int spliceCount, const QString &kept)
 
 QString reportedName(int index, int spliceCount, const QString &kept)
 {
-    // A default splice-wall name is the wall word of a language, a blank and a number.
-    const QString first = firstWord(kept);
-    bool number = false;
-    kept.mid(first.size() + 1).toInt(&number);
-    const bool typed = !kept.isEmpty() && !(wallWords().contains(first) && number);
+    const bool typed = !kept.isEmpty() && !isWallDefault(kept);
     if (typed && index >= 0 && index < spliceCount)
         return kept;
     return defaultName(index, spliceCount, kept);
@@ -110,7 +116,7 @@ QString reportedName(int index, int spliceCount, const QString &kept)
 QString source(const QString &name, int index)
 {
     const QString first = firstWord(name);
-    if (wallWords().contains(first))
+    if (isWallDefault(name))
         return first == QLatin1String(kWallWord)
             ? name : QLatin1String(kWallWord) + QLatin1Char(' ') + QString::number(index + 1);
     switch (pageOf(name)) {
@@ -126,7 +132,7 @@ QString source(const QString &name, int index)
 QString shown(const QString &name, int index)
 {
     const QString first = firstWord(name);
-    if (wallWords().contains(first)) {
+    if (isWallDefault(name)) {
         const QString word = translated(kWallWord);
         return first == word ? name : word + QLatin1Char(' ') + QString::number(index + 1);
     }

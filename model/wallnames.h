@@ -22,8 +22,8 @@ QString defaultName(int index, int spliceCount, const QString &kept = QString())
 QString reportedName(int index, int spliceCount, const QString &kept);
 
 // `name` of wall `index` as it is stored: a default name of any of the three languages in its
-// source form (a wall word of another language renamed by the wall's position, as the start-up
-// renaming does); any other name unchanged.
+// source form (a wall word of another language and a number renamed by the wall's position, as
+// the start-up renaming does); any other name unchanged, one that starts with a wall word too.
 QString source(const QString &name, int index);
 
 // `name` of wall `index` as the current language shows it: the wall word of another language

@@ -64,6 +64,8 @@ private slots:
     void canvasSavesNoOlderPictureOrBanner();
     void canvasSaveKeepsTheNewestSwitchesAndName_data();
     void canvasSaveKeepsTheNewestSwitchesAndName();
+    void wallButtonShowsTheNameALayoutReportLeaves_data();
+    void wallButtonShowsTheNameALayoutReportLeaves();
     void liveWindowReportsReachTheStoreAtOnce_data();
     void liveWindowReportsReachTheStoreAtOnce();
     void windowsEndInTheOrderTheyCame_data();
@@ -588,6 +590,53 @@ QString windowsText(const StoreWinList &windows)
 }
 
 } // namespace
+
+void tst_WriteOrder::wallButtonShowsTheNameALayoutReportLeaves_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a typed name") << "VideoWall Lobby" << "VideoWall Lobby";
+    QTest::newRow("another wall's default") << "VideoWall 7" << "VideoWall 2";
+}
+
+// The operator names wall 1, then the processor reports its layout on its own: the store keeps a
+// typed name and gives a default its place, and the wall's button says what the store holds.
+void tst_WriteOrder::wallButtonShowsTheNameALayoutReportLeaves()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    QVERIFY(connectAndReadBothWalls());
+    int runs = 0;
+    w->launcherRun = [&runs, typed](QDialog *) {
+        ++runs;
+        // As the Function dialog names a wall.
+        Globals::setWallName(1, typed);
+        return int(QDialog::Rejected);
+    };
+    w->findChild<QAbstractButton *>(QStringLiteral("btnFunction"))->click();
+    w->launcherRun = nullptr;
+    QCOMPARE(runs, 1);
+    const auto button = [this] { return w->findChild<QAbstractButton *>(QStringLiteral("splice_1")); };
+    QVERIFY(button());
+    QCOMPARE(button()->text(), typed);
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
+    const QByteArray layout = QStringLiteral("<webscreennum,1,1,0,%1,%2,%3,%4,%5,%6,%7,%8,%9,0,0,1>")
+                                  .arg(wall.boardGeneration)
+                                  .arg(wall.spliceType)
+                                  .arg(wall.chassis)
+                                  .arg(wall.rows)
+                                  .arg(wall.columns)
+                                  .arg(wall.windowsPerScreen)
+                                  .arg(wall.resolutionIndex)
+                                  .arg(wall.preview)
+                                  .arg(wall.startChannel)
+                                  .toLatin1();
+    QVERIFY(processor->reply(layout));
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(Globals::getWallInfo(1).name, named);
+    QTRY_COMPARE(button()->text(), named);
+    w->thisSoftwareClose();
+}
 
 void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName_data()
 {

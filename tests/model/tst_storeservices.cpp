@@ -49,6 +49,8 @@ private Q_SLOTS:
     void matrixInputNamesFollowTheCatalogue();
     void layoutReportKeepsATypedName_data();
     void layoutReportKeepsATypedName();
+    void typedNamesStayInEveryLanguage_data();
+    void typedNamesStayInEveryLanguage();
 };
 
 void TestStoreServices::init()
@@ -322,6 +324,42 @@ void TestStoreServices::matrixInputNamesFollowTheCatalogue()
     for (int i = 0; i < Globals::getMatrixInputCount(); ++i)
         names << Globals::getMatrixInputInfo(i).name;
     QCOMPARE(names, (QStringList{word + "1", word + "2", "Lobby camera", word + "4"}));
+}
+
+void TestStoreServices::typedNamesStayInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const QString typedChinese = QString::fromUtf8("拼接墙 大厅");
+    QTest::newRow("a Chinese typed name under English") << typedChinese << "English" << typedChinese << typedChinese;
+    QTest::newRow("an English typed name under Chinese")
+        << "VideoWall Lobby" << "Simplified" << "VideoWall Lobby" << "VideoWall Lobby";
+    QTest::newRow("a default under Chinese") << "VideoWall 1" << "Simplified" << "VideoWall 1"
+                                             << QString::fromUtf8("拼接墙 1");
+    QTest::newRow("a Chinese default under English") << QString::fromUtf8("拼接墙 5") << "English" << "VideoWall 1"
+                                                     << "VideoWall 1";
+}
+
+// Wall 0's name as stored and as shown under a catalogue: a default name (a wall word and a number)
+// follows the language and the wall's place; a name the operator typed stays as typed, also one
+// that starts with a wall word.
+void TestStoreServices::typedNamesStayInEveryLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, catalogue);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    initResources();
+    QTranslator translator;
+    QVERIFY(loadCatalogue(translator, catalogue));
+    QCoreApplication::installTranslator(&translator);
+    const QString storedNow = WallNames::source(name, 0);
+    const QString shownNow = WallNames::shown(name, 0);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(storedNow, stored);
+    QCOMPARE(shownNow, shown);
 }
 
 QTEST_GUILESS_MAIN(TestStoreServices)
