@@ -108,6 +108,10 @@ private:
     QMap<int, bool> canvasStates() const;
     QMap<int, bool> storedStates() const;
     QMap<int, bool> processorStates() const;
+    // The processor's report of wall 1's layout as the fake holds it.
+    QByteArray wallOneLayout() const;
+    // Wall 1 named as the Function dialog names it; whether the dialog ran once.
+    bool renameWallOne(const QString &name);
 };
 
 Q_DECLARE_METATYPE(tst_WriteOrder::Fact)
@@ -591,6 +595,37 @@ QString windowsText(const StoreWinList &windows)
 
 } // namespace
 
+QByteArray tst_WriteOrder::wallOneLayout() const
+{
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
+    const QByteArray layout = QStringLiteral("<webscreennum,1,1,0,%1,%2,%3,%4,%5,%6,%7,%8,%9,0,0,1>")
+                                  .arg(wall.boardGeneration)
+                                  .arg(wall.spliceType)
+                                  .arg(wall.chassis)
+                                  .arg(wall.rows)
+                                  .arg(wall.columns)
+                                  .arg(wall.windowsPerScreen)
+                                  .arg(wall.resolutionIndex)
+                                  .arg(wall.preview)
+                                  .arg(wall.startChannel)
+                                  .toLatin1();
+    return layout;
+}
+
+bool tst_WriteOrder::renameWallOne(const QString &name)
+{
+    int runs = 0;
+    w->launcherRun = [&runs, name](QDialog *) {
+        ++runs;
+        // As the Function dialog names a wall.
+        Globals::setWallName(1, name);
+        return int(QDialog::Rejected);
+    };
+    w->findChild<QAbstractButton *>(QStringLiteral("btnFunction"))->click();
+    w->launcherRun = nullptr;
+    return runs == 1;
+}
+
 void tst_WriteOrder::wallButtonShowsTheNameALayoutReportLeaves_data()
 {
     QTest::addColumn<QString>("typed");
@@ -606,32 +641,11 @@ void tst_WriteOrder::wallButtonShowsTheNameALayoutReportLeaves()
     QFETCH(QString, typed);
     QFETCH(QString, named);
     QVERIFY(connectAndReadBothWalls());
-    int runs = 0;
-    w->launcherRun = [&runs, typed](QDialog *) {
-        ++runs;
-        // As the Function dialog names a wall.
-        Globals::setWallName(1, typed);
-        return int(QDialog::Rejected);
-    };
-    w->findChild<QAbstractButton *>(QStringLiteral("btnFunction"))->click();
-    w->launcherRun = nullptr;
-    QCOMPARE(runs, 1);
+    QVERIFY(renameWallOne(typed));
     const auto button = [this] { return w->findChild<QAbstractButton *>(QStringLiteral("splice_1")); };
     QVERIFY(button());
     QCOMPARE(button()->text(), typed);
-    const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
-    const QByteArray layout = QStringLiteral("<webscreennum,1,1,0,%1,%2,%3,%4,%5,%6,%7,%8,%9,0,0,1>")
-                                  .arg(wall.boardGeneration)
-                                  .arg(wall.spliceType)
-                                  .arg(wall.chassis)
-                                  .arg(wall.rows)
-                                  .arg(wall.columns)
-                                  .arg(wall.windowsPerScreen)
-                                  .arg(wall.resolutionIndex)
-                                  .arg(wall.preview)
-                                  .arg(wall.startChannel)
-                                  .toLatin1();
-    QVERIFY(processor->reply(layout));
+    QVERIFY(processor->reply(wallOneLayout()));
     QVERIFY(waitForRepliesSoFar());
     QCOMPARE(Globals::getWallInfo(1).name, named);
     QTRY_COMPARE(button()->text(), named);
@@ -669,18 +683,6 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
     wall.resolutionIndex = 17;
     QVERIFY(connectAndReadBothWalls());
     QVERIFY(clickWall(1));
-    const auto renameWallOne = [this](const QString &name) {
-        int runs = 0;
-        w->launcherRun = [&runs, name](QDialog *) {
-            ++runs;
-            // As the Function dialog names a wall.
-            Globals::setWallName(1, name);
-            return int(QDialog::Rejected);
-        };
-        w->findChild<QAbstractButton *>(QStringLiteral("btnFunction"))->click();
-        w->launcherRun = nullptr;
-        return runs == 1;
-    };
     if (copied == WallName && by != OperatorChange) {
         // A name the processor's report of the layout puts back.
         QVERIFY(renameWallOne(kOperatorName));
@@ -688,17 +690,7 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
     const QString before = copiedOf(copied, Globals::getWallInfo(1));
     const QByteArray picture = "<webpiccfg,1,1,0,0,1,0,0,0,800,600>";
     const QByteArray banner = "<webbannercfg,1,1,0,0,0,0,0,0,1,0,0,0,0,0,0,0,1920,100>";
-    const QByteArray layout = QStringLiteral("<webscreennum,1,1,0,%1,%2,%3,%4,%5,%6,%7,%8,%9,0,0,1>")
-                                  .arg(wall.boardGeneration)
-                                  .arg(wall.spliceType)
-                                  .arg(wall.chassis)
-                                  .arg(wall.rows)
-                                  .arg(wall.columns)
-                                  .arg(wall.windowsPerScreen)
-                                  .arg(wall.resolutionIndex)
-                                  .arg(wall.preview)
-                                  .arg(wall.startChannel)
-                                  .toLatin1();
+    const QByteArray layout = wallOneLayout();
     const QByteArray frame = copied == PictureSwitch ? picture : copied == BannerSwitch ? banner : layout;
     // The processor makes wall 0 current; after its own report, in the same datagram.
     const QByteArray wallZeroCurrent = "<webcurrensplit,1,0>";
