@@ -267,8 +267,24 @@ void Appproject::setGroupBoxScreenWallInit()
 {
     QWidget *strip = ui->widgetScreenWall;
     bool hasButtons = false;
-    for (const QToolButton *b : strip->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
-        hasButtons = hasButtons || wallOfButtonName(b->objectName()) >= 0;
+    bool namesShown = true;
+    for (const QToolButton *b : strip->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int i = wallOfButtonName(b->objectName());
+        if (i < 0)
+            continue;
+        hasButtons = true;
+        namesShown = namesShown && b->text() == WallNames::shown(Globals::getWallInfo(i).name, i);
+    }
+    // A wall the store names anew (a layout report) gets the strip built again, each button as wide
+    // as its caption. Taken out at once, deleted later: this may run under a button's own click.
+    if (hasButtons && !namesShown) {
+        for (QWidget *child : strip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            child->hide();
+            child->setParent(nullptr);
+            child->deleteLater();
+        }
+        hasButtons = false;
+    }
     // Built once; those who want them rebuilt delete the buttons first, with or without the
     // layout that held them.
     if (!strip->layout() || !hasButtons) {
@@ -313,13 +329,6 @@ void Appproject::setGroupBoxScreenWallInit()
         ui->scnWallBox->setHorizontalScrollBarPolicy(buttonsWidth > kWallStripRoom ? Qt::ScrollBarAlwaysOn
                                                                                    : Qt::ScrollBarAlwaysOff);
         ui->scnWallBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    } else {
-        // Kept buttons show the names the store holds now (a layout report may name a wall anew).
-        for (QToolButton *b : strip->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
-            const int i = wallOfButtonName(b->objectName());
-            if (i >= 0)
-                b->setText(WallNames::shown(Globals::getWallInfo(i).name, i));
-        }
     }
 
     ui->btnStreamPreview->hide();
