@@ -8,6 +8,7 @@
 #include "widgets/yzkwaiting.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -17,6 +18,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <functional>
 
 // One account of the link: at the moment a box tells the operator something of the processor,
@@ -152,7 +154,10 @@ public:
 };
 
 // The status bar against what the upload and the boxes say, at every event the program handles:
-// each moment it contradicts them is kept.
+// each moment it contradicts them is kept. The processor is not said silent while its upload is
+// said to go on (erasing or writing). A box telling in the past that the processor did not answer
+// comes up while the status bar says it is silent (each box is answered once seen); it stays true
+// when the processor answers again while it stands, so it is judged as it comes up, not after.
 class AccountSampler : public QObject
 {
 public:
@@ -164,27 +169,45 @@ public:
         ++sampled;
         const bool silent = status->text() == kSilent;
         const PictureUpload *upload = PictureUpload::running();
-        QString moment;
-        // The processor is not said silent while its upload is said to go on (erasing or
-        // writing), and a box telling that it did not answer comes while it is said silent (each
-        // box is answered once seen, before the processor may answer again).
         if (silent && upload)
-            moment = QStringLiteral("silent while the upload goes on, state %1").arg(upload->state());
+            note(QStringLiteral("silent while the upload goes on, state %1").arg(upload->state()));
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<YZK_MsgBox *>(top);
             const QLabel *message = box && box->isVisible() ? box->findChild<QLabel *>(QStringLiteral("lblMessage"))
                                                            : nullptr;
-            if (message && message->text().contains(QLatin1String("did not answer")) && !silent)
-                moment = QStringLiteral("\"%1\" while the status bar says \"%2\"").arg(message->text(), status->text());
+            if (!message || !message->text().contains(QLatin1String("did not answer")))
+                continue;
+            // The event that shows a box is the first this filter sees it standing in.
+            const Judged seen{box, message->text()};
+            if (std::any_of(judged.cbegin(), judged.cend(), [&](const Judged &j) { return j == seen; }))
+                continue;
+            judged << seen;
+            ++pastBoxes;
+            if (!silent)
+                note(QStringLiteral("\"%1\" came up while the status bar says \"%2\"").arg(message->text(), status->text()));
         }
-        if (!moment.isEmpty() && (contradictions.isEmpty() || contradictions.last() != moment))
-            contradictions << moment;
         return false;
     }
 
     QLabel *status;
     int sampled = 0;
+    // Boxes telling that the processor did not answer, judged as they came up.
+    int pastBoxes = 0;
     QStringList contradictions;
+
+private:
+    struct Judged
+    {
+        QPointer<YZK_MsgBox> box;
+        QString text;
+        bool operator==(const Judged &o) const { return box && box == o.box && text == o.text; }
+    };
+    void note(const QString &moment)
+    {
+        if (contradictions.isEmpty() || contradictions.last() != moment)
+            contradictions << moment;
+    }
+    QList<Judged> judged;
 };
 
 } // namespace
@@ -253,20 +276,30 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell_data()
     // The box told at the moment ("" for none), and what the status bar says then and after it.
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("status");
+    // The processor answers (its held acknowledgement comes) while the box still stands.
+    QTest::addColumn<bool>("answeredUnderTheBox");
     const QString readFailed = QStringLiteral("Sync Data Failed!!!");
     const QString uploadFailed = QStringLiteral("The device did not answer the upload");
-    QTest::newRow("a read meets silence") << ReadMeetsSilence << readFailed << kSilent;
+    QTest::newRow("a read meets silence") << ReadMeetsSilence << readFailed << kSilent << false;
     QTest::newRow("a read meets silence, the processor reporting") << ReadMeetsSilenceWithReports << readFailed
-                                                                   << kSilent;
-    QTest::newRow("an upload meets silence") << UploadMeetsSilence << uploadFailed << kSilent;
+                                                                   << kSilent << false;
+    QTest::newRow("an upload meets silence") << UploadMeetsSilence << uploadFailed << kSilent << false;
     QTest::newRow("an upload meets silence, the processor reporting") << UploadMeetsSilenceWithReports
-                                                                      << uploadFailed << kSilent;
-    QTest::newRow("an upload's own wait ends first") << UploadWaitEndsFirst << uploadFailed << kSilent;
-    QTest::newRow("an erase never acknowledged") << EraseUnanswered << uploadFailed << kSilent;
+                                                                      << uploadFailed << kSilent << false;
+    QTest::newRow("an upload's own wait ends first") << UploadWaitEndsFirst << uploadFailed << kSilent << false;
+    QTest::newRow("an erase never acknowledged") << EraseUnanswered << uploadFailed << kSilent << false;
     QTest::newRow("an erase never acknowledged, the processor silent") << EraseUnansweredProcessorSilent
-                                                                       << uploadFailed << kSilent;
+                                                                       << uploadFailed << kSilent << false;
     QTest::newRow("a slow processor after a read dropped by a wall press") << SlowProcessorAfterADroppedRead
-                                                                           << QString() << kConnected;
+                                                                           << QString() << kConnected << false;
+    // A late acknowledgement ends the silence while the failure's box stands: the box tells what
+    // happened, the status bar what is now.
+    QTest::newRow("an upload meets silence, answered under its box") << UploadMeetsSilence << uploadFailed
+                                                                     << kConnected << true;
+    QTest::newRow("an upload's own wait ends first, answered under its box") << UploadWaitEndsFirst << uploadFailed
+                                                                             << kConnected << true;
+    QTest::newRow("an erase never acknowledged, acknowledged under its box") << EraseUnanswered << uploadFailed
+                                                                             << kConnected << true;
 }
 
 // Each moment the operator meets: the box that tells it and the status bar at that moment say
@@ -277,6 +310,7 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
     QFETCH(Moment, moment);
     QFETCH(QString, box);
     QFETCH(QString, status);
+    QFETCH(bool, answeredUnderTheBox);
     const bool reporting = moment == ReadMeetsSilenceWithReports || moment == UploadMeetsSilenceWithReports;
     // Each box answered as the operator would, once it has been seen.
     MsgBoxAnswerer answerer;
@@ -302,11 +336,12 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
     case UploadMeetsSilenceWithReports:
     case UploadWaitEndsFirst:
     case EraseUnanswered:
-    case EraseUnansweredProcessorSilent:
+    case EraseUnansweredProcessorSilent: {
         QVERIFY(buildRead());
-        w->findChild<AnswerWatch *>()->setSilenceMs(moment == UploadMeetsSilence || moment == UploadMeetsSilenceWithReports
-                                                        ? 300
-                                                        : 600000);
+        // Patient until the acknowledgement the row holds is the one awaited, however late the
+        // ones before it come.
+        auto *answers = w->findChild<AnswerWatch *>();
+        answers->setSilenceMs(LinkedWindow::kPatientCheckMs);
         moments.reset(new BoxMoments(statusBar()));
         sampler.reset(new AccountSampler(statusBar()));
         responder.reset(new UploadResponder(*processor));
@@ -318,12 +353,27 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
             device->setBehaviour(FakeDevice::Silent);
         if (reporting)
             startReports();
+        if (answeredUnderTheBox) {
+            // The box is answered only once the acknowledgement held back has ended the silence.
+            answerer.whileShown = [&](const QString &text) {
+                if (!text.contains(box))
+                    return;
+                QVERIFY(responder->release());
+                QVERIFY(QTest::qWaitFor([&] { return statusBar()->text() == kConnected; }, 20000));
+            };
+        }
         uploadInTheDialog([&](PictureUpload *upload) {
-            // Its own wait ends an upload that the watch does not stop.
+            upload->setTimeout(LinkedWindow::kPatientCheckMs);
+            QVERIFY(QTest::qWaitFor([&] { return responder->heldCount() > 0; }, 60000));
+            // From now on the waits are short (each starts again): the watch's where it judges
+            // the silence, else the upload's own, which ends an upload the watch does not stop.
+            if (moment == UploadMeetsSilence || moment == UploadMeetsSilenceWithReports)
+                answers->setSilenceMs(300);
             upload->setTimeout(1500);
             QVERIFY(QTest::qWaitFor([&] { return !moments->of(box).isEmpty(); }, 20000));
         });
         break;
+    }
     case SlowProcessorAfterADroppedRead: {
         QVERIFY(buildRead());
         moments.reset(new BoxMoments(statusBar()));
@@ -364,11 +414,18 @@ void tst_OneAccount::statusBarTellsWhatTheBoxesTell()
     } else {
         const QList<BoxMoments::Seen> told = moments->of(box);
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().status, status);
-        QCOMPARE(told.first().refused, status == kSilent);
+        QCOMPARE(told.first().status, kSilent);
+        QVERIFY(told.first().refused);
+    }
+    if (answeredUnderTheBox) {
+        // The box went with the link shown up.
+        QTRY_VERIFY(!moments->hidden.isEmpty());
+        QCOMPARE(moments->hidden.last().status, kConnected);
+        QVERIFY(!moments->hidden.last().refused);
     }
     if (sampler) {
         QVERIFY(sampler->sampled > 0);
+        QCOMPARE(sampler->pastBoxes, box.contains(QLatin1String("did not answer")) ? 1 : 0);
         QVERIFY2(sampler->contradictions.isEmpty(), qPrintable(sampler->contradictions.join(QLatin1Char('\n'))));
     }
     QCOMPARE(statusBar()->text(), status);
