@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "tests/support/echoboards.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void retriesAnUndecodableStreamUntilItPlays_data();
     void retriesAnUndecodableStreamUntilItPlays();
     void stopJoinsEveryThread();
+    void unreachableBoardStopsQuickly_data();
     void unreachableBoardStopsQuickly();
     void subChannelChanges_data();
     void subChannelChanges();
@@ -220,10 +222,22 @@ void TestEchoReader::retriesWhileTheServerIsAway()
     QCOMPARE(player->openCount(), 1);
 
     own.stop();
-    // The reader notices the lost stream and keeps trying while the server is away.
-    QTRY_VERIFY_WITH_TIMEOUT(player->openCount() == 1 && !own.isRunning(), 5000);
-    // Time itself: still trying after a while without its server.
-    QTest::qWait(1500);
+    QVERIFY(!own.isRunning());
+    // The reader notices the lost stream and keeps trying while the server is away: its attempts
+    // reach the server's port, where a listener that answers nothing closes each one.
+    int attempts = 0;
+    {
+        QTcpServer away;
+        QVERIFY2(away.listen(QHostAddress::LocalHost, port), qPrintable(away.errorString()));
+        QObject::connect(&away, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket *attempt = away.nextPendingConnection()) {
+                ++attempts;
+                attempt->abort();
+                attempt->deleteLater();
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(attempts >= 3, 20000);
+    }
     QVERIFY(player->isRunning());
     QCOMPARE(player->openCount(), 1);
 
@@ -294,22 +308,35 @@ void TestEchoReader::stopJoinsEveryThread()
     QVERIFY2(timer.elapsed() < FactWait::bound(3000), qPrintable(QString::number(timer.elapsed())));
 }
 
+void TestEchoReader::unreachableBoardStopsQuickly_data()
+{
+    // The board takes each connection and then closes it (the open fails and is retried), or
+    // holds it and answers nothing (the open waits).
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("each open fails, retried") << false;
+    QTest::newRow("an open that is never answered") << true;
+}
+
 void TestEchoReader::unreachableBoardStopsQuickly()
 {
-    // A port that nobody serves: the open fails and is retried until the stop.
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        port = probe.serverPort();
-    }
-    const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
+    QFETCH(bool, holds);
+    QTcpServer board;
+    QVERIFY(board.listen(QHostAddress::LocalHost));
+    int attempts = 0;
+    QObject::connect(&board, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *attempt = board.nextPendingConnection()) {
+            ++attempts;
+            if (!holds)
+                attempt->abort();
+        }
+    });
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(board.serverPort());
     EchoBoards::use({EchoBoards::board(address, 0, {{1, 2, 3, 4}})});
     Cells cells;
     auto player = reader(0, address, &cells);
     player->startPlay();
-    // Time itself: a while of failed opens, then the stop.
-    QTest::qWait(400);
+    // Failed opens retried, or one open waiting for its answer; then the stop.
+    QTRY_VERIFY_WITH_TIMEOUT(attempts >= (holds ? 1 : 3), 20000);
     QVERIFY(player->isRunning());
     QCOMPARE(player->openCount(), 0);
     QElapsedTimer timer;
