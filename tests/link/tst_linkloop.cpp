@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -543,52 +545,73 @@ void TestLinkLoop::socketReplacedWhileSending_data()
 }
 
 // The socket thread replaces the socket (or the link switches) while the loop sends on it:
-// every datagram arrives once, whole and in order.
+// every datagram arrives once, whole and in order. Each round's replacement is made after the
+// round's first datagram has reached the processor and before the round's second half is
+// handed over, whatever the machine's speed: the first half leaves before it or as it is made,
+// the second half after it.
 void TestLinkLoop::socketReplacedWhileSending()
 {
     QFETCH(QString, replacement);
+    const bool switching = replacement == QLatin1String("switch");
     LinkHarness link;
     QVERIFY(link.connectNetwork(*processor));
     processor->clear();
 
+    const QByteArray switchText = "<get,controlsys,sysstate,network>";
     Bytes expected;
+    // Where each round's second half starts among the datagrams, and the round's first.
+    QList<int> roundStarts;
+    QList<int> secondHalves;
     int sequence = 0;
-    for (int round = 0; round < 12; ++round) {
-        for (int i = 0; i < 20; ++i) {
+    const auto handOver = [&](int from, int to, int round) {
+        for (int i = from; i < to; ++i) {
             const QByteArray m = i == 10 ? FakeProcessor::pattern(1500 + round)
                                          : "<seq," + QByteArray::number(++sequence) + ">";
-            QVERIFY(pushOutgoingQueue(m));
+            if (!pushOutgoingQueue(m))
+                return false;
             expected += datagramsOf(m);
         }
-        // While the loop works through the twenty (time itself spreads the rounds over its sending).
-        if (replacement == QLatin1String("rebind"))
-            QMetaObject::invokeMethod(link.loop, "slotReUDPSocket", Qt::QueuedConnection);
-        else if (replacement == QLatin1String("card"))
-            QMetaObject::invokeMethod(link.loop, "slotSendNetCard", Qt::QueuedConnection,
-                                      Q_ARG(QString, QStringLiteral("127.0.0.1")));
-        else
+        return true;
+    };
+    for (int round = 0; round < 12; ++round) {
+        roundStarts << expected.size();
+        QVERIFY(handOver(0, 10, round));
+        // The loop sends the round: its first datagram has arrived.
+        QVERIFY(processor->waitForDatagrams(roundStarts.last() + 1, 10000));
+        if (switching) {
             Commandlayer::setLinkState(LinkNetwork);
-        QTest::qWait(8);
+            // The link text leaves where it was handed: after the first half.
+            expected += datagramsOf(switchText);
+            // Taken by the loop.
+            QVERIFY(QTest::qWaitFor([] { return controlQueue->isEmpty(); }, 10000));
+        } else {
+            if (replacement == QLatin1String("rebind"))
+                QMetaObject::invokeMethod(link.loop, "slotReUDPSocket", Qt::QueuedConnection);
+            else
+                QMetaObject::invokeMethod(link.loop, "slotSendNetCard", Qt::QueuedConnection,
+                                          Q_ARG(QString, QStringLiteral("127.0.0.1")));
+            // Made: a call queued behind it in the socket thread has run.
+            QMetaObject::invokeMethod(link.loop, [] {}, Qt::BlockingQueuedConnection);
+        }
+        secondHalves << expected.size();
+        QVERIFY(handOver(10, 20, round));
     }
-    const int switches = replacement == QLatin1String("switch") ? 12 : 0;
-    QVERIFY(processor->waitForDatagrams(expected.size() + switches, 10000));
-    QVERIFY(markerEndsAt(*processor, expected.size() + switches + 1));
-    Bytes got;
-    int switchTexts = 0;
-    QSet<quint16> senderPorts; // a socket made again takes a fresh port
-    for (const FakeProcessor::Datagram &d : processor->datagrams().mid(0, processor->datagrams().size() - 1)) {
-        senderPorts.insert(d.senderPort);
-        if (d.payload == "<get,controlsys,sysstate,network>")
-            ++switchTexts;
-        else
-            got.append(d.raw);
-    }
-    QCOMPARE(switchTexts, switches);
-    if (replacement != QLatin1String("switch"))
-        QVERIFY(senderPorts.size() > 1);
+    QVERIFY(processor->waitForDatagrams(expected.size(), 10000));
+    QVERIFY(markerEndsAt(*processor, expected.size() + 1));
+    const QList<FakeProcessor::Datagram> got = processor->datagrams().mid(0, processor->datagrams().size() - 1);
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
-        QVERIFY2(got.at(i) == expected.at(i), qPrintable(QString::number(i)));
+        QVERIFY2(got.at(i).raw == expected.at(i), qPrintable(QString::number(i)));
+    if (!switching) {
+        // The second half of every round left on the socket made again, not on the one its
+        // round started on.
+        for (int r = 0; r < roundStarts.size(); ++r) {
+            const quint16 old = got.at(roundStarts.at(r)).senderPort;
+            const int end = r + 1 < roundStarts.size() ? roundStarts.at(r + 1) : got.size();
+            for (int i = secondHalves.at(r); i < end; ++i)
+                QVERIFY2(got.at(i).senderPort != old, qPrintable(QStringLiteral("round %1, datagram %2").arg(r).arg(i)));
+        }
+    }
 }
 
 // A command on an idle network link leaves from the pushing thread: neither the loop nor the
@@ -646,6 +669,8 @@ void TestLinkLoop::concurrentProducers_data()
 // that some leave from the pushing thread and some through the loop, while the socket may be
 // replaced: each message arrives once and whole, each thread's in its order, every datagram
 // the interval after a command before it (one pass after a chunk), by the kernel's stamps.
+// Each replacement is made once every thread has handed over its next few messages, and no
+// thread hands over more until it is made, whatever the machine's speed.
 void TestLinkLoop::concurrentProducers()
 {
     QFETCH(int, interval);
@@ -658,6 +683,23 @@ void TestLinkLoop::concurrentProducers()
     LinkHarness::switchToNetwork(QStringLiteral("127.0.0.1"), rx.port(), interval);
     QVERIFY(rx.read().bytes.endsWith("<get,controlsys,sysstate,network>"));
 
+    // The replacements, each after every thread's kEvery more messages.
+    constexpr int kReplacements = 6;
+    constexpr int kEvery = 3;
+    const int replacements = replacement.isEmpty() ? 0 : kReplacements;
+    std::mutex stepLock;
+    std::condition_variable stepChanged;
+    int made = 0;                            // replacements made so far
+    QVector<int> reached(kReplacements + 1); // threads at each replacement's point
+    bool stuck = false;
+    const auto stepWait = [&](std::unique_lock<std::mutex> &lock, const std::function<bool()> &done) {
+        if (!stepChanged.wait_for(lock, std::chrono::milliseconds(FactWait::bound(30000)), done)) {
+            stuck = true;
+            stepChanged.notify_all();
+        }
+        return !stuck;
+    };
+
     std::atomic<bool> go{false};
     std::atomic<int> refused{0};
     std::vector<std::thread> producers;
@@ -666,6 +708,14 @@ void TestLinkLoop::concurrentProducers()
             while (!go)
                 std::this_thread::yield();
             for (int n = 0; n < kPerThread; ++n) {
+                const int point = n / kEvery;
+                if (n % kEvery == 0 && point >= 1 && point <= replacements) {
+                    std::unique_lock<std::mutex> lock(stepLock);
+                    ++reached[point];
+                    stepChanged.notify_all();
+                    if (!stepWait(lock, [&] { return made >= point || stuck; }))
+                        break;
+                }
                 QByteArray m = "<p," + QByteArray::number(t) + "," + QByteArray::number(n) + ">";
                 if (t == 0 && n % 8 == 4)
                     m += FakeProcessor::pattern(1400); // bulk: two chunks
@@ -678,19 +728,27 @@ void TestLinkLoop::concurrentProducers()
     }
     go = true;
     int switches = 0;
-    if (!replacement.isEmpty()) {
-        for (int i = 0; i < 6; ++i) {
-            QThread::msleep(8);
-            if (replacement == QLatin1String("rebind")) {
-                QMetaObject::invokeMethod(link.loop, "slotReUDPSocket", Qt::QueuedConnection);
-            } else {
-                Commandlayer::setLinkState(LinkNetwork);
-                ++switches;
-            }
+    for (int i = 1; i <= replacements; ++i) {
+        {
+            std::unique_lock<std::mutex> lock(stepLock);
+            if (!stepWait(lock, [&] { return reached[i] == kThreads || stuck; }))
+                break;
         }
+        if (replacement == QLatin1String("rebind")) {
+            QMetaObject::invokeMethod(link.loop, "slotReUDPSocket", Qt::QueuedConnection);
+            // Made: a call queued behind it in the socket thread has run.
+            QMetaObject::invokeMethod(link.loop, [] {}, Qt::BlockingQueuedConnection);
+        } else {
+            Commandlayer::setLinkState(LinkNetwork);
+            ++switches;
+        }
+        std::lock_guard<std::mutex> lock(stepLock);
+        made = i;
+        stepChanged.notify_all();
     }
     for (std::thread &p : producers)
         p.join();
+    QVERIFY(!stuck);
     QCOMPARE(refused.load(), 0);
 
     const int expected = kThreads * kPerThread + kPerThread / 8 + switches; // + second chunks
