@@ -16,7 +16,6 @@
 #include "overlay/pictureupload.h"
 
 #include <QFile>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -121,6 +120,26 @@ public:
     }
     QLabel *status;
     QStringList seen;
+};
+
+// Whether the answer watch timed a silence or said one, at any event the program handled while
+// this was kept.
+class WatchSampler : public QObject
+{
+public:
+    explicit WatchSampler(const AnswerWatch *answers) : answers(answers) { qApp->installEventFilter(this); }
+    ~WatchSampler() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++sampled;
+        timed = timed || answers->isTiming();
+        silent = silent || answers->isSilent();
+        return false;
+    }
+    const AnswerWatch *answers;
+    int sampled = 0;
+    bool timed = false;
+    bool silent = false;
 };
 
 QString text(const QByteArray &payload)
@@ -877,6 +896,9 @@ void tst_UploadLinkDrop::eraseAcknowledgedLate()
         count = upload->packetCount();
         QTRY_COMPARE(responder.erases, 1);
         QCOMPARE(responder.heldCount(), 1);
+        // From the erase on: a watch that timed the erase, or the query left unread during it,
+        // is seen timing at the next event, whatever the time.
+        WatchSampler sampler(answers);
         if (when == EraseAck::PastItTwiceQueryUnread) {
             // The processor reads nothing more until it has erased: a query sent now stays unanswered.
             device->setBehaviour(FakeDevice::Stopped);
@@ -884,11 +906,9 @@ void tst_UploadLinkDrop::eraseAcknowledgedLate()
             QTRY_VERIFY(processor->payloadTexts().contains(query));
         }
         if (pastSilence) {
-            // The silence bound runs out (twice) while the processor erases.
-            QElapsedTimer erasing;
-            erasing.start();
-            const qint64 bound = silenceMs * (when == EraseAck::PastItTwiceQueryUnread ? 2 : 1);
-            QTRY_VERIFY(erasing.elapsed() > bound);
+            // Time itself: the silence bound runs out (twice) while the processor erases. What
+            // proves the watch judged nothing is the sampler, not this span.
+            QTest::qWait(silenceMs * (when == EraseAck::PastItTwiceQueryUnread ? 2 : 1) + 50);
         }
         if (pastWait) {
             // From now on the upload's wait is short.
@@ -906,6 +926,9 @@ void tst_UploadLinkDrop::eraseAcknowledgedLate()
         // Within the upload's wait: nothing can say the processor does not answer, and the
         // dialog says what it does.
         QCoreApplication::processEvents();
+        QVERIFY(sampler.sampled > 0);
+        QVERIFY(!sampler.timed);
+        QVERIFY(!sampler.silent);
         QVERIFY(!answers->isTiming());
         QVERIFY(!answers->isSilent());
         QCOMPARE(state->text(), connected);
