@@ -254,8 +254,10 @@ void Appproject::on_btnOnvif_clicked()
         return;
     }
     auto *dialog = new CFGOnvifConfig(nullptr);
-    connect(dialog, &CFGOnvifConfig::sgn_IPStreamInputchs, this, &Appproject::slotsIPStreamInputChs);
     dialog->setIPStreamInputChs(offer.inputs);
+    // The records go back to the wall the dialog was opened for, whichever wall is current then.
+    connect(dialog, &CFGOnvifConfig::sgn_IPStreamInputchs, this,
+            [wall = dialog->wall()](QList<InputInfo> inputs) { InputChanges::storeIPStreamInputs(wall, inputs); });
     inputMenu->runDialog(dialog);
     setSpliceInputInit();
     setSpliceIPCameraInit();

@@ -187,6 +187,8 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
     curInputIndex = channel;
     if (curInputIndex < 0)
         return;
+    // What the entries act on, however long the menu or its dialog stands.
+    requested = BoundInput::current(curInputIndex);
     qCDebug(lcApp) << LOG_WHERE("Appproject::on_SpliceInput_customContextMenuRequested", __LINE__)
              << "curInputIndex:" << curInputIndex;
     // An item left over from a longer list would show the menu of the wall's last channel.
@@ -213,8 +215,7 @@ void InputContextMenu::requestMenu(QTreeWidget *tree, const QPoint &pos)
 
 void InputContextMenu::setCurSelectAction(QMenu *menu)
 {
-    const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
-    checkSplitEntry(menu, r.ipsSplitModel);
+    checkSplitEntry(menu, requestedOrCurrent().input().ipsSplitModel);
 }
 
 void InputContextMenu::slotRightMenuDelayShow()
@@ -222,56 +223,77 @@ void InputContextMenu::slotRightMenuDelayShow()
     rightMenuAllowed = true;
 }
 
+BoundInput InputContextMenu::requestedOrCurrent() const
+{
+    return requested.isBound() ? requested : BoundInput::current(curInputIndex);
+}
+
+bool InputContextMenu::sendableTo(const BoundInput &input, const char *where)
+{
+    return input.maySend(where);
+}
+
 void InputContextMenu::setADCChange()
 {
-    if (processorAllowed("Appproject::setADCChange"))
-        Commandlayer::sendInputADC(curInputIndex);
+    const BoundInput input = requestedOrCurrent();
+    if (processorAllowed("Appproject::setADCChange") && sendableTo(input, "Appproject::setADCChange"))
+        Commandlayer::sendInputADC(input.channel());
 }
 
 void InputContextMenu::setAutoChange()
 {
-    if (processorAllowed("Appproject::setAutoChange"))
-        Commandlayer::sendInputAuto(curInputIndex);
+    const BoundInput input = requestedOrCurrent();
+    if (processorAllowed("Appproject::setAutoChange") && sendableTo(input, "Appproject::setAutoChange"))
+        Commandlayer::sendInputAuto(input.channel());
 }
 
 void InputContextMenu::setOSDChange()
 {
-    if (!channelConfigAllowed() || !processorAllowed("Appproject::setOSDChange"))
+    const BoundInput input = requestedOrCurrent();
+    if (!channelConfigAllowed() || !processorAllowed("Appproject::setOSDChange")
+        || !sendableTo(input, "Appproject::setOSDChange"))
         return;
     auto *dialog = new CFGConfigOSD(nullptr);
-    connect(dialog, &CFGConfigOSD::setInputOSDInfo, this, &InputContextMenu::setInputOSD);
-    dialog->setInputOsdInit(Globals::getInputInfo(Globals::currSWallIndex, curInputIndex));
+    connect(dialog, &CFGConfigOSD::setInputOSDInfo, this,
+            [this, input](InputOsdInfo osd, int kind) { setInputOSDOn(input, osd, kind); });
+    dialog->setInputOsdInit(input.input());
     runDialog(dialog);
 }
 
 void InputContextMenu::setSizeChange()
 {
-    if (!channelConfigAllowed() || !processorAllowed("Appproject::setSizeChange"))
+    const BoundInput input = requestedOrCurrent();
+    if (!channelConfigAllowed() || !processorAllowed("Appproject::setSizeChange")
+        || !sendableTo(input, "Appproject::setSizeChange"))
         return;
     auto *dialog = new CFGSoureSize(nullptr);
-    const InputInfo r = Globals::getInputInfo(Globals::currSWallIndex, curInputIndex);
+    const InputInfo r = input.input();
     dialog->setWinSize(r.winSize);
     dialog->setConSize(r.conSize);
-    connect(dialog, &CFGSoureSize::setWinSizeChange, this, &InputContextMenu::setInputWinSize);
-    connect(dialog, &CFGSoureSize::setConSizeChange, this, &InputContextMenu::setInputConSize);
+    connect(dialog, &CFGSoureSize::setWinSizeChange, this,
+            [this, input](QRect rect) { setInputRectOn(input, rect, true); });
+    connect(dialog, &CFGSoureSize::setConSizeChange, this,
+            [this, input](QRect rect) { setInputRectOn(input, rect, false); });
     runDialog(dialog);
 }
 
 void InputContextMenu::setColorChange()
 {
-    if (!channelConfigAllowed())
+    const BoundInput input = requestedOrCurrent();
+    if (!channelConfigAllowed() || !sendableTo(input, "Appproject::setColorChange"))
         return;
     auto *dialog = new CFGSourceColor(nullptr);
-    dialog->setInputIndex(curInputIndex);
+    dialog->setInput(input);
     runDialog(dialog);
 }
 
 void InputContextMenu::setEDIDChange()
 {
-    if (!channelConfigAllowed())
+    const BoundInput input = requestedOrCurrent();
+    if (!channelConfigAllowed() || !input.mayStore("Appproject::setEDIDChange"))
         return;
     auto *dialog = new CFGconfigEDID(nullptr);
-    dialog->setInputInfoInit(curInputIndex);
+    dialog->setInput(input);
     runDialog(dialog);
 }
 
@@ -287,14 +309,19 @@ void InputContextMenu::setInputBoardSplitFrom(QObject *action)
     rightMenuTimer->start(kLockOutMs);
     rightMenuAllowed = false;
     const int mode = splitModeOf(action);
-    if (InputChanges::setInputBoardSplit(Globals::currSWallIndex, curInputIndex, mode))
-        emit splitModeChanged(curInputIndex, mode);
+    const BoundInput input = requestedOrCurrent();
+    if (input.maySend("Appproject::setInputBoardSplit")
+        && InputChanges::setInputBoardSplit(input.wall(), input.channel(), mode))
+        emit splitModeChanged(input.channel(), mode);
 }
 
 void InputContextMenu::setInputBoardNetwork()
 {
     qCDebug(lcApp) << LOG_WHERE("Appproject::setInputBoardNetwork", __LINE__) << curInputIndex;
-    auto *dialog = new cfgipcaddress(nullptr, curInputIndex);
+    const BoundInput input = requestedOrCurrent();
+    if (!sendableTo(input, "Appproject::setInputBoardNetwork"))
+        return;
+    auto *dialog = new cfgipcaddress(nullptr, input);
     // Type 3 starts the decoder-card search at once.
     dialog->setBoardNetInfo(3, QString(), QString(), QString());
     runDialog(dialog);
@@ -302,21 +329,33 @@ void InputContextMenu::setInputBoardNetwork()
 
 void InputContextMenu::setInputOSD(InputOsdInfo osd, int kind)
 {
-    if (!processorAllowed("Appproject::setInputOSD"))
-        return;
-    InputChanges::setInputOSD(Globals::currSWallIndex, curInputIndex, osd, kind);
+    setInputOSDOn(requestedOrCurrent(), osd, kind);
 }
 
 void InputContextMenu::setInputWinSize(QRect rect)
 {
-    if (!processorAllowed("Appproject::setInputWinSize"))
-        return;
-    InputChanges::setInputWinSize(Globals::currSWallIndex, curInputIndex, rect);
+    setInputRectOn(requestedOrCurrent(), rect, true);
 }
 
 void InputContextMenu::setInputConSize(QRect rect)
 {
-    if (!processorAllowed("Appproject::setInputConSize"))
+    setInputRectOn(requestedOrCurrent(), rect, false);
+}
+
+void InputContextMenu::setInputOSDOn(const BoundInput &input, const InputOsdInfo &osd, int kind)
+{
+    if (!processorAllowed("Appproject::setInputOSD") || !sendableTo(input, "Appproject::setInputOSD"))
         return;
-    InputChanges::setInputConSize(Globals::currSWallIndex, curInputIndex, rect);
+    InputChanges::setInputOSD(input.wall(), input.channel(), osd, kind);
+}
+
+void InputContextMenu::setInputRectOn(const BoundInput &input, const QRect &rect, bool window)
+{
+    const char *where = window ? "Appproject::setInputWinSize" : "Appproject::setInputConSize";
+    if (!processorAllowed(where) || !sendableTo(input, where))
+        return;
+    if (window)
+        InputChanges::setInputWinSize(input.wall(), input.channel(), rect);
+    else
+        InputChanges::setInputConSize(input.wall(), input.channel(), rect);
 }

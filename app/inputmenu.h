@@ -9,6 +9,7 @@
 #include "app/dialogrunner.h"
 #include "model/inputinfo.h"
 #include "model/inputclass.h"
+#include "widgets/boundinput.h"
 
 class QAction;
 class QDialog;
@@ -48,8 +49,10 @@ void checkSplitEntry(QMenu *splitMenu, int splitModel);
 } // namespace InputMenu
 
 // The menu requests of the splice-input tree and the operations of their entries. The main
-// window forwards its slots here; it keeps the channel of the last request and the lock-out
-// state. The wall is always the current splice wall: nothing here changes the work state.
+// window forwards its slots here; it keeps the input of the last request (bound to the wall
+// current at the request) and the lock-out state. Every entry and the dialogs it opens act on
+// that input: the store's record of it, and the processor while its wall is the current one
+// (BoundInput); nothing here changes the work state.
 class InputContextMenu : public QObject
 {
     Q_OBJECT
@@ -57,6 +60,7 @@ public:
     explicit InputContextMenu(QWidget *window);
 
     int currentInput() const { return curInputIndex; }
+    const BoundInput &requestedInput() const { return requested; }
     bool menuAllowed() const { return rightMenuAllowed; }
     QTimer *lockTimer() const { return rightMenuTimer; }
 
@@ -100,9 +104,16 @@ signals:
 
 private:
     bool processorAllowed(const char *where) const;
+    // The store and the processor for `input`: false, told, when they are no longer its wall's.
+    static bool sendableTo(const BoundInput &input, const char *where);
+    // The input of the last request; before any request, the current wall's.
+    BoundInput requestedOrCurrent() const;
+    void setInputOSDOn(const BoundInput &input, const InputOsdInfo &osd, int kind);
+    void setInputRectOn(const BoundInput &input, const QRect &rect, bool window);
 
     QWidget *window;
     int curInputIndex = 0;
+    BoundInput requested;
     bool rightMenuAllowed = true;
     QTimer *rightMenuTimer;
     MenuRunner menuRunner;

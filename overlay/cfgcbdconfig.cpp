@@ -103,7 +103,7 @@ void CFGcbdConfig::setTabCBDlistInit()
 
 void CFGcbdConfig::on_btnADD_clicked()
 {
-    if (!wallIsValid())
+    if (!bound.mayStore("CFGcbdConfig::on_btnADD_clicked"))
         return;
     Globals::setCBDInfoInit(m_wall, ui->spCBDlength->value());
     setTabCBDlistInit();
@@ -111,7 +111,7 @@ void CFGcbdConfig::on_btnADD_clicked()
 
 void CFGcbdConfig::on_btnClear_clicked()
 {
-    if (!wallIsValid())
+    if (!bound.mayStore("CFGcbdConfig::on_btnClear_clicked"))
         return;
     Globals::setCBDInfoInit(m_wall, 0);
     setTabCBDlistInit();
@@ -157,7 +157,9 @@ void CFGcbdConfig::on_tabCBDlist_itemSelectionChanged()
 
 void CFGcbdConfig::writeBack()
 {
-    if (updating || selectedRow < 0 || !wallIsValid() || selectedRow >= Globals::getCBDInfoCount(m_wall))
+    if (updating || selectedRow < 0)
+        return;
+    if (!bound.mayStore("CFGcbdConfig::writeBack") || selectedRow >= Globals::getCBDInfoCount(m_wall))
         return;
     // The area as the boxes show it; only what differs from what they were given goes onto the
     // stored area, which a read may have changed since.

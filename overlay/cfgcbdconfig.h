@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/screeninfo.h"
+#include "widgets/boundinput.h"
 #include "widgets/framelessdrag.h"
 
 #include <QDialog>
@@ -22,7 +23,12 @@ public:
     explicit CFGcbdConfig(QWidget *parent = nullptr);
     ~CFGcbdConfig() override;
 
-    void setScreenWall(int wallIndex) { m_wall = wallIndex; }
+    // The wall it edits, whichever wall is current when it writes; a wall gone since is told.
+    void setScreenWall(int wallIndex)
+    {
+        m_wall = wallIndex;
+        bound = BoundInput(wallIndex, -1);
+    }
     int screenWall() const { return m_wall; }
 
 public slots:
@@ -51,4 +57,5 @@ private:
     int selectedRow = -1;
     CBDInfo shownArea;  // the selected area as the boxes were given it, with the edits since
     int m_wall = -1;
+    BoundInput bound;
 };

@@ -136,6 +136,9 @@ bool cbdSplitWidget::dropCamera(const QMimeData *data, const QObject *source)
 {
     if (!acceptsDrag(data, source) || !LinkRefusal::allows("cbdSplitWidget::dropCamera"))
         return false;
+    // The decoder list held and the input's record must still be those of the cell's wall.
+    if (!bound.mayWriteDecoders("cbdSplitWidget::dropCamera"))
+        return false;
     const QString text = data->text();
     if (!text.contains(QLatin1String("rtsp://"))) {
         qCDebug(lcCamera) << "NULL STREAM";
@@ -171,10 +174,12 @@ void cbdSplitWidget::setIPCInputMatching()
         qCWarning(lcCamera) << LOG_WHERE("cbdSplitWidget::setIPCInputMatching", __LINE__) << "slot out of range" << ipcIndex;
         return;
     }
-    InputInfo record = Globals::getInputInfo(currSWallIndex, inputIndex);
-    record.extraNames[size_t(ipcIndex)] = entry.url;
+    InputInfo record;
+    bound.changeInput("cbdSplitWidget::setIPCInputMatching", [&](InputInfo &r) {
+        r.extraNames[size_t(ipcIndex)] = entry.url;
+        record = r;
+    });
     qCDebug(lcCamera) << "save input channel:" << record.name << "uri:" << CommandText::redactCredentials(entry.url);
-    Globals::setInputInfoItem(currSWallIndex, inputIndex, record);
     Commandlayer::sendInputUrl(record.boardID, ipcIndex, entry.url);
 }
 

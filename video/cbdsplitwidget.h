@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "model/inputinfo.h"
+#include "widgets/boundinput.h"
 
 namespace Ui {
 class cbdSplitWidget;
@@ -22,7 +23,14 @@ public:
     explicit cbdSplitWidget(QWidget *parent = nullptr);
     ~cbdSplitWidget() override;
 
-    void setInputIndex(int index) { inputIndex = index; }
+    // Input `index` of the current wall.
+    void setInputIndex(int index) { setInput(BoundInput::current(index)); }
+    // The input the cell belongs to: a drop is stored there and sent while its wall is current.
+    void setInput(const BoundInput &input)
+    {
+        bound = input;
+        inputIndex = input.channel();
+    }
     void setIPCIndex(int index) { ipcIndex = index; }
     int getInputIndex() const { return inputIndex; }
     int getIPCIndex() const { return ipcIndex; }
@@ -54,6 +62,7 @@ private:
 
     Ui::cbdSplitWidget *ui;
     IPCStreamInfo entry;
+    BoundInput bound = BoundInput::current(0);
     int inputIndex = 0;
     int ipcIndex = 0;
 };

@@ -14,9 +14,15 @@
 #include <QNetworkDatagram>
 
 cfgipcaddress::cfgipcaddress(QWidget *parent, int channel)
+    : cfgipcaddress(parent, BoundInput::current(channel))
+{
+}
+
+cfgipcaddress::cfgipcaddress(QWidget *parent, const BoundInput &input)
     : FramelessDraggable<QDialog>(parent)
     , ui(new Ui::cfgipcaddress)
-    , index(channel)
+    , index(input.channel())
+    , decoderInput(input)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
@@ -42,7 +48,7 @@ void cfgipcaddress::openSearchSocket(bool join)
 
 void cfgipcaddress::initFromFile()
 {
-    const InputInfo input = Globals::getInputInfo(Globals::currSWallIndex, index);
+    const InputInfo input = decoderInput.input();
     qCDebug(lcPreview) << "cfgipcaddress::initFromFile" << input.ipAddress << input.gateway;
     ui->lineEdit_IP->setText(input.ipAddress);
     ui->lineEdit_Sub->setText(input.netMask);
@@ -138,11 +144,13 @@ void cfgipcaddress::sendValue(Field field)
     }
     if (!LinkRefusal::allows("cfgipcaddress::sendValue"))
         return;
+    if (boardType == kDecoderCard && !decoderInput.maySend("cfgipcaddress::sendValue"))
+        return;
     Commandlayer::sendSetControlSysIPAddress(255, 255, boardType, index + 1, QLatin1String(keys[f]), text, 5000);
     if (boardType == kDecoderCard) {
-        InputInfo input = Globals::getInputInfo(Globals::currSWallIndex, index);
-        (field == Field::Ip ? input.ipAddress : field == Field::Mask ? input.netMask : input.gateway) = text;
-        Globals::setInputInfoItem(Globals::currSWallIndex, index, input);
+        decoderInput.changeInput("cfgipcaddress::sendValue", [&](InputInfo &input) {
+            (field == Field::Ip ? input.ipAddress : field == Field::Mask ? input.netMask : input.gateway) = text;
+        });
     } else if (boardType == kPreviewBoard) {
         PrevEchoInfo board = Globals::getPrevEchoInfo(previewBoardIndex);
         (field == Field::Ip ? board.ip : field == Field::Mask ? board.mask : board.gateway) = text;
@@ -169,6 +177,7 @@ void cfgipcaddress::on_inputSplict_updateGateway_clicked()
 void cfgipcaddress::on_spinBox_BoardID_valueChanged(int value)
 {
     index = value;
+    decoderInput = decoderInput.withChannel(value);
 }
 
 void cfgipcaddress::on_btnExit_clicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/boundinput.h"
 #include "widgets/framelessdrag.h"
 
 #include <QDialog>
@@ -28,8 +29,12 @@ public:
     // Sends of a search request in all when sends fail (each retry on a new socket).
     static constexpr int kSearchAttempts = 3;
 
-    // index: the input channel of a decoder card, or the board ID minus 1 of a preview board.
+    // index: the input channel of a decoder card on the current wall, or the board ID minus 1 of
+    // a preview board.
     cfgipcaddress(QWidget *parent, int index);
+    // The decoder card of `input`: its values are stored in that input's record and sent while
+    // its wall is the current one (the card is named by the input's place there).
+    cfgipcaddress(QWidget *parent, const BoundInput &input);
     ~cfgipcaddress() override;
 
     // Type 6 fills in the board's address and hides the search; type 3 starts the card search.
@@ -65,6 +70,7 @@ private:
 
     Ui::cfgipcaddress *ui;
     int index;
+    BoundInput decoderInput;
     int boardType = -1;
     int previewBoardIndex = 0;
     LanSearchSocket *search = nullptr;

@@ -10,6 +10,7 @@
 
 #include "model/inputinfo.h"
 #include "video/cameratable.h"
+#include "widgets/boundinput.h"
 #include "widgets/framelessdrag.h"
 
 namespace Ui {
@@ -35,7 +36,9 @@ public:
     ~CFGOnvifConfig() override;
 
     // The enabled IP-stream inputs of the current wall; the first one becomes the current one.
+    // The dialog is bound to that wall: its changes go there while it is the current one.
     void setIPStreamInputChs(const QList<InputInfo> &inputs);
+    int wall() const { return boundWall.wall(); }
     QList<InputInfo> ipStreamInputChs() const { return listPIC; }
 
     void initModelFromFile();
@@ -129,7 +132,7 @@ private:
     QStandardItemModel *inputModel;
     CameraVerification *verifier;
     QList<InputInfo> listPIC;
-    int curWallIndex = 1;
+    BoundInput boundWall = BoundInput::current();
     int curInputIndex = 0;
     int splitModeParentWidth = 0;
     int splitModeParentHeight = 0;

@@ -82,6 +82,9 @@ void CFGOnvifConfig::SplitModeSelectInit()
 
 void CFGOnvifConfig::setIPStreamInputChs(const QList<InputInfo> &inputs)
 {
+    boundWall = BoundInput::current();
+    // The cells show this wall's assignments.
+    boundWall.holdDecoders();
     curInputIndex = inputs.isEmpty() ? 0 : inputs.first().index;
     inputModel->removeRows(0, inputModel->rowCount());
     listPIC = inputs;
@@ -128,8 +131,7 @@ void CFGOnvifConfig::on_treeViewOnvif_pressed(const QModelIndex &index)
     if (!index.isValid())
         return;
     curInputIndex = getIndexByName(index.data().toString());
-    curWallIndex = currSWallIndex;
-    const InputInfo record = Globals::getInputInfo(currSWallIndex, curInputIndex);
+    const InputInfo record = boundWall.withChannel(curInputIndex).input();
     if (record.ipsSplitModel >= 0 && record.ipsSplitModel < kStyleCount) {
         on_btn_showSplitModel_clicked(record.ipsSplitModel);
         setPrevEchoMode(record.ipsSplitModel);
@@ -140,10 +142,8 @@ void CFGOnvifConfig::on_treeViewOnvif_pressed(const QModelIndex &index)
 
 void CFGOnvifConfig::splictModelDefault(int showModel)
 {
-    curWallIndex = currSWallIndex;
-    InputInfo record = Globals::getInputInfo(currSWallIndex, curInputIndex);
-    record.ipsSplitModel = showModel;
-    Globals::setInputInfoItem(currSWallIndex, curInputIndex, record);
+    boundWall.withChannel(curInputIndex)
+        .changeInput("CFGOnvifConfig::splictModelDefault", [showModel](InputInfo &r) { r.ipsSplitModel = showModel; });
     setPrevEchoMode(showModel);
 }
 
@@ -153,7 +153,7 @@ void CFGOnvifConfig::chooseSplitStyle(int style)
         return;
     // A refused change leaves the buttons showing the stored split: the click has checked its own.
     const auto showStored = [this] {
-        const int stored = Globals::getInputInfo(currSWallIndex, curInputIndex).ipsSplitModel;
+        const int stored = boundWall.withChannel(curInputIndex).input().ipsSplitModel;
         on_btn_showSplitModel_clicked(stored >= 0 && stored < kStyleCount ? stored : 0);
     };
     // The lockout: a second change only after the pause.
@@ -167,11 +167,17 @@ void CFGOnvifConfig::chooseSplitStyle(int style)
         showStored();
         return;
     }
+    // The command names the input by its place on the processor's current wall.
+    const BoundInput input = boundWall.withChannel(curInputIndex);
+    if (!input.mayWriteDecoders("CFGOnvifConfig::chooseSplitStyle")) {
+        showStored();
+        return;
+    }
     styleButton(ui, style)->setFocusPolicy(Qt::ClickFocus);
     on_btn_showSplitModel_clicked(style);
     ui->btn_showSplitModel->setEnabled(false);
     setPrevEchoMode(style);
-    Globals::setInputSplitModel(currSWallIndex, curInputIndex, style);
+    Globals::setInputSplitModel(input.wall(), input.channel(), style);
     for (InputInfo &in : listPIC) {
         if (in.index == curInputIndex)
             in.ipsSplitModel = style;
@@ -207,23 +213,24 @@ void CFGOnvifConfig::setPrevEchoMode(int showMode)
         cell->setObjectName(QStringLiteral("cell%1").arg(n));
         cell->setGeometry(cells.at(n));
         cell->setIPCIndex(n);
-        cell->setInputIndex(curInputIndex);
+        cell->setInput(boundWall.withChannel(curInputIndex));
         connect(cell, &cbdSplitWidget::playRequested, this, &CFGOnvifConfig::play);
         cell->show();
     }
-    curWallIndex = currSWallIndex;
 }
 
 void CFGOnvifConfig::on_pbtnOnvifConfig_clicked()
 {
-    curWallIndex = currSWallIndex;
     const QModelIndex current = ui->treeViewOnvif->currentIndex();
     if (current.isValid())
         curInputIndex = getIndexByName(current.data().toString());
+    // The records go back to the wall the dialog is bound to.
+    if (!boundWall.mayStore("CFGOnvifConfig::on_pbtnOnvifConfig_clicked"))
+        return;
     QList<InputInfo> inputs;
-    const int count = Globals::getInputInfoLenght(currSWallIndex);
+    const int count = Globals::getInputInfoLenght(boundWall.wall());
     for (int i = 0; i < count; ++i) {
-        const InputInfo in = Globals::getInputInfo(currSWallIndex, i);
+        const InputInfo in = Globals::getInputInfo(boundWall.wall(), i);
         if (in.isIpStream())
             inputs << in;
     }

@@ -65,13 +65,19 @@ CFGconfigEDID::~CFGconfigEDID()
 
 void CFGconfigEDID::setInputInfoInit(int index)
 {
-    const int wall = Globals::currSWallIndex;
-    if (index < 0 || index >= Globals::getInputInfoLenght(wall)) {
-        qWarning() << LOG_WHERE("CFGconfigEDID::setInputInfoInit") << "input" << index << "is not on wall" << wall;
+    setInput(BoundInput::current(index));
+}
+
+void CFGconfigEDID::setInput(const BoundInput &input)
+{
+    if (input.channel() < 0 || !input.whyNotStored().isEmpty()) {
+        qWarning() << LOG_WHERE("CFGconfigEDID::setInputInfoInit") << "input" << input.channel() << "is not on wall"
+                   << input.wall();
         return;
     }
-    inputIndex = index;
-    inputInfo = Globals::getInputInfo(wall, index);
+    inputIndex = input.channel();
+    bound = input;
+    inputInfo = input.input();
     basicTiming = inputInfo.resolution;
     qDebug() << "dsdfsdfd:" << basicTiming.pixelClock << basicTiming.hTotal;
     if (!advancedMode)
@@ -223,6 +229,9 @@ void CFGconfigEDID::on_pbtOK_clicked()
     }
     ui->spinPixelClock->setValue(clock);
     qDebug() << "BasicPanel Info:" << clock << qint64(266260000) / (qint64(hTotal) * vTotal);
+    // The frames name the board of the input as it was opened; it must still be that wall's.
+    if (!bound.mayStore("CFGconfigEDID::on_pbtOK_clicked"))
+        return;
     const Upload upload = uploadNow();
     if (upload == Upload::Refused)
         return;
@@ -230,6 +239,7 @@ void CFGconfigEDID::on_pbtOK_clicked()
     Edid::writeTiming(basicTiming, edidData);
     qDebug() << "BasicPanel Info:" << basicTiming.pixelClock << basicTiming.hTotal << basicTiming.vTotal;
     inputInfo.resolution = basicTiming;
+    timingWritten = true;
 
     if (upload == Upload::TimingOnly) {
         warn(tr("No processor is connected: the timing was kept for this input, no board was written."));
@@ -309,12 +319,9 @@ void CFGconfigEDID::sendFrame(const QByteArray &frame)
 void CFGconfigEDID::on_btnExit_clicked()
 {
     qDebug() << "edid curInputIndex:" << inputIndex;
-    const int wall = Globals::currSWallIndex;
-    if (inputIndex >= 0 && inputIndex < Globals::getInputInfoLenght(wall)) {
-        // Only the timing: the rest of the record may have changed while the dialog was open.
-        InputInfo current = Globals::getInputInfo(wall, inputIndex);
-        current.resolution = inputInfo.resolution;
-        Globals::setInputInfoItem(wall, inputIndex, current);
-    }
+    // Only the timing: the rest of the record may have changed while the dialog was open.
+    if (timingWritten)
+        bound.changeInput("CFGconfigEDID::on_btnExit_clicked",
+                          [this](InputInfo &r) { r.resolution = inputInfo.resolution; });
     close();
 }

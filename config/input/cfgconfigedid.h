@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/inputinfo.h"
+#include "widgets/boundinput.h"
 #include "widgets/framelessdrag.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@ class CFGconfigEDID;
 // The EDID of one input: the operator sets the active pixels of the first detailed timing, the
 // dialog derives blanking, totals and clock, writes them into its 256-byte block (the built-in
 // one or a loaded file) and uploads the block to the input's board as 34 board frames. Leaving
-// through the exit button stores the timing in the input's record.
+// through the exit button stores the timing written in the record of the input it was opened
+// for, whichever wall is current by then.
 class CFGconfigEDID : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -29,8 +31,12 @@ public:
     explicit CFGconfigEDID(QWidget *parent = nullptr);
     ~CFGconfigEDID() override;
 
+    // Input N of the current wall.
     void setInputInfoInit(int inputIndex);
+    // The input it is opened for: the timing is stored there, whichever wall is current then.
+    void setInput(const BoundInput &input);
     int input() const { return inputIndex; }
+    const BoundInput &boundInput() const { return bound; }
     QByteArray edidBlock() const { return edidData; }
     InputResolutionInfo timing() const { return basicTiming; }
 
@@ -73,6 +79,9 @@ private:
 
     Ui::CFGconfigEDID *ui;
     int inputIndex = -1;
+    BoundInput bound;
+    // A timing was written to the board and waits to be stored at the exit.
+    bool timingWritten = false;
     InputInfo inputInfo;
     InputResolutionInfo basicTiming;
     InputResolutionInfo advancedTiming;

@@ -41,14 +41,20 @@ QSpinBox *CFGSourceColor::box(int item) const
 
 void CFGSourceColor::setInputIndex(int input)
 {
-    wall = Globals::currSWallIndex;
-    if (input < 0 || input >= Globals::getInputInfoLenght(wall)) {
-        qWarning() << LOG_WHERE("CFGSourceColor::setInputIndex") << "input" << input << "is not on wall" << wall;
+    setInput(BoundInput::current(input));
+}
+
+void CFGSourceColor::setInput(const BoundInput &input)
+{
+    bound = input;
+    wall = input.wall();
+    if (!input.whyNotStored().isEmpty() || input.channel() < 0) {
+        qWarning() << LOG_WHERE("CFGSourceColor::setInputIndex") << "input" << input.channel() << "is not on wall" << wall;
         inputIndex = -1;
         return;
     }
-    inputIndex = input;
-    record = Globals::getInputInfo(wall, input);
+    inputIndex = input.channel();
+    record = input.input();
     changesLive = false;
     for (int item = 0; item < InputInfo::ColorValueCount; ++item)
         box(item)->setValue(record.colorValues[item]);
@@ -59,20 +65,20 @@ void CFGSourceColor::setColorAdjust(int)
 {
     if (!changesLive)
         return;
-    if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(wall)) {
+    if (inputIndex < 0) {
         qWarning() << LOG_WHERE("CFGSourceColor::setColorAdjust") << "no input of wall" << wall << "chosen, nothing sent";
         return;
     }
-    if (!SendGate::allows()) {
-        setInputIndex(inputIndex); // back to the stored values
+    // The command names the input by its place on the processor's current wall.
+    if (!SendGate::allows() || !bound.maySend("CFGSourceColor::setColorAdjust")) {
+        setInput(bound); // back to the stored values
         return;
     }
     for (int item = 0; item < InputInfo::ColorValueCount; ++item)
         record.colorValues[item] = box(item)->value();
     // Only the colour values: the rest of the record may have changed meanwhile.
-    InputInfo current = Globals::getInputInfo(wall, inputIndex);
-    current.colorValues = record.colorValues;
-    Globals::setInputInfoItem(wall, inputIndex, current);
+    bound.changeInput("CFGSourceColor::setColorAdjust",
+                      [this](InputInfo &current) { current.colorValues = record.colorValues; });
 
     const QString name = sender() ? sender()->objectName() : QString();
     for (int item = 0; item < InputInfo::ColorValueCount; ++item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/inputinfo.h"
+#include "widgets/boundinput.h"
 #include "widgets/framelessdrag.h"
 
 #include <QDialog>
@@ -11,8 +12,9 @@ namespace Ui {
 class CFGSourceColor;
 }
 
-// The colour values of one input of the current wall: every change stores all nine values in
-// the input's record and sends the changed item; two buttons set a group back to 50.
+// The colour values of one input of a wall: every change stores all nine values in the input's
+// record and sends the changed item, while that wall is the current one; two buttons set a
+// group back to 50.
 class CFGSourceColor : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     // Shows input N of the current wall; a number outside the wall's inputs shows nothing and
     // leaves every change unsent (logged).
     void setInputIndex(int input);
+    // Shows the input it is bound to; its changes go there or are refused, told.
+    void setInput(const BoundInput &input);
     int input() const { return inputIndex; }
 
 public slots:
@@ -41,6 +45,7 @@ private:
     Ui::CFGSourceColor *ui;
     int inputIndex = -1;
     int wall = 0;
+    BoundInput bound;
     InputInfo record;
     bool changesLive = true;
 };

@@ -847,6 +847,33 @@
     </message>
 </context>
 <context>
+    <name>BoundInput</name>
+    <message>
+        <source>No wall was chosen: nothing was written.</source>
+        <translation>No wall was chosen: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer one of the processor&apos;s walls: nothing was written.</source>
+        <translation>%1 is no longer one of the processor&apos;s walls: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 no longer has the input %2: nothing was written.</source>
+        <translation>%1 no longer has the input %2: nothing was written.</translation>
+    </message>
+    <message>
+        <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
+        <translation>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</translation>
+    </message>
+    <message>
+        <source>The IP streaming assignments of %1 are not loaded: nothing was sent or written. Open it again on %1.</source>
+        <translation>The IP streaming assignments of %1 are not loaded: nothing was sent or written. Open it again on %1.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>CBDModules</name>
     <message>
         <source>Form</source>

@@ -847,6 +847,33 @@
     </message>
 </context>
 <context>
+    <name>BoundInput</name>
+    <message>
+        <source>No wall was chosen: nothing was written.</source>
+        <translation>未选择拼接墙：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer one of the processor&apos;s walls: nothing was written.</source>
+        <translation>%1 已不是处理器的拼接墙：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 no longer has the input %2: nothing was written.</source>
+        <translation>%1 已没有输入 %2：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
+        <translation>此窗口是为 %1 打开的，但处理器现在在 %2 上：未发送也未写入任何内容。请在 %1 上重新打开。</translation>
+    </message>
+    <message>
+        <source>The IP streaming assignments of %1 are not loaded: nothing was sent or written. Open it again on %1.</source>
+        <translation>未加载 %1 的 IP 流分配：未发送也未写入任何内容。请在 %1 上重新打开。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>CBDModules</name>
     <message>
         <source>Form</source>

@@ -847,6 +847,33 @@
     </message>
 </context>
 <context>
+    <name>BoundInput</name>
+    <message>
+        <source>No wall was chosen: nothing was written.</source>
+        <translation>未選擇拼接牆：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer one of the processor&apos;s walls: nothing was written.</source>
+        <translation>%1 已不是處理器的拼接牆：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 no longer has the input %2: nothing was written.</source>
+        <translation>%1 已沒有輸入 %2：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
+        <translation>此視窗是為 %1 開啟的，但處理器現在在 %2 上：未傳送也未寫入任何內容。請在 %1 上重新開啟。</translation>
+    </message>
+    <message>
+        <source>The IP streaming assignments of %1 are not loaded: nothing was sent or written. Open it again on %1.</source>
+        <translation>未載入 %1 的 IP 串流分配：未傳送也未寫入任何內容。請在 %1 上重新開啟。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>CBDModules</name>
     <message>
         <source>Form</source>

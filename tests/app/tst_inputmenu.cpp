@@ -618,6 +618,8 @@ void TestInputMenu::channelOutsideTheWallIsIgnored()
     controller.requestMenu(&tree, tree.visualItemRect(group->child(0)).center());
     QCOMPARE(controller.currentInput(), 9);
     QCOMPARE(shown, 0);
+    // Asked for all the same in one go, each is refused, told once.
+    BoxWatcher boxes(true);
     QAction split(nullptr);
     split.setObjectName(QStringLiteral("setSplit_5"));
     controller.setInputBoardSplitFrom(&split);
@@ -625,6 +627,8 @@ void TestInputMenu::channelOutsideTheWallIsIgnored()
     controller.setInputOSD(InputOsdInfo(), 0);
     QCOMPARE(Globals::wallInputList, before);
     QVERIFY(sent().isEmpty());
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.first().contains(QStringLiteral("no longer has the input 10")), qPrintable(boxes.boxes.first()));
 }
 
 void TestInputMenu::catalogueTexts_data()

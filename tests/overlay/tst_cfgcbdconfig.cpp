@@ -3,6 +3,8 @@
 #include "overlay/cfgcbdconfig.h"
 #include "tests/wall/walltestkit.h"
 
+#include "tests/app/boxwatcher.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -191,7 +193,10 @@ void TestCfgCbdConfig::wallOutsideTheListIsRefused()
 {
     open(7);
     QCOMPARE(table()->rowCount(), 0);
+    BoxWatcher boxes(true);
     QTest::mouseClick(child<QPushButton>("btnADD"), Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.first().contains("is no longer one of the processor's walls"), qPrintable(boxes.boxes.first()));
     QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
     QCOMPARE(Globals::getCBDInfoCount(0), 2);
 }
