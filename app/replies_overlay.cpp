@@ -2,6 +2,7 @@
 // own after a wall query.
 #include "app/replies.h"
 #include "app/replies_p.h"
+#include "app/reportfields.h"
 
 #include "model/statefiles.h"
 #include "widgets/logcategory.h"
@@ -41,7 +42,7 @@ Effects changeOverlays(const char *where, int w, const Context &ctx, Change chan
 
 Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 {
-    const NamedWrites named(*ctx.store, PictureFact);
+    const NamedWrites named(*ctx.store, ReportFields::picture());
     return changeOverlays("Replies::webPicCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.backpicMode = r.mode;
         rec.backpicFlag = r.flag;
@@ -53,7 +54,7 @@ Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
 
 Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
 {
-    const NamedWrites named(*ctx.store, BannerFact);
+    const NamedWrites named(*ctx.store, ReportFields::banner());
     Effects e = changeOverlays("Replies::webBannerCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.osdMode = r.osdMode;
         rec.bannerInfo.rollEnable = r.rollEnable;
@@ -77,7 +78,7 @@ Effects webBannerCfg(const Reply::WebBannerCfg &r, const Context &ctx)
 
 Effects webScreenCtrl(const Reply::WebScreenCtrl &r, const Context &ctx)
 {
-    const NamedWrites named(*ctx.store, ControlFact);
+    const NamedWrites named(*ctx.store, ReportFields::screenControl());
     const char *where = "Replies::webScreenCtrl";
     Effects e;
     // The protocols are the rows of the display-unit control file, once it has been read.
@@ -154,7 +155,7 @@ Effects webPreviewCfg(const Reply::WebPreviewCfg &r, const Context &ctx)
 
 Effects webCbdProperty(const Reply::WebCbdProperty &r, const Context &ctx)
 {
-    const NamedWrites named(*ctx.store, AreaFact);
+    const NamedWrites named(*ctx.store, ReportFields::area());
     const char *where = "Replies::webCbdProperty";
     Effects e;
     const int i = r.area;

@@ -2,6 +2,7 @@
 // one wall's layout, one screen and the custom output resolution.
 #include "app/replies.h"
 #include "app/replies_p.h"
+#include "app/reportfields.h"
 
 #include "app/appsettings.h"
 #include "link/commandlayer.h"
@@ -31,8 +32,6 @@ static_assert(Reply::kScreenChannels == ScreenInfo::kChannels, "channel pairs of
 namespace Replies {
 
 namespace {
-
-const QString kPowerPlaceholder = QStringLiteral("ff ff");
 
 // Chassis types: eleven built in, then those of the chassis file.
 constexpr int kBuiltInChassis = 11;
@@ -68,13 +67,6 @@ bool takenBySync(const char *where, const Context &ctx)
         return true;
     qCDebug(lcApp) << LOG_WHERE(where, __LINE__) << "not an answer the sync waits for: dropped";
     return false;
-}
-
-// A power sequence holds the placeholder command once, however often the wall is re-read.
-void keepPlaceholder(QStringList &commands)
-{
-    if (!commands.contains(kPowerPlaceholder))
-        commands.append(kPowerPlaceholder);
 }
 
 } // namespace
@@ -123,14 +115,16 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
 
     const bool hadWall = cur < store.wallRecordCount();
     const WallInfo remembered = hadWall ? store.wall(cur) : WallInfo{};
-    e.setSavedInputs = true;
-    if (isSpliceWall(store, cur)) {
-        e.savedInputs = store.inputs(cur);
-        e.savedInputsWall = cur;
-    }
     // The same walls again: every wall keeps the picture last read of it until the processor
     // reports it again. Only a new wall count starts from the built-in records.
     const bool sameWalls = n == oldCount && store.wallRecordCount() == n + 2 && store.inputWallCount() == n;
+    // The inputs of walls built anew start from those held before (Replies::inputInfo); the same
+    // walls keep theirs as they stand.
+    e.setSavedInputs = true;
+    if (isSpliceWall(store, cur) && !sameWalls) {
+        e.savedInputs = store.inputs(cur);
+        e.savedInputsWall = cur;
+    }
     // In a sync the windows of the wall shown are the ones the processor reports next. The
     // count on its own re-reads no window: the wall shown keeps the windows the canvas
     // shows, and another wall made current shows those last read of it until its own come.
@@ -205,7 +199,6 @@ Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx)
 
 Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
 {
-    const NamedWrites named(*ctx.store, InputNameFact);
     const char *where = "Replies::inputInfo";
     const int inCh = in.channel;
     Effects e;
@@ -221,15 +214,14 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
         return e;
     const bool shownWall = wall == ctx.workState;
 
-    InputInfo r;
-    // The inputs saved at the sync's start are those of one wall: another wall's input starts
-    // from its own record.
+    const InputInfo before = store.input(wall, inCh);
+    // The inputs held before the walls were built anew put back what the processor does not
+    // report; the inputs of another wall start from their own records.
     if (ctx.savedInputWall == wall && ctx.savedInputList.size() == count) {
-        r = ctx.savedInputList.at(inCh);
+        store.setInput(wall, inCh, ctx.savedInputList.at(inCh));
         qCDebug(lcApp) << LOG_WHERE("Replies::inputInfo", __LINE__) << "setInputInfo:" << inCh;
-    } else {
-        r = store.input(wall, inCh);
     }
+    InputInfo r = store.input(wall, inCh);
     r.state = in.state;
     r.type = in.type;
     r.name = Commandlayer::unicodeToString(in.hexName);
@@ -240,8 +232,10 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
         if (dec.inputIndex == inCh)
             r.ipsSplitModel = dec.splitMode;
     }
-    const InputInfo before = store.input(wall, inCh);
-    store.setInput(wall, inCh, r);
+    {
+        const NamedWrites named(store, ReportFields::input());
+        store.setInput(wall, inCh, r);
+    }
     e.applied = true;
     if (!shownWall)
         return e;
@@ -267,7 +261,7 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
 
 Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
 {
-    const NamedWrites named(*ctx.store, LayoutFact);
+    const NamedWrites named(*ctx.store, ReportFields::layout());
     const char *where = "Replies::webScreenNum";
     Effects e;
     const int w = r.wall;
@@ -281,91 +275,67 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
             && !indexOk(where, res, store.resolutionCount(), "resolution")))
         return e;
 
-    WallInfo rec = store.wall(w);
-    // The processor does not report screen colours and shield widths: a wall whose rows, columns
-    // and screens stay keeps them.
-    const WallInfo before = rec;
+    // The fields the layout carries, onto the record as it stands (app/reportfields.h): what the
+    // operator set of the rest (the custom split, the display units' commands ...) stays.
+    const WallInfo before = store.wall(w);
     const int n = store.wallCount();
-    rec.active = !(w == n || w == n + 1);
-    rec.name = WallNames::reportedName(w, n, rec.name);
-    rec.workIndex = w;
-    rec.spliceType = r.spliceType;
-    rec.boardGeneration = r.boardGeneration;
-    const int chassis = r.chassis;
-    rec.chassisIndex = (chassis >= 0 && chassis < kBuiltInChassis + store.chassisCount())
-        ? chassis : 0;
-    rec.startChannel = r.startChannel;
-    rec.columns = r.columns;
-    rec.wallParamE = r.columns;
-    rec.rows = r.rows;
-    rec.wallParamD = r.rows;
-    const int perScreen = r.windowsPerScreen;
-    rec.windowsPerScreen = (perScreen == 2 || perScreen == 4) ? perScreen : 2;
-    rec.resolutionIndex = res;
-    rec.auxWidth = 1920;
-    rec.auxHeight = 1080;
-    rec.outputWidth = 1920;
-    rec.outputHeight = 1080;
-    if (res < kCustomResolutionRow) {
-        const PanelInfo preset = store.resolution(res);
-        int width = 0;
-        int height = 0;
-        if (presetSize(preset.name, &width, &height)) {
-            rec.outputWidth = width;
-            rec.outputHeight = height;
-        } else {
-            qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenNum") << "preset" << res << "name"
-                                 << preset.name << "holds no size, 1920x1080 kept";
-        }
-    }
+    const bool sameLayout = before.rows == r.rows && before.columns == r.columns;
     const int preview = r.preview ? 1 : 0;
-    if (preview != rec.screenParam) {
+    if (preview != before.screenParam) {
         qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << "defffffffffpstate:" << preview;
         e.previewFlagChanged = true;
     }
-    rec.screenParam = preview;
-    const bool sameLayout = before.rows == rec.rows && before.columns == rec.columns;
-    rec.wallParamA = 1;
-    rec.shieldVWidth = sameLayout ? before.shieldVWidth : 0;
-    rec.shieldHWidth = sameLayout ? before.shieldHWidth : 0;
-    rec.wallFlagA = false;
-    rec.autoCalculate = true;
-    rec.autoSaveMode = false;
-
-    ScreenCtrlInfo &ctrl = rec.ctrlInfo;
-    ctrl.ctrlDelay = 1;
-    ctrl.protocolIndex = 0;
-    ctrl.ctrlFlagA = true;
-    ctrl.ctrlFlagB = false;
-    ctrl.COM = QStringLiteral("COM1");
-    ctrl.BaudRate = 115200;
-    ctrl.usePcPort = false;
-    keepPlaceholder(ctrl.openCmdB);
-    keepPlaceholder(ctrl.closeCmdB);
-    rec.matrixCtrlInfo = MatrixCtrlInfo::makeDefault();
     // The areas the processor reported ("webcbdproperty") outlive a repeated wall answer.
-    const QList<CBDInfo> reportedAreas = rec.cbdList;
-    rec.cbdList.clear();
+    const QList<CBDInfo> reportedAreas = before.cbdList;
+    const int chassisCount = store.chassisCount();
+    store.changeWall(w, [&](WallInfo &rec) {
+        rec.active = !(w == n || w == n + 1);
+        rec.name = WallNames::reportedName(w, n, rec.name);
+        rec.workIndex = w;
+        rec.spliceType = r.spliceType;
+        rec.boardGeneration = r.boardGeneration;
+        const int chassis = r.chassis;
+        rec.chassisIndex = (chassis >= 0 && chassis < kBuiltInChassis + chassisCount) ? chassis : 0;
+        rec.startChannel = r.startChannel;
+        rec.columns = r.columns;
+        rec.rows = r.rows;
+        const int perScreen = r.windowsPerScreen;
+        rec.windowsPerScreen = (perScreen == 2 || perScreen == 4) ? perScreen : 2;
+        rec.resolutionIndex = res;
+        rec.outputWidth = 1920;
+        rec.outputHeight = 1080;
+        if (res < kCustomResolutionRow) {
+            const PanelInfo preset = store.resolution(res);
+            int width = 0;
+            int height = 0;
+            if (presetSize(preset.name, &width, &height)) {
+                rec.outputWidth = width;
+                rec.outputHeight = height;
+            } else {
+                qCWarning(lcApp).noquote() << LOG_WHERE("Replies::webScreenNum") << "preset" << res << "name"
+                                           << preset.name << "holds no size, 1920x1080 kept";
+            }
+        }
+        rec.screenParam = preview;
+        // The processor does not report shield widths: a wall whose rows and columns stay keeps them.
+        if (!sameLayout) {
+            rec.shieldVWidth = 0;
+            rec.shieldHWidth = 0;
+        }
+        rec.cbdList.clear();
+    });
 
     e.applied = true;
     if (res < kCustomResolutionRow) {
         e.selectResolution = res;
-        qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << rec.outputWidth
-                 << rec.outputHeight;
+        qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << store.wall(w).outputWidth
+                 << store.wall(w).outputHeight;
     }
-    store.setWall(w, rec);
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................1";
+    // Screens that stay keep what only the client holds of them (their colours and markers).
     if (res < kCustomResolutionRow)
         store.layOutScreens(w);
-    if (sameLayout && store.screenCount(w) == before.screenList.size()) {
-        for (int screen = 0; screen < before.screenList.size(); ++screen) {
-            const auto &colours = before.screenList.at(screen).colorValues;
-            store.changeScreen(w, screen, [&colours](ScreenInfo &info) {
-                std::copy(std::begin(colours), std::end(colours), std::begin(info.colorValues));
-            });
-        }
-    }
     if (w < n)
         store.markWallRead(w);
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
@@ -402,7 +372,7 @@ Effects webScrProperty(const Reply::WebScrProperty &r, const Context &ctx)
     const bool gridReported = store.wall(wall).spliceType != 1;
     {
         // The report names this screen's fields.
-        const NamedWrites named(store, ScreenFact);
+        const NamedWrites named(store, ReportFields::screen());
         store.changeScreen(wall, s, [&r, gridReported](ScreenInfo &screen) {
             screen.cardIndex = r.cardIndex;
             screen.machineId = r.machineId;

@@ -139,8 +139,8 @@ public:
             Globals::initStreamDecInfo(inputs);
     }
 
-    unsigned beginNamed(unsigned kinds) override { return Globals::beginNamedFacts(kinds); }
-    void endNamed(unsigned was) override { Globals::endNamedFacts(was); }
+    unsigned beginNamed(const Globals::NamedFields &fields) override { return Globals::beginNamedFields(fields); }
+    void endNamed(unsigned was) override { Globals::endNamedFields(was); }
 };
 
 } // namespace

@@ -89,28 +89,17 @@ public:
     virtual void fitDecoders(int inputs) = 0;
 
     // ---- The fields a report names.
-    // From here to endNamed(), the writes of the `kinds` of fields (Globals::Fact) count as
-    // changes even where they repeat the stored value; returns what was named before.
-    virtual unsigned beginNamed(unsigned kinds) = 0;
+    // From here to endNamed(), only the fields named are written (app/reportfields.h), and they
+    // count as changes even where they repeat the stored value; returns what was named before.
+    virtual unsigned beginNamed(const Globals::NamedFields &fields) = 0;
     virtual void endNamed(unsigned was) = 0;
-};
-
-// The kinds of fields a report names, for NamedWrites.
-enum NamedFact : unsigned {
-    LayoutFact = Globals::LayoutFact,
-    PictureFact = Globals::PictureFact,
-    BannerFact = Globals::BannerFact,
-    ControlFact = Globals::ControlFact,
-    AreaFact = Globals::AreaFact,
-    ScreenFact = Globals::ScreenFact,
-    InputNameFact = Globals::InputNameFact,
 };
 
 // A report's fields named for the scope of the guard.
 class NamedWrites
 {
 public:
-    NamedWrites(Store &store, unsigned kinds) : store(store), was(store.beginNamed(kinds)) {}
+    NamedWrites(Store &store, const Globals::NamedFields &fields) : store(store), was(store.beginNamed(fields)) {}
     ~NamedWrites() { store.endNamed(was); }
     NamedWrites(const NamedWrites &) = delete;
     NamedWrites &operator=(const NamedWrites &) = delete;

@@ -167,13 +167,12 @@ public:
     // ---- The order of writes (globals_writes.cpp).
     // The store ends as if every write had been applied in the order it happened: the operator's
     // edits as sent, the processor's live reports and a read's facts, though a read's facts reach
-    // the store only at its end (link/REPLYPATH.md, "A wall's read"). So each fact a read brings
-    // of a wall carries the store's write count of its last change (its stamp): the layout's rows
-    // and columns, the picture's and the banner's fields, each CBD area's and each screen's
-    // reported fields, the display units' control, the input count and each input's name (a new
-    // layout stamps every screen: it writes them anew). The setters stamp a field whenever
+    // the store only at its end (link/REPLYPATH.md, "A wall's read"). So every field of the
+    // wall, screen, CBD area and input records carries the store's write count of its last change
+    // (its stamp), each field of the records' lists (model/recordfields.h) on its own, and the
+    // input count (a new layout stamps every screen: it writes them anew). The setters stamp a field whenever
     // they change it, whoever calls them, so no caller keeps the rule; a write that names its
-    // fields (beginNamedFacts, the dialogs' field-wise writes below) stamps them even when it repeats
+    // fields (beginNamedFields, the dialogs' field-wise writes below) stamps them even when it repeats
     // the value the store holds. A read's frame keeps the
     // count as it came (writeMark); when the read is written, a field the frames wrote that the
     // store changed after the last of those frames came takes the store's value again
@@ -200,15 +199,20 @@ public:
     // A write names the fields it changes: a dialog that holds a record while the event loop
     // runs writes only what the operator changed in it (writeWallChanges), never its copy whole.
     static quint64 writeMark();
-    // A write names its fields: from beginNamedFacts to endNamedFacts, the setters stamp each
-    // field of `kinds` they write even when it keeps its value (a report or an edit that repeats
-    // the value stands over an older answer all the same). A processor's report names the fields
-    // it carries (Replies::NamedWrites).
-    enum Fact : unsigned { NoFact = 0, LayoutFact = 1, PictureFact = 2, BannerFact = 4, ControlFact = 8,
-                           AreaFact = 16, ScreenFact = 32, InputNameFact = 64 };
-    // Returns what was named before, for endNamedFacts.
-    static unsigned beginNamedFacts(unsigned kinds);
-    static void endNamedFacts(unsigned was);
+    // A report names the fields it writes: from beginNamedFields to endNamedFields, the setters
+    // write of each record only the fields named (where any of its fields is named) and none only
+    // the client holds (model/recordfields.h), and stamp each field named even when it keeps its
+    // value (a report that repeats the value stands over an older answer all the same). Fields go
+    // by their names in the records' lists: "rows", "bannerInfo.showSize".
+    struct NamedFields
+    {
+        QStringList wall, screen, area, input;
+    };
+    // Returns what was named before, for endNamedFields.
+    static unsigned beginNamedFields(const NamedFields &fields);
+    static void endNamedFields(unsigned was);
+    // Whether `record` ("wall", "screen", "area", "input") has a field of that name.
+    static bool hasField(const QString &record, const QString &name);
     // A window of `wall` written now (a negative `window`: every window of the wall), and the
     // count of its last write (0: never written).
     static void stampWindow(int wall, int window);

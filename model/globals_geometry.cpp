@@ -59,6 +59,12 @@ void Globals::setSyncPanelScreenInit(int wall)
     const WallInfo before = GlobalsCheck::inRange(workinfo, wall) ? workinfo.at(wall) : WallInfo{};
     if (!rebuildScreens(wall, "Globals::setSyncPanelScreenInit"))
         return;
+    // The processor's layout: screens that stay keep what only the client holds of them.
+    QList<ScreenInfo> &screens = workinfo[wall].screenList;
+    if (screens.size() == before.screenList.size()) {
+        for (int i = 0; i < screens.size(); ++i)
+            GlobalsWrites::keepClientFields(before.screenList.at(i), screens[i]);
+    }
     GlobalsWrites::wallChanged(wall, before, workinfo.at(wall));
     qCDebug(lcModel) << LOG_WHERE("Globals::setSyncPanelScreenInit", __LINE__)
              << "wallIndex..........................." << wall;

@@ -56,6 +56,7 @@ void Globals::setInputInfoItem(int wall, int channel, const InputInfo &info)
     if (InputInfo *in = channelAt(wall, channel, "Globals::setInputInfoItem")) {
         const InputInfo before = *in;
         *in = info;
+        GlobalsWrites::reportedInput(before, *in);
         GlobalsWrites::inputChanged(wall, channel, before, *in);
     }
 }

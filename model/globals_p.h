@@ -63,4 +63,13 @@ void cbdChanged(int wall, int area, const CBDInfo &before, const CBDInfo &after)
 void inputChanged(int wall, int channel, const InputInfo &before, const InputInfo &after);
 void inputsChanged(int wall, const QList<InputInfo> &before, const QList<InputInfo> &after);
 
+// While a report writes (Globals::beginNamedFields), `incoming` takes the stored value of each
+// field the report does not name and of each field only the client holds.
+void reportedWall(const WallInfo &stored, WallInfo &incoming);
+void reportedScreen(const ScreenInfo &stored, ScreenInfo &incoming);
+void reportedArea(const CBDInfo &stored, CBDInfo &incoming);
+void reportedInput(const InputInfo &stored, InputInfo &incoming);
+// The fields only the client holds of `stored`, onto `to`.
+void keepClientFields(const ScreenInfo &stored, ScreenInfo &to);
+
 } // namespace GlobalsWrites

@@ -84,7 +84,11 @@ void changeWall(int wall, const char *where, Change change)
 
 void Globals::setWallInfo(const WallInfo &info, int wall)
 {
-    changeWall(wall, "Globals::setWallInfo", [&info](WallInfo &w) { w = info; });
+    changeWall(wall, "Globals::setWallInfo", [&info](WallInfo &w) {
+        WallInfo rec = info;
+        GlobalsWrites::reportedWall(w, rec);
+        w = rec;
+    });
 }
 
 void Globals::setWallPictureShown(int wall, bool shown)
@@ -182,6 +186,7 @@ void Globals::setScreenInfoItem(int wall, int screen, const ScreenInfo &info)
                                "screen")) {
         const ScreenInfo before = *s;
         *s = info;
+        GlobalsWrites::reportedScreen(before, *s);
         GlobalsWrites::screenChanged(wall, screen, before, *s);
     }
 }
@@ -201,6 +206,7 @@ void Globals::setCBDInfo(int wall, int index, const CBDInfo &info)
     if (CBDInfo *c = itemAt(wall, index, &WallInfo::cbdList, "Globals::setCBDInfo", "CBD area")) {
         const CBDInfo before = *c;
         *c = info;
+        GlobalsWrites::reportedArea(before, *c);
         GlobalsWrites::cbdChanged(wall, index, before, *c);
     }
 }
@@ -299,7 +305,10 @@ void Globals::setScreenCtrlInfo(const ScreenCtrlInfo &info, int wall)
 {
     if (WallInfo *w = wallAt(wall, "Globals::setScreenCtrlInfo")) {
         const WallInfo before = *w;
-        w->ctrlInfo = info;
+        WallInfo rec = *w;
+        rec.ctrlInfo = info;
+        GlobalsWrites::reportedWall(before, rec);
+        w->ctrlInfo = rec.ctrlInfo;
         GlobalsWrites::wallChanged(wall, before, *w);
     }
 }

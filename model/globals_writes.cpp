@@ -2,10 +2,12 @@
 // (model/globals.h, "The order of writes").
 #include "model/globals.h"
 #include "model/globals_p.h"
+#include "model/recordfields.h"
 
 #include <QDataStream>
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 #include <utility>
 
@@ -13,9 +15,11 @@ namespace GlobalsWrites {
 
 namespace {
 
-// What a field stamp names: its kind, the field's row in the kind's table, the wall and the
-// area, screen or input.
-enum Kind : quint64 { Picture = 1, Banner, Control, Area, Screen, InputCount, InputName, Layout, Window, Windows, WindowState };
+using RecordFields::eachField;
+
+// What a field stamp names: its kind, the field's place in its record's list
+// (model/recordfields.h), the wall and the area, screen or input.
+enum Kind : quint64 { WallField = 1, Area, Screen, InputCount, InputField, Window, Windows, WindowState };
 
 quint64 keyOf(Kind kind, int field, int wall, int index)
 {
@@ -71,18 +75,6 @@ bool same(const T (&a)[N], const T (&b)[N])
     return true;
 }
 
-template <typename T>
-void assign(T &to, const T &from)
-{
-    to = from;
-}
-
-template <typename T, size_t N>
-void assign(T (&to)[N], const T (&from)[N])
-{
-    std::copy(std::begin(from), std::end(from), std::begin(to));
-}
-
 // The records' lists compare item by item in their stream form (the items have no operator).
 template <typename T>
 bool sameList(const QList<T> &a, const QList<T> &b)
@@ -99,103 +91,73 @@ bool sameList(const QList<T> &a, const QList<T> &b)
 }
 
 template <typename T>
-struct Field
+bool same(const QList<T> &a, const QList<T> &b)
 {
-    bool (*same)(const T &, const T &);
-    void (*copy)(T &, const T &);
-};
+    return sameList(a, b);
+}
 
-#define FACT_FIELD(T, m) \
-    Field<T> { [](const T &a, const T &b) { return same(a.m, b.m); }, [](T &to, const T &from) { assign(to.m, from.m); } }
+bool same(const StoreWinList &a, const StoreWinList &b)
+{
+    return a.isSharedWith(b) || bytesOf(a) == bytesOf(b);
+}
 
-// The fields each of the processor's reports writes ("webpiccfg", "webbannercfg", "webscreenctrl",
-// "webcbdproperty", "webscrproperty"): only these are facts of a read.
-const Field<WallInfo> kPicture[] = {
-    FACT_FIELD(WallInfo, backpicMode),
-    FACT_FIELD(WallInfo, backpicFlag),
-    FACT_FIELD(WallInfo, backpicInfo.origin),
-    FACT_FIELD(WallInfo, backpicInfo.backpicSize),
-    FACT_FIELD(WallInfo, backpicInfo.matrixCh),
-};
+template <typename T>
+void assign(T &to, const T &from)
+{
+    to = from;
+}
 
-const Field<WallInfo> kBanner[] = {
-    FACT_FIELD(WallInfo, osdMode),
-    FACT_FIELD(WallInfo, osdFlag),
-    FACT_FIELD(WallInfo, bannerInfo.rollEnable),
-    FACT_FIELD(WallInfo, bannerInfo.rollSpeed),
-    FACT_FIELD(WallInfo, bannerInfo.backTransparent),
-    FACT_FIELD(WallInfo, bannerInfo.matrixCh),
-    FACT_FIELD(WallInfo, bannerInfo.charRect),
-    FACT_FIELD(WallInfo, bannerInfo.showSize),
-};
+template <typename T, size_t N>
+void assign(T (&to)[N], const T (&from)[N])
+{
+    std::copy(std::begin(from), std::end(from), std::begin(to));
+}
 
-// The layout ("webscreennum"): its rows and columns as one field, each with its mirror.
-const Field<WallInfo> kLayout[] = {
-    Field<WallInfo>{[](const WallInfo &a, const WallInfo &b) { return a.rows == b.rows && a.columns == b.columns; },
-                    [](WallInfo &to, const WallInfo &from) {
-                        to.rows = from.rows;
-                        to.wallParamD = from.wallParamD;
-                        to.columns = from.columns;
-                        to.wallParamE = from.wallParamE;
-                    }},
-};
+// The ordinals of a record's fields, one bit each.
+using FieldBits = std::bitset<256>;
 
-const Field<ScreenCtrlInfo> kControl[] = {
-    FACT_FIELD(ScreenCtrlInfo, usePcPort),
-    FACT_FIELD(ScreenCtrlInfo, protocolIndex),
-    FACT_FIELD(ScreenCtrlInfo, BaudRate),
-    FACT_FIELD(ScreenCtrlInfo, COM),
-};
+template <typename T>
+int ordinalOf(const QString &name)
+{
+    int found = -1;
+    eachField<T>([&](int ordinal, const char *prefix, const char *field, auto, unsigned) {
+        if (found < 0 && name == QLatin1String(prefix) + QLatin1String(field))
+            found = ordinal;
+    });
+    return found;
+}
 
-const Field<CBDInfo> kArea[] = {
-    FACT_FIELD(CBDInfo, machineId),
-    FACT_FIELD(CBDInfo, boardId),
-    FACT_FIELD(CBDInfo, levelCount),
-    FACT_FIELD(CBDInfo, levelMask),
-    FACT_FIELD(CBDInfo, ringIn[0]),
-    FACT_FIELD(CBDInfo, ringInMachine[0]),
-    FACT_FIELD(CBDInfo, boardInput),
-};
+template <typename T>
+FieldBits bitsOf(const QStringList &names, const char *record)
+{
+    FieldBits bits;
+    for (const QString &name : names) {
+        const int ordinal = ordinalOf<T>(name);
+        if (ordinal < 0)
+            qCWarning(lcModel) << LOG_WHERE("Globals::beginNamedFields") << record << "has no field" << name;
+        else
+            bits.set(size_t(ordinal));
+    }
+    return bits;
+}
 
-const Field<ScreenInfo> kScreen[] = {
-    FACT_FIELD(ScreenInfo, cardIndex),
-    FACT_FIELD(ScreenInfo, machineId),
-    FACT_FIELD(ScreenInfo, windowsPerScreen),
-    FACT_FIELD(ScreenInfo, channels),
-    FACT_FIELD(ScreenInfo, subMode),
-    FACT_FIELD(ScreenInfo, gridRect),
-};
-
-const Field<InputInfo> kInput[] = {
-    FACT_FIELD(InputInfo, name),
+// The fields a report names (beginNamedFields), by record kind; nested reports name the union.
+struct Named
+{
+    bool active = false;
+    FieldBits wall, screen, area, input;
 };
 
 quint64 writeCount = 0;
 QHash<quint64, quint64> stamps;
 bool listing = false;
 QSet<quint64> listed;
-unsigned named = Globals::NoFact;
+QList<Named> namedStack;
 
-bool isNamed(Kind kind)
+const Named &named()
 {
-    switch (kind) {
-    case Layout:
-        return named & Globals::LayoutFact;
-    case Picture:
-        return named & Globals::PictureFact;
-    case Banner:
-        return named & Globals::BannerFact;
-    case Control:
-        return named & Globals::ControlFact;
-    case Area:
-        return named & Globals::AreaFact;
-    case Screen:
-        return named & Globals::ScreenFact;
-    case InputName:
-        return named & Globals::InputNameFact;
-    default:
-        return false;
-    }
+    static const Named none;
+    return namedStack.isEmpty() ? none : namedStack.last();
 }
 
 void stamp(quint64 key)
@@ -205,34 +167,59 @@ void stamp(quint64 key)
         listed.insert(key);
 }
 
-template <typename T, size_t N>
-void stampFields(Kind kind, int wall, int index, const T &before, const T &after, const Field<T> (&fields)[N])
+// Stamps each field of `T` that differs between `before` and `after`, and each field `names`
+// holds; a field under rules of its own (the screens, areas and windows) is left to them.
+template <typename T>
+void stampFields(Kind kind, int wall, int index, const T &before, const T &after, const FieldBits &names)
 {
-    const bool all = isNamed(kind);
-    for (size_t f = 0; f < N; ++f) {
-        if (all || !fields[f].same(before, after))
-            stamp(keyOf(kind, int(f), wall, index));
-    }
+    eachField<T>([&](int ordinal, const char *, const char *, auto get, unsigned flags) {
+        if (flags & (RecordFields::Items | RecordFields::Windows))
+            return;
+        if (names.test(size_t(ordinal)) || !same(get(before), get(after)))
+            stamp(keyOf(kind, ordinal, wall, index));
+    });
 }
 
 // An item that came or went: each of its fields changed.
-template <typename T, size_t N>
-void stampAll(Kind kind, int wall, int index, const Field<T> (&)[N])
+template <typename T>
+void stampAll(Kind kind, int wall, int index)
 {
-    for (size_t f = 0; f < N; ++f)
-        stamp(keyOf(kind, int(f), wall, index));
+    eachField<T>([&](int ordinal, const char *, const char *, auto, unsigned) { stamp(keyOf(kind, ordinal, wall, index)); });
 }
 
-template <typename T, size_t N>
-void stampList(Kind kind, int wall, const QList<T> &before, const QList<T> &after, const Field<T> (&fields)[N])
+template <typename T>
+void stampList(Kind kind, int wall, const QList<T> &before, const QList<T> &after, const FieldBits &names)
 {
-    if (before.isSharedWith(after) && !isNamed(kind))
+    if (before.isSharedWith(after) && names.none())
         return;
     const int common = qMin(before.size(), after.size());
     for (int i = 0; i < common; ++i)
-        stampFields(kind, wall, i, before.at(i), after.at(i), fields);
+        stampFields(kind, wall, i, before.at(i), after.at(i), names);
     for (int i = common; i < qMax(before.size(), after.size()); ++i)
-        stampAll(kind, wall, i, fields);
+        stampAll<T>(kind, wall, i);
+}
+
+// Copies field `ordinal` of `from` onto `to`.
+template <typename T>
+void copyField(int ordinal, T &to, const T &from)
+{
+    eachField<T>([&](int o, const char *, const char *, auto get, unsigned) {
+        if (o == ordinal)
+            assign(get(to), get(from));
+    });
+}
+
+// What a report writes of a record: the fields it names, none that only the client holds; the
+// record keeps the rest as stored. Outside a report, the record as written.
+template <typename T>
+void keepUnreported(const T &stored, T &incoming, const FieldBits &names)
+{
+    if (!named().active)
+        return;
+    eachField<T>([&](int ordinal, const char *, const char *, auto get, unsigned flags) {
+        if ((flags & RecordFields::ClientOnly) || (names.any() && !names.test(size_t(ordinal))))
+            assign(get(incoming), get(stored));
+    });
 }
 
 // Onto `rec`, the list items of `edited` that differ from `opened`, when the operator kept the
@@ -255,60 +242,59 @@ void takeListChanges(QList<T> &rec, const QList<T> &opened, const QList<T> &edit
     }
 }
 
-#undef FACT_FIELD
-
-// Onto `rec`, the display units' control fields where `edited` differs from `opened`.
-void takeControlChanges(ScreenCtrlInfo &rec, const ScreenCtrlInfo &opened, const ScreenCtrlInfo &edited)
+template <typename T>
+void takeChange(T &rec, const T &opened, const T &edited)
 {
-#define TAKE_CHANGE(m) \
-    if (!same(opened.m, edited.m)) \
-        assign(rec.m, edited.m);
-    TAKE_CHANGE(ctrlDelay)
-    TAKE_CHANGE(protocolIndex)
-    TAKE_CHANGE(openCmd)
-    TAKE_CHANGE(closeCmd)
-    TAKE_CHANGE(expandCmd)
-    TAKE_CHANGE(expandName)
-    TAKE_CHANGE(openCmdB)
-    TAKE_CHANGE(closeCmdB)
-    TAKE_CHANGE(ctrlFlagA)
-    TAKE_CHANGE(ctrlFlagB)
-    TAKE_CHANGE(COM)
-    TAKE_CHANGE(BaudRate)
-    TAKE_CHANGE(usePcPort)
-#undef TAKE_CHANGE
+    if (!same(opened, edited))
+        assign(rec, edited);
+}
+
+template <typename T>
+void takeChange(QList<T> &rec, const QList<T> &opened, const QList<T> &edited)
+{
+    takeListChanges(rec, opened, edited);
+}
+
+// Onto `rec`, every field where `edited` differs from `opened`.
+template <typename T>
+void takeChanges(T &rec, const T &opened, const T &edited)
+{
+    eachField<T>([&](int, const char *, const char *, auto get, unsigned) { takeChange(get(rec), get(opened), get(edited)); });
+}
+
+int ordinalOfLayout(const char *field)
+{
+    return ordinalOf<WallInfo>(QLatin1String(field));
 }
 
 } // namespace
 
 void wallChanged(int wall, const WallInfo &before, const WallInfo &after)
 {
-    stampFields(Layout, wall, 0, before, after, kLayout);
+    const Named &n = named();
+    stampFields(WallField, wall, 0, before, after, n.wall);
     // A new layout writes every screen anew.
     if (before.rows != after.rows || before.columns != after.columns) {
         for (int i = 0; i < qMax(before.screenList.size(), after.screenList.size()); ++i)
-            stampAll(Screen, wall, i, kScreen);
+            stampAll<ScreenInfo>(Screen, wall, i);
     }
-    stampFields(Picture, wall, 0, before, after, kPicture);
-    stampFields(Banner, wall, 0, before, after, kBanner);
-    stampFields(Control, wall, 0, before.ctrlInfo, after.ctrlInfo, kControl);
-    stampList(Area, wall, before.cbdList, after.cbdList, kArea);
-    stampList(Screen, wall, before.screenList, after.screenList, kScreen);
+    stampList(Area, wall, before.cbdList, after.cbdList, n.area);
+    stampList(Screen, wall, before.screenList, after.screenList, n.screen);
 }
 
 void screenChanged(int wall, int screen, const ScreenInfo &before, const ScreenInfo &after)
 {
-    stampFields(Screen, wall, screen, before, after, kScreen);
+    stampFields(Screen, wall, screen, before, after, named().screen);
 }
 
 void cbdChanged(int wall, int area, const CBDInfo &before, const CBDInfo &after)
 {
-    stampFields(Area, wall, area, before, after, kArea);
+    stampFields(Area, wall, area, before, after, named().area);
 }
 
 void inputChanged(int wall, int channel, const InputInfo &before, const InputInfo &after)
 {
-    stampFields(InputName, wall, channel, before, after, kInput);
+    stampFields(InputField, wall, channel, before, after, named().input);
 }
 
 void inputsChanged(int wall, const QList<InputInfo> &before, const QList<InputInfo> &after)
@@ -321,21 +307,74 @@ void inputsChanged(int wall, const QList<InputInfo> &before, const QList<InputIn
     for (int i = 0; i < common; ++i)
         inputChanged(wall, i, before.at(i), after.at(i));
     for (int i = common; i < qMax(before.size(), after.size()); ++i)
-        stampAll(InputName, wall, i, kInput);
+        stampAll<InputInfo>(InputField, wall, i);
+}
+
+void reportedWall(const WallInfo &stored, WallInfo &incoming)
+{
+    keepUnreported(stored, incoming, named().wall);
+    if (!named().active)
+        return;
+    // The screens and areas a report keeps keep what only the client holds.
+    for (int i = 0; i < qMin(stored.screenList.size(), incoming.screenList.size()); ++i)
+        keepUnreported(stored.screenList.at(i), incoming.screenList[i], FieldBits());
+}
+
+void keepClientFields(const ScreenInfo &stored, ScreenInfo &to)
+{
+    RecordFields::copyFlagged(RecordFields::ClientOnly, to, stored);
+}
+
+void reportedScreen(const ScreenInfo &stored, ScreenInfo &incoming)
+{
+    keepUnreported(stored, incoming, named().screen);
+}
+
+void reportedArea(const CBDInfo &stored, CBDInfo &incoming)
+{
+    keepUnreported(stored, incoming, named().area);
+}
+
+void reportedInput(const InputInfo &stored, InputInfo &incoming)
+{
+    keepUnreported(stored, incoming, named().input);
 }
 
 } // namespace GlobalsWrites
 
-unsigned Globals::beginNamedFacts(unsigned kinds)
+unsigned Globals::beginNamedFields(const NamedFields &fields)
 {
-    const unsigned was = GlobalsWrites::named;
-    GlobalsWrites::named |= kinds;
+    using namespace GlobalsWrites;
+    const unsigned was = unsigned(namedStack.size());
+    Named n = named();
+    n.active = true;
+    n.wall |= bitsOf<WallInfo>(fields.wall, "the wall record");
+    n.screen |= bitsOf<ScreenInfo>(fields.screen, "the screen record");
+    n.area |= bitsOf<CBDInfo>(fields.area, "the CBD area record");
+    n.input |= bitsOf<InputInfo>(fields.input, "the input record");
+    namedStack.append(n);
     return was;
 }
 
-void Globals::endNamedFacts(unsigned was)
+void Globals::endNamedFields(unsigned was)
 {
-    GlobalsWrites::named = was;
+    using namespace GlobalsWrites;
+    while (unsigned(namedStack.size()) > was)
+        namedStack.removeLast();
+}
+
+bool Globals::hasField(const QString &record, const QString &name)
+{
+    using namespace GlobalsWrites;
+    if (record == QLatin1String("wall"))
+        return ordinalOf<WallInfo>(name) >= 0;
+    if (record == QLatin1String("screen"))
+        return ordinalOf<ScreenInfo>(name) >= 0;
+    if (record == QLatin1String("area"))
+        return ordinalOf<CBDInfo>(name) >= 0;
+    if (record == QLatin1String("input"))
+        return ordinalOf<InputInfo>(name) >= 0;
+    return false;
 }
 
 quint64 Globals::writeMark()
@@ -394,7 +433,7 @@ void Globals::restoreFacts(const QSet<quint64> &facts, const QList<WallInfo> &wa
     using namespace GlobalsWrites;
     const auto wallKept = [&](int wall) { return wall < walls.size() && wall < workinfo.size(); };
     const auto inputsKept = [&](int wall) { return wall < inputs.size() && wall < wallInputList.size(); };
-    // A count first: the names written after it go onto the list it leaves.
+    // A count first: the inputs written after it go onto the list it leaves.
     for (const quint64 key : facts) {
         const int wall = wallOf(key);
         if (kindOf(key) != InputCount || !inputsKept(wall))
@@ -403,19 +442,25 @@ void Globals::restoreFacts(const QSet<quint64> &facts, const QList<WallInfo> &wa
         wallInputList[wall] = inputs.at(wall);
         GlobalsWrites::inputsChanged(wall, before, wallInputList.at(wall).inputs);
     }
+    const int rowsField = ordinalOfLayout("rows");
+    const int columnsField = ordinalOfLayout("columns");
     QHash<int, WallInfo> records;
     QSet<int> screensOf;
-    for (const quint64 key : facts) {
+    // The layout first: the screens restored after it go onto the list it leaves.
+    QList<quint64> ordered = facts.values();
+    std::stable_partition(ordered.begin(), ordered.end(), [&](quint64 key) {
+        return kindOf(key) == WallField && (fieldOf(key) == rowsField || fieldOf(key) == columnsField);
+    });
+    for (const quint64 key : qAsConst(ordered)) {
         const int wall = wallOf(key);
         const int field = fieldOf(key);
         const int index = indexOf(key);
         const Kind kind = kindOf(key);
-        if (kind == InputName) {
+        if (kind == InputField) {
             if (inputsKept(wall) && index < wallInputList.at(wall).inputs.size()
                 && index < inputs.at(wall).inputs.size()) {
                 InputInfo in = getInputInfo(wall, index);
-                if (field < int(std::size(kInput)))
-                    kInput[field].copy(in, inputs.at(wall).inputs.at(index));
+                copyField(field, in, inputs.at(wall).inputs.at(index));
                 setInputInfoItem(wall, index, in);
             }
             continue;
@@ -427,9 +472,9 @@ void Globals::restoreFacts(const QSet<quint64> &facts, const QList<WallInfo> &wa
         WallInfo &rec = records[wall];
         const WallInfo &from = walls.at(wall);
         switch (kind) {
-        case Layout:
-            if (field < int(std::size(kLayout))) {
-                kLayout[field].copy(rec, from);
+        case WallField:
+            copyField(field, rec, from);
+            if (field == rowsField || field == columnsField) {
                 // The screens of the layout that stands; those both hold go field by field.
                 rec.screenList.reserve(from.screenList.size());
                 while (rec.screenList.size() > from.screenList.size())
@@ -440,25 +485,13 @@ void Globals::restoreFacts(const QSet<quint64> &facts, const QList<WallInfo> &wa
                 screensOf.insert(wall);
             }
             break;
-        case Picture:
-            if (field < int(std::size(kPicture)))
-                kPicture[field].copy(rec, from);
-            break;
-        case Banner:
-            if (field < int(std::size(kBanner)))
-                kBanner[field].copy(rec, from);
-            break;
-        case Control:
-            if (field < int(std::size(kControl)))
-                kControl[field].copy(rec.ctrlInfo, from.ctrlInfo);
-            break;
         case Area:
-            if (field < int(std::size(kArea)) && index < rec.cbdList.size() && index < from.cbdList.size())
-                kArea[field].copy(rec.cbdList[index], from.cbdList.at(index));
+            if (index < rec.cbdList.size() && index < from.cbdList.size())
+                copyField(field, rec.cbdList[index], from.cbdList.at(index));
             break;
         case Screen:
-            if (field < int(std::size(kScreen)) && index < rec.screenList.size() && index < from.screenList.size()) {
-                kScreen[field].copy(rec.screenList[index], from.screenList.at(index));
+            if (index < rec.screenList.size() && index < from.screenList.size()) {
+                copyField(field, rec.screenList[index], from.screenList.at(index));
                 screensOf.insert(wall);
             }
             break;
@@ -483,67 +516,7 @@ void Globals::writeWallChanges(int wall, const WallInfo &opened, const WallInfo 
         return;
     }
     WallInfo rec = workinfo.at(wall);
-#define TAKE_CHANGE(m) \
-    if (!same(opened.m, edited.m)) \
-        assign(rec.m, edited.m);
-    TAKE_CHANGE(active)
-    TAKE_CHANGE(name)
-    TAKE_CHANGE(workIndex)
-    TAKE_CHANGE(wallWidth)
-    TAKE_CHANGE(wallHeight)
-    TAKE_CHANGE(spliceType)
-    TAKE_CHANGE(boardGeneration)
-    TAKE_CHANGE(chassisIndex)
-    TAKE_CHANGE(startChannel)
-    TAKE_CHANGE(columns)
-    TAKE_CHANGE(rows)
-    TAKE_CHANGE(windowsPerScreen)
-    TAKE_CHANGE(resolutionIndex)
-    TAKE_CHANGE(auxWidth)
-    TAKE_CHANGE(auxHeight)
-    TAKE_CHANGE(outputWidth)
-    TAKE_CHANGE(outputHeight)
-    TAKE_CHANGE(backpicMode)
-    TAKE_CHANGE(backpicFlag)
-    TAKE_CHANGE(backpicInfo.origin)
-    TAKE_CHANGE(backpicInfo.picRect)
-    TAKE_CHANGE(backpicInfo.backpicSize)
-    TAKE_CHANGE(backpicInfo.matrixCh)
-    TAKE_CHANGE(backpicInfo.picParam)
-    TAKE_CHANGE(osdMode)
-    TAKE_CHANGE(osdFlag)
-    TAKE_CHANGE(bannerInfo.location)
-    TAKE_CHANGE(bannerInfo.showSize)
-    TAKE_CHANGE(bannerInfo.charRect)
-    TAKE_CHANGE(bannerInfo.font)
-    TAKE_CHANGE(bannerInfo.textLines)
-    TAKE_CHANGE(bannerInfo.charColor)
-    TAKE_CHANGE(bannerInfo.backColor)
-    TAKE_CHANGE(bannerInfo.backTransparent)
-    TAKE_CHANGE(bannerInfo.rollEnable)
-    TAKE_CHANGE(bannerInfo.rollSpeed)
-    TAKE_CHANGE(bannerInfo.matrixCh)
-    TAKE_CHANGE(bannerInfo.bannerParam)
-    TAKE_CHANGE(screenParam)
-    TAKE_CHANGE(wallParamA)
-    TAKE_CHANGE(shieldVWidth)
-    TAKE_CHANGE(shieldHWidth)
-    TAKE_CHANGE(wallParamD)
-    TAKE_CHANGE(wallParamE)
-    TAKE_CHANGE(wallFlagA)
-    TAKE_CHANGE(autoCalculate)
-    TAKE_CHANGE(autoSaveMode)
-    TAKE_CHANGE(autoSaveIndex)
-    TAKE_CHANGE(wallFlagC)
-    TAKE_CHANGE(matrixCtrlInfo)
-#undef TAKE_CHANGE
-    takeControlChanges(rec.ctrlInfo, opened.ctrlInfo, edited.ctrlInfo);
-    if (bytesOf(opened.winList) != bytesOf(edited.winList))
-        rec.winList = edited.winList;
-    takeListChanges(rec.cbdList, opened.cbdList, edited.cbdList);
-    takeListChanges(rec.screenList, opened.screenList, edited.screenList);
-    takeListChanges(rec.fusionList, opened.fusionList, edited.fusionList);
-    takeListChanges(rec.switcherList, opened.switcherList, edited.switcherList);
+    takeChanges(rec, opened, edited);
     // The fields the operator changed are written now, even those the store already holds.
     wallChanged(wall, opened, edited);
     setWallInfo(rec, wall);
@@ -558,30 +531,7 @@ void Globals::writeScreenChanges(int wall, int screen, const ScreenInfo &opened,
         return;
     }
     ScreenInfo rec = getScreenInfo(wall, screen);
-#define TAKE_CHANGE(m) \
-    if (!same(opened.m, edited.m)) \
-        assign(rec.m, edited.m);
-    TAKE_CHANGE(cardIndex)
-    TAKE_CHANGE(machineId)
-    TAKE_CHANGE(windowsPerScreen)
-    TAKE_CHANGE(subMode)
-    TAKE_CHANGE(resolutionIndex)
-    TAKE_CHANGE(resolutionCode)
-    TAKE_CHANGE(outputWidth)
-    TAKE_CHANGE(outputHeight)
-    TAKE_CHANGE(gridRect)
-    TAKE_CHANGE(fusionRect)
-    TAKE_CHANGE(channels)
-    TAKE_CHANGE(screenParamA)
-    TAKE_CHANGE(screenParamB)
-    TAKE_CHANGE(screenParamC)
-    TAKE_CHANGE(screenParamD)
-    TAKE_CHANGE(colorValues)
-    TAKE_CHANGE(screenEnabled)
-    TAKE_CHANGE(screenParamE)
-    TAKE_CHANGE(lines)
-    TAKE_CHANGE(chars)
-#undef TAKE_CHANGE
+    takeChanges(rec, opened, edited);
     screenChanged(wall, screen, opened, edited);
     setScreenInfoItem(wall, screen, rec);
 }
@@ -594,7 +544,11 @@ void Globals::writeScreenCtrlChanges(int wall, const ScreenCtrlInfo &opened, con
         return;
     }
     ScreenCtrlInfo rec = workinfo.at(wall).ctrlInfo;
-    takeControlChanges(rec, opened, edited);
-    stampFields(Control, wall, 0, opened, edited, kControl);
+    takeChanges(rec, opened, edited);
+    WallInfo was = workinfo.at(wall);
+    WallInfo now = was;
+    was.ctrlInfo = opened;
+    now.ctrlInfo = edited;
+    wallChanged(wall, was, now);
     setScreenCtrlInfo(rec, wall);
 }

@@ -1,5 +1,6 @@
 #include "model/screeninfo.h"
 
+#include "model/recordfields.h"
 #include "model/recordread.h"
 
 #include <QCoreApplication>
@@ -32,102 +33,45 @@ SwitcherInfo SwitcherInfo::makeDefault(int index, int ringIn, int triggerInputCh
     return r;
 }
 
-// Lines and characters share one block shape: six ints and a flag.
-
+// The fields and their stored order are the records' lists (model/recordfields.h).
 QDataStream &operator<<(QDataStream &s, const ScreenLine &r)
 {
-    return s << r.left << r.top << r.width << r.height << r.horizontal << r.color << r.shown;
+    return RecordFields::write(s, r);
 }
 
 QDataStream &operator>>(QDataStream &s, ScreenLine &r)
 {
-    return readRecord(s, r, [&s](ScreenLine &t) {
-        s >> t.left >> t.top >> t.width >> t.height >> t.horizontal >> t.color >> t.shown;
-    });
+    return readRecord(s, r, [&s](ScreenLine &t) { RecordFields::read(s, t); });
 }
 
 QDataStream &operator<<(QDataStream &s, const ScreenChar &r)
 {
-    return s << r.burnLeft << r.burnTop << r.width << r.height << r.left << r.top << r.shown;
+    return RecordFields::write(s, r);
 }
 
 QDataStream &operator>>(QDataStream &s, ScreenChar &r)
 {
-    return readRecord(s, r, [&s](ScreenChar &t) {
-        s >> t.burnLeft >> t.burnTop >> t.width >> t.height >> t.left >> t.top >> t.shown;
-    });
+    return readRecord(s, r, [&s](ScreenChar &t) { RecordFields::read(s, t); });
 }
 
-// Stored order differs from the declaration: machineId and windowsPerScreen are swapped, and
-// the resolution group is index, height, width, code.
 QDataStream &operator<<(QDataStream &s, const ScreenInfo &r)
 {
-    s << r.cardIndex << r.windowsPerScreen << r.machineId << r.subMode;
-    for (const ScreenChannel &c : r.channels)
-        s << c.local << c.global;
-    s << r.gridRect;
-    s << r.screenParamA;
-    for (int v : r.colorValues)
-        s << v;
-    s << r.screenEnabled << r.screenParamE;
-    s << r.resolutionIndex << r.outputHeight << r.outputWidth << r.resolutionCode;
-    s << r.fusionRect;
-    for (const ScreenLine &l : r.lines)
-        s << l;
-    for (const ScreenChar &c : r.chars)
-        s << c;
-    return s;
+    return RecordFields::write(s, r);
 }
 
 QDataStream &operator>>(QDataStream &s, ScreenInfo &r)
 {
-    return readRecord(s, r, [&s](ScreenInfo &t) {
-        s >> t.cardIndex >> t.windowsPerScreen >> t.machineId >> t.subMode;
-        for (ScreenChannel &c : t.channels)
-            s >> c.local >> c.global;
-        s >> t.gridRect;
-        s >> t.screenParamA;
-        for (int &v : t.colorValues)
-            s >> v;
-        s >> t.screenEnabled >> t.screenParamE;
-        s >> t.resolutionIndex >> t.outputHeight >> t.outputWidth >> t.resolutionCode;
-        s >> t.fusionRect;
-        for (ScreenLine &l : t.lines)
-            s >> l;
-        for (ScreenChar &c : t.chars)
-            s >> c;
-    });
+    return readRecord(s, r, [&s](ScreenInfo &t) { RecordFields::read(s, t); });
 }
 
 QDataStream &operator<<(QDataStream &s, const CBDInfo &r)
 {
-    s << r.name << r.boardId << r.machineId << r.used << r.levelMask << r.window;
-    for (int v : r.boardInput)
-        s << v;
-    for (int v : r.ringIn)
-        s << v;
-    s << r.levelCount;
-    for (int v : r.ringInMachine)
-        s << v;
-    for (int v : r.cbdParam)
-        s << v;
-    return s;
+    return RecordFields::write(s, r);
 }
 
 QDataStream &operator>>(QDataStream &s, CBDInfo &r)
 {
-    return readRecord(s, r, [&s](CBDInfo &t) {
-        s >> t.name >> t.boardId >> t.machineId >> t.used >> t.levelMask >> t.window;
-        for (int &v : t.boardInput)
-            s >> v;
-        for (int &v : t.ringIn)
-            s >> v;
-        s >> t.levelCount;
-        for (int &v : t.ringInMachine)
-            s >> v;
-        for (int &v : t.cbdParam)
-            s >> v;
-    });
+    return readRecord(s, r, [&s](CBDInfo &t) { RecordFields::read(s, t); });
 }
 
 QDataStream &operator<<(QDataStream &s, const FusionInfo &r)

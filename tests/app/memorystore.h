@@ -7,6 +7,7 @@
 
 #include "app/replystore.h"
 #include "model/globals.h"
+#include "model/recordfields.h"
 #include "model/rights.h"
 #include "model/wallgeometry.h"
 #include "tests/support/storesnapshot.h"
@@ -104,7 +105,13 @@ public:
         WallInfo *w = wallAt(wall);
         if (!w || !WallGeometry::canLayOut(*w, "MemoryStore::layOutScreens"))
             return;
+        const QList<ScreenInfo> before = w->screenList;
         w->screenList = WallGeometry::screens(*w, records.pixelList.value(w->resolutionIndex).resolutionCode);
+        // Screens that stay keep what only the client holds of them.
+        if (before.size() == w->screenList.size()) {
+            for (int i = 0; i < before.size(); ++i)
+                RecordFields::copyFlagged(RecordFields::ClientOnly, w->screenList[i], before.at(i));
+        }
     }
     void fitWallSize(int wall) override
     {
@@ -254,14 +261,8 @@ public:
         decoderWall = current;
     }
     // Stamps are the program store's: the memory store keeps none.
-    unsigned beginNamed(unsigned kinds) override
-    {
-        const unsigned was = named;
-        named |= kinds;
-        return was;
-    }
-    void endNamed(unsigned was) override { named = was; }
-    unsigned named = 0;
+    unsigned beginNamed(const Globals::NamedFields &) override { return 0; }
+    void endNamed(unsigned) override {}
 
 private:
     WallInfo *wallAt(int wall)

@@ -62,7 +62,7 @@ private Q_SLOTS:
     void screenNumNamesAndActivity_data();
     void screenNumNamesAndActivity();
     void screenNumCustomResolution();
-    void screenNumRepeatedKeepsOnePowerCommand();
+    void screenNumLeavesThePowerCommands();
     void screenNumCbdAreasAndPreview();
     void screenNumRefreshesCanvasOfCurrentWallOnly();
 
@@ -657,6 +657,11 @@ void TestRepliesWall::screenNumSetsTheWall()
     w.ctrlInfo.COM = "COM7";
     w.matrixCtrlInfo.vgaInterval = 99;
     w.wallFlagA = true;
+    w.wallParamD = 4;
+    w.wallParamE = 5;
+    w.auxWidth = 800;
+    w.autoCalculate = false;
+    w.ctrlInfo.ctrlDelay = 7;
     Globals::setWallInfo(w, 1);
 
     const Effects e = run("<webscreennum,1,1,0,1,2,3,2,3,4,1,0,5,0,0>");
@@ -670,20 +675,22 @@ void TestRepliesWall::screenNumSetsTheWall()
     QCOMPARE(r.chassisIndex, 3);
     QCOMPARE(r.rows, 2);
     QCOMPARE(r.columns, 3);
-    QCOMPARE(r.wallParamD, 2);
-    QCOMPARE(r.wallParamE, 3);
     QCOMPARE(r.windowsPerScreen, 4);
     QCOMPARE(r.resolutionIndex, 1);
     QCOMPARE(r.startChannel, 5);
     QCOMPARE(r.outputWidth, 1280);
     QCOMPARE(r.outputHeight, 720);
-    QCOMPARE(r.auxWidth, 1920);
-    QCOMPARE(r.auxHeight, 1080);
-    QVERIFY(!r.wallFlagA);
-    QVERIFY(r.autoCalculate);
     QVERIFY(r.cbdList.isEmpty());
-    QCOMPARE(r.ctrlInfo.COM, QString("COM1"));
-    QCOMPARE(r.matrixCtrlInfo.vgaInterval, 30);
+    // What the layout does not carry stays as the operator set it: the custom window split, the
+    // auxiliary size, the display units' control, the external matrix.
+    QVERIFY(r.wallFlagA);
+    QCOMPARE(r.wallParamD, 4);
+    QCOMPARE(r.wallParamE, 5);
+    QCOMPARE(r.auxWidth, 800);
+    QVERIFY(!r.autoCalculate);
+    QCOMPARE(r.ctrlInfo.COM, QString("COM7"));
+    QCOMPARE(r.ctrlInfo.ctrlDelay, 7);
+    QCOMPARE(r.matrixCtrlInfo.vgaInterval, 99);
     QCOMPARE(r.screenList.size(), 6);
     QCOMPARE(r.screenList.at(5).gridRect, QRect(2 * 1280, 720, 1280, 720));
     QCOMPARE(r.wallWidth, 3 * 1280);
@@ -812,23 +819,17 @@ void TestRepliesWall::screenNumCustomResolution()
     QCOMPARE(e.canvasWall, -1);
 }
 
-void TestRepliesWall::screenNumRepeatedKeepsOnePowerCommand()
+void TestRepliesWall::screenNumLeavesThePowerCommands()
 {
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0>").applied);
-    const ScreenCtrlInfo c = Globals::getScreenCtrlInfo(0);
-    QCOMPARE(c.openCmdB, QStringList{"ff ff"});
-    QCOMPARE(c.closeCmdB, QStringList{"ff ff"});
-
-    // A sequence without the placeholder gets it once.
-    ScreenCtrlInfo loaded = c;
+    // The layout carries no power sequence: the wall's stay as they are, however often it comes.
+    ScreenCtrlInfo loaded = Globals::getScreenCtrlInfo(0);
     loaded.openCmdB = QStringList{"aa 01"};
     loaded.closeCmdB.clear();
     Globals::setScreenCtrlInfo(loaded, 0);
     for (int i = 0; i < 2; ++i)
         QVERIFY(run("<webscreennum,1,0,0,2,0,0,1,2,2,0,0,1,0,0>").applied);
-    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmdB, (QStringList{"aa 01", "ff ff"}));
-    QCOMPARE(Globals::getScreenCtrlInfo(0).closeCmdB, QStringList{"ff ff"});
+    QCOMPARE(Globals::getScreenCtrlInfo(0).openCmdB, QStringList{"aa 01"});
+    QCOMPARE(Globals::getScreenCtrlInfo(0).closeCmdB, QStringList());
 }
 
 void TestRepliesWall::screenNumCbdAreasAndPreview()
