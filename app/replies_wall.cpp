@@ -366,8 +366,6 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
             });
         }
     }
-    if (w < n)
-        store.markWallRead(w);
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................2";
     store.fitWallSize(w);
