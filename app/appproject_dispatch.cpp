@@ -230,10 +230,21 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << "a copy of the read's last answer: dropped";
         return;
     }
+    // What a read dropped for another wall asked for comes still, before the answers to what
+    // was asked after: it is no live report of any wall.
+    if (wallRead.droppedReadsOwn(*row, key, fields)) {
+        qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "answers a read dropped: dropped";
+        return;
+    }
     // A running sync takes each answer to its queries once (the handlers drop the rest); the
     // fence is the answer to its own query, counted with the others.
     const WallRead::Answer answer = readSync.isRunning() ? wallRead.take(key, fields) : WallRead::Answer::None;
+    if (answer != WallRead::Answer::None)
+        wallRead.forgetDropped();
     frameMark = wallRead.markFrame(answer, row->read == ReplyKeys::ReadPart::Gathered);
+    // Only what the read asked for ends its silence.
+    if (readSync.isRunning() && wallRead.heard(answer, *row))
+        readSync.answerHeard();
     if (answer == WallRead::Answer::Fence) {
         wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
         checkReadWhole();
@@ -442,7 +453,11 @@ void Appproject::replyWinState(const Reply::WinState &r)
 
 bool Appproject::windowReportsLeftToRead() const
 {
-    return readSync.isRunning() || readSync.isOwed() || LinkReach::awaiting();
+    // A window report names no wall. During a read of the wall shown it is the processor's own
+    // report of that wall (the lists a dropped read asked are known as its own): applied at once.
+    if (readSync.isRunning())
+        return wallRead.wall() < 0 || wallRead.wall() != workState;
+    return readSync.isOwed() || LinkReach::awaiting();
 }
 
 void Appproject::replyWinId(const Reply::WinId &)

@@ -892,7 +892,9 @@ void Appproject::dropWallRead(const char *why)
     if (!readSync.isRunning())
         return;
     // The read that follows is started by whoever dropped this one; a link check waiting for
-    // its answer still waits, and the wait box stands until that read ends.
+    // its answer still waits, and the wait box stands until that read ends. The answers the
+    // read dropped still owes go to no wall.
+    wallRead.drop(why);
     stopSync(why);
 }
 

@@ -167,8 +167,6 @@ void ReadSync::owedAfterQuiet()
 
 ReadSync::Resume ReadSync::processorFrame(bool readAnswer)
 {
-    if (running && readAnswer)
-        silentTicks = 0;
     if (!owed || running)
         return Resume::Nothing;
     if (retryNeedsAnswer) {

@@ -94,6 +94,9 @@ public:
     // Whether a read owed may start now.
     bool owedDue() const { return owed && !running; }
 
+    // A frame the running read asked for came: its silence ends. Nothing else ends it.
+    void answerHeard() { silentTicks = 0; }
+
     // What a frame of the processor asks of the owed read's start.
     enum class Resume
     {
@@ -103,7 +106,7 @@ public:
         QuietIfIdle,  // start the quiet unless it runs
     };
     // Any frame of the processor; `readAnswer`: one a read may wait for (not one of its own
-    // reports). Such a frame ends the running read's silence.
+    // reports).
     Resume processorFrame(bool readAnswer);
     // The quiet after a failed read came.
     void quietCame() { retryQuiet = false; }

@@ -336,8 +336,6 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     // Screens that stay keep what only the client holds of them (their colours and markers).
     if (res < kCustomResolutionRow)
         store.layOutScreens(w);
-    if (w < n)
-        store.markWallRead(w);
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................2";
     store.fitWallSize(w);

@@ -45,7 +45,6 @@ public:
         kept.restore();
         return kept.held;
     }
-    void markWallRead(int wall) override { Globals::setWallRead(wall, true); }
     int chassisCount() const override { return Globals::getBackboardCount(); }
 
     int screenCount(int wall) const override { return Globals::getScreenInfoCount(wall); }

@@ -33,7 +33,6 @@ public:
     // wall's windows are emptied. The monitor wall's and matrix's records stay. True when those
     // records were there to keep.
     virtual bool rebuildWalls(int count, int current, bool keepWalls, bool clearCurrentWindows) = 0;
-    virtual void markWallRead(int wall) = 0;
     virtual int chassisCount() const = 0;               // chassis types of the chassis file
 
     // ---- A wall's screens, seams and CBD areas.

@@ -2,6 +2,7 @@
 
 #include "app/syncanswers.h"
 #include "link/replykeys.h"
+#include "link/replytext.h"
 #include "link/sendchecks.h"
 #include "model/backupfile.h"
 #include "model/globals.h"
@@ -24,9 +25,80 @@
 void WallRead::start()
 {
     if (open)
-        abandon("another read started");
+        drop("another read started");
     close();
     open = true;
+}
+
+void WallRead::drop(const char *why)
+{
+    if (!open)
+        return;
+    bool fenceOwed = false;
+    for (const Query &q : qAsConst(queries)) {
+        if (q.answered)
+            continue;
+        late.append(q.answer);
+        fenceOwed = fenceOwed || q.fence;
+    }
+    lateWalls.insert(readWall);
+    lateRest = lateRest || restOwed;
+    lateLists = lateLists || (listsAsked && fenceOwed);
+    if (owesDropped())
+        qCInfo(lcApp) << LOG_WHERE("WallRead::drop") << "read of wall" << readWall << "still owes" << late
+                      << (lateRest ? "and the rest of an answer" : "") << (lateLists ? "and its lists" : "");
+    abandon(why);
+}
+
+bool WallRead::droppedReadsOwn(const ReplyKeys::Key &row, const QString &key, const QStringList &fields)
+{
+    // Each query's answer, and each list frame, is an answer to something: the rest of the
+    // answer before it is over.
+    const bool answers = *row.query || row.read == ReplyKeys::ReadPart::Listed;
+    if (answers)
+        restOwed = false;
+    if (!owesDropped())
+        return false;
+    const int wall = ReplyKeys::namedWall(key, fields);
+    const bool ofDropped = wall < 0 || lateWalls.contains(wall);
+    if (answers) {
+        lateRest = false;
+        const int owed = late.indexOf(SyncAnswers::ofAnswer(key, fields));
+        if (owed >= 0) {
+            const QString answer = late.takeAt(owed);
+            lateRest = row.answerGoesOn;
+            // The lists a dropped read asked come before its fence's answer, in order.
+            if (row.fence && !late.contains(answer))
+                lateLists = false;
+            return true;
+        }
+        return lateLists && row.read == ReplyKeys::ReadPart::Listed && ofDropped;
+    }
+    // The rest of an answer of a dropped read (the layout's screens, picture, banner, control):
+    // the facts no query asks by themselves, of its wall or of none.
+    return lateRest && row.read == ReplyKeys::ReadPart::Gathered && !(row.roles & ReplyText::ChoosesWall)
+        && ofDropped;
+}
+
+void WallRead::forgetDropped()
+{
+    if (owesDropped())
+        qCInfo(lcApp) << LOG_WHERE("WallRead::forgetDropped") << "never came:" << late;
+    late.clear();
+    lateWalls.clear();
+    lateRest = false;
+    lateLists = false;
+}
+
+bool WallRead::heard(Answer answer, const ReplyKeys::Key &row) const
+{
+    if (!open)
+        return false;
+    if (answer != Answer::None)
+        return true;
+    if (row.read == ReplyKeys::ReadPart::Listed)
+        return listsAsked;
+    return inAnswer && row.read == ReplyKeys::ReadPart::Gathered;
 }
 
 void WallRead::abandon(const char *why)
@@ -64,6 +136,7 @@ void WallRead::close()
     answerMark = 0;
     inAnswer = false;
     answerGoesOn = false;
+    restOwed = false;
 }
 
 void WallRead::setDevice(int wallCount, int wall)
@@ -121,6 +194,7 @@ WallRead::Answer WallRead::take(const QString &key, const QStringList &fields)
     // picture, banner and control).
     const ReplyKeys::Key *row = ReplyKeys::find(key);
     answerGoesOn = row && row->answerGoesOn;
+    restOwed = answerGoesOn;
     return q.fence ? Answer::Fence : Answer::Query;
 }
 

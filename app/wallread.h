@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/replykeys.h"
 #include "link/replyrecords.h"
 #include "model/modeinfo.h"
 
@@ -40,6 +41,19 @@ public:
     void start();
     // Failed, timed out, cut short: nothing of it reaches the store.
     void abandon(const char *why);
+    // Dropped for another wall (the processor made it current, the operator pressed it, a new
+    // wall count): nothing of it reaches the store, and what it asked and was not answered yet
+    // is still owed, in the processor's order, before the answers to anything asked after.
+    // Those answers are known as its own (droppedReadsOwn) and go to no wall.
+    void drop(const char *why);
+    // Every frame of the processor, before anything else sees it: true when it is an answer a
+    // dropped read asked for (the answer to one of its queries, the rest of such an answer that
+    // goes on: the layout's screens, picture, banner and control, or one of its lists before
+    // the answer to its fence). It is then dropped: it is no live report of any wall.
+    bool droppedReadsOwn(const ReplyKeys::Key &row, const QString &key, const QStringList &fields);
+    // A query asked after the drop was answered: what the dropped reads still owed was lost.
+    void forgetDropped();
+    bool owesDropped() const { return !late.isEmpty() || lateRest || lateLists; }
     bool isOpen() const { return open; }
     void close();
 
@@ -68,6 +82,11 @@ public:
     // layout's answer, no frame of another kind between (the rest of that answer: the screens,
     // picture, banner and control). Any other frame is the processor's own report: when it came.
     quint64 markFrame(Answer answer, bool gathered);
+    // Whether the frame is one the open read asked for (after take() and markFrame()): an answer
+    // to its query, the rest of such an answer, one of its lists once they were asked. Only
+    // these end the read's silence; the processor's other reports do not keep a stalled read
+    // alive.
+    bool heard(Answer answer, const ReplyKeys::Key &row) const;
     int askedCount() const { return int(queries.size()); }
     int answeredCount() const { return int(queries.size()) - pending; }
     bool answersPending() const { return pending > 0; }
@@ -209,6 +228,17 @@ private:
     quint64 answerMark = 0;
     bool inAnswer = false;
     bool answerGoesOn = false;
+    // The last answer taken goes on, and no other answer came since (the processor's own
+    // reports may come between).
+    bool restOwed = false;
+
+    // What reads dropped still owe: their unanswered queries' answers (SyncAnswers::ofQuery),
+    // oldest first, the fence's among them; the rest of an answer of theirs that goes on; their
+    // lists, until the fence's answer. Kept across start() and close().
+    QStringList late;
+    QSet<int> lateWalls;
+    bool lateRest = false;
+    bool lateLists = false;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number

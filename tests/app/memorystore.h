@@ -85,11 +85,6 @@ public:
         }
         return held;
     }
-    void markWallRead(int wall) override
-    {
-        if (wall >= 0 && wall < splice && wall < records.workinfo.size())
-            records.readWalls.insert(wall);
-    }
     int chassisCount() const override { return records.backboardList.size(); }
 
     int screenCount(int wall) const override { return this->wall(wall).screenList.size(); }

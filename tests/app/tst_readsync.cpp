@@ -126,6 +126,9 @@ void tst_ReadSync::transitions_data()
     row("waiting", "silence", S::Waiting, true, {QStringLiteral("ask again")});
     row("waiting", "reports during silence", S::Waiting, true, {QStringLiteral("ask again")});
     row("waiting", "answer during silence", S::Waiting, true, {});
+    // A frame a read may wait for that this read did not ask (the processor's window report):
+    // the read is still silent.
+    row("waiting", "other answers during silence", S::Waiting, true, {QStringLiteral("ask again")});
     row("waiting", "asked again during silence", S::Waiting, true, {});
     row("queue empty", "tick", S::Waiting, true, {});
     row("queue empty", "tick, lists due", S::Waiting, true, {QStringLiteral("lists")});
@@ -172,8 +175,15 @@ void tst_ReadSync::transitions()
         {"answer during silence",
          [&](ReadSync &r) {
              got << tickTimes(r, silence / 2);
-             r.processorFrame(true);
+             r.answerHeard();
              got << tickTimes(r, silence - silence / 2 + 1);
+         }},
+        {"other answers during silence",
+         [&](ReadSync &r) {
+             for (int i = 0; i <= silence; ++i) {
+                 r.processorFrame(true);
+                 got << tickTimes(r, 1);
+             }
          }},
         {"asked again during silence",
          [&](ReadSync &r) {

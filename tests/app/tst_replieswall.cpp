@@ -712,8 +712,8 @@ void TestRepliesWall::screenNumKeepsWhatIsNotReported_data()
 }
 
 // The processor never reports the screens' colours and the shield widths: a report of the same
-// rows and columns keeps them; a new layout starts from the built-in ones. Either way the wall
-// is then read, and no other wall changes.
+// rows and columns keeps them; a new layout starts from the built-in ones. Either way no other
+// wall changes, and the wall is not marked read: only a whole read marks it.
 void TestRepliesWall::screenNumKeepsWhatIsNotReported()
 {
     QFETCH(QString, frame);
@@ -739,7 +739,7 @@ void TestRepliesWall::screenNumKeepsWhatIsNotReported()
         }
         QCOMPARE(shown, expected);
     }
-    QVERIFY(Globals::isWallRead(1));
+    QVERIFY(!Globals::isWallRead(1));
     QCOMPARE(StoreSnapshot::wallBytes(0), first);
 }
 

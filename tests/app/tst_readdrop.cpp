@@ -1,0 +1,248 @@
+#include <QTest>
+
+#include "tests/app/wallreadkit.h"
+#include "tests/app/msgboxanswer.h"
+#include "tests/support/factwait.h"
+#include "tests/support/storesnapshot.h"
+#include "app/backupflow.h"
+#include "app/backupupload.h"
+#include "model/wallnames.h"
+#include "wall/workarea.h"
+#include "wall/workwinframe.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+// A read dropped for another wall while its answers are still on the way, and a read whose answer
+// went missing while the processor reports other things: what the processor says reaches only the
+// wall it is about, and a read is whole or not taken.
+class tst_ReadDrop : public QObject, private WallReadKit
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void droppedReadLeavesNothingBehind_data();
+    void droppedReadLeavesNothingBehind();
+    void stalledReadFailsWhileTheProcessorReports();
+};
+
+namespace {
+
+// The processor's VideoWall 2: inputs the client has never named so, a window, a scene, its
+// screens reported after its layout.
+FakeDeviceConfig secondWallNamed()
+{
+    FakeDeviceConfig c = WallReadKit::twoWalls();
+    FakeDeviceConfig::Wall &b = c.walls[1];
+    b.inputs = {{QStringLiteral("B-IP"), true, 3, 7},
+                {QStringLiteral("B-Fiber"), true, 1, 4},
+                {QStringLiteral("B-SDI"), true, 1, 4},
+                {QStringLiteral("B-HDMI"), true, 1, 4}};
+    b.screenReport = true;
+    b.rows = 2;
+    b.columns = 2;
+    return c;
+}
+
+// The read queries that name splice wall `wall` ("<webget,KEY,MACHINE,WALL...>").
+QStringList queriesOfWall(const QStringList &commands, int wall)
+{
+    QStringList out;
+    for (const QString &c : commands) {
+        if (c.startsWith(QLatin1String("<webget,")) && c.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt() == wall
+            && !c.section(QLatin1Char(','), 3, 3).isEmpty())
+            out << c;
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_ReadDrop::initTestCase()
+{
+    prepareApplication();
+}
+
+void tst_ReadDrop::init()
+{
+    QVERIFY(startTwoWalls());
+    device->config() = secondWallNamed();
+}
+
+void tst_ReadDrop::cleanup()
+{
+    QVERIFY(tearDownChecked());
+}
+
+void tst_ReadDrop::droppedReadLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("byProcessor");
+    QTest::addColumn<QByteArray>("holdAt");
+    QTest::addColumn<int>("passed");
+    // Where the processor is in VideoWall 2's answers when the read is dropped: the answer to
+    // the command that starts with holdAt, of which `passed` frames went. Its four inputs are
+    // asked from the last down.
+    const struct
+    {
+        const char *name;
+        const char *holdAt;
+        int passed;
+    } moments[] = {
+        {"before the wall count", "<webget,websplitnum,", 0},
+        {"after 0 inputs", "<webget,webinputmain,1,1,3>", 0},
+        {"after 1 input", "<webget,webinputmain,1,1,2>", 0},
+        {"after 2 inputs", "<webget,webinputmain,1,1,1>", 0},
+        {"the layout late", "<webget,webscreennum,", 0},
+        {"the layout's screens late", "<webget,webscreennum,", 1},
+        {"the lists late", "<webget,webmode,", 0},
+    };
+    for (const auto &m : moments) {
+        QTest::addRow("processor makes VideoWall 1 current, %s", m.name) << true << QByteArray(m.holdAt) << m.passed;
+        QTest::addRow("operator presses VideoWall 1, %s", m.name) << false << QByteArray(m.holdAt) << m.passed;
+    }
+}
+
+// VideoWall 2, never read, is read while the processor is caught at a moment of its answers; the
+// processor makes VideoWall 1 current, or the operator presses it. The answers the dropped read
+// asked for still come: no wall takes them. VideoWall 2 keeps what the client held and stays
+// unread (an export names it, an import sends nothing of it); the canvas stays on VideoWall 1,
+// which is read whole.
+void tst_ReadDrop::droppedReadLeavesNothingBehind()
+{
+    QFETCH(bool, byProcessor);
+    QFETCH(QByteArray, holdAt);
+    QFETCH(int, passed);
+    QVERIFY(buildSuperWindow());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(w->getWorkState(), 0);
+    QVERIFY(!Globals::isWallRead(1));
+    const QByteArray secondBefore = StoreSnapshot::wallBytes(1);
+    const QList<ModeInfo> secondScenes = canvas()->getWallModeList().value(1);
+
+    device->holdAnswersFrom(holdAt, passed);
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(readRunning());
+
+    QSignalSpy named(w, &Appproject::processorNamedWall);
+    const int dropAt = device->commands().size();
+    if (byProcessor) {
+        device->config().currentWall = 0;
+        processor->reply("<webcurrensplit,1,0>");
+    } else {
+        pressWall(0);
+    }
+    QVERIFY(waitForRepliesSoFar());
+    QCOMPARE(w->getWorkState(), 0);
+    // The answers still owed come one by one: each is handled, and the read's clock ticks,
+    // before the next.
+    device->setPaceMs(150);
+    device->releaseAnswers();
+    QVERIFY(settle());
+    device->setPaceMs(0);
+
+    // The canvas stayed on VideoWall 1: nothing of VideoWall 2 was asked again, and the processor
+    // named no other wall.
+    QCOMPARE(w->getWorkState(), 0);
+    QCOMPARE(canvas()->getWallInfo().workIndex, 0);
+    const QStringList after = device->commands().mid(dropAt);
+    QCOMPARE(queriesOfWall(after, 1), QStringList());
+    for (const QList<QVariant> &args : qAsConst(named))
+        QCOMPARE(args.value(0).toInt(), 0);
+    // VideoWall 1 was read whole.
+    QVERIFY(Globals::isWallRead(0));
+    QCOMPARE(Globals::getInputInfoLenght(0), device->config().walls.at(0).inputs.size());
+    QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
+
+    // VideoWall 2 as the client held it: its records, its scenes, unread.
+    QVERIFY(!Globals::isWallRead(1));
+    QVERIFY(StoreSnapshot::wallBytes(1) == secondBefore);
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), secondScenes.size());
+
+    // An export names it unread, and its backup leaves it unread.
+    QStringList told;
+    const BackupFile::BackupData backup = exportNow(&told);
+    const QString secondName = WallNames::shown(Globals::getWallInfo(1).name, 1);
+    QVERIFY2(told.join(QLatin1Char(' ')).contains(QStringLiteral("were not read from the processor")), qPrintable(told.join(" | ")));
+    QVERIFY2(told.join(QLatin1Char(' ')).contains(secondName), qPrintable(told.join(" | ")));
+    QVERIFY(!backup.readWalls.contains(1));
+    QVERIFY(backup.readWalls.contains(0));
+
+    // An import of it sends VideoWall 1 and nothing of VideoWall 2.
+    const QString path = root->filePath(QStringLiteral("AppInfo/site.datbak"));
+    BackupFlow::Hooks &hooks = w->backupFlow()->hooks;
+    hooks.openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    hooks.runPreview = [](const BackupFile::BackupData &) { return 1; };
+    hooks.showWaiting = [](const QString &) {};
+    device->clearCommands();
+    QSignalSpy uploaded(w->backupFlow()->upload(), &BackupUpload::finished);
+    {
+        MsgBoxAnswerer boxes(true);
+        w->findChild<QAbstractButton *>(QStringLiteral("btnFileImport"))->click();
+        QVERIFY(uploaded.count() == 1 || uploaded.wait(FactWait::bound(20000)));
+    }
+    const QStringList sent = device->commands();
+    QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(" ")));
+    QCOMPARE(sent.filter(QStringLiteral("<webset,webinput,1,1,")), QStringList());
+    QCOMPARE(sent.filter(QStringLiteral("<rset,1>")), QStringList());
+}
+
+// VideoWall 2 is read; one input's answer is lost, and lost again when asked again, while the
+// processor reports a window of it moved every 100 ms (another operator at it). The reports do
+// not keep the read alive: it asks again, then fails, and the operator is told what did not come.
+// Meanwhile the canvas follows the reports.
+void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports()
+{
+    QVERIFY(buildSuperWindow());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    const QString lost = QStringLiteral("<webget,webinputmain,1,1,1>");
+    device->dropFrames("<webinputmain,1,1,1,", 2);
+    device->clearCommands();
+
+    FakeDeviceConfig::Window moved = device->config().walls.at(1).windows.first();
+    const int startX = moved.rect.left();
+    QTimer reports;
+    QObject::connect(&reports, &QTimer::timeout, [&] {
+        // Once the processor has VideoWall 2 current.
+        if (device->config().currentWall != 1)
+            return;
+        moved.rect.moveLeft(moved.rect.left() + 8);
+        device->report(FakeDevice::windowData(moved));
+    });
+    reports.start(100);
+    pressWall(1);
+
+    // While the read waits for the lost answer, the canvas shows the window where the processor
+    // reported it.
+    const auto shownX = [&] {
+        for (WorkWinFrame *win : canvas()->windowList(true)) {
+            if (win->getWindowInfo().winId == moved.id)
+                return win->getWindowInfo().winRect.left();
+        }
+        return -1;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(lost) >= 1; }, 20000));
+    QVERIFY2(QTest::qWaitFor([&] { return readRunning() && shownX() > startX; }, 20000),
+             qPrintable(QStringLiteral("shown at %1").arg(shownX())));
+
+    // Asked again once, then the read fails, told by name.
+    QVERIFY(QTest::qWaitFor([&] { return watch->count(QStringLiteral("Sync Data Failed!!!")) > 0; }, 60000));
+    reports.stop();
+    QCOMPARE(device->commands().count(lost), 2);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    const QString failed = watch->messages.filter(QStringLiteral("Sync Data Failed!!!")).first();
+    QVERIFY2(failed.contains(QStringLiteral("input 2 of")), qPrintable(failed));
+    QVERIFY(!Globals::isWallRead(1));
+    QVERIFY(!readRunning());
+}
+
+QTEST_MAIN(tst_ReadDrop)
+#include "tst_readdrop.moc"
