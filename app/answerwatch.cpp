@@ -58,6 +58,7 @@ void AnswerWatch::stop()
 
 void AnswerWatch::noteAnswer()
 {
+    ++m_heard;
     m_answered = m_queriesSent();
     m_due.stop();
     if (m_silent) {

@@ -45,6 +45,10 @@ public:
     void noteSilence();
 
     bool isSilent() const { return m_silent; }
+    // Queries went since the last answer: their answers are still owed.
+    bool owesAnswers() const { return m_queriesSent() != m_answered; }
+    // Answers heard since the watch was made, watching or not.
+    quint64 answersHeard() const { return m_heard; }
 
 signals:
     void silenceChanged(bool silent);
@@ -58,5 +62,6 @@ private:
     bool m_watching = false;
     QTimer m_due; // single shot, from the first unanswered query seen
     quint64 m_answered = 0;
+    quint64 m_heard = 0;
     bool m_silent = false;
 };

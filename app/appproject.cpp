@@ -308,11 +308,8 @@ void Appproject::showEvent(QShowEvent *event)
     // The link type chosen at login (0 also for demo mode).
     const auto startLink = [this] {
         LinkReach::setChosen(true);
-        Commandlayer::setLinkState(LinkReach::loginChoice());
-        emit sigMainSetLinkState();
         // Unanswered, it is told as a failed LAN press is.
-        connStateTimer->start(linkTimings.connCheckMs);
-        setLinkAwaiting(true);
+        sendLinkCheck(LinkReach::loginChoice(), LinkCheck::Timed);
     };
     switch (LinkReach::loginChoice()) {
     case LinkNetwork:

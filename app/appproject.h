@@ -552,6 +552,14 @@ private:
     void showLinkCondition();
     // A link check sent (or settled): the status bar shows it while it is unanswered.
     void setLinkAwaiting(bool awaiting);
+    // Every link check goes this way: the connect buttons and the login (Timed: the check has its
+    // own time, connStateTimer), a wall press and a dialog closing (Untimed: the watch over the
+    // processor's answers judges it, as any query). Any answer the processor gives meanwhile
+    // proves the link up (noteLinkAnswer): the check's own answer may queue behind others.
+    enum class LinkCheck { Timed, Untimed };
+    void sendLinkCheck(LinkState kind, LinkCheck how);
+    // A frame of `key` from the processor, seen while a link check is owed its answer.
+    void noteLinkAnswer(const QString &key);
     void showNotice(const QString &title, const QString &text);
     // Whether the link socket holds its local port; when another program holds it, the
     // operator is told at once and the link shows as down.
@@ -713,6 +721,11 @@ private:
 
     // Link.
     QTimer *connStateTimer = nullptr;
+    // A link check went and the processor has not said what the link is since.
+    bool linkCheckOwed = false;
+    // The link went down while the processor still owed answers: they come ahead of the next
+    // check's answer.
+    bool answersOwedAtDrop = false;
     AnswerWatch *answerWatch = nullptr;
     QTimer *silentLinkTimer = nullptr;
     // True when the processor can take the operator's action, or the action is local (the

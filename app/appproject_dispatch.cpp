@@ -187,8 +187,10 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
     const QString key = strHex.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
     // An answer shows the processor answers; its own reports do not (a text that mentions the
     // temperature is one).
+    const QString heard = ReplyText::mentionsTemperature(strHex) ? QStringLiteral("temperature") : key;
     if (answerWatch)
-        answerWatch->noteFrame(ReplyText::mentionsTemperature(strHex) ? QStringLiteral("temperature") : key);
+        answerWatch->noteFrame(heard);
+    noteLinkAnswer(heard);
     noteProcessorFrame(key);
     // A text that mentions the temperature anywhere is read as a temperature reply and nothing
     // else, even when its first field turns out to be another key.

@@ -74,8 +74,11 @@ void Appproject::showLinkIndicators(LinkState kind)
         notices->withdraw(QStringLiteral("link"));
     // A link that is up is watched for answers; a link that is down has nothing to watch.
     if (answerWatch) {
-        if (kind == LinkDisconnected)
+        if (kind == LinkDisconnected) {
+            if (answerWatch->isWatching())
+                answersOwedAtDrop = answerWatch->owesAnswers() || readSync.isRunning();
             answerWatch->stop();
+        }
         else if (!answerWatch->isWatching()) {
             answerWatch->setSilenceMs(linkTimings.noAnswerMs);
             answerWatch->start();
@@ -129,6 +132,46 @@ void Appproject::setLinkAwaiting(bool awaiting)
     }
     LinkReach::setAwaiting(awaiting);
     showLinkCondition();
+}
+
+void Appproject::sendLinkCheck(LinkState kind, LinkCheck how)
+{
+    // What the processor still owes comes ahead of the check's answer: a timed check is given
+    // the watch's time then, not the connect button's.
+    const bool owedAhead = answerWatch && answerWatch->isWatching()
+                               ? answerWatch->owesAnswers() || readSync.isRunning()
+                               : answersOwedAtDrop;
+    const bool asks = kind == LinkNetwork || kind == LinkSerialPort;
+    if (asks)
+        Commandlayer::setLinkState(kind);
+    emit sigMainSetLinkState();
+    linkCheckOwed = asks;
+    if (how == LinkCheck::Timed)
+        connStateTimer->start(owedAhead ? qMax(linkTimings.connCheckMs, linkTimings.noAnswerMs)
+                                        : linkTimings.connCheckMs);
+    setLinkAwaiting(true);
+}
+
+void Appproject::noteLinkAnswer(const QString &key)
+{
+    // The processor's own reports prove nothing; its word on the link is replyLinkState's.
+    if (!linkCheckOwed || key == QLatin1String("linkstate") || key == QLatin1String("temperature")
+        || !AnswerWatch::isAnswer(key))
+        return;
+    const LinkState running = Commandlayer::getLinkState();
+    if (running != LinkNetwork && running != LinkSerialPort)
+        return;
+    // The processor answers on the link the check went on: the link is up, and the check's own
+    // answer, queued behind this one, starts the read. From now on the watch over the answers
+    // judges the check, as it does a wall press's.
+    answersOwedAtDrop = false;
+    connStateTimer->stop();
+    if (LinkReach::confirmed() != running) {
+        (running == LinkNetwork ? ui->btnNetwork : ui->btnSerialport)->setChecked(true);
+        showLinkIndicators(running);
+        if (!LinkReach::awaiting())
+            setLinkAwaiting(true);
+    }
 }
 
 void Appproject::showProcessorSilence(bool silent)
@@ -212,20 +255,14 @@ void Appproject::on_btnNetwork_clicked()
     }
     if (!linkSocketReady())
         return;
-    Commandlayer::setLinkState(LinkNetwork);
-    emit sigMainSetLinkState();
-    connStateTimer->start(linkTimings.connCheckMs);
-    setLinkAwaiting(true);
+    sendLinkCheck(LinkNetwork, LinkCheck::Timed);
 }
 
 void Appproject::on_btnSerialport_clicked()
 {
     syncWaitBoxDismissed = false;
     LinkReach::setChosen(true);
-    Commandlayer::setLinkState(LinkSerialPort);
-    emit sigMainSetLinkState();
-    connStateTimer->start(linkTimings.connCheckMs);
-    setLinkAwaiting(true);
+    sendLinkCheck(LinkSerialPort, LinkCheck::Timed);
 }
 
 void Appproject::on_btnDisconnect_clicked()
@@ -237,6 +274,7 @@ void Appproject::on_btnDisconnect_clicked()
     // The user has given up on the link: neither the check nor a running sync may report a
     // failure for it afterwards.
     connStateTimer->stop();
+    linkCheckOwed = false;
     setLinkAwaiting(false);
     readSync.dropOwed();
     if (readSync.isRunning())
@@ -256,13 +294,7 @@ void Appproject::followLinkState()
 
 void Appproject::slot_setScnWallSync()
 {
-    const LinkState confirmed = LinkReach::confirmed();
-    if (confirmed == LinkNetwork)
-        Commandlayer::setLinkState(LinkNetwork);
-    else if (confirmed == LinkSerialPort)
-        Commandlayer::setLinkState(LinkSerialPort);
-    emit sigMainSetLinkState();
-    setLinkAwaiting(true);
+    sendLinkCheck(LinkReach::confirmed(), LinkCheck::Untimed);
 }
 
 void Appproject::setConnState()
@@ -306,13 +338,18 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         break;
     }
     const LinkState before = LinkReach::confirmed();
+    // The processor has said what the link is: the check is answered.
+    linkCheckOwed = false;
+    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
     showLinkIndicators(confirmed);
-    // The processor says the link is down: a read it was answering ends now, told as the status
-    // bar tells it; its next answer that the link is up reads it again.
+    // The processor says the link is down: a read it was answering ends now, told in the past
+    // (the box stands while the link comes back and the next read runs); its next answer that
+    // the link is up reads it again.
     if (confirmed == LinkDisconnected && readSync.isRunning()) {
         endDataSync("the processor reports the link down");
         notices->post(QStringLiteral("syncFailed"), tr("Primit"),
-                      tr("Sync Data Failed!!!") + QLatin1Char('\n') + ui->labelstate->text());
+                      tr("Sync Data Failed!!!") + QLatin1Char('\n')
+                          + tr("The processor reported the link down: %1 was not read.").arg(wallNameOf(wall)));
     }
 
     if (!LinkReach::awaiting()) {

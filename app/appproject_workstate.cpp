@@ -383,18 +383,7 @@ void Appproject::on_btnScnWall_Clicked()
     // window back to a splice wall.
     if (n >= Globals::spliceNumber)
         return;
-    switch (LinkReach::confirmed()) {
-    case LinkNetwork:
-        Commandlayer::setLinkState(LinkNetwork);
-        break;
-    case LinkSerialPort:
-        Commandlayer::setLinkState(LinkSerialPort);
-        break;
-    default:
-        break;
-    }
-    emit sigMainSetLinkState();
-    setLinkAwaiting(true);
+    sendLinkCheck(LinkReach::confirmed(), LinkCheck::Untimed);
 }
 
 void Appproject::setLeftWidgetState(LeftWidgetStyle style, bool click)

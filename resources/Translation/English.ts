@@ -767,6 +767,10 @@
         <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
         <translation>The processor did not list these of %1, also when asked again, so they were taken off: %2.</translation>
     </message>
+    <message>
+        <source>The processor reported the link down: %1 was not read.</source>
+        <translation>The processor reported the link down: %1 was not read.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

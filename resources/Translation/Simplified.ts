@@ -767,6 +767,10 @@
         <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
         <translation>再次询问后处理器仍未列出%1的以下项目，已将其移除：%2。</translation>
     </message>
+    <message>
+        <source>The processor reported the link down: %1 was not read.</source>
+        <translation>处理器报告链路已断开：未读取 %1。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

@@ -767,6 +767,10 @@
         <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
         <translation>再次詢問後處理器仍未列出%1的以下項目，已將其移除：%2。</translation>
     </message>
+    <message>
+        <source>The processor reported the link down: %1 was not read.</source>
+        <translation>處理器報告鏈路已斷開：未讀取 %1。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

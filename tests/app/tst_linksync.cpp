@@ -569,10 +569,12 @@ void tst_LinkSync::linkConfirmedWhileReadsCannotGo_data()
     QTest::addColumn<QStringList>("boxes");
     const QString down = QStringLiteral("Communication disconnection");
     // The processor confirms the link, then says it is down while its read runs: the read ends
-    // at once and its box says what the status bar says.
+    // at once and its box says so in the past, true also once the link is back.
     QTest::newRow("link down during the read")
         << false << QStringList{QStringLiteral("<linkstate,network>"), QStringLiteral("<linkstate,disconnect>")} << down
-        << 1 << QStringList{QStringLiteral("Primit | Sync Data Failed!!!\n") + down};
+        << 1
+        << QStringList{QStringLiteral(
+               "Primit | Sync Data Failed!!!\nThe processor reported the link down: VideoWall 1 was not read.")};
     // Centralised control: the gate forwards none of a read's queries, so none starts and
     // nothing is told of a processor never asked.
     QTest::newRow("centralised control")

@@ -7,6 +7,7 @@
 #include "overlay/pictureupload.h"
 #include "widgets/yzkwaiting.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -53,6 +54,18 @@ public:
         DialogClosedInTheSilence,
     };
     Q_ENUM(PressMoment)
+    // How the link goes down and comes back.
+    enum LinkLoss {
+        ProcessorSaysDownMidRead,
+        ProcessorSaysDownIdle,
+        // Discon while the processor still sends the read's last answers, then LAN.
+        DisconMidRead,
+        DisconIdle,
+    };
+    Q_ENUM(LinkLoss)
+    // What the operator does during the read the link's return starts.
+    enum DuringNewRead { NothingMore, WallPressed, DialogClosed };
+    Q_ENUM(DuringNewRead)
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -69,6 +82,8 @@ private slots:
     void closedWaitBoxStaysClosedForItsRead();
     void wallPressMeetsSilence_data();
     void wallPressMeetsSilence();
+    void boxesAndBarThroughALinkLoss_data();
+    void boxesAndBarThroughALinkLoss();
 
 private:
     QLabel *statusBar() const { return w->findChild<QLabel *>(QStringLiteral("labelstate")); }
@@ -87,6 +102,8 @@ private:
 
 Q_DECLARE_METATYPE(tst_OneAccount::Moment)
 Q_DECLARE_METATYPE(tst_OneAccount::PressMoment)
+Q_DECLARE_METATYPE(tst_OneAccount::LinkLoss)
+Q_DECLARE_METATYPE(tst_OneAccount::DuringNewRead)
 
 namespace {
 
@@ -208,6 +225,59 @@ private:
             contradictions << moment;
     }
     QList<Judged> judged;
+};
+
+// The status bar against every box standing, at each turn of the program's event loop (between
+// the events it handles, never inside one) and at each command that reaches the processor: a box
+// that says the link is down or failed now stands only beside a bar that shows it down or silent.
+// Once `armed` says the processor answers on a link it has not said is down, the bar shows the
+// link up.
+class LinkSampler : public QObject
+{
+public:
+    LinkSampler(QLabel *status, FakeDevice *device, std::function<bool()> armed)
+        : status(status), armed(std::move(armed))
+    {
+        QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+        connect(loop, &QAbstractEventDispatcher::awake, this, [this] { sample(); });
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] { sample(); });
+        connect(device, &FakeDevice::commandArrived, this, [this] { sample(); });
+    }
+
+    void sample()
+    {
+        ++sampled;
+        const QString bar = status->text();
+        const bool down = bar == kDisconnected || bar == kSilent;
+        QStringList wrong;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<YZK_MsgBox *>(top);
+            const QLabel *message = box && box->isVisible() ? box->findChild<QLabel *>(QStringLiteral("lblMessage"))
+                                                           : nullptr;
+            if (!message)
+                continue;
+            const QString text = message->text();
+            const bool saysDown = text.contains(kDisconnected) || text.contains(kLinkFailed)
+                                  || (text.contains(kSilent) && bar != kSilent);
+            if (saysDown && !down)
+                wrong << QStringLiteral("\"%1\" beside \"%2\"").arg(text, bar);
+        }
+        if (armed()) {
+            ++armedSamples;
+            if (bar != kConnected)
+                wrong << QStringLiteral("the processor answers, the bar says \"%1\"").arg(bar);
+        }
+        for (const QString &moment : qAsConst(wrong)) {
+            if (!contradictions.contains(moment))
+                contradictions << moment;
+        }
+    }
+
+    QLabel *status;
+    std::function<bool()> armed;
+    int sampled = 0;
+    int armedSamples = 0;
+    QStringList contradictions;
 };
 
 } // namespace
@@ -802,6 +872,116 @@ void tst_OneAccount::wallPressMeetsSilence()
     QCOMPARE(statusBar()->text(), kConnected);
     QVERIFY(!LinkReach::linkDown());
     QCOMPARE(moments.of(failed).size(), 1);
+}
+
+void tst_OneAccount::boxesAndBarThroughALinkLoss_data()
+{
+    QTest::addColumn<LinkLoss>("loss");
+    QTest::addColumn<DuringNewRead>("during");
+    QTest::newRow("the processor says the link down mid-read, then up") << ProcessorSaysDownMidRead << NothingMore;
+    QTest::newRow("the processor says the link down mid-read, then up; a wall pressed during the new read")
+        << ProcessorSaysDownMidRead << WallPressed;
+    QTest::newRow("the processor says the link down mid-read, then up; a dialog closed during the new read")
+        << ProcessorSaysDownMidRead << DialogClosed;
+    QTest::newRow("the processor says the link down between reads, then up") << ProcessorSaysDownIdle << NothingMore;
+    QTest::newRow("Discon mid-read, then LAN, the dropped read's answers still coming") << DisconMidRead << NothingMore;
+    QTest::newRow("Discon mid-read, then LAN; a wall pressed during the new read") << DisconMidRead << WallPressed;
+    QTest::newRow("Discon mid-read, then LAN; a dialog closed during the new read") << DisconMidRead << DialogClosed;
+    QTest::newRow("Discon between reads, then LAN") << DisconIdle << NothingMore;
+}
+
+// The link goes down and comes back, mid-read or between reads, by the processor's word or the
+// operator's buttons. At every moment no box says the link is down or failed beside a bar that
+// shows it up; from the processor's first answer after LAN (a dropped read's, queued ahead of the
+// link check's) the bar shows the link up, and a read cut by the processor's word is told in the
+// past while the link is back. The read the link's return starts ends whole, also when a wall is
+// pressed or a dialog closes during it.
+void tst_OneAccount::boxesAndBarThroughALinkLoss()
+{
+    QFETCH(LinkLoss, loss);
+    QFETCH(DuringNewRead, during);
+    const bool midRead = loss == ProcessorSaysDownMidRead || loss == DisconMidRead;
+    const bool discon = loss == DisconMidRead || loss == DisconIdle;
+    Appproject::linkTimings.syncTickMs = 10;
+    // Only a processor that stops answering is silent, however busy the machine.
+    Appproject::linkTimings.noAnswerMs = 600000;
+    QVERIFY(buildRead());
+    auto *answers = w->findChild<AnswerWatch *>();
+    answers->setSilenceMs(600000);
+    BoxMoments moments(statusBar());
+    // Armed once the processor answers after LAN, or once the bar showed the link up after the
+    // processor said so.
+    bool armOnAnswer = false;
+    bool upSaid = false;
+    bool armed = false;
+    quint64 heardAtLan = 0;
+    LinkSampler sampler(statusBar(), device.get(), [&] {
+        if (!armed)
+            armed = (armOnAnswer && answers->answersHeard() > heardAtLan) || (upSaid && statusBar()->text() == kConnected);
+        return armed;
+    });
+    // Reads wall 1 so slowly that its last answers wait in the processor's queue.
+    int wallRead = 0;
+    if (midRead) {
+        device->setPaceMs(150);
+        pressWall(1);
+        wallRead = 1;
+        QVERIFY(QTest::qWaitFor([this] { return device->pacedFrames() >= 3; }, 60000));
+        // A check of its own time: the answers ahead of it make it wait longer.
+        Appproject::linkTimings.connCheckMs = 300;
+    }
+    const int armedBefore = sampler.armedSamples;
+    const QString failed = QStringLiteral("Sync Data Failed!!!");
+    if (discon) {
+        w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
+        QVERIFY(linkShownDown());
+        heardAtLan = answers->answersHeard();
+        armOnAnswer = true;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(QTest::qWaitFor([] { return !LinkReach::awaiting(); }, 60000));
+        // The dropped read's answers came ahead of the check's: the bar was judged by them.
+        if (midRead)
+            QVERIFY(sampler.armedSamples > armedBefore);
+    } else {
+        processor->reply("<linkstate,disconnect>");
+        QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 20000));
+        if (midRead)
+            QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 20000));
+        upSaid = true;
+        processor->reply("<linkstate,network>");
+        QVERIFY(QTest::qWaitFor([this] { return statusBar()->text() == kConnected; }, 20000));
+    }
+    if (during != NothingMore) {
+        // The read the link's return started runs.
+        QVERIFY(QTest::qWaitFor([] { return readRunning(); }, 60000));
+        if (during == WallPressed) {
+            wallRead = 1 - wallRead;
+            pressWall(wallRead);
+        } else {
+            w->slot_setScnWallSync();
+        }
+    }
+    QVERIFY(settle());
+    QVERIFY(sampler.sampled > 0);
+    QVERIFY(armed);
+    QVERIFY2(sampler.contradictions.isEmpty(), qPrintable(sampler.contradictions.join(QLatin1Char('\n'))));
+    // A processor that answered never had its check told failed.
+    if (loss == DisconMidRead)
+        QCOMPARE(moments.of(kLinkFailed).size(), 0);
+    // The read the processor's word cut is told once, as the bar then said, naming the wall.
+    if (loss == ProcessorSaysDownMidRead) {
+        const QList<BoxMoments::Seen> told = moments.of(failed);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().status, kDisconnected);
+        QVERIFY2(told.first().box.contains(
+                     QStringLiteral("The processor reported the link down: VideoWall 2 was not read.")),
+                 qPrintable(told.first().box));
+    }
+    QCOMPARE(w->getWorkState(), wallRead);
+    QVERIFY(Globals::isWallRead(wallRead));
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(wallRead).windows.size());
+    QCOMPARE(statusBar()->text(), kConnected);
+    QVERIFY(!LinkReach::linkDown());
 }
 
 QTEST_MAIN(tst_OneAccount)
