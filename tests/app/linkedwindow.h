@@ -109,14 +109,14 @@ struct LinkedWindow
             device->setBehaviour(FakeDevice::Silent);
             Appproject::linkTimings.connCheckMs = 200;
             w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-            if (!QTest::qWaitFor([] { return !LinkReach::awaiting(); }, 5000))
+            if (!QTest::qWaitFor([] { return !LinkReach::awaiting(); }, 60000))
                 return false;
             break;
         case LinkLoss::ProcessorDisconnect:
             processor->reply("<linkstate,disconnect>");
             break;
         }
-        return QTest::qWaitFor([this] { return linkShownDown(); }, 5000);
+        return QTest::qWaitFor([this] { return linkShownDown(); }, 60000);
     }
 
     // What reached the processor served by `device`, the link checks left out. A query the

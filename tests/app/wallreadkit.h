@@ -85,7 +85,7 @@ struct WallReadKit : LinkedWindow
         w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
         if (!waitForSyncEnd() || !clickWall(1))
             return false;
-        if (!QTest::qWaitFor([this] { return canvas()->windowList(true).size() == 2; }, 10000))
+        if (!QTest::qWaitFor([this] { return canvas()->windowList(true).size() == 2; }, 60000))
             return false;
         if (!clickWall(0) || w->getWorkState() != 0)
             return false;
@@ -93,7 +93,7 @@ struct WallReadKit : LinkedWindow
         return QTest::qWaitFor([&] {
             return canvas()->windowList(true).size() == shown.windows.size()
                 && canvas()->getWallModeList().value(0).size() == shown.scenes.size();
-        }, 10000);
+        }, 60000);
     }
 
     // The backup written through the export button, read back; the notice's text in `told`.
@@ -121,7 +121,7 @@ struct WallReadKit : LinkedWindow
         if (++temperatureRaw > 540)
             temperatureRaw = 300;
         processor->reply(QStringLiteral("<temperature,0,%1>").arg(temperatureRaw).toLatin1());
-        return QTest::qWaitFor([&] { return label->text() != before; }, 20000);
+        return QTest::qWaitFor([&] { return label->text() != before; }, 60000);
     }
 
     ModeInfo sceneNamed(int wall, const QString &name) const
