@@ -260,9 +260,9 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
     const Case &c = caseOf(dialog);
     QString expectedBox;
     if (event == WallCountDrops)
-        expectedBox = QStringLiteral("is no longer one of the processor's walls");
+        expectedBox = QStringLiteral("is not one of the processor's walls now");
     else if (event == InputVanishes)
-        expectedBox = QStringLiteral("no longer has the input");
+        expectedBox = QStringLiteral("has no input");
     else if (event != Nothing && c.namesInputByPlace)
         expectedBox = QStringLiteral("but the processor is now on");
     const bool lands = expectedBox.isEmpty();
