@@ -4572,6 +4572,14 @@
 <context>
     <name>CFGcbdConfig</name>
     <message>
+        <source>%1 has no area %2 now: nothing was written.</source>
+        <translation>%1 has no area %2 now: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
         <source>CBD Card Configuration</source>
         <translation>CBD Card Configuration</translation>
     </message>

@@ -4571,6 +4571,14 @@
 <context>
     <name>CFGcbdConfig</name>
     <message>
+        <source>%1 has no area %2 now: nothing was written.</source>
+        <translation>%1 現在沒有區域 %2：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
         <source>CBD Card Configuration</source>
         <translation>CBD卡配置</translation>
     </message>
