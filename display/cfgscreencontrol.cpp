@@ -17,6 +17,7 @@ CFGScreenControl::CFGScreenControl(QWidget *parent)
     : FramelessDraggable<QDialog>(parent), ui(new Ui::CFGScreenControl)
 {
     ui->setupUi(this);
+    screens = qMax(0, Globals::getScreenInfoCount(Globals::currSWallIndex));
     KeypadButtons::noDefault(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     if (ui->BGScnCtrl->width() < width() || ui->BGScnCtrl->height() < height())
@@ -52,7 +53,7 @@ QList<QPushButtonEdit *> CFGScreenControl::spareButtons() const
 
 int CFGScreenControl::screenCount() const
 {
-    return Globals::getScreenInfoCount(Globals::currSWallIndex);
+    return screens;
 }
 
 QTableWidgetItem *CFGScreenControl::tickItem(int screen) const

@@ -65,6 +65,9 @@ private:
     void startEdit();
 
     Ui::CFGScreenControl *ui;
+    // The screens of the wall current when it opened: its table's, whichever wall is current
+    // when a button acts.
+    int screens = 0;
     bool editing = false;
     QLineEdit *editor = nullptr;
     QPushButtonEdit *editedButton = nullptr;

@@ -2,11 +2,14 @@
 
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "model/wallnames.h"
 #include "overlay/cbdgeometry.h"
 
 #include "ui_cfgcbdconfig.h"
+#include "widgets/yzk_msgbox.h"
 
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QtDebug>
 
 namespace {
@@ -159,8 +162,20 @@ void CFGcbdConfig::writeBack()
 {
     if (updating || selectedRow < 0)
         return;
-    if (!bound.mayStore("CFGcbdConfig::writeBack") || selectedRow >= Globals::getCBDInfoCount(m_wall))
+    if (!bound.mayStore("CFGcbdConfig::writeBack"))
         return;
+    if (selectedRow >= Globals::getCBDInfoCount(m_wall)) {
+        // A read took the area away while it was shown: the table shows the wall's areas again.
+        qWarning() << LOG_WHERE("CFGcbdConfig::writeBack") << "wall" << m_wall << "has no area" << selectedRow;
+        const int gone = selectedRow;
+        setTabCBDlistInit();
+        YZK_MsgBox::ask(tr("Warning"),
+                        tr("%1 has no area %2 now: nothing was written.")
+                            .arg(WallNames::shown(Globals::getWallInfo(m_wall).name, m_wall))
+                            .arg(gone + 1),
+                        QMessageBox::Yes, QMessageBox::Yes);
+        return;
+    }
     // The area as the boxes show it; only what differs from what they were given goes onto the
     // stored area, which a read may have changed since.
     CBDInfo edited = shownArea;

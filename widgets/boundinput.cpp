@@ -71,9 +71,9 @@ QString BoundInput::whyNotStored() const
     if (!isBound())
         return tr("No wall was chosen: nothing was written.");
     if (!wallHeld(m_wall))
-        return tr("%1 is no longer one of the processor's walls: nothing was written.").arg(m_wallName);
+        return tr("%1 is not one of the processor's walls now: nothing was written.").arg(m_wallName);
     if (m_channel >= 0 && m_channel >= Globals::getInputInfoLenght(m_wall))
-        return tr("%1 no longer has the input %2: nothing was written.").arg(m_wallName, inputName());
+        return tr("%1 has no input %2 now: nothing was written.").arg(m_wallName, inputName());
     return QString();
 }
 

@@ -65,11 +65,8 @@ void CFGSourceColor::setColorAdjust(int)
 {
     if (!changesLive)
         return;
-    if (inputIndex < 0) {
-        qWarning() << LOG_WHERE("CFGSourceColor::setColorAdjust") << "no input of wall" << wall << "chosen, nothing sent";
-        return;
-    }
-    // The command names the input by its place on the processor's current wall.
+    // The command names the input by its place on the processor's current wall. An input that
+    // is not (or no longer) on its wall is refused, told.
     if (!SendGate::allows() || !bound.maySend("CFGSourceColor::setColorAdjust")) {
         setInput(bound); // back to the stored values
         return;

@@ -857,12 +857,12 @@
         <translation>No wall was chosen: nothing was written.</translation>
     </message>
     <message>
-        <source>%1 is no longer one of the processor&apos;s walls: nothing was written.</source>
-        <translation>%1 is no longer one of the processor&apos;s walls: nothing was written.</translation>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was written.</source>
+        <translation>%1 is not one of the processor&apos;s walls now: nothing was written.</translation>
     </message>
     <message>
-        <source>%1 no longer has the input %2: nothing was written.</source>
-        <translation>%1 no longer has the input %2: nothing was written.</translation>
+        <source>%1 has no input %2 now: nothing was written.</source>
+        <translation>%1 has no input %2 now: nothing was written.</translation>
     </message>
     <message>
         <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
@@ -4575,6 +4575,14 @@
 </context>
 <context>
     <name>CFGcbdConfig</name>
+    <message>
+        <source>%1 has no area %2 now: nothing was written.</source>
+        <translation>%1 has no area %2 now: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
     <message>
         <source>CBD Card Configuration</source>
         <translation>CBD Card Configuration</translation>

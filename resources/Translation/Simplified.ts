@@ -857,12 +857,12 @@
         <translation>未选择拼接墙：未写入任何内容。</translation>
     </message>
     <message>
-        <source>%1 is no longer one of the processor&apos;s walls: nothing was written.</source>
-        <translation>%1 已不是处理器的拼接墙：未写入任何内容。</translation>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was written.</source>
+        <translation>%1 现在不是处理器的拼接墙：未写入任何内容。</translation>
     </message>
     <message>
-        <source>%1 no longer has the input %2: nothing was written.</source>
-        <translation>%1 已没有输入 %2：未写入任何内容。</translation>
+        <source>%1 has no input %2 now: nothing was written.</source>
+        <translation>%1 现在没有输入 %2：未写入任何内容。</translation>
     </message>
     <message>
         <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
@@ -4574,6 +4574,14 @@
 </context>
 <context>
     <name>CFGcbdConfig</name>
+    <message>
+        <source>%1 has no area %2 now: nothing was written.</source>
+        <translation>%1 现在没有区域 %2：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
     <message>
         <source>CBD Card Configuration</source>
         <translation>CBD卡配置</translation>

@@ -56,6 +56,8 @@ private:
         QString command;
         std::function<QString(const InputInfo &)> field;
         QString written;
+        // What the write leaves in the decoder assignments held (none: it writes none).
+        std::function<QString()> decoder;
         std::function<void(QDialog *)> write;
     };
     static const Case &caseOf(Dialog dialog);
@@ -106,7 +108,7 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
         {Edid,
          {3, QStringLiteral("Input EDID"), false, QString(),
           [](const InputInfo &r) { return QStringLiteral("%1x%2").arg(r.resolution.hActive).arg(r.resolution.vActive); },
-          QStringLiteral("1280x720"),
+          QStringLiteral("1280x720"), nullptr,
           [](QDialog *d) {
               static_cast<CFGconfigEDID *>(d)->setNotice([](const QString &, const QString &) {});
               for (const auto &[name, value] : {std::pair<const char *, int>{"spinHActive", 1280}, {"spinVActive", 720}}) {
@@ -120,10 +122,12 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
         {OnvifSplit,
          {2, QString(), true, QStringLiteral(",split,3>"),
           [](const InputInfo &r) { return QString::number(r.ipsSplitModel); }, QStringLiteral("3"),
+          [] { return QString::number(Globals::getStreamDecInfo(2).splitMode); },
           [](QDialog *d) { d->findChild<QToolButton *>(QStringLiteral("toolButton_splictModelSel_3"))->click(); }}},
         {CameraCell,
          {2, QString(), true, QStringLiteral(",url,0,"),
           [](const InputInfo &r) { return r.extraNames[0]; }, QLatin1String(kCamera),
+          [] { return Globals::getIPCStreamInfo(2, 0).url; },
           [](QDialog *d) {
               auto *onvif = static_cast<CFGOnvifConfig *>(d);
               CameraTable::Camera camera;
@@ -136,14 +140,14 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
           }}},
         {IpcAddress,
          {2, QStringLiteral("Network"), true, QStringLiteral("targetip"),
-          [](const InputInfo &r) { return r.ipAddress; }, QStringLiteral("192.168.5.77"),
+          [](const InputInfo &r) { return r.ipAddress; }, QStringLiteral("192.168.5.77"), nullptr,
           [](QDialog *d) {
               d->findChild<QLineEdit *>(QStringLiteral("lineEdit_IP"))->setText(QStringLiteral("192.168.5.77"));
               button(d, "inputSplict_updateIP")->click();
           }}},
         {Overlay,
          {1, QStringLiteral("Source OSD"), true, QStringLiteral(",osd,string,"),
-          [](const InputInfo &r) { return r.osdInfo.text; }, QStringLiteral("AB"),
+          [](const InputInfo &r) { return r.osdInfo.text; }, QStringLiteral("AB"), nullptr,
           [](QDialog *d) {
               d->findChild<QLineEdit *>(QStringLiteral("OsdLineEdit"))->setText(QStringLiteral("AB"));
               button(d, "btnSendOsdLineEdit")->click();
@@ -153,7 +157,7 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
           [](const InputInfo &r) {
               return QStringLiteral("%1,%2,%3,%4").arg(r.conSize.left()).arg(r.conSize.top()).arg(r.conSize.right()).arg(r.conSize.bottom());
           },
-          QStringLiteral("100,50,1819,1029"),
+          QStringLiteral("100,50,1819,1029"), nullptr,
           [](QDialog *d) {
               const char *names[] = {"conSize_startx", "conSize_starty", "conSize_endx", "conSize_endy"};
               const int values[] = {100, 50, 1819, 1029};
@@ -163,7 +167,7 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
           }}},
         {Colour,
          {1, QStringLiteral("Source Color"), true, QStringLiteral(",color,"),
-          [](const InputInfo &r) { return QString::number(r.colorValues[0]); }, QStringLiteral("77"),
+          [](const InputInfo &r) { return QString::number(r.colorValues[0]); }, QStringLiteral("77"), nullptr,
           [](QDialog *d) { d->findChild<QSpinBox *>(QStringLiteral("spLight_Red"))->setValue(77); }}},
     };
     return cases.find(dialog).value();
@@ -256,9 +260,9 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
     const Case &c = caseOf(dialog);
     QString expectedBox;
     if (event == WallCountDrops)
-        expectedBox = QStringLiteral("is no longer one of the processor's walls");
+        expectedBox = QStringLiteral("is not one of the processor's walls now");
     else if (event == InputVanishes)
-        expectedBox = QStringLiteral("no longer has the input");
+        expectedBox = QStringLiteral("has no input");
     else if (event != Nothing && c.namesInputByPlace)
         expectedBox = QStringLiteral("but the processor is now on");
     const bool lands = expectedBox.isEmpty();
@@ -313,6 +317,11 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
         QCOMPARE(c.field(Globals::getInputInfo(1, c.channel)), c.written);
         if (!c.command.isEmpty())
             QCOMPARE(reached.size(), 1);
+        // Into VideoWall 2's decoder assignments, which are the ones held while it is current.
+        if (c.decoder) {
+            QCOMPARE(Globals::getStreamDecWall(), 1);
+            QCOMPARE(c.decoder(), c.written);
+        }
         return;
     }
     QVERIFY2(reached.isEmpty() || c.command.isEmpty(), qPrintable(reached.join(QLatin1Char(' '))));

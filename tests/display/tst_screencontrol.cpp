@@ -45,6 +45,8 @@ private Q_SLOTS:
     void tableOfFiveScreens();
     void nameCellFlipsTheTick();
     void onAndOffForTickedScreensInOrder();
+    void screensOfTheWallItOpenedOn_data();
+    void screensOfTheWallItOpenedOn();
     void spareButtons_data();
     void spareButtons();
     void spareNamesFromTheFirstWall();
@@ -111,6 +113,35 @@ void TestScreenControl::onAndOffForTickedScreensInOrder()
     button(d, "pbtnAllSelect")->click();
     button(d, "pbtnScnOpen")->click();
     QCOMPARE(on.count(), 9);
+}
+
+void TestScreenControl::screensOfTheWallItOpenedOn_data()
+{
+    QTest::addColumn<int>("otherScreens");
+    QTest::newRow("fewer") << 3;
+    QTest::newRow("one") << 1;
+    QTest::newRow("more") << 7;
+}
+
+// Opened on a wall of five screens; another wall becomes current while it stands: the buttons
+// act on the five screens its table shows.
+void TestScreenControl::screensOfTheWallItOpenedOn()
+{
+    QFETCH(int, otherScreens);
+    CFGScreenControl d;
+    WallInfo other = Globals::getWallInfo(1);
+    other.columns = otherScreens;
+    other.rows = 1;
+    Globals::setWallInfo(other, 1);
+    Globals::setScreenInfoInit(1);
+    QCOMPARE(Globals::getScreenInfoCount(1), otherScreens);
+    Globals::currSWallIndex = 1;
+    QSignalSpy on(&d, &CFGScreenControl::sendScreenOCCmd);
+    button(d, "pbtnAllSelect")->click();
+    button(d, "pbtnScnOpen")->click();
+    QCOMPARE(on.count(), 5);
+    for (int s = 0; s < 5; ++s)
+        QCOMPARE(on.at(s), (QList<QVariant>{s, true}));
 }
 
 void TestScreenControl::spareButtons_data()

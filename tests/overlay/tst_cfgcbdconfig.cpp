@@ -30,6 +30,7 @@ private Q_SLOTS:
     void loopInEditsAreStored();
     void noSelectionShowsZeros();
     void wallOutsideTheListIsRefused();
+    void areaTakenAwayWhileShownIsTold();
 
 private:
     std::unique_ptr<TempProgramRoot> root;
@@ -196,9 +197,27 @@ void TestCfgCbdConfig::wallOutsideTheListIsRefused()
     BoxWatcher boxes(true);
     QTest::mouseClick(child<QPushButton>("btnADD"), Qt::LeftButton);
     QCOMPARE(boxes.boxes.size(), 1);
-    QVERIFY2(boxes.boxes.first().contains("is no longer one of the processor's walls"), qPrintable(boxes.boxes.first()));
+    QVERIFY2(boxes.boxes.first().contains("is not one of the processor's walls now"), qPrintable(boxes.boxes.first()));
     QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
     QCOMPARE(Globals::getCBDInfoCount(0), 2);
+}
+
+// A read leaves the wall one area while the second is shown: an edit of it writes nothing, is
+// told, and the table shows the one area.
+void TestCfgCbdConfig::areaTakenAwayWhileShownIsTold()
+{
+    open();
+    select(1);
+    Globals::setCBDInfoInit(0, 1);
+    const int keptBoard = Globals::getCBDInfo(0, 0).boardId;
+    BoxWatcher boxes(true);
+    child<QSpinBox>("spBoardID")->setValue(7);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.first().contains("has no area 2 now"), qPrintable(boxes.boxes.first()));
+    QCOMPARE(Globals::getCBDInfoCount(0), 1);
+    QCOMPARE(Globals::getCBDInfo(0, 0).boardId, keptBoard);
+    QCOMPARE(table()->rowCount(), 1);
+    QVERIFY(!child<QGroupBox>("boardConfig")->isEnabled());
 }
 
 QTEST_MAIN(TestCfgCbdConfig)

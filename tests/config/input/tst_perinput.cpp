@@ -414,14 +414,17 @@ void TestPerInput::colourUsesTheCurrentWall()
     QCOMPARE(Globals::getInputInfo(0, 2).colorValues[6], 50);
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{"<config,board,input,2,color,dw,70>"});
 
-    // An input past the wall's list is refused, not read as the last one.
+    // An input past the wall's list is refused, not read as the last one, and a change is told.
     CFGSourceColor outside;
     outside.setInputIndex(8);
     QCOMPARE(outside.input(), -1);
     const auto before = StoreSnapshot::take();
+    BoxWatcher boxes(true);
     child<QSpinBox>(outside, "spBrightness")->setValue(10);
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.first().contains("has no input 9 now"), qPrintable(boxes.boxes.first()));
 }
 
 // With the chosen link down a change or a restore is refused once, before anything is stored:
