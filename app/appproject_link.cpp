@@ -805,6 +805,11 @@ bool Appproject::commitWallRead()
             readSync.setFrameAnswers(f.answersSync);
             Globals::listWrittenFacts();
             (this->*(entry->run))(f.fields);
+            // What the frame's effects write is the frame's too.
+            for (const Replies::Effects &e : qAsConst(held)) {
+                if (e.applied && e.reloadScreenCtrlFile)
+                    Globals::loadScreenCtrlInfoFile();
+            }
             for (const quint64 fact : Globals::takeWrittenFacts())
                 lastFrameOf.insert(fact, f.mark);
             readSync.setFrameAnswers(false);
@@ -819,8 +824,6 @@ bool Appproject::commitWallRead()
                 }
                 if (e.previewFlagChanged)
                     previewFlagChanged = true;
-                if (e.reloadScreenCtrlFile)
-                    Globals::loadScreenCtrlInfoFile();
                 if (!e.missingScreenPort.isEmpty())
                     screenPorts.append(e.missingScreenPort);
                 needConfig = needConfig || e.notifyNeedConfig;

@@ -1,6 +1,8 @@
 #include <QTest>
 
 #include "app/replies.h"
+#include "app/reportfields.h"
+#include "model/recordfields.h"
 #include "model/backupfile.h"
 #include "tests/app/replytables.h"
 #include "tests/support/tempprogramroot.h"
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void screenNumNamesAndActivity();
     void screenNumCustomResolution();
     void screenNumLeavesThePowerCommands();
+    void reportsNameFieldsOfTheirRecords();
     void screenNumCbdAreasAndPreview();
     void screenNumRefreshesCanvasOfCurrentWallOnly();
 
@@ -1055,6 +1058,44 @@ void TestRepliesWall::userPanelReadsTheDecoderFileOnlyWhenItChanged()
     file.close();
     QVERIFY(run(panel).applied);
     QCOMPARE(Globals::getStreamDecInfo(4).splitMode, mode);
+}
+
+namespace {
+
+// The fields of T's list only the client holds.
+template<typename T>
+QStringList clientOnly()
+{
+    QStringList out;
+    RecordFields::ListOf<T>::visit([&out](const char *prefix, const char *name, auto, unsigned flags) {
+        if (flags & RecordFields::ClientOnly)
+            out << QLatin1String(prefix) + QLatin1String(name);
+    });
+    return out;
+}
+
+} // namespace
+
+// Each report names fields its records have, and none that only the client holds.
+void TestRepliesWall::reportsNameFieldsOfTheirRecords()
+{
+    const QList<QPair<QString, QStringList>> kinds = {{"wall", clientOnly<WallInfo>()},
+                                                      {"screen", clientOnly<ScreenInfo>()},
+                                                      {"area", clientOnly<CBDInfo>()},
+                                                      {"input", clientOnly<InputInfo>()}};
+    QStringList wrong;
+    for (const auto &report : ReportFields::all()) {
+        const Globals::NamedFields &f = report.second;
+        const QList<QStringList> names = {f.wall, f.screen, f.area, f.input};
+        for (int k = 0; k < kinds.size(); ++k) {
+            for (const QString &name : names.at(k)) {
+                if (!Globals::hasField(kinds.at(k).first, name) || kinds.at(k).second.contains(name))
+                    wrong << QStringLiteral("%1: %2 %3").arg(QString::fromLatin1(report.first), kinds.at(k).first, name);
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+    QVERIFY(!clientOnly<ScreenInfo>().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRepliesWall)

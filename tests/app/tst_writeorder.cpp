@@ -3,7 +3,11 @@
 #include "tests/app/writeorderkit.h"
 #include "app/wallread.h"
 #include "display/cfgadvancedsettings.h"
+#include "app/reportfields.h"
 #include "model/boardinfo.h"
+#include "model/recordfields.h"
+#include "model/safefile.h"
+#include "model/statefiles.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
@@ -38,6 +42,12 @@ public:
     Q_ENUM(ChangedBy)
     enum Save { WallSwitch, ProcessorSwitch, Export, Exit };
     Q_ENUM(Save)
+    // The records an operator writes that a read of wall 1 also brings.
+    enum Record { WallOne, ControlOfWallZero, ScreensOfWallOne, InputOfWallOne };
+    Q_ENUM(Record)
+    // A screen marker: a character or a line.
+    enum Marker { Character, Line };
+    Q_ENUM(Marker)
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -55,6 +65,10 @@ private slots:
     void canvasSaveKeepsTheNewestSwitchesAndName();
     void wallButtonShowsTheNameALayoutReportLeaves_data();
     void wallButtonShowsTheNameALayoutReportLeaves();
+    void everyFieldWrittenAfterItsQueryStands_data();
+    void everyFieldWrittenAfterItsQueryStands();
+    void screenMarkersOutliveARead_data();
+    void screenMarkersOutliveARead();
 
 private:
     // The fact as the store holds it now.
@@ -78,6 +92,8 @@ Q_DECLARE_METATYPE(tst_WriteOrder::Fact)
 Q_DECLARE_METATYPE(tst_WriteOrder::Copied)
 Q_DECLARE_METATYPE(tst_WriteOrder::ChangedBy)
 Q_DECLARE_METATYPE(tst_WriteOrder::Save)
+Q_DECLARE_METATYPE(tst_WriteOrder::Record)
+Q_DECLARE_METATYPE(tst_WriteOrder::Marker)
 
 namespace {
 
@@ -671,6 +687,348 @@ void tst_WriteOrder::canvasSaveKeepsTheNewestSwitchesAndName()
     w->thisSoftwareClose();
     QCOMPARE(copiedOf(copied, Globals::getWallInfo(1)), newest);
     QCOMPARE(copiedOf(copied, stateFile().walls.value(1)), newest);
+}
+
+namespace {
+
+// A value other than the one held, for every kind of field the records hold.
+void otherValue(int &v) { v += 3; }
+void otherValue(bool &v) { v = !v; }
+void otherValue(double &v) { v += 3.5; }
+void otherValue(QString &v) { v += QStringLiteral("+"); }
+void otherValue(QStringList &v) { v.append(QStringLiteral("aa 55")); }
+void otherValue(QRect &v) { v.adjust(3, 3, 5, 5); }
+void otherValue(QPoint &v) { v += QPoint(3, 3); }
+void otherValue(QFont &v) { v.setPointSize(v.pointSize() + 3); }
+void otherValue(QColor &v) { v = v == QColor(Qt::darkCyan) ? QColor(Qt::darkRed) : QColor(Qt::darkCyan); }
+void otherValue(ScreenChannel &v)
+{
+    otherValue(v.local);
+    otherValue(v.global);
+}
+void otherValue(InputOsdInfo &v)
+{
+    otherValue(v.text);
+    otherValue(v.fontSize);
+    otherValue(v.fontColor);
+}
+void otherValue(InputResolutionInfo &v) { otherValue(v.hTotal); }
+void otherValue(BoardInfo &v) { otherValue(v.boardIndex); }
+template<typename T>
+void otherValue(QList<T> &v) { v.append(T{}); }
+template<typename T>
+void otherValue(QVector<T> &v) { v.append(T{}); }
+template<typename T, size_t N>
+void otherValue(T (&v)[N]);
+template<typename T, size_t N>
+void otherValue(std::array<T, N> &v);
+// A record of its own (a screen's marker): each of its fields.
+template<typename T>
+auto otherValue(T &v) -> decltype(RecordFields::ListOf<T>::visit(0), void())
+{
+    RecordFields::ListOf<T>::visit([&v](const char *, const char *, auto get, unsigned) { otherValue(get(v)); });
+}
+template<typename T, size_t N>
+void otherValue(T (&v)[N])
+{
+    for (T &item : v)
+        otherValue(item);
+}
+template<typename T, size_t N>
+void otherValue(std::array<T, N> &v)
+{
+    for (T &item : v)
+        otherValue(item);
+}
+
+// A field's value as text, to compare and show.
+template<typename T>
+QString valueText(const T &v)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    StreamUtil::prepare(s);
+    s << v;
+    return QString::fromLatin1(bytes.toHex());
+}
+QString valueText(const ScreenChannel &v) { return QStringLiteral("%1/%2").arg(v.local).arg(v.global); }
+template<typename T, size_t N>
+QString valueText(const T (&v)[N])
+{
+    QStringList out;
+    for (const T &item : v)
+        out << valueText(item);
+    return out.join(QLatin1Char(' '));
+}
+template<typename T, size_t N>
+QString valueText(const std::array<T, N> &v)
+{
+    QStringList out;
+    for (const T &item : v)
+        out << valueText(item);
+    return out.join(QLatin1Char(' '));
+}
+QString valueText(const BoardInfo &v) { return QString::number(v.boardIndex); }
+QString valueText(const InputOsdInfo &v)
+{
+    return QStringList{v.text, QString::number(v.fontSize), v.fontColor.name()}.join(QLatin1Char(' '));
+}
+
+// The fields an operator may write: all but a record's place in its list, the fields the store
+// computes, and the lists with rules of their own.
+constexpr unsigned kNotWritten = RecordFields::Identity | RecordFields::Derived | RecordFields::Items
+    | RecordFields::Windows;
+
+// Each field an operator writes of `r`, by name, given another value.
+template<typename T>
+void writeEveryField(T &r)
+{
+    RecordFields::ListOf<T>::visit([&](const char *, const char *, auto get, unsigned flags) {
+        if (!(flags & kNotWritten))
+            otherValue(get(r));
+    });
+}
+
+// Each field an operator writes of `r`, by name, as text.
+template<typename T>
+QMap<QString, QString> fieldTexts(const T &r)
+{
+    QMap<QString, QString> out;
+    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto get, unsigned flags) {
+        if (!(flags & kNotWritten))
+            out.insert(QLatin1String(prefix) + QLatin1String(name), valueText(get(r)));
+    });
+    return out;
+}
+
+template<typename T>
+unsigned flagsOf(const QString &field)
+{
+    unsigned found = 0;
+    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto, unsigned flags) {
+        if (field == QLatin1String(prefix) + QLatin1String(name))
+            found = flags;
+    });
+    return found;
+}
+
+// The fields of one kind of record, by name, of every record of the kind the test writes.
+struct Fields
+{
+    QMap<QString, QString> values;
+
+    // `record` names the record ("wall 1"), `within` the place of `r` in it ("ctrlInfo.").
+    template<typename T>
+    void add(const QString &record, const T &r, const QString &within = QString())
+    {
+        const QMap<QString, QString> of = fieldTexts(r);
+        for (auto it = of.constBegin(); it != of.constEnd(); ++it)
+            values.insert(record + QLatin1Char(' ') + within + it.key(), it.value());
+    }
+};
+
+Fields recordFields(tst_WriteOrder::Record record)
+{
+    Fields f;
+    switch (record) {
+    case tst_WriteOrder::WallOne:
+        f.add(QStringLiteral("wall 1"), Globals::getWallInfo(1));
+        break;
+    case tst_WriteOrder::ControlOfWallZero:
+        f.add(QStringLiteral("wall 0"), Globals::getScreenCtrlInfo(0), QStringLiteral("ctrlInfo."));
+        break;
+    case tst_WriteOrder::ScreensOfWallOne:
+        for (int i = 0; i < Globals::getScreenInfoCount(1); ++i)
+            f.add(QStringLiteral("screen %1").arg(i), Globals::getScreenInfo(1, i));
+        break;
+    case tst_WriteOrder::InputOfWallOne:
+        f.add(QStringLiteral("input 0"), Globals::getInputInfo(1, 0));
+        break;
+    }
+    return f;
+}
+
+// The operator's write of every field of the record, through the store's setters as the
+// dialogs end in them.
+void writeRecordFields(tst_WriteOrder::Record record)
+{
+    switch (record) {
+    case tst_WriteOrder::WallOne: {
+        WallInfo wall = Globals::getWallInfo(1);
+        writeEveryField(wall);
+        Globals::setWallInfo(wall, 1);
+        break;
+    }
+    case tst_WriteOrder::ControlOfWallZero: {
+        ScreenCtrlInfo control = Globals::getScreenCtrlInfo(0);
+        writeEveryField(control);
+        Globals::setScreenCtrlInfo(control, 0);
+        break;
+    }
+    case tst_WriteOrder::ScreensOfWallOne:
+        for (int i = 0; i < Globals::getScreenInfoCount(1); ++i) {
+            ScreenInfo screen = Globals::getScreenInfo(1, i);
+            writeEveryField(screen);
+            Globals::setScreenInfoItem(1, i, screen);
+        }
+        break;
+    case tst_WriteOrder::InputOfWallOne: {
+        InputInfo input = Globals::getInputInfo(1, 0);
+        writeEveryField(input);
+        Globals::setInputInfoItem(1, 0, input);
+        break;
+    }
+    }
+}
+
+// Whether the processor's report `key` writes field `field` ("wall 1 rows", "screen 2 gridRect")
+// of the record: by the fields the report names (app/reportfields.h). The display units'
+// control is wall 0's, the other reports name wall 1, its screens and inputs; a layout writes
+// its screens anew, but for what only the client holds.
+bool reportWrites(const QByteArray &key, const QString &field)
+{
+    Globals::NamedFields named;
+    for (const auto &report : ReportFields::all()) {
+        if (report.first == key)
+            named = report.second;
+    }
+    const QString name = field.section(QLatin1Char(' '), 2);
+    if (field.startsWith(QLatin1String("wall ")))
+        return (key == "webscreenctrl") == field.startsWith(QLatin1String("wall 0")) && named.wall.contains(name);
+    if (field.startsWith(QLatin1String("screen ")))
+        return named.screen.contains(name)
+            || (named.wall.contains(QStringLiteral("screenList")) && !(flagsOf<ScreenInfo>(name) & RecordFields::ClientOnly)
+                && !(flagsOf<ScreenInfo>(name) & RecordFields::NotStored));
+    if (field.startsWith(QLatin1String("input ")))
+        return named.input.contains(name);
+    return false;
+}
+
+} // namespace
+
+void tst_WriteOrder::everyFieldWrittenAfterItsQueryStands_data()
+{
+    QTest::addColumn<Record>("record");
+    QTest::addColumn<bool>("reported");
+    const QMetaEnum records = QMetaEnum::fromType<Record>();
+    for (int r = 0; r < records.keyCount(); ++r) {
+        QTest::addRow("%s, written", records.key(r)) << Record(records.value(r)) << false;
+        QTest::addRow("%s, written, then reported", records.key(r)) << Record(records.value(r)) << true;
+    }
+}
+
+// The read of wall 1 runs; the query whose answer brings a record went and the processor took
+// it; then the operator writes every field of the record (each field of the records' lists, so
+// a field added later is written too), and, in the second rows, the processor reports on its own
+// what the answers on the way carry. Once the answers come and the read ends, the operator's
+// value stands in every field, but where a report after the edit names the field.
+void tst_WriteOrder::everyFieldWrittenAfterItsQueryStands()
+{
+    QFETCH(Record, record);
+    QFETCH(bool, reported);
+    QVERIFY(connectAndReadBothWalls());
+    const Fields read = recordFields(record);
+    QVERIFY(readWallOneHeld(record == InputOfWallOne ? queryOf(InputName) : queryOf(Layout), 0));
+    writeRecordFields(record);
+    const Fields written = recordFields(record);
+    QStringList unwritten;
+    for (auto it = written.values.constBegin(); it != written.values.constEnd(); ++it) {
+        if (read.values.value(it.key()) == it.value())
+            unwritten << it.key();
+    }
+    QVERIFY2(unwritten.isEmpty(), qPrintable(unwritten.join(QLatin1String(", "))));
+    QByteArrayList keys;
+    if (reported) {
+        // The answers on the way, as the processor's own reports of what it holds.
+        QByteArray frames;
+        for (const QByteArray &frame : device->held()) {
+            const QByteArray key = frame.mid(1, frame.indexOf(',') - 1);
+            for (const auto &report : ReportFields::all()) {
+                if (report.first == key) {
+                    frames += frame;
+                    keys.append(key);
+                }
+            }
+        }
+        QVERIFY2(!frames.isEmpty(), "no report of the record on the way");
+        processor->reply(frames);
+    }
+    QVERIFY(waitForRepliesSoFar());
+    QVERIFY(readRunning());
+    device->releaseAnswers();
+    QVERIFY(settle());
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(Globals::isWallRead(1));
+    const Fields after = recordFields(record);
+    QCOMPARE(after.values.keys(), written.values.keys());
+    // A field a report names is the operator's or the processor's as the report was taken: the
+    // processor's own report of a query's answer on the way cannot be told from the answer, which
+    // is older than the edit. Every other field is the operator's.
+    QStringList wrong;
+    for (auto it = written.values.constBegin(); it != written.values.constEnd(); ++it) {
+        bool byProcessor = false;
+        for (const QByteArray &key : qAsConst(keys))
+            byProcessor = byProcessor || reportWrites(key, it.key());
+        const QString now = after.values.value(it.key());
+        if (now != it.value() && !(byProcessor && now == read.values.value(it.key())))
+            wrong << QStringLiteral("%1: %2, the operator wrote %3").arg(it.key(), now, it.value());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+}
+
+void tst_WriteOrder::screenMarkersOutliveARead_data()
+{
+    QTest::addColumn<Marker>("marker");
+    QTest::addColumn<bool>("duringTheRead");
+    QTest::newRow("a character shown before the read") << Character << false;
+    QTest::newRow("a character shown during the read") << Character << true;
+    QTest::newRow("a line shown before the read") << Line << false;
+    QTest::newRow("a line shown during the read") << Line << true;
+}
+
+// The processor shows the screen markers it is told and never reports them: the operator shows
+// one on wall 1's first screen before or while wall 1 is read, and it is still shown after.
+void tst_WriteOrder::screenMarkersOutliveARead()
+{
+    QFETCH(Marker, marker);
+    QFETCH(bool, duringTheRead);
+    QVERIFY(connectAndReadBothWalls());
+    if (duringTheRead)
+        QVERIFY(readWallOneHeld("<webget,websplitnum"));
+    device->clearCommands();
+    bool ran = false;
+    w->launcherRun = [&](QDialog *d) {
+        d->show();
+        if (auto *walls = d->findChild<QComboBox *>(QStringLiteral("cmbxSpliceWall")))
+            walls->setCurrentIndex(1);
+        d->findChild<QAbstractButton *>(marker == Character ? QStringLiteral("rbtnCharShow")
+                                                            : QStringLiteral("rbtnLineShow"))
+            ->click();
+        d->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
+        ran = true;
+        return int(QDialog::Rejected);
+    };
+    w->findChild<QAbstractButton *>(QStringLiteral("btnScreenTagging"))->click();
+    w->launcherRun = nullptr;
+    QVERIFY(ran);
+    const auto shown = [marker] {
+        const ScreenInfo screen = Globals::getScreenInfo(1, 0);
+        return marker == Character ? screen.chars[0].shown : screen.lines[0].shown;
+    };
+    QVERIFY(shown());
+    // The processor was told.
+    QTRY_VERIFY_WITH_TIMEOUT(!device->commands().isEmpty(), 20000);
+    if (duringTheRead) {
+        QVERIFY(waitForRepliesSoFar());
+        device->releaseAnswers();
+        QVERIFY(settle());
+    } else {
+        QVERIFY(clickWall(1));
+    }
+    QCOMPARE(w->getWorkState(), 1);
+    QVERIFY(Globals::isWallRead(1));
+    QVERIFY(shown());
 }
 
 QTEST_MAIN(tst_WriteOrder)

@@ -152,6 +152,7 @@ public:
     // `beforeLast` of them, else at once.
     void report(const QByteArray &frame, int beforeLast = 0);
     int heldFrames() const { return m_heldFrames.size(); }
+    const QList<QByteArray> &held() const { return m_heldFrames; }
     // A slow processor: every frame leaves `ms` after the one before, in order (0: at once).
     void setPaceMs(int ms);
     // Frames answered and still waiting for their turn of the pace.
