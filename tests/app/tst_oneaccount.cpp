@@ -870,8 +870,9 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss()
         pressWall(1);
         wallRead = 1;
         QVERIFY(QTest::qWaitFor([this] { return device->pacedFrames() >= 3; }, 60000));
-        // A check of its own time: the answers ahead of it make it wait longer.
-        Appproject::linkTimings.connCheckMs = 300;
+        // A connect button's check shorter than the processor's pace: the answers still owed
+        // ahead of its own give it the silence watch's time.
+        Appproject::linkTimings.connCheckMs = 50;
     }
     const int armedBefore = sampler.armedSamples;
     const QString failed = QStringLiteral("Sync Data Failed!!!");
