@@ -113,7 +113,7 @@ void ScreenPower::tellNotSwitched(int first, int count)
                          << screens.join(QLatin1Char(',')) << "not switched";
     YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"),
                     QCoreApplication::translate("ScreenPower",
-                                                "Communication disconnection: screens %1 were not switched.")
+                                                "The link went down: screens %1 were not switched.")
                         .arg(screens.join(QLatin1String(", "))),
                     QMessageBox::Yes, QMessageBox::Yes);
 }

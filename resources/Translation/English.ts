@@ -5185,8 +5185,8 @@
 <context>
     <name>ScreenPower</name>
     <message>
-        <source>Communication disconnection: screens %1 were not switched.</source>
-        <translation>Communication disconnection: screens %1 were not switched.</translation>
+        <source>The link went down: screens %1 were not switched.</source>
+        <translation>The link went down: screens %1 were not switched.</translation>
     </message>
 </context>
 <context>

@@ -5184,8 +5184,8 @@
 <context>
     <name>ScreenPower</name>
     <message>
-        <source>Communication disconnection: screens %1 were not switched.</source>
-        <translation>通讯断开：屏幕 %1 未切换。</translation>
+        <source>The link went down: screens %1 were not switched.</source>
+        <translation>链路已断开：屏幕 %1 未切换。</translation>
     </message>
 </context>
 <context>

@@ -5184,8 +5184,8 @@
 <context>
     <name>ScreenPower</name>
     <message>
-        <source>Communication disconnection: screens %1 were not switched.</source>
-        <translation>通訊斷開：屏幕 %1 未切換。</translation>
+        <source>The link went down: screens %1 were not switched.</source>
+        <translation>鏈路已斷開：螢幕 %1 未切換。</translation>
     </message>
 </context>
 <context>

@@ -715,7 +715,7 @@ void tst_LinkDownControls::screenSequenceStopsWhenTheLinkDrops()
     for (int screen = switched + 1; screen <= 4; ++screen)
         left << QString::number(screen);
     QCOMPARE(watch->messages,
-             QStringList{QStringLiteral("Primit | Communication disconnection: screens %1 were not switched.")
+             QStringList{QStringLiteral("Primit | The link went down: screens %1 were not switched.")
                              .arg(left.join(QLatin1String(", ")))});
     dropShared();
 }

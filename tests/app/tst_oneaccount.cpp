@@ -920,33 +920,46 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss()
             armed = (armOnAnswer && answers->answersHeard() > heardAtLan) || (upSaid && statusBar()->text() == kConnected);
         return armed;
     });
-    // Reads wall 1 so slowly that its last answers wait in the processor's queue.
+    // A read of wall 1 whose last answers (the scenes, the windows and the read's end) wait at
+    // the processor; they go, one frame after the other, once the link is taken down.
     int wallRead = 0;
     if (midRead) {
-        device->setPaceMs(150);
+        device->holdAnswersFrom("<webget,webmode,", 0);
         pressWall(1);
         wallRead = 1;
-        QVERIFY(QTest::qWaitFor([this] { return device->pacedFrames() >= 3; }, 60000));
-        // A check of its own time: the answers ahead of it make it wait longer.
-        Appproject::linkTimings.connCheckMs = 300;
+        QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() >= 3; }, 60000));
+        // A connect button's check shorter than the processor's pace: the answers still owed
+        // ahead of its own give it the silence watch's time.
+        Appproject::linkTimings.connCheckMs = 50;
     }
-    const int armedBefore = sampler.armedSamples;
+    const auto answersGoOn = [this] {
+        device->setPaceMs(150);
+        device->releaseAnswers();
+    };
     const QString failed = QStringLiteral("Sync Data Failed!!!");
     if (discon) {
         w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
         QVERIFY(linkShownDown());
         heardAtLan = answers->answersHeard();
         armOnAnswer = true;
+        const int ahead = device->heldFrames();
+        const QString check = QStringLiteral("<get,controlsys,sysstate,network>");
+        const int checks = device->commands().count(check);
         w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        if (midRead) {
+            // The check's answer waits behind the dropped read's.
+            QVERIFY(QTest::qWaitFor([&] { return device->commands().count(check) > checks; }, 60000));
+            QCOMPARE(device->heldFrames(), ahead + 1);
+            answersGoOn();
+        }
         QVERIFY(QTest::qWaitFor([] { return !LinkReach::awaiting(); }, 60000));
-        // The dropped read's answers came ahead of the check's: the bar was judged by them.
-        if (midRead)
-            QVERIFY(sampler.armedSamples > armedBefore);
     } else {
         processor->reply("<linkstate,disconnect>");
         QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 20000));
-        if (midRead)
+        if (midRead) {
             QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 20000));
+            answersGoOn();
+        }
         upSaid = true;
         processor->reply("<linkstate,network>");
         QVERIFY(QTest::qWaitFor([this] { return statusBar()->text() == kConnected; }, 20000));
