@@ -1156,6 +1156,10 @@
         <source>The processor is erasing...</source>
         <translation>The processor is erasing...</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>Waiting for the processor to answer the last upload&apos;s erase...</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1326,6 +1330,10 @@
     <message>
         <source>The processor is erasing...</source>
         <translation>The processor is erasing...</translation>
+    </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>Waiting for the processor to answer the last upload&apos;s erase...</translation>
     </message>
 </context>
 <context>

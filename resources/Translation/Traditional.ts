@@ -1155,6 +1155,10 @@
         <source>The processor is erasing...</source>
         <translation>處理器正在擦除……</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>正在等待處理器應答上一次上傳的擦除……</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1325,6 +1329,10 @@
     <message>
         <source>The processor is erasing...</source>
         <translation>處理器正在擦除……</translation>
+    </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>正在等待處理器應答上一次上傳的擦除……</translation>
     </message>
 </context>
 <context>
