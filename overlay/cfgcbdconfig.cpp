@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/refusal.h"
 #include "overlay/cbdgeometry.h"
 
 #include "ui_cfgcbdconfig.h"
@@ -103,7 +104,7 @@ void CFGcbdConfig::setTabCBDlistInit()
 
 void CFGcbdConfig::on_btnADD_clicked()
 {
-    if (!wallIsValid())
+    if (!Refusal::wallPresent(m_wall, QString(), "CFGcbdConfig::on_btnADD_clicked"))
         return;
     Globals::setCBDInfoInit(m_wall, ui->spCBDlength->value());
     setTabCBDlistInit();
@@ -111,7 +112,7 @@ void CFGcbdConfig::on_btnADD_clicked()
 
 void CFGcbdConfig::on_btnClear_clicked()
 {
-    if (!wallIsValid())
+    if (!Refusal::wallPresent(m_wall, QString(), "CFGcbdConfig::on_btnClear_clicked"))
         return;
     Globals::setCBDInfoInit(m_wall, 0);
     setTabCBDlistInit();

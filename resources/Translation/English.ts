@@ -1473,6 +1473,10 @@
         <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
         <translation>Are you sure to restore Brightness/Contrast? Once you restore Brightness/Contrast, the original settings will be lost!!!</translation>
     </message>
+    <message>
+        <source>No screen is chosen: nothing was sent.</source>
+        <translation>No screen is chosen: nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>CFGColorAdjust_Seq</name>
@@ -2097,6 +2101,10 @@
     <message>
         <source>确定</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</source>
+        <translation>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -4771,6 +4779,10 @@
         <source>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</source>
         <translation>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</translation>
     </message>
+    <message>
+        <source>No input is chosen: nothing was written.</source>
+        <translation>No input is chosen: nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>DragEnd</name>
@@ -5099,6 +5111,13 @@
     <message>
         <source>Warning:</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
+        <translation>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "tests/app/dialogwatch.h"
+#include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/support/linkquery.h"
 #include "tests/support/uploadresponder.h"
@@ -14,6 +15,8 @@
 #include "overlay/cfgbackpicture.h"
 #include "overlay/cfgbannerconfig.h"
 #include "overlay/pictureupload.h"
+#include "app/replystore.h"
+#include "widgets/yzkwaiting.h"
 
 #include <QFile>
 #include <QElapsedTimer>
@@ -62,6 +65,9 @@ private slots:
     void eraseAcknowledgedLate();
     void uploadAfterAnUnansweredErase_data();
     void uploadAfterAnUnansweredErase();
+    void uploadDuringAWallCountRebuild_data();
+    void uploadDuringAWallCountRebuild();
+    void pressMeetsTheWaitBox();
 
 private:
     // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
@@ -1064,6 +1070,103 @@ void tst_UploadLinkDrop::uploadAfterAnUnansweredErase()
                                                          .arg(QLatin1String(responder.lastMarked ? "the last marked"
                                                                                                  : "no end mark"))));
     QCOMPARE(PictureUpload::owedByStopped(), 0);
+}
+
+void tst_UploadLinkDrop::uploadDuringAWallCountRebuild_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::newRow("picture") << Picture;
+    QTest::newRow("banner") << Banner;
+}
+
+// The dialog is open on VideoWall 2 when the processor's new wall count (one wall) rebuilds the
+// walls: Upload says why it cannot act, beside a status bar that shows the link up, and sends
+// nothing; once the processor counts two walls again, Upload goes.
+void tst_UploadLinkDrop::uploadDuringAWallCountRebuild()
+{
+    QFETCH(Sender, sender);
+    QVERIFY(buildSynced(LinkedWindow::kPatientCheckMs));
+    QVERIFY(Globals::spliceNumber >= 2);
+    WallInfo wall = Globals::getWallInfo(1);
+    wall.boardGeneration = 2;
+    wall.bannerInfo = Globals::getWallInfo(0).bannerInfo;
+    Globals::setWallInfo(wall, 1);
+    UploadResponder responder(*processor);
+    watch.reset(new DialogWatch);
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    StatusAtBoxes status(state);
+    const QString connected = QStringLiteral("Network has been connected");
+    allRights();
+    std::unique_ptr<QDialog> d;
+    if (sender == Picture) {
+        auto *picture = new CFGBackPicture;
+        picture->setScreenWall(1);
+        d.reset(picture);
+    } else {
+        auto *banner = new CFGBannerConfig;
+        banner->setScreenWall(1);
+        d.reset(banner);
+    }
+    d->show();
+    // The walls as the processor's count of one wall rebuilds them.
+    Replies::globalsStore().rebuildWalls(1, 0, false, false);
+    QCOMPARE(Globals::spliceNumber, 1);
+    PictureUpload *upload = startWrite(d.get(), sender);
+    QVERIFY(upload);
+    QCOMPARE(watch->messages,
+             QStringList{QStringLiteral("Primit | VideoWall 2 is not among the processor's walls now (wall count: "
+                                        "1): nothing was sent.")});
+    QCOMPARE(upload->state(), PictureUpload::Idle);
+    QCOMPARE(responder.erases, 0);
+    // Two walls again: the press acts.
+    Replies::globalsStore().rebuildWalls(2, 0, false, false);
+    watch->clear();
+    QVERIFY(startWrite(d.get(), sender));
+    QTRY_COMPARE(responder.erases, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch->messages.isEmpty(), 10000);
+    QCOMPARE(status.seen, (QStringList{connected, connected}));
+    QCOMPARE(watch->messages, QStringList{sender == Picture ? QStringLiteral("Tips | Write Back Picture success!")
+                                                            : QStringLiteral("Tips | Write Banner success!")});
+}
+
+// The EDID dialog is open (modal, as the main window runs it) when the link comes back and a read
+// opens its wait box. Write pressed on the dialog then is not swallowed: the frames reach the
+// processor and the dialog tells so, beside the wait box that still stands over the main window.
+void tst_UploadLinkDrop::pressMeetsTheWaitBox()
+{
+    QVERIFY(buildSynced());
+    CFGconfigEDID dialog;
+    dialog.setInputInfoInit(0);
+    QStringList notices;
+    dialog.setNotice([&notices](const QString &, const QString &t) { notices << t; });
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(takeLinkDown(LinkLoss::Discon));
+    // The link comes back; the read it starts waits for the processor.
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(HeldWallRead::waitBox() && HeldWallRead::waitBox()->isVisible(), 20000);
+    QTRY_VERIFY(device->heldFrames() > 0);
+    processor->clear();
+    watch.reset(new DialogWatch);
+    // The operator's press on the dialog's window, as the window system hands it over.
+    auto *write = dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"));
+    QVERIFY(write);
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      write->mapTo(&dialog, write->rect().center()));
+    // Either the frames leave and the dialog says they did, or a box says why not: never nothing.
+    QVERIFY(QTest::qWaitFor([&] { return !notices.isEmpty() || !watch->messages.isEmpty(); }, 10000));
+    QCOMPARE(watch->messages, QStringList{});
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().startsWith(QLatin1String("EDID Write successfully!")), qPrintable(notices.first()));
+    // The board frames went out raw, not as text commands.
+    int frames = 0;
+    for (const QByteArray &payload : processor->payloads())
+        frames += payload.startsWith('<') ? 0 : 1;
+    QVERIFY(frames > 0);
+    QVERIFY(HeldWallRead::waitBox() && HeldWallRead::waitBox()->isVisible());
+    device->releaseAnswers();
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)
