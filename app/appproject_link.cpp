@@ -50,11 +50,7 @@ QString wallNameOf(int wall)
 
 bool Appproject::processorActionAllowed(const char *where)
 {
-    if (!LinkReach::linkDown())
-        return true;
-    qCWarning(lcApp).noquote() << LOG_WHERE(where) << "no link, action refused";
-    LinkRefusal::show();
-    return false;
+    return LinkRefusal::allows(where);
 }
 
 void Appproject::showNotice(const QString &title, const QString &text)
@@ -429,12 +425,15 @@ void Appproject::openSyncWaitBox()
     // Closed by the operator for this read: it does not come back.
     if (syncWaitBoxDismissed)
         return;
-    // Modal to the operator, but without a loop of its own: the sync goes on in the replies
-    // behind the one that started it.
-    auto *waiting = new YZKWaiting;
+    // Modal to the main window, without a loop of its own: the sync goes on in the replies
+    // behind the one that started it. A dialog open over the main window stays usable: its
+    // presses act (or say why they cannot), never meet a box that swallows them unseen.
+    auto *waiting = new YZKWaiting(this);
+    // The frameless form leaves it no window kind: a window of its own, not a child drawn inside.
+    waiting->setWindowFlags(waiting->windowFlags() | Qt::Dialog);
     syncWaitBox = waiting;
     waiting->setAttribute(Qt::WA_DeleteOnClose);
-    waiting->setWindowModality(Qt::ApplicationModal);
+    waiting->setWindowModality(Qt::WindowModal);
     connect(this, &Appproject::sgn_finishSyncDevInfo, waiting, &QWidget::close);
     connect(this, &QObject::destroyed, waiting, &QWidget::close);
     if (auto *exit = waiting->findChild<QAbstractButton *>(QStringLiteral("btnExit")))

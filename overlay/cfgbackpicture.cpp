@@ -8,7 +8,9 @@
 #include "overlay/displaycapture.h"
 #include "overlay/pictureupload.h"
 #include "overlay/uploadkit.h"
+#include "model/wallnames.h"
 #include "widgets/noticeboard.h"
+#include "widgets/refusal.h"
 
 #include "ui_cfgbackpicture.h"
 
@@ -70,6 +72,12 @@ bool CFGBackPicture::wallIsValid() const
         return true;
     qWarning() << LOG_WHERE("CFGBackPicture", __LINE__) << "no splice wall" << m_wall;
     return false;
+}
+
+bool CFGBackPicture::pressAllowed(const char *where) const
+{
+    return Refusal::wallPresent(m_wall, WallNames::shown(wallOpened.name, m_wall), where)
+        && LinkRefusal::allows(where);
 }
 
 void CFGBackPicture::tip(const QString &text)
@@ -205,7 +213,7 @@ void CFGBackPicture::on_btnBackpicFreeze_clicked()
 
 void CFGBackPicture::on_btnBackpicFlash_clicked()
 {
-    if (!wallIsValid() || !LinkRefusal::allows("CFGBackPicture::on_btnBackpicFlash_clicked"))
+    if (!pressAllowed("CFGBackPicture::on_btnBackpicFlash_clicked"))
         return;
     if (wallRecord.boardGeneration == 1) {
         Commandlayer::sendBackPicFlash(m_wall, 0, 0, 0);
@@ -256,7 +264,7 @@ void CFGBackPicture::showLoadingState()
 
 void CFGBackPicture::on_btnBackpicRestart_clicked()
 {
-    if (!LinkRefusal::allows("CFGBackPicture::on_btnBackpicRestart_clicked"))
+    if (!pressAllowed("CFGBackPicture::on_btnBackpicRestart_clicked"))
         return;
     // A picture the processor holds only in part is never shown.
     if (wallRecord.boardGeneration == 2) {
@@ -269,10 +277,8 @@ void CFGBackPicture::on_btnBackpicRestart_clicked()
             return;
         }
     }
-    if (wallIsValid()) {
-        Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
-        Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
-    }
+    Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
+    Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
     tip(tr("Please restart the device!"));
 }
 

@@ -59,6 +59,9 @@ protected:
 
 private:
     bool wallIsValid() const;
+    // A press for the processor may act: the wall is there and the link up; else the operator
+    // was told why not.
+    bool pressAllowed(const char *where) const;
     void tip(const QString &text);
     // The last upload finished, and it was of the picture shown.
     bool pictureUploaded() const;

@@ -5,11 +5,13 @@
 #include "widgets/linkrefusal.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "model/wallnames.h"
 #include "overlay/displaycapture.h"
 #include "overlay/pictureupload.h"
 #include "overlay/screenmarks.h"
 #include "overlay/uploadkit.h"
 #include "widgets/noticeboard.h"
+#include "widgets/refusal.h"
 
 #include "ui_cfgbannerconfig.h"
 
@@ -84,6 +86,12 @@ bool CFGBannerConfig::wallIsValid() const
         return true;
     qWarning() << LOG_WHERE("CFGBannerConfig", __LINE__) << "no splice wall" << m_wall;
     return false;
+}
+
+bool CFGBannerConfig::pressAllowed(const char *where) const
+{
+    return Refusal::wallPresent(m_wall, WallNames::shown(wallOpened.name, m_wall), where)
+        && LinkRefusal::allows(where);
 }
 
 void CFGBannerConfig::tip(const QString &text)
@@ -358,7 +366,7 @@ void CFGBannerConfig::on_vScrolBannerConfigRight_sliderMoved(int position)
 
 void CFGBannerConfig::on_btnWritingPalette_clicked()
 {
-    if (!wallIsValid() || !LinkRefusal::allows("CFGBannerConfig::on_btnWritingPalette_clicked"))
+    if (!pressAllowed("CFGBannerConfig::on_btnWritingPalette_clicked"))
         return;
     const BannerInfo &b = wallRecord.bannerInfo;
     const QStringList &names = ScreenMarks::colorNames();
@@ -375,9 +383,9 @@ void CFGBannerConfig::on_btnWritingPalette_clicked()
 
 void CFGBannerConfig::on_btnBannerRestart_clicked()
 {
-    if (!LinkRefusal::allows("CFGBannerConfig::on_btnBannerRestart_clicked"))
+    if (!pressAllowed("CFGBannerConfig::on_btnBannerRestart_clicked"))
         return;
-    if (wallIsValid() && wallRecord.boardGeneration == 2) {
+    if (wallRecord.boardGeneration == 2) {
         // A banner the processor holds only in part is never shown.
         if (UploadKit::refuseWhileUnderWay(m_upload, notices, "CFGBannerConfig"))
             return;
@@ -428,7 +436,8 @@ void CFGBannerConfig::setPictureToSecondDesktop()
 
 void CFGBannerConfig::on_btnWrite_clicked()
 {
-    if (!wallIsValid() || UploadKit::refuseWhileUnderWay(m_upload, notices, "CFGBannerConfig"))
+    if (!Refusal::wallPresent(m_wall, WallNames::shown(wallOpened.name, m_wall), "CFGBannerConfig::on_btnWrite_clicked")
+        || UploadKit::refuseWhileUnderWay(m_upload, notices, "CFGBannerConfig"))
         return;
     if (ui->spFontShowWidth->value() == 0 || ui->spFontShowHeight->value() == 0) {
         tip(tr("Display area width or height cannot be 0"));

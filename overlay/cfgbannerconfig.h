@@ -75,6 +75,9 @@ protected:
 
 private:
     bool wallIsValid() const;
+    // A press for the processor may act: the wall is there and the link up; else the operator
+    // was told why not.
+    bool pressAllowed(const char *where) const;
     void loadForm();
     void applyGeneration();
     void storeRecord();

@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/refusal.h"
 #include "widgets/sendgate.h"
 
 #include "ui_cfgswitchstation.h"
@@ -101,7 +102,7 @@ void CFGSwitchStation::setTabSwitcherListInit()
 
 void CFGSwitchStation::on_btnADD_clicked()
 {
-    if (!wallIsValid())
+    if (!Refusal::wallPresent(m_wall, QString(), "CFGSwitchStation::on_btnADD_clicked"))
         return;
     if (!SendGate::allows())
         return;
@@ -117,7 +118,7 @@ void CFGSwitchStation::on_btnADD_clicked()
 
 void CFGSwitchStation::on_btnClear_clicked()
 {
-    if (!wallIsValid())
+    if (!Refusal::wallPresent(m_wall, QString(), "CFGSwitchStation::on_btnClear_clicked"))
         return;
     Globals::setSwitcherInfoInit(m_wall, 0, 0, 0, 0, 0, 0, 0);
     setTabSwitcherListInit();

@@ -119,7 +119,7 @@ void awaitOwed()
         QObject::connect(l.silence, &QTimer::timeout, [] {
             qWarning() << LOG_WHERE("PictureUpload") << ledger().owed.size()
                        << "acknowledgements of stopped uploads never came; given up";
-            ledger().owed.clear();
+            PictureUpload::forgetOwed();
         });
     }
     if (!l.owed.isEmpty())
@@ -169,6 +169,7 @@ void PictureUpload::hear(const QByteArray &frame)
         qDebug() << LOG_WHERE("PictureUpload::hear") << "acknowledgement of a stopped upload, kind" << ack.kind << ";"
                  << paid << "owed before it lost," << l.owed.size() << "still owed";
         awaitOwed();
+        releaseWaiting();
         return;
     }
     if (!l.running) {
@@ -204,6 +205,17 @@ void PictureUpload::forgetOwed()
 {
     ledger().owed.clear();
     awaitOwed();
+    releaseWaiting();
+}
+
+void PictureUpload::releaseWaiting()
+{
+    PictureUpload *waiting = ledger().running;
+    if (!waiting || waiting->m_state != Waiting || ledger().owed.contains(PictureFormat::kAckErased))
+        return;
+    qDebug() << LOG_WHERE("PictureUpload") << "no erase acknowledgement owed any more: the waiting upload erases";
+    if (!waiting->stopIfLinkDown())
+        waiting->erase();
 }
 
 void PictureUpload::setOwedWait(int ms)
@@ -237,15 +249,28 @@ bool PictureUpload::start(const QByteArray &data, const Commands &commands)
     m_index = 0;
     m_acked = 0;
     m_count = PictureFormat::packetCount(data.size());
-    m_state = Erasing;
     m_held = Idle;
     ledger().running = this;
+    if (ledger().owed.contains(PictureFormat::kAckErased)) {
+        // Its own erase acknowledgement could not be told from the one owed.
+        qDebug() << LOG_WHERE("PictureUpload::start") << "an erase acknowledgement is owed: waiting for it";
+        m_state = Waiting;
+        emit progressChanged(progress());
+        emit waiting();
+        return true;
+    }
+    erase();
+    return true;
+}
+
+void PictureUpload::erase()
+{
+    m_state = Erasing;
     if (m_commands.start)
         m_commands.start();
     oweAcknowledgement();
     timer.start();
     emit progressChanged(progress());
-    return true;
 }
 
 void PictureUpload::cancel()

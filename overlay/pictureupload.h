@@ -55,7 +55,10 @@ Ack parseAck(const QByteArray &frame);
 // The processor answers every upload command with one acknowledgement, in order, and they all
 // come through hear(), whether a dialog is open or not. An upload that stops while one is owed
 // leaves it owed: the next acknowledgements pay what is owed, each the oldest of its kind,
-// before one can be the running upload's. At most one upload runs in the program.
+// before one can be the running upload's. An acknowledgement carries only its kind, so an upload
+// never erases while an erase acknowledgement is owed (it could not tell that one from its own):
+// it waits (Waiting) until the owed one comes or is given up, then erases. At most one upload
+// runs (or waits) in the program.
 class PictureUpload : public QObject
 {
     Q_OBJECT
@@ -64,7 +67,8 @@ public:
     // Unanswered: no acknowledgement came in time, or the link shows the processor silent.
     // Cancelled: stopped by cancel() (its dialog closed).
     // Each names the packets from acknowledged() on as not written.
-    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost, Unanswered, Cancelled };
+    // Waiting: started, nothing sent yet; it erases once no erase acknowledgement is owed.
+    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost, Unanswered, Cancelled, Waiting };
 
     struct Commands
     {
@@ -80,7 +84,8 @@ public:
 
     // Starts an upload of `data`; false, with nothing sent, when it is empty or an upload (this
     // or another) is under way (the processor may still be erasing, or writing the packet in
-    // flight).
+    // flight). While an erase acknowledgement is owed by a stopped upload it waits (Waiting,
+    // told by waiting()) and erases once that one came or was given up.
     bool start(const QByteArray &data, const Commands &commands);
     // Stops an upload under way, told by cancelled(); nothing more of it is sent.
     void cancel();
@@ -91,8 +96,8 @@ public:
     void setTimeout(int ms) { timer.setInterval(ms); }
 
     State state() const { return m_state; }
-    // Erasing or sending: an acknowledgement is awaited.
-    bool underWay() const { return m_state == Erasing || m_state == Sending; }
+    // Waiting to erase, erasing or sending.
+    bool underWay() const { return m_state == Erasing || m_state == Sending || m_state == Waiting; }
     // Stopped, and waiting for the answer to the erase or packet in flight before telling it.
     bool stopping() const { return underWay() && m_held != Idle; }
     int packetIndex() const { return m_index; }
@@ -122,6 +127,8 @@ public:
 
 signals:
     void progressChanged(int percent);
+    // Started while an erase acknowledgement is owed: nothing is sent until it came or was given up.
+    void waiting();
     void erased();
     void packetSent(int index);
     // Every end, before the signal that tells how it ended.
@@ -139,6 +146,10 @@ private:
     bool awaits(int kind) const;
     void takeAck(const PictureFormat::Ack &ack);
     void sendNext();
+    // Sends the start (erase) command.
+    void erase();
+    // The upload waiting for an owed erase acknowledgement erases once none is owed.
+    static void releaseWaiting();
     // Notes the acknowledgement the command just sent is owed: an answer known to take long.
     void oweAcknowledgement();
     // Ends an upload under way when the chosen link is down or the processor said it is;

@@ -33,6 +33,8 @@ namespace {
     QT_TRANSLATE_NOOP("CFGBackPicture", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "The processor is erasing..."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "The processor is erasing..."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "Waiting for the processor to answer the last upload's erase..."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "Waiting for the processor to answer the last upload's erase..."),
 };
 
 // The notice kind of the refusal while an upload is under way.
@@ -90,14 +92,17 @@ void showTip(const char *context, const QString &text)
 
 void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText)
 {
-    // While the processor erases (which may take seconds) the bar says so; then it shows the
-    // packets' progress as the form has it.
+    // While the upload waits for the answer to an earlier erase, and while the processor erases
+    // (which may take seconds), the bar says so; then it shows the packets' progress as the form
+    // has it.
     const bool textShown = bar->isTextVisible();
     const QString format = bar->format();
     const auto showState = [upload, bar, context, textShown, format] {
-        const bool erasing = upload->state() == PictureUpload::Erasing;
-        bar->setTextVisible(erasing || textShown);
-        bar->setFormat(erasing ? QCoreApplication::translate(context, "The processor is erasing...") : format);
+        const char *said = upload->state() == PictureUpload::Waiting
+            ? "Waiting for the processor to answer the last upload's erase..."
+            : upload->state() == PictureUpload::Erasing ? "The processor is erasing..." : nullptr;
+        bar->setTextVisible(said || textShown);
+        bar->setFormat(said ? QCoreApplication::translate(context, said) : format);
     };
     QObject::connect(upload, &PictureUpload::progressChanged, bar, [bar, showState](int percent) {
         bar->setValue(percent);

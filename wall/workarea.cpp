@@ -133,11 +133,7 @@ bool WorkArea::allowsProcessorAction(bool tell) const
 {
     if (!LinkReach::linkDown())
         return true;
-    if (!tell)
-        return false;
-    qCWarning(lcWall).noquote() << LOG_WHERE("WorkArea::allowsProcessorAction") << "no link, action refused";
-    LinkRefusal::show();
-    return false;
+    return tell && LinkRefusal::allows("WorkArea::allowsProcessorAction");
 }
 
 void WorkArea::slotSetWorkWinRecreate()

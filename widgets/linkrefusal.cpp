@@ -1,34 +1,38 @@
 #include "widgets/linkrefusal.h"
 
 #include "link/linkreach.h"
-#include "model/logwhere.h"
+#include "widgets/refusal.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QtDebug>
 
 namespace LinkRefusal {
 
+namespace {
+
+// The main window's texts: the same words wherever the refusal comes from, naming what the
+// status bar shows.
+QString linkText()
+{
+    const bool silent = LinkReach::shown() == LinkReach::Shown::Silent;
+    return silent ? QCoreApplication::translate("Appproject", "The processor does not answer")
+                  : QCoreApplication::translate("Appproject", "Communication disconnection");
+}
+
+} // namespace
+
 void show()
 {
-    // The main window's texts: the same box wherever the refusal comes from, naming what the
-    // status bar shows.
-    const bool silent = LinkReach::shown() == LinkReach::Shown::Silent;
-    YZK_MsgBox box;
-    box.setMsgBoxInfo(QCoreApplication::translate("Appproject", "Primit"),
-                      silent ? QCoreApplication::translate("Appproject", "The processor does not answer")
-                             : QCoreApplication::translate("Appproject", "Communication disconnection"),
-                      QMessageBox::Yes, QMessageBox::Yes);
-    box.exec();
+    YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"), linkText(), QMessageBox::Yes,
+                    QMessageBox::Yes);
 }
 
 bool allows(const char *where)
 {
     if (!LinkReach::linkDown())
         return true;
-    qWarning().noquote() << LOG_WHERE(where) << "no link, action refused";
-    show();
+    Refusal::tell(where, linkText());
     return false;
 }
 

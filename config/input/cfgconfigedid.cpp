@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/linkrefusal.h"
+#include "widgets/refusal.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_cfgconfigedid.h"
@@ -215,7 +216,7 @@ void CFGconfigEDID::on_pbtDefaultEdid_clicked()
 void CFGconfigEDID::on_pbtOK_clicked()
 {
     if (inputIndex < 0) {
-        qWarning() << LOG_WHERE("CFGconfigEDID::on_pbtOK_clicked") << "no input chosen, nothing written";
+        Refusal::tell("CFGconfigEDID::on_pbtOK_clicked", tr("No input is chosen: nothing was written."));
         return;
     }
     const int hTotal = ui->spinHTotal->value();

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "widgets/refusal.h"
 #include "widgets/sendgate.h"
 #include "widgets/yzk_msgbox.h"
 
@@ -168,7 +169,7 @@ void CFGColorAdjust::restore(int first, int last, const QString &question)
     if (YZK_MsgBox::ask(tr("Warning"), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != 1)
         return;
     if (!screenValid()) {
-        qWarning() << metaObject()->className() << "::restore ->" << "no screen chosen, nothing sent";
+        Refusal::tell("CFGColorAdjust::restore", tr("No screen is chosen: nothing was sent."));
         return;
     }
     sendEnabled = false;

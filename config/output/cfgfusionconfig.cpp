@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/refusal.h"
 #include "widgets/sendgate.h"
 
 #include "ui_cfgfusionconfig.h"
@@ -151,7 +152,8 @@ void CFGFusionConfig::on_btnFusionCommandSend_clicked()
         return;
     QList<FusionInfo> *list = seams();
     if (!list) {
-        qWarning() << LOG_WHERE("CFGFusionConfig::on_btnFusionCommandSend_clicked") << "no wall, nothing sent";
+        Refusal::tell("CFGFusionConfig::on_btnFusionCommandSend_clicked",
+                      tr("The wall of these seams is not among the processor's walls now: nothing was sent."));
         return;
     }
     const int i = ui->cmbFusionBand->currentIndex();

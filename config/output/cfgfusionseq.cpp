@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "model/safefile.h"
+#include "widgets/refusal.h"
 #include "widgets/sendgate.h"
 #include "widgets/damagednotice.h"
 #include "widgets/yzk_msgbox.h"
@@ -276,10 +277,8 @@ void CFGFusionSeq::on_btnInitSpliceInfo_clicked()
 {
     const char *where = "CFGFusionSeq::on_btnInitSpliceInfo_clicked";
     const int wall = wallIndex;
-    if (wall < 0 || wall >= Globals::spliceNumber || wall >= Globals::workinfo.size()) {
-        qWarning() << LOG_WHERE(where) << "no splice wall" << wall << ", nothing changed";
+    if (!Refusal::wallPresent(wall, QString(), where))
         return;
-    }
     // The wall, its files and the canvas change with the commands that tell the processor: with
     // the chosen link down neither.
     if (!SendGate::allows())

@@ -6,6 +6,7 @@
 #include "link/sendchecks.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/refusal.h"
 #include "widgets/sendgate.h"
 
 #include "ui_cfgoutputconfig.h"
@@ -15,10 +16,8 @@
 void CFGOutputConfig::on_Confirm_clicked()
 {
     const int w = m_wall;
-    if (w < 0 || w >= Globals::spliceNumber || w >= Globals::workinfo.size()) {
-        qWarning() << LOG_WHERE("CFGOutputConfig::on_Confirm_clicked") << "no splice wall" << w;
+    if (!Refusal::wallPresent(w, QString(), "CFGOutputConfig::on_Confirm_clicked"))
         return;
-    }
     if (!SendGate::allows())
         return;
     // The wall shown here must be the one the processor and the main window are on: the reset

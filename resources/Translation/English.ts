@@ -1187,6 +1187,10 @@
         <source>The processor is erasing...</source>
         <translation>The processor is erasing...</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>Waiting for the processor to answer the last upload&apos;s erase...</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1358,6 +1362,10 @@
         <source>The processor is erasing...</source>
         <translation>The processor is erasing...</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>Waiting for the processor to answer the last upload&apos;s erase...</translation>
+    </message>
 </context>
 <context>
     <name>CFGCirculatingModel</name>
@@ -1495,6 +1503,10 @@
     <message>
         <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
         <translation>Are you sure to restore Brightness/Contrast? Once you restore Brightness/Contrast, the original settings will be lost!!!</translation>
+    </message>
+    <message>
+        <source>No screen is chosen: nothing was sent.</source>
+        <translation>No screen is chosen: nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2132,10 @@
     <message>
         <source>确定</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</source>
+        <translation>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -4802,6 +4818,10 @@
         <source>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</source>
         <translation>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</translation>
     </message>
+    <message>
+        <source>No input is chosen: nothing was written.</source>
+        <translation>No input is chosen: nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>DragEnd</name>
@@ -5130,6 +5150,13 @@
     <message>
         <source>Warning:</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
+        <translation>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</translation>
     </message>
 </context>
 <context>

@@ -1186,6 +1186,10 @@
         <source>The processor is erasing...</source>
         <translation>处理器正在擦除……</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>正在等待处理器应答上一次上传的擦除……</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1357,6 +1361,10 @@
         <source>The processor is erasing...</source>
         <translation>处理器正在擦除……</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>正在等待处理器应答上一次上传的擦除……</translation>
+    </message>
 </context>
 <context>
     <name>CFGCirculatingModel</name>
@@ -1494,6 +1502,10 @@
     <message>
         <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
         <translation>确定要恢复亮度对比度吗？恢复后原有数据将丢失！！！</translation>
+    </message>
+    <message>
+        <source>No screen is chosen: nothing was sent.</source>
+        <translation>未选择屏幕：未发送任何内容。</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</source>
+        <translation>这些拼缝所属的墙当前不在处理器的墙中：未发送任何内容。</translation>
     </message>
 </context>
 <context>
@@ -4801,6 +4817,10 @@
         <source>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</source>
         <translation>EDID 未完整写入：发送期间链路已断开。请在链路恢复后重新写入。</translation>
     </message>
+    <message>
+        <source>No input is chosen: nothing was written.</source>
+        <translation>未选择输入：未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>DragEnd</name>
@@ -5129,6 +5149,13 @@
     <message>
         <source>Warning:</source>
         <translation>警告：</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
+        <translation>%1 当前不在处理器的墙中（墙数：%2）：未发送任何内容。</translation>
     </message>
 </context>
 <context>

@@ -1186,6 +1186,10 @@
         <source>The processor is erasing...</source>
         <translation>處理器正在擦除……</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>正在等待處理器應答上一次上傳的擦除……</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1357,6 +1361,10 @@
         <source>The processor is erasing...</source>
         <translation>處理器正在擦除……</translation>
     </message>
+    <message>
+        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
+        <translation>正在等待處理器應答上一次上傳的擦除……</translation>
+    </message>
 </context>
 <context>
     <name>CFGCirculatingModel</name>
@@ -1494,6 +1502,10 @@
     <message>
         <source>Are you sure you want to restore the brightness and contrast? Luminance contrast on the recovered, the original data will be lost!!!</source>
         <translation>確定要恢復亮度對比度嗎？恢復後原有數據將丟失！！！</translation>
+    </message>
+    <message>
+        <source>No screen is chosen: nothing was sent.</source>
+        <translation>未選擇螢幕：未發送任何內容。</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</source>
+        <translation>這些拼縫所屬的牆目前不在處理器的牆中：未發送任何內容。</translation>
     </message>
 </context>
 <context>
@@ -4801,6 +4817,10 @@
         <source>The EDID was not written whole: the link went down while its frames were sent. Write it again once the link is back.</source>
         <translation>EDID 未完整寫入：發送期間鏈路已斷開。請在鏈路恢復後重新寫入。</translation>
     </message>
+    <message>
+        <source>No input is chosen: nothing was written.</source>
+        <translation>未選擇輸入：未寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>DragEnd</name>
@@ -5129,6 +5149,13 @@
     <message>
         <source>Warning:</source>
         <translation>警告：</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
+        <translation>%1 目前不在處理器的牆中（牆數：%2）：未發送任何內容。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "tests/app/dialogwatch.h"
+#include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/support/linkquery.h"
 #include "tests/support/uploadresponder.h"
@@ -14,6 +15,8 @@
 #include "overlay/cfgbackpicture.h"
 #include "overlay/cfgbannerconfig.h"
 #include "overlay/pictureupload.h"
+#include "app/replystore.h"
+#include "widgets/yzkwaiting.h"
 
 #include <QFile>
 #include <QPointer>
@@ -59,6 +62,11 @@ private slots:
     void refusalStandsOverTheLaunchedDialog();
     void eraseAcknowledgedLate_data();
     void eraseAcknowledgedLate();
+    void uploadAfterAnUnansweredErase_data();
+    void uploadAfterAnUnansweredErase();
+    void uploadDuringAWallCountRebuild_data();
+    void uploadDuringAWallCountRebuild();
+    void pressMeetsTheWaitBox();
 
 private:
     // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
@@ -601,7 +609,7 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows_data()
     QTest::addColumn<AfterClose>("after");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("told");
-    // The processor has answered since: the next upload goes, behind the erase still owed.
+    // The processor has answered since: the next upload goes once the erase still owed is answered.
     QTest::newRow("erase acknowledgement still owed, the processor answering")
         << AfterClose::EraseOwed << QStringLiteral("Network has been connected")
         << QStringLiteral("Tips | Write Back Picture success!");
@@ -674,9 +682,10 @@ void tst_UploadLinkDrop::refusalNamesWhatTheStatusBarShows()
         QVERIFY(startWrite(d, Picture));
         shownAtThePress = state->text();
         if (after == AfterClose::EraseOwed) {
-            // The processor acknowledges the closed upload's erase, then this one's.
-            QTRY_COMPARE(responder.heldCount(), 2);
+            // This upload waits for the closed upload's erase acknowledgement, then erases.
+            QCOMPARE(PictureUpload::running()->state(), PictureUpload::Waiting);
             QVERIFY(responder.release());
+            QTRY_COMPARE(responder.erases, 2);
             QVERIFY(responder.release());
         }
         if (!refused)
@@ -963,6 +972,224 @@ void tst_UploadLinkDrop::eraseAcknowledgedLate()
         QCOMPARE(responder.packets, count);
     }
     QCOMPARE(responder.erases, 1);
+}
+
+namespace {
+// When the acknowledgement of the failed upload's erase comes.
+enum class OldAck {
+    Never,              // lost on the way
+    BeforeTheNewErase,  // while the next upload waits for it
+    DuringTheNewErase,  // after the next upload's erase reached the processor
+};
+} // namespace
+Q_DECLARE_METATYPE(OldAck)
+
+void tst_UploadLinkDrop::uploadAfterAnUnansweredErase_data()
+{
+    QTest::addColumn<Sender>("first");
+    QTest::addColumn<Sender>("second");
+    QTest::addColumn<int>("later"); // tenths of the owed wait gone at the second press
+    QTest::addColumn<OldAck>("oldAck");
+    const struct
+    {
+        const char *name;
+        OldAck when;
+    } acks[] = {{"old acknowledgement lost", OldAck::Never},
+                {"old acknowledgement before the new erase", OldAck::BeforeTheNewErase},
+                {"old acknowledgement during the new erase", OldAck::DuringTheNewErase}};
+    const auto name = [](Sender s) { return QLatin1String(s == Picture ? "picture" : "banner"); };
+    for (Sender first : {Picture, Banner}) {
+        for (Sender second : {Picture, Banner}) {
+            for (const int later : {2, 5, 9}) {
+                for (const auto &a : acks) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 then %2, %3 s later, %4")
+                                                 .arg(name(first), name(second))
+                                                 .arg(later)
+                                                 .arg(QLatin1String(a.name))))
+                        << first << second << later << a.when;
+                }
+            }
+        }
+    }
+}
+
+// An upload whose erase the processor never acknowledged has failed; the operator uploads again
+// (in the same dialog or the other) while that acknowledgement is still owed, at three moments of
+// the owed wait (the program's 10 s in tenths), and the processor now answers each erase after a
+// while. The old acknowledgement is lost, or comes while the new upload waits, or comes once the
+// new erase reached the processor (it answers in order). Every case ends with the picture whole
+// at the processor, each packet written once after the last erase, and the success box; nothing
+// says the processor did not answer; while the upload waits, its bar says for what.
+void tst_UploadLinkDrop::uploadAfterAnUnansweredErase()
+{
+    QFETCH(Sender, first);
+    QFETCH(Sender, second);
+    QFETCH(int, later);
+    QFETCH(OldAck, oldAck);
+    const int tenthMs = 100;
+    QVERIFY(buildSynced(LinkedWindow::kPatientCheckMs));
+    UploadResponder responder(*processor);
+    if (oldAck == OldAck::Never)
+        responder.loseErases = 1;
+    else
+        responder.holdErases = true;
+    // Until the second press nothing gives the owed acknowledgement up.
+    PictureUpload::setOwedWait(LinkedWindow::kPatientCheckMs);
+    watch.reset(new DialogWatch);
+    withUploadDialog(first, [&](QDialog *d) {
+        PictureUpload *upload = startWrite(d, first, 300);
+        QVERIFY(upload);
+        QVERIFY(QTest::qWaitFor([&] { return !watch->messages.isEmpty(); }, 10000));
+        QCOMPARE(watch->messages,
+                 QStringList{QStringLiteral("Tips | The device did not answer the upload: packets 1 to %1 of %1 were "
+                                            "not written.")
+                                 .arg(upload->packetCount())});
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+    QCOMPARE(responder.erases, 1);
+    // The processor answers the link's check: the status bar shows it answering again.
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    LinkQuery::sendPastTheGate(QStringLiteral("<get,controlsys,sysstate,network>"));
+    QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Network has been connected"), 5000);
+    watch->clear();
+    responder.holdErases = false;
+    responder.eraseDelayMs = 3 * tenthMs;
+
+    const QString success = second == Picture ? QStringLiteral("Tips | Write Back Picture success!")
+                                              : QStringLiteral("Tips | Write Banner success!");
+    int count = 0;
+    withUploadDialog(second, [&](QDialog *d) {
+        auto *bar = d->findChild<QProgressBar *>(QLatin1String(second == Picture ? "prgBackpicBar" : "prgFontBar"));
+        QVERIFY(bar);
+        // The owed wait has this long to run.
+        PictureUpload::setOwedWait((10 - later) * tenthMs);
+        PictureUpload *upload = startWrite(d, second, 5000);
+        QVERIFY(upload);
+        count = upload->packetCount();
+        // Its own erase acknowledgement could not be told from the owed one: it waits, saying so.
+        QCOMPARE(upload->state(), PictureUpload::Waiting);
+        QVERIFY(bar->isTextVisible());
+        QCOMPARE(bar->text(), QStringLiteral("Waiting for the processor to answer the last upload's erase..."));
+        if (oldAck == OldAck::BeforeTheNewErase)
+            QVERIFY(responder.release());
+        QTRY_COMPARE(responder.erases, 2);
+        if (oldAck == OldAck::DuringTheNewErase) {
+            // In order: the new erase's answer waits behind the old one.
+            QCOMPARE(responder.erasesDone, 0);
+            QVERIFY(responder.release());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !watch->messages.isEmpty(); }, 20000));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(watch->messages, QStringList{success});
+    QCOMPARE(responder.erases, 2);
+    QCOMPARE(responder.erasesDone, 2);
+    QVERIFY2(responder.holdsWhole(count), qPrintable(QStringLiteral("%1 packets of %2 written, %3")
+                                                         .arg(responder.written.size())
+                                                         .arg(count)
+                                                         .arg(QLatin1String(responder.lastMarked ? "the last marked"
+                                                                                                 : "no end mark"))));
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+}
+
+void tst_UploadLinkDrop::uploadDuringAWallCountRebuild_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::newRow("picture") << Picture;
+    QTest::newRow("banner") << Banner;
+}
+
+// The dialog is open on VideoWall 2 when the processor's new wall count (one wall) rebuilds the
+// walls: Upload says why it cannot act, beside a status bar that shows the link up, and sends
+// nothing; once the processor counts two walls again, Upload goes.
+void tst_UploadLinkDrop::uploadDuringAWallCountRebuild()
+{
+    QFETCH(Sender, sender);
+    QVERIFY(buildSynced(LinkedWindow::kPatientCheckMs));
+    QVERIFY(Globals::spliceNumber >= 2);
+    WallInfo wall = Globals::getWallInfo(1);
+    wall.boardGeneration = 2;
+    wall.bannerInfo = Globals::getWallInfo(0).bannerInfo;
+    Globals::setWallInfo(wall, 1);
+    UploadResponder responder(*processor);
+    watch.reset(new DialogWatch);
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    StatusAtBoxes status(state);
+    const QString connected = QStringLiteral("Network has been connected");
+    allRights();
+    std::unique_ptr<QDialog> d;
+    if (sender == Picture) {
+        auto *picture = new CFGBackPicture;
+        picture->setScreenWall(1);
+        d.reset(picture);
+    } else {
+        auto *banner = new CFGBannerConfig;
+        banner->setScreenWall(1);
+        d.reset(banner);
+    }
+    d->show();
+    // The walls as the processor's count of one wall rebuilds them.
+    Replies::globalsStore().rebuildWalls(1, 0, false, false);
+    QCOMPARE(Globals::spliceNumber, 1);
+    PictureUpload *upload = startWrite(d.get(), sender);
+    QVERIFY(upload);
+    QCOMPARE(watch->messages,
+             QStringList{QStringLiteral("Primit | VideoWall 2 is not among the processor's walls now (wall count: "
+                                        "1): nothing was sent.")});
+    QCOMPARE(upload->state(), PictureUpload::Idle);
+    QCOMPARE(responder.erases, 0);
+    // Two walls again: the press acts.
+    Replies::globalsStore().rebuildWalls(2, 0, false, false);
+    watch->clear();
+    QVERIFY(startWrite(d.get(), sender));
+    QTRY_COMPARE(responder.erases, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch->messages.isEmpty(), 10000);
+    QCOMPARE(status.seen, (QStringList{connected, connected}));
+    QCOMPARE(watch->messages, QStringList{sender == Picture ? QStringLiteral("Tips | Write Back Picture success!")
+                                                            : QStringLiteral("Tips | Write Banner success!")});
+}
+
+// The EDID dialog is open (modal, as the main window runs it) when the link comes back and a read
+// opens its wait box. Write pressed on the dialog then is not swallowed: the frames reach the
+// processor and the dialog tells so, beside the wait box that still stands over the main window.
+void tst_UploadLinkDrop::pressMeetsTheWaitBox()
+{
+    QVERIFY(buildSynced());
+    CFGconfigEDID dialog;
+    dialog.setInputInfoInit(0);
+    QStringList notices;
+    dialog.setNotice([&notices](const QString &, const QString &t) { notices << t; });
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(takeLinkDown(LinkLoss::Discon));
+    // The link comes back; the read it starts waits for the processor.
+    device->holdAnswersFrom("<webget,webscreennum", 1);
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(HeldWallRead::waitBox() && HeldWallRead::waitBox()->isVisible(), 20000);
+    QTRY_VERIFY(device->heldFrames() > 0);
+    processor->clear();
+    watch.reset(new DialogWatch);
+    // The operator's press on the dialog's window, as the window system hands it over.
+    auto *write = dialog.findChild<QPushButton *>(QStringLiteral("pbtOK"));
+    QVERIFY(write);
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      write->mapTo(&dialog, write->rect().center()));
+    // Either the frames leave and the dialog says they did, or a box says why not: never nothing.
+    QVERIFY(QTest::qWaitFor([&] { return !notices.isEmpty() || !watch->messages.isEmpty(); }, 10000));
+    QCOMPARE(watch->messages, QStringList{});
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().startsWith(QLatin1String("EDID Write successfully!")), qPrintable(notices.first()));
+    // The board frames went out raw, not as text commands.
+    int frames = 0;
+    for (const QByteArray &payload : processor->payloads())
+        frames += payload.startsWith('<') ? 0 : 1;
+    QVERIFY(frames > 0);
+    QVERIFY(HeldWallRead::waitBox() && HeldWallRead::waitBox()->isVisible());
+    device->releaseAnswers();
 }
 
 QTEST_MAIN(tst_UploadLinkDrop)

@@ -829,7 +829,7 @@ void TestOverlayUpload::uploadInTheOtherDialogWaits()
 }
 
 namespace {
-enum class Late { NoDialogOpen, DuringTheNextErase };
+enum class Late { NoDialogOpen, WhileTheNextWaits };
 }
 Q_DECLARE_METATYPE(Late)
 
@@ -840,14 +840,14 @@ void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads_data()
     for (const bool banner : {false, true}) {
         const char *dialog = banner ? "banner" : "background";
         QTest::addRow("%s, heard with no dialog open", dialog) << banner << Late::NoDialogOpen;
-        QTest::addRow("%s, heard during the next erase", dialog) << banner << Late::DuringTheNextErase;
+        QTest::addRow("%s, heard while the next upload waits", dialog) << banner << Late::WhileTheNextWaits;
     }
 }
 
 // An upload closed while the processor still erases, its erase unanswered within the upload's
 // wait: its erase acknowledgement, whenever it comes later, is not the next upload's. The next
-// upload's packet 0 leaves only on its own erase's acknowledgement, and it ends whole with one
-// packet in flight.
+// upload erases only once that one came, its packet 0 leaves only on its own erase's
+// acknowledgement, and it ends whole with one packet in flight.
 void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads()
 {
     QFETCH(bool, banner);
@@ -882,11 +882,17 @@ void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads()
     QVERIFY(next.dialog);
     ModalDriver driver;
     widget<QPushButton>(next.dialog.get(), next.write)->click();
-    QVERIFY(QTest::qWaitFor([&] { return bench.responder->erases == 2; }));
-    if (late == Late::DuringTheNextErase) {
+    if (late == Late::WhileTheNextWaits) {
+        // Its own erase acknowledgement could not be told from the one owed: nothing leaves
+        // until that one came.
+        QCOMPARE(next.upload->state(), PictureUpload::Waiting);
+        bench.processor.clear();
+        QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
+        QCOMPARE(bench.responder->erases, 1);
         QVERIFY(bench.responder->release());
         QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 1; }));
     }
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->erases == 2; }));
     // The processor is still erasing for the next upload: no packet has left.
     bench.processor.clear();
     QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
@@ -1059,6 +1065,8 @@ void TestOverlayUpload::closingDuringTheEraseWaitsForIt()
         break;
     case EraseAnswer::Never:
         QTRY_COMPARE_WITH_TIMEOUT(PictureUpload::owedByStopped(), 0, 10000);
+        // The processor erased; its acknowledgement was lost on the way.
+        QVERIFY(bench.responder->lose());
         break;
     }
     bench.processor.clear();

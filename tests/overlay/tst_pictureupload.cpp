@@ -595,11 +595,14 @@ void TestPictureUpload::stoppedUploadsOweTheirAcknowledgement()
     PictureUpload second;
     QSignalSpy sent(&second, &PictureUpload::packetSent);
     QVERIFY(second.start(QByteArray(2 * 3800, 'y'), commands()));
-    QCOMPARE(BuilderTable::takeOutgoing().size(), 1);
+    // An erase acknowledgement owed: the second waits for it before it erases.
+    const bool waits = lateKind == PictureFormat::kAckErased && owed > 0;
+    QCOMPARE(BuilderTable::takeOutgoing().size(), waits ? 0 : 1);
     for (int i = 0; i < owed; ++i) {
-        // Still erasing: the late one of the first upload sends nothing, whatever its kind.
+        // The late one of the first upload sends no packet, whatever its kind; the second erases
+        // once no erase acknowledgement is owed.
         PictureUpload::hear(ack(lateKind, 1));
-        QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+        QCOMPARE(BuilderTable::takeOutgoing().size(), waits ? 1 : 0);
         QCOMPARE(second.state(), PictureUpload::Erasing);
     }
     QCOMPARE(PictureUpload::owedByStopped(), 0);
@@ -619,15 +622,18 @@ void TestPictureUpload::owedAcknowledgementsAreGivenUpAfterSilence()
     const int timeoutMs = 200;
     PictureUpload::setOwedWait(timeoutMs);
     QElapsedTimer sinceLastOwed;
-    for (int i = 0; i < 2; ++i) {
+    // A packet's acknowledgement owed, then an erase's.
+    for (const int kind : {PictureFormat::kAckPacket, PictureFormat::kAckErased}) {
         PictureUpload stopped;
-        QVERIFY(stopped.start(QByteArray(100, 'x'), commands()));
+        QVERIFY(stopped.start(QByteArray(2 * 3800, 'x'), commands()));
+        if (kind == PictureFormat::kAckPacket)
+            PictureUpload::hear(ack(2, 1));
         stopped.cancel();
         sinceLastOwed.start();
     }
     QCOMPARE(PictureUpload::owedByStopped(), 2);
     // One of them comes: the wait starts again.
-    PictureUpload::hear(ack(2, 1));
+    PictureUpload::hear(ack(3, 1));
     sinceLastOwed.start();
     QCOMPARE(PictureUpload::owedByStopped(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(PictureUpload::owedByStopped(), 0, 10000);
@@ -650,35 +656,41 @@ Q_DECLARE_METATYPE(AwaitEnd)
 
 void TestPictureUpload::lateAcknowledgementPaysTheOwedOfItsKind_data()
 {
-    // The kinds the stopped uploads owe, oldest first; what the processor then sends while the
-    // next upload erases; whether its packet 0 has left; what is still owed.
+    // The kinds the stopped uploads owe, oldest first; what the processor then sends after the
+    // next upload started; where that upload is; what is still owed.
     QTest::addColumn<QList<int>>("owed");
     QTest::addColumn<QList<int>>("heard");
-    QTest::addColumn<bool>("sending");
+    QTest::addColumn<int>("state");
     QTest::addColumn<int>("owedAfter");
-    QTest::newRow("an erase owed, paid by the first erase acknowledgement") << QList<int>{2} << QList<int>{2} << false
+    const int waiting = PictureUpload::Waiting;
+    const int erasing = PictureUpload::Erasing;
+    const int sending = PictureUpload::Sending;
+    // An erase owed: the next upload waits for it, and erases once it came.
+    QTest::newRow("an erase owed, nothing heard") << QList<int>{2} << QList<int>{} << waiting << 1;
+    QTest::newRow("an erase owed, paid by the first erase acknowledgement") << QList<int>{2} << QList<int>{2} << erasing
                                                                          << 0;
-    QTest::newRow("an erase owed, then both erases acknowledged") << QList<int>{2} << QList<int>{2, 2} << true << 0;
+    QTest::newRow("an erase owed, then both erases acknowledged") << QList<int>{2} << QList<int>{2, 2} << sending << 0;
     // Not the erase's: the erase stays owed, and the next erase acknowledgement pays it.
-    QTest::newRow("an erase owed, a packet acknowledgement first") << QList<int>{2} << QList<int>{3, 2} << false << 0;
+    QTest::newRow("an erase owed, a packet acknowledgement first") << QList<int>{2} << QList<int>{3, 2} << erasing << 0;
     // In order, the erase acknowledgement comes after the packet's: that one was lost.
-    QTest::newRow("a packet owed, the next erase acknowledged") << QList<int>{3} << QList<int>{2} << true << 0;
-    QTest::newRow("a packet then an erase owed, an erase acknowledged") << QList<int>{3, 2} << QList<int>{2} << false
+    QTest::newRow("a packet owed, the next erase acknowledged") << QList<int>{3} << QList<int>{2} << sending << 0;
+    QTest::newRow("a packet then an erase owed, an erase acknowledged") << QList<int>{3, 2} << QList<int>{2} << erasing
                                                                       << 0;
-    QTest::newRow("a packet then an erase owed, a packet acknowledged") << QList<int>{3, 2} << QList<int>{3} << false
+    QTest::newRow("a packet then an erase owed, a packet acknowledged") << QList<int>{3, 2} << QList<int>{3} << waiting
                                                                       << 1;
     QTest::newRow("a packet then an erase owed, both acknowledged, then the next erase")
-        << QList<int>{3, 2} << QList<int>{3, 2, 2} << true << 0;
+        << QList<int>{3, 2} << QList<int>{3, 2, 2} << sending << 0;
 }
 
 // The processor answers in order, each upload command with one acknowledgement of its kind: a
 // late one pays the oldest owed of its kind (those owed before it were lost), never the next
-// upload's erase; the next upload's own erase acknowledgement shows the older ones lost.
+// upload's erase; the next upload erases only once no erase acknowledgement is owed, and its own
+// erase acknowledgement shows the older ones lost.
 void TestPictureUpload::lateAcknowledgementPaysTheOwedOfItsKind()
 {
     QFETCH(QList<int>, owed);
     QFETCH(QList<int>, heard);
-    QFETCH(bool, sending);
+    QFETCH(int, state);
     QFETCH(int, owedAfter);
     for (const int kind : owed) {
         PictureUpload stopped;
@@ -697,8 +709,10 @@ void TestPictureUpload::lateAcknowledgementPaysTheOwedOfItsKind()
     QVERIFY(next.start(QByteArray(2 * 3800, 'y'), commands()));
     for (const int kind : heard)
         PictureUpload::hear(ack(kind, 1));
-    QCOMPARE(next.state(), sending ? PictureUpload::Sending : PictureUpload::Erasing);
-    QCOMPARE(sent.size(), sending ? 1 : 0);
+    QCOMPARE(int(next.state()), state);
+    // Nothing while it waits; the erase; the erase, packet 0 and its command.
+    QCOMPARE(BuilderTable::takeOutgoing().size(), state == PictureUpload::Waiting ? 0 : state == PictureUpload::Erasing ? 1 : 3);
+    QCOMPARE(sent.size(), state == PictureUpload::Sending ? 1 : 0);
     QCOMPARE(PictureUpload::owedByStopped(), owedAfter);
 }
 

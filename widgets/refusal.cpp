@@ -1,0 +1,32 @@
+#include "widgets/refusal.h"
+
+#include "model/globals.h"
+#include "model/logwhere.h"
+#include "model/wallnames.h"
+#include "widgets/yzk_msgbox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QtDebug>
+
+namespace Refusal {
+
+void tell(const char *where, const QString &why)
+{
+    qWarning().noquote() << LOG_WHERE(where) << "refused:" << why;
+    YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"), why, QMessageBox::Yes, QMessageBox::Yes);
+}
+
+bool wallPresent(int wall, const QString &name, const char *where)
+{
+    if (wall >= 0 && wall < Globals::spliceNumber && wall < Globals::workinfo.size())
+        return true;
+    const QString shown = name.isEmpty() ? WallNames::shown(WallNames::defaultName(wall, wall + 1), wall) : name;
+    tell(where, QCoreApplication::translate("Refusal", "%1 is not among the processor's walls now (wall count: %2): "
+                                                       "nothing was sent.")
+                    .arg(shown)
+                    .arg(Globals::spliceNumber));
+    return false;
+}
+
+} // namespace Refusal
