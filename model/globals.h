@@ -130,7 +130,7 @@ public:
     static void setWallWindows(int wall, const StoreWinList &windows);
     // The windows of `shown` (a canvas's, bottom to top) numbered in `named` written into the
     // wall's window list, each over the nearest window under it in `shown` that the list holds;
-    // the other stored windows stay as they are.
+    // the other stored windows stay as they are (of the others in `shown` only the number is read).
     static void storeWindowsNamed(int wall, const StoreWinList &shown, const QSet<int> &named);
 
     static bool isWallRead(int wall);

@@ -313,6 +313,8 @@ private:
     WorkWinFrame *freeWindowFor(int winId) const;
     // The widget of `pool` a drag on window `winId` is in progress on; null when none.
     static WorkWinFrame *draggedWidgetFor(int winId, const QList<WorkWinFrame *> &pool);
+    // storedWindows(), or with `only` the windows it numbers whole and the others by number alone.
+    StoreWinList windowsAsStored(const QSet<int> *only) const;
     // Fills a new window's record and shows it; shared by the window builders.
     // `reuse`, when given, is the open window that takes the record instead of a pool window.
     enum class OpenedBy { Operator, ListOrGroup };

@@ -9,6 +9,7 @@
 #include "wall/logcategory.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <algorithm>
@@ -104,9 +105,22 @@ void WorkArea::setWorkWinInit(bool clean)
 
 StoreWinList WorkArea::storedWindows() const
 {
+    return windowsAsStored(nullptr);
+}
+
+StoreWinList WorkArea::windowsAsStored(const QSet<int> *only) const
+{
+    // In windowList(true)'s order (live windows first, each kind in child order), read once.
     StoreWinList out;
-    for (WorkWinFrame *win : windowList(true)) {
+    QVarLengthArray<WorkWinFrame *, 256> plain;
+    const auto add = [&](WorkWinFrame *win) {
         StoreWinInfo stored;
+        const int id = win->getWindowInfo().winId;
+        if (only && !only->contains(id)) {
+            stored.winInfo.winId = id;
+            out.append(stored);
+            return;
+        }
         stored.winInfo = win->getWindowInfo();
         if (stored.winInfo.cbdState) {
             const QList<cbdWidget *> subs = cbdChildren(win);
@@ -118,7 +132,20 @@ StoreWinList WorkArea::storedWindows() const
             }
         }
         out.append(stored);
+    };
+    const QObjectList &kids = children();
+    out.reserve(kids.size());
+    for (QObject *child : kids) {
+        auto *win = qobject_cast<WorkWinFrame *>(child);
+        if (!win || !win->isVisibleTo(this) || keptWindows.contains(win))
+            continue;
+        if (qobject_cast<WorkWin *>(win))
+            add(win);
+        else
+            plain.append(win);
     }
+    for (WorkWinFrame *win : plain)
+        add(win);
     return out;
 }
 
@@ -146,8 +173,9 @@ void WorkArea::saveWorkWinInfo()
 
 void WorkArea::storeWindowsNamed(const QSet<int> &named)
 {
-    if (recordShown)
-        Globals::storeWindowsNamed(workinfo.workIndex, storedWindows(), named);
+    // A report names a window or two: only theirs are read whole, the others give their places.
+    if (recordShown && !named.isEmpty())
+        Globals::storeWindowsNamed(workinfo.workIndex, windowsAsStored(&named), named);
 }
 
 void WorkArea::setCleanAllWin(bool sendReset)
