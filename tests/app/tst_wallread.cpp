@@ -2,6 +2,7 @@
 
 #include "tests/app/wallreadkit.h"
 #include "tests/app/msgboxanswer.h"
+#include "tests/support/linkquery.h"
 #include "ui_appproject.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
@@ -818,14 +819,14 @@ void tst_WallRead::windowRefreshTakesAWindowOffOnTwoLists()
     else if (fault == QLatin1String("close window 4"))
         device->config().walls[1].windows.removeLast();
     w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
-    const QString list = QStringLiteral("<webget,windata,1,1>");
-    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(list) == lists; }, 10000));
-    // The last fence's answer handled: the refresh is over.
-    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(QStringLiteral("<webget,matrix,1,1>")) == lists; },
-                            10000));
-    QVERIFY(waitForRepliesSoFar());
-    QVERIFY(waitForRepliesSoFar());
-    QCOMPARE(device->commands().count(list), lists);
+    // Twice: what the window asked has reached the processor and its answers are handled, and so
+    // has what it asked on them.
+    for (int round = 0; round < 2; ++round) {
+        const QString probe = QStringLiteral("<get,probe,%1>").arg(round);
+        LinkQuery::sendPastTheGate(probe);
+        QVERIFY(device->waitForCommand(probe));
+        QVERIFY(waitForRepliesSoFar());
+    }
     QList<int> shown;
     for (WorkWinFrame *win : canvas()->windowList(true))
         shown << win->getWindowInfo().winId;
@@ -836,6 +837,9 @@ void tst_WallRead::windowRefreshTakesAWindowOffOnTwoLists()
         stored << win.winInfo.winId;
     std::sort(stored.begin(), stored.end());
     QCOMPARE(stored, kept);
+    // The list, each time followed by the read's fence.
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), lists);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,matrix,1,1>")), lists);
 }
 
 void tst_WallRead::listsAskedAgainBeforeAnythingGoes_data()
