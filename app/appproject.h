@@ -784,6 +784,10 @@ private:
     void keepSceneStreams(int wall);
     // The wall the sync reads, gathered apart from the store until it is whole.
     WallRead wallRead;
+    // The window list's refresh button: a window goes only when two lists leave it out.
+    WindowRefresh windowRefresh;
+    // The refresh's fence came: the list is asked again, or the windows both left out go.
+    void windowRefreshFenceCame();
     // A reply that names a wall other than the one shown, which a read is of.
     bool namesAnotherWall(const QString &key, const QStringList &fields) const;
     // While a read's gathered frames are written, the effects their handlers ask for wait here.
@@ -801,11 +805,18 @@ private:
     QTimer *syncRetryTimer = nullptr;
     // Every frame from the processor: the sync's silence and the owed sync's start follow it.
     void noteProcessorFrame(const QString &key);
-    // `missing`: what did not come, named for the operator.
-    void failDataSync(const char *why, const QString &missing = QString(), bool onSilence = true);
+    // The read fails on the processor's silence; the box names what the read did not get.
+    void failDataSync(const char *why);
     // Silence: each answer still missing is asked for again once, else the read fails.
     void askAgainOrFail(const char *why);
-    QString readMissingText() const;
+    // What the running read did not get, named for the operator: the answers lost on the way (the
+    // processor answered what went after them) and those it left unanswered.
+    struct MissingNames
+    {
+        QStringList lost;
+        QStringList unanswered;
+    };
+    MissingNames readMissingNames() const;
     // Every answer asked for came: what one read left out is asked again, else the read is
     // committed.
     void checkReadWhole();

@@ -238,6 +238,11 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "answers a read dropped: dropped";
         return;
     }
+    // The fence of the window list's refresh: the list before it is over.
+    if (!readSync.isRunning() && windowRefresh.takeFence(key, fields)) {
+        windowRefreshFenceCame();
+        return;
+    }
     // A running sync takes each answer to its queries once (the handlers drop the rest); the
     // fence is the answer to its own query, counted with the others.
     const WallRead::Answer answer = readSync.isRunning() ? wallRead.take(key, fields) : WallRead::Answer::None;
@@ -635,4 +640,5 @@ void Appproject::replyWinData(const Reply::WinData &r)
     Globals::stampWindow(workState, r.winIndex);
     workArea->setSplitWinInfo(r);
     workArea->storeWindowsNamed({r.winIndex});
+    windowRefresh.noteWindow(r.winIndex);
 }

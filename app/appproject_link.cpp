@@ -392,8 +392,10 @@ void Appproject::startDataSync()
     savedSceneStreamsWall = -1;
     // Scenes are cleared at the end, for the wall the sync read: the wall shown now may not be it.
     replyLossesAtSync = replyLossTotal();
-    // Another wall's read still open is cut short: the store keeps what it had.
+    // Another wall's read still open is cut short: the store keeps what it had. A refresh of the
+    // window list is the read's to bring.
     wallRead.start();
+    windowRefresh.cancel();
     if (syncRetryTimer)
         syncRetryTimer->stop();
     readSync.started();
@@ -510,7 +512,7 @@ void Appproject::askAgainOrFail(const char *why)
     // the read fails only when the processor stays silent after that, naming what did not come.
     const QStringList again = wallRead.askAgain();
     if (again.isEmpty()) {
-        failDataSync(why, readMissingText());
+        failDataSync(why);
         return;
     }
     qCWarning(lcApp) << LOG_WHERE("Appproject::askAgainOrFail") << "no answer came, asked again:" << again;
@@ -519,41 +521,61 @@ void Appproject::askAgainOrFail(const char *why)
     readSync.askedAgain();
 }
 
-QString Appproject::readMissingText() const
+namespace {
+
+// An answer of a wall's read, as the operator knows it: `query` the query's fields
+// ("webget,KEY,machine,wall,input"), or for a part of the layout's answer the items missing.
+QString answerName(const ReplyKeys::Key *row, const QStringList &query, bool fence, int wall, const QList<int> &items)
 {
-    QStringList names;
+    QStringList numbers;
+    for (const int item : items)
+        numbers << QString::number(item + 1);
+    const QString each = numbers.join(QStringLiteral(", "));
+    switch (row ? row->missing : ReplyKeys::Missing::AsQueried) {
+    case ReplyKeys::Missing::WallCountMissing:
+        return Appproject::tr("the number of walls");
+    case ReplyKeys::Missing::InputCountMissing:
+        return fence ? Appproject::tr("the end of the read of %1").arg(wallNameOf(wall))
+                     : Appproject::tr("the input count of %1").arg(wallNameOf(wall));
+    case ReplyKeys::Missing::InputMissing:
+        return Appproject::tr("input %1 of %2").arg(query.value(4).toInt() + 1).arg(wallNameOf(wall));
+    case ReplyKeys::Missing::LayoutMissing:
+        return Appproject::tr("the layout of %1").arg(wallNameOf(wall));
+    case ReplyKeys::Missing::ScreensMissing:
+        return Appproject::tr("screens %1 of %2").arg(each, wallNameOf(wall));
+    case ReplyKeys::Missing::CbdAreasMissing:
+        return Appproject::tr("CBD areas %1 of %2").arg(each, wallNameOf(wall));
+    case ReplyKeys::Missing::PictureMissing:
+        return Appproject::tr("the background picture of %1").arg(wallNameOf(wall));
+    case ReplyKeys::Missing::BannerMissing:
+        return Appproject::tr("the banner of %1").arg(wallNameOf(wall));
+    case ReplyKeys::Missing::ScreenControlMissing:
+        return Appproject::tr("the display units' control reported with %1").arg(wallNameOf(wall));
+    case ReplyKeys::Missing::OutputTimingMissing:
+        return Appproject::tr("the custom output timing reported with %1").arg(wallNameOf(wall));
+    case ReplyKeys::Missing::AsQueried:
+        break;
+    }
+    if (query.isEmpty())
+        return QLatin1String(row ? row->key : "");
+    return QLatin1Char('<') + query.join(QLatin1Char(',')) + QLatin1Char('>');
+}
+
+} // namespace
+
+Appproject::MissingNames Appproject::readMissingNames() const
+{
+    MissingNames names;
     for (const WallRead::Missing &m : wallRead.missing()) {
         // "<webget,KEY,machine,wall,input>"
         const QStringList f = m.query.mid(1, m.query.size() - 2).split(QLatin1Char(','));
-        const ReplyKeys::Key *row = ReplyKeys::find(f.value(1));
-        const int wall = f.value(3).toInt();
-        switch (row ? row->missing : ReplyKeys::Missing::AsQueried) {
-        case ReplyKeys::Missing::WallCountMissing:
-            names << tr("the number of walls");
-            break;
-        case ReplyKeys::Missing::InputCountMissing:
-            names << (m.fence ? tr("the end of the read of %1").arg(wallNameOf(wall))
-                              : tr("the input count of %1").arg(wallNameOf(wall)));
-            break;
-        case ReplyKeys::Missing::InputMissing:
-            names << tr("input %1 of %2").arg(f.value(4).toInt() + 1).arg(wallNameOf(wall));
-            break;
-        case ReplyKeys::Missing::LayoutMissing:
-            names << tr("the layout of %1").arg(wallNameOf(wall));
-            break;
-        case ReplyKeys::Missing::AsQueried:
-            names << m.query;
-            break;
-        }
+        const QString name = answerName(ReplyKeys::find(f.value(1)), f, m.fence, f.value(3).toInt(), {});
+        (m.lost ? names.lost : names.unanswered) << name;
     }
-    const QList<int> screens = wallRead.missingScreens();
-    if (!screens.isEmpty()) {
-        QStringList numbers;
-        for (const int s : screens)
-            numbers << QString::number(s + 1);
-        names << tr("screens %1 of %2").arg(numbers.join(QStringLiteral(", ")), wallNameOf(wallRead.wall()));
-    }
-    return names.join(QStringLiteral("; "));
+    // The layout's answer came: what of its rest did not was lost on the way.
+    for (const WallRead::MissingPart &part : wallRead.missingParts())
+        names.lost << answerName(part.row, {}, false, wallRead.wall(), part.items);
+    return names;
 }
 
 QString Appproject::leftOutText(int wall, const WallRead::LeftOut &left) const
@@ -563,11 +585,8 @@ QString Appproject::leftOutText(int wall, const WallRead::LeftOut &left) const
     QStringList names;
     for (const int id : left.windows)
         names << tr("window %1").arg(id);
-    const QList<ModeInfo> scenes = workArea->getWallModeList().value(wall);
-    for (const int number : left.scenes) {
-        const auto it = std::find_if(scenes.begin(), scenes.end(), [number](const ModeInfo &m) { return m.number == number; });
-        names << tr("scene %1 \"%2\"").arg(number).arg(it != scenes.end() ? it->name : QString());
-    }
+    for (const ModeInfo &scene : left.scenes)
+        names << tr("scene %1 \"%2\"").arg(scene.number).arg(scene.name);
     return tr("The processor did not list these of %1, also when asked again, so they were taken off: %2.")
         .arg(wallNameOf(wall), names.join(QStringLiteral("; ")));
 }
@@ -589,20 +608,18 @@ void Appproject::checkReadWhole()
                 heldWindows << id;
         }
     }
-    QList<int> heldScenes;
-    for (const ModeInfo &scene : workArea->getWallModeList().value(wall))
-        heldScenes << scene.number;
+    const QList<ModeInfo> scenesNow = workArea->getWallModeList().value(wall);
     QStringList again;
-    if (!wallRead.missingScreens().isEmpty() && wallRead.askScreensAgain())
+    if (!wallRead.missingParts().isEmpty() && wallRead.askLayoutAgain())
         again << Commandlayer::querySplitInfo(kMachine, wall).command;
-    if (wallRead.listsLack(heldWindows, heldScenes) && wallRead.askListsAgain()) {
+    if (wallRead.listsLack(heldWindows, scenesNow) && wallRead.askListsAgain()) {
         again << Commandlayer::querySplitModeInfo(kMachine, wall).command
               << Commandlayer::querySplitWinInfo(kMachine, wall).command;
     }
     if (!again.isEmpty()) {
         qCWarning(lcApp) << LOG_WHERE("Appproject::checkReadWhole") << "the read of wall" << wall
                          << "left things out, asked again:" << again << "windows held" << heldWindows
-                         << "scenes held" << heldScenes;
+                         << "scenes held" << scenesNow.size();
         for (const QString &query : qAsConst(again)) {
             wallRead.noteAsked(query);
             Commandlayer::sendLinkQuery(LinkSync(), query);
@@ -613,34 +630,43 @@ void Appproject::checkReadWhole()
         readSync.askedAgain();
         return;
     }
-    if (!wallRead.missingScreens().isEmpty()) {
-        // Not answered, also when asked again: the same account as any answer missing, and
-        // asked again at the link check's pace until the processor answers.
-        failDataSync("screens missing: the wall's read is not whole", readMissingText());
+    if (!wallRead.missingParts().isEmpty()) {
+        // Lost, also when asked again: the same account as any answer missing, and asked again
+        // at the link check's pace until the processor answers.
+        failDataSync("the layout's answer is not whole: the wall's read is not whole");
         return;
     }
     // Left out by the lists asked again too: they go with the read, and the operator is told.
-    const QString leftOut = leftOutText(wall, wallRead.leftOut(heldWindows, heldScenes));
+    const QString leftOut = leftOutText(wall, wallRead.leftOut(heldWindows, scenesNow));
     if (commitWallRead() && !leftOut.isEmpty())
         notices->post(QStringLiteral("readLeftOut"), tr("Primit"), leftOut);
 }
 
-void Appproject::failDataSync(const char *why, const QString &missing, bool onSilence)
+void Appproject::failDataSync(const char *why)
 {
     // The wall the read was for: the one it named, or before its first answer the one shown.
     const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
+    const MissingNames missing = readMissingNames();
     endDataSync(why);
     // Read again once the processor answers again and its answers have paused.
     readSync.failed();
     // A read that failed on the processor's silence: the status bar and the refusals say so from
     // the box on, until it answers again.
-    if (onSilence)
-        LinkReach::noteSilence();
+    LinkReach::noteSilence();
+    // Answers lost on the way are told as lost: the processor answered what went after them.
     QString text = tr("Sync Data Failed!!!");
-    if (onSilence)
+    if (missing.lost.isEmpty() || !missing.unanswered.isEmpty())
         text += QLatin1Char('\n') + tr("The processor did not answer: %1 could not be read.").arg(wallNameOf(wall));
-    if (!missing.isEmpty())
-        text += QLatin1Char('\n') + tr("Not answered, also when asked again: %1.").arg(missing);
+    else
+        text += QLatin1Char('\n')
+                + tr("%1 could not be read: the processor answered the read, but answers of it were lost on the way.")
+                      .arg(wallNameOf(wall));
+    if (!missing.lost.isEmpty())
+        text += QLatin1Char('\n')
+                + tr("Lost on the way, also when asked again: %1.").arg(missing.lost.join(QStringLiteral("; ")));
+    if (!missing.unanswered.isEmpty())
+        text += QLatin1Char('\n')
+                + tr("Not answered, also when asked again: %1.").arg(missing.unanswered.join(QStringLiteral("; ")));
     notices->post(QStringLiteral("syncFailed"), tr("Primit"), text);
 }
 
@@ -989,6 +1015,53 @@ void Appproject::on_pbtnUpdateWin_clicked()
 {
     if (!processorActionAllowed("Appproject::on_pbtnUpdateWin_clicked"))
         return;
-    workArea->setCleanAllWin(false);
+    // A read under way brings the windows whole; the list asked now is left to it.
+    if (windowReportsLeftToRead() || workArea->getWallInfo().workIndex != workState) {
+        Commandlayer::getSplitWinInfo(kMachine, workState);
+        return;
+    }
+    // The windows shown stay until two lists leave them out: the list, then the read's fence,
+    // which the processor answers after it.
+    QSet<int> shown;
+    for (WorkWinFrame *win : workArea->windowList(true))
+        shown.insert(win->getWindowInfo().winId);
+    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, workState).command;
+    windowRefresh.start(workState, shown, fence);
     Commandlayer::getSplitWinInfo(kMachine, workState);
+    Commandlayer::UI_SendCmdToService(fence);
+}
+
+void Appproject::windowRefreshFenceCame()
+{
+    const int wall = windowRefresh.wall();
+    // The wall left, or a read took the windows over: the read brings them whole.
+    if (wall != workState || workArea->getWallInfo().workIndex != wall || windowReportsLeftToRead()) {
+        windowRefresh.cancel();
+        return;
+    }
+    QSet<int> gone;
+    if (windowRefresh.askAgain(&gone)) {
+        qCInfo(lcApp) << LOG_WHERE("Appproject::windowRefreshFenceCame") << "the window list of wall" << wall
+                      << "left windows out: asked again";
+        Commandlayer::getSplitWinInfo(kMachine, wall);
+        Commandlayer::UI_SendCmdToService(Commandlayer::querySplitMatrixInfo(kMachine, wall).command);
+        return;
+    }
+    if (gone.isEmpty())
+        return;
+    qCInfo(lcApp) << LOG_WHERE("Appproject::windowRefreshFenceCame") << "windows of wall" << wall
+                  << "left out by two lists:" << gone;
+    QSet<int> kept;
+    for (WorkWinFrame *win : workArea->windowList(true)) {
+        if (!gone.contains(win->getWindowInfo().winId))
+            kept.insert(win->getWindowInfo().winId);
+    }
+    StoreWinList stored = Globals::getWallInfo(wall).winList;
+    stored.erase(std::remove_if(stored.begin(), stored.end(),
+                                [&gone](const StoreWinInfo &win) { return gone.contains(win.winInfo.winId); }),
+                 stored.end());
+    for (const int id : qAsConst(gone))
+        Globals::stampWindow(wall, id);
+    workArea->closeWindowsExcept(kept);
+    Globals::setWallWindows(wall, stored);
 }

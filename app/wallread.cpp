@@ -121,9 +121,10 @@ void WallRead::close()
     listsAsked = false;
     listsAskedAgain = 0;
     screensOwed = 0;
-    screensCame.clear();
-    screenReportSeen = false;
-    screensAskedAgain = false;
+    areasOwed = 0;
+    partsCame.clear();
+    partsReported = false;
+    layoutAskedAgain = false;
     asked.clear();
     scenes.clear();
     windows.clear();
@@ -147,17 +148,38 @@ void WallRead::setDevice(int wallCount, int wall)
 
 void WallRead::gather(Frame frame)
 {
-    // The screens come after the layout of the wall read, which says how many there are.
+    // The rest of the layout's answer comes after the layout of the wall read, which says how
+    // many screens and CBD areas there are.
     const ReplyKeys::Key *row = ReplyKeys::find(frame.key);
-    const ReplyKeys::ScreenPart screens = row ? row->screens : ReplyKeys::ScreenPart::NoScreens;
-    if (screens == ReplyKeys::ScreenPart::OwesScreens && frame.answersSync) {
-        if (const auto r = Reply::webScreenNum(frame.fields); r && r->wall == readWall)
-            screensOwed = r->rows * r->columns;
-    } else if (screens == ReplyKeys::ScreenPart::ScreenCame) {
-        if (const auto r = Reply::webScrProperty(frame.fields)) {
-            screensCame.insert(r->screen);
-            screenReportSeen = true;
+    const ReplyKeys::ScreenPart part = row ? row->screens : ReplyKeys::ScreenPart::NoScreens;
+    std::optional<int> item;
+    switch (part) {
+    case ReplyKeys::ScreenPart::NoScreens:
+        break;
+    case ReplyKeys::ScreenPart::OwesScreens:
+        if (frame.answersSync) {
+            if (const auto r = Reply::webScreenNum(frame.fields); r && r->wall == readWall) {
+                screensOwed = r->rows * r->columns;
+                areasOwed = r->cbdCount;
+            }
         }
+        break;
+    case ReplyKeys::ScreenPart::ScreenCame:
+        if (const auto r = Reply::webScrProperty(frame.fields))
+            item = r->screen;
+        break;
+    case ReplyKeys::ScreenPart::AreaCame:
+        if (const auto r = Reply::webCbdProperty(frame.fields))
+            item = r->area;
+        break;
+    case ReplyKeys::ScreenPart::OnceCame:
+        item = 0;
+        break;
+    }
+    if (item) {
+        partsCame[row].insert(*item);
+        // Right after the layout's answer: the processor reports the rest of it.
+        partsReported = partsReported || inAnswer;
     }
     frames.append(std::move(frame));
 }
@@ -215,9 +237,13 @@ quint64 WallRead::markFrame(Answer answer, bool gathered)
 QList<WallRead::Missing> WallRead::missing() const
 {
     QList<Missing> out;
-    for (const Query &q : queries) {
-        if (!q.answered)
-            out.append(Missing{q.text, q.fence});
+    for (int i = 0; i < queries.size(); ++i) {
+        const Query &q = queries.at(i);
+        if (q.answered)
+            continue;
+        const bool answeredAfter = std::any_of(queries.begin() + i + 1, queries.end(),
+                                               [](const Query &later) { return later.answered; });
+        out.append(Missing{q.text, q.fence, answeredAfter});
     }
     return out;
 }
@@ -234,14 +260,38 @@ QStringList WallRead::askAgain()
     return again;
 }
 
-QList<int> WallRead::missingScreens() const
+QList<WallRead::MissingPart> WallRead::missingParts() const
 {
-    QList<int> out;
-    if (!screenReportSeen)
+    QList<MissingPart> out;
+    if (!partsReported)
         return out;
-    for (int s = 0; s < screensOwed; ++s) {
-        if (!screensCame.contains(s))
-            out.append(s);
+    // Every row that is a part of the layout's answer, from the table: a report added to it is
+    // counted with the others.
+    for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
+        int owed = 0;
+        switch (row->screens) {
+        case ReplyKeys::ScreenPart::NoScreens:
+        case ReplyKeys::ScreenPart::OwesScreens:
+            continue;
+        case ReplyKeys::ScreenPart::ScreenCame:
+            owed = screensOwed;
+            break;
+        case ReplyKeys::ScreenPart::AreaCame:
+            owed = areasOwed;
+            break;
+        case ReplyKeys::ScreenPart::OnceCame:
+            owed = 1;
+            break;
+        }
+        MissingPart part;
+        part.row = row;
+        const QSet<int> came = partsCame.value(row);
+        for (int item = 0; item < owed; ++item) {
+            if (!came.contains(item))
+                part.items.append(item);
+        }
+        if (!part.items.isEmpty())
+            out.append(part);
     }
     return out;
 }
@@ -273,12 +323,18 @@ void WallRead::clearListed()
     sceneNumbersEver.clear();
 }
 
-bool WallRead::listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const
+bool WallRead::listsLack(const QList<int> &heldWindows, const QList<ModeInfo> &scenesNow) const
 {
     if (listsAskedAgain == 0)
-        return !leftOut(heldWindows, heldScenes).isEmpty();
-    // Named by the lists before, left out by these: closed meanwhile, or a report lost.
-    return !(windowIdsBefore - windowIds).isEmpty() || !(sceneNumbersBefore - sceneNumbers).isEmpty();
+        return !leftOut(heldWindows, scenesNow).isEmpty();
+    // Named by the lists before, left out by these: closed meanwhile, or a report lost. A scene
+    // the operator changed since the list was asked is the operator's.
+    if (!(windowIdsBefore - windowIds).isEmpty())
+        return true;
+    const QSet<int> scenesGone = sceneNumbersBefore - sceneNumbers;
+    return std::any_of(scenesGone.begin(), scenesGone.end(), [&](int number) {
+        return !SceneMerge::changedSinceAsked(asked, scenesNow, number);
+    });
 }
 
 bool WallRead::askListsAgain()
@@ -292,7 +348,7 @@ bool WallRead::askListsAgain()
     return true;
 }
 
-WallRead::LeftOut WallRead::leftOut(const QList<int> &heldWindows, const QList<int> &heldScenes) const
+WallRead::LeftOut WallRead::leftOut(const QList<int> &heldWindows, const QList<ModeInfo> &scenesNow) const
 {
     LeftOut out;
     const QSet<int> windowsKept = keptWindows();
@@ -306,14 +362,25 @@ WallRead::LeftOut WallRead::leftOut(const QList<int> &heldWindows, const QList<i
             out.windows << id;
     }
     const QSet<int> scenesKept = keptScenes();
-    QList<int> scenesNamed = heldScenes;
+    QList<int> scenesNamed;
+    for (const ModeInfo &scene : scenesNow)
+        scenesNamed << scene.number;
     for (const int number : sceneNumbersEver) {
         if (!scenesNamed.contains(number))
             scenesNamed << number;
     }
     for (const int number : qAsConst(scenesNamed)) {
-        if (!scenesKept.contains(number))
-            out.scenes << number;
+        // Saved, renamed or deleted by the operator since the list was asked: the operator's.
+        if (scenesKept.contains(number) || SceneMerge::changedSinceAsked(asked, scenesNow, number))
+            continue;
+        ModeInfo scene;
+        scene.number = number;
+        const auto named = [number](const ModeInfo &m) { return m.number == number; };
+        if (const auto it = std::find_if(scenes.begin(), scenes.end(), named); it != scenes.end())
+            scene.name = it->name;
+        else if (const auto held = std::find_if(scenesNow.begin(), scenesNow.end(), named); held != scenesNow.end())
+            scene.name = held->name;
+        out.scenes << scene;
     }
     return out;
 }
@@ -442,6 +509,47 @@ int WallRead::WriteGuard::nestedLoops()
     return writeGuardLoops;
 }
 
+void WindowRefresh::start(int wall, const QSet<int> &shown, const QString &fenceQuery)
+{
+    open = true;
+    refreshWall = wall;
+    fenceAnswer = SyncAnswers::ofQuery(fenceQuery);
+    shownAtStart = shown;
+    named.clear();
+    namedBefore.clear();
+    lists = 1;
+    mark = Globals::writeMark();
+}
+
+void WindowRefresh::noteWindow(int id)
+{
+    if (open)
+        named.insert(id);
+}
+
+bool WindowRefresh::takeFence(const QString &key, const QStringList &fields)
+{
+    return open && !fenceAnswer.isEmpty() && SyncAnswers::ofAnswer(key, fields) == fenceAnswer;
+}
+
+bool WindowRefresh::askAgain(QSet<int> *gone)
+{
+    QSet<int> leftOut;
+    for (const int id : qAsConst(shownAtStart)) {
+        if (!named.contains(id) && !namedBefore.contains(id) && Globals::windowStamp(refreshWall, id) <= mark)
+            leftOut.insert(id);
+    }
+    if (lists == 1 && !leftOut.isEmpty()) {
+        ++lists;
+        namedBefore = std::exchange(named, QSet<int>());
+        return true;
+    }
+    open = false;
+    if (gone)
+        *gone = leftOut;
+    return false;
+}
+
 QString SetAsideScenes::keep(int wall, const ModeInfo &scene)
 {
     if (scene.winList.isEmpty() && scene.picPath.isEmpty() && scene.decList.isEmpty())
@@ -540,16 +648,6 @@ const ModeInfo *numbered(const QList<ModeInfo> &list, int number)
     return it == list.end() ? nullptr : &*it;
 }
 
-// Whether the operator changed the scene of `number` since the list was asked.
-bool changedSinceAsked(const QList<ModeInfo> &asked, const QList<ModeInfo> &current, int number)
-{
-    const ModeInfo *before = numbered(asked, number);
-    const ModeInfo *now = numbered(current, number);
-    if (!before || !now)
-        return before != now;
-    return !WallRead::sameScene(*before, *now);
-}
-
 // The reported scene `r`, taking over from `current` (the list's scene of its number) or from the
 // one set aside under its number and name; the pictures of what it replaces go to `gone`.
 ModeInfo adopt(int wall, const ModeInfo &r, const ModeInfo *current, SetAsideScenes &aside, QStringList &gone)
@@ -585,6 +683,15 @@ void dropUnheld(const QStringList &gone, const QList<ModeInfo> &out, const SetAs
 }
 
 } // namespace
+
+bool changedSinceAsked(const QList<ModeInfo> &asked, const QList<ModeInfo> &current, int number)
+{
+    const ModeInfo *before = numbered(asked, number);
+    const ModeInfo *now = numbered(current, number);
+    if (!before || !now)
+        return before != now;
+    return !WallRead::sameScene(*before, *now);
+}
 
 QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &current,
                       const QList<ModeInfo> &reported, SetAsideScenes &aside, QStringList *dropped)

@@ -90,23 +90,32 @@ public:
     int askedCount() const { return int(queries.size()); }
     int answeredCount() const { return int(queries.size()) - pending; }
     bool answersPending() const { return pending > 0; }
-    // A query still unanswered; `fence` for the fence.
+    // A query still unanswered; `fence` for the fence. `lost`: the processor answered a query the
+    // read sent after it, so its answer was lost on the way rather than left unanswered.
     struct Missing
     {
         QString query;
         bool fence = false;
+        bool lost = false;
     };
     QList<Missing> missing() const;
     // The unanswered queries not asked again yet, counted as asked again; empty when each of
     // them was asked twice. An answer to either ask answers the query.
     QStringList askAgain();
 
-    // The screens of the layout the read was answered, by number, that it did not get: owed
-    // once the report brought one of them, as a processor that reports its screens does after
-    // the layout (one that reports none owes none).
-    QList<int> missingScreens() const;
+    // The rest of the layout's answer the read did not get, a key at a time (ReplyKeys::ScreenPart:
+    // the screens and CBD areas by number, 0 for a report that comes once). Each row of
+    // link/replykeys.def that is a part of that answer is owed once the processor reported any
+    // part right after the layout's answer, as a processor that reports its walls does (one that
+    // reports none owes none). Such a part is lost, not unanswered: the answer it belongs to came.
+    struct MissingPart
+    {
+        const ReplyKeys::Key *row = nullptr;
+        QList<int> items;
+    };
+    QList<MissingPart> missingParts() const;
     // True the first time: the layout is asked again for them.
-    bool askScreensAgain() { return !std::exchange(screensAskedAgain, true); }
+    bool askLayoutAgain() { return !std::exchange(layoutAskedAgain, true); }
 
     // The last queries went: the scenes and windows of `wall`, then `fenceQuery`. `scenesAsked`
     // is the wall's scene list as the store held it then: a scene the operator saves, renames or
@@ -116,16 +125,19 @@ public:
     // Whether the lists must be asked again before anything goes: after the first lists, a
     // window or scene (by number) the client holds of the wall that they leave out; after lists
     // asked again, one the lists before them named that they leave out.
-    bool listsLack(const QList<int> &heldWindows, const QList<int> &heldScenes) const;
+    // `scenesNow` is the wall's scene list as the store holds it: a scene number the operator
+    // saved, renamed or deleted since the scene list was asked is the operator's, not left out by
+    // the processor.
+    bool listsLack(const QList<int> &heldWindows, const QList<ModeInfo> &scenesNow) const;
     // The windows and scenes of those the client holds or a list named that the read does not
-    // keep.
+    // keep; each scene under the name a list gave it, else the one the store holds.
     struct LeftOut
     {
         QList<int> windows;
-        QList<int> scenes;
+        QList<ModeInfo> scenes;
         bool isEmpty() const { return windows.isEmpty() && scenes.isEmpty(); }
     };
-    LeftOut leftOut(const QList<int> &heldWindows, const QList<int> &heldScenes) const;
+    LeftOut leftOut(const QList<int> &heldWindows, const QList<ModeInfo> &scenesNow) const;
     // True while the lists may be asked again (twice at most). The lists asked again are the
     // processor's newer account: the read keeps the windows and scenes the last two lists name;
     // one the last leaves out goes only when the one before left it out too or did not name it.
@@ -203,10 +215,12 @@ private:
     int pending = 0;
     bool listsAsked = false;
     int listsAskedAgain = 0;
+    // The layout's answer: what it owes, what came of it, whether the processor reports it.
     int screensOwed = 0;
-    QSet<int> screensCame;
-    bool screenReportSeen = false;
-    bool screensAskedAgain = false;
+    int areasOwed = 0;
+    QHash<const ReplyKeys::Key *, QSet<int>> partsCame;
+    bool partsReported = false;
+    bool layoutAskedAgain = false;
     QStringList fenceAnswer;
     quint64 fenceQueries = 0;
     QList<ModeInfo> asked;
@@ -241,6 +255,40 @@ private:
     bool lateLists = false;
 };
 
+// The operator's refresh of the window list of the wall shown, kept to a read's list rule: a
+// window goes only when two lists leave it out. The list is answered a window at a time with no
+// end, and not at all when empty, so the read's fence query follows it (the processor answers it
+// after the list). At the fence a window the canvas showed at the press that the list left out
+// is asked for once more; it goes when that list leaves it out too. The reports themselves are
+// applied as they come, as the processor's own.
+class WindowRefresh
+{
+public:
+    // The list and the fence were asked of `wall`, whose canvas shows `shown`.
+    void start(int wall, const QSet<int> &shown, const QString &fenceQuery);
+    void cancel() { open = false; }
+    bool isOpen() const { return open; }
+    int wall() const { return refreshWall; }
+    // A window report came (of the wall shown).
+    void noteWindow(int id);
+    // The frame is the answer to the refresh's fence (taken once).
+    bool takeFence(const QString &key, const QStringList &fields);
+    // At the fence: true when the list is to be asked once more (with the fence); otherwise the
+    // refresh ends and `gone` holds the windows both lists left out. A window written since the
+    // press (the operator's) is not judged.
+    bool askAgain(QSet<int> *gone);
+
+private:
+    bool open = false;
+    int refreshWall = -1;
+    QString fenceAnswer; // SyncAnswers::ofQuery
+    QSet<int> shownAtStart;
+    QSet<int> named;
+    QSet<int> namedBefore;
+    int lists = 0;
+    quint64 mark = 0;
+};
+
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number
 // and name: they come back when a later read lists the scene again, and go when another scene
 // takes the number or the operator deletes it.
@@ -272,6 +320,10 @@ private:
 };
 
 namespace SceneMerge {
+
+// Whether the operator saved, renamed or deleted the scene of `number` since the list was asked
+// (`asked` against `current`).
+bool changedSinceAsked(const QList<ModeInfo> &asked, const QList<ModeInfo> &current, int number);
 
 // The wall's scene list after a read: `reported` in its order, each taking over from the
 // current scene of its number (or from the one set aside under its name); a number the operator

@@ -22,11 +22,17 @@ enum class ReadPart {
                       // the read's end after the facts that came before it
 };
 
-// What a wall's read counts of the wall's screens from a frame.
+// What a wall's read counts of its layout's answer from a frame. The layout's answer goes on with
+// the rest of what the processor reports of the wall: each screen, each CBD area, and one frame of
+// each report that comes once (the picture, the banner, the display units' control, the output
+// timing). The rows marked here are the whole of that rest: the read owes each of them once the
+// processor reports the rest at all (WallRead::missingParts).
 enum class ScreenPart {
-    NoScreens,
-    OwesScreens, // the wall's layout: its rows times columns screens are owed
+    NoScreens,   // no part of the layout's answer
+    OwesScreens, // the wall's layout: its rows times columns screens and its CBD areas are owed
     ScreenCame,  // one screen's report
+    AreaCame,    // one CBD area's report
+    OnceCame,    // a report the layout's answer brings once
 };
 
 // What the operator is told of an answer a failed read did not get.
@@ -36,6 +42,14 @@ enum class Missing {
     InputCountMissing, // a wall's input count; the read's end when its query is the fence
     InputMissing,      // one input of a wall
     LayoutMissing,     // a wall's layout
+    // Parts of the layout's answer (ScreenPart): named with the wall, and the screens and areas
+    // by number.
+    ScreensMissing,
+    CbdAreasMissing,
+    PictureMissing,
+    BannerMissing,
+    ScreenControlMissing,
+    OutputTimingMissing,
 };
 
 struct Key

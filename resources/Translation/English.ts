@@ -771,6 +771,34 @@
         <source>The processor reported the link down: %1 was not read.</source>
         <translation>The processor reported the link down: %1 was not read.</translation>
     </message>
+    <message>
+        <source>CBD areas %1 of %2</source>
+        <translation>CBD areas %1 of %2</translation>
+    </message>
+    <message>
+        <source>the background picture of %1</source>
+        <translation>the background picture of %1</translation>
+    </message>
+    <message>
+        <source>the banner of %1</source>
+        <translation>the banner of %1</translation>
+    </message>
+    <message>
+        <source>the display units&apos; control reported with %1</source>
+        <translation>the display units&apos; control reported with %1</translation>
+    </message>
+    <message>
+        <source>the custom output timing reported with %1</source>
+        <translation>the custom output timing reported with %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
+        <translation>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</translation>
+    </message>
+    <message>
+        <source>Lost on the way, also when asked again: %1.</source>
+        <translation>Lost on the way, also when asked again: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

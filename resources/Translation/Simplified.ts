@@ -771,6 +771,34 @@
         <source>The processor reported the link down: %1 was not read.</source>
         <translation>处理器报告链路已断开：未读取 %1。</translation>
     </message>
+    <message>
+        <source>CBD areas %1 of %2</source>
+        <translation>%2 的 CBD 区域 %1</translation>
+    </message>
+    <message>
+        <source>the background picture of %1</source>
+        <translation>%1 的背景图片</translation>
+    </message>
+    <message>
+        <source>the banner of %1</source>
+        <translation>%1 的横幅</translation>
+    </message>
+    <message>
+        <source>the display units&apos; control reported with %1</source>
+        <translation>随 %1 上报的显示单元控制</translation>
+    </message>
+    <message>
+        <source>the custom output timing reported with %1</source>
+        <translation>随 %1 上报的自定义输出时序</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
+        <translation>未能读取 %1：处理器已应答读取，但部分应答在途中丢失。</translation>
+    </message>
+    <message>
+        <source>Lost on the way, also when asked again: %1.</source>
+        <translation>再次询问后仍在途中丢失：%1。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

@@ -771,6 +771,34 @@
         <source>The processor reported the link down: %1 was not read.</source>
         <translation>處理器報告鏈路已斷開：未讀取 %1。</translation>
     </message>
+    <message>
+        <source>CBD areas %1 of %2</source>
+        <translation>%2 的 CBD 區域 %1</translation>
+    </message>
+    <message>
+        <source>the background picture of %1</source>
+        <translation>%1 的背景圖片</translation>
+    </message>
+    <message>
+        <source>the banner of %1</source>
+        <translation>%1 的橫幅</translation>
+    </message>
+    <message>
+        <source>the display units&apos; control reported with %1</source>
+        <translation>隨 %1 上報的顯示單元控制</translation>
+    </message>
+    <message>
+        <source>the custom output timing reported with %1</source>
+        <translation>隨 %1 上報的自訂輸出時序</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
+        <translation>未能讀取 %1：處理器已應答讀取，但部分應答在途中遺失。</translation>
+    </message>
+    <message>
+        <source>Lost on the way, also when asked again: %1.</source>
+        <translation>再次詢問後仍在途中遺失：%1。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>

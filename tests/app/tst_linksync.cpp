@@ -645,7 +645,9 @@ void tst_LinkSync::refreshButtons_data()
     QTest::newRow("wall data") << "pbtnUpdateWallInfo" << "<webget,websplitnum,1>" << false << false;
     QTest::newRow("input data") << "pbtnUpdateCh" << "<webget,matrix,1,0>" << false << false;
     QTest::newRow("mode data") << "pbtnUpdateModel" << "<webget,webmode,1,0>" << true << false;
-    QTest::newRow("win data") << "pbtnUpdateWin" << "<webget,windata,1,0>" << false << true;
+    // The window list is followed by the read's fence, and the windows stay until two lists
+    // leave them out.
+    QTest::newRow("win data") << "pbtnUpdateWin" << "<webget,windata,1,0> <webget,matrix,1,0>" << false << false;
 }
 
 void tst_LinkSync::refreshButtons()
@@ -666,7 +668,7 @@ void tst_LinkSync::refreshButtons()
     // The link shows up: the refresh buttons are the operator's queries.
     LinkReach::setConfirmed(LinkNetwork);
     w->findChild<QAbstractButton *>(button)->click();
-    QTRY_COMPARE(device->commands(), QStringList{text});
+    QTRY_COMPARE(device->commands(), text.split(QLatin1Char(' ')));
     QCOMPARE(w->workArea->getModeListCount(), clearsScenes ? 0 : 1);
     QCOMPARE(w->workArea->windowList(true).isEmpty(), clearsWindows);
     // Outside a sync the queue is not stepped.

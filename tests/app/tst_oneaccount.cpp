@@ -575,12 +575,15 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead_data()
     // The answer lost twice, and how the box names it.
     QTest::addColumn<QByteArray>("lost");
     QTest::addColumn<QString>("named");
+    // Nothing the read asked after the layout was answered; a screen's report is lost from an
+    // answer that came.
     const QByteArray layoutLost("<webscreennum,1,1,");
-    const QString layoutNamed = QStringLiteral("the layout of VideoWall 2");
+    const QString layoutNamed = QStringLiteral("Not answered, also when asked again: the layout of VideoWall 2");
     QTest::newRow("the processor answering the next check") << false << layoutLost << layoutNamed;
     QTest::newRow("the processor silent for a while, then answering") << true << layoutLost << layoutNamed;
     QTest::newRow("a screen lost, the processor answering the next check")
-        << false << QByteArray("<webscrproperty,1,") << QStringLiteral("screens 2 of VideoWall 2");
+        << false << QByteArray("<webscrproperty,1,")
+        << QStringLiteral("Lost on the way, also when asked again: screens 2 of VideoWall 2");
 }
 
 // A read of VideoWall 2 fails because an answer was lost twice: the status bar says the processor
@@ -617,7 +620,7 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     QVERIFY(QTest::qWaitFor([&] { return !moments.of(failed).isEmpty(); }, 60000));
     const QList<BoxMoments::Seen> told = moments.of(failed);
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().box.contains(QStringLiteral("Not answered, also when asked again: ") + named),
+    QVERIFY2(told.first().box.contains(named),
              qPrintable(told.first().box));
     QCOMPARE(told.first().status, kSilent);
     QVERIFY(told.first().refused);

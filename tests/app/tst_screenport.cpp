@@ -79,8 +79,10 @@ void tst_ScreenPort::init()
     // This computer lists one port; the pty of the test is listed by nobody.
     SerialPortList::setLister([] { return QStringList{QStringLiteral("COM1")}; });
     device.reset(new FakeDevice);
-    // Protocol 2 through this computer's COM1, as a processor reports it.
+    // Protocol 2 through this computer's COM1, as a processor reports it after a wall's layout.
     device->config().screenControl = QStringList{"1", "2", "9600", "COM1"};
+    for (FakeDeviceConfig::Wall &wall : device->config().walls)
+        wall.screenReport = true;
     device->serveUdp(processor.get());
 }
 

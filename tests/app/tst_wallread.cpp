@@ -2,18 +2,22 @@
 
 #include "tests/app/wallreadkit.h"
 #include "tests/app/msgboxanswer.h"
+#include "tests/support/linkquery.h"
 #include "ui_appproject.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
 #include "widgets/noticeboard.h"
 #include "app/wallread.h"
+#include "link/replykeys.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/statefiles.h"
 #include "wall/workarea.h"
+#include "wall/workwinframe.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
@@ -47,6 +51,11 @@ private slots:
     void aWholeReadClosesTheNoticesOfFailedOnes();
     void everyAnswerAskedForIsCounted_data();
     void everyAnswerAskedForIsCounted();
+    void everyPartOfTheLayoutAnswerIsCounted_data();
+    void everyPartOfTheLayoutAnswerIsCounted();
+    void sceneTheOperatorDeletedIsNotBlamedOnTheProcessor();
+    void windowRefreshTakesAWindowOffOnTwoLists_data();
+    void windowRefreshTakesAWindowOffOnTwoLists();
     void listsAskedAgainBeforeAnythingGoes_data();
     void listsAskedAgainBeforeAnythingGoes();
     void listsLeavingOutTwiceTellWhatWent_data();
@@ -522,10 +531,14 @@ void tst_WallRead::everyAnswerAskedForIsCounted_data()
     QTest::addColumn<int>("lost");
     QTest::addColumn<bool>("temperature");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("told");
     // Each answer the processor always gives, in a read of VideoWall 2: the frame lost, the query
     // that asks for it, how often the read asks it when the answer is lost once and twice (once
     // more than a whole read; the input count's read stops before its fence), and how the
-    // operator is told of it.
+    // operator is told of it: lost on the way when the processor answered a query sent after it,
+    // else unanswered.
+    const QString lostOnTheWay = QStringLiteral("Lost on the way, also when asked again: ");
+    const QString unanswered = QStringLiteral("Not answered, also when asked again: ");
     const struct
     {
         const char *name;
@@ -535,24 +548,28 @@ void tst_WallRead::everyAnswerAskedForIsCounted_data()
         int askedOnce;
         int askedTwice;
         const char *named;
+        bool lost;
     } answers[] = {
-        {"the number of walls", "<websplitnum,", 0, "<webget,websplitnum,1>", 2, 2, "the number of walls"},
-        {"the input count", "<matrix,1,1,", 0, "<webget,matrix,1,1>", 3, 2, "the input count of VideoWall 2"},
-        {"an input", "<webinputmain,1,1,1,", 0, "<webget,webinputmain,1,1,1>", 2, 2, "input 2 of VideoWall 2"},
-        {"the layout", "<webscreennum,1,1,", 0, "<webget,webscreennum,1,1>", 2, 2, "the layout of VideoWall 2"},
-        {"a screen", "<webscrproperty,1,", 0, "<webget,webscreennum,1,1>", 2, 2, "screens 2 of VideoWall 2"},
-        {"the fence", "<matrix,1,1,", 1, "<webget,matrix,1,1>", 3, 3, "the end of the read of VideoWall 2"},
+        {"the number of walls", "<websplitnum,", 0, "<webget,websplitnum,1>", 2, 2, "the number of walls", false},
+        {"the input count", "<matrix,1,1,", 0, "<webget,matrix,1,1>", 3, 2, "the input count of VideoWall 2", false},
+        {"an input", "<webinputmain,1,1,1,", 0, "<webget,webinputmain,1,1,1>", 2, 2, "input 2 of VideoWall 2", true},
+        {"the layout", "<webscreennum,1,1,", 0, "<webget,webscreennum,1,1>", 2, 2, "the layout of VideoWall 2", false},
+        {"a screen", "<webscrproperty,1,", 0, "<webget,webscreennum,1,1>", 2, 2, "screens 2 of VideoWall 2", true},
+        {"the fence", "<matrix,1,1,", 1, "<webget,matrix,1,1>", 3, 3, "the end of the read of VideoWall 2", false},
     };
     for (const auto &a : answers) {
+        const QString told = (a.lost ? lostOnTheWay : unanswered) + a.named;
         QTest::newRow(qPrintable(QStringLiteral("%1 lost once").arg(a.name)))
-            << QByteArray(a.prefix) << a.skip << QString(a.query) << a.askedOnce << 1 << false << QString(a.named);
+            << QByteArray(a.prefix) << a.skip << QString(a.query) << a.askedOnce << 1 << false << QString(a.named)
+            << told;
         QTest::newRow(qPrintable(QStringLiteral("%1 lost twice").arg(a.name)))
-            << QByteArray(a.prefix) << a.skip << QString(a.query) << a.askedTwice << 2 << false << QString(a.named);
+            << QByteArray(a.prefix) << a.skip << QString(a.query) << a.askedTwice << 2 << false << QString(a.named)
+            << told;
     }
     // The processor's own reports go on meanwhile: they are no answer, and the read still fails.
     QTest::newRow("an input lost twice, temperatures coming")
         << QByteArray("<webinputmain,1,1,1,") << 0 << QStringLiteral("<webget,webinputmain,1,1,1>") << 2 << 2 << true
-        << QStringLiteral("input 2 of VideoWall 2");
+        << QStringLiteral("input 2 of VideoWall 2") << lostOnTheWay + QStringLiteral("input 2 of VideoWall 2");
 }
 
 // An answer the processor always gives is lost on the way during a read of VideoWall 2. Lost
@@ -567,6 +584,7 @@ void tst_WallRead::everyAnswerAskedForIsCounted()
     QFETCH(int, lost);
     QFETCH(bool, temperature);
     QFETCH(QString, named);
+    QFETCH(QString, told);
     Appproject::linkTimings.syncTickMs = 10;
     // VideoWall 2 reports its screens after its layout.
     device->config().walls[1].screenReport = true;
@@ -603,8 +621,225 @@ void tst_WallRead::everyAnswerAskedForIsCounted()
     }
     QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
     QCOMPARE(watch->count(named), 1);
+    // An answer lost while the processor answered what went after it is not told as silence.
+    QCOMPARE(watch->count(told), 1);
+    const bool lostOnTheWay = told.startsWith(QLatin1String("Lost"));
+    QCOMPARE(watch->count(QStringLiteral("The processor did not answer: VideoWall 2 could not be read.")),
+             lostOnTheWay ? 0 : 1);
+    QCOMPARE(watch->count(QStringLiteral("VideoWall 2 could not be read: the processor answered the read, but answers "
+                                         "of it were lost on the way.")),
+             lostOnTheWay ? 1 : 0);
     QCOMPARE(pictureOf(exportNow(), 1), whole);
     QCOMPARE(canvas()->windowList(true).size(), 2);
+}
+
+void tst_WallRead::everyPartOfTheLayoutAnswerIsCounted_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<QString>("named");
+    // VideoWall 2 as everyPartOfTheLayoutAnswerIsCounted reads it: 1 x 3 screens, two CBD areas.
+    const int screens = 3;
+    const int areas = 2;
+    // Every key the read counts as a part of the layout's answer: all of its frames in one answer
+    // lost, once and for good.
+    for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
+        int frames = 0;
+        QString each;
+        switch (row->screens) {
+        case ReplyKeys::ScreenPart::NoScreens:
+        case ReplyKeys::ScreenPart::OwesScreens:
+            continue;
+        case ReplyKeys::ScreenPart::ScreenCame:
+            frames = screens;
+            each = QStringLiteral("1, 2, 3");
+            break;
+        case ReplyKeys::ScreenPart::AreaCame:
+            frames = areas;
+            each = QStringLiteral("1, 2");
+            break;
+        case ReplyKeys::ScreenPart::OnceCame:
+            frames = 1;
+            break;
+        }
+        QString named = QLatin1String(row->key);
+        switch (row->missing) {
+        case ReplyKeys::Missing::ScreensMissing:
+            named = QStringLiteral("screens %1 of VideoWall 2").arg(each);
+            break;
+        case ReplyKeys::Missing::CbdAreasMissing:
+            named = QStringLiteral("CBD areas %1 of VideoWall 2").arg(each);
+            break;
+        case ReplyKeys::Missing::PictureMissing:
+            named = QStringLiteral("the background picture of VideoWall 2");
+            break;
+        case ReplyKeys::Missing::BannerMissing:
+            named = QStringLiteral("the banner of VideoWall 2");
+            break;
+        case ReplyKeys::Missing::ScreenControlMissing:
+            named = QStringLiteral("the display units' control reported with VideoWall 2");
+            break;
+        case ReplyKeys::Missing::OutputTimingMissing:
+            named = QStringLiteral("the custom output timing reported with VideoWall 2");
+            break;
+        case ReplyKeys::Missing::AsQueried:
+        case ReplyKeys::Missing::WallCountMissing:
+        case ReplyKeys::Missing::InputCountMissing:
+        case ReplyKeys::Missing::InputMissing:
+        case ReplyKeys::Missing::LayoutMissing:
+            break;
+        }
+        const QByteArray prefix = '<' + QByteArray(row->key) + ',';
+        QTest::newRow(qPrintable(QStringLiteral("%1 lost once").arg(QLatin1String(row->key))))
+            << prefix << frames << 1 << named;
+        QTest::newRow(qPrintable(QStringLiteral("%1 lost for good").arg(QLatin1String(row->key))))
+            << prefix << frames << 2 << named;
+    }
+}
+
+// VideoWall 2 reports the rest of its layout's answer: its screens, picture, banner, CBD areas,
+// output timing and the display units' control. What of it is lost on the way in one answer is
+// asked for again with the layout, and the read is whole; lost again, the read fails, the operator
+// is told it by name as lost, and the wall keeps its last whole picture.
+void tst_WallRead::everyPartOfTheLayoutAnswerIsCounted()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(int, frames);
+    QFETCH(int, lost);
+    QFETCH(QString, named);
+    Appproject::linkTimings.syncTickMs = 10;
+    FakeDeviceConfig::Wall &reported = device->config().walls[1];
+    reported.screenReport = true;
+    reported.cbdAreas = 2;
+    device->config().screenControl = QStringList{"0", "0", "38400", "COM1"};
+    QVERIFY(connectAndReadBothWalls());
+    const QStringList whole = pictureOf(exportNow(), 1);
+    QCOMPARE(Globals::getCBDInfoCount(1), 2);
+
+    device->config().walls[1].inputs[1].name = QStringLiteral("DVI Lobby");
+    device->clearCommands();
+    device->dropFrames(prefix, frames * lost);
+    watch->clear();
+    QVERIFY(clickWall(1));
+    QVERIFY(settle());
+    QCOMPARE(device->framesDropped(), frames * lost);
+    // Asked again with the layout once, never more.
+    const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
+    QCOMPARE(device->commands().count(layout), 2);
+    if (lost == 1) {
+        QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+        QVERIFY(Globals::isWallRead(1));
+        QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("DVI Lobby"));
+        QCOMPARE(Globals::getScreenInfoCount(1), 3);
+        QCOMPARE(Globals::getCBDInfo(1, 1).boardId, 6);
+        QTRY_COMPARE(canvas()->windowList(true).size(), 2);
+        return;
+    }
+    QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    QCOMPARE(watch->count(QStringLiteral("Lost on the way, also when asked again: ") + named + QLatin1Char('.')), 1);
+    QCOMPARE(watch->count(QStringLiteral("The processor did not answer")), 0);
+    QCOMPARE(pictureOf(exportNow(), 1), whole);
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+}
+
+// The operator deletes VideoWall 2's scene while its read runs, after the first lists named it and
+// before they are asked again (a window report was lost): the lists asked again leave it out as
+// the operator wanted, the read is taken, and no box blames the processor for it.
+void tst_WallRead::sceneTheOperatorDeletedIsNotBlamedOnTheProcessor()
+{
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), 1);
+    QVERIFY(clickWall(0));
+    device->clearCommands();
+    watch->clear();
+    device->dropNextFrame("<windata,3,");
+    // The first fence's answer waits while the operator deletes the scene.
+    QObject scope;
+    connect(device.get(), &FakeDevice::commandArrived, &scope, [this](const QString &command) {
+        if (command == QLatin1String("<webget,windata,1,1>") && device->commands().count(command) == 1)
+            device->holdAnswersFrom("<webget,matrix,1,1>", 0);
+    });
+    finished = 0;
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    QVERIFY(waitForRepliesSoFar());
+    QPushButton *del = nullptr;
+    for (QPushButton *b : w->findChildren<QPushButton *>(QStringLiteral("1_0"))) {
+        if (b->text() == QLatin1String("Del"))
+            del = b;
+    }
+    QVERIFY(del);
+    {
+        MsgBoxAnswerer yes(true);
+        del->click();
+    }
+    QVERIFY(QTest::qWaitFor([this] { return device->config().walls.at(1).scenes.isEmpty(); }, 10000));
+    disconnect(device.get(), nullptr, &scope, nullptr);
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(settle());
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), 0);
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QCOMPARE(watch->count(QStringLiteral("taken off")), 0);
+    QCOMPARE(watch->count(QStringLiteral("did not list")), 0);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+}
+
+void tst_WallRead::windowRefreshTakesAWindowOffOnTwoLists_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("lists");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("every report came") << QString() << 1 << QList<int>{3, 4};
+    QTest::newRow("one report lost") << QStringLiteral("lose window 3") << 2 << QList<int>{3, 4};
+    QTest::newRow("the report lost from both lists") << QStringLiteral("lose window 3 twice") << 2 << QList<int>{4};
+    QTest::newRow("closed at the processor") << QStringLiteral("close window 4") << 2 << QList<int>{3};
+}
+
+// The window list's refresh button on VideoWall 2 keeps a read's list rule: a window the canvas
+// shows goes only when two lists leave it out; the reports that come are applied as they come.
+void tst_WallRead::windowRefreshTakesAWindowOffOnTwoLists()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, lists);
+    QFETCH(QList<int>, kept);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QVERIFY(settle());
+    device->clearCommands();
+    watch->clear();
+    if (fault == QLatin1String("lose window 3"))
+        device->dropNextFrame("<windata,3,");
+    else if (fault == QLatin1String("lose window 3 twice"))
+        device->dropFrames("<windata,3,", 2);
+    else if (fault == QLatin1String("close window 4"))
+        device->config().walls[1].windows.removeLast();
+    w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
+    // Twice: what the window asked has reached the processor and its answers are handled, and so
+    // has what it asked on them.
+    for (int round = 0; round < 2; ++round) {
+        const QString probe = QStringLiteral("<get,probe,%1>").arg(round);
+        LinkQuery::sendPastTheGate(probe);
+        QVERIFY(device->waitForCommand(probe));
+        QVERIFY(waitForRepliesSoFar());
+    }
+    QList<int> shown;
+    for (WorkWinFrame *win : canvas()->windowList(true))
+        shown << win->getWindowInfo().winId;
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, kept);
+    QList<int> stored;
+    for (const StoreWinInfo &win : Globals::getWallInfo(1).winList)
+        stored << win.winInfo.winId;
+    std::sort(stored.begin(), stored.end());
+    QCOMPARE(stored, kept);
+    // The list, each time followed by the read's fence.
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), lists);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,matrix,1,1>")), lists);
 }
 
 void tst_WallRead::listsAskedAgainBeforeAnythingGoes_data()

@@ -624,12 +624,18 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
             out << frame("webpiccfg", {machine, n(w), n(0), n(0), n(0), n(0), n(0), n(0), n(0), n(0)});
             out << frame("webbannercfg", {machine, n(w), n(0), n(0), n(0), n(0), n(0), n(0), n(0), n(0), n(0),
                                           n(0), n(0), n(0), n(0), n(0), n(0), n(0)});
+            // Each CBD area: machine 1, board 5 on, four levels, its first loop-in channel 0.
+            for (int a = 0; a < wall.cbdAreas; ++a)
+                out << frame("webcbdproperty", {n(a), n(w), n(1), n(5 + a), n(4), n(15), n(0), n(1), n(0), n(0),
+                                                n(0), n(0)});
             // A custom output resolution of 1920 x 1080 at 60 Hz closes the report.
             out << frame("webuserpanel", {n(2200), n(1125), n(6000), n(44), n(5), n(192), n(41), n(1), n(1),
                                           n(1920), n(1080)});
+            // A processor that reports its wall reports the control too, off when never set.
+            out << frame("webscreenctrl", m_config.screenControl.isEmpty()
+                                              ? QStringList{n(0), n(0), n(9600), QStringLiteral("COM1")}
+                                              : m_config.screenControl);
         }
-        if (!m_config.screenControl.isEmpty())
-            out << frame("webscreenctrl", m_config.screenControl);
         return out;
     }
     if (object == QLatin1String("webmode")) {

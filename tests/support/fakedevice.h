@@ -61,7 +61,8 @@ struct FakeDeviceConfig
         int outputs = 4;
         int cbdAreas = 0;  // reported after the screen layout only when there are any
         // The layout answer is followed by one "webscrproperty" a screen, the background-picture
-        // and banner settings and the closing "webuserpanel", as a processor reports a wall.
+        // and banner settings, one "webcbdproperty" a CBD area, the closing "webuserpanel" and
+        // the display units' control (screenControl), as a processor reports a wall.
         bool screenReport = false;
         // The answer to the window query ends with the windows' "winstate".
         bool statesWithWindows = false;
@@ -89,9 +90,10 @@ struct FakeDeviceConfig
     // their "winstate" (a window is active while its input has a signal).
     QList<Wall> walls;
     int currentWall = 0;
-    // The display units' control as the processor reports it after a wall's layout answer
-    // ("webscreenctrl": port flag, protocol, baud rate, port); "<extend,config,screen,...>" sets
-    // it and is answered with it. Empty: never reported.
+    // The display units' control as the processor reports it after the layout answer of a wall
+    // that reports its screens ("webscreenctrl": port flag, protocol, baud rate, port);
+    // "<extend,config,screen,...>" sets it and is answered with it. Empty: never set (reported
+    // after a layout as off, at 9600 baud on COM1; that command is not answered).
     QStringList screenControl;
     // Answers "<get,board,basic,...>" with a basic and a window answer for every input (20 and 25
     // fields) and every output (14 and 25 fields) of the current wall, one datagram each.
