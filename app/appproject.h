@@ -782,6 +782,9 @@ private:
     void listRefreshFenceCame();
     // The refresh ended (or was cut short): the press that waited starts.
     void endListRefresh();
+    // While a press waits: the refresh running ends when its answers stopped coming for the
+    // processor's silence (linkTimings.noAnswerMs), taking nothing off.
+    void checkListRefreshStalled();
     // The wall's scene list after `reported`, the processor's list of it asked when the wall held
     // `asked` (SceneMerge::merge); what the client holds of a scene left out is set aside.
     void mergeReportedScenes(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported);

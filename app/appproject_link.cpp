@@ -990,19 +990,30 @@ void Appproject::pressListRefresh(ListRefresh::Kind kind)
         return;
     }
     if (listRefresh.isOpen()) {
-        // Both lists end at the same fence: the press waits for the refresh running, unless that
-        // one's answers stopped coming; then it ends, taking nothing off.
-        if (listRefresh.openFor() < linkTimings.noAnswerMs) {
-            qCInfo(lcApp) << LOG_WHERE("Appproject::pressListRefresh") << "waits for the refresh running";
-            listRefresh.queue(kind);
-            return;
-        }
-        qCWarning(lcApp) << LOG_WHERE("Appproject::pressListRefresh") << "the refresh of wall" << listRefresh.wall()
-                         << "was not answered whole: nothing of it taken off";
-        listRefresh.cancel();
-        refreshScenes.clear();
+        // Both lists end at the same fence: the press waits for the refresh running.
+        qCInfo(lcApp) << LOG_WHERE("Appproject::pressListRefresh") << "waits for the refresh running";
+        listRefresh.queue(kind);
+        checkListRefreshStalled();
+        return;
     }
     startListRefresh(kind);
+}
+
+void Appproject::checkListRefreshStalled()
+{
+    if (!listRefresh.isOpen())
+        return;
+    const qint64 left = linkTimings.noAnswerMs - listRefresh.openFor();
+    if (left > 0) {
+        QTimer::singleShot(int(left), this, &Appproject::checkListRefreshStalled);
+        return;
+    }
+    // Its answers stopped coming: it ends, taking nothing off, and the press that waits starts.
+    qCWarning(lcApp) << LOG_WHERE("Appproject::checkListRefreshStalled") << "the refresh of wall"
+                     << listRefresh.wall() << "was not answered whole: nothing of it taken off";
+    listRefresh.cancel();
+    refreshScenes.clear();
+    endListRefresh();
 }
 
 void Appproject::startListRefresh(ListRefresh::Kind kind)

@@ -268,7 +268,7 @@ void tst_HeldScenes::sceneRefreshTakesASceneOffOnTwoLists()
         device->holdAnswersFrom("<webget,webmode,1,0>", 0);
     w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateModel"))->click();
     if (operatorActs) {
-        QVERIFY(device->waitForCommand(QStringLiteral("<webget,matrix,1,0>")));
+        QVERIFY(device->waitForCommand(QStringLiteral("<webget,webmode,1,0>")));
         // The operator's edit reaches the processor after the list was answered.
         if (fault.contains(QLatin1String("saves"))) {
             MsgBoxAnswerer replace(true);

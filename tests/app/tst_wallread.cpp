@@ -853,6 +853,8 @@ void tst_WallRead::bothRefreshButtonsWhileAnswersCome()
     QVERIFY(clickWall(1));
     QCOMPARE(canvas()->windowList(true).size(), 2);
     QVERIFY(settle());
+    // The first refresh is not given up for silence however slow the machine.
+    Appproject::linkTimings.noAnswerMs = 60000;
     const QString scenesButton = QStringLiteral("pbtnUpdateModel");
     const QString second = first == scenesButton ? QStringLiteral("pbtnUpdateWin") : scenesButton;
     const QString firstList = first == scenesButton ? QStringLiteral("<webget,webmode,1,1>") : QStringLiteral("<webget,windata,1,1>");
