@@ -537,9 +537,6 @@ private:
     // Empties the canvas wall's scene list with the replies waiting for it, and removes the
     // pictures no scene names then; the replies of other walls stay for their own walls.
     void clearCanvasScenes();
-    // The same before the processor lists the wall's scenes again: what the client holds of
-    // them is set aside, and comes back with each scene listed under its number and name.
-    void setCanvasScenesAside();
 
     // Connecting and the data sync (appproject_link.cpp).
     void showLinkIndicators(LinkState kind);
@@ -784,10 +781,26 @@ private:
     void keepSceneStreams(int wall);
     // The wall the sync reads, gathered apart from the store until it is whole.
     WallRead wallRead;
-    // The window list's refresh button: a window goes only when two lists leave it out.
-    WindowRefresh windowRefresh;
-    // The refresh's fence came: the list is asked again, or the windows both left out go.
-    void windowRefreshFenceCame();
+    // The refresh buttons of the window and scene lists: an item goes only when two lists leave it
+    // out, one refresh at a time.
+    ListRefresh listRefresh;
+    // The scene list's refresh: the wall's scenes at the press, and those its lists reported (a
+    // number once, as last reported), merged at its end as a read's are.
+    QList<ModeInfo> refreshScenesAtPress;
+    QList<ModeInfo> refreshScenes;
+    // A refresh button pressed: its refresh starts, or waits for the one running to end.
+    void pressListRefresh(ListRefresh::Kind kind);
+    void startListRefresh(ListRefresh::Kind kind);
+    // The refresh's fence came: the list is asked again, or what both lists left out goes.
+    void listRefreshFenceCame();
+    // The refresh ended (or was cut short): the press that waited starts.
+    void endListRefresh();
+    // While a press waits: the refresh running ends when its answers stopped coming for the
+    // processor's silence (linkTimings.noAnswerMs), taking nothing off.
+    void checkListRefreshStalled();
+    // The wall's scene list after `reported`, the processor's list of it asked when the wall held
+    // `asked` (SceneMerge::merge); what the client holds of a scene left out is set aside.
+    void mergeReportedScenes(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported);
     // A reply that names a wall other than the one shown, which a read is of.
     bool namesAnotherWall(const QString &key, const QStringList &fields) const;
     // While a read's gathered frames are written, the effects their handlers ask for wait here.

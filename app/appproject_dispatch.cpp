@@ -238,9 +238,9 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "answers a read dropped: dropped";
         return;
     }
-    // The fence of the window list's refresh: the list before it is over.
-    if (!readSync.isRunning() && windowRefresh.takeFence(key, fields)) {
-        windowRefreshFenceCame();
+    // The fence of a list's refresh: the list before it is over.
+    if (!readSync.isRunning() && listRefresh.takeFence(key, fields)) {
+        listRefreshFenceCame();
         return;
     }
     // A running sync takes each answer to its queries once (the handlers drop the rest); the
@@ -516,6 +516,22 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
             wallRead.addScene(r.scene + 1, Commandlayer::unicodeToString(r.hexName));
         return;
     }
+    // The scene list's refresh merges its lists at its end.
+    if (listRefresh.isOpen(ListRefresh::Kind::Scenes, r.wall)) {
+        if (r.present && r.scene >= 0 && r.scene < WorkArea::kMaxScenes) {
+            ModeInfo mode;
+            mode.name = Commandlayer::unicodeToString(r.hexName);
+            mode.number = r.scene + 1;
+            const auto same = std::find_if(refreshScenes.begin(), refreshScenes.end(),
+                                           [&mode](const ModeInfo &m) { return m.number == mode.number; });
+            if (same != refreshScenes.end())
+                *same = mode;
+            else
+                refreshScenes.append(mode);
+            listRefresh.noteItem(ListRefresh::Kind::Scenes, r.wall, mode.number);
+        }
+        return;
+    }
     if (r.present) {
         // Counted from 0: the wall's scenes 1 to kMaxScenes. Filed under the splice wall the
         // reply names.
@@ -602,26 +618,6 @@ void Appproject::clearCanvasScenes()
     SceneMerge::removePictures(pictures, workArea->getWallModeList(), setAsideScenes.pictures());
 }
 
-void Appproject::setCanvasScenesAside()
-{
-    const int wall = workArea->getWallInfo().workIndex;
-    pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
-                                       [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
-                        pendingScenes.end());
-    if (wall < 0 || wall >= int(StateFiles::kMaxWalls)) {
-        workArea->setModelListClear();
-        return;
-    }
-    QList<QList<ModeInfo>> lists = workArea->getWallModeList();
-    while (lists.size() <= wall)
-        lists.append(QList<ModeInfo>());
-    QStringList dropped;
-    SceneMerge::setAllAside(wall, lists[wall], setAsideScenes, &dropped);
-    setAsideScenes.saveIfChanged();
-    workArea->setImportWallModeList(lists);
-    SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
-}
-
 void Appproject::replyWinData(const Reply::WinData &r)
 {
     qCDebug(lcApp) << "Split win Info.......|" << r.winIndex << r.input << r.rect << r.group;
@@ -640,5 +636,5 @@ void Appproject::replyWinData(const Reply::WinData &r)
     Globals::stampWindow(workState, r.winIndex);
     workArea->setSplitWinInfo(r);
     workArea->storeWindowsNamed({r.winIndex});
-    windowRefresh.noteWindow(r.winIndex);
+    listRefresh.noteItem(ListRefresh::Kind::Windows, workState, r.winIndex);
 }

@@ -395,7 +395,9 @@ void Appproject::startDataSync()
     // Another wall's read still open is cut short: the store keeps what it had. A refresh of the
     // window list is the read's to bring.
     wallRead.start();
-    windowRefresh.cancel();
+    listRefresh.cancel();
+    listRefresh.clearQueue();
+    refreshScenes.clear();
     if (syncRetryTimer)
         syncRetryTimer->stop();
     readSync.started();
@@ -873,17 +875,10 @@ bool Appproject::commitWallRead()
         // The wall's scenes as the processor lists them, each keeping what the client holds of
         // it; what the operator did to a scene since the list was asked stands.
         if (wall >= 0 && wall < int(StateFiles::kMaxWalls)) {
-            QList<QList<ModeInfo>> lists = workArea->getWallModeList();
-            while (lists.size() <= wall)
-                lists.append(QList<ModeInfo>());
-            QStringList dropped;
-            lists[wall] = SceneMerge::merge(wall, asked, lists.at(wall), reportedScenes, setAsideScenes, &dropped);
             pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
                                                [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
                                 pendingScenes.end());
-            workArea->setImportWallModeList(lists);
-            setAsideScenes.saveIfChanged();
-            SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
+            mergeReportedScenes(wall, asked, reportedScenes);
         }
         if (wall >= 0 && wall < Globals::spliceNumber)
             Globals::setWallRead(wall, true);
@@ -1005,63 +1000,150 @@ void Appproject::on_pbtnUpdateModel_clicked()
 {
     if (!processorActionAllowed("Appproject::on_pbtnUpdateModel_clicked"))
         return;
-    setCanvasScenesAside();
-    if (workState >= 0 && workState < Globals::spliceNumber)
-        setSpliceModeInit();
-    Commandlayer::getModelInfo(kMachine, workState);
+    pressListRefresh(ListRefresh::Kind::Scenes);
 }
 
 void Appproject::on_pbtnUpdateWin_clicked()
 {
     if (!processorActionAllowed("Appproject::on_pbtnUpdateWin_clicked"))
         return;
-    // A read under way brings the windows whole; the list asked now is left to it.
-    if (windowReportsLeftToRead() || workArea->getWallInfo().workIndex != workState) {
-        Commandlayer::getSplitWinInfo(kMachine, workState);
+    pressListRefresh(ListRefresh::Kind::Windows);
+}
+
+namespace {
+
+void askList(ListRefresh::Kind kind, int wall)
+{
+    if (kind == ListRefresh::Kind::Windows)
+        Commandlayer::getSplitWinInfo(kMachine, wall);
+    else
+        Commandlayer::getModelInfo(kMachine, wall);
+}
+
+} // namespace
+
+void Appproject::pressListRefresh(ListRefresh::Kind kind)
+{
+    // A read under way brings the lists whole; the list asked now is left to it.
+    if (windowReportsLeftToRead() || workArea->getWallInfo().workIndex != workState || workState < 0
+        || workState >= Globals::spliceNumber) {
+        askList(kind, workState);
         return;
     }
-    // The windows shown stay until two lists leave them out: the list, then the read's fence,
+    if (listRefresh.isOpen()) {
+        // Both lists end at the same fence: the press waits for the refresh running.
+        qCInfo(lcApp) << LOG_WHERE("Appproject::pressListRefresh") << "waits for the refresh running";
+        listRefresh.queue(kind);
+        checkListRefreshStalled();
+        return;
+    }
+    startListRefresh(kind);
+}
+
+void Appproject::checkListRefreshStalled()
+{
+    if (!listRefresh.isOpen())
+        return;
+    const qint64 left = linkTimings.noAnswerMs - listRefresh.openFor();
+    if (left > 0) {
+        QTimer::singleShot(int(left), this, &Appproject::checkListRefreshStalled);
+        return;
+    }
+    // Its answers stopped coming: it ends, taking nothing off, and the press that waits starts.
+    qCWarning(lcApp) << LOG_WHERE("Appproject::checkListRefreshStalled") << "the refresh of wall"
+                     << listRefresh.wall() << "was not answered whole: nothing of it taken off";
+    listRefresh.cancel();
+    refreshScenes.clear();
+    endListRefresh();
+}
+
+void Appproject::startListRefresh(ListRefresh::Kind kind)
+{
+    // What the wall holds stays until two lists leave it out: the list, then the read's fence,
     // which the processor answers after it.
-    QSet<int> shown;
-    for (WorkWinFrame *win : workArea->windowList(true))
-        shown.insert(win->getWindowInfo().winId);
-    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, workState).command;
-    windowRefresh.start(workState, shown, fence);
-    Commandlayer::getSplitWinInfo(kMachine, workState);
+    const int wall = workState;
+    QSet<int> held;
+    std::function<bool(int)> changedSincePress;
+    if (kind == ListRefresh::Kind::Windows) {
+        for (WorkWinFrame *win : workArea->windowList(true))
+            held.insert(win->getWindowInfo().winId);
+        changedSincePress = [wall, mark = Globals::writeMark()](int id) { return Globals::windowStamp(wall, id) > mark; };
+    } else {
+        if (sceneRepliesPending())
+            flushSceneReplies();
+        refreshScenesAtPress = workArea->getWallModeList().value(wall);
+        refreshScenes.clear();
+        for (const ModeInfo &scene : qAsConst(refreshScenesAtPress))
+            held.insert(scene.number);
+        changedSincePress = [this, wall](int number) {
+            return SceneMerge::changedSinceAsked(refreshScenesAtPress, workArea->getWallModeList().value(wall), number);
+        };
+    }
+    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
+    listRefresh.start(kind, wall, held, fence, std::move(changedSincePress));
+    askList(kind, wall);
     Commandlayer::UI_SendCmdToService(fence);
 }
 
-void Appproject::windowRefreshFenceCame()
+void Appproject::listRefreshFenceCame()
 {
-    const int wall = windowRefresh.wall();
-    // The wall left, or a read took the windows over: the read brings them whole.
+    const int wall = listRefresh.wall();
+    const ListRefresh::Kind kind = listRefresh.kind();
+    // The wall left, or a read took the lists over: the read brings them whole.
     if (wall != workState || workArea->getWallInfo().workIndex != wall || windowReportsLeftToRead()) {
-        windowRefresh.cancel();
+        listRefresh.cancel();
+        refreshScenes.clear();
+        endListRefresh();
         return;
     }
     QSet<int> gone;
-    if (windowRefresh.askAgain(&gone)) {
-        qCInfo(lcApp) << LOG_WHERE("Appproject::windowRefreshFenceCame") << "the window list of wall" << wall
-                      << "left windows out: asked again";
-        Commandlayer::getSplitWinInfo(kMachine, wall);
+    if (listRefresh.askAgain(&gone)) {
+        qCInfo(lcApp) << LOG_WHERE("Appproject::listRefreshFenceCame") << "the list of wall" << wall
+                      << "left items out: asked again" << gone;
+        askList(kind, wall);
         Commandlayer::UI_SendCmdToService(Commandlayer::querySplitMatrixInfo(kMachine, wall).command);
         return;
     }
-    if (gone.isEmpty())
-        return;
-    qCInfo(lcApp) << LOG_WHERE("Appproject::windowRefreshFenceCame") << "windows of wall" << wall
-                  << "left out by two lists:" << gone;
-    QSet<int> kept;
-    for (WorkWinFrame *win : workArea->windowList(true)) {
-        if (!gone.contains(win->getWindowInfo().winId))
-            kept.insert(win->getWindowInfo().winId);
+    if (!gone.isEmpty())
+        qCInfo(lcApp) << LOG_WHERE("Appproject::listRefreshFenceCame") << "left out of wall" << wall
+                      << "by two lists:" << gone;
+    if (kind == ListRefresh::Kind::Scenes) {
+        // The lists named the scenes reported; one both left out is set aside with what the
+        // client holds of it, and a scene the operator changed since the press stays his.
+        mergeReportedScenes(wall, refreshScenesAtPress, std::exchange(refreshScenes, QList<ModeInfo>()));
+        setSpliceModeInit();
+    } else if (!gone.isEmpty()) {
+        QSet<int> kept;
+        for (WorkWinFrame *win : workArea->windowList(true)) {
+            if (!gone.contains(win->getWindowInfo().winId))
+                kept.insert(win->getWindowInfo().winId);
+        }
+        StoreWinList stored = Globals::getWallInfo(wall).winList;
+        stored.erase(std::remove_if(stored.begin(), stored.end(),
+                                    [&gone](const StoreWinInfo &win) { return gone.contains(win.winInfo.winId); }),
+                     stored.end());
+        for (const int id : qAsConst(gone))
+            Globals::stampWindow(wall, id);
+        workArea->closeWindowsExcept(kept);
+        Globals::setWallWindows(wall, stored);
     }
-    StoreWinList stored = Globals::getWallInfo(wall).winList;
-    stored.erase(std::remove_if(stored.begin(), stored.end(),
-                                [&gone](const StoreWinInfo &win) { return gone.contains(win.winInfo.winId); }),
-                 stored.end());
-    for (const int id : qAsConst(gone))
-        Globals::stampWindow(wall, id);
-    workArea->closeWindowsExcept(kept);
-    Globals::setWallWindows(wall, stored);
+    endListRefresh();
+}
+
+void Appproject::endListRefresh()
+{
+    if (const std::optional<ListRefresh::Kind> next = listRefresh.takeQueued())
+        pressListRefresh(*next);
+}
+
+void Appproject::mergeReportedScenes(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported)
+{
+    QList<QList<ModeInfo>> lists = workArea->getWallModeList();
+    while (lists.size() <= wall)
+        lists.append(QList<ModeInfo>());
+    QStringList dropped;
+    lists[wall] = SceneMerge::merge(wall, asked, lists.at(wall), reported, setAsideScenes, &dropped);
+    workArea->setImportWallModeList(lists);
+    setAsideScenes.saveIfChanged();
+    SceneMerge::removePictures(dropped, workArea->getWallModeList(), setAsideScenes.pictures());
 }

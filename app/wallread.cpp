@@ -509,45 +509,62 @@ int WallRead::WriteGuard::nestedLoops()
     return writeGuardLoops;
 }
 
-void WindowRefresh::start(int wall, const QSet<int> &shown, const QString &fenceQuery)
+void ListRefresh::start(Kind kind, int wall, const QSet<int> &held, const QString &fenceQuery,
+                        std::function<bool(int)> changedSincePress)
 {
     open = true;
+    refreshKind = kind;
     refreshWall = wall;
     fenceAnswer = SyncAnswers::ofQuery(fenceQuery);
-    shownAtStart = shown;
+    heldAtStart = held;
     named.clear();
     namedBefore.clear();
     lists = 1;
-    mark = Globals::writeMark();
+    changed = std::move(changedSincePress);
+    since.start();
 }
 
-void WindowRefresh::noteWindow(int id)
+void ListRefresh::noteItem(Kind of, int ofWall, int id)
 {
-    if (open)
+    if (isOpen(of, ofWall))
         named.insert(id);
 }
 
-bool WindowRefresh::takeFence(const QString &key, const QStringList &fields)
+bool ListRefresh::takeFence(const QString &key, const QStringList &fields)
 {
     return open && !fenceAnswer.isEmpty() && SyncAnswers::ofAnswer(key, fields) == fenceAnswer;
 }
 
-bool WindowRefresh::askAgain(QSet<int> *gone)
+bool ListRefresh::askAgain(QSet<int> *gone)
 {
     QSet<int> leftOut;
-    for (const int id : qAsConst(shownAtStart)) {
-        if (!named.contains(id) && !namedBefore.contains(id) && Globals::windowStamp(refreshWall, id) <= mark)
+    for (const int id : qAsConst(heldAtStart)) {
+        if (!named.contains(id) && !namedBefore.contains(id) && !(changed && changed(id)))
             leftOut.insert(id);
     }
     if (lists == 1 && !leftOut.isEmpty()) {
         ++lists;
         namedBefore = std::exchange(named, QSet<int>());
+        since.start();
         return true;
     }
     open = false;
     if (gone)
         *gone = leftOut;
     return false;
+}
+
+void ListRefresh::queue(Kind of)
+{
+    if (!queued.contains(of))
+        queued.append(of);
+}
+
+std::optional<ListRefresh::Kind> ListRefresh::takeQueued()
+{
+    if (queued.isEmpty())
+        return std::nullopt;
+    return queued.takeFirst();
 }
 
 QString SetAsideScenes::keep(int wall, const ModeInfo &scene)
@@ -731,15 +748,6 @@ void takeReported(int wall, QList<ModeInfo> &modes, const ModeInfo &reported, Se
         *same = adopt(wall, reported, &*same, aside, gone);
     else
         modes.append(adopt(wall, reported, nullptr, aside, gone));
-    dropUnheld(gone, modes, aside, dropped);
-}
-
-void setAllAside(int wall, QList<ModeInfo> &modes, SetAsideScenes &aside, QStringList *dropped)
-{
-    QStringList gone;
-    for (const ModeInfo &m : qAsConst(modes))
-        gone.append(aside.keep(wall, m));
-    modes.clear();
     dropUnheld(gone, modes, aside, dropped);
 }
 

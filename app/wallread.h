@@ -4,6 +4,7 @@
 #include "link/replyrecords.h"
 #include "model/modeinfo.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -255,38 +257,54 @@ private:
     bool lateLists = false;
 };
 
-// The operator's refresh of the window list of the wall shown, kept to a read's list rule: a
-// window goes only when two lists leave it out. The list is answered a window at a time with no
-// end, and not at all when empty, so the read's fence query follows it (the processor answers it
-// after the list). At the fence a window the canvas showed at the press that the list left out
-// is asked for once more; it goes when that list leaves it out too. The reports themselves are
-// applied as they come, as the processor's own.
-class WindowRefresh
+// The operator's refresh of a list of the wall shown (its windows or its scenes), kept to a read's
+// list rule: an item goes only when two lists leave it out. A list is answered an item at a time
+// with no end, and not at all when empty, so the read's fence query follows it (the processor
+// answers it after the list). At the fence an item the client held at the press that the list
+// left out is asked for once more; it goes when that list leaves it out too. An item the operator
+// wrote since the press is not judged. One refresh runs at a time, since both lists end at the
+// same fence: a press while one runs waits for its end (`queue`).
+class ListRefresh
 {
 public:
-    // The list and the fence were asked of `wall`, whose canvas shows `shown`.
-    void start(int wall, const QSet<int> &shown, const QString &fenceQuery);
+    enum class Kind { Windows, Scenes };
+    // The list of `kind` and the fence were asked of `wall`, which held `held` then;
+    // `changedSincePress` says whether the operator wrote an item since.
+    void start(Kind kind, int wall, const QSet<int> &held, const QString &fenceQuery,
+               std::function<bool(int)> changedSincePress);
     void cancel() { open = false; }
     bool isOpen() const { return open; }
+    bool isOpen(Kind of, int ofWall) const { return open && refreshKind == of && refreshWall == ofWall; }
+    Kind kind() const { return refreshKind; }
     int wall() const { return refreshWall; }
-    // A window report came (of the wall shown).
-    void noteWindow(int id);
+    // An item of `of`'s list came of `ofWall` (counted while a refresh of them is open).
+    void noteItem(Kind of, int ofWall, int id);
     // The frame is the answer to the refresh's fence (taken once).
     bool takeFence(const QString &key, const QStringList &fields);
     // At the fence: true when the list is to be asked once more (with the fence); otherwise the
-    // refresh ends and `gone` holds the windows both lists left out. A window written since the
-    // press (the operator's) is not judged.
+    // refresh ends and `gone` holds the items both lists left out.
     bool askAgain(QSet<int> *gone);
+    // The refresh open was asked for this long (ms).
+    qint64 openFor() const { return since.isValid() ? since.elapsed() : 0; }
+
+    // A press of `kind` while a refresh runs: it starts when that one ends (once a kind).
+    void queue(Kind of);
+    // The press that waited longest, taken; none when none waits.
+    std::optional<Kind> takeQueued();
+    void clearQueue() { queued.clear(); }
 
 private:
     bool open = false;
+    Kind refreshKind = Kind::Windows;
     int refreshWall = -1;
     QString fenceAnswer; // SyncAnswers::ofQuery
-    QSet<int> shownAtStart;
+    QSet<int> heldAtStart;
     QSet<int> named;
     QSet<int> namedBefore;
     int lists = 0;
-    quint64 mark = 0;
+    std::function<bool(int)> changed;
+    QElapsedTimer since;
+    QList<Kind> queued;
 };
 
 // The windows, picture and decoders of the scenes a read did not list, under their wall, number
@@ -338,9 +356,6 @@ QList<ModeInfo> merge(int wall, const QList<ModeInfo> &asked, const QList<ModeIn
 // aside under its name); the pictures of what it replaces are added to `dropped`.
 void takeReported(int wall, QList<ModeInfo> &modes, const ModeInfo &reported, SetAsideScenes &aside,
                   QStringList *dropped);
-
-// Every scene of `wall` in `modes` set aside, the list emptied; nothing it held is lost.
-void setAllAside(int wall, QList<ModeInfo> &modes, SetAsideScenes &aside, QStringList *dropped);
 
 // Removes the picture files of `paths` that no scene of `lists` nor `kept` still names, nor any
 // stored scene of the scene files (ScenePictures::removeUnnamed: the files are saved first).

@@ -37,6 +37,8 @@ private slots:
 
     void refreshButtonKeepsWhatTheClientHolds_data();
     void refreshButtonKeepsWhatTheClientHolds();
+    void sceneRefreshTakesASceneOffOnTwoLists_data();
+    void sceneRefreshTakesASceneOffOnTwoLists();
     void setAsideSceneReportedLive_data();
     void setAsideSceneReportedLive();
     void deletedSceneTakesItsPicture_data();
@@ -180,14 +182,14 @@ void tst_HeldScenes::refreshButtonKeepsWhatTheClientHolds()
         listed << s.name;
 
     auto *refresh = w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateModel"));
+    const QStringList before = storedNames(0);
     refresh->click();
-    // The button empties the list at once: the names come back with the processor's answers.
-    QCOMPARE(storedNames(0), QStringList());
-    QCOMPARE(tableNames(w), QStringList());
-    QTRY_COMPARE(storedNames(0), listed);
-    QTRY_COMPARE(tableNames(w), listed);
-    QVERIFY(waitForRepliesSoFar());
+    // The list stays while the processor answers; it follows the lists at their end.
+    QCOMPARE(storedNames(0), before);
+    QCOMPARE(tableNames(w), before);
+    QVERIFY(askedAndItsAnswersHandled());
     QCOMPARE(storedNames(0), listed);
+    QCOMPARE(tableNames(w), listed);
 
     const ModeInfo now = storedScene(ScenePictures::kWallSceneFile, 0, 6);
     const ModeInfo aside = storedScene(ScenePictures::kAsideSceneFile, 0, 6);
@@ -216,12 +218,96 @@ void tst_HeldScenes::refreshButtonKeepsWhatTheClientHolds()
         scenes.append(held);
         refresh->click();
         listed << kLate;
-        QTRY_COMPARE(storedNames(0), listed);
+        QVERIFY(askedAndItsAnswersHandled());
+        QCOMPARE(storedNames(0), listed);
         QCOMPARE(storedScene(ScenePictures::kWallSceneFile, 0, 6).winList.size(), 2);
         QCOMPARE(storedScene(ScenePictures::kWallSceneFile, 0, 6).picPath, late.picPath);
         QCOMPARE(storedScene(ScenePictures::kAsideSceneFile, 0, 6).number, 0);
         QCOMPARE(pictureFiles(), namedPictures());
     }
+}
+
+void tst_HeldScenes::sceneRefreshTakesASceneOffOnTwoLists_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("lists");
+    QTest::addColumn<QStringList>("kept");
+    const QStringList all{QStringLiteral("Morning"), QStringLiteral("Night"), kLate};
+    const QStringList withoutLate{QStringLiteral("Morning"), QStringLiteral("Night")};
+    QTest::newRow("every report came") << QString() << 1 << all;
+    QTest::newRow("one report lost") << QStringLiteral("lose Late") << 2 << all;
+    QTest::newRow("the report lost from both lists") << QStringLiteral("lose Late twice") << 2 << withoutLate;
+    QTest::newRow("deleted at the processor") << QStringLiteral("deleted at the processor") << 2 << withoutLate;
+    QTest::newRow("saved by the operator meanwhile") << QStringLiteral("operator saves Night as Evening") << 1
+                                                    << QStringList{QStringLiteral("Morning"), QStringLiteral("Evening"), kLate};
+    QTest::newRow("deleted by the operator meanwhile") << QStringLiteral("operator deletes Late") << 1 << withoutLate;
+    QTest::newRow("lost, then deleted by the operator") << QStringLiteral("lose Late, operator deletes it") << 1
+                                                        << withoutLate;
+}
+
+// The scene list's refresh button keeps a read's list rule: a scene goes only when two lists
+// leave it out, and then what the client holds of it (its windows and picture) is set aside; a
+// scene the operator saved or deleted while the processor answered stays as the operator left it.
+void tst_HeldScenes::sceneRefreshTakesASceneOffOnTwoLists()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, lists);
+    QFETCH(QStringList, kept);
+    QVERIFY(withLateScene());
+    QVERIFY(settle());
+    device->clearCommands();
+    const QByteArray lateReport = "<webmode,1,0,5,";
+    const bool operatorActs = fault.contains(QLatin1String("operator"));
+    if (fault.startsWith(QLatin1String("lose Late twice")))
+        device->dropFrames(lateReport, 2);
+    else if (fault.startsWith(QLatin1String("lose Late")))
+        device->dropNextFrame(lateReport);
+    else if (fault == QLatin1String("deleted at the processor"))
+        device->config().walls[0].scenes.removeLast();
+    if (operatorActs)
+        device->holdAnswersFrom("<webget,webmode,1,0>", 0);
+    w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateModel"))->click();
+    if (operatorActs) {
+        QVERIFY(device->waitForCommand(QStringLiteral("<webget,webmode,1,0>")));
+        // The operator's edit reaches the processor after the list was answered.
+        if (fault.contains(QLatin1String("saves"))) {
+            MsgBoxAnswerer replace(true);
+            QVERIFY(canvas()->saveMode(3, QStringLiteral("Evening")));
+            QVERIFY(device->waitForCommand(
+                QStringLiteral("<websave,webmodename,1,0,2,%1>").arg(FakeDevice::hexName(QStringLiteral("Evening"))), 10000));
+        } else {
+            auto *table = w->findChild<QTableWidget *>(QStringLiteral("SpliceMode"));
+            const int row = tableNames(w).indexOf(kLate);
+            QVERIFY(row >= 0);
+            MsgBoxAnswerer yes(true);
+            qobject_cast<QPushButton *>(table->cellWidget(row, 3))->click();
+            QVERIFY(QTest::qWaitFor([this] { return device->config().walls.at(0).scenes.size() == 2; }, 10000));
+        }
+        device->releaseAnswers();
+    }
+    QVERIFY(askedAndItsAnswersHandled());
+    QCOMPARE(storedNames(0), kept);
+    QCOMPARE(tableNames(w), kept);
+    // The list, each time followed by the read's fence.
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,webmode,1,0>")), lists);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,matrix,1,0>")), lists);
+    // What only the client holds is kept: with the scene, or set aside when the processor left it
+    // out of two lists; the operator's delete takes it.
+    const ModeInfo now = storedScene(ScenePictures::kWallSceneFile, 0, 6);
+    const ModeInfo aside = storedScene(ScenePictures::kAsideSceneFile, 0, 6);
+    if (kept.contains(kLate)) {
+        QCOMPARE(now.winList.size(), 2);
+        QCOMPARE(now.picPath, late.picPath);
+    } else if (!operatorActs) {
+        QCOMPARE(aside.name, kLate);
+        QCOMPARE(aside.winList.size(), 2);
+        QCOMPARE(aside.picPath, late.picPath);
+    } else {
+        QCOMPARE(aside.number, 0);
+    }
+    QCOMPARE(QFile::exists(ProgramRoot::filePath(late.picPath)), !operatorActs || kept.contains(kLate));
+    QCOMPARE(storedScene(ScenePictures::kWallSceneFile, 0, 1).name, QStringLiteral("Morning"));
+    QCOMPARE(pictureFiles(), namedPictures());
 }
 
 void tst_HeldScenes::setAsideSceneReportedLive_data()

@@ -644,9 +644,9 @@ void tst_LinkSync::refreshButtons_data()
     QTest::addColumn<bool>("clearsWindows");
     QTest::newRow("wall data") << "pbtnUpdateWallInfo" << "<webget,websplitnum,1>" << false << false;
     QTest::newRow("input data") << "pbtnUpdateCh" << "<webget,matrix,1,0>" << false << false;
-    QTest::newRow("mode data") << "pbtnUpdateModel" << "<webget,webmode,1,0>" << true << false;
-    // The window list is followed by the read's fence, and the windows stay until two lists
-    // leave them out.
+    // The scene and window lists are followed by the read's fence, and the scenes and windows
+    // stay until two lists leave them out.
+    QTest::newRow("mode data") << "pbtnUpdateModel" << "<webget,webmode,1,0> <webget,matrix,1,0>" << false << false;
     QTest::newRow("win data") << "pbtnUpdateWin" << "<webget,windata,1,0> <webget,matrix,1,0>" << false << false;
 }
 
@@ -674,6 +674,8 @@ void tst_LinkSync::refreshButtons()
     // Outside a sync the queue is not stepped.
     QVERIFY(!w->syncTimer->isActive());
     w->workArea->setCleanAllWin(false);
+    // Nothing answers the refresh here: the next row's press does not wait for it.
+    w->listRefresh.cancel();
 }
 
 void tst_LinkSync::checkReportsInEnglish_data()

@@ -2,7 +2,6 @@
 
 #include "tests/app/wallreadkit.h"
 #include "tests/app/msgboxanswer.h"
-#include "tests/support/linkquery.h"
 #include "ui_appproject.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
@@ -56,6 +55,8 @@ private slots:
     void sceneTheOperatorDeletedIsNotBlamedOnTheProcessor();
     void windowRefreshTakesAWindowOffOnTwoLists_data();
     void windowRefreshTakesAWindowOffOnTwoLists();
+    void bothRefreshButtonsWhileAnswersCome_data();
+    void bothRefreshButtonsWhileAnswersCome();
     void listsAskedAgainBeforeAnythingGoes_data();
     void listsAskedAgainBeforeAnythingGoes();
     void listsLeavingOutTwiceTellWhatWent_data();
@@ -819,14 +820,7 @@ void tst_WallRead::windowRefreshTakesAWindowOffOnTwoLists()
     else if (fault == QLatin1String("close window 4"))
         device->config().walls[1].windows.removeLast();
     w->findChild<QAbstractButton *>(QStringLiteral("pbtnUpdateWin"))->click();
-    // Twice: what the window asked has reached the processor and its answers are handled, and so
-    // has what it asked on them.
-    for (int round = 0; round < 2; ++round) {
-        const QString probe = QStringLiteral("<get,probe,%1>").arg(round);
-        LinkQuery::sendPastTheGate(probe);
-        QVERIFY(device->waitForCommand(probe));
-        QVERIFY(waitForRepliesSoFar());
-    }
+    QVERIFY(askedAndItsAnswersHandled());
     QList<int> shown;
     for (WorkWinFrame *win : canvas()->windowList(true))
         shown << win->getWindowInfo().winId;
@@ -840,6 +834,64 @@ void tst_WallRead::windowRefreshTakesAWindowOffOnTwoLists()
     // The list, each time followed by the read's fence.
     QCOMPARE(device->commands().count(QStringLiteral("<webget,windata,1,1>")), lists);
     QCOMPARE(device->commands().count(QStringLiteral("<webget,matrix,1,1>")), lists);
+}
+
+void tst_WallRead::bothRefreshButtonsWhileAnswersCome_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("scenes, then windows") << QStringLiteral("pbtnUpdateModel");
+    QTest::newRow("windows, then scenes") << QStringLiteral("pbtnUpdateWin");
+}
+
+// Both refresh buttons pressed, the second while the first one's answers are still coming, with a
+// report of each list lost once: each refresh ends at its own fence, so neither takes a window or
+// scene off on one list.
+void tst_WallRead::bothRefreshButtonsWhileAnswersCome()
+{
+    QFETCH(QString, first);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QVERIFY(settle());
+    // The first refresh is not given up for silence however slow the machine.
+    Appproject::linkTimings.noAnswerMs = 60000;
+    const QString scenesButton = QStringLiteral("pbtnUpdateModel");
+    const QString second = first == scenesButton ? QStringLiteral("pbtnUpdateWin") : scenesButton;
+    const QString firstList = first == scenesButton ? QStringLiteral("<webget,webmode,1,1>") : QStringLiteral("<webget,windata,1,1>");
+    const QString secondList = first == scenesButton ? QStringLiteral("<webget,windata,1,1>") : QStringLiteral("<webget,webmode,1,1>");
+    const QByteArray firstLost = first == scenesButton ? QByteArray("<webmode,1,1,0,") : QByteArray("<windata,3,");
+    const QByteArray secondLost = first == scenesButton ? QByteArray("<windata,3,") : QByteArray("<webmode,1,1,0,");
+    device->clearCommands();
+    watch->clear();
+    QObject scope;
+    // The second list's report is lost once too, when its list is asked.
+    connect(device.get(), &FakeDevice::commandArrived, &scope, [this, secondList, secondLost](const QString &command) {
+        if (command == secondList && device->commands().count(command) == 1)
+            device->dropNextFrame(secondLost);
+    });
+    device->dropNextFrame(firstLost);
+    device->holdAnswersFrom(firstList.toLatin1(), 0);
+    w->findChild<QAbstractButton *>(first)->click();
+    QVERIFY(device->waitForCommand(firstList));
+    w->findChild<QAbstractButton *>(second)->click();
+    device->releaseAnswers();
+    // Each list asked twice, the second refresh's after the first one's.
+    QVERIFY(device->waitForCommand(secondList));
+    QTRY_COMPARE(device->commands().count(secondList), 2);
+    QVERIFY(askedAndItsAnswersHandled());
+    disconnect(device.get(), nullptr, &scope, nullptr);
+
+    QList<int> shown;
+    for (WorkWinFrame *win : canvas()->windowList(true))
+        shown << win->getWindowInfo().winId;
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, (QList<int>{3, 4}));
+    QCOMPARE(Globals::getWallInfo(1).winList.size(), 2);
+    QCOMPARE(canvas()->getWallModeList().value(1).size(), 1);
+    QCOMPARE(sceneNamed(1, QStringLiteral("All")).number, 1);
+    QCOMPARE(device->commands().count(firstList), 2);
+    QCOMPARE(device->commands().count(QStringLiteral("<webget,matrix,1,1>")), 4);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 
 void tst_WallRead::listsAskedAgainBeforeAnythingGoes_data()

@@ -6,6 +6,7 @@
 #include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
 #include "tests/app/msgboxanswer.h"
+#include "tests/support/linkquery.h"
 #include "app/backupflow.h"
 #include "app/backupupload.h"
 #include "app/wallread.h"
@@ -122,6 +123,19 @@ struct WallReadKit : LinkedWindow
             temperatureRaw = 300;
         processor->reply(QStringLiteral("<temperature,0,%1>").arg(temperatureRaw).toLatin1());
         return QTest::qWaitFor([&] { return label->text() != before; }, 60000);
+    }
+
+    // Twice: what the window asked has reached the processor and its answers are handled, and so
+    // has what it asked on them (a refresh's list asked again at its fence).
+    bool askedAndItsAnswersHandled()
+    {
+        for (int round = 0; round < 2; ++round) {
+            const QString probe = QStringLiteral("<get,probe,%1>").arg(round);
+            LinkQuery::sendPastTheGate(probe);
+            if (!device->waitForCommand(probe) || !waitForRepliesSoFar())
+                return false;
+        }
+        return true;
     }
 
     ModeInfo sceneNamed(int wall, const QString &name) const
