@@ -228,22 +228,17 @@ BoundInput InputContextMenu::requestedOrCurrent() const
     return requested.isBound() ? requested : BoundInput::current(curInputIndex);
 }
 
-bool InputContextMenu::sendableTo(const BoundInput &input, const char *where)
-{
-    return input.maySend(where);
-}
-
 void InputContextMenu::setADCChange()
 {
     const BoundInput input = requestedOrCurrent();
-    if (processorAllowed("Appproject::setADCChange") && sendableTo(input, "Appproject::setADCChange"))
+    if (processorAllowed("Appproject::setADCChange") && input.maySend("Appproject::setADCChange"))
         Commandlayer::sendInputADC(input.channel());
 }
 
 void InputContextMenu::setAutoChange()
 {
     const BoundInput input = requestedOrCurrent();
-    if (processorAllowed("Appproject::setAutoChange") && sendableTo(input, "Appproject::setAutoChange"))
+    if (processorAllowed("Appproject::setAutoChange") && input.maySend("Appproject::setAutoChange"))
         Commandlayer::sendInputAuto(input.channel());
 }
 
@@ -251,7 +246,7 @@ void InputContextMenu::setOSDChange()
 {
     const BoundInput input = requestedOrCurrent();
     if (!channelConfigAllowed() || !processorAllowed("Appproject::setOSDChange")
-        || !sendableTo(input, "Appproject::setOSDChange"))
+        || !input.maySend("Appproject::setOSDChange"))
         return;
     auto *dialog = new CFGConfigOSD(nullptr);
     connect(dialog, &CFGConfigOSD::setInputOSDInfo, this,
@@ -264,7 +259,7 @@ void InputContextMenu::setSizeChange()
 {
     const BoundInput input = requestedOrCurrent();
     if (!channelConfigAllowed() || !processorAllowed("Appproject::setSizeChange")
-        || !sendableTo(input, "Appproject::setSizeChange"))
+        || !input.maySend("Appproject::setSizeChange"))
         return;
     auto *dialog = new CFGSoureSize(nullptr);
     const InputInfo r = input.input();
@@ -280,7 +275,7 @@ void InputContextMenu::setSizeChange()
 void InputContextMenu::setColorChange()
 {
     const BoundInput input = requestedOrCurrent();
-    if (!channelConfigAllowed() || !sendableTo(input, "Appproject::setColorChange"))
+    if (!channelConfigAllowed() || !input.maySend("Appproject::setColorChange"))
         return;
     auto *dialog = new CFGSourceColor(nullptr);
     dialog->setInput(input);
@@ -319,7 +314,7 @@ void InputContextMenu::setInputBoardNetwork()
 {
     qCDebug(lcApp) << LOG_WHERE("Appproject::setInputBoardNetwork", __LINE__) << curInputIndex;
     const BoundInput input = requestedOrCurrent();
-    if (!sendableTo(input, "Appproject::setInputBoardNetwork"))
+    if (!input.maySend("Appproject::setInputBoardNetwork"))
         return;
     auto *dialog = new cfgipcaddress(nullptr, input);
     // Type 3 starts the decoder-card search at once.
@@ -344,7 +339,7 @@ void InputContextMenu::setInputConSize(QRect rect)
 
 void InputContextMenu::setInputOSDOn(const BoundInput &input, const InputOsdInfo &osd, int kind)
 {
-    if (!processorAllowed("Appproject::setInputOSD") || !sendableTo(input, "Appproject::setInputOSD"))
+    if (!processorAllowed("Appproject::setInputOSD") || !input.maySend("Appproject::setInputOSD"))
         return;
     InputChanges::setInputOSD(input.wall(), input.channel(), osd, kind);
 }
@@ -352,7 +347,7 @@ void InputContextMenu::setInputOSDOn(const BoundInput &input, const InputOsdInfo
 void InputContextMenu::setInputRectOn(const BoundInput &input, const QRect &rect, bool window)
 {
     const char *where = window ? "Appproject::setInputWinSize" : "Appproject::setInputConSize";
-    if (!processorAllowed(where) || !sendableTo(input, where))
+    if (!processorAllowed(where) || !input.maySend(where))
         return;
     if (window)
         InputChanges::setInputWinSize(input.wall(), input.channel(), rect);

@@ -60,7 +60,6 @@ public:
     explicit InputContextMenu(QWidget *window);
 
     int currentInput() const { return curInputIndex; }
-    const BoundInput &requestedInput() const { return requested; }
     bool menuAllowed() const { return rightMenuAllowed; }
     QTimer *lockTimer() const { return rightMenuTimer; }
 
@@ -104,8 +103,6 @@ signals:
 
 private:
     bool processorAllowed(const char *where) const;
-    // The store and the processor for `input`: false, told, when they are no longer its wall's.
-    static bool sendableTo(const BoundInput &input, const char *where);
     // The input of the last request; before any request, the current wall's.
     BoundInput requestedOrCurrent() const;
     void setInputOSDOn(const BoundInput &input, const InputOsdInfo &osd, int kind);

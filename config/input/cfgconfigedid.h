@@ -36,7 +36,6 @@ public:
     // The input it is opened for: the timing is stored there, whichever wall is current then.
     void setInput(const BoundInput &input);
     int input() const { return inputIndex; }
-    const BoundInput &boundInput() const { return bound; }
     QByteArray edidBlock() const { return edidData; }
     InputResolutionInfo timing() const { return basicTiming; }
 
