@@ -53,8 +53,8 @@ QStringList queriesOfWall(const QStringList &commands, int wall)
 {
     QStringList out;
     for (const QString &c : commands) {
-        if (c.startsWith(QLatin1String("<webget,")) && c.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt() == wall
-            && !c.section(QLatin1Char(','), 3, 3).isEmpty())
+        const QStringList f = c.mid(1, c.size() - 2).split(QLatin1Char(','));
+        if (f.value(0) == QLatin1String("webget") && f.size() > 3 && f.at(3).toInt() == wall)
             out << c;
     }
     return out;
