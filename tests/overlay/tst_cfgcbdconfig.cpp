@@ -191,9 +191,15 @@ void TestCfgCbdConfig::wallOutsideTheListIsRefused()
 {
     open(7);
     QCOMPARE(table()->rowCount(), 0);
+    // Each press is refused, and says why.
+    ModalDriver driver;
     QTest::mouseClick(child<QPushButton>("btnADD"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
     QCOMPARE(Globals::getCBDInfoCount(0), 2);
+    QCOMPARE(driver.boxes.size(), 2);
+    for (const ModalDriver::Box &box : driver.boxes)
+        QVERIFY2(box.text.startsWith(QLatin1String("VideoWall 8 is not among the processor's walls now")),
+                 qPrintable(box.text));
 }
 
 QTEST_MAIN(TestCfgCbdConfig)
