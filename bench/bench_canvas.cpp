@@ -4,6 +4,10 @@
 // carries the program's skin as the main window does. 16 to 144 windows show how the cost grows
 // with the count; the reference places, shows and paints 144 plain pooled widgets of the same
 // sizes the same way. The first rebuild of a canvas (after the login) is timed on its own.
+// A beat of window reports (BM_Beat): four windows moved a little, each report applied as the
+// window applies the processor's (placed, then written to the store) and the canvas painted
+// once, on a canvas of 16 windows and of 144: what it costs follows what changed, not the
+// windows that stay.
 //
 // At the end a table gives every figure as a ratio to its reference in the same run. With
 // BENCH_CANVAS_ROUNDS=N the program runs each figure N times without timing it, for counting
@@ -159,6 +163,53 @@ BENCHMARK(BM_RebuildWallRecoloured)
     ->Args({1, 144})
     ->Unit(benchmark::kMillisecond);
 
+// A beat of reports: the windows numbered 1, 3, 5 and 7 (the top row, in every wall) moved 8
+// wall pixels right on even beats and back on odd ones, each applied as the program applies a
+// window report (the canvas places it, the store takes it), then the canvas painted.
+constexpr int kBeatMoves = 4;
+
+void applyBeat(WorkArea &area, const WallInfo &wall, int beat)
+{
+    for (int k = 0; k < kBeatMoves; ++k) {
+        const WindowInfo &win = wall.winList.at(2 * k).winInfo;
+        Reply::WinData r;
+        r.winIndex = win.winId;
+        r.input = win.inputINdex;
+        r.rect = win.winRect.translated(beat % 2 == 0 ? 8 : 0, 0);
+        area.setSplitWinInfo(r);
+        area.storeWindowsNamed({r.winIndex});
+    }
+}
+
+// The canvas of `count` windows, shown and settled, the first beat done.
+struct BeatCanvas
+{
+    explicit BeatCanvas(int count) : wall(wallWithWindows(count))
+    {
+        Globals::setWallInfo(wall, 0);
+        rebuildAndSettle(*canvas.area, wall);
+        applyBeat(*canvas.area, wall, 0);
+        QApplication::processEvents();
+    }
+    SkinnedCanvas canvas{0};
+    WallInfo wall;
+    int beat = 1;
+};
+
+// Arguments: the windows shown; whether the beat is painted (0: the reports applied alone).
+void BM_Beat(benchmark::State &state)
+{
+    BeatCanvas c(int(state.range(0)));
+    for (auto _ : state) {
+        applyBeat(*c.canvas.area, c.wall, c.beat++);
+        if (state.range(1))
+            QApplication::processEvents();
+    }
+    if (c.canvas.area->windowList(true).size() != state.range(0))
+        state.SkipWithError("windows lost");
+}
+BENCHMARK(BM_Beat)->Args({16, 0})->Args({144, 0})->Args({16, 1})->Args({144, 1})->Unit(benchmark::kMicrosecond);
+
 // The reference: 144 plain widgets from a pool, hidden, then placed, coloured and shown again,
 // and painted, on the same canvas.
 struct PlainPool
@@ -230,6 +281,12 @@ public:
             if (plain > 0)
                 std::printf("%-36s %8.1f x BM_PlainWidgets144\n", name.c_str(), time / plain);
         }
+        for (const char *painted : {"0", "1"}) {
+            const std::string few = std::string("BM_Beat/16/") + painted;
+            const std::string many = std::string("BM_Beat/144/") + painted;
+            if (at(few) > 0 && at(many) > 0)
+                std::printf("%-36s %8.2f x %s\n", many.c_str(), at(many) / at(few), few.c_str());
+        }
         for (const char *live : {"0", "1"}) {
             const std::string first = std::string("BM_FirstRebuild/") + live + "/144";
             const std::string later = std::string("BM_RebuildWall/") + live + "/144";
@@ -261,6 +318,31 @@ private:
     rebuildAndSettle(area, wall);
 }
 
+// The beat's figures, one function each for a canvas of Count windows.
+template <int Count>
+[[gnu::noipa]] void measureBeatApplied(BeatCanvas &c)
+{
+    applyBeat(*c.canvas.area, c.wall, c.beat++);
+}
+
+template <int Count>
+[[gnu::noipa]] void measureBeatPainted(BeatCanvas &c)
+{
+    applyBeat(*c.canvas.area, c.wall, c.beat++);
+    QApplication::processEvents();
+}
+
+template <int Count>
+void countBeats(int rounds)
+{
+    BeatCanvas c(Count);
+    for (int i = 0; i < rounds; ++i)
+        measureBeatApplied<Count>(c);
+    QApplication::processEvents();
+    for (int i = 0; i < rounds; ++i)
+        measureBeatPainted<Count>(c);
+}
+
 int countRounds(int rounds)
 {
     const WallInfo a = wallWithWindows(kWindows, 0);
@@ -277,6 +359,8 @@ int countRounds(int rounds)
         for (int i = 0; i < rounds; ++i)
             measureRecolouredRebuild(*canvas.area, i % 2 ? a : b);
     }
+    countBeats<16>(rounds);
+    countBeats<144>(rounds);
     PlainPool p;
     for (int i = 0; i < rounds; ++i)
         measurePlain(p);

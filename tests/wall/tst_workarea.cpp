@@ -63,6 +63,7 @@ private Q_SLOTS:
     void rebuildDropsWindowsBeyondThePool();
     void rebuildOverOpenWindowsLooksLikeAFreshOne_data();
     void rebuildOverOpenWindowsLooksLikeAFreshOne();
+    void movedWindowLooksLikeOnePlacedThere();
     void firstAndLaterRebuildsLookTheSame_data();
     void firstAndLaterRebuildsLookTheSame();
     void saveWritesTheVisibleWindowsBack();
@@ -402,6 +403,36 @@ void TestWorkArea::rebuildOverOpenWindowsLooksLikeAFreshOne()
     const QImage expected = fresh->grab().toImage();
     QCOMPARE(shown.size(), expected.size());
     QVERIFY(shown == expected);
+}
+
+// A report that only moves a shown window places it without laying it out again: it must end
+// as a window shown there from the start (its place, its lines, its picture).
+void TestWorkArea::movedWindowLooksLikeOnePlacedThere()
+{
+    area->setWallInfoInit(Globals::getWallInfo(0));
+    Reply::WinData report;
+    report.winIndex = 1;
+    report.input = 2;
+    report.rect = QRect(100, 100, 1920, 1080);
+    area->setSplitWinInfo(report);
+    QCoreApplication::processEvents();
+    report.rect = QRect(2000, 900, 1920, 1080);
+    area->setSplitWinInfo(report);
+    QCoreApplication::processEvents();
+
+    WallInfo placed = Globals::getWallInfo(0);
+    placed.winList << stored(windowAt(1, 2, report.rect));
+    std::unique_ptr<QWidget> freshHost;
+    WorkArea *fresh = showCanvas(freshHost, placed);
+    QCoreApplication::processEvents();
+    WorkWinFrame *moved = windowWithId(area, 1);
+    WorkWinFrame *made = windowWithId(fresh, 1);
+    QVERIFY(moved && made);
+    QCOMPARE(moved->getGeometry(), made->getGeometry());
+    QCOMPARE(moved->getWindowInfo().winRect, report.rect);
+    for (const char *name : {"winLocation", "winSize", "InputName", "windowIndex"})
+        QCOMPARE(namedChild<QLabel>(moved, name)->text(), namedChild<QLabel>(made, name)->text());
+    QVERIFY(area->grab().toImage() == fresh->grab().toImage());
 }
 
 void TestWorkArea::firstAndLaterRebuildsLookTheSame_data()
