@@ -82,7 +82,7 @@ QList<cbdSplitWidget *> cellsOf(QDialog *d)
     return d->findChild<QWidget *>(QStringLiteral("splitModeParent"))->findChildren<cbdSplitWidget *>();
 }
 
-const char kCamera[] = "rtsp://192.168.1.64:554/stream1";
+const char kCamera[] = "rtsp://127.0.0.1:8554/stream1";
 
 } // namespace
 
@@ -140,9 +140,9 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
           }}},
         {IpcAddress,
          {2, QStringLiteral("Network"), true, QStringLiteral("targetip"),
-          [](const InputInfo &r) { return r.ipAddress; }, QStringLiteral("192.168.5.77"), nullptr,
+          [](const InputInfo &r) { return r.ipAddress; }, QStringLiteral("127.0.5.77"), nullptr,
           [](QDialog *d) {
-              d->findChild<QLineEdit *>(QStringLiteral("lineEdit_IP"))->setText(QStringLiteral("192.168.5.77"));
+              d->findChild<QLineEdit *>(QStringLiteral("lineEdit_IP"))->setText(QStringLiteral("127.0.5.77"));
               button(d, "inputSplict_updateIP")->click();
           }}},
         {Overlay,
