@@ -6,8 +6,6 @@
 
 #include <QtEndian>
 
-#include <tuple>
-
 using StreamUtil::readRecord;
 
 namespace {
@@ -26,22 +24,6 @@ const auto childFields = [](auto &r, auto &visit) {
 };
 
 } // namespace
-
-bool movedOnly(const WindowInfo &before, const WindowInfo &after)
-{
-    if (before.winRect.size() != after.winRect.size())
-        return false;
-    WindowInfo placed = after;
-    placed.winRect = before.winRect;
-    bool same = false;
-    const auto visitBefore = [&](const auto &...a) {
-        const auto left = std::tie(a...);
-        const auto visitAfter = [&](const auto &...b) { same = left == std::tie(b...); };
-        windowFields(placed, visitAfter);
-    };
-    windowFields(before, visitBefore);
-    return same;
-}
 
 QDataStream &operator<<(QDataStream &s, const WindowInfo &r)
 {

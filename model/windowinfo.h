@@ -59,10 +59,6 @@ struct StoreWinInfo
 // array each list, no allocation per window.
 using StoreWinList = QVector<StoreWinInfo>;
 
-// Whether `after` is `before` put elsewhere: every stored field the same but the rectangle's
-// place (its size the same too).
-bool movedOnly(const WindowInfo &before, const WindowInfo &after);
-
 // Readers fill the record only when the whole entry was read (stream status still Ok).
 QDataStream &operator<<(QDataStream &s, const WindowInfo &r);
 QDataStream &operator>>(QDataStream &s, WindowInfo &r);

@@ -16,8 +16,6 @@
 #include <QPainter>
 #include <QtDebug>
 
-#include <utility>
-
 namespace {
 
 // Title-bar parts disappear as the window shrinks: below these widths and heights (less one).
@@ -163,7 +161,7 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         info.winRect = windowInfo.winRect;
         info.winFlagB = windowInfo.winFlagB;
     }
-    const WindowInfo before = std::exchange(windowInfo, info);
+    windowInfo = info;
 
     if (WorkArea *c = canvas())
         workInfo = c->getWallInfo();
@@ -178,19 +176,6 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         qCDebug(lcWall).noquote() << LOG_WHERE(where("workWinLoad"), __LINE__) << "ADJCOORDINATE:" << adjustDistance;
     } else {
         adjustDistance = 6;
-    }
-
-    // A shown window that only moved keeps its form as it is laid out: placed again, its
-    // location line (and a name renamed meanwhile) written again.
-    if (!isHidden() && movedOnly(before, windowInfo)
-        && setWinSizeToThisGeometry(windowInfo.winRect).size() == getGeometry().size()) {
-        applyGeometryFromWall();
-        const QString name = ui->InputName->text();
-        setWinLocationSize();
-        if (ui->InputName->text() != name)
-            fitInputNameFont();
-        sendOpenWhenPlaced(send);
-        return;
     }
 
     // Placed and laid out while hidden, so that showing lays its form out once, at its own
@@ -208,11 +193,7 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         layOutNow();
     if (wasHidden)
         show();
-    sendOpenWhenPlaced(send);
-}
 
-void WorkWinFrame::sendOpenWhenPlaced(bool send) const
-{
     const QRect &r = windowInfo.winRect;
     if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0)
         Commandlayer::sendOpenWindow(windowInfo);

@@ -225,8 +225,6 @@ protected:
     // of a gesture already refused).
     bool linkAllows(bool tell = true) const;
     void applyGeometryFromWall();
-    // The open command for the window as placed, when `send` and its rectangle lies on the wall.
-    void sendOpenWhenPlaced(bool send) const;
     // Sets the name's size for the label as laid out; whether it changed.
     bool fitInputNameFont();
     // Shows or hides the title-bar parts and the location and size lines for the window's size
