@@ -132,13 +132,15 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     QVERIFY(readRunning());
 
     QSignalSpy named(w, &Appproject::processorNamedWall);
-    const int dropAt = device->commands().size();
     if (byProcessor) {
         device->config().currentWall = 0;
         processor->reply("<webcurrensplit,1,0>");
     } else {
         pressWall(0);
     }
+    // From the moment the client knows of the change: a query it sent before is no fault.
+    QTRY_COMPARE_WITH_TIMEOUT(w->getWorkState(), 0, 60000);
+    const int dropAt = device->commands().size();
     QVERIFY(waitForRepliesSoFar());
     QCOMPARE(w->getWorkState(), 0);
     // The answers still owed come one by one: each is handled, and the read's clock ticks,

@@ -438,6 +438,8 @@ void tst_WriteOrder::dialogOpenDuringAReadWritesOnlyItsChanges()
 // stands, and so does the operator's delay.
 void tst_WriteOrder::screenSettingOpenDuringAReadWritesOnlyItsChanges()
 {
+    // Wall 0 reports its wall whole, the display units' control with it.
+    device->config().walls[0].screenReport = true;
     QVERIFY(connectAndReadBothWalls());
     QCOMPARE(w->getWorkState(), 0);
     QCOMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 38400);
