@@ -157,16 +157,19 @@ void Appproject::noteLinkAnswer(const QString &key)
     const LinkState running = Commandlayer::getLinkState();
     if (running != LinkNetwork && running != LinkSerialPort)
         return;
-    // The processor answers on the link the check went on: the link is up, and the check's own
-    // answer, queued behind this one, starts the read. From now on the watch over the answers
-    // judges the check, as it does a wall press's.
+    // The processor answers on the link the check went on: the link is up, and the read starts
+    // now. The check's own answer, queued behind this one, then changes nothing; lost on the way,
+    // it holds nothing back.
     answersOwedAtDrop = false;
     connStateTimer->stop();
     if (LinkReach::confirmed() != running) {
         (running == LinkNetwork ? ui->btnNetwork : ui->btnSerialport)->setChecked(true);
         showLinkIndicators(running);
-        if (!LinkReach::awaiting())
-            setLinkAwaiting(true);
+        linkCheckOwed = false;
+        if (LinkReach::awaiting())
+            setLinkAwaiting(false);
+        if (!readSync.isRunning())
+            startDataSync();
     }
 }
 

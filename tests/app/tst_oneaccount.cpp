@@ -60,6 +60,8 @@ public:
         ProcessorSaysDownIdle,
         // Discon while the processor still sends the read's last answers, then LAN.
         DisconMidRead,
+        // The same, and the link check's own answer is lost on the way.
+        DisconMidReadCheckLost,
         DisconIdle,
     };
     Q_ENUM(LinkLoss)
@@ -890,6 +892,7 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss_data()
     QTest::newRow("Discon mid-read, then LAN, the dropped read's answers still coming") << DisconMidRead << NothingMore;
     QTest::newRow("Discon mid-read, then LAN; a wall pressed during the new read") << DisconMidRead << WallPressed;
     QTest::newRow("Discon mid-read, then LAN; a dialog closed during the new read") << DisconMidRead << DialogClosed;
+    QTest::newRow("Discon mid-read, then LAN; the link check's answer lost") << DisconMidReadCheckLost << NothingMore;
     QTest::newRow("Discon between reads, then LAN") << DisconIdle << NothingMore;
 }
 
@@ -903,8 +906,9 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss()
 {
     QFETCH(LinkLoss, loss);
     QFETCH(DuringNewRead, during);
-    const bool midRead = loss == ProcessorSaysDownMidRead || loss == DisconMidRead;
-    const bool discon = loss == DisconMidRead || loss == DisconIdle;
+    const bool checkLost = loss == DisconMidReadCheckLost;
+    const bool midRead = loss == ProcessorSaysDownMidRead || loss == DisconMidRead || checkLost;
+    const bool discon = loss == DisconMidRead || loss == DisconIdle || checkLost;
     Appproject::linkTimings.syncTickMs = 10;
     // Only a processor that stops answering is silent, however busy the machine.
     Appproject::linkTimings.noAnswerMs = 600000;
@@ -948,6 +952,8 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss()
         const int ahead = device->heldFrames();
         const QString check = QStringLiteral("<get,controlsys,sysstate,network>");
         const int checks = device->commands().count(check);
+        if (checkLost)
+            device->dropNextFrame("<linkstate,");
         w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
         if (midRead) {
             // The check's answer waits behind the dropped read's.
@@ -982,7 +988,7 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss()
     QVERIFY(armed);
     QVERIFY2(sampler.contradictions.isEmpty(), qPrintable(sampler.contradictions.join(QLatin1Char('\n'))));
     // A processor that answered never had its check told failed.
-    if (loss == DisconMidRead)
+    if (loss == DisconMidRead || checkLost)
         QCOMPARE(moments.of(kLinkFailed).size(), 0);
     // The read the processor's word cut is told once, as the bar then said, naming the wall.
     if (loss == ProcessorSaysDownMidRead) {
@@ -998,6 +1004,8 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss()
     QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(wallRead).windows.size());
     QCOMPARE(statusBar()->text(), kConnected);
     QVERIFY(!LinkReach::linkDown());
+    if (checkLost)
+        QCOMPARE(device->framesDropped(), 1);
 }
 
 QTEST_MAIN(tst_OneAccount)
