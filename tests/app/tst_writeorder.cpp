@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "tests/app/writeorderkit.h"
+#include "tests/support/storesnapshot.h"
 #include "app/wallread.h"
 #include "display/cfgadvancedsettings.h"
 #include "app/reportfields.h"
@@ -747,11 +748,7 @@ void otherValue(std::array<T, N> &v)
 template<typename T>
 QString valueText(const T &v)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    StreamUtil::prepare(s);
-    s << v;
-    return QString::fromLatin1(bytes.toHex());
+    return QString::fromLatin1(StoreSnapshot::valueBytes(v).toHex());
 }
 QString valueText(const ScreenChannel &v) { return QStringLiteral("%1/%2").arg(v.local).arg(v.global); }
 template<typename T, size_t N>
