@@ -132,15 +132,25 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     QVERIFY(readRunning());
 
     QSignalSpy named(w, &Appproject::processorNamedWall);
+    // From the moment the client knows of the change: a query it handed to the link before is no
+    // fault. A mark handed to the link at that moment arrives after all of those.
+    const QString mark = QStringLiteral("<get,probe,dropped>");
+    QMetaObject::Connection marking;
     if (byProcessor) {
+        marking = connect(w, &Appproject::processorNamedWall, this, [&] {
+            disconnect(marking);
+            LinkQuery::sendPastTheGate(mark);
+        });
         device->config().currentWall = 0;
         processor->reply("<webcurrensplit,1,0>");
     } else {
         pressWall(0);
+        LinkQuery::sendPastTheGate(mark);
     }
-    // From the moment the client knows of the change: a query it sent before is no fault.
     QTRY_COMPARE_WITH_TIMEOUT(w->getWorkState(), 0, 60000);
-    const int dropAt = device->commands().size();
+    QVERIFY(device->waitForCommand(mark));
+    disconnect(marking);
+    const int dropAt = device->commands().indexOf(mark) + 1;
     QVERIFY(waitForRepliesSoFar());
     QCOMPARE(w->getWorkState(), 0);
     // The answers still owed come one by one: each is handled, and the read's clock ticks,
@@ -155,7 +165,7 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     QCOMPARE(w->getWorkState(), 0);
     QCOMPARE(canvas()->getWallInfo().workIndex, 0);
     const QStringList after = device->commands().mid(dropAt);
-    QCOMPARE(queriesOfWall(after, 1), QStringList());
+    QVERIFY2(queriesOfWall(after, 1).isEmpty(), qPrintable(after.join(QLatin1Char(' '))));
     for (const QList<QVariant> &args : qAsConst(named))
         QCOMPARE(args.value(0).toInt(), 0);
     // VideoWall 1 was read whole.
