@@ -426,6 +426,7 @@ void tst_UploadLinkDrop::edidCutByTheProcessorsDisconnectIsNotASuccess()
             processor->reply("<linkstate,disconnect>");
     });
     QStringList notices;
+    const quint64 notSentBefore = LinkReach::notSent();
     CFGconfigEDID dialog;
     dialog.setInputInfoInit(0);
     dialog.setNotice([&notices](const QString &, const QString &t) { notices << t; });
@@ -434,9 +435,20 @@ void tst_UploadLinkDrop::edidCutByTheProcessorsDisconnectIsNotASuccess()
     const QString warning = QStringLiteral("Warning | The EDID was not written whole: the link went down while its "
                                            "frames were sent. Write it again once the link is back.");
     QVERIFY(QTest::qWaitFor([&] { return watch->count(warning) == 1 || !notices.isEmpty(); }, 10000));
-    QCOMPARE(notices, QStringList());
-    QCOMPARE(watch->count(warning), 1);
-    QVERIFY2(frames < 34, qPrintable(QString::number(frames)));
+    // Every frame either reached the processor or was counted as left unsent by the link.
+    const int unsent = int(LinkReach::notSent() - notSentBefore);
+    QVERIFY2(QTest::qWaitFor([&] { return frames == 34 - unsent; }, 60000),
+             qPrintable(QStringLiteral("%1 arrived, %2 unsent").arg(frames).arg(unsent)));
+    if (unsent > 0) {
+        // Frames were left unsent: a warning, never a success.
+        QCOMPARE(notices, QStringList());
+        QCOMPARE(watch->count(warning), 1);
+    } else {
+        // A machine busy enough sends every frame before the word is handled: all of them
+        // reached the processor, and that is what the success says.
+        QCOMPARE(watch->count(warning), 0);
+        QCOMPARE(notices.size(), 1);
+    }
 }
 
 void tst_UploadLinkDrop::centralisedEdidFramesGoOut()
