@@ -14,6 +14,7 @@
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 #include "widgets/linkrefusal.h"
+#include "widgets/standingbox.h"
 #include "widgets/yzk_msgbox.h"
 #include "widgets/yzkwaiting.h"
 
@@ -432,15 +433,17 @@ void Appproject::openSyncWaitBox()
     // Closed by the operator for this read: it does not come back.
     if (syncWaitBoxDismissed)
         return;
-    // Modal to the main window, without a loop of its own: the sync goes on in the replies
-    // behind the one that started it. A dialog open over the main window stays usable: its
-    // presses act (or say why they cannot), never meet a box that swallows them unseen.
+    // Over the main window, without a loop of its own: the sync goes on in the replies behind
+    // the one that started it. It blocks nothing, as its words promise: the main window's presses
+    // and a dialog's act (or say why they cannot), never meet a box that swallows them unseen.
+    // It stands as a box all the same: notices wait for it, and a drag it comes up during ends.
     auto *waiting = new YZKWaiting(this);
     // The frameless form leaves it no window kind: a window of its own, not a child drawn inside.
     waiting->setWindowFlags(waiting->windowFlags() | Qt::Dialog);
     syncWaitBox = waiting;
     waiting->setAttribute(Qt::WA_DeleteOnClose);
-    waiting->setWindowModality(Qt::WindowModal);
+    waiting->setWindowModality(Qt::NonModal);
+    StandingBox::mark(waiting);
     connect(this, &Appproject::sgn_finishSyncDevInfo, waiting, &QWidget::close);
     connect(this, &QObject::destroyed, waiting, &QWidget::close);
     if (auto *exit = waiting->findChild<QAbstractButton *>(QStringLiteral("btnExit")))

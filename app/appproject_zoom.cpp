@@ -7,7 +7,9 @@
 #include "link/linkstate.h"
 #include "model/globals.h"
 #include "model/rights.h"
+#include "model/wallnames.h"
 #include "wall/workarea.h"
+#include "widgets/refusal.h"
 #include "widgets/rightsgate.h"
 
 #include "widgets/logcategory.h"
@@ -205,12 +207,19 @@ void Appproject::on_cmbResolution_activated(int)
     const int index = ui->cmbResolution->currentIndex();
     const QString name = ui->cmbResolution->currentText();
     QSize size;
-    if (index < 0 || !OutputResolution::parseSize(name, &size)
-        || !OutputResolution::apply(wall, index, Globals::getPixelIndex(index), size)) {
-        // Nothing half-done reaches the processor.
-        qCWarning(lcApp) << LOG_WHERE("Appproject::on_cmbResolution_activated") << "resolution" << index << name
-                   << "cannot be laid out on wall" << workState << "with" << wall.columns << "columns";
+    // Nothing half-done reaches the processor.
+    if (index < 0 || !OutputResolution::parseSize(name, &size)) {
         ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
+        Refusal::tell("Appproject::on_cmbResolution_activated",
+                      tr("The resolution \"%1\" names no size: nothing was sent.").arg(name));
+        return;
+    }
+    if (!OutputResolution::apply(wall, index, Globals::getPixelIndex(index), size)) {
+        ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
+        Refusal::tell("Appproject::on_cmbResolution_activated",
+                      tr("The resolution %1 cannot be laid out on %2: it has screens but no columns to lay "
+                         "them out in. Nothing was sent.")
+                          .arg(name, WallNames::shown(wall.name, workState)));
         return;
     }
     Globals::setWallInfo(wall, workState);

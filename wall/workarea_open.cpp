@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "wall/fillgeometry.h"
 #include "wall/wallrights.h"
 #include "wall/workwin.h"
@@ -10,7 +11,9 @@
 #include "wall/logcategory.h"
 #include "widgets/dragformats.h"
 #include "widgets/dropwall.h"
+#include "widgets/refusal.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
@@ -80,13 +83,14 @@ void WorkArea::setMy_ChWinPar(int channel, int, QRect canvasRect, bool)
     if (channel < 0)
         channel = getDefaultChIndex();
     if (channel < 0) {
-        qCWarning(lcWall) << LOG_WHERE("WorkArea::setMy_ChWinPar", __LINE__) << "wall" << currSWallIndex
-                   << "has no input; no window opened";
+        Refusal::tell("WorkArea::setMy_ChWinPar",
+                      QCoreApplication::translate("Refusal", "%1 has no input to open a window on: no window was "
+                                                             "opened.")
+                          .arg(WallNames::shown(workinfo.name, currSWallIndex)));
         return;
     }
     if (channel >= Globals::getInputInfoLenght(currSWallIndex)) {
-        qCWarning(lcWall) << LOG_WHERE("WorkArea::setMy_ChWinPar", __LINE__) << "input" << channel << "outside the"
-                   << Globals::getInputInfoLenght(currSWallIndex) << "inputs of wall" << currSWallIndex << "refused";
+        Refusal::inputAbsent(channel, currSWallIndex, "WorkArea::setMy_ChWinPar");
         return;
     }
     openWindow(getWinSize(canvasRect), findFreeWinIndex(1), channel, 0, false, true, nullptr,
@@ -273,6 +277,10 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
         reuse->releaseHeldLocally();
     if (!win) {
         qCWarning(lcWall) << LOG_WHERE("WorkArea::openWindow", __LINE__) << "no free window for window" << winId;
+        if (byOperator)
+            Refusal::tell("WorkArea::openWindow",
+                          QCoreApplication::translate("Refusal", "No free window is left on this wall: no window "
+                                                                 "was opened."));
         return;
     }
     noteWindowChange();

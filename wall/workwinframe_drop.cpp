@@ -6,6 +6,7 @@
 #include "wall/wallrights.h"
 #include "widgets/dragformats.h"
 #include "widgets/dropwall.h"
+#include "widgets/refusal.h"
 #include "widgets/yzk_msgbox.h"
 
 #include "ui_workwin.h"
@@ -74,8 +75,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const QStringList fields = text.split(QLatin1Char('_'));
         const int inputIndex = fields.value(0).toInt();
         if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(currSWallIndex)) {
-            qCWarning(lcWall).noquote() << LOG_WHERE(where("dropEvent")) << "input" << inputIndex << "outside the"
-                       << Globals::getInputInfoLenght(currSWallIndex) << "inputs of the wall refused";
+            Refusal::inputAbsent(inputIndex, currSWallIndex, qPrintable(where("dropEvent")));
             return;
         }
         windowInfo.inputINdex = inputIndex;
@@ -109,6 +109,9 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const QString address = fields.value(1);
         if (!isCameraAddress(address)) {
             qCWarning(lcWall).noquote() << LOG_WHERE(where("dropEvent")) << "camera address refused:" << CommandText::redactCredentials(address);
+            Refusal::tell(qPrintable(where("dropEvent")),
+                          QCoreApplication::translate("Refusal", "The camera's address is not a plain RTSP address "
+                                                                 "(rtsp://...): nothing was sent."));
             return;
         }
         const int sub = FillGeometry::ipStreamCellAt(size(), event->pos(), input.ipsSplitModel);

@@ -10,12 +10,14 @@
 #include "widgets/dragenter.h"
 #include "widgets/dragformats.h"
 #include "widgets/dropwall.h"
+#include "widgets/refusal.h"
 
 #include "ui_workwingroup.h"
 #include "wall/logcategory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -378,13 +380,16 @@ void WorkWinGroup::dropEvent(QDropEvent *event)
     if (!inputs) {
         qCWarning(lcWall).noquote() << LOG_WHERE("WorkWinGroup::dropEvent", __LINE__) << "group input" << text
                              << "has too few fields for" << winIdList.size() << "windows, ignored";
+        Refusal::tell("WorkWinGroup::dropEvent",
+                      QCoreApplication::translate("Refusal", "The input dropped does not name an input for each of "
+                                                             "the %1 windows of the group: nothing was sent.")
+                          .arg(winIdList.size()));
         return;
     }
     const int count = Globals::getInputInfoLenght(currSWallIndex);
     for (int input : *inputs) {
         if (input < 0 || input >= count) {
-            qCWarning(lcWall).noquote() << LOG_WHERE("WorkWinGroup::dropEvent", __LINE__) << "input" << input
-                                 << "outside the" << count << "inputs of the wall refused";
+            Refusal::inputAbsent(input, currSWallIndex, "WorkWinGroup::dropEvent");
             return;
         }
     }

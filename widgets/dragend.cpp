@@ -1,6 +1,7 @@
 #include "widgets/dragend.h"
 
 #include "widgets/logcategory.h"
+#include "widgets/standingbox.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QApplication>
@@ -49,13 +50,28 @@ BoxWatch::~BoxWatch()
     qApp->removeEventFilter(this);
 }
 
-bool BoxWatch::eventFilter(QObject *, QEvent *event)
+bool BoxWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    // A modal window shown blocks the others: each is told so.
-    if (!cameUp && event->type() == QEvent::WindowBlocked) {
+    // A modal window shown blocks the others: each is told so. A standing box blocks nothing;
+    // its own showing tells.
+    if (!cameUp
+        && (event->type() == QEvent::WindowBlocked
+            || (event->type() == QEvent::Show && StandingBox::isMarked(watched)))) {
         cameUp = true;
         qCWarning(lcApp).noquote() << LOG_WHERE("DragEnd::BoxWatch") << "a box came up during a drag: drag cancelled";
         QDrag::cancel();
+    }
+    // Under a box that blocks nothing the drag could still reach a window: none takes it.
+    if (cameUp) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        default:
+            break;
+        }
     }
     return false;
 }

@@ -12,7 +12,9 @@ namespace DragEnd {
 
 // Lives while a drag runs. A modal box that comes up meanwhile blocks the windows the drag could
 // drop on, and the platform would keep the drag going under it (its picture follows the mouse
-// and a later click drops it wherever the mouse then is): the drag is cancelled at once.
+// and a later click drops it wherever the mouse then is): the drag is cancelled at once. A
+// standing box that blocks nothing (widgets/standingbox.h) ends it the same way, and no window
+// takes a drop of it afterwards.
 class BoxWatch : public QObject
 {
 public:

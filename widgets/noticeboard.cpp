@@ -1,6 +1,7 @@
 #include "widgets/noticeboard.h"
 
 #include "widgets/logcategory.h"
+#include "widgets/standingbox.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QApplication>
@@ -76,9 +77,14 @@ void NoticeBoard::showNext()
     if (open || queue.isEmpty())
         return;
     // Shown over another modal dialog, a notice would be blocked by it or covered; over the
-    // owner's own window it stands as the owner's child.
+    // owner's own window it stands as the owner's child. A box standing without blocking (the
+    // wall read's wait box) holds notices back too.
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != open && !(owner && modal == owner->window())) {
+    if (modal && owner && modal == owner->window())
+        modal = nullptr;
+    if (!modal)
+        modal = StandingBox::shown();
+    if (modal) {
         if (blocker != modal) {
             if (blocker)
                 blocker->removeEventFilter(this);

@@ -12,9 +12,9 @@ class QWidget;
 // The notices of a window (the replies' for the main window). One is open at a time and none
 // runs a loop of its own, so the replies behind it are still handled. A notice of the kind that
 // is open, or of a kind that already waits, is counted instead of shown again (a waiting one
-// takes the newest text). While another modal dialog is up (the sync's wait box), notices wait
-// until it closes, so that none sits under it; the owner's own window, modal or not, does not
-// hold them back. A notice that a later event makes untrue is withdrawn.
+// takes the newest text). While another modal dialog or a standing box (the sync's wait box) is
+// up, notices wait until it closes, so that none sits under it; the owner's own window, modal or
+// not, does not hold them back. A notice that a later event makes untrue is withdrawn.
 class NoticeBoard : public QObject
 {
     Q_OBJECT

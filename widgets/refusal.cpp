@@ -29,4 +29,14 @@ bool wallPresent(int wall, const QString &name, const char *where)
     return false;
 }
 
+void inputAbsent(int input, int wall, const char *where)
+{
+    const int count = Globals::getInputInfoLenght(wall);
+    qWarning().noquote() << LOG_WHERE(where) << "input" << input << "outside the" << count << "inputs of wall" << wall;
+    tell(where, QCoreApplication::translate("Refusal", "The input chosen is not among the %1 inputs of %2 now: "
+                                                       "nothing was sent.")
+                    .arg(count)
+                    .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall)));
+}
+
 } // namespace Refusal

@@ -13,4 +13,7 @@ void tell(const char *where, const QString &why);
 // that count: a press there is refused with the count the processor reports, and told.
 bool wallPresent(int wall, const QString &name, const char *where);
 
+// The input chosen (its index) is not among splice wall `wall`'s inputs now: told, nothing sent.
+void inputAbsent(int input, int wall, const char *where);
+
 } // namespace Refusal

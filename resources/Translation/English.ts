@@ -799,6 +799,14 @@
         <source>Lost on the way, also when asked again: %1.</source>
         <translation>Lost on the way, also when asked again: %1.</translation>
     </message>
+    <message>
+        <source>The resolution &quot;%1&quot; names no size: nothing was sent.</source>
+        <translation>The resolution &quot;%1&quot; names no size: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The resolution %1 cannot be laid out on %2: it has screens but no columns to lay them out in. Nothing was sent.</source>
+        <translation>The resolution %1 cannot be laid out on %2: it has screens but no columns to lay them out in. Nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -5185,6 +5193,26 @@
     <message>
         <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
         <translation>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1 has no input to open a window on: no window was opened.</source>
+        <translation>%1 has no input to open a window on: no window was opened.</translation>
+    </message>
+    <message>
+        <source>No free window is left on this wall: no window was opened.</source>
+        <translation>No free window is left on this wall: no window was opened.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s address is not a plain RTSP address (rtsp://...): nothing was sent.</source>
+        <translation>The camera&apos;s address is not a plain RTSP address (rtsp://...): nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The input dropped does not name an input for each of the %1 windows of the group: nothing was sent.</source>
+        <translation>The input dropped does not name an input for each of the %1 windows of the group: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The input chosen is not among the %1 inputs of %2 now: nothing was sent.</source>
+        <translation>The input chosen is not among the %1 inputs of %2 now: nothing was sent.</translation>
     </message>
 </context>
 <context>

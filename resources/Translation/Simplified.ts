@@ -799,6 +799,14 @@
         <source>Lost on the way, also when asked again: %1.</source>
         <translation>再次询问后仍在途中丢失：%1。</translation>
     </message>
+    <message>
+        <source>The resolution &quot;%1&quot; names no size: nothing was sent.</source>
+        <translation>分辨率“%1”未给出尺寸：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The resolution %1 cannot be laid out on %2: it has screens but no columns to lay them out in. Nothing was sent.</source>
+        <translation>分辨率 %1 无法在 %2 上排布：该墙有屏幕但没有列可排布。未发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -5184,6 +5192,26 @@
     <message>
         <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
         <translation>%1 当前不在处理器的墙中（墙数：%2）：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 has no input to open a window on: no window was opened.</source>
+        <translation>%1 没有可用于开窗的输入源：未打开任何窗口。</translation>
+    </message>
+    <message>
+        <source>No free window is left on this wall: no window was opened.</source>
+        <translation>此墙已没有空闲窗口：未打开任何窗口。</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s address is not a plain RTSP address (rtsp://...): nothing was sent.</source>
+        <translation>摄像机地址不是普通的 RTSP 地址（rtsp://...）：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The input dropped does not name an input for each of the %1 windows of the group: nothing was sent.</source>
+        <translation>拖入的输入源未为组内 %1 个窗口各指定一个输入源：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The input chosen is not among the %1 inputs of %2 now: nothing was sent.</source>
+        <translation>所选输入源当前不在 %2 的 %1 个输入源中：未发送任何内容。</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,14 @@
         <source>Lost on the way, also when asked again: %1.</source>
         <translation>再次詢問後仍在途中遺失：%1。</translation>
     </message>
+    <message>
+        <source>The resolution &quot;%1&quot; names no size: nothing was sent.</source>
+        <translation>解析度「%1」未給出尺寸：未發送任何內容。</translation>
+    </message>
+    <message>
+        <source>The resolution %1 cannot be laid out on %2: it has screens but no columns to lay them out in. Nothing was sent.</source>
+        <translation>解析度 %1 無法在 %2 上排布：該牆有螢幕但沒有列可排布。未發送任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>BackColorRGB</name>
@@ -5184,6 +5192,26 @@
     <message>
         <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
         <translation>%1 目前不在處理器的牆中（牆數：%2）：未發送任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 has no input to open a window on: no window was opened.</source>
+        <translation>%1 沒有可用於開窗的輸入源：未開啟任何視窗。</translation>
+    </message>
+    <message>
+        <source>No free window is left on this wall: no window was opened.</source>
+        <translation>此牆已沒有空閒視窗：未開啟任何視窗。</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s address is not a plain RTSP address (rtsp://...): nothing was sent.</source>
+        <translation>攝影機位址不是普通的 RTSP 位址（rtsp://...）：未發送任何內容。</translation>
+    </message>
+    <message>
+        <source>The input dropped does not name an input for each of the %1 windows of the group: nothing was sent.</source>
+        <translation>拖入的輸入源未為組內 %1 個視窗各指定一個輸入源：未發送任何內容。</translation>
+    </message>
+    <message>
+        <source>The input chosen is not among the %1 inputs of %2 now: nothing was sent.</source>
+        <translation>所選輸入源目前不在 %2 的 %1 個輸入源中：未發送任何內容。</translation>
     </message>
 </context>
 <context>

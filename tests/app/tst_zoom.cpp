@@ -39,7 +39,8 @@ private slots:
     void resolutionChange();
     void resolutionOnWallWithoutScreens();
     void resolutionRefusedRestoresCombo();
-    void resolutionMalformedNameSendsNothing();
+    void resolutionThatCannotBeAppliedIsTold_data();
+    void resolutionThatCannotBeAppliedIsTold();
     void englishRefusalWording();
 
 private:
@@ -515,23 +516,49 @@ void tst_Zoom::resolutionRefusedRestoresCombo()
     QCOMPARE(Globals::getWallInfo(0).outputWidth, wall.outputWidth);
 }
 
-void tst_Zoom::resolutionMalformedNameSendsNothing()
+void tst_Zoom::resolutionThatCannotBeAppliedIsTold_data()
 {
+    QTest::addColumn<bool>("malformedName");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a preset name without a size") << true << QStringLiteral("names no size: nothing was sent.");
+    QTest::newRow("a wall with screens but no columns")
+        << false << QStringLiteral("has screens but no columns to lay them out in. Nothing was sent.");
+}
+
+// A row that cannot be applied sends nothing, changes nothing and says why.
+void tst_Zoom::resolutionThatCannotBeAppliedIsTold()
+{
+    QFETCH(bool, malformedName);
+    QFETCH(QString, told);
     ShownWindow win(2);
     holdOutgoing(win.w().linkLoop);
     Appproject &w = win.w();
     Ui::Appproject *ui = form(w);
     setResolutionRight(true);
-    PanelInfo odd = Globals::getPixelInfo(1);
-    odd.name = QStringLiteral("Hall timing");
-    Globals::setPixelInfoAdd(odd);
-    w.setResolutionInit();
-    const int row = ui->cmbResolution->count() - 1;
+    w.setCurWorkState(0, false);
+    int row = ui->cmbResolution->findText(QStringLiteral("1024x768 60.00Hz"));
+    if (malformedName) {
+        PanelInfo odd = Globals::getPixelInfo(1);
+        odd.name = QStringLiteral("Hall timing");
+        Globals::setPixelInfoAdd(odd);
+        w.setResolutionInit();
+        row = ui->cmbResolution->count() - 1;
+    } else {
+        editWall(0, [](WallInfo &wall) { wall.columns = 0; });
+        QVERIFY(!Globals::getWallInfo(0).screenList.isEmpty());
+    }
+    const QString name = ui->cmbResolution->itemText(row);
     const WallInfo before = Globals::getWallInfo(0);
+    QVERIFY(row >= 0 && row != before.resolutionIndex);
+    BoxWatcher boxes;
     SentCommands log;
 
     pickResolution(w, row);
 
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes.at(0).startsWith(QLatin1String("Primit | ")) && boxes.boxes.at(0).contains(name)
+                 && boxes.boxes.at(0).endsWith(told),
+             qPrintable(boxes.boxes.at(0)));
     QCOMPARE(log.all(), QStringList());
     QCOMPARE(ui->cmbResolution->currentIndex(), before.resolutionIndex);
     QCOMPARE(Globals::getWallInfo(0).resolutionIndex, before.resolutionIndex);

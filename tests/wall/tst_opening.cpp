@@ -100,7 +100,7 @@ private Q_SLOTS:
     void ipStreamCellAt();
 
     void newWindowTakesTheSmallestFreeNumber();
-    void requestBeyondThePoolIsRefusedQuietly();
+    void requestBeyondThePoolIsTold();
     void wallWithoutInputsOpensNothing();
     void loopbackStateOfANewWindow_data();
     void loopbackStateOfANewWindow();
@@ -246,12 +246,15 @@ void TestOpening::newWindowTakesTheSmallestFreeNumber()
     takeSent();
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkArea::setMy_ChWinPar .*-> input 8 outside"));
+    ModalDriver driver;
     area->setMy_ChWinPar(8, -1, inside(), true);
     QCOMPARE(openNumbers(*area).size(), 5);
     QVERIFY(takeSent().isEmpty());
+    QCOMPARE(driver.boxes.size(), 1);
+    QVERIFY2(driver.boxes.at(0).text.contains(QLatin1String("nothing was sent")), qPrintable(driver.boxes.at(0).text));
 }
 
-void TestOpening::requestBeyondThePoolIsRefusedQuietly()
+void TestOpening::requestBeyondThePoolIsTold()
 {
     for (int i = 0; i < WorkArea::kWindowCount; ++i)
         area->setMy_ChWinPar(0, -1, inside(), true);
@@ -261,7 +264,8 @@ void TestOpening::requestBeyondThePoolIsRefusedQuietly()
     area->setMy_ChWinPar(0, -1, inside(), true);
     QCOMPARE(area->windowList(true).size(), WorkArea::kWindowCount);
     QVERIFY(takeSent().isEmpty());
-    QVERIFY(driver.boxes.isEmpty());
+    QCOMPARE(driver.boxes.size(), 1);
+    QVERIFY2(driver.boxes.at(0).text.contains(QLatin1String("no window was opened")), qPrintable(driver.boxes.at(0).text));
 }
 
 void TestOpening::wallWithoutInputsOpensNothing()
@@ -269,9 +273,12 @@ void TestOpening::wallWithoutInputsOpensNothing()
     Globals::setInputInfoInit(0);
     QCOMPARE(area->getDefaultChIndex(), -1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkArea::setMy_ChWinPar .*->.*no input"));
+    ModalDriver driver;
     area->setMy_WinPar(inside(), true);
     QCOMPARE(area->windowList(true).size(), 0);
     QVERIFY(takeSent().isEmpty());
+    QCOMPARE(driver.boxes.size(), 1);
+    QVERIFY2(driver.boxes.at(0).text.contains(QLatin1String("no window was opened")), qPrintable(driver.boxes.at(0).text));
 }
 
 void TestOpening::loopbackStateOfANewWindow_data()
@@ -498,9 +505,11 @@ void TestOpening::inputDropSwitchesWithOneMove()
 
     // The wall has eight inputs: number 8 names none.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkWinStyle::dropEvent -> input 8 outside"));
+    ModalDriver driver;
     drop(w, "Input/channel", "8_-1_2", QPoint(5, 5));
     QCOMPARE(w->getWindowInfo().inputINdex, 5);
     QVERIFY(takeSent().isEmpty());
+    QCOMPARE(driver.boxes.size(), 1);
 }
 
 void TestOpening::dropWithoutTheRightIsRefused()
@@ -615,8 +624,11 @@ void TestOpening::cameraAddress()
     QSignalSpy redraw(w, &WorkWinFrame::sgnWorkAreaUpdate);
     if (!valid)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("->.*camera address refused"));
+    ModalDriver driver;
     drop(w, "IPStream/rtsp", "Gate`" + address, QPoint(300, 100));
     const QStringList sent = takeSent();
+    // A refused address is told.
+    QCOMPARE(driver.boxes.size(), valid ? 0 : 1);
     if (valid) {
         QCOMPARE(sent, QStringList{"<config,board,input,9,url,1," + address + ">"});
         QCOMPARE(Globals::getIPCStreamInfo(3, 1).url, address);

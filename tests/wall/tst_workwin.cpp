@@ -50,6 +50,8 @@ private Q_SLOTS:
     void closeButtonWithoutRightIsRefused();
     void refusalIsTranslatedInTheWindowsClass_data();
     void refusalIsTranslatedInTheWindowsClass();
+    void dropOfAnInputNotOnTheWallIsTold_data();
+    void dropOfAnInputNotOnTheWallIsTold();
     void lockedWindowIgnoresFrameActions();
     void menuItemsOfAPlainWindow();
     void menuMoveItemsNeedTheMoveRight_data();
@@ -429,6 +431,35 @@ void TestWorkWin::refusalIsTranslatedInTheWindowsClass()
     QCOMPARE(driver.boxes.at(0).text,
              QStringLiteral("Sorry,you are not authorized to operate this, please contact administrator!!!"));
     QVERIFY(takeSent().isEmpty());
+}
+
+void TestWorkWin::dropOfAnInputNotOnTheWallIsTold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("past the wall's inputs") << QStringLiteral("99_0");
+    QTest::newRow("negative") << QStringLiteral("-3_0");
+}
+
+// A source dropped that the wall does not have switches nothing and says so.
+void TestWorkWin::dropOfAnInputNotOnTheWallIsTold()
+{
+    QFETCH(QString, text);
+    const WindowInfo before = win->getWindowInfo();
+    QMimeData data;
+    data.setData(QLatin1String(DragFormat::kInput), text.toLatin1());
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win, &enter);
+    QVERIFY(enter.isAccepted());
+    ModalDriver driver;
+    QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win, &event);
+
+    QCOMPARE(driver.boxes.size(), 1);
+    QCOMPARE(driver.boxes.at(0).title, QStringLiteral("Primit"));
+    QVERIFY2(driver.boxes.at(0).text.endsWith(QLatin1String("nothing was sent.")), qPrintable(driver.boxes.at(0).text));
+    QVERIFY(takeSent().isEmpty());
+    QCOMPARE(win->getWindowInfo().inputINdex, before.inputINdex);
 }
 
 void TestWorkWin::lockedWindowIgnoresFrameActions()

@@ -868,9 +868,10 @@ void TestWorkWinGroup::drops_data()
                                                     << QStringList{"switch 1,2: 6,7,4,5"} << 0;
     QTest::newRow("first channel of a group input") << input << "4_-1_,InputGroup_4_5_6_7_4_" << true
                                                     << QStringList{"switch 1,2: 4,5,6,7"} << 0;
+    // Refused with a word: nothing switches silently.
     QTest::newRow("group input with too few fields") << input << "6_-1_,InputGroup_4_5_6_7_" << true
-                                                     << QStringList{} << 0;
-    QTest::newRow("input beyond the wall's inputs") << input << "8_-1_" << true << QStringList{} << 0;
+                                                     << QStringList{} << 1;
+    QTest::newRow("input beyond the wall's inputs") << input << "8_-1_" << true << QStringList{} << 1;
     QTest::newRow("preview drop") << QStringLiteral("Input/preview") << "3_-1_" << true << QStringList{} << 0;
     QTest::newRow("without the source right") << input << "3_-1_" << false << QStringList{} << 1;
 }
