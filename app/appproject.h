@@ -276,6 +276,8 @@ public slots:
     void slot_defaultChIndex(QRect param, bool click);
     void slot_setCleanAllWin();
     void setResolutionInit();
+    // The resolution box shows the row the current wall's record holds: the one place that sets it.
+    void showStoredResolution();
     void on_cmbResolution_activated(int index);
 
     // Input panels.

@@ -405,9 +405,6 @@ void Appproject::mergeViews(Replies::Effects &v, const Replies::Effects &e)
     v.rebuildWallButtons |= e.rebuildWallButtons;
     v.refreshWallButtons |= e.refreshWallButtons;
     v.refillResolutions |= e.refillResolutions;
-    if (e.selectResolution >= 0)
-        v.selectResolution = e.selectResolution;
-    v.selectLastResolution |= e.selectLastResolution;
     if (e.canvasWall >= 0)
         v.canvasWall = e.canvasWall;
     if (e.canvasOverlays >= 0)

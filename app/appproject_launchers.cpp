@@ -283,6 +283,8 @@ void Appproject::runLauncher(const char *button)
         qCDebug(lcApp) << LOG_WHERE("Appproject::runLauncher") << button << "after";
         row->after(*this, dialog);
     }
+    // A dialog may have changed the wall's resolution.
+    showStoredResolution();
 }
 
 // Background picture and banner: the canvas and the switches follow the stored wall.

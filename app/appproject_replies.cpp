@@ -221,10 +221,8 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         setCurWorkState(workState, false);
     if (e.refillResolutions)
         setResolutionInit();
-    if (e.selectResolution >= 0 && e.selectResolution < ui->cmbResolution->count())
-        ui->cmbResolution->setCurrentIndex(e.selectResolution);
-    if (e.selectLastResolution)
-        ui->cmbResolution->setCurrentIndex(ui->cmbResolution->count() - 1);
+    // Whatever wall the reply was of, and whatever it said: the box shows the current wall's row.
+    showStoredResolution();
     // The banner and picture of the wall shown reach the canvas at once: nothing it lays out
     // changed. Another wall's take the whole record's way.
     int canvasWall = e.canvasWall;

@@ -236,7 +236,7 @@ void Appproject::switchWorkState(int state, WallSwitch how)
         update();
     }
 
-    ui->cmbResolution->setCurrentIndex(Globals::getWallInfo(workState).resolutionIndex);
+    showStoredResolution();
     setGroupBoxScreenWallInit();
     // A read's wait box names the wall now read.
     if (syncWaitBox)

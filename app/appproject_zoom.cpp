@@ -187,21 +187,29 @@ void Appproject::setResolutionInit()
         names.append(Globals::getPixelInfo(i).name);
     ui->cmbResolution->clear();
     ui->cmbResolution->addItems(names);
-    const int index = Globals::getWallInfo(workState).resolutionIndex;
-    qCDebug(lcApp) << LOG_WHERE("Appproject::setResolutionInit") << "resolution index" << index;
-    ui->cmbResolution->setCurrentIndex(index);
+    showStoredResolution();
+}
+
+void Appproject::showStoredResolution()
+{
+    // Off the splice walls (the monitor and matrix pages) the box keeps what it shows.
+    if (workState < 0 || workState >= Globals::workinfo.size())
+        return;
+    const int row = Globals::getWallInfo(workState).resolutionIndex;
+    // A row the list does not hold shows none rather than another row.
+    ui->cmbResolution->setCurrentIndex(row < ui->cmbResolution->count() ? row : -1);
 }
 
 void Appproject::on_cmbResolution_activated(int)
 {
     WallInfo wall = Globals::getWallInfo(workState);
     if (!RightsGate::allow(&MachinePermission::Resolution)) {
-        ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
+        showStoredResolution();
         return;
     }
     // Stored, sent and drawn together: while the link is down none of it.
     if (!processorActionAllowed("Appproject::on_cmbResolution_activated")) {
-        ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
+        showStoredResolution();
         return;
     }
     const int index = ui->cmbResolution->currentIndex();
@@ -209,13 +217,13 @@ void Appproject::on_cmbResolution_activated(int)
     QSize size;
     // Nothing half-done reaches the processor.
     if (index < 0 || !OutputResolution::parseSize(name, &size)) {
-        ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
+        showStoredResolution();
         Refusal::tell("Appproject::on_cmbResolution_activated",
                       tr("The resolution \"%1\" names no size: nothing was sent.").arg(name));
         return;
     }
     if (!OutputResolution::apply(wall, index, Globals::getPixelIndex(index), size)) {
-        ui->cmbResolution->setCurrentIndex(wall.resolutionIndex);
+        showStoredResolution();
         Refusal::tell("Appproject::on_cmbResolution_activated",
                       tr("The resolution %1 cannot be laid out on %2: it has screens but no columns to lay "
                          "them out in. Nothing was sent.")

@@ -62,9 +62,7 @@ struct Effects
     int namedWall = -1;                 // >= 0: the same walls, this other wall made current outside a
                                         //       sync: shown as stored, read again whole
     bool refreshWallButtons = false;    // re-apply the wall buttons
-    bool refillResolutions = false;     // refill the resolution box
-    int selectResolution = -1;          // >= 0: select this row of the resolution box
-    bool selectLastResolution = false;
+    bool refillResolutions = false;     // refill the resolution box (its row is the current wall's)
     int canvasWall = -1;                // >= 0: give the canvas the stored record of this wall
     int canvasOverlays = -1;            // >= 0: give the canvas this wall's stored banner and picture
     bool canvasWinUpdate = false;       // the canvas re-applies the windows' split modes

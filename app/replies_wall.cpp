@@ -327,7 +327,6 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
 
     e.applied = true;
     if (res < kCustomResolutionRow) {
-        e.selectResolution = res;
         qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__) << store.wall(w).outputWidth
                  << store.wall(w).outputHeight;
     }
@@ -435,7 +434,6 @@ Effects webUserPanel(const Reply::WebUserPanel &r, const Context &ctx)
                 rec.outputWidth = p.hActive;
                 rec.outputHeight = p.vActive;
             });
-            e.selectLastResolution = true;
             store.layOutScreens(wall);
         }
     } else {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
+#include "model/recordfields.h"
+#include "model/recordread.h"
 #include "model/streamutil.h"
 #include "model/logcategory.h"
 
@@ -74,59 +76,15 @@ QDataStream &operator>>(QDataStream &s, InputResolutionInfo &r)
     return s;
 }
 
-// The input record splits its board report into three pieces at fixed places in the stream.
+// The fields and their stored order are the record's list (model/recordfields.h).
 QDataStream &operator<<(QDataStream &s, const InputInfo &in)
 {
-    s << qint32(in.source) << qint32(in.channel) << qint32(in.index) << qint32(in.boardID)
-      << qint32(in.machineID);
-    for (int v : in.colorValues)
-        s << qint32(v);
-    s << qint32(in.type) << in.name << qint32(in.ipsSplitModel) << in.state << in.winSize
-      << in.conSize << qint32(in.inputParam);
-    const InputOsdInfo &osd = in.osdInfo;
-    s << osd.text << osd.location << qint32(osd.backColor) << qint32(osd.transparency)
-      << qint32(osd.fontSize) << osd.fontColor;
-    for (const QString &n : in.subWinNames)
-        s << n;
-    s << in.boardInfo.basic;
-    for (const QString &n : in.ipcNames)
-        s << n;
-    for (const QString &n : in.extraNames)
-        s << n;
-    s << in.boardInfo.window;
-    writeBoardDdcBlock(s, in.boardInfo);
-    s << in.switchState << qint32(in.switchChannel);
-    s << in.ipAddress << in.netMask << in.gateway;
-    s << in.resolution;
-    return s;
+    return RecordFields::write(s, in);
 }
 
 QDataStream &operator>>(QDataStream &s, InputInfo &in)
 {
-    InputInfo tmp = in;
-    s >> tmp.source >> tmp.channel >> tmp.index >> tmp.boardID >> tmp.machineID;
-    for (int &v : tmp.colorValues)
-        s >> v;
-    s >> tmp.type >> tmp.name >> tmp.ipsSplitModel >> tmp.state >> tmp.winSize >> tmp.conSize
-        >> tmp.inputParam;
-    InputOsdInfo &osd = tmp.osdInfo;
-    s >> osd.text >> osd.location >> osd.backColor >> osd.transparency >> osd.fontSize;
-    StreamUtil::readColor(s, osd.fontColor);
-    for (QString &n : tmp.subWinNames)
-        s >> n;
-    s >> tmp.boardInfo.basic;
-    for (QString &n : tmp.ipcNames)
-        s >> n;
-    for (QString &n : tmp.extraNames)
-        s >> n;
-    s >> tmp.boardInfo.window;
-    readBoardDdcBlock(s, tmp.boardInfo);
-    s >> tmp.switchState >> tmp.switchChannel;
-    s >> tmp.ipAddress >> tmp.netMask >> tmp.gateway;
-    readResolution(s, tmp.resolution);
-    if (s.status() == QDataStream::Ok)
-        in = tmp;
-    return s;
+    return StreamUtil::readRecord(s, in, [&s](InputInfo &t) { RecordFields::read(s, t); });
 }
 
 QDataStream &operator<<(QDataStream &s, const WallInputInfo &w)

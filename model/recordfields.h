@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/blockstream.h"
 #include "model/inputinfo.h"
 #include "model/screeninfo.h"
 #include "model/streamutil.h"
 #include "model/wallinfo.h"
 #include "model/windowinfo.h"
+
+#include <array>
 
 // The fields of the wall's records, each listed once in stored order: the stream operators write
 // and read them from these lists, and the store stamps, compares and copies them by the same lists
@@ -215,8 +218,21 @@ void wallFields(V &&v)
     v(RECORD_FIELD(switcherList, Plain));
 }
 
-// An input's fields, as the store stamps them (its stream keeps its own order: the board report
-// is split over three places of it).
+// An input's text overlay.
+template<typename V>
+void inputOsdFields(V &&v)
+{
+    v(RECORD_FIELD(text, Plain));
+    v(RECORD_FIELD(location, Plain));
+    v(RECORD_FIELD(backColor, Plain));
+    v(RECORD_FIELD(transparency, Plain));
+    v(RECORD_FIELD(fontSize, Plain));
+    v(RECORD_FIELD(fontColor, Plain));
+}
+
+// Stored order differs from the declaration: the colour values follow the machine, and the
+// board report is split over three places (its basic block after the sub-window names, its
+// window block and DDC block after the extra names).
 template<typename V>
 void inputFields(V &&v)
 {
@@ -233,11 +249,17 @@ void inputFields(V &&v)
     v(RECORD_FIELD(winSize, Plain));
     v(RECORD_FIELD(conSize, Plain));
     v(RECORD_FIELD(inputParam, Plain));
-    v(RECORD_FIELD(osdInfo, Plain));
+    RECORD_NESTED(inputOsdFields, osdInfo, "osdInfo.", v);
     v(RECORD_FIELD(subWinNames, Plain));
+    v(RECORD_FIELD(boardInfo.basic, Plain));
     v(RECORD_FIELD(ipcNames, Plain));
     v(RECORD_FIELD(extraNames, Plain));
-    v(RECORD_FIELD(boardInfo, Plain));
+    // Ints 22 to 26 of the window block are not stored: a read keeps the target's.
+    v(RECORD_FIELD(boardInfo.window, Plain));
+    v(RECORD_FIELD(boardInfo.boardIndex, Plain));
+    v(RECORD_FIELD(boardInfo.ddcParamA, Plain));
+    v(RECORD_FIELD(boardInfo.ddcParamB, Plain));
+    v(RECORD_FIELD(boardInfo.ddc, Plain));
     v(RECORD_FIELD(switchState, Plain));
     v(RECORD_FIELD(switchChannel, Plain));
     v(RECORD_FIELD(ipAddress, Plain));
@@ -260,6 +282,7 @@ RECORD_LIST_OF(WallInfo, wallFields)
 RECORD_LIST_OF(ScreenInfo, screenFields)
 RECORD_LIST_OF(CBDInfo, cbdFields)
 RECORD_LIST_OF(InputInfo, inputFields)
+RECORD_LIST_OF(InputOsdInfo, inputOsdFields)
 RECORD_LIST_OF(BannerInfo, bannerFields)
 RECORD_LIST_OF(ScreenCtrlInfo, screenCtrlFields)
 RECORD_LIST_OF(MatrixCtrlInfo, matrixCtrlFields)
@@ -317,6 +340,12 @@ void take(QDataStream &s, T &v);
 inline void put(QDataStream &s, const QStringList &l) { StreamUtil::writeStringList(s, l); }
 inline void put(QDataStream &s, const StoreWinList &l) { writeWindowList(s, l); }
 inline void put(QDataStream &s, const ScreenChannel &c) { s << c.local << c.global; }
+template<typename T, size_t N>
+void put(QDataStream &s, const std::array<T, N> &a)
+{
+    for (const T &item : a)
+        put(s, item);
+}
 template<typename T>
 void put(QDataStream &s, const QList<T> &l) { StreamUtil::writeList(s, l); }
 template<typename T, size_t N>
@@ -331,6 +360,15 @@ void put(QDataStream &s, const T &v) { s << v; }
 inline void take(QDataStream &s, QStringList &l) { StreamUtil::readStringList(s, l); }
 inline void take(QDataStream &s, StoreWinList &l) { readWindowList(s, l); }
 inline void take(QDataStream &s, ScreenChannel &c) { s >> c.local >> c.global; }
+inline void take(QDataStream &s, QColor &c) { StreamUtil::readColor(s, c); }
+template<size_t N>
+void take(QDataStream &s, std::array<int, N> &a) { StreamUtil::readInt32s(s, a.data(), int(N)); }
+template<typename T, size_t N>
+void take(QDataStream &s, std::array<T, N> &a)
+{
+    for (T &item : a)
+        take(s, item);
+}
 template<typename T>
 void take(QDataStream &s, QList<T> &l) { StreamUtil::readList(s, l); }
 template<typename T, size_t N>

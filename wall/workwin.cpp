@@ -94,6 +94,6 @@ void WorkWin::clearSignalFrame()
 {
     hasFrame = false;
     showIdleLiveView(windowColour);
-    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
+    if (Globals::getInputInfo(winWallIndex, windowInfo.inputINdex).isIpStream())
         setWinCarveMode(true);
 }

@@ -3,6 +3,8 @@
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
+#include "widgets/boundinput.h"
+#include "widgets/refusal.h"
 #include "wall/canvasgeometry.h"
 #include "wall/wallrights.h"
 #include "wall/workarea.h"
@@ -134,6 +136,19 @@ QSize WorkWinFrame::canvasWallSize() const
 bool WorkWinFrame::hasRight(bool WallPermission::*right) const
 {
     return WallRights::has(winWallIndex, right);
+}
+
+bool WorkWinFrame::stillFor(const Opened &o, const char *method) const
+{
+    const QByteArray at = where(method).toLatin1();
+    if (!BoundInput(o.wall, -1).maySend(at.constData()))
+        return false;
+    if (holds(o))
+        return true;
+    Refusal::tell(at.constData(), QCoreApplication::translate("WorkWinFrame", "Window %1 was closed or replaced on the "
+                                                                             "canvas meanwhile: nothing was sent.")
+                                      .arg(o.winId));
+    return false;
 }
 
 bool WorkWinFrame::linkAllows(bool tell) const
@@ -391,7 +406,7 @@ int WorkWinFrame::nameLinesHeight() const
 
 bool WorkWinFrame::fitInputNameFont()
 {
-    if (Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream())
+    if (Globals::getInputInfo(winWallIndex, windowInfo.inputINdex).isIpStream())
         return false;
     const int size = getInputNameFontSize();
     // Compared with the size asked for last, not with the label's font: a skin that gives the
@@ -417,7 +432,7 @@ void WorkWinFrame::setWinLocationSize()
 {
     ui->windowIndex->setText(QStringLiteral(" No.") + QString::number(windowInfo.winId));
 
-    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
     QString name;
     const int sub = windowInfo.subChannel;
     if (sub == -1 || sub == 0)
@@ -436,7 +451,7 @@ void WorkWinFrame::setWinLocationSize()
 
 void WorkWinFrame::setWinInputName(QString name)
 {
-    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
     if (!input.isIpStream())
         ui->InputName->setText(name);
 }

@@ -241,7 +241,24 @@ protected:
     int nameLinesHeight() const;
     void raiseAndSendTop();
     void placeOnTopAndSend();
-    void menuAction(WindowMenu::Item item, bool checked);
+
+    // The window an action was opened for (its menu, a dialog of it, a drag, a drop): its wall
+    // and number, taken when the action starts.
+    struct Opened
+    {
+        int wall = -1;
+        int winId = 0;
+    };
+    Opened opened() const { return {winWallIndex, windowInfo.winId}; }
+    // Whether this widget still holds the window `o` names.
+    bool holds(const Opened &o) const { return o.winId != 0 && windowInfo.winId == o.winId && winWallIndex == o.wall; }
+    // Whether the action opened for `o` may act now: the processor is still on the window's
+    // wall (a window command names the window on the processor's current wall) and this widget
+    // still holds that window. Else the operator is told why, and nothing is sent or written.
+    bool stillFor(const Opened &o, const char *method) const;
+    void menuAction(WindowMenu::Item item, bool checked, const Opened &at);
+    // Joins output group `code` (0: two windows, 1: four).
+    void joinOutputGroup(int code);
 
     Ui::WorkWin *ui;
     WindowInfo windowInfo;
@@ -264,6 +281,7 @@ protected:
     // The number of the window a drag (pressed, or released with its move owed) addresses; 0
     // when none. The drag goes on only while this widget holds that window.
     int dragWinId = 0;
+    int dragWall = -1; // the wall of that window
     void putBackUnsentDrag();
     // Ends a drag without sending anything: its window is no longer this widget's.
     void endDrag();

@@ -60,7 +60,7 @@ void WorkWinFrame::groupSetTopChange()
 
 void WorkWinFrame::on_winTop_clicked()
 {
-    if (!hasRight(&WallPermission::MoveWin) || !linkAllows())
+    if (!hasRight(&WallPermission::MoveWin) || !linkAllows() || !stillFor(opened(), "on_winTop_clicked"))
         return;
     setTopChange();
 }
@@ -75,14 +75,15 @@ void WorkWinFrame::setBottomChange()
 
 void WorkWinFrame::on_winBottom_clicked()
 {
-    if (!hasRight(&WallPermission::MoveWin) || !linkAllows())
+    if (!hasRight(&WallPermission::MoveWin) || !linkAllows() || !stillFor(opened(), "on_winBottom_clicked"))
         return;
     setBottomChange();
 }
 
 void WorkWinFrame::on_winMaximum_clicked()
 {
-    if (hasRight(&WallPermission::MoveWin) && !windowInfo.lock && !windowInfo.winFlagC && linkAllows()) {
+    if (hasRight(&WallPermission::MoveWin) && !windowInfo.lock && !windowInfo.winFlagC && linkAllows()
+        && stillFor(opened(), "on_winMaximum_clicked")) {
         windowInfo.rectB = windowInfo.winRect;
         windowInfo.winRect = QRect(QPoint(0, 0), canvasWallSize());
         placeOnTopAndSend();
@@ -120,8 +121,10 @@ void WorkWinFrame::on_winReturn_clicked()
 
 void WorkWinFrame::setPositionChange()
 {
+    const Opened at = opened();
     const std::optional<QRect> typed = CFGWinLocation::ask(windowInfo.winRect);
-    if (!typed)
+    // The dialog ran the event loop: the window may be another wall's or gone by now.
+    if (!typed || !stillFor(at, "setPositionChange"))
         return;
     windowInfo.winRect = *typed;
     applyGeometryFromWall();
@@ -146,7 +149,7 @@ void WorkWinFrame::setCloseChange()
         WallRights::showRefusal(metaObject()->className());
         return;
     }
-    if (!linkAllows())
+    if (!linkAllows() || !stillFor(opened(), "setCloseChange"))
         return;
     closeWindow();
 }
@@ -166,6 +169,8 @@ void WorkWinFrame::showRightMenu()
     if (!hasRight(&WallPermission::CloseWin))
         return;
 
+    // What the menu's items act on, whatever the canvas holds when one is chosen.
+    const Opened at = opened();
     WindowMenu::State state;
     state.isCBD = windowInfo.cbdState;
     state.isSwitcher = windowInfo.switcherState;
@@ -173,7 +178,7 @@ void WorkWinFrame::showRightMenu()
     state.switcherLeft = getSwitcherRestNumber() != 0;
     state.previewEnabled = Globals::getPreviewBox();
     state.ledWall = workInfo.isLedWall();
-    state.ipStreamInput = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).isIpStream();
+    state.ipStreamInput = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex).isIpStream();
 
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("TrayIconMenu"));
@@ -190,9 +195,12 @@ void WorkWinFrame::showRightMenu()
             }
             action = groupMenu->addAction(text);
             action->setCheckable(true);
-            action->setObjectName(QStringLiteral("winGroup_%1").arg(item == WindowMenu::TwoWindow ? 0 : 1));
-            // The handler reads the group from the action that fired.
-            connect(action, &QAction::triggered, this, &WorkWinFrame::setOutputWindowGroup);
+            const int code = item == WindowMenu::TwoWindow ? 0 : 1;
+            action->setObjectName(QStringLiteral("winGroup_%1").arg(code));
+            connect(action, &QAction::triggered, this, [this, at, code] {
+                if (stillFor(at, "setOutputWindowGroup"))
+                    joinOutputGroup(code);
+            });
         } else {
             action = menu.addAction(text);
             switch (item) {
@@ -215,7 +223,8 @@ void WorkWinFrame::showRightMenu()
             default:
                 break;
             }
-            connect(action, &QAction::triggered, this, [this, item](bool checked) { menuAction(item, checked); });
+            connect(action, &QAction::triggered, this,
+                    [this, item, at](bool checked) { menuAction(item, checked, at); });
         }
     }
     if (rightMenuEnabled)
@@ -223,8 +232,11 @@ void WorkWinFrame::showRightMenu()
     rightMenuTimer.stop();
 }
 
-void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked)
+void WorkWinFrame::menuAction(WindowMenu::Item item, bool checked, const Opened &at)
 {
+    // The menu ran the event loop: the window it was opened for may be another wall's by now.
+    if (!stillFor(at, "menuAction"))
+        return;
     // The menu's move, raise and lower items are guarded like the mouse and the title-bar
     // buttons that do the same.
     const bool moves = item == WindowMenu::Top || item == WindowMenu::Bottom
@@ -380,7 +392,7 @@ void WorkWinFrame::groupSetWindowSize(QRect rect)
 void WorkWinFrame::groupSetSwitchChannel(int input)
 {
     windowInfo.inputINdex = input;
-    setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).isIpStream());
+    setWinCarveMode(Globals::getInputInfo(winWallIndex, input).isIpStream());
     setWorkWinLayout();
     Commandlayer::sendMoveWindow(windowInfo);
 }

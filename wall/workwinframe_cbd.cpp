@@ -222,6 +222,11 @@ void WorkWinFrame::setOutputWindowGroup()
                              << "no group code in" << name;
         return;
     }
+    joinOutputGroup(code);
+}
+
+void WorkWinFrame::joinOutputGroup(int code)
+{
     if (!linkAllows())
         return;
     isGroup = true;
@@ -249,6 +254,7 @@ void WorkWinFrame::takeOver(WorkWinFrame &from)
     const bool clickOwed = from.singleClickTimer.isActive();
     const bool pressed = from.isPressed && from.dragWinId != 0;
     const int drag = from.dragWinId;
+    const int dragAt = from.dragWall;
     const bool fromDragged = from.dragged;
     const bool fromOwed = from.moveOwed;
     const QPoint offset = from.pressOffset;
@@ -265,9 +271,10 @@ void WorkWinFrame::takeOver(WorkWinFrame &from)
     isGroup = group;
     raise();
     workWinLoad(info, false);
-    setWinCarveMode(Globals::getInputInfo(currSWallIndex, info.inputINdex).isIpStream());
-    if (drag != 0 && drag == info.winId) {
+    setWinCarveMode(Globals::getInputInfo(winWallIndex, info.inputINdex).isIpStream());
+    if (drag != 0 && drag == info.winId && dragAt == winWallIndex) {
         dragWinId = drag;
+        dragWall = dragAt;
         isPressed = pressed;
         dragged = fromDragged;
         moveOwed = fromOwed;

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "wall/fillgeometry.h"
 #include "wall/wallrights.h"
+#include "widgets/boundinput.h"
 #include "widgets/dragformats.h"
 #include "widgets/dropwall.h"
 #include "widgets/refusal.h"
@@ -58,11 +59,13 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         WallRights::showRefusal(metaObject()->className());
         return;
     }
-    if (windowInfo.cbdState || !linkAllows())
+    // The window belongs to the canvas's wall; the processor may be on another by now.
+    if (windowInfo.cbdState || !linkAllows() || !stillFor(opened(), "dropEvent"))
         return;
+    const int wall = winWallIndex;
     const QMimeData *data = event->mimeData();
     const QString text = data->text();
-    if (data->hasFormat(QLatin1String(DragFormat::kInput)) && !DropWall::allows(data, currSWallIndex))
+    if (data->hasFormat(QLatin1String(DragFormat::kInput)) && !DropWall::allows(data, wall))
         return;
 
     if (windowInfo.switcherState) {
@@ -74,13 +77,13 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
     if (data->hasFormat(QLatin1String(DragFormat::kInput))) {
         const QStringList fields = text.split(QLatin1Char('_'));
         const int inputIndex = fields.value(0).toInt();
-        if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(currSWallIndex)) {
-            Refusal::inputAbsent(inputIndex, currSWallIndex, qPrintable(where("dropEvent")));
+        if (inputIndex < 0 || inputIndex >= Globals::getInputInfoLenght(wall)) {
+            Refusal::inputAbsent(inputIndex, wall, qPrintable(where("dropEvent")));
             return;
         }
         windowInfo.inputINdex = inputIndex;
         windowInfo.subChannel = fields.value(1).toInt();
-        const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+        const InputInfo input = Globals::getInputInfo(wall, windowInfo.inputINdex);
         setWinCarveMode(input.isIpStream() && windowInfo.subChannel != kGridOffChannel);
         setWorkWinLayout();
         Commandlayer::sendMoveWindow(windowInfo);
@@ -96,7 +99,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
     }
 
     if (data->hasFormat(QLatin1String(DragFormat::kCamera))) {
-        const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+        const InputInfo input = Globals::getInputInfo(wall, windowInfo.inputINdex);
         if (!input.isIpStream()) {
             YZK_MsgBox box;
             box.setMsgBoxInfo(trClass("Warning:"), trClass("Invalid input source!"), QMessageBox::Yes,
@@ -114,6 +117,9 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
                                                                  "(rtsp://...): nothing was sent."));
             return;
         }
+        // Into the wall's own decoder assignments, which are the ones held while it is current.
+        if (!BoundInput(wall, windowInfo.inputINdex).mayWriteDecoders(qPrintable(where("dropEvent"))))
+            return;
         const int sub = FillGeometry::ipStreamCellAt(size(), event->pos(), input.ipsSplitModel);
         IPCStreamInfo slot = Globals::getIPCStreamInfo(windowInfo.inputINdex, sub);
         slot.streamName = name;

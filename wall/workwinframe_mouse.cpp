@@ -49,6 +49,7 @@ void WorkWinFrame::mousePressEvent(QMouseEvent *event)
             pressEnlarged = windowInfo.winFlagB;
             dragged = false;
             dragWinId = windowInfo.winId;
+            dragWall = winWallIndex;
             setTopChange();
         }
         rightMenuTimer.start(kLongPressMs);
@@ -74,7 +75,7 @@ void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
         emit parentMouseMoveEvent(event);
         return;
     }
-    if (windowInfo.winId == 0 || windowInfo.winId != dragWinId) {
+    if (!holds({dragWall, dragWinId})) {
         endDrag();
         return;
     }
@@ -115,7 +116,7 @@ void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
     const bool moved = isPressed && std::exchange(dragged, false);
     isPressed = false;
     rightMenuTimer.stop();
-    if (dragWinId != 0 && windowInfo.winId != dragWinId) {
+    if (dragWinId != 0 && !holds({dragWall, dragWinId})) {
         endDrag();
         return;
     }
@@ -159,7 +160,12 @@ void WorkWinFrame::handleSingleClick()
     singleClickTimer.stop();
     // A move names the window the press found; a widget that holds another one (or none) since
     // sends nothing.
-    if (windowInfo.winId == 0 || isHidden() || (dragWinId != 0 && windowInfo.winId != dragWinId)) {
+    if (windowInfo.winId == 0 || isHidden() || (dragWinId != 0 && !holds({dragWall, dragWinId}))) {
+        endDrag();
+        return;
+    }
+    // The processor went to another wall since the press: the move would name its window.
+    if (dragWinId != 0 && !stillFor({dragWall, dragWinId}, "handleSingleClick")) {
         endDrag();
         return;
     }

@@ -6,6 +6,7 @@
 #include "link/commandlayer.h"
 #include "matrix/cfgmonitorcontext.h"
 #include "model/globals.h"
+#include "widgets/boundinput.h"
 #include "wall/carvegrid.h"
 #include "wall/fillgeometry.h"
 #include "wall/ledframe.h"
@@ -80,7 +81,7 @@ void WorkWinFrame::drawWinCarveByInMode(int mode)
         captionPainter.setFont(font);
         captionPainter.setPen(kCaptionColour);
         captionPainter.drawText(CarveGrid::captionPosition(area, sampleWidth),
-                                Globals::getInputInfo(currSWallIndex, input).name);
+                                Globals::getInputInfo(winWallIndex, input).name);
     }
     painter.drawImage(QRect(QPoint(0, 0), area), caption);
     painter.end();
@@ -92,12 +93,12 @@ void WorkWinFrame::setWinCarveMode(bool isCarve)
 {
     if (!isCarve)
         return;
-    drawWinCarveByInMode(Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex).ipsSplitModel);
+    drawWinCarveByInMode(Globals::getInputInfo(winWallIndex, windowInfo.inputINdex).ipsSplitModel);
 }
 
 void WorkWinFrame::setWinSplitMode()
 {
-    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
     if (input.isIpStream())
         drawWinCarveByInMode(input.ipsSplitModel);
 }
@@ -132,7 +133,7 @@ void WorkWinFrame::setIPStreamFullWin()
     rightMenuDelayTimer.start(kMenuHoldOffMs);
     rightMenuEnabled = false;
 
-    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
     const int cell = CarveGrid::cellUnderPress(size(), rightPressPos, input.ipsSplitModel);
     if (cell < 0) {
         qCDebug(lcWall).noquote() << LOG_WHERE(where("setIPStreamFullWin"), __LINE__) << "no cell under" << rightPressPos
@@ -162,7 +163,8 @@ bool hasOwnDecoderRecord(int input, int slot, const QString &where)
 void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
 {
     const int n = windowInfo.inputINdex;
-    if (!hasOwnDecoderRecord(n, subCh, where("setSubChFullWin")))
+    if (!BoundInput(winWallIndex, n).mayWriteDecoders(qPrintable(where("setSubChFullWin")))
+        || !hasOwnDecoderRecord(n, subCh, where("setSubChFullWin")))
         return;
     const IPCStreamInfo selected = Globals::getIPCStreamInfo(n, subCh);
     const IPCStreamInfo first = Globals::getIPCStreamInfo(n, 0);
@@ -173,7 +175,7 @@ void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
     enlarged.streamParamB = input.ipsSplitModel;
     Globals::setIPCStreamInfo(n, 0, enlarged);
 
-    Globals::setInputSplitModel(currSWallIndex, n, 0);
+    Globals::setInputSplitModel(winWallIndex, n, 0);
 
     drawWinCarveByInMode(0);
     Commandlayer::sendInputUrl(input.boardID, 0, selected.url);
@@ -183,6 +185,8 @@ void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
 void WorkWinFrame::setIPStreamNoFull()
 {
     const int n = windowInfo.inputINdex;
+    if (!BoundInput(winWallIndex, n).mayWriteDecoders(qPrintable(where("setIPStreamNoFull"))))
+        return;
     const IPCStreamInfo enlarged = Globals::getIPCStreamInfo(n, 0);
     if (enlarged.streamParamA == kNotEnlarged)
         return;
@@ -200,10 +204,10 @@ void WorkWinFrame::setIPStreamNoFull()
     back.streamParamB = split;
     Globals::setIPCStreamInfo(n, from, back);
 
-    Globals::setInputSplitModel(currSWallIndex, n, split);
+    Globals::setInputSplitModel(winWallIndex, n, split);
 
     drawWinCarveByInMode(split);
-    Commandlayer::sendInputUrl(Globals::getInputInfo(currSWallIndex, n).boardID, 0, held.url);
+    Commandlayer::sendInputUrl(Globals::getInputInfo(winWallIndex, n).boardID, 0, held.url);
     Commandlayer::sendInputShowMode(n, split);
 }
 
@@ -217,7 +221,12 @@ void WorkWinFrame::setPreViewSwitch(bool state)
 void WorkWinFrame::setLEDwinSize()
 {
     auto *dialog = new CFGMonitorContext;
-    connect(dialog, &CFGMonitorContext::setMonitorContext, this, &WorkWinFrame::setLEDContext);
+    // The dialog runs the event loop: its sizes go to the window it was opened for or nowhere.
+    const Opened at = opened();
+    connect(dialog, &CFGMonitorContext::setMonitorContext, this, [this, at](int left, int top, int right, int bottom) {
+        if (stillFor(at, "setLEDContext"))
+            setLEDContext(left, top, right, bottom);
+    });
     dialog->setStyleSheet(Globals::getStyleSheet());
     const QRect &r = windowInfo.winRect;
     dialog->setContextInit(r.left(), r.top(), r.right(), r.bottom());
@@ -228,7 +237,7 @@ void WorkWinFrame::setLEDwinSize()
 
 void WorkWinFrame::setLEDContext(int left, int top, int right, int bottom)
 {
-    const InputInfo input = Globals::getInputInfo(currSWallIndex, windowInfo.inputINdex);
+    const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
     Commandlayer::sendExtenedBoardCmd(0, 0, LedFrame::text(left, top, right, bottom, input.machineID, input.boardID));
 }
 

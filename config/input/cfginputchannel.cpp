@@ -67,8 +67,8 @@ CFGInputChannel::CFGInputChannel(QWidget *parent)
         }
         ui->cmbxSpliceName->setCurrentIndex(current);
     }
-    ui->ChannelNum->setValue(Globals::getInputInfoLenght(wall()));
-    setSpliceSourceInit(wall());
+    ui->ChannelNum->setValue(Globals::getInputInfoLenght(ui->cmbxSpliceName->currentIndex()));
+    setSpliceSourceInit(ui->cmbxSpliceName->currentIndex());
     setSourceTypeInit();
     setBoardClassInit();
     editorsLoading = false;
@@ -93,16 +93,20 @@ CFGInputChannel::~CFGInputChannel()
 
 int CFGInputChannel::wall() const
 {
-    return ui->cmbxSpliceName->currentIndex();
+    return bound.wall();
 }
 
 void CFGInputChannel::setSpliceSourceInit(int wallIndex)
 {
     qDebug() << "CFGInputChannel.................2";
     const int count = Globals::getInputInfoLenght(wallIndex);
+    bound = BoundInput(wallIndex, -1);
+    loadedRows.clear();
     setUp(ui->SpliceSource, count, true);
-    for (int i = 0; i < count; ++i)
-        setRow(ui->SpliceSource, i, inputRow(Globals::getInputInfo(wallIndex, i)));
+    for (int i = 0; i < count; ++i) {
+        loadedRows.append(inputRow(Globals::getInputInfo(wallIndex, i)));
+        setRow(ui->SpliceSource, i, loadedRows.last());
+    }
     // The set widths are the least: a longer text ("DP/HDMI1.4", a window rectangle) widens.
     fitColumnsToTexts(ui->SpliceSource);
     selection.clear();
@@ -194,15 +198,11 @@ void CFGInputChannel::on_State_toggled(bool checked)
 {
     if (editorsLoading)
         return;
-    const int w = wall();
     for (int row : selection) {
-        // The table always shows the selected wall, so its rows are that wall's records.
-        if (row >= Globals::getInputInfoLenght(w))
+        const BoundInput input = bound.withChannel(row);
+        if (!input.changeInput("CFGInputChannel::on_State_toggled", [checked](InputInfo &in) { in.state = checked; }))
             continue;
-        InputInfo in = Globals::getInputInfo(w, row);
-        in.state = checked;
-        Globals::setInputInfoItem(w, row, in);
-        setCell(ui->SpliceSource, row, ColState, inputRow(Globals::getInputInfo(w, row)).at(ColState));
+        setCell(ui->SpliceSource, row, ColState, inputRow(input.input()).at(ColState));
     }
 }
 
@@ -216,7 +216,9 @@ void CFGInputChannel::on_btnCreate_clicked()
              tr("Are you sure you want to change the input card information of the machine? Changes "
                 "to the original configuration will be lost!!!")))
         return;
-    const int w = wall();
+    if (!bound.mayStore("CFGInputChannel::on_btnCreate_clicked"))
+        return;
+    const int w = bound.wall();
     const int count = ui->ChannelNum->value();
     const int groups = ui->SourceGroup->value();
     if (Globals::mulitMachineSplice)
@@ -241,32 +243,70 @@ void CFGInputChannel::on_btnConfirm_clicked()
              tr("You to confirm the input board configuration to change machine? To confirm the "
                 "changes, the original configuration will be lost!!!")))
         return;
-    const int w = wall();
+    const char *where = "CFGInputChannel::on_btnConfirm_clicked";
+    if (!bound.mayStore(where))
+        return;
+    const QMap<int, QList<int>> edited = editedCells();
+    // All or nothing: an edited row whose input is gone since refuses the whole table.
+    for (auto e = edited.cbegin(); e != edited.cend(); ++e) {
+        if (!bound.withChannel(e.key()).mayStore(where))
+            return;
+    }
+    const int w = bound.wall();
     const QTableWidget *t = ui->SpliceSource;
-    // Only rows that are both in the table and in the wall: the table is reloaded with every
-    // wall switch, and a wall never reads or writes past its own list.
-    const int count = qMin(t->rowCount(), Globals::getInputInfoLenght(w));
-    for (int i = 0; i < count; ++i) {
-        InputInfo in = Globals::getInputInfo(w, i);
-        in.index = cell(t, i, ColIndex).toInt() - 1;
-        in.name = cell(t, i, ColName);
-        in.channel = cell(t, i, ColChannel).toInt();
-        in.boardID = cell(t, i, ColBoardID).toInt();
-        in.machineID = cell(t, i, ColMachineID).toInt();
-        in.type = InputClass::codeForCell(in.type, cell(t, i, ColType));
-        in.source = Globals::getSourceTypeByName(cell(t, i, ColSource));
-        if (Globals::mulitMachineSplice) {
-            Globals::setInputInfoItem(w, i, in);
-            continue;
-        }
+    for (auto e = edited.cbegin(); e != edited.cend(); ++e) {
+        const int i = e.key();
+        bound.withChannel(i).changeInput(where, [&](InputInfo &in) {
+            for (int column : e.value()) {
+                const QString text = cell(t, i, column);
+                switch (column) {
+                case ColIndex: in.index = text.toInt() - 1; break;
+                case ColName: in.name = text; break;
+                case ColChannel: in.channel = text.toInt(); break;
+                case ColBoardID: in.boardID = text.toInt(); break;
+                case ColMachineID: in.machineID = text.toInt(); break;
+                case ColType: in.type = InputClass::codeForCell(in.type, text); break;
+                case ColSource: in.source = Globals::getSourceTypeByName(text); break;
+                }
+            }
+        });
+        loadedRows[i] = rowCells(i);
+    }
+    if (!Globals::mulitMachineSplice) {
+        // One machine: every wall's inputs are this wall's, each within its own length.
         for (int other = 0; other < Globals::spliceNumber; ++other) {
-            // A shorter wall has no record i; the store would overwrite its last one.
-            if (i < Globals::getInputInfoLenght(other))
-                Globals::setInputInfoItem(other, i, in);
+            if (other == w)
+                continue;
+            const int count = qMin(Globals::getInputInfoLenght(w), Globals::getInputInfoLenght(other));
+            for (int i = 0; i < count; ++i)
+                Globals::setInputInfoItem(other, i, Globals::getInputInfo(w, i));
         }
     }
     Commandlayer::sendInputProperty(w);
-    Globals::initStreamDecInfo(Globals::getInputInfoLenght(Globals::currSWallIndex));
+    // The decoder assignments held are the current wall's: rebuilt when they are this wall's.
+    if (w == Globals::currSWallIndex)
+        Globals::initStreamDecInfo(Globals::getInputInfoLenght(w));
+}
+
+QStringList CFGInputChannel::rowCells(int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < kColumnCount; ++column)
+        cells << cell(ui->SpliceSource, row, column);
+    return cells;
+}
+
+QMap<int, QList<int>> CFGInputChannel::editedCells() const
+{
+    QMap<int, QList<int>> edited;
+    for (int row = 0; row < qMin(ui->SpliceSource->rowCount(), loadedRows.size()); ++row) {
+        const QStringList cells = rowCells(row);
+        for (int column : {ColIndex, ColName, ColChannel, ColBoardID, ColMachineID, ColType, ColSource}) {
+            if (cells.value(column) != loadedRows.at(row).value(column))
+                edited[row].append(column);
+        }
+    }
+    return edited;
 }
 
 void CFGInputChannel::on_btnCancel_clicked()

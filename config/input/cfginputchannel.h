@@ -1,9 +1,12 @@
 #pragma once
 
+#include "widgets/boundinput.h"
 #include "widgets/framelessdrag.h"
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
+#include <QStringList>
 
 class QTableWidgetItem;
 
@@ -14,7 +17,10 @@ class CFGInputChannel;
 // The input channel table of a splice wall: one row per input record with what the processor
 // last reported for its board. Machine ID, board class and source are edited on the selected
 // rows of the table and reach the store and the processor only through Confirm; the open state
-// is stored at once; Create rebuilds the wall's inputs and announces groups and count.
+// is stored at once; Create rebuilds the wall's inputs and announces groups and count. Each
+// writes to the wall the table was loaded for, whichever wall is current by then, and only what
+// the operator changed in the table: a row whose input is gone since, or a wall gone, is refused
+// and told.
 class CFGInputChannel : public FramelessDraggable<QDialog>
 {
     Q_OBJECT
@@ -46,6 +52,13 @@ public slots:
 
 private:
     void fillSources(int classIndex);
+    // The cells of the table's rows the operator changed since it was loaded, by row.
+    QMap<int, QList<int>> editedCells() const;
+    QStringList rowCells(int row) const;
+
+    // The wall the table was loaded for, and its rows as loaded.
+    BoundInput bound;
+    QList<QStringList> loadedRows;
 
     Ui::CFGInputChannel *ui;
     bool editorsLoading = false;

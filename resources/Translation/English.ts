@@ -5457,6 +5457,13 @@
     </message>
 </context>
 <context>
+    <name>WorkWinFrame</name>
+    <message>
+        <source>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</source>
+        <translation>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</translation>
+    </message>
+</context>
+<context>
     <name>WorkWinGroup</name>
     <message>
         <source>Form</source>

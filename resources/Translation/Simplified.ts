@@ -5456,6 +5456,13 @@
     </message>
 </context>
 <context>
+    <name>WorkWinFrame</name>
+    <message>
+        <source>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</source>
+        <translation>窗口 %1 在此期间已在画布上关闭或被替换：未发送任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>WorkWinGroup</name>
     <message>
         <source>Form</source>

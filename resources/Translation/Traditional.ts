@@ -5456,6 +5456,13 @@
     </message>
 </context>
 <context>
+    <name>WorkWinFrame</name>
+    <message>
+        <source>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</source>
+        <translation>視窗 %1 在此期間已在畫布上關閉或被取代：未傳送任何內容。</translation>
+    </message>
+</context>
+<context>
     <name>WorkWinGroup</name>
     <message>
         <source>Form</source>

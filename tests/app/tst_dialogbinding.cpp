@@ -4,6 +4,7 @@
 #include "tests/support/searchpeers.h"
 #include "app/inputmenu.h"
 #include "config/input/cfgconfigedid.h"
+#include "config/input/channeltable.h"
 #include "model/inputclass.h"
 #include "video/cameratable.h"
 #include "video/cbdsplitwidget.h"
@@ -18,6 +19,7 @@
 #include <QScopedPointer>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <functional>
@@ -30,7 +32,7 @@ class tst_DialogBinding : public QObject, private WallReadKit
     Q_OBJECT
 
 public:
-    enum Dialog { Edid, OnvifSplit, CameraCell, IpcAddress, Overlay, Crop, Colour };
+    enum Dialog { Edid, OnvifSplit, CameraCell, IpcAddress, Overlay, Crop, Colour, InputChannels };
     Q_ENUM(Dialog)
     enum Event { Nothing, ProcessorTakesWallOne, OperatorPressesWallOne, WallCountDrops, InputVanishes };
     Q_ENUM(Event)
@@ -48,7 +50,7 @@ private:
     struct Case
     {
         int channel;
-        // Reaches the dialog: a menu entry of the input, or (empty) the IP camera button.
+        // Reaches the dialog: a menu entry of the input, or (empty) the button `launcher` names.
         QString menuEntry;
         // Whether its commands name the input by its place on the current wall.
         bool namesInputByPlace;
@@ -59,6 +61,7 @@ private:
         // What the write leaves in the decoder assignments held (none: it writes none).
         std::function<QString()> decoder;
         std::function<void(QDialog *)> write;
+        QString launcher = QStringLiteral("btnOnvif");
     };
     static const Case &caseOf(Dialog dialog);
     static FakeDeviceConfig twoWallsOfEveryClass();
@@ -169,6 +172,18 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
          {1, QStringLiteral("Source Color"), true, QStringLiteral(",color,"),
           [](const InputInfo &r) { return QString::number(r.colorValues[0]); }, QStringLiteral("77"), nullptr,
           [](QDialog *d) { d->findChild<QSpinBox *>(QStringLiteral("spLight_Red"))->setValue(77); }}},
+        // The input channel table of the wall: its Confirm writes the rows the operator edited.
+        // Each wall of its own machine, so that Confirm writes its wall alone.
+        {InputChannels,
+         {1, QString(), false, QStringLiteral("input,1,property,"),
+          [](const InputInfo &r) { return QString::number(r.machineID); }, QStringLiteral("9"), nullptr,
+          [](QDialog *d) {
+              Globals::mulitMachineSplice = true;
+              ChannelTable::selectOnlyRow(d->findChild<QTableWidget *>(QStringLiteral("SpliceSource")), 1);
+              d->findChild<QSpinBox *>(QStringLiteral("MachineID"))->setValue(9);
+              button(d, "btnConfirm")->click();
+          },
+          QStringLiteral("btnCFGInput")}},
     };
     return cases.find(dialog).value();
 }
@@ -191,6 +206,7 @@ void tst_DialogBinding::init()
 
 void tst_DialogBinding::cleanup()
 {
+    Globals::mulitMachineSplice = false;
     QVERIFY(tearDownChecked());
 }
 
@@ -274,8 +290,8 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
     QString failure = QStringLiteral("the dialog did not run");
     QString otherWallBefore;
     QString ownBefore;
-    menu->setDialogRunner([&](QDialog *d) {
-        if (c.menuEntry.isEmpty()) {
+    const auto run = [&](QDialog *d) {
+        if (qobject_cast<CFGOnvifConfig *>(d)) {
             // The split cells are laid out when the dialog is first painted.
             d->show();
             if (!QTest::qWaitForWindowExposed(d) || !QTest::qWaitFor([d] { return !cellsOf(d).isEmpty(); }, 5000)) {
@@ -294,9 +310,11 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
         c.write(d);
         failure.clear();
         return 0;
-    });
+    };
+    menu->setDialogRunner(run);
+    w->launcherRun = run;
     if (c.menuEntry.isEmpty()) {
-        w->findChild<QAbstractButton *>(QStringLiteral("btnOnvif"))->click();
+        w->findChild<QAbstractButton *>(c.launcher)->click();
     } else {
         menu->setMenuRunner([&](QMenu *m) {
             for (QAction *a : m->actions()) {

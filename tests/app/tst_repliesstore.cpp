@@ -103,8 +103,8 @@ QString told(const Effects &e)
                << e.previewFlagChanged << e.notifyNeedConfig << e.missingScreenPort << int(e.syncEvent)
                << e.wallQueries << e.inputQueryWall << e.inputQueryCount << e.clearSyncQueue
                << e.resetLeftWidget << e.rebuildWallButtons << e.wallsChanged << e.keepCanvasWindows
-               << e.namedWall << e.refreshWallButtons << e.refillResolutions << e.selectResolution
-               << e.selectLastResolution << e.canvasWall << e.canvasOverlays << e.canvasWinUpdate
+               << e.namedWall << e.refreshWallButtons << e.refillResolutions
+               << e.canvasWall << e.canvasOverlays << e.canvasWinUpdate
                << e.rebuildInputTree << e.renamedInput << e.checkOsdClose << e.overlaySwitches << e.reloadScreenCtrlFile
                << e.updateIPCameraPage << e.recreatePreview << e.syncComplete << int(e.boardSignal)
                << e.boardFields << e.boardIndex;

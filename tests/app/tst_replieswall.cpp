@@ -699,7 +699,6 @@ void TestRepliesWall::screenNumSetsTheWall()
     QCOMPARE(r.wallWidth, 3 * 1280);
     QCOMPARE(r.wallHeight, 2 * 720);
     QCOMPARE(r.fusionList.size(), 3 + 2 - 2);
-    QCOMPARE(e.selectResolution, 1);
     QVERIFY(e.refreshWallButtons);
 }
 
@@ -818,7 +817,6 @@ void TestRepliesWall::screenNumCustomResolution()
     QCOMPARE(r.outputWidth, 1920);
     QCOMPARE(r.outputHeight, 1080);
     QCOMPARE(r.screenList.size(), screens.size()); // not rebuilt for the new 2 x 2 grid
-    QCOMPARE(e.selectResolution, -1);
     QCOMPARE(e.canvasWall, -1);
 }
 
@@ -961,7 +959,7 @@ void TestRepliesWall::userPanelSetsCustomWallSize_data()
     QTest::addColumn<int>("resolution");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("selectLast");
+    QTest::addColumn<bool>("followsCustom");
     const QString frame = "<webuserpanel,1,1,5994,1,1,1,1,0,0,1600,900>";
     QTest::newRow("custom in use") << 17 << 17 << frame << 1600 << true;
     QTest::newRow("custom after 20 presets") << 20 << 20 << frame << 1600 << true;
@@ -978,7 +976,7 @@ void TestRepliesWall::userPanelSetsCustomWallSize()
     QFETCH(int, resolution);
     QFETCH(QString, frame);
     QFETCH(int, width);
-    QFETCH(bool, selectLast);
+    QFETCH(bool, followsCustom);
     while (Globals::pixelList.size() > presets)
         Globals::pixelList.removeLast();
     while (Globals::pixelList.size() < presets)
@@ -992,8 +990,7 @@ void TestRepliesWall::userPanelSetsCustomWallSize()
     QCOMPARE(Globals::getWallInfo(0).outputWidth, width);
     QCOMPARE(Globals::getWallInfo(0).resolutionIndex, resolution);
     QCOMPARE(Globals::getScreenInfo(0, 1).gridRect.left(), width);
-    QCOMPARE(e.selectLastResolution, selectLast);
-    if (selectLast)
+    if (followsCustom)
         QCOMPARE(Globals::getPixelInfo(Globals::getPixelInfoCount() - 1).name,
                  QString("1600x900 59.94Hz"));
 }

@@ -709,14 +709,9 @@ void otherValue(ScreenChannel &v)
     otherValue(v.local);
     otherValue(v.global);
 }
-void otherValue(InputOsdInfo &v)
-{
-    otherValue(v.text);
-    otherValue(v.fontSize);
-    otherValue(v.fontColor);
-}
 void otherValue(InputResolutionInfo &v) { otherValue(v.hTotal); }
-void otherValue(BoardInfo &v) { otherValue(v.boardIndex); }
+void otherValue(BoardBasicInfo &v) { otherValue(v.data[1]); }
+void otherValue(BoardWindowInfo &v) { otherValue(v.data[1]); }
 template<typename T>
 void otherValue(QList<T> &v) { v.append(T{}); }
 template<typename T>
@@ -766,11 +761,6 @@ QString valueText(const std::array<T, N> &v)
     for (const T &item : v)
         out << valueText(item);
     return out.join(QLatin1Char(' '));
-}
-QString valueText(const BoardInfo &v) { return QString::number(v.boardIndex); }
-QString valueText(const InputOsdInfo &v)
-{
-    return QStringList{v.text, QString::number(v.fontSize), v.fontColor.name()}.join(QLatin1Char(' '));
 }
 
 // The fields an operator may write: all but a record's place in its list, the fields the store

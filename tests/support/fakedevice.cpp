@@ -309,6 +309,13 @@ void FakeDevice::handle(const QByteArray &command)
         if (ok && wall >= 0 && wall < m_config.walls.size())
             m_config.currentWall = wall;
     }
+    // The output resolution of a wall (its group, from 1): its next layout report carries it.
+    if (command.startsWith("<config,board,output,M_ID,groupID,resoindex,") && command.endsWith('>')) {
+        const QList<QByteArray> fields = command.mid(44, command.size() - 45).split(',');
+        const int wall = fields.value(1).toInt() - 1;
+        if (fields.size() == 3 && wall >= 0 && wall < m_config.walls.size())
+            m_config.walls[wall].resolutionIndex = fields.value(2).toInt();
+    }
     if (command.startsWith("<extend,config,screen,") && command.endsWith('>')) {
         const QStringList fields = QString::fromLatin1(command.mid(22, command.size() - 23)).split(QLatin1Char(','));
         if (fields.size() == 4)

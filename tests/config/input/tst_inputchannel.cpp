@@ -38,6 +38,7 @@ private Q_SLOTS:
     void confirmSendsPropertiesAndHexNames();
     void confirmWritesEveryWallWithinItsLength();
     void wallSwitchConfirmsOnlyTheNewWall();
+    void confirmKeepsWhatChangedSinceLoaded();
     void exitAccepts();
 
 private:
@@ -317,6 +318,33 @@ void TestInputChannel::wallSwitchConfirmsOnlyTheNewWall()
     QCOMPARE(Globals::getInputInfoLenght(1), 5);
     QCOMPARE(Globals::getInputInfoLenght(0), 8);
     QCOMPARE(BuilderTable::takeOutgoing().last(), QByteArray("<webset,webinput,1,1,5>"));
+}
+
+// Confirm writes the cells the operator changed: what the processor reported meanwhile about the
+// other rows and fields stands, and the table's wall is written whichever wall is current.
+void TestInputChannel::confirmKeepsWhatChangedSinceLoaded()
+{
+    BoxWatcher boxes(true);
+    Globals::mulitMachineSplice = true;
+    Globals::currSWallIndex = 1;
+    CFGInputChannel d;
+    QCOMPARE(d.wall(), 1);
+    // Reported while the table stands: a new name of row 2, a new board of row 1.
+    InputInfo renamed = Globals::getInputInfo(1, 2);
+    renamed.name = QStringLiteral("Lobby");
+    Globals::setInputInfoItem(1, 2, renamed);
+    InputInfo moved = Globals::getInputInfo(1, 1);
+    moved.boardID = 41;
+    Globals::setInputInfoItem(1, 1, moved);
+    Globals::currSWallIndex = 0;
+    const auto wall0 = Globals::wallInputList.at(0);
+    selectRows(d, {1});
+    child<QSpinBox>(d, "MachineID")->setValue(6);
+    child<QPushButton>(d, "btnConfirm")->click();
+    QCOMPARE(Globals::getInputInfo(1, 1).machineID, 6);
+    QCOMPARE(Globals::getInputInfo(1, 1).boardID, 41);
+    QCOMPARE(Globals::getInputInfo(1, 2).name, QStringLiteral("Lobby"));
+    QVERIFY(Globals::wallInputList.at(0) == wall0);
 }
 
 void TestInputChannel::exitAccepts()
