@@ -1,7 +1,7 @@
-// A drag from the Source tree released on the canvas while a box of the program stands: the
-// platform gives the drop to no window the box blocks, so the operator is told that nothing was
-// dropped, nothing reaches the processor, and the same drag once the box has gone opens its
-// window.
+// A drag from the Source tree released on the canvas after a box of the program came up during
+// it: the operator is told that nothing was dropped, nothing reaches the processor, and the same
+// drag once the box has gone opens its window. A drag begun while the wall read's wait box stands
+// (it blocks nothing) opens its window.
 #include "tests/app/dialogwatch.h"
 #include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
@@ -29,6 +29,7 @@ private slots:
     void initTestCase() { prepareApplication(); }
     void cleanup() { tearDown(); }
     void dropDuringTheWallReadsWaitBox();
+    void dragBegunUnderTheWaitBoxOpensItsWindow();
 
 private:
     // The drag runner of the tree, as the platform ends a drag released at `at` on the canvas:
@@ -152,6 +153,43 @@ void tst_DropUnderBox::dropDuringTheWallReadsWaitBox()
         const QStringList c = device->commands();
         return std::any_of(c.begin(), c.end(), [](const QString &t) { return t.startsWith(QLatin1String("<open,")); });
     }, 5000));
+}
+
+// The wait box blocks nothing: a drag begun while it stands is the operator going on working,
+// and its drop on the canvas opens its window.
+void tst_DropUnderBox::dragBegunUnderTheWaitBoxOpensItsWindow()
+{
+    QVERIFY(startProcessor());
+    device.reset(new FakeDevice);
+    device->serveUdp(processor.get());
+    QVERIFY(buildLinkedWindow(QStringLiteral("login=super:Kelpa472")));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+
+    HeldWallRead held(device.get());
+    held.arm();
+    finished = 0;
+    QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+                          ->findChild<QAbstractButton *>(QStringLiteral("splice_1")),
+                      Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return waitBox() != nullptr; }, 20000));
+    const std::optional<QPoint> free = freeCanvasPoint(waitBox());
+    QVERIFY(free);
+
+    DialogWatch watch;
+    device->clearCommands();
+    dragFirstInput([&](QDrag *drag) { return releaseOnCanvas(drag, *free, {}); });
+    QVERIFY(waitBox());
+    QCOMPARE(watch.messages, QStringList());
+    // What the drop sent reaches the processor once it reads again.
+    held.release();
+    QVERIFY(QTest::qWaitFor([this] {
+        const QStringList c = device->commands();
+        return std::any_of(c.begin(), c.end(), [](const QString &t) { return t.startsWith(QLatin1String("<open,")); });
+    }, 60000));
+    QVERIFY(waitForSyncEnd());
 }
 
 QTEST_MAIN(tst_DropUnderBox)
