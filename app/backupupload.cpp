@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/wallnames.h"
 #include "widgets/logcategory.h"
+#include "widgets/refusal.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -56,7 +57,8 @@ void BackupUpload::run()
 {
     // The pauses run events, and a second import could be started from them.
     if (running) {
-        qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "an upload is already running";
+        Refusal::tell("BackupUpload::run",
+                      tr("A backup is already being sent to the processor: this one was not started."));
         return;
     }
     running = true;

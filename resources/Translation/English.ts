@@ -5881,4 +5881,11 @@
         <translation>This wall was never read from a processor: the backup holds a default layout for it, not the processor&apos;s. It is not imported to the machine.</translation>
     </message>
 </context>
+<context>
+    <name>BackupUpload</name>
+    <message>
+        <source>A backup is already being sent to the processor: this one was not started.</source>
+        <translation>A backup is already being sent to the processor: this one was not started.</translation>
+    </message>
+</context>
 </TS>

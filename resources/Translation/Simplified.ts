@@ -5880,4 +5880,11 @@
         <translation>此拼接墙从未从处理器读取：备份中是它的默认布局，而不是处理器的布局。导入到机器时不发送此墙。</translation>
     </message>
 </context>
+<context>
+    <name>BackupUpload</name>
+    <message>
+        <source>A backup is already being sent to the processor: this one was not started.</source>
+        <translation>已有一个备份正在发送到处理器：这次的未开始。</translation>
+    </message>
+</context>
 </TS>

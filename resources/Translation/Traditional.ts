@@ -5880,4 +5880,11 @@
         <translation>此拼接牆從未從處理器讀取：備份中是它的預設佈局，而不是處理器的佈局。導入到機器時不發送此牆。</translation>
     </message>
 </context>
+<context>
+    <name>BackupUpload</name>
+    <message>
+        <source>A backup is already being sent to the processor: this one was not started.</source>
+        <translation>已有一個備份正在發送到處理器：這次的未開始。</translation>
+    </message>
+</context>
 </TS>

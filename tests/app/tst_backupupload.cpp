@@ -7,6 +7,11 @@
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 
+#include "widgets/yzk_msgbox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +58,7 @@ private slots:
     void wallsInOrderThenPreviewBoards();
     void noPreviewWithoutLivePreview();
     void defaultPauseRunsEvents();
+    void importDuringAnUploadIsTold();
     void unreadWallIsSkipped_data();
     void unreadWallIsSkipped();
 
@@ -299,5 +305,39 @@ void TestBackupUpload::defaultPauseRunsEvents()
     QVERIFY(fired);
 }
 
-QTEST_GUILESS_MAIN(TestBackupUpload)
+void TestBackupUpload::importDuringAnUploadIsTold()
+{
+    // A second import started from an upload's pause: told, and the first goes on alone.
+    fillStore(1, false);
+    BackupUpload upload;
+    upload.setResolutionRow(0);
+    QStringList told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<YZK_MsgBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                told << label->text();
+        }
+        box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"))->click();
+    });
+    int pausesSeen = 0;
+    QSignalSpy finished(&upload, &BackupUpload::finished);
+    upload.setPause([&](int) {
+        if (++pausesSeen != 1)
+            return;
+        closer.start(5);
+        upload.run();
+        closer.stop();
+        QCOMPARE(finished.count(), 0);
+    });
+    upload.run();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY2(told.contains(QStringLiteral("A backup is already being sent to the processor: this one was not started.")),
+             qPrintable(told.join(QLatin1String(" | "))));
+}
+
+QTEST_MAIN(TestBackupUpload)
 #include "tst_backupupload.moc"
