@@ -191,7 +191,7 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
     if (answerWatch)
         answerWatch->noteFrame(heard);
     noteLinkAnswer(heard);
-    noteProcessorFrame(key);
+    reader.noteProcessorFrame(key);
     // A text that mentions the temperature anywhere is read as a temperature reply and nothing
     // else, even when its first field turns out to be another key.
     if (ReplyText::mentionsTemperature(strHex)) {
@@ -248,13 +248,13 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     const WallRead::Answer answer = readSync.isRunning() ? wallRead.take(key, fields) : WallRead::Answer::None;
     if (answer != WallRead::Answer::None)
         wallRead.forgetDropped();
-    frameMark = wallRead.markFrame(answer, row->read == ReplyKeys::ReadPart::Gathered);
+    reader.frameMark = wallRead.markFrame(answer, row->read == ReplyKeys::ReadPart::Gathered);
     // Only what the read asked for ends its silence.
     if (readSync.isRunning() && wallRead.heard(answer, *row))
         readSync.answerHeard();
     if (answer == WallRead::Answer::Fence) {
         wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
-        checkReadWhole();
+        reader.checkWhole();
         return;
     }
     if (wallRead.awaitsFence() && row->read == ReplyKeys::ReadPart::Listed) {
@@ -287,13 +287,13 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         frame.key = key;
         frame.fields = fields;
         frame.answersSync = readSync.frameAnswers();
-        frame.mark = frameMark;
+        frame.mark = reader.frameMark;
         wallRead.gather(frame);
     }
     readSync.setFrameAnswers(false);
     // An answer that came after the fence (out of order) may be the last the read waited for.
     if (answer == WallRead::Answer::Query)
-        checkReadWhole();
+        reader.checkWhole();
 }
 
 bool Appproject::gatherForRead(const ReplyEntry &entry, const QString &key, const QStringList &fields)
@@ -303,7 +303,7 @@ bool Appproject::gatherForRead(const ReplyEntry &entry, const QString &key, cons
     frame.key = key;
     frame.fields = fields;
     frame.answersSync = readSync.frameAnswers();
-    frame.mark = frameMark;
+    frame.mark = reader.frameMark;
     Replies::Effects step;
     switch (entry.readStep ? (this->*entry.readStep)(fields, step) : ReadTake::Keep) {
     case ReadTake::Now:
@@ -332,7 +332,7 @@ Appproject::ReadTake Appproject::readWallCount(const QStringList &fields, Replie
         if (wallRead.wallCount() < 0)
             return ReadTake::Drop;
         if (r->count != wallRead.wallCount()) {
-            dropWallRead("the processor reported a new wall count");
+            reader.drop("the processor reported a new wall count");
             return ReadTake::Now;
         }
         Reply::WebCurrenSplit current;
@@ -505,7 +505,7 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
     // The wall read follows the wall current: the running read is dropped, and the named wall is
     // shown and read whole.
     if (readSync.isRunning())
-        dropWallRead("the processor made another wall current");
+        reader.drop("the processor made another wall current");
     showWallNamedByProcessor(r.wall);
 }
 
@@ -522,12 +522,12 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
             ModeInfo mode;
             mode.name = Commandlayer::unicodeToString(r.hexName);
             mode.number = r.scene + 1;
-            const auto same = std::find_if(refreshScenes.begin(), refreshScenes.end(),
+            const auto same = std::find_if(reader.refreshScenes.begin(), reader.refreshScenes.end(),
                                            [&mode](const ModeInfo &m) { return m.number == mode.number; });
-            if (same != refreshScenes.end())
+            if (same != reader.refreshScenes.end())
                 *same = mode;
             else
-                refreshScenes.append(mode);
+                reader.refreshScenes.append(mode);
             listRefresh.noteItem(ListRefresh::Kind::Scenes, r.wall, mode.number);
         }
         return;

@@ -38,14 +38,6 @@ namespace {
 // The processor's machine number in every query.
 constexpr int kMachine = 1;
 
-// A wall as the operator knows it: its name, or its number when it has no record.
-QString wallNameOf(int wall)
-{
-    return wall >= 0 && wall < Globals::workinfo.size()
-               ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
-               : Appproject::tr("wall %1").arg(wall + 1);
-}
-
 } // namespace
 
 bool Appproject::processorActionAllowed(const char *where)
@@ -184,7 +176,7 @@ void Appproject::showProcessorSilence(bool silent)
     // was to start fails on the silence as a read under way does, and is owed once the processor
     // answers again. A connect button's check tells its own failure.
     if (silent && LinkReach::awaiting() && !readSync.isRunning() && !connStateTimer->isActive())
-        failDataSync("the link check went unanswered");
+        reader.fail("the link check went unanswered");
     // Nothing else may ask a silent processor anything (the gate holds the operator's texts, a
     // failed read waits for an answer): it is asked at the link check's pace until it answers.
     if (!silent) {
@@ -233,6 +225,7 @@ bool Appproject::linkSocketReady()
 void Appproject::on_btnNetwork_clicked()
 {
     syncWaitBoxDismissed = false;
+    wallRead.forgetPartsReported();
     // Chosen, whether or not it comes up.
     LinkReach::setChosen(true);
     const QString card = Globals::getNetCard();
@@ -260,6 +253,7 @@ void Appproject::on_btnNetwork_clicked()
 void Appproject::on_btnSerialport_clicked()
 {
     syncWaitBoxDismissed = false;
+    wallRead.forgetPartsReported();
     LinkReach::setChosen(true);
     sendLinkCheck(LinkSerialPort, LinkCheck::Timed);
 }
@@ -276,6 +270,7 @@ void Appproject::on_btnDisconnect_clicked()
     linkCheckOwed = false;
     setLinkAwaiting(false);
     readSync.dropOwed();
+    wallRead.forgetPartsReported();
     if (readSync.isRunning())
         endDataSync(" finist error");
     else if (syncWaitBox)
@@ -348,7 +343,7 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         endDataSync("the processor reports the link down");
         notices->post(QStringLiteral("syncFailed"), tr("Primit"),
                       tr("Sync Data Failed!!!") + QLatin1Char('\n')
-                          + tr("The processor reported the link down: %1 was not read.").arg(wallNameOf(wall)));
+                          + tr("The processor reported the link down: %1 was not read.").arg(WallReader::wallName(wall)));
     }
 
     if (!LinkReach::awaiting()) {
@@ -395,18 +390,35 @@ void Appproject::startDataSync()
     savedSceneStreamsWall = -1;
     // Scenes are cleared at the end, for the wall the sync read: the wall shown now may not be it.
     replyLossesAtSync = replyLossTotal();
-    // Another wall's read still open is cut short: the store keeps what it had. A refresh of the
-    // window list is the read's to bring.
-    wallRead.start();
-    listRefresh.cancel();
-    listRefresh.clearQueue();
-    refreshScenes.clear();
-    if (syncRetryTimer)
-        syncRetryTimer->stop();
-    readSync.started();
-    syncDelayTimer->stop();
-    syncTimer->start(linkTimings.syncTickMs);
-    openSyncWaitBox();
+    reader.start();
+}
+
+void Appproject::connectReader()
+{
+    reader.canvas.wallShown = [this] { return workState; };
+    reader.canvas.windowsOn = [this](int wall) {
+        QList<int> ids;
+        if (workArea->getWallInfo().workIndex == wall) {
+            for (WorkWinFrame *win : workArea->windowList(true))
+                ids << win->getWindowInfo().winId;
+        }
+        return ids;
+    };
+    reader.canvas.scenesOf = [this](int wall) { return workArea->getWallModeList().value(wall); };
+    connect(&reader, &WallReader::started, this, &Appproject::openSyncWaitBox);
+    connect(&reader, &WallReader::progress, this, &Appproject::showReadProgress);
+    connect(&reader, &WallReader::ended, this, &Appproject::syncEnded);
+    connect(&reader, &WallReader::failed, this,
+            [this](const QString &text) { notices->post(QStringLiteral("syncFailed"), tr("Primit"), text); });
+    connect(&reader, &WallReader::whole, this, [this](const QString &leftOut) {
+        if (commitWallRead() && !leftOut.isEmpty())
+            notices->post(QStringLiteral("readLeftOut"), tr("Primit"), leftOut);
+    });
+    connect(&reader, &WallReader::owedDue, this, &Appproject::resumeOwedSync);
+    connect(&reader, &WallReader::refreshGivenUp, this, [this](const QString &text) {
+        notices->post(QStringLiteral("refreshFailed"), tr("Primit"), text);
+        endListRefresh();
+    });
 }
 
 bool Appproject::syncProcessorChange()
@@ -487,250 +499,7 @@ void Appproject::showWaitingDialog(QString text)
 
 void Appproject::timer_queryDevInfo()
 {
-    showReadProgress();
-    const ReadSync::Tick t = readSync.tick(!wallRead.awaitsFence() && !wallRead.answersPending());
-    if (t.lastQueries) {
-        sendLastReadQueries();
-        return;
-    }
-    if (t.askAgain) {
-        askAgainOrFail(t.askAgain);
-        return;
-    }
-    if (!t.send.isEmpty()) {
-        wallRead.noteAsked(t.send);
-        // The sync is the link's own: it goes on while an unanswered query shows as silence.
-        Commandlayer::sendLinkQuery(LinkSync(), t.send);
-        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
-    }
-    if (t.armDelayMs >= 0)
-        syncDelayTimer->start(t.armDelayMs * linkTimings.itemDelayPercent / 100);
-    if (t.delayReleased)
-        syncDelayTimer->stop();
-    if (t.endInError)
-        endDataSync(" finist error");
-}
-
-void Appproject::askAgainOrFail(const char *why)
-{
-    // As a parameter list is read whole: each answer still missing is asked for once more, and
-    // the read fails only when the processor stays silent after that, naming what did not come.
-    const QStringList again = wallRead.askAgain();
-    if (again.isEmpty()) {
-        failDataSync(why);
-        return;
-    }
-    qCWarning(lcApp) << LOG_WHERE("Appproject::askAgainOrFail") << "no answer came, asked again:" << again;
-    for (const QString &query : again)
-        Commandlayer::sendLinkQuery(LinkSync(), query);
-    readSync.askedAgain();
-}
-
-namespace {
-
-// An answer of a wall's read, as the operator knows it: `query` the query's fields
-// ("webget,KEY,machine,wall,input"), or for a part of the layout's answer the items missing.
-QString answerName(const ReplyKeys::Key *row, const QStringList &query, bool fence, int wall, const QList<int> &items)
-{
-    QStringList numbers;
-    for (const int item : items)
-        numbers << QString::number(item + 1);
-    const QString each = numbers.join(QStringLiteral(", "));
-    switch (row ? row->missing : ReplyKeys::Missing::AsQueried) {
-    case ReplyKeys::Missing::WallCountMissing:
-        return Appproject::tr("the number of walls");
-    case ReplyKeys::Missing::InputCountMissing:
-        return fence ? Appproject::tr("the end of the read of %1").arg(wallNameOf(wall))
-                     : Appproject::tr("the input count of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::InputMissing:
-        return Appproject::tr("input %1 of %2").arg(query.value(4).toInt() + 1).arg(wallNameOf(wall));
-    case ReplyKeys::Missing::LayoutMissing:
-        return Appproject::tr("the layout of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::ScreensMissing:
-        return Appproject::tr("screens %1 of %2").arg(each, wallNameOf(wall));
-    case ReplyKeys::Missing::CbdAreasMissing:
-        return Appproject::tr("CBD areas %1 of %2").arg(each, wallNameOf(wall));
-    case ReplyKeys::Missing::PictureMissing:
-        return Appproject::tr("the background picture of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::BannerMissing:
-        return Appproject::tr("the banner of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::ScreenControlMissing:
-        return Appproject::tr("the display units' control reported with %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::OutputTimingMissing:
-        return Appproject::tr("the custom output timing reported with %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::AsQueried:
-        break;
-    }
-    if (query.isEmpty())
-        return QLatin1String(row ? row->key : "");
-    return QLatin1Char('<') + query.join(QLatin1Char(',')) + QLatin1Char('>');
-}
-
-} // namespace
-
-Appproject::MissingNames Appproject::readMissingNames() const
-{
-    MissingNames names;
-    for (const WallRead::Missing &m : wallRead.missing()) {
-        // "<webget,KEY,machine,wall,input>"
-        const QStringList f = m.query.mid(1, m.query.size() - 2).split(QLatin1Char(','));
-        const QString name = answerName(ReplyKeys::find(f.value(1)), f, m.fence, f.value(3).toInt(), {});
-        (m.lost ? names.lost : names.unanswered) << name;
-    }
-    // The layout's answer came: what of its rest did not was lost on the way.
-    for (const WallRead::MissingPart &part : wallRead.missingParts())
-        names.lost << answerName(part.row, {}, false, wallRead.wall(), part.items);
-    return names;
-}
-
-QString Appproject::leftOutText(int wall, const WallRead::LeftOut &left) const
-{
-    if (left.isEmpty())
-        return QString();
-    QStringList names;
-    for (const int id : left.windows)
-        names << tr("window %1").arg(id);
-    for (const ModeInfo &scene : left.scenes)
-        names << tr("scene %1 \"%2\"").arg(scene.number).arg(scene.name);
-    return tr("The processor did not list these of %1, also when asked again, so they were taken off: %2.")
-        .arg(wallNameOf(wall), names.join(QStringLiteral("; ")));
-}
-
-void Appproject::checkReadWhole()
-{
-    if (!readSync.isRunning() || !wallRead.awaitsFence() || wallRead.answersPending())
-        return;
-    const int wall = wallRead.wall();
-    // What one read left out is asked for again before anything goes for it: screens of the
-    // layout, and a window or scene the client holds that the lists did not name.
-    QList<int> heldWindows;
-    if (workArea->getWallInfo().workIndex == wall) {
-        // A window opened since the lists were asked is the canvas's own (commitWallRead); one
-        // shown then is the processor's to list, whatever the operator did to it since.
-        for (WorkWinFrame *win : workArea->windowList(true)) {
-            const int id = win->getWindowInfo().winId;
-            if (id > 0 && (wallRead.heldWhenAsked().contains(id) || Globals::windowStamp(wall, id) <= wallRead.listMark()))
-                heldWindows << id;
-        }
-    }
-    const QList<ModeInfo> scenesNow = workArea->getWallModeList().value(wall);
-    QStringList again;
-    if (!wallRead.missingParts().isEmpty() && wallRead.askLayoutAgain())
-        again << Commandlayer::querySplitInfo(kMachine, wall).command;
-    if (wallRead.listsLack(heldWindows, scenesNow) && wallRead.askListsAgain()) {
-        again << Commandlayer::querySplitModeInfo(kMachine, wall).command
-              << Commandlayer::querySplitWinInfo(kMachine, wall).command;
-    }
-    if (!again.isEmpty()) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::checkReadWhole") << "the read of wall" << wall
-                         << "left things out, asked again:" << again << "windows held" << heldWindows
-                         << "scenes held" << scenesNow.size();
-        for (const QString &query : qAsConst(again)) {
-            wallRead.noteAsked(query);
-            Commandlayer::sendLinkQuery(LinkSync(), query);
-        }
-        const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
-        wallRead.awaitFenceAgain(fence);
-        Commandlayer::sendLinkQuery(LinkSync(), fence);
-        readSync.askedAgain();
-        return;
-    }
-    if (!wallRead.missingParts().isEmpty()) {
-        // Lost, also when asked again: the same account as any answer missing, and asked again
-        // at the link check's pace until the processor answers.
-        failDataSync("the layout's answer is not whole: the wall's read is not whole");
-        return;
-    }
-    // Left out by the lists asked again too: they go with the read, and the operator is told.
-    const QString leftOut = leftOutText(wall, wallRead.leftOut(heldWindows, scenesNow));
-    if (commitWallRead() && !leftOut.isEmpty())
-        notices->post(QStringLiteral("readLeftOut"), tr("Primit"), leftOut);
-}
-
-void Appproject::failDataSync(const char *why)
-{
-    // The wall the read was for: the one it named, or before its first answer the one shown.
-    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
-    const MissingNames missing = readMissingNames();
-    endDataSync(why);
-    // Read again once the processor answers again and its answers have paused.
-    readSync.failed();
-    // A read that failed on the processor's silence: the status bar and the refusals say so from
-    // the box on, until it answers again.
-    LinkReach::noteSilence();
-    // Answers lost on the way are told as lost: the processor answered what went after them.
-    QString text = tr("Sync Data Failed!!!");
-    if (missing.lost.isEmpty() || !missing.unanswered.isEmpty())
-        text += QLatin1Char('\n') + tr("The processor did not answer: %1 could not be read.").arg(wallNameOf(wall));
-    else
-        text += QLatin1Char('\n')
-                + tr("%1 could not be read: the processor answered the read, but answers of it were lost on the way.")
-                      .arg(wallNameOf(wall));
-    if (!missing.lost.isEmpty())
-        text += QLatin1Char('\n')
-                + tr("Lost on the way, also when asked again: %1.").arg(missing.lost.join(QStringLiteral("; ")));
-    if (!missing.unanswered.isEmpty())
-        text += QLatin1Char('\n')
-                + tr("Not answered, also when asked again: %1.").arg(missing.unanswered.join(QStringLiteral("; ")));
-    notices->post(QStringLiteral("syncFailed"), tr("Primit"), text);
-}
-
-void Appproject::owedSyncAfterQuiet()
-{
-    readSync.owedAfterQuiet();
-    noteProcessorFrame(QString());
-}
-
-void Appproject::noteProcessorFrame(const QString &key)
-{
-    const ReplyKeys::Key *row = key.isEmpty() ? nullptr : ReplyKeys::find(key);
-    // The processor's own reports (its temperature, the link) do not show that it is answering
-    // the read: only a frame a read may be waiting for ends the silence. Between reads, the
-    // answer to a link check shows it answering again, as it does to the silence watch.
-    const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live
-                            || (!readSync.isRunning() && AnswerWatch::isAnswer(key));
-    const ReadSync::Resume resume = readSync.processorFrame(readAnswer);
-    if (resume == ReadSync::Resume::Nothing)
-        return;
-    if (resume == ReadSync::Resume::Soon) {
-        // Started once this reply and those queued with it are handled.
-        QMetaObject::invokeMethod(this, &Appproject::resumeOwedSync, Qt::QueuedConnection);
-        return;
-    }
-    if (!syncRetryTimer) {
-        syncRetryTimer = new QTimer(this);
-        syncRetryTimer->setSingleShot(true);
-        connect(syncRetryTimer, &QTimer::timeout, this, [this] {
-            readSync.quietCame();
-            resumeOwedSync();
-        });
-    }
-    if (resume == ReadSync::Resume::QuietAgain || !syncRetryTimer->isActive())
-        syncRetryTimer->start(ReadSync::kRetryQuietTicks * linkTimings.syncTickMs);
-}
-
-void Appproject::readWallWindowsAgain(int wall)
-{
-    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitWinInfo(kMachine, wall).command);
-}
-
-void Appproject::sendLastReadQueries()
-{
-    // The scenes and windows of the wall read, each list answered frame by frame with no end
-    // and an empty one not at all; then a query the processor always answers, after them.
-    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
-    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitModeInfo(kMachine, wall).command);
-    readWallWindowsAgain(wall);
-    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
-    wallRead.awaitFence(wall, fence, workArea->getWallModeList().value(wall));
-    QSet<int> shown;
-    if (workArea->getWallInfo().workIndex == wall) {
-        for (WorkWinFrame *win : workArea->windowList(true))
-            shown.insert(win->getWindowInfo().winId);
-    }
-    wallRead.noteWindowsWhenAsked(shown);
-    Commandlayer::sendLinkQuery(LinkSync(), fence);
-    readSync.lastQueriesSent();
+    reader.tick();
 }
 
 bool Appproject::commitWallRead()
@@ -748,7 +517,7 @@ bool Appproject::commitWallRead()
         const bool again = readSync.rereadAfterLoss();
         // The processor has just answered: the next read starts once it is quiet.
         if (again)
-            owedSyncAfterQuiet();
+            reader.owedAfterQuiet();
         notices->post(QStringLiteral("syncLost"), tr("Primit"),
                       again ? tr("Replies of the processor went missing while the wall was read, so the read "
                                  "is not taken. The wall is read again.")
@@ -950,27 +719,13 @@ bool Appproject::commitWallRead()
     return true;
 }
 
-void Appproject::dropWallRead(const char *why)
-{
-    if (!readSync.isRunning())
-        return;
-    // The read that follows is started by whoever dropped this one; a link check waiting for
-    // its answer still waits, and the wait box stands until that read ends. The answers the
-    // read dropped still owes go to no wall.
-    wallRead.drop(why);
-    stopSync(why);
-}
-
-void Appproject::stopSync(const char *why)
-{
-    wallRead.abandon(why);
-    syncTimer->stop();
-    readSync.stopped();
-}
-
 void Appproject::endDataSync(const char *line)
 {
-    stopSync(line);
+    reader.end(line);
+}
+
+void Appproject::syncEnded(const char *line)
+{
     setLinkAwaiting(false);
     syncWaitBoxDismissed = false;
     qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
@@ -979,8 +734,7 @@ void Appproject::endDataSync(const char *line)
 
 void Appproject::timer_queryInputMainInfo()
 {
-    readSync.delayReleased();
-    syncDelayTimer->stop();
+    reader.releaseDelay();
 }
 
 // The refresh buttons ask the processor again: the operator's queries, refused while the link
@@ -1037,27 +791,10 @@ void Appproject::pressListRefresh(ListRefresh::Kind kind)
         // Both lists end at the same fence: the press waits for the refresh running.
         qCInfo(lcApp) << LOG_WHERE("Appproject::pressListRefresh") << "waits for the refresh running";
         listRefresh.queue(kind);
-        checkListRefreshStalled();
+        reader.checkRefreshStalled();
         return;
     }
     startListRefresh(kind);
-}
-
-void Appproject::checkListRefreshStalled()
-{
-    if (!listRefresh.isOpen())
-        return;
-    const qint64 left = linkTimings.noAnswerMs - listRefresh.openFor();
-    if (left > 0) {
-        QTimer::singleShot(int(left), this, &Appproject::checkListRefreshStalled);
-        return;
-    }
-    // Its answers stopped coming: it ends, taking nothing off, and the press that waits starts.
-    qCWarning(lcApp) << LOG_WHERE("Appproject::checkListRefreshStalled") << "the refresh of wall"
-                     << listRefresh.wall() << "was not answered whole: nothing of it taken off";
-    listRefresh.cancel();
-    refreshScenes.clear();
-    endListRefresh();
 }
 
 void Appproject::startListRefresh(ListRefresh::Kind kind)
@@ -1074,12 +811,12 @@ void Appproject::startListRefresh(ListRefresh::Kind kind)
     } else {
         if (sceneRepliesPending())
             flushSceneReplies();
-        refreshScenesAtPress = workArea->getWallModeList().value(wall);
-        refreshScenes.clear();
-        for (const ModeInfo &scene : qAsConst(refreshScenesAtPress))
+        reader.refreshScenesAtPress = workArea->getWallModeList().value(wall);
+        reader.refreshScenes.clear();
+        for (const ModeInfo &scene : qAsConst(reader.refreshScenesAtPress))
             held.insert(scene.number);
         changedSincePress = [this, wall](int number) {
-            return SceneMerge::changedSinceAsked(refreshScenesAtPress, workArea->getWallModeList().value(wall), number);
+            return SceneMerge::changedSinceAsked(reader.refreshScenesAtPress, workArea->getWallModeList().value(wall), number);
         };
     }
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
@@ -1095,7 +832,7 @@ void Appproject::listRefreshFenceCame()
     // The wall left, or a read took the lists over: the read brings them whole.
     if (wall != workState || workArea->getWallInfo().workIndex != wall || windowReportsLeftToRead()) {
         listRefresh.cancel();
-        refreshScenes.clear();
+        reader.refreshScenes.clear();
         endListRefresh();
         return;
     }
@@ -1113,7 +850,7 @@ void Appproject::listRefreshFenceCame()
     if (kind == ListRefresh::Kind::Scenes) {
         // The lists named the scenes reported; one both left out is set aside with what the
         // client holds of it, and a scene the operator changed since the press stays his.
-        mergeReportedScenes(wall, refreshScenesAtPress, std::exchange(refreshScenes, QList<ModeInfo>()));
+        mergeReportedScenes(wall, reader.refreshScenesAtPress, std::exchange(reader.refreshScenes, QList<ModeInfo>()));
         setSpliceModeInit();
     } else if (!gone.isEmpty()) {
         QSet<int> kept;
