@@ -559,10 +559,23 @@ private:
     // the link as down unless it is still the confirmed one.
     void followLinkState();
     void startDataSync();
-    // The read is whole: the store, the scene list, the windows and the views take it at once,
-    // and the sync ends.
-    // False when the read was not taken.
-    bool commitWallRead();
+    // A read taken (WallReader::commit): before it is written the canvas notes what the operator
+    // wrote since the read's reports (a window written after its last report stays as the canvas
+    // holds it); each frame runs its handler, the effects it asks of the views held; once
+    // written, the views follow the store and the canvas takes the windows reported.
+    void noteCanvasBeforeWrite(const WallReader::Taken &read);
+    void applyReadFrame(int wall, const WallRead::Frame &frame);
+    void showWrittenRead(const WallReader::Taken &read);
+    struct ReadWriting
+    {
+        Replies::Effects views;
+        QStringList screenPorts;
+        bool needConfig = false;
+        QSet<int> newerWindows;
+        StoreWinList keptWindows;
+        QHash<int, bool> heldStates;
+    };
+    ReadWriting readWriting;
     void openSyncWaitBox();
     // The wait box says which wall is read and how many of the answers known so far came.
     void showReadProgress();
@@ -784,8 +797,6 @@ private:
     // The wall's scene list after `reported`, the processor's list of it asked when the wall held
     // `asked` (SceneMerge::merge); what the client holds of a scene left out is set aside.
     void mergeReportedScenes(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported);
-    // A reply that names a wall other than the one shown, which a read is of.
-    bool namesAnotherWall(const QString &key, const QStringList &fields) const;
     // While a read's gathered frames are written, the effects their handlers ask for wait here.
     QList<Replies::Effects> *heldEffects = nullptr;
     // The wall whose read is written (the handlers' wall shown); -1 outside.

@@ -410,9 +410,30 @@ void Appproject::connectReader()
     connect(&reader, &WallReader::ended, this, &Appproject::syncEnded);
     connect(&reader, &WallReader::failed, this,
             [this](const QString &text) { notices->post(QStringLiteral("syncFailed"), tr("Primit"), text); });
-    connect(&reader, &WallReader::whole, this, [this](const QString &leftOut) {
-        if (commitWallRead() && !leftOut.isEmpty())
-            notices->post(QStringLiteral("readLeftOut"), tr("Primit"), leftOut);
+    reader.store.takeRepliesLost = [this] {
+        checkReplyLosses();
+        if (replyLossTotal() == replyLossesAtSync)
+            return false;
+        replyLossesAtSync = replyLossTotal();
+        return true;
+    };
+    reader.store.apply = [this](int wall, const WallRead::Frame &frame) { applyReadFrame(wall, frame); };
+    reader.store.mergeScenes = [this](int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported) {
+        pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
+                                           [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
+                            pendingScenes.end());
+        mergeReportedScenes(wall, asked, reported);
+    };
+    connect(&reader, &WallReader::aboutToWrite, this, &Appproject::noteCanvasBeforeWrite);
+    connect(&reader, &WallReader::written, this, &Appproject::showWrittenRead);
+    connect(&reader, &WallReader::leftOut, this,
+            [this](const QString &text) { notices->post(QStringLiteral("readLeftOut"), tr("Primit"), text); });
+    connect(&reader, &WallReader::notTakenForLoss, this, [this](bool again) {
+        notices->post(QStringLiteral("syncLost"), tr("Primit"),
+                      again ? tr("Replies of the processor went missing while the wall was read, so the read "
+                                 "is not taken. The wall is read again.")
+                            : tr("Replies of the processor went missing while the wall was read, so the read "
+                                 "is not taken. Read the wall again with LAN or its wall button."));
     });
     connect(&reader, &WallReader::owedDue, this, &Appproject::resumeOwedSync);
     connect(&reader, &WallReader::refreshGivenUp, this, [this](const QString &text) {
@@ -502,55 +523,21 @@ void Appproject::timer_queryDevInfo()
     reader.tick();
 }
 
-bool Appproject::commitWallRead()
+void Appproject::noteCanvasBeforeWrite(const WallReader::Taken &read)
 {
-    const int wall = wallRead.wall();
-    // A read during which replies were lost on the way in is not taken: the operator was told
-    // of the loss, and the wall is read again.
-    checkReplyLosses();
-    if (replyLossTotal() != replyLossesAtSync) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "replies were lost during the read of wall"
-                         << wall << ": not taken, read again";
-        endDataSync("replies lost: the read is not taken");
-        replyLossesAtSync = replyLossTotal();
-        // Read again once; a processor whose answers keep going missing is not read in a loop.
-        const bool again = readSync.rereadAfterLoss();
-        // The processor has just answered: the next read starts once it is quiet.
-        if (again)
-            reader.owedAfterQuiet();
-        notices->post(QStringLiteral("syncLost"), tr("Primit"),
-                      again ? tr("Replies of the processor went missing while the wall was read, so the read "
-                                 "is not taken. The wall is read again.")
-                            : tr("Replies of the processor went missing while the wall was read, so the read "
-                                 "is not taken. Read the wall again with LAN or its wall button."));
-        return false;
-    }
-    readSync.taken();
-    // The wall read is no longer the one shown (the page changed meanwhile): nothing of it is
-    // taken, the wall keeps its last whole picture, and the wall shown is read when a read follows.
-    if (wall < 0 || workState != wall) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
-                         << "no longer shown: its read is not taken";
-        endDataSync("the wall read is no longer shown");
-        return false;
-    }
-    const QList<WallRead::Frame> frames = wallRead.gathered();
-    const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
-    const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
-    const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
-    const QSet<int> listedWindows = wallRead.keptWindows();
-    const QHash<int, bool> readStates = wallRead.windowStates();
-    const QList<quint64> windowMarks = wallRead.windowMarks();
-    const quint64 listMark = wallRead.listMark();
-    const QSet<int> heldWhenAsked = wallRead.heldWhenAsked();
-    wallRead.close();
+    readWriting = ReadWriting();
+    const int wall = read.wall;
+    const QList<Reply::WinData> &reportedWindows = read.reportedWindows;
+    const QList<quint64> &windowMarks = read.windowMarks;
+    const quint64 listMark = read.listMark;
+    const QSet<int> &heldWhenAsked = read.heldWhenAsked;
+    QSet<int> &newerWindows = readWriting.newerWindows;
+    StoreWinList &keptWindows = readWriting.keptWindows;
+    QHash<int, bool> &heldStates = readWriting.heldStates;
     // A window written after the read's last report of it came (after the lists were asked, when
     // none reported it) stays as the canvas holds it now, open or closed, whatever the views the
     // facts redo draw (model/globals.h, "The order of writes").
-    QSet<int> newerWindows;
-    StoreWinList keptWindows;
     // The states the canvas holds before the facts redo its views.
-    QHash<int, bool> heldStates;
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
         heldStates = workArea->windowStates();
         QHash<int, quint64> reportedAt;
@@ -575,89 +562,66 @@ bool Appproject::commitWallRead()
                 keptWindows.append(win);
         }
         if (!newerWindows.isEmpty())
-            qCDebug(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "windows written since the read's report:"
+            qCDebug(lcApp) << LOG_WHERE("Appproject::noteCanvasBeforeWrite") << "windows written since the read's report:"
                            << newerWindows;
     }
+}
 
-    // The processor's facts go into the store as it stands now, in the order they came, each by
-    // its usual handler; the views follow once, after all of it.
-    Replies::Effects views;
-    QStringList screenPorts;
-    bool needConfig = false;
-    {
-        const WallRead::WriteGuard guard;
-        // The store as the writes during the read left it: a field the store changed after the
-        // last frame that writes it came is that write's again after the frames (model/globals.h,
-        // "The order of writes").
-        const QList<WallInfo> wallsBefore = Globals::workinfo;
-        const QList<WallInputInfo> inputsBefore = Globals::wallInputList;
-        const QHash<quint64, quint64> stampsBefore = Globals::factStamps();
-        const int wallCountBefore = Globals::spliceNumber;
-        QHash<quint64, quint64> lastFrameOf;
-        replayWall = wall;
-        for (const WallRead::Frame &f : frames) {
-            const ReplyEntry *entry = replyEntry(f.key);
-            if (!entry)
-                continue;
-            QList<Replies::Effects> held;
-            heldEffects = &held;
-            readSync.setFrameAnswers(f.answersSync);
-            Globals::listWrittenFacts();
-            (this->*(entry->run))(f.fields);
-            // What the frame's effects write is the frame's too.
-            for (const Replies::Effects &e : qAsConst(held)) {
-                if (e.applied && e.reloadScreenCtrlFile)
-                    Globals::loadScreenCtrlInfoFile();
-            }
-            for (const quint64 fact : Globals::takeWrittenFacts())
-                lastFrameOf.insert(fact, f.mark);
-            readSync.setFrameAnswers(false);
-            heldEffects = nullptr;
-            for (const Replies::Effects &e : qAsConst(held)) {
-                if (!e.applied)
-                    continue;
-                // What the handlers after it read of the window.
-                if (e.setSavedInputs) {
-                    savedInputList = e.savedInputs;
-                    savedInputWall = e.savedInputsWall;
-                }
-                if (e.previewFlagChanged)
-                    previewFlagChanged = true;
-                if (!e.missingScreenPort.isEmpty())
-                    screenPorts.append(e.missingScreenPort);
-                needConfig = needConfig || e.notifyNeedConfig;
-                mergeViews(views, e);
-            }
-        }
-        replayWall = -1;
-        // A new wall count started the walls again: nothing of the old ones goes back.
-        QSet<quint64> newer;
-        for (auto it = lastFrameOf.constBegin(); it != lastFrameOf.constEnd(); ++it) {
-            if (stampsBefore.value(it.key()) > it.value())
-                newer.insert(it.key());
-        }
-        if (!newer.isEmpty() && Globals::spliceNumber == wallCountBefore) {
-            Globals::restoreFacts(newer, wallsBefore, inputsBefore);
-            views.canvasWall = wall;
-            views.canvasOverlays = wall;
-            views.rebuildInputTree = true;
-            views.applied = true;
-        }
-
-        // The wall's scenes as the processor lists them, each keeping what the client holds of
-        // it; what the operator did to a scene since the list was asked stands.
-        if (wall >= 0 && wall < int(StateFiles::kMaxWalls)) {
-            pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
-                                               [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
-                                pendingScenes.end());
-            mergeReportedScenes(wall, asked, reportedScenes);
-        }
-        if (wall >= 0 && wall < Globals::spliceNumber)
-            Globals::setWallRead(wall, true);
+void Appproject::applyReadFrame(int wall, const WallRead::Frame &f)
+{
+    const ReplyEntry *entry = replyEntry(f.key);
+    if (!entry)
+        return;
+    QList<Replies::Effects> held;
+    heldEffects = &held;
+    // The handlers' wall shown is the wall read.
+    replayWall = wall;
+    (this->*(entry->run))(f.fields);
+    replayWall = -1;
+    heldEffects = nullptr;
+    // What the frame's effects write is the frame's too.
+    for (const Replies::Effects &e : qAsConst(held)) {
+        if (e.applied && e.reloadScreenCtrlFile)
+            Globals::loadScreenCtrlInfoFile();
     }
+    for (const Replies::Effects &e : qAsConst(held)) {
+        if (!e.applied)
+            continue;
+        // What the handlers after it read of the window.
+        if (e.setSavedInputs) {
+            savedInputList = e.savedInputs;
+            savedInputWall = e.savedInputsWall;
+        }
+        if (e.previewFlagChanged)
+            previewFlagChanged = true;
+        if (!e.missingScreenPort.isEmpty())
+            readWriting.screenPorts.append(e.missingScreenPort);
+        readWriting.needConfig = readWriting.needConfig || e.notifyNeedConfig;
+        mergeViews(readWriting.views, e);
+    }
+}
 
+void Appproject::showWrittenRead(const WallReader::Taken &read)
+{
+    const int wall = read.wall;
+    Replies::Effects views = std::exchange(readWriting.views, Replies::Effects());
+    if (read.restored) {
+        views.canvasWall = wall;
+        views.canvasOverlays = wall;
+        views.rebuildInputTree = true;
+        views.applied = true;
+    }
+    const QStringList screenPorts = readWriting.screenPorts;
+    const bool needConfig = readWriting.needConfig;
+    const QSet<int> newerWindows = readWriting.newerWindows;
+    const StoreWinList keptWindows = readWriting.keptWindows;
+    const QHash<int, bool> heldStates = readWriting.heldStates;
+    readWriting = ReadWriting();
+    const QList<Reply::WinData> &reportedWindows = read.reportedWindows;
+    const QSet<int> &listedWindows = read.listedWindows;
+    const QHash<int, bool> &readStates = read.readStates;
     // The views follow the store, then the canvas takes the windows reported.
-    views.syncComplete = views.syncComplete || !frames.isEmpty();
+    views.syncComplete = views.syncComplete || read.anyFrames;
     for (const QString &port : qAsConst(screenPorts)) {
         Replies::Effects told;
         told.applied = true;
@@ -701,7 +665,7 @@ bool Appproject::commitWallRead()
         workArea->putBackWindows(keptWindows, newerWindows);
         workArea->saveWorkWinInfo();
     } else {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
+        qCWarning(lcApp) << LOG_WHERE("Appproject::showWrittenRead") << "wall" << wall
                          << "no longer shown: its stored windows kept";
     }
     setSpliceModeInit();
@@ -716,7 +680,6 @@ bool Appproject::commitWallRead()
     for (const char *kind : {"syncFailed", "syncLost", "replyLoss"})
         notices->withdraw(QLatin1String(kind));
     endDataSync(" finist ok");
-    return true;
 }
 
 void Appproject::endDataSync(const char *line)

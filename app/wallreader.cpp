@@ -4,7 +4,9 @@
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "link/replykeys.h"
+#include "link/replytext.h"
 #include "model/globals.h"
+#include "model/statefiles.h"
 #include "model/wallnames.h"
 
 #include "widgets/logcategory.h"
@@ -226,7 +228,87 @@ void WallReader::checkWhole()
         return;
     }
     // Left out by the lists asked again too: they go with the read, and the operator is told.
-    emit whole(leftOutText(wall, facts.leftOut(heldWindows, scenesNow)));
+    const QString left = leftOutText(wall, facts.leftOut(heldWindows, scenesNow));
+    if (commit() && !left.isEmpty())
+        emit leftOut(left);
+}
+
+bool WallReader::commit()
+{
+    const int wall = facts.wall();
+    // A read during which replies were lost on the way in is not taken: the operator was told
+    // of the loss, and the wall is read again.
+    if (store.takeRepliesLost && store.takeRepliesLost()) {
+        qCWarning(lcApp) << LOG_WHERE("WallReader::commit") << "replies were lost during the read of wall" << wall
+                         << ": not taken, read again";
+        end("replies lost: the read is not taken");
+        // Read again once; a processor whose answers keep going missing is not read in a loop.
+        const bool again = course.rereadAfterLoss();
+        // The processor has just answered: the next read starts once it is quiet.
+        if (again)
+            owedAfterQuiet();
+        emit notTakenForLoss(again);
+        return false;
+    }
+    course.taken();
+    // The wall read is no longer the one shown (the page changed meanwhile): nothing of it is
+    // taken, the wall keeps its last whole picture, and the wall shown is read when a read follows.
+    if (wall < 0 || canvas.wallShown() != wall) {
+        qCWarning(lcApp) << LOG_WHERE("WallReader::commit") << "wall" << wall << "no longer shown: its read is not taken";
+        end("the wall read is no longer shown");
+        return false;
+    }
+    const QList<WallRead::Frame> frames = facts.gathered();
+    const QList<ModeInfo> asked = facts.scenesWhenAsked();
+    const QList<ModeInfo> reportedScenes = facts.reportedScenes();
+    Taken read;
+    read.wall = wall;
+    read.reportedWindows = facts.reportedWindows();
+    read.listedWindows = facts.keptWindows();
+    read.readStates = facts.windowStates();
+    read.windowMarks = facts.windowMarks();
+    read.listMark = facts.listMark();
+    read.heldWhenAsked = facts.heldWhenAsked();
+    read.anyFrames = !frames.isEmpty();
+    facts.close();
+    emit aboutToWrite(read);
+    {
+        const WallRead::WriteGuard guard;
+        // The store as the writes during the read left it: a field the store changed after the
+        // last frame that writes it came is that write's again after the frames (model/globals.h,
+        // "The order of writes").
+        const QList<WallInfo> wallsBefore = Globals::workinfo;
+        const QList<WallInputInfo> inputsBefore = Globals::wallInputList;
+        const QHash<quint64, quint64> stampsBefore = Globals::factStamps();
+        const int wallCountBefore = Globals::spliceNumber;
+        QHash<quint64, quint64> lastFrameOf;
+        for (const WallRead::Frame &f : frames) {
+            course.setFrameAnswers(f.answersSync);
+            Globals::listWrittenFacts();
+            store.apply(wall, f);
+            for (const quint64 fact : Globals::takeWrittenFacts())
+                lastFrameOf.insert(fact, f.mark);
+            course.setFrameAnswers(false);
+        }
+        // A new wall count started the walls again: nothing of the old ones goes back.
+        QSet<quint64> newer;
+        for (auto it = lastFrameOf.constBegin(); it != lastFrameOf.constEnd(); ++it) {
+            if (stampsBefore.value(it.key()) > it.value())
+                newer.insert(it.key());
+        }
+        if (!newer.isEmpty() && Globals::spliceNumber == wallCountBefore) {
+            Globals::restoreFacts(newer, wallsBefore, inputsBefore);
+            read.restored = true;
+        }
+        // The wall's scenes as the processor lists them, each keeping what the client holds of
+        // it; what the operator did to a scene since the list was asked stands.
+        if (wall >= 0 && wall < int(StateFiles::kMaxWalls))
+            store.mergeScenes(wall, asked, reportedScenes);
+        if (wall >= 0 && wall < Globals::spliceNumber)
+            Globals::setWallRead(wall, true);
+    }
+    emit written(read);
+    return true;
 }
 
 void WallReader::fail(const char *why)
@@ -326,4 +408,94 @@ void WallReader::checkRefreshStalled()
     refresh.cancel();
     refreshScenes.clear();
     emit refreshGivenUp(text);
+}
+
+WallReader::Routed WallReader::takeFrame(const ReplyKeys::Key &row, const QString &key, const QStringList &fields,
+                                        quint64 queriesSent)
+{
+    Routed t;
+    if (facts.isFenceCopy(key, fields, queriesSent)) {
+        qCDebug(lcApp) << LOG_WHERE("WallReader::takeFrame") << "a copy of the read's last answer: dropped";
+        t.route = Route::Drop;
+        return t;
+    }
+    // What a read dropped for another wall asked for comes still, before the answers to what
+    // was asked after: it is no live report of any wall.
+    if (facts.droppedReadsOwn(row, key, fields)) {
+        qCDebug(lcApp) << LOG_WHERE("WallReader::takeFrame") << key << "answers a read dropped: dropped";
+        t.route = Route::Drop;
+        return t;
+    }
+    if (!course.isRunning() && refresh.takeFence(key, fields)) {
+        t.route = Route::RefreshFence;
+        return t;
+    }
+    // A running sync takes each answer to its queries once (the handlers drop the rest); the
+    // fence is the answer to its own query, counted with the others.
+    t.answer = course.isRunning() ? facts.take(key, fields) : WallRead::Answer::None;
+    if (t.answer != WallRead::Answer::None)
+        facts.forgetDropped();
+    frameMark = facts.markFrame(t.answer, row.read == ReplyKeys::ReadPart::Gathered);
+    // Only what the read asked for ends its silence.
+    if (course.isRunning() && facts.heard(t.answer, row))
+        course.answerHeard();
+    if (t.answer == WallRead::Answer::Fence) {
+        facts.keepFenceAnswer(key, fields, queriesSent);
+        checkWhole();
+        t.route = Route::ReadFence;
+        return t;
+    }
+    if (facts.awaitsFence() && row.read == ReplyKeys::ReadPart::Listed)
+        t.route = Route::Listed;
+    return t;
+}
+
+bool WallReader::beforeHandler(const ReplyKeys::Key &row, const QString &key, const QStringList &fields,
+                               WallRead::Answer answer, bool *keep)
+{
+    course.setFrameAnswers(answer == WallRead::Answer::Query);
+    // Before the processor said which wall is read, a fact that names no wall is the wall left's
+    // (a read dropped for another wall answers still): the read brings the wall whole. The fact
+    // that chooses the wall is the one that says it.
+    if (facts.isOpen() && facts.wall() < 0 && row.read == ReplyKeys::ReadPart::Gathered
+        && !(row.roles & ReplyText::ChoosesWall) && ReplyKeys::namedWall(key, fields) < 0) {
+        qCDebug(lcApp) << LOG_WHERE("WallReader::beforeHandler") << key
+                       << "before the read's wall is known: left to the read";
+        course.setFrameAnswers(false);
+        return false;
+    }
+    // A fact of the wall read waits for the read's end; a reply of another wall, or one no read
+    // gathers, goes into the store at once.
+    *keep = facts.isOpen() && row.read == ReplyKeys::ReadPart::Gathered && !namesAnotherWall(key, fields);
+    return true;
+}
+
+WallRead::Frame WallReader::frameOf(const QString &key, const QStringList &fields) const
+{
+    WallRead::Frame frame;
+    frame.key = key;
+    frame.fields = fields;
+    frame.answersSync = course.frameAnswers();
+    frame.mark = frameMark;
+    return frame;
+}
+
+void WallReader::afterHandler(const ReplyKeys::Key &row, const QString &key, const QStringList &fields,
+                              WallRead::Answer answer)
+{
+    // Applied now for whoever asked it, and again, after the read's facts that came before it,
+    // when the read is written (a new wall count rebuilds what it filled).
+    if (facts.isOpen() && row.read == ReplyKeys::ReadPart::LiveAndAfterRead)
+        facts.gather(frameOf(key, fields));
+    course.setFrameAnswers(false);
+    // An answer that came after the fence (out of order) may be the last the read waited for.
+    if (answer == WallRead::Answer::Query)
+        checkWhole();
+}
+
+bool WallReader::namesAnotherWall(const QString &key, const QStringList &fields) const
+{
+    const int wall = ReplyKeys::namedWall(key, fields);
+    const int read = facts.wall() >= 0 ? facts.wall() : canvas.wallShown();
+    return wall >= 0 && wall != read;
 }

@@ -4,7 +4,9 @@
 #include "app/wallread.h"
 #include "model/modeinfo.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -41,9 +43,40 @@ public:
         std::function<QList<ModeInfo>(int wall)> scenesOf;
     };
 
+    // What the read writes through when it is taken: the store's handlers and the scene lists,
+    // as the window holds them. The read writes nothing else.
+    struct Store
+    {
+        // Whether replies were lost on the way in since the read started; a loss seen is counted
+        // once.
+        std::function<bool()> takeRepliesLost;
+        // The frame's handler run against the store as it stands, for the wall read (the effects
+        // it asks of the views held for after the read).
+        std::function<void(int wall, const WallRead::Frame &)> apply;
+        // The wall's scenes as the processor listed them (asked when the wall held `asked`).
+        std::function<void(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported)> mergeScenes;
+    };
+
+    // A read taken, as the canvas takes it: the windows reported, in the processor's order, with
+    // the counts they stand at.
+    struct Taken
+    {
+        int wall = -1;
+        QList<Reply::WinData> reportedWindows;
+        QSet<int> listedWindows;
+        QHash<int, bool> readStates;
+        QList<quint64> windowMarks;
+        quint64 listMark = 0;
+        QSet<int> heldWhenAsked;
+        // A field the store changed after the frame that writes it came was written back.
+        bool restored = false;
+        bool anyFrames = false;
+    };
+
     explicit WallReader(const Timings &timings, QObject *parent = nullptr);
 
     Canvas canvas;
+    Store store;
 
     // The read's parts; the dispatcher and the window's handlers consult them as frames come.
     ReadSync course;
@@ -81,14 +114,50 @@ public:
     void fail(const char *why);
     // Silence: each answer still missing is asked for again once, else the read fails.
     void askAgainOrFail(const char *why);
-    // Every answer asked for came: what one read left out is asked again, else `whole` tells the
-    // window to take it.
+    // Every answer asked for came: what one read left out is asked again, else it is taken.
     void checkWhole();
+    // The read is whole: the store takes its facts at once, in the order they came, each by its
+    // usual handler; a field the store changed after the last frame that writes it came keeps
+    // the store's value (Globals' order of writes). Not taken when replies were lost during it
+    // or its wall is no longer shown. False when not taken.
+    bool commit();
     // The last queries: the scenes and windows of the wall read, then the fence that tells the
     // read is whole (WallRead).
     void sendLastQueries();
     // The windows of `wall` asked of the processor, as at the end of a sync.
     static void askWindows(int wall);
+
+    // What the dispatcher does with a frame of the processor, as the read says before any handler
+    // sees it.
+    enum class Route
+    {
+        Drop,         // a copy of the read's last answer, or an answer a dropped read asked for
+        RefreshFence, // the fence of a list's refresh: the list before it is over
+        ReadFence,    // the read's own fence, taken (the read was checked whole)
+        Listed,       // one of the read's lists: its handler adds it to the read
+        Apply,        // on to the handlers (applyFrame, gathered or applied)
+    };
+    struct Routed
+    {
+        Route route = Route::Apply;
+        WallRead::Answer answer = WallRead::Answer::None;
+    };
+    // Each frame, first: the answer it is to the read, what it stands at (frameMark), and whether
+    // it ends the read's silence. `queriesSent` counts the queries sent so far.
+    Routed takeFrame(const ReplyKeys::Key &row, const QString &key, const QStringList &fields, quint64 queriesSent);
+    // A frame routed on (Route::Apply), before its handler: false when it waits for the read as
+    // it came (a fact that names no wall before the read knows its wall); `keep` says whether
+    // the read gathers it (a fact of the wall read), after the read's own step.
+    bool beforeHandler(const ReplyKeys::Key &row, const QString &key, const QStringList &fields,
+                       WallRead::Answer answer, bool *keep);
+    // The frame in hand as the read keeps it (WallRead::gather).
+    WallRead::Frame frameOf(const QString &key, const QStringList &fields) const;
+    // After its handler: a frame applied now and again when the read is written is kept, and an
+    // answer that came after the fence may have been the last the read waited for.
+    void afterHandler(const ReplyKeys::Key &row, const QString &key, const QStringList &fields,
+                      WallRead::Answer answer);
+    // A reply that names a wall other than the one read (the one shown before the read knows).
+    bool namesAnotherWall(const QString &key, const QStringList &fields) const;
 
     // Every frame from the processor: the sync's silence and the owed sync's start follow it.
     void noteProcessorFrame(const QString &key);
@@ -122,8 +191,14 @@ signals:
     void ended(const char *line);
     // The read failed; `text` tells the operator why.
     void failed(const QString &text);
-    // Every answer came: the window takes the read; `leftOut` tells what the lists left out twice.
-    void whole(const QString &leftOut);
+    // The lists left out twice what `text` names: taken off with the read.
+    void leftOut(const QString &text);
+    // Replies were lost during the read: it is not taken (read again once when `again`).
+    void notTakenForLoss(bool again);
+    // The read is about to be written: the canvas notes what the operator wrote since.
+    void aboutToWrite(const WallReader::Taken &read);
+    // The read was written into the store: the views and the canvas follow it.
+    void written(const WallReader::Taken &read);
     // A read owed may start now.
     void owedDue();
     // A refresh was given up for the processor's silence; `text` tells the operator.
