@@ -670,8 +670,6 @@ void Appproject::showWrittenRead(const WallReader::Taken &read)
     }
     setSpliceModeInit();
 
-    syncTimer->stop();
-    qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
     if (replyLossShown) {
         replyLossShown = false;
         showLinkCondition();
@@ -679,7 +677,6 @@ void Appproject::showWrittenRead(const WallReader::Taken &read)
     // The notices of failed reads and of replies lost no longer hold: the wall was read whole.
     for (const char *kind : {"syncFailed", "syncLost", "replyLoss"})
         notices->withdraw(QLatin1String(kind));
-    endDataSync(" finist ok");
 }
 
 void Appproject::endDataSync(const char *line)

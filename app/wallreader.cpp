@@ -308,6 +308,7 @@ bool WallReader::commit()
             Globals::setWallRead(wall, true);
     }
     emit written(read);
+    end(" finist ok");
     return true;
 }
 

@@ -119,7 +119,7 @@ public:
     // The read is whole: the store takes its facts at once, in the order they came, each by its
     // usual handler; a field the store changed after the last frame that writes it came keeps
     // the store's value (Globals' order of writes). Not taken when replies were lost during it
-    // or its wall is no longer shown. False when not taken.
+    // or its wall is no longer shown. False when not taken. The sync ends either way.
     bool commit();
     // The last queries: the scenes and windows of the wall read, then the fence that tells the
     // read is whole (WallRead).
