@@ -86,6 +86,8 @@ struct Effects;
 //   appproject_screenpower.cpp the display units' power buttons and the protocol file
 //   appproject_backup.cpp     backup export and import, the upload, the restart
 //   appproject_preview.cpp    the live preview: echo readers, switches, picture routing, tiles
+// The read of a wall itself (its facts, course, clocks, asking again, failing and commit) is
+// WallReader's (app/wallreader.h); the window shows what it tells.
 class Appproject : public QWidget
 {
     Q_OBJECT
