@@ -1113,9 +1113,10 @@ void tst_WallRead::refreshGivenUpForSilenceIsTold()
     device->clearCommands();
     watch->clear();
     device->holdAnswersFrom(firstList.toLatin1(), 0);
+    // The second press at once: it waits for the first refresh, whose list is unanswered.
     w->findChild<QAbstractButton *>(first)->click();
-    QVERIFY(device->waitForCommand(firstList));
     w->findChild<QAbstractButton *>(second)->click();
+    QVERIFY(device->waitForCommand(firstList, 60000));
     // The second refresh starts once the first is given up.
     QVERIFY(device->waitForCommand(secondList, 60000));
     QTRY_COMPARE_WITH_TIMEOUT(watch->count(told), 1, 60000);
