@@ -43,7 +43,9 @@ constexpr int kVersion = 5301;
 } // namespace
 
 Appproject::Appproject(QWidget *parent)
-    : QWidget(parent), ui(new Ui::Appproject)
+    : QWidget(parent), ui(new Ui::Appproject), reader(linkTimings), readSync(reader.course), wallRead(reader.facts),
+      listRefresh(reader.refresh), syncTimer(&reader.tickTimer), syncDelayTimer(&reader.delayTimer),
+      syncRetryTimer(&reader.retryTimer)
 {
     // Qt's pixmap cache keeps a timer waking the program every 10 to 30 s after each repaint
     // until it has dropped what it holds, a little at each firing; the few style and icon
@@ -286,8 +288,7 @@ void Appproject::createTimers()
     // Every upload acknowledgement, whether an upload dialog is open or not: the upload under way
     // takes it, or it pays one owed by an upload that stopped.
     connect(linkLoop, &RsMachineThread::sigFlashPacketReturn, this, &PictureUpload::hear);
-    syncTimer = timer(&Appproject::timer_queryDevInfo);
-    syncDelayTimer = timer(&Appproject::timer_queryInputMainInfo);
+    connectReader();
     modePreviewTimer = timer(&Appproject::slogSetModePreview);
     canLModeTimer = timer(&Appproject::slogSetCanLMode);
     sceneReplyTimer = timer(&Appproject::flushSceneReplies);

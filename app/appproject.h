@@ -5,6 +5,7 @@
 #include "app/readsync.h"
 #include "app/syncanswers.h"
 #include "app/wallread.h"
+#include "app/wallreader.h"
 #include "link/linkstate.h"
 #include "link/querysuitablecmd.h"
 #include "link/replykeys.h"
@@ -85,6 +86,8 @@ struct Effects;
 //   appproject_screenpower.cpp the display units' power buttons and the protocol file
 //   appproject_backup.cpp     backup export and import, the upload, the restart
 //   appproject_preview.cpp    the live preview: echo readers, switches, picture routing, tiles
+// The read of a wall itself (its facts, course, clocks, asking again, failing and commit) is
+// WallReader's (app/wallreader.h); the window shows what it tells.
 class Appproject : public QWidget
 {
     Q_OBJECT
@@ -123,15 +126,8 @@ public:
         QList<StreamDecInfo> decList;
     };
 
-    // Pacing of the link check and of the data sync. Tests shorten them; the counts of the sync
-    // (100 ticks without an answer fail it, 70 release a delayed query) stay as they are.
-    struct LinkTimings
-    {
-        int connCheckMs = 1000;      // the link check after a connect button
-        int syncTickMs = 50;         // one step of the data sync
-        int itemDelayPercent = 100;  // share of each query's own delay that is waited
-        int noAnswerMs = 4000;       // queries unanswered this long: the processor is silent
-    };
+    // Pacing of the link check and of the data sync (WallReader::Timings).
+    using LinkTimings = WallReader::Timings;
     static LinkTimings linkTimings;
     // Slices of replies start at least this far apart once this many in a row came sooner; a
     // drain asked for sooner then waits for the beat.
@@ -567,20 +563,29 @@ private:
     // the link as down unless it is still the confirmed one.
     void followLinkState();
     void startDataSync();
-    // The sync's last queries: the scenes and windows of the wall shown, then the fence that
-    // tells the read is whole (WallRead).
-    void sendLastReadQueries();
-    // The read is whole: the store, the scene list, the windows and the views take it at once,
-    // and the sync ends.
-    // False when the read was not taken.
-    bool commitWallRead();
-    QString leftOutText(int wall, const WallRead::LeftOut &left) const;
-    // The windows of `wall` asked of the processor, as at the end of a sync.
-    void readWallWindowsAgain(int wall);
+    // A read taken (WallReader::commit): before it is written the canvas notes what the operator
+    // wrote since the read's reports (a window written after its last report stays as the canvas
+    // holds it); each frame runs its handler, the effects it asks of the views held; once
+    // written, the views follow the store and the canvas takes the windows reported.
+    void noteCanvasBeforeWrite(const WallReader::Taken &read);
+    void applyReadFrame(int wall, const WallRead::Frame &frame);
+    void showWrittenRead(const WallReader::Taken &read);
+    struct ReadWriting
+    {
+        Replies::Effects views;
+        QStringList screenPorts;
+        bool needConfig = false;
+        QSet<int> newerWindows;
+        StoreWinList keptWindows;
+        QHash<int, bool> heldStates;
+    };
+    ReadWriting readWriting;
     void openSyncWaitBox();
     // The wait box says which wall is read and how many of the answers known so far came.
     void showReadProgress();
     void endDataSync(const char *line);
+    // The reader's sync ended: the link check it answered is settled and its wait box closes.
+    void syncEnded(const char *line);
     // A sync that gave up for want of answers is owed: the next thing the processor sends on a
     // link still chosen starts it again.
     void resumeOwedSync();
@@ -771,25 +776,21 @@ private:
     quint64 replyLossTotal() const;
     void showReplyLossState();
 
-    // Initial data sync: its course is the sync's own; the window runs its clocks and shows it.
-    ReadSync readSync;
-    QTimer *syncTimer = nullptr;
-    QTimer *syncDelayTimer = nullptr;
-    quint64 frameMark = 0; // the write count the frame in hand stands at (WallRead::markFrame)
+    // The read of a wall: its course, facts, clocks, asking again and failing are the reader's;
+    // the window shows what its signals tell. The names below are its parts as the window's code
+    // and its tests use them.
+    WallReader reader;
+    ReadSync &readSync;
+    WallRead &wallRead;
+    ListRefresh &listRefresh;
+    QTimer *const syncTimer;
+    QTimer *const syncDelayTimer;
+    QTimer *const syncRetryTimer;
     // The decoders of the read wall's scenes when the processor named it, given back to the
     // scenes its replies list while that read runs.
     QList<SceneStreams> savedSceneStreams;
     int savedSceneStreamsWall = -1; // the wall savedSceneStreams belong to
     void keepSceneStreams(int wall);
-    // The wall the sync reads, gathered apart from the store until it is whole.
-    WallRead wallRead;
-    // The refresh buttons of the window and scene lists: an item goes only when two lists leave it
-    // out, one refresh at a time.
-    ListRefresh listRefresh;
-    // The scene list's refresh: the wall's scenes at the press, and those its lists reported (a
-    // number once, as last reported), merged at its end as a read's are.
-    QList<ModeInfo> refreshScenesAtPress;
-    QList<ModeInfo> refreshScenes;
     // A refresh button pressed: its refresh starts, or waits for the one running to end.
     void pressListRefresh(ListRefresh::Kind kind);
     void startListRefresh(ListRefresh::Kind kind);
@@ -797,14 +798,9 @@ private:
     void listRefreshFenceCame();
     // The refresh ended (or was cut short): the press that waited starts.
     void endListRefresh();
-    // While a press waits: the refresh running ends when its answers stopped coming for the
-    // processor's silence (linkTimings.noAnswerMs), taking nothing off.
-    void checkListRefreshStalled();
     // The wall's scene list after `reported`, the processor's list of it asked when the wall held
     // `asked` (SceneMerge::merge); what the client holds of a scene left out is set aside.
     void mergeReportedScenes(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported);
-    // A reply that names a wall other than the one shown, which a read is of.
-    bool namesAnotherWall(const QString &key, const QStringList &fields) const;
     // While a read's gathered frames are written, the effects their handlers ask for wait here.
     QList<Replies::Effects> *heldEffects = nullptr;
     // The wall whose read is written (the handlers' wall shown); -1 outside.
@@ -814,31 +810,9 @@ private:
     int replyWall() const { return replayWall >= 0 ? replayWall : workState; }
     // What only the client holds of scenes a read did not list.
     SetAsideScenes setAsideScenes;
-    // A read is owed: it starts once the processor's answers have paused
-    // (ReadSync::kRetryQuietTicks).
-    void owedSyncAfterQuiet();
-    QTimer *syncRetryTimer = nullptr;
-    // Every frame from the processor: the sync's silence and the owed sync's start follow it.
-    void noteProcessorFrame(const QString &key);
-    // The read fails on the processor's silence; the box names what the read did not get.
-    void failDataSync(const char *why);
-    // Silence: each answer still missing is asked for again once, else the read fails.
-    void askAgainOrFail(const char *why);
-    // What the running read did not get, named for the operator: the answers lost on the way (the
-    // processor answered what went after them) and those it left unanswered.
-    struct MissingNames
-    {
-        QStringList lost;
-        QStringList unanswered;
-    };
-    MissingNames readMissingNames() const;
-    // Every answer asked for came: what one read left out is asked again, else the read is
-    // committed.
-    void checkReadWhole();
-    // The running read is dropped (another wall is current): the store keeps what it had.
-    void dropWallRead(const char *why);
-    // The sync's state back to none, its read dropped.
-    void stopSync(const char *why);
+    // The window's side of the reader: what it knows of the canvas, and what it shows on the
+    // reader's signals.
+    void connectReader();
     // The sync's wait box while it stands.
     QPointer<QWidget> syncWaitBox;
     // The operator closed the wait box of the read under way or owed: it stays closed until

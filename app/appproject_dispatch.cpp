@@ -191,7 +191,7 @@ void Appproject::slotsCcsmRecvStrMsg(QString strHex)
     if (answerWatch)
         answerWatch->noteFrame(heard);
     noteLinkAnswer(heard);
-    noteProcessorFrame(key);
+    reader.noteProcessorFrame(key);
     // A text that mentions the temperature anywhere is read as a temperature reply and nothing
     // else, even when its first field turns out to be another key.
     if (ReplyText::mentionsTemperature(strHex)) {
@@ -228,82 +228,35 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
         return;
     const ReplyEntry *entry = &replyEntry(*row);
     const BenchHooks::SlowApply slowed;
-    if (wallRead.isFenceCopy(key, fields, SendChecks::queriesSent())) {
-        qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << "a copy of the read's last answer: dropped";
+    const WallReader::Routed taken = reader.takeFrame(*row, key, fields, SendChecks::queriesSent());
+    switch (taken.route) {
+    case WallReader::Route::Drop:
+    case WallReader::Route::ReadFence:
         return;
-    }
-    // What a read dropped for another wall asked for comes still, before the answers to what
-    // was asked after: it is no live report of any wall.
-    if (wallRead.droppedReadsOwn(*row, key, fields)) {
-        qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "answers a read dropped: dropped";
-        return;
-    }
-    // The fence of a list's refresh: the list before it is over.
-    if (!readSync.isRunning() && listRefresh.takeFence(key, fields)) {
+    case WallReader::Route::RefreshFence:
         listRefreshFenceCame();
         return;
-    }
-    // A running sync takes each answer to its queries once (the handlers drop the rest); the
-    // fence is the answer to its own query, counted with the others.
-    const WallRead::Answer answer = readSync.isRunning() ? wallRead.take(key, fields) : WallRead::Answer::None;
-    if (answer != WallRead::Answer::None)
-        wallRead.forgetDropped();
-    frameMark = wallRead.markFrame(answer, row->read == ReplyKeys::ReadPart::Gathered);
-    // Only what the read asked for ends its silence.
-    if (readSync.isRunning() && wallRead.heard(answer, *row))
-        readSync.answerHeard();
-    if (answer == WallRead::Answer::Fence) {
-        wallRead.keepFenceAnswer(key, fields, SendChecks::queriesSent());
-        checkReadWhole();
-        return;
-    }
-    if (wallRead.awaitsFence() && row->read == ReplyKeys::ReadPart::Listed) {
+    case WallReader::Route::Listed:
         (this->*(entry->run))(fields);
         return;
+    case WallReader::Route::Apply:
+        break;
     }
     // Replies about the canvas's windows find the canvas as the replies before them left it.
     if (viewRefresh.canvasWall >= 0 && row->readsCanvas)
         flushCanvasRefresh();
-    readSync.setFrameAnswers(answer == WallRead::Answer::Query);
-    // Before the processor said which wall is read, a fact that names no wall is the wall left's
-    // (a read dropped for another wall answers still): the read brings the wall whole. The fact
-    // that chooses the wall is the one that says it.
-    if (wallRead.isOpen() && wallRead.wall() < 0 && row->read == ReplyKeys::ReadPart::Gathered
-        && !(row->roles & ReplyText::ChoosesWall) && ReplyKeys::namedWall(key, fields) < 0) {
-        qCDebug(lcApp) << LOG_WHERE("Appproject::dispatchFrame") << key << "before the read's wall is known: left to the read";
-        readSync.setFrameAnswers(false);
+    bool keep = false;
+    if (!reader.beforeHandler(*row, key, fields, taken.answer, &keep))
         return;
-    }
-    // A fact of the wall read waits for the read's end; a reply of another wall, or one no read
-    // gathers, goes into the store at once.
-    if (!wallRead.isOpen() || row->read != ReplyKeys::ReadPart::Gathered || namesAnotherWall(key, fields)
-        || !gatherForRead(*entry, key, fields)) {
+    if (!keep || !gatherForRead(*entry, key, fields))
         (this->*(entry->run))(fields);
-    }
-    // Applied now for whoever asked it, and again, after the read's facts that came before it,
-    // when the read is written (a new wall count rebuilds what it filled).
-    if (wallRead.isOpen() && row->read == ReplyKeys::ReadPart::LiveAndAfterRead) {
-        WallRead::Frame frame;
-        frame.key = key;
-        frame.fields = fields;
-        frame.answersSync = readSync.frameAnswers();
-        frame.mark = frameMark;
-        wallRead.gather(frame);
-    }
-    readSync.setFrameAnswers(false);
-    // An answer that came after the fence (out of order) may be the last the read waited for.
-    if (answer == WallRead::Answer::Query)
-        checkReadWhole();
+    reader.afterHandler(*row, key, fields, taken.answer);
 }
 
 bool Appproject::gatherForRead(const ReplyEntry &entry, const QString &key, const QStringList &fields)
 {
     // What the sync needs to go on is read from the frame itself; the store is not written.
-    WallRead::Frame frame;
-    frame.key = key;
-    frame.fields = fields;
-    frame.answersSync = readSync.frameAnswers();
-    frame.mark = frameMark;
+    const WallRead::Frame frame = reader.frameOf(key, fields);
     Replies::Effects step;
     switch (entry.readStep ? (this->*entry.readStep)(fields, step) : ReadTake::Keep) {
     case ReadTake::Now:
@@ -332,7 +285,7 @@ Appproject::ReadTake Appproject::readWallCount(const QStringList &fields, Replie
         if (wallRead.wallCount() < 0)
             return ReadTake::Drop;
         if (r->count != wallRead.wallCount()) {
-            dropWallRead("the processor reported a new wall count");
+            reader.drop("the processor reported a new wall count");
             return ReadTake::Now;
         }
         Reply::WebCurrenSplit current;
@@ -389,13 +342,6 @@ void Appproject::keepSceneStreams(int wall)
     savedSceneStreamsWall = wall;
     for (const ModeInfo &mode : workArea->getWallModeList().value(wall))
         savedSceneStreams.append(SceneStreams{mode.number, mode.decList});
-}
-
-bool Appproject::namesAnotherWall(const QString &key, const QStringList &fields) const
-{
-    const int wall = ReplyKeys::namedWall(key, fields);
-    const int read = wallRead.wall() >= 0 ? wallRead.wall() : workState;
-    return wall >= 0 && wall != read;
 }
 
 void Appproject::mergeViews(Replies::Effects &v, const Replies::Effects &e)
@@ -502,7 +448,7 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
     // The wall read follows the wall current: the running read is dropped, and the named wall is
     // shown and read whole.
     if (readSync.isRunning())
-        dropWallRead("the processor made another wall current");
+        reader.drop("the processor made another wall current");
     showWallNamedByProcessor(r.wall);
 }
 
@@ -519,12 +465,12 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
             ModeInfo mode;
             mode.name = Commandlayer::unicodeToString(r.hexName);
             mode.number = r.scene + 1;
-            const auto same = std::find_if(refreshScenes.begin(), refreshScenes.end(),
+            const auto same = std::find_if(reader.refreshScenes.begin(), reader.refreshScenes.end(),
                                            [&mode](const ModeInfo &m) { return m.number == mode.number; });
-            if (same != refreshScenes.end())
+            if (same != reader.refreshScenes.end())
                 *same = mode;
             else
-                refreshScenes.append(mode);
+                reader.refreshScenes.append(mode);
             listRefresh.noteItem(ListRefresh::Kind::Scenes, r.wall, mode.number);
         }
         return;

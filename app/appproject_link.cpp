@@ -39,14 +39,6 @@ namespace {
 // The processor's machine number in every query.
 constexpr int kMachine = 1;
 
-// A wall as the operator knows it: its name, or its number when it has no record.
-QString wallNameOf(int wall)
-{
-    return wall >= 0 && wall < Globals::workinfo.size()
-               ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
-               : Appproject::tr("wall %1").arg(wall + 1);
-}
-
 } // namespace
 
 bool Appproject::processorActionAllowed(const char *where)
@@ -185,7 +177,7 @@ void Appproject::showProcessorSilence(bool silent)
     // was to start fails on the silence as a read under way does, and is owed once the processor
     // answers again. A connect button's check tells its own failure.
     if (silent && LinkReach::awaiting() && !readSync.isRunning() && !connStateTimer->isActive())
-        failDataSync("the link check went unanswered");
+        reader.fail("the link check went unanswered");
     // Nothing else may ask a silent processor anything (the gate holds the operator's texts, a
     // failed read waits for an answer): it is asked at the link check's pace until it answers.
     if (!silent) {
@@ -234,6 +226,7 @@ bool Appproject::linkSocketReady()
 void Appproject::on_btnNetwork_clicked()
 {
     syncWaitBoxDismissed = false;
+    wallRead.forgetPartsReported();
     // Chosen, whether or not it comes up.
     LinkReach::setChosen(true);
     const QString card = Globals::getNetCard();
@@ -261,6 +254,7 @@ void Appproject::on_btnNetwork_clicked()
 void Appproject::on_btnSerialport_clicked()
 {
     syncWaitBoxDismissed = false;
+    wallRead.forgetPartsReported();
     LinkReach::setChosen(true);
     sendLinkCheck(LinkSerialPort, LinkCheck::Timed);
 }
@@ -277,6 +271,7 @@ void Appproject::on_btnDisconnect_clicked()
     linkCheckOwed = false;
     setLinkAwaiting(false);
     readSync.dropOwed();
+    wallRead.forgetPartsReported();
     if (readSync.isRunning())
         endDataSync(" finist error");
     else if (syncWaitBox)
@@ -349,7 +344,7 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         endDataSync("the processor reports the link down");
         notices->post(QStringLiteral("syncFailed"), tr("Primit"),
                       tr("Sync Data Failed!!!") + QLatin1Char('\n')
-                          + tr("The processor reported the link down: %1 was not read.").arg(wallNameOf(wall)));
+                          + tr("The processor reported the link down: %1 was not read.").arg(WallReader::wallName(wall)));
     }
 
     if (!LinkReach::awaiting()) {
@@ -396,18 +391,56 @@ void Appproject::startDataSync()
     savedSceneStreamsWall = -1;
     // Scenes are cleared at the end, for the wall the sync read: the wall shown now may not be it.
     replyLossesAtSync = replyLossTotal();
-    // Another wall's read still open is cut short: the store keeps what it had. A refresh of the
-    // window list is the read's to bring.
-    wallRead.start();
-    listRefresh.cancel();
-    listRefresh.clearQueue();
-    refreshScenes.clear();
-    if (syncRetryTimer)
-        syncRetryTimer->stop();
-    readSync.started();
-    syncDelayTimer->stop();
-    syncTimer->start(linkTimings.syncTickMs);
-    openSyncWaitBox();
+    reader.start();
+}
+
+void Appproject::connectReader()
+{
+    reader.canvas.wallShown = [this] { return workState; };
+    reader.canvas.windowsOn = [this](int wall) {
+        QList<int> ids;
+        if (workArea->getWallInfo().workIndex == wall) {
+            for (WorkWinFrame *win : workArea->windowList(true))
+                ids << win->getWindowInfo().winId;
+        }
+        return ids;
+    };
+    reader.canvas.scenesOf = [this](int wall) { return workArea->getWallModeList().value(wall); };
+    connect(&reader, &WallReader::started, this, &Appproject::openSyncWaitBox);
+    connect(&reader, &WallReader::progress, this, &Appproject::showReadProgress);
+    connect(&reader, &WallReader::ended, this, &Appproject::syncEnded);
+    connect(&reader, &WallReader::failed, this,
+            [this](const QString &text) { notices->post(QStringLiteral("syncFailed"), tr("Primit"), text); });
+    reader.store.takeRepliesLost = [this] {
+        checkReplyLosses();
+        if (replyLossTotal() == replyLossesAtSync)
+            return false;
+        replyLossesAtSync = replyLossTotal();
+        return true;
+    };
+    reader.store.apply = [this](int wall, const WallRead::Frame &frame) { applyReadFrame(wall, frame); };
+    reader.store.mergeScenes = [this](int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported) {
+        pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
+                                           [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
+                            pendingScenes.end());
+        mergeReportedScenes(wall, asked, reported);
+    };
+    connect(&reader, &WallReader::aboutToWrite, this, &Appproject::noteCanvasBeforeWrite);
+    connect(&reader, &WallReader::written, this, &Appproject::showWrittenRead);
+    connect(&reader, &WallReader::leftOut, this,
+            [this](const QString &text) { notices->post(QStringLiteral("readLeftOut"), tr("Primit"), text); });
+    connect(&reader, &WallReader::notTakenForLoss, this, [this](bool again) {
+        notices->post(QStringLiteral("syncLost"), tr("Primit"),
+                      again ? tr("Replies of the processor went missing while the wall was read, so the read "
+                                 "is not taken. The wall is read again.")
+                            : tr("Replies of the processor went missing while the wall was read, so the read "
+                                 "is not taken. Read the wall again with LAN or its wall button."));
+    });
+    connect(&reader, &WallReader::owedDue, this, &Appproject::resumeOwedSync);
+    connect(&reader, &WallReader::refreshGivenUp, this, [this](const QString &text) {
+        notices->post(QStringLiteral("refreshFailed"), tr("Primit"), text);
+        endListRefresh();
+    });
 }
 
 bool Appproject::syncProcessorChange()
@@ -490,301 +523,24 @@ void Appproject::showWaitingDialog(QString text)
 
 void Appproject::timer_queryDevInfo()
 {
-    showReadProgress();
-    const ReadSync::Tick t = readSync.tick(!wallRead.awaitsFence() && !wallRead.answersPending());
-    if (t.lastQueries) {
-        sendLastReadQueries();
-        return;
-    }
-    if (t.askAgain) {
-        askAgainOrFail(t.askAgain);
-        return;
-    }
-    if (!t.send.isEmpty()) {
-        wallRead.noteAsked(t.send);
-        // The sync is the link's own: it goes on while an unanswered query shows as silence.
-        Commandlayer::sendLinkQuery(LinkSync(), t.send);
-        qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ing";
-    }
-    if (t.armDelayMs >= 0)
-        syncDelayTimer->start(t.armDelayMs * linkTimings.itemDelayPercent / 100);
-    if (t.delayReleased)
-        syncDelayTimer->stop();
-    if (t.endInError)
-        endDataSync(" finist error");
+    reader.tick();
 }
 
-void Appproject::askAgainOrFail(const char *why)
+void Appproject::noteCanvasBeforeWrite(const WallReader::Taken &read)
 {
-    // As a parameter list is read whole: each answer still missing is asked for once more, and
-    // the read fails only when the processor stays silent after that, naming what did not come.
-    const QStringList again = wallRead.askAgain();
-    if (again.isEmpty()) {
-        failDataSync(why);
-        return;
-    }
-    qCWarning(lcApp) << LOG_WHERE("Appproject::askAgainOrFail") << "no answer came, asked again:" << again;
-    for (const QString &query : again)
-        Commandlayer::sendLinkQuery(LinkSync(), query);
-    readSync.askedAgain();
-}
-
-namespace {
-
-// An answer of a wall's read, as the operator knows it: `query` the query's fields
-// ("webget,KEY,machine,wall,input"), or for a part of the layout's answer the items missing.
-QString answerName(const ReplyKeys::Key *row, const QStringList &query, bool fence, int wall, const QList<int> &items)
-{
-    QStringList numbers;
-    for (const int item : items)
-        numbers << QString::number(item + 1);
-    const QString each = numbers.join(QStringLiteral(", "));
-    switch (row ? row->missing : ReplyKeys::Missing::AsQueried) {
-    case ReplyKeys::Missing::WallCountMissing:
-        return Appproject::tr("the number of walls");
-    case ReplyKeys::Missing::InputCountMissing:
-        return fence ? Appproject::tr("the end of the read of %1").arg(wallNameOf(wall))
-                     : Appproject::tr("the input count of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::InputMissing:
-        return Appproject::tr("input %1 of %2").arg(query.value(4).toInt() + 1).arg(wallNameOf(wall));
-    case ReplyKeys::Missing::LayoutMissing:
-        return Appproject::tr("the layout of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::ScreensMissing:
-        return Appproject::tr("screens %1 of %2").arg(each, wallNameOf(wall));
-    case ReplyKeys::Missing::CbdAreasMissing:
-        return Appproject::tr("CBD areas %1 of %2").arg(each, wallNameOf(wall));
-    case ReplyKeys::Missing::PictureMissing:
-        return Appproject::tr("the background picture of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::BannerMissing:
-        return Appproject::tr("the banner of %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::ScreenControlMissing:
-        return Appproject::tr("the display units' control reported with %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::OutputTimingMissing:
-        return Appproject::tr("the custom output timing reported with %1").arg(wallNameOf(wall));
-    case ReplyKeys::Missing::AsQueried:
-        break;
-    }
-    if (query.isEmpty())
-        return QLatin1String(row ? row->key : "");
-    return QLatin1Char('<') + query.join(QLatin1Char(',')) + QLatin1Char('>');
-}
-
-} // namespace
-
-Appproject::MissingNames Appproject::readMissingNames() const
-{
-    MissingNames names;
-    for (const WallRead::Missing &m : wallRead.missing()) {
-        // "<webget,KEY,machine,wall,input>"
-        const QStringList f = m.query.mid(1, m.query.size() - 2).split(QLatin1Char(','));
-        const QString name = answerName(ReplyKeys::find(f.value(1)), f, m.fence, f.value(3).toInt(), {});
-        (m.lost ? names.lost : names.unanswered) << name;
-    }
-    // The layout's answer came: what of its rest did not was lost on the way.
-    for (const WallRead::MissingPart &part : wallRead.missingParts())
-        names.lost << answerName(part.row, {}, false, wallRead.wall(), part.items);
-    return names;
-}
-
-QString Appproject::leftOutText(int wall, const WallRead::LeftOut &left) const
-{
-    if (left.isEmpty())
-        return QString();
-    QStringList names;
-    for (const int id : left.windows)
-        names << tr("window %1").arg(id);
-    for (const ModeInfo &scene : left.scenes)
-        names << tr("scene %1 \"%2\"").arg(scene.number).arg(scene.name);
-    return tr("The processor did not list these of %1, also when asked again, so they were taken off: %2.")
-        .arg(wallNameOf(wall), names.join(QStringLiteral("; ")));
-}
-
-void Appproject::checkReadWhole()
-{
-    if (!readSync.isRunning() || !wallRead.awaitsFence() || wallRead.answersPending())
-        return;
-    const int wall = wallRead.wall();
-    // What one read left out is asked for again before anything goes for it: screens of the
-    // layout, and a window or scene the client holds that the lists did not name.
-    QList<int> heldWindows;
-    if (workArea->getWallInfo().workIndex == wall) {
-        // A window opened since the lists were asked is the canvas's own (commitWallRead); one
-        // shown then is the processor's to list, whatever the operator did to it since.
-        for (WorkWinFrame *win : workArea->windowList(true)) {
-            const int id = win->getWindowInfo().winId;
-            if (id > 0 && (wallRead.heldWhenAsked().contains(id) || Globals::windowStamp(wall, id) <= wallRead.listMark()))
-                heldWindows << id;
-        }
-    }
-    const QList<ModeInfo> scenesNow = workArea->getWallModeList().value(wall);
-    QStringList again;
-    if (!wallRead.missingParts().isEmpty() && wallRead.askLayoutAgain())
-        again << Commandlayer::querySplitInfo(kMachine, wall).command;
-    if (wallRead.listsLack(heldWindows, scenesNow) && wallRead.askListsAgain()) {
-        again << Commandlayer::querySplitModeInfo(kMachine, wall).command
-              << Commandlayer::querySplitWinInfo(kMachine, wall).command;
-    }
-    if (!again.isEmpty()) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::checkReadWhole") << "the read of wall" << wall
-                         << "left things out, asked again:" << again << "windows held" << heldWindows
-                         << "scenes held" << scenesNow.size();
-        for (const QString &query : qAsConst(again)) {
-            wallRead.noteAsked(query);
-            Commandlayer::sendLinkQuery(LinkSync(), query);
-        }
-        const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
-        wallRead.awaitFenceAgain(fence);
-        Commandlayer::sendLinkQuery(LinkSync(), fence);
-        readSync.askedAgain();
-        return;
-    }
-    if (!wallRead.missingParts().isEmpty()) {
-        // Lost, also when asked again: the same account as any answer missing, and asked again
-        // at the link check's pace until the processor answers.
-        failDataSync("the layout's answer is not whole: the wall's read is not whole");
-        return;
-    }
-    // Left out by the lists asked again too: they go with the read, and the operator is told.
-    const QString leftOut = leftOutText(wall, wallRead.leftOut(heldWindows, scenesNow));
-    if (commitWallRead() && !leftOut.isEmpty())
-        notices->post(QStringLiteral("readLeftOut"), tr("Primit"), leftOut);
-}
-
-void Appproject::failDataSync(const char *why)
-{
-    // The wall the read was for: the one it named, or before its first answer the one shown.
-    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
-    const MissingNames missing = readMissingNames();
-    endDataSync(why);
-    // Read again once the processor answers again and its answers have paused.
-    readSync.failed();
-    // A read that failed on the processor's silence: the status bar and the refusals say so from
-    // the box on, until it answers again.
-    LinkReach::noteSilence();
-    // Answers lost on the way are told as lost: the processor answered what went after them.
-    QString text = tr("Sync Data Failed!!!");
-    if (missing.lost.isEmpty() || !missing.unanswered.isEmpty())
-        text += QLatin1Char('\n') + tr("The processor did not answer: %1 could not be read.").arg(wallNameOf(wall));
-    else
-        text += QLatin1Char('\n')
-                + tr("%1 could not be read: the processor answered the read, but answers of it were lost on the way.")
-                      .arg(wallNameOf(wall));
-    if (!missing.lost.isEmpty())
-        text += QLatin1Char('\n')
-                + tr("Lost on the way, also when asked again: %1.").arg(missing.lost.join(QStringLiteral("; ")));
-    if (!missing.unanswered.isEmpty())
-        text += QLatin1Char('\n')
-                + tr("Not answered, also when asked again: %1.").arg(missing.unanswered.join(QStringLiteral("; ")));
-    notices->post(QStringLiteral("syncFailed"), tr("Primit"), text);
-}
-
-void Appproject::owedSyncAfterQuiet()
-{
-    readSync.owedAfterQuiet();
-    noteProcessorFrame(QString());
-}
-
-void Appproject::noteProcessorFrame(const QString &key)
-{
-    const ReplyKeys::Key *row = key.isEmpty() ? nullptr : ReplyKeys::find(key);
-    // The processor's own reports (its temperature, the link) do not show that it is answering
-    // the read: only a frame a read may be waiting for ends the silence. Between reads, the
-    // answer to a link check shows it answering again, as it does to the silence watch.
-    const bool readAnswer = !row || row->read != ReplyKeys::ReadPart::Live
-                            || (!readSync.isRunning() && AnswerWatch::isAnswer(key));
-    const ReadSync::Resume resume = readSync.processorFrame(readAnswer);
-    if (resume == ReadSync::Resume::Nothing)
-        return;
-    if (resume == ReadSync::Resume::Soon) {
-        // Started once this reply and those queued with it are handled.
-        QMetaObject::invokeMethod(this, &Appproject::resumeOwedSync, Qt::QueuedConnection);
-        return;
-    }
-    if (!syncRetryTimer) {
-        syncRetryTimer = new QTimer(this);
-        syncRetryTimer->setSingleShot(true);
-        connect(syncRetryTimer, &QTimer::timeout, this, [this] {
-            readSync.quietCame();
-            resumeOwedSync();
-        });
-    }
-    if (resume == ReadSync::Resume::QuietAgain || !syncRetryTimer->isActive())
-        syncRetryTimer->start(ReadSync::kRetryQuietTicks * linkTimings.syncTickMs);
-}
-
-void Appproject::readWallWindowsAgain(int wall)
-{
-    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitWinInfo(kMachine, wall).command);
-}
-
-void Appproject::sendLastReadQueries()
-{
-    // The scenes and windows of the wall read, each list answered frame by frame with no end
-    // and an empty one not at all; then a query the processor always answers, after them.
-    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
-    Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitModeInfo(kMachine, wall).command);
-    readWallWindowsAgain(wall);
-    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
-    wallRead.awaitFence(wall, fence, workArea->getWallModeList().value(wall));
-    QSet<int> shown;
-    if (workArea->getWallInfo().workIndex == wall) {
-        for (WorkWinFrame *win : workArea->windowList(true))
-            shown.insert(win->getWindowInfo().winId);
-    }
-    wallRead.noteWindowsWhenAsked(shown);
-    Commandlayer::sendLinkQuery(LinkSync(), fence);
-    readSync.lastQueriesSent();
-}
-
-bool Appproject::commitWallRead()
-{
-    const int wall = wallRead.wall();
-    // A read during which replies were lost on the way in is not taken: the operator was told
-    // of the loss, and the wall is read again.
-    checkReplyLosses();
-    if (replyLossTotal() != replyLossesAtSync) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "replies were lost during the read of wall"
-                         << wall << ": not taken, read again";
-        endDataSync("replies lost: the read is not taken");
-        replyLossesAtSync = replyLossTotal();
-        // Read again once; a processor whose answers keep going missing is not read in a loop.
-        const bool again = readSync.rereadAfterLoss();
-        // The processor has just answered: the next read starts once it is quiet.
-        if (again)
-            owedSyncAfterQuiet();
-        notices->post(QStringLiteral("syncLost"), tr("Primit"),
-                      again ? tr("Replies of the processor went missing while the wall was read, so the read "
-                                 "is not taken. The wall is read again.")
-                            : tr("Replies of the processor went missing while the wall was read, so the read "
-                                 "is not taken. Read the wall again with LAN or its wall button."));
-        return false;
-    }
-    readSync.taken();
-    // The wall read is no longer the one shown (the page changed meanwhile): nothing of it is
-    // taken, the wall keeps its last whole picture, and the wall shown is read when a read follows.
-    if (wall < 0 || workState != wall) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
-                         << "no longer shown: its read is not taken";
-        endDataSync("the wall read is no longer shown");
-        return false;
-    }
-    const QList<WallRead::Frame> frames = wallRead.gathered();
-    const QList<ModeInfo> asked = wallRead.scenesWhenAsked();
-    const QList<ModeInfo> reportedScenes = wallRead.reportedScenes();
-    const QList<Reply::WinData> reportedWindows = wallRead.reportedWindows();
-    const QSet<int> listedWindows = wallRead.keptWindows();
-    const QHash<int, bool> readStates = wallRead.windowStates();
-    const QList<quint64> windowMarks = wallRead.windowMarks();
-    const quint64 listMark = wallRead.listMark();
-    const QSet<int> heldWhenAsked = wallRead.heldWhenAsked();
-    wallRead.close();
+    readWriting = ReadWriting();
+    const int wall = read.wall;
+    const QList<Reply::WinData> &reportedWindows = read.reportedWindows;
+    const QList<quint64> &windowMarks = read.windowMarks;
+    const quint64 listMark = read.listMark;
+    const QSet<int> &heldWhenAsked = read.heldWhenAsked;
+    QSet<int> &newerWindows = readWriting.newerWindows;
+    StoreWinList &keptWindows = readWriting.keptWindows;
+    QHash<int, bool> &heldStates = readWriting.heldStates;
     // A window written after the read's last report of it came (after the lists were asked, when
     // none reported it) stays as the canvas holds it now, open or closed, whatever the views the
     // facts redo draw (model/globals.h, "The order of writes").
-    QSet<int> newerWindows;
-    StoreWinList keptWindows;
     // The states the canvas holds before the facts redo its views.
-    QHash<int, bool> heldStates;
     if (workArea->getWallInfo().workIndex == wall && workState == wall) {
         heldStates = workArea->windowStates();
         QHash<int, quint64> reportedAt;
@@ -809,89 +565,66 @@ bool Appproject::commitWallRead()
                 keptWindows.append(win);
         }
         if (!newerWindows.isEmpty())
-            qCDebug(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "windows written since the read's report:"
+            qCDebug(lcApp) << LOG_WHERE("Appproject::noteCanvasBeforeWrite") << "windows written since the read's report:"
                            << newerWindows;
     }
+}
 
-    // The processor's facts go into the store as it stands now, in the order they came, each by
-    // its usual handler; the views follow once, after all of it.
-    Replies::Effects views;
-    QStringList screenPorts;
-    bool needConfig = false;
-    {
-        const WallRead::WriteGuard guard;
-        // The store as the writes during the read left it: a field the store changed after the
-        // last frame that writes it came is that write's again after the frames (model/globals.h,
-        // "The order of writes").
-        const QList<WallInfo> wallsBefore = Globals::workinfo;
-        const QList<WallInputInfo> inputsBefore = Globals::wallInputList;
-        const QHash<quint64, quint64> stampsBefore = Globals::factStamps();
-        const int wallCountBefore = Globals::spliceNumber;
-        QHash<quint64, quint64> lastFrameOf;
-        replayWall = wall;
-        for (const WallRead::Frame &f : frames) {
-            const ReplyEntry *entry = replyEntry(f.key);
-            if (!entry)
-                continue;
-            QList<Replies::Effects> held;
-            heldEffects = &held;
-            readSync.setFrameAnswers(f.answersSync);
-            Globals::listWrittenFacts();
-            (this->*(entry->run))(f.fields);
-            // What the frame's effects write is the frame's too.
-            for (const Replies::Effects &e : qAsConst(held)) {
-                if (e.applied && e.reloadScreenCtrlFile)
-                    Globals::loadScreenCtrlInfoFile();
-            }
-            for (const quint64 fact : Globals::takeWrittenFacts())
-                lastFrameOf.insert(fact, f.mark);
-            readSync.setFrameAnswers(false);
-            heldEffects = nullptr;
-            for (const Replies::Effects &e : qAsConst(held)) {
-                if (!e.applied)
-                    continue;
-                // What the handlers after it read of the window.
-                if (e.setSavedInputs) {
-                    savedInputList = e.savedInputs;
-                    savedInputWall = e.savedInputsWall;
-                }
-                if (e.previewFlagChanged)
-                    previewFlagChanged = true;
-                if (!e.missingScreenPort.isEmpty())
-                    screenPorts.append(e.missingScreenPort);
-                needConfig = needConfig || e.notifyNeedConfig;
-                mergeViews(views, e);
-            }
-        }
-        replayWall = -1;
-        // A new wall count started the walls again: nothing of the old ones goes back.
-        QSet<quint64> newer;
-        for (auto it = lastFrameOf.constBegin(); it != lastFrameOf.constEnd(); ++it) {
-            if (stampsBefore.value(it.key()) > it.value())
-                newer.insert(it.key());
-        }
-        if (!newer.isEmpty() && Globals::spliceNumber == wallCountBefore) {
-            Globals::restoreFacts(newer, wallsBefore, inputsBefore);
-            views.canvasWall = wall;
-            views.canvasOverlays = wall;
-            views.rebuildInputTree = true;
-            views.applied = true;
-        }
-
-        // The wall's scenes as the processor lists them, each keeping what the client holds of
-        // it; what the operator did to a scene since the list was asked stands.
-        if (wall >= 0 && wall < int(StateFiles::kMaxWalls)) {
-            pendingScenes.erase(std::remove_if(pendingScenes.begin(), pendingScenes.end(),
-                                               [wall](const QPair<int, ModeInfo> &p) { return p.first == wall; }),
-                                pendingScenes.end());
-            mergeReportedScenes(wall, asked, reportedScenes);
-        }
-        if (wall >= 0 && wall < Globals::spliceNumber)
-            Globals::setWallRead(wall, true);
+void Appproject::applyReadFrame(int wall, const WallRead::Frame &f)
+{
+    const ReplyEntry *entry = replyEntry(f.key);
+    if (!entry)
+        return;
+    QList<Replies::Effects> held;
+    heldEffects = &held;
+    // The handlers' wall shown is the wall read.
+    replayWall = wall;
+    (this->*(entry->run))(f.fields);
+    replayWall = -1;
+    heldEffects = nullptr;
+    // What the frame's effects write is the frame's too.
+    for (const Replies::Effects &e : qAsConst(held)) {
+        if (e.applied && e.reloadScreenCtrlFile)
+            Globals::loadScreenCtrlInfoFile();
     }
+    for (const Replies::Effects &e : qAsConst(held)) {
+        if (!e.applied)
+            continue;
+        // What the handlers after it read of the window.
+        if (e.setSavedInputs) {
+            savedInputList = e.savedInputs;
+            savedInputWall = e.savedInputsWall;
+        }
+        if (e.previewFlagChanged)
+            previewFlagChanged = true;
+        if (!e.missingScreenPort.isEmpty())
+            readWriting.screenPorts.append(e.missingScreenPort);
+        readWriting.needConfig = readWriting.needConfig || e.notifyNeedConfig;
+        mergeViews(readWriting.views, e);
+    }
+}
 
+void Appproject::showWrittenRead(const WallReader::Taken &read)
+{
+    const int wall = read.wall;
+    Replies::Effects views = std::exchange(readWriting.views, Replies::Effects());
+    if (read.restored) {
+        views.canvasWall = wall;
+        views.canvasOverlays = wall;
+        views.rebuildInputTree = true;
+        views.applied = true;
+    }
+    const QStringList screenPorts = readWriting.screenPorts;
+    const bool needConfig = readWriting.needConfig;
+    const QSet<int> newerWindows = readWriting.newerWindows;
+    const StoreWinList keptWindows = readWriting.keptWindows;
+    const QHash<int, bool> heldStates = readWriting.heldStates;
+    readWriting = ReadWriting();
+    const QList<Reply::WinData> &reportedWindows = read.reportedWindows;
+    const QSet<int> &listedWindows = read.listedWindows;
+    const QHash<int, bool> &readStates = read.readStates;
     // The views follow the store, then the canvas takes the windows reported.
-    views.syncComplete = views.syncComplete || !frames.isEmpty();
+    views.syncComplete = views.syncComplete || read.anyFrames;
     for (const QString &port : qAsConst(screenPorts)) {
         Replies::Effects told;
         told.applied = true;
@@ -935,13 +668,11 @@ bool Appproject::commitWallRead()
         workArea->putBackWindows(keptWindows, newerWindows);
         workArea->saveWorkWinInfo();
     } else {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::commitWallRead") << "wall" << wall
+        qCWarning(lcApp) << LOG_WHERE("Appproject::showWrittenRead") << "wall" << wall
                          << "no longer shown: its stored windows kept";
     }
     setSpliceModeInit();
 
-    syncTimer->stop();
-    qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << " finist ok";
     if (replyLossShown) {
         replyLossShown = false;
         showLinkCondition();
@@ -949,31 +680,15 @@ bool Appproject::commitWallRead()
     // The notices of failed reads and of replies lost no longer hold: the wall was read whole.
     for (const char *kind : {"syncFailed", "syncLost", "replyLoss"})
         notices->withdraw(QLatin1String(kind));
-    endDataSync(" finist ok");
-    return true;
-}
-
-void Appproject::dropWallRead(const char *why)
-{
-    if (!readSync.isRunning())
-        return;
-    // The read that follows is started by whoever dropped this one; a link check waiting for
-    // its answer still waits, and the wait box stands until that read ends. The answers the
-    // read dropped still owes go to no wall.
-    wallRead.drop(why);
-    stopSync(why);
-}
-
-void Appproject::stopSync(const char *why)
-{
-    wallRead.abandon(why);
-    syncTimer->stop();
-    readSync.stopped();
 }
 
 void Appproject::endDataSync(const char *line)
 {
-    stopSync(line);
+    reader.end(line);
+}
+
+void Appproject::syncEnded(const char *line)
+{
     setLinkAwaiting(false);
     syncWaitBoxDismissed = false;
     qCDebug(lcApp) << "Appproject::timer_queryDevInfo" << line;
@@ -982,8 +697,7 @@ void Appproject::endDataSync(const char *line)
 
 void Appproject::timer_queryInputMainInfo()
 {
-    readSync.delayReleased();
-    syncDelayTimer->stop();
+    reader.releaseDelay();
 }
 
 // The refresh buttons ask the processor again: the operator's queries, refused while the link
@@ -1040,27 +754,10 @@ void Appproject::pressListRefresh(ListRefresh::Kind kind)
         // Both lists end at the same fence: the press waits for the refresh running.
         qCInfo(lcApp) << LOG_WHERE("Appproject::pressListRefresh") << "waits for the refresh running";
         listRefresh.queue(kind);
-        checkListRefreshStalled();
+        reader.checkRefreshStalled();
         return;
     }
     startListRefresh(kind);
-}
-
-void Appproject::checkListRefreshStalled()
-{
-    if (!listRefresh.isOpen())
-        return;
-    const qint64 left = linkTimings.noAnswerMs - listRefresh.openFor();
-    if (left > 0) {
-        QTimer::singleShot(int(left), this, &Appproject::checkListRefreshStalled);
-        return;
-    }
-    // Its answers stopped coming: it ends, taking nothing off, and the press that waits starts.
-    qCWarning(lcApp) << LOG_WHERE("Appproject::checkListRefreshStalled") << "the refresh of wall"
-                     << listRefresh.wall() << "was not answered whole: nothing of it taken off";
-    listRefresh.cancel();
-    refreshScenes.clear();
-    endListRefresh();
 }
 
 void Appproject::startListRefresh(ListRefresh::Kind kind)
@@ -1077,12 +774,12 @@ void Appproject::startListRefresh(ListRefresh::Kind kind)
     } else {
         if (sceneRepliesPending())
             flushSceneReplies();
-        refreshScenesAtPress = workArea->getWallModeList().value(wall);
-        refreshScenes.clear();
-        for (const ModeInfo &scene : qAsConst(refreshScenesAtPress))
+        reader.refreshScenesAtPress = workArea->getWallModeList().value(wall);
+        reader.refreshScenes.clear();
+        for (const ModeInfo &scene : qAsConst(reader.refreshScenesAtPress))
             held.insert(scene.number);
         changedSincePress = [this, wall](int number) {
-            return SceneMerge::changedSinceAsked(refreshScenesAtPress, workArea->getWallModeList().value(wall), number);
+            return SceneMerge::changedSinceAsked(reader.refreshScenesAtPress, workArea->getWallModeList().value(wall), number);
         };
     }
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
@@ -1098,7 +795,7 @@ void Appproject::listRefreshFenceCame()
     // The wall left, or a read took the lists over: the read brings them whole.
     if (wall != workState || workArea->getWallInfo().workIndex != wall || windowReportsLeftToRead()) {
         listRefresh.cancel();
-        refreshScenes.clear();
+        reader.refreshScenes.clear();
         endListRefresh();
         return;
     }
@@ -1116,7 +813,7 @@ void Appproject::listRefreshFenceCame()
     if (kind == ListRefresh::Kind::Scenes) {
         // The lists named the scenes reported; one both left out is set aside with what the
         // client holds of it, and a scene the operator changed since the press stays his.
-        mergeReportedScenes(wall, refreshScenesAtPress, std::exchange(refreshScenes, QList<ModeInfo>()));
+        mergeReportedScenes(wall, reader.refreshScenesAtPress, std::exchange(reader.refreshScenes, QList<ModeInfo>()));
         setSpliceModeInit();
     } else if (!gone.isEmpty()) {
         QSet<int> kept;

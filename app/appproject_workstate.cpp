@@ -126,7 +126,7 @@ void Appproject::showWallNamedByProcessor(int wall)
     // While the link shows down (or a check waits) nothing is asked: the next sync reads the wall.
     // Over a confirmed link a sync reads it whole; the canvas shows the stored picture meanwhile.
     if (!LinkReach::linkDown() && !LinkReach::awaiting() && !syncProcessorChange())
-        readWallWindowsAgain(wall);
+        WallReader::askWindows(wall);
 }
 
 void Appproject::switchWorkState(int state, WallSwitch how)
@@ -144,9 +144,9 @@ void Appproject::switchWorkState(int state, WallSwitch how)
     if (click)
         syncWaitBoxDismissed = false;
     if (click && readSync.isRunning()) {
-        dropWallRead("the operator chose another wall or page");
+        reader.drop("the operator chose another wall or page");
         if (splice)
-            owedSyncAfterQuiet();
+            reader.owedAfterQuiet();
         else if (syncWaitBox)
             syncWaitBox->close();
     }

@@ -124,6 +124,7 @@ void WallRead::close()
     areasOwed = 0;
     partsCame.clear();
     partsReported = false;
+    layoutCame = false;
     layoutAskedAgain = false;
     asked.clear();
     scenes.clear();
@@ -144,6 +145,11 @@ void WallRead::setDevice(int wallCount, int wall)
 {
     walls = wallCount;
     readWall = wall;
+    // Another wall count is other walls.
+    if (wallCount != partsReportedWalls) {
+        partsReportedOf.clear();
+        partsReportedWalls = wallCount;
+    }
 }
 
 void WallRead::gather(Frame frame)
@@ -161,6 +167,7 @@ void WallRead::gather(Frame frame)
             if (const auto r = Reply::webScreenNum(frame.fields); r && r->wall == readWall) {
                 screensOwed = r->rows * r->columns;
                 areasOwed = r->cbdCount;
+                layoutCame = true;
             }
         }
         break;
@@ -180,6 +187,8 @@ void WallRead::gather(Frame frame)
         partsCame[row].insert(*item);
         // Right after the layout's answer: the processor reports the rest of it.
         partsReported = partsReported || inAnswer;
+        if (partsReported && readWall >= 0)
+            partsReportedOf.insert(readWall);
     }
     frames.append(std::move(frame));
 }
@@ -263,7 +272,7 @@ QStringList WallRead::askAgain()
 QList<WallRead::MissingPart> WallRead::missingParts() const
 {
     QList<MissingPart> out;
-    if (!partsReported)
+    if (!partsReported && !(layoutCame && partsReportedOf.contains(readWall)))
         return out;
     // Every row that is a part of the layout's answer, from the table: a report added to it is
     // counted with the others.

@@ -109,7 +109,8 @@ public:
     // the screens and CBD areas by number, 0 for a report that comes once). Each row of
     // link/replykeys.def that is a part of that answer is owed once the processor reported any
     // part right after the layout's answer, as a processor that reports its walls does (one that
-    // reports none owes none). Such a part is lost, not unanswered: the answer it belongs to came.
+    // reports none owes none), or reported any in an earlier read of the same wall: every part
+    // lost is owed then too. Such a part is lost, not unanswered: the answer it belongs to came.
     struct MissingPart
     {
         const ReplyKeys::Key *row = nullptr;
@@ -118,6 +119,9 @@ public:
     QList<MissingPart> missingParts() const;
     // True the first time: the layout is asked again for them.
     bool askLayoutAgain() { return !std::exchange(layoutAskedAgain, true); }
+    // The link was given up or chosen anew: which walls report the rest of their layout's answer
+    // is learnt again.
+    void forgetPartsReported() { partsReportedOf.clear(); }
 
     // The last queries went: the scenes and windows of `wall`, then `fenceQuery`. `scenesAsked`
     // is the wall's scene list as the store held it then: a scene the operator saves, renames or
@@ -222,7 +226,12 @@ private:
     int areasOwed = 0;
     QHash<const ReplyKeys::Key *, QSet<int>> partsCame;
     bool partsReported = false;
+    bool layoutCame = false;
     bool layoutAskedAgain = false;
+    // The walls whose reads saw the rest of the layout's answer, of the wall count they were of.
+    // Kept across reads.
+    QSet<int> partsReportedOf;
+    int partsReportedWalls = -1;
     QStringList fenceAnswer;
     quint64 fenceQueries = 0;
     QList<ModeInfo> asked;

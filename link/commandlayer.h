@@ -84,11 +84,13 @@ bool ipv4(const QString &text, const char *caller);
 class Appproject;
 class Commandlayer;
 
-// What only the link's own data sync (in the main window) holds: the way past the gate while
-// the link shows down. Nothing in link/ makes one.
+// What only the link's own data sync (the main window's link check and the wall's read) holds:
+// the way past the gate while the link shows down. Nothing in link/ makes one.
+class WallReader;
 class LinkSync
 {
     friend class ::Appproject;
+    friend class ::WallReader;
     LinkSync() = default;
 };
 

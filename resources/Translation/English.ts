@@ -708,42 +708,6 @@
         <translation>Replies of the processor went missing while the wall was read, so the read is not taken. Read the wall again with LAN or its wall button.</translation>
     </message>
     <message>
-        <source>wall %1</source>
-        <translation>wall %1</translation>
-    </message>
-    <message>
-        <source>the number of walls</source>
-        <translation>the number of walls</translation>
-    </message>
-    <message>
-        <source>the end of the read of %1</source>
-        <translation>the end of the read of %1</translation>
-    </message>
-    <message>
-        <source>the input count of %1</source>
-        <translation>the input count of %1</translation>
-    </message>
-    <message>
-        <source>input %1 of %2</source>
-        <translation>input %1 of %2</translation>
-    </message>
-    <message>
-        <source>the layout of %1</source>
-        <translation>the layout of %1</translation>
-    </message>
-    <message>
-        <source>screens %1 of %2</source>
-        <translation>screens %1 of %2</translation>
-    </message>
-    <message>
-        <source>The processor did not answer: %1 could not be read.</source>
-        <translation>The processor did not answer: %1 could not be read.</translation>
-    </message>
-    <message>
-        <source>Not answered, also when asked again: %1.</source>
-        <translation>Not answered, also when asked again: %1.</translation>
-    </message>
-    <message>
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</translation>
     </message>
@@ -756,48 +720,8 @@
         <translation>Reading %1 from the processor: the read starts once the processor has given the answers it still owes. You may close this box and go on working; the read goes on.</translation>
     </message>
     <message>
-        <source>window %1</source>
-        <translation>window %1</translation>
-    </message>
-    <message>
-        <source>scene %1 &quot;%2&quot;</source>
-        <translation>scene %1 &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
-        <translation>The processor did not list these of %1, also when asked again, so they were taken off: %2.</translation>
-    </message>
-    <message>
         <source>The processor reported the link down: %1 was not read.</source>
         <translation>The processor reported the link down: %1 was not read.</translation>
-    </message>
-    <message>
-        <source>CBD areas %1 of %2</source>
-        <translation>CBD areas %1 of %2</translation>
-    </message>
-    <message>
-        <source>the background picture of %1</source>
-        <translation>the background picture of %1</translation>
-    </message>
-    <message>
-        <source>the banner of %1</source>
-        <translation>the banner of %1</translation>
-    </message>
-    <message>
-        <source>the display units&apos; control reported with %1</source>
-        <translation>the display units&apos; control reported with %1</translation>
-    </message>
-    <message>
-        <source>the custom output timing reported with %1</source>
-        <translation>the custom output timing reported with %1</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
-        <translation>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</translation>
-    </message>
-    <message>
-        <source>Lost on the way, also when asked again: %1.</source>
-        <translation>Lost on the way, also when asked again: %1.</translation>
     </message>
     <message>
         <source>The resolution &quot;%1&quot; names no size: nothing was sent.</source>
@@ -825,10 +749,6 @@
 </context>
 <context>
     <name>BoardInfoDialog</name>
-    <message>
-        <source>Query</source>
-        <translation type="vanished">Query</translation>
-    </message>
     <message>
         <source>Input %1</source>
         <translation type="vanished">Input %1</translation>
@@ -1710,10 +1630,6 @@
 <context>
     <name>CFGConfigOSD</name>
     <message>
-        <source>Font Color</source>
-        <translation type="vanished">Font Color</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="vanished">Open</translation>
     </message>
@@ -2279,10 +2195,6 @@
 </context>
 <context>
     <name>CFGInputChannel</name>
-    <message>
-        <source>Switch</source>
-        <translation type="vanished">Switch</translation>
-    </message>
     <message>
         <source>Create</source>
         <translation type="vanished">Create</translation>
@@ -3751,10 +3663,6 @@
 <context>
     <name>CFGShield</name>
     <message>
-        <source>Horizontal</source>
-        <translation type="vanished">Horizontal</translation>
-    </message>
-    <message>
         <source>Vertical</source>
         <translation type="vanished">Vertical</translation>
     </message>
@@ -3994,10 +3902,6 @@
 </context>
 <context>
     <name>CFGSoureSize</name>
-    <message>
-        <source>Window left</source>
-        <translation type="vanished">Window left</translation>
-    </message>
     <message>
         <source>Window top</source>
         <translation type="vanished">Window top</translation>
@@ -5066,10 +4970,6 @@
         <translation>Please enter a valid IP address!</translation>
     </message>
     <message>
-        <source>Connection failed, please check device status and network communication!</source>
-        <translation type="vanished">Connection failed, please check device status and network communication!</translation>
-    </message>
-    <message>
         <source>Successfully modified!</source>
         <translation>Successfully modified!</translation>
     </message>
@@ -5288,6 +5188,97 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>WallReader</name>
+    <message>
+        <source>wall %1</source>
+        <translation>wall %1</translation>
+    </message>
+    <message>
+        <source>the number of walls</source>
+        <translation>the number of walls</translation>
+    </message>
+    <message>
+        <source>the end of the read of %1</source>
+        <translation>the end of the read of %1</translation>
+    </message>
+    <message>
+        <source>the input count of %1</source>
+        <translation>the input count of %1</translation>
+    </message>
+    <message>
+        <source>input %1 of %2</source>
+        <translation>input %1 of %2</translation>
+    </message>
+    <message>
+        <source>the layout of %1</source>
+        <translation>the layout of %1</translation>
+    </message>
+    <message>
+        <source>screens %1 of %2</source>
+        <translation>screens %1 of %2</translation>
+    </message>
+    <message>
+        <source>CBD areas %1 of %2</source>
+        <translation>CBD areas %1 of %2</translation>
+    </message>
+    <message>
+        <source>the background picture of %1</source>
+        <translation>the background picture of %1</translation>
+    </message>
+    <message>
+        <source>the banner of %1</source>
+        <translation>the banner of %1</translation>
+    </message>
+    <message>
+        <source>the display units&apos; control reported with %1</source>
+        <translation>the display units&apos; control reported with %1</translation>
+    </message>
+    <message>
+        <source>the custom output timing reported with %1</source>
+        <translation>the custom output timing reported with %1</translation>
+    </message>
+    <message>
+        <source>window %1</source>
+        <translation>window %1</translation>
+    </message>
+    <message>
+        <source>scene %1 &quot;%2&quot;</source>
+        <translation>scene %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
+        <translation>The processor did not list these of %1, also when asked again, so they were taken off: %2.</translation>
+    </message>
+    <message>
+        <source>Sync Data Failed!!!</source>
+        <translation>Sync Data Failed!!!</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: %1 could not be read.</source>
+        <translation>The processor did not answer: %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
+        <translation>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</translation>
+    </message>
+    <message>
+        <source>Lost on the way, also when asked again: %1.</source>
+        <translation>Lost on the way, also when asked again: %1.</translation>
+    </message>
+    <message>
+        <source>Not answered, also when asked again: %1.</source>
+        <translation>Not answered, also when asked again: %1.</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: the window list of %1 could not be refreshed. Nothing was taken off it.</source>
+        <translation>The processor did not answer: the window list of %1 could not be refreshed. Nothing was taken off it.</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: the scene list of %1 could not be refreshed. Nothing was taken off it.</source>
+        <translation>The processor did not answer: the scene list of %1 could not be refreshed. Nothing was taken off it.</translation>
     </message>
 </context>
 <context>
@@ -5750,10 +5741,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>null</source>
-        <translation type="vanished">null</translation>
     </message>
 </context>
 <context>

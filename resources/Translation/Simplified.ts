@@ -708,42 +708,6 @@
         <translation>读取拼接墙期间处理器的回复丢失，本次读取未被采用。请用 LAN 按钮或该拼接墙的按钮重新读取。</translation>
     </message>
     <message>
-        <source>wall %1</source>
-        <translation>拼接墙 %1</translation>
-    </message>
-    <message>
-        <source>the number of walls</source>
-        <translation>拼接墙数量</translation>
-    </message>
-    <message>
-        <source>the end of the read of %1</source>
-        <translation>%1 的读取结束应答</translation>
-    </message>
-    <message>
-        <source>the input count of %1</source>
-        <translation>%1 的输入数量</translation>
-    </message>
-    <message>
-        <source>input %1 of %2</source>
-        <translation>%2 的输入 %1</translation>
-    </message>
-    <message>
-        <source>the layout of %1</source>
-        <translation>%1 的布局</translation>
-    </message>
-    <message>
-        <source>screens %1 of %2</source>
-        <translation>%2 的屏幕 %1</translation>
-    </message>
-    <message>
-        <source>The processor did not answer: %1 could not be read.</source>
-        <translation>处理器未应答：未能读取 %1。</translation>
-    </message>
-    <message>
-        <source>Not answered, also when asked again: %1.</source>
-        <translation>再次询问后仍未应答：%1。</translation>
-    </message>
-    <message>
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>以下拼接墙未从处理器读取；备份中保存的是本客户端的记录，导入时不会发送它们：%1</translation>
     </message>
@@ -756,48 +720,8 @@
         <translation>正在从处理器读取%1：处理器给出先前尚欠的应答后开始读取。可关闭此窗口继续工作，读取不会中断。</translation>
     </message>
     <message>
-        <source>window %1</source>
-        <translation>窗口 %1</translation>
-    </message>
-    <message>
-        <source>scene %1 &quot;%2&quot;</source>
-        <translation>场景 %1“%2”</translation>
-    </message>
-    <message>
-        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
-        <translation>再次询问后处理器仍未列出%1的以下项目，已将其移除：%2。</translation>
-    </message>
-    <message>
         <source>The processor reported the link down: %1 was not read.</source>
         <translation>处理器报告链路已断开：未读取 %1。</translation>
-    </message>
-    <message>
-        <source>CBD areas %1 of %2</source>
-        <translation>%2 的 CBD 区域 %1</translation>
-    </message>
-    <message>
-        <source>the background picture of %1</source>
-        <translation>%1 的背景图片</translation>
-    </message>
-    <message>
-        <source>the banner of %1</source>
-        <translation>%1 的横幅</translation>
-    </message>
-    <message>
-        <source>the display units&apos; control reported with %1</source>
-        <translation>随 %1 上报的显示单元控制</translation>
-    </message>
-    <message>
-        <source>the custom output timing reported with %1</source>
-        <translation>随 %1 上报的自定义输出时序</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
-        <translation>未能读取 %1：处理器已应答读取，但部分应答在途中丢失。</translation>
-    </message>
-    <message>
-        <source>Lost on the way, also when asked again: %1.</source>
-        <translation>再次询问后仍在途中丢失：%1。</translation>
     </message>
     <message>
         <source>The resolution &quot;%1&quot; names no size: nothing was sent.</source>
@@ -825,10 +749,6 @@
 </context>
 <context>
     <name>BoardInfoDialog</name>
-    <message>
-        <source>Query</source>
-        <translation type="vanished">查询</translation>
-    </message>
     <message>
         <source>Input %1</source>
         <translation type="vanished">输入 %1</translation>
@@ -1709,10 +1629,6 @@
 <context>
     <name>CFGConfigOSD</name>
     <message>
-        <source>Font Color</source>
-        <translation type="vanished">字体颜色</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="vanished">打开</translation>
     </message>
@@ -2278,10 +2194,6 @@
 </context>
 <context>
     <name>CFGInputChannel</name>
-    <message>
-        <source>Switch</source>
-        <translation type="vanished">切换</translation>
-    </message>
     <message>
         <source>Create</source>
         <translation type="vanished">创建</translation>
@@ -3750,10 +3662,6 @@
 <context>
     <name>CFGShield</name>
     <message>
-        <source>Horizontal</source>
-        <translation type="vanished">水平</translation>
-    </message>
-    <message>
         <source>Vertical</source>
         <translation type="vanished">垂直</translation>
     </message>
@@ -3993,10 +3901,6 @@
 </context>
 <context>
     <name>CFGSoureSize</name>
-    <message>
-        <source>Window left</source>
-        <translation type="vanished">窗口左</translation>
-    </message>
     <message>
         <source>Window top</source>
         <translation type="vanished">窗口上</translation>
@@ -5065,10 +4969,6 @@
         <translation>请输入有效的IP地址！</translation>
     </message>
     <message>
-        <source>Connection failed, please check device status and network communication!</source>
-        <translation type="vanished">连接失败，请检查设备状态和网络通信！</translation>
-    </message>
-    <message>
         <source>Successfully modified!</source>
         <translation>修改成功！</translation>
     </message>
@@ -5287,6 +5187,97 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>WallReader</name>
+    <message>
+        <source>wall %1</source>
+        <translation>拼接墙 %1</translation>
+    </message>
+    <message>
+        <source>the number of walls</source>
+        <translation>拼接墙数量</translation>
+    </message>
+    <message>
+        <source>the end of the read of %1</source>
+        <translation>%1 的读取结束应答</translation>
+    </message>
+    <message>
+        <source>the input count of %1</source>
+        <translation>%1 的输入数量</translation>
+    </message>
+    <message>
+        <source>input %1 of %2</source>
+        <translation>%2 的输入 %1</translation>
+    </message>
+    <message>
+        <source>the layout of %1</source>
+        <translation>%1 的布局</translation>
+    </message>
+    <message>
+        <source>screens %1 of %2</source>
+        <translation>%2 的屏幕 %1</translation>
+    </message>
+    <message>
+        <source>CBD areas %1 of %2</source>
+        <translation>%2 的 CBD 区域 %1</translation>
+    </message>
+    <message>
+        <source>the background picture of %1</source>
+        <translation>%1 的背景图片</translation>
+    </message>
+    <message>
+        <source>the banner of %1</source>
+        <translation>%1 的横幅</translation>
+    </message>
+    <message>
+        <source>the display units&apos; control reported with %1</source>
+        <translation>随 %1 上报的显示单元控制</translation>
+    </message>
+    <message>
+        <source>the custom output timing reported with %1</source>
+        <translation>随 %1 上报的自定义输出时序</translation>
+    </message>
+    <message>
+        <source>window %1</source>
+        <translation>窗口 %1</translation>
+    </message>
+    <message>
+        <source>scene %1 &quot;%2&quot;</source>
+        <translation>场景 %1“%2”</translation>
+    </message>
+    <message>
+        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
+        <translation>再次询问后处理器仍未列出%1的以下项目，已将其移除：%2。</translation>
+    </message>
+    <message>
+        <source>Sync Data Failed!!!</source>
+        <translation>同步数据失败!!!</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: %1 could not be read.</source>
+        <translation>处理器未应答：未能读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
+        <translation>未能读取 %1：处理器已应答读取，但部分应答在途中丢失。</translation>
+    </message>
+    <message>
+        <source>Lost on the way, also when asked again: %1.</source>
+        <translation>再次询问后仍在途中丢失：%1。</translation>
+    </message>
+    <message>
+        <source>Not answered, also when asked again: %1.</source>
+        <translation>再次询问后仍未应答：%1。</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: the window list of %1 could not be refreshed. Nothing was taken off it.</source>
+        <translation>处理器未应答：未能刷新 %1 的窗口列表，其中的内容均未移除。</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: the scene list of %1 could not be refreshed. Nothing was taken off it.</source>
+        <translation>处理器未应答：未能刷新 %1 的场景列表，其中的内容均未移除。</translation>
     </message>
 </context>
 <context>
@@ -5749,10 +5740,6 @@
     <message>
         <source>Form</source>
         <translation>窗体</translation>
-    </message>
-    <message>
-        <source>null</source>
-        <translation type="vanished">null</translation>
     </message>
 </context>
 <context>

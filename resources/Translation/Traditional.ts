@@ -708,42 +708,6 @@
         <translation>讀取拼接牆期間處理器的回覆遺失，本次讀取未被採用。請用 LAN 按鈕或該拼接牆的按鈕重新讀取。</translation>
     </message>
     <message>
-        <source>wall %1</source>
-        <translation>拼接牆 %1</translation>
-    </message>
-    <message>
-        <source>the number of walls</source>
-        <translation>拼接牆數量</translation>
-    </message>
-    <message>
-        <source>the end of the read of %1</source>
-        <translation>%1 的讀取結束應答</translation>
-    </message>
-    <message>
-        <source>the input count of %1</source>
-        <translation>%1 的輸入數量</translation>
-    </message>
-    <message>
-        <source>input %1 of %2</source>
-        <translation>%2 的輸入 %1</translation>
-    </message>
-    <message>
-        <source>the layout of %1</source>
-        <translation>%1 的佈局</translation>
-    </message>
-    <message>
-        <source>screens %1 of %2</source>
-        <translation>%2 的螢幕 %1</translation>
-    </message>
-    <message>
-        <source>The processor did not answer: %1 could not be read.</source>
-        <translation>處理器未應答：未能讀取 %1。</translation>
-    </message>
-    <message>
-        <source>Not answered, also when asked again: %1.</source>
-        <translation>再次詢問後仍未應答：%1。</translation>
-    </message>
-    <message>
         <source>These walls were not read from the processor; the backup holds them as this client has them, and an import does not send them: %1</source>
         <translation>以下拼接牆未從處理器讀取；備份中保存的是本用戶端的記錄，匯入時不會發送它們：%1</translation>
     </message>
@@ -756,48 +720,8 @@
         <translation>正在從處理器讀取%1：處理器給出先前尚欠的應答後開始讀取。可關閉此視窗繼續工作，讀取不會中斷。</translation>
     </message>
     <message>
-        <source>window %1</source>
-        <translation>視窗 %1</translation>
-    </message>
-    <message>
-        <source>scene %1 &quot;%2&quot;</source>
-        <translation>場景 %1「%2」</translation>
-    </message>
-    <message>
-        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
-        <translation>再次詢問後處理器仍未列出%1的以下項目，已將其移除：%2。</translation>
-    </message>
-    <message>
         <source>The processor reported the link down: %1 was not read.</source>
         <translation>處理器報告鏈路已斷開：未讀取 %1。</translation>
-    </message>
-    <message>
-        <source>CBD areas %1 of %2</source>
-        <translation>%2 的 CBD 區域 %1</translation>
-    </message>
-    <message>
-        <source>the background picture of %1</source>
-        <translation>%1 的背景圖片</translation>
-    </message>
-    <message>
-        <source>the banner of %1</source>
-        <translation>%1 的橫幅</translation>
-    </message>
-    <message>
-        <source>the display units&apos; control reported with %1</source>
-        <translation>隨 %1 上報的顯示單元控制</translation>
-    </message>
-    <message>
-        <source>the custom output timing reported with %1</source>
-        <translation>隨 %1 上報的自訂輸出時序</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
-        <translation>未能讀取 %1：處理器已應答讀取，但部分應答在途中遺失。</translation>
-    </message>
-    <message>
-        <source>Lost on the way, also when asked again: %1.</source>
-        <translation>再次詢問後仍在途中遺失：%1。</translation>
     </message>
     <message>
         <source>The resolution &quot;%1&quot; names no size: nothing was sent.</source>
@@ -825,10 +749,6 @@
 </context>
 <context>
     <name>BoardInfoDialog</name>
-    <message>
-        <source>Query</source>
-        <translation type="vanished">查詢</translation>
-    </message>
     <message>
         <source>Input %1</source>
         <translation type="vanished">輸入 %1</translation>
@@ -1709,10 +1629,6 @@
 <context>
     <name>CFGConfigOSD</name>
     <message>
-        <source>Font Color</source>
-        <translation type="vanished">字型顏色</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation type="vanished">開啟</translation>
     </message>
@@ -2278,10 +2194,6 @@
 </context>
 <context>
     <name>CFGInputChannel</name>
-    <message>
-        <source>Switch</source>
-        <translation type="vanished">切換</translation>
-    </message>
     <message>
         <source>Create</source>
         <translation type="vanished">建立</translation>
@@ -3750,10 +3662,6 @@
 <context>
     <name>CFGShield</name>
     <message>
-        <source>Horizontal</source>
-        <translation type="vanished">水平</translation>
-    </message>
-    <message>
         <source>Vertical</source>
         <translation type="vanished">垂直</translation>
     </message>
@@ -3993,10 +3901,6 @@
 </context>
 <context>
     <name>CFGSoureSize</name>
-    <message>
-        <source>Window left</source>
-        <translation type="vanished">視窗左</translation>
-    </message>
     <message>
         <source>Window top</source>
         <translation type="vanished">視窗上</translation>
@@ -5065,10 +4969,6 @@
         <translation>請輸入有效的IP位址！</translation>
     </message>
     <message>
-        <source>Connection failed, please check device status and network communication!</source>
-        <translation type="vanished">連線失敗，請檢查設備狀態和網路通訊！</translation>
-    </message>
-    <message>
         <source>Successfully modified!</source>
         <translation>修改成功！</translation>
     </message>
@@ -5287,6 +5187,97 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>WallReader</name>
+    <message>
+        <source>wall %1</source>
+        <translation>拼接牆 %1</translation>
+    </message>
+    <message>
+        <source>the number of walls</source>
+        <translation>拼接牆數量</translation>
+    </message>
+    <message>
+        <source>the end of the read of %1</source>
+        <translation>%1 的讀取結束應答</translation>
+    </message>
+    <message>
+        <source>the input count of %1</source>
+        <translation>%1 的輸入數量</translation>
+    </message>
+    <message>
+        <source>input %1 of %2</source>
+        <translation>%2 的輸入 %1</translation>
+    </message>
+    <message>
+        <source>the layout of %1</source>
+        <translation>%1 的佈局</translation>
+    </message>
+    <message>
+        <source>screens %1 of %2</source>
+        <translation>%2 的螢幕 %1</translation>
+    </message>
+    <message>
+        <source>CBD areas %1 of %2</source>
+        <translation>%2 的 CBD 區域 %1</translation>
+    </message>
+    <message>
+        <source>the background picture of %1</source>
+        <translation>%1 的背景圖片</translation>
+    </message>
+    <message>
+        <source>the banner of %1</source>
+        <translation>%1 的橫幅</translation>
+    </message>
+    <message>
+        <source>the display units&apos; control reported with %1</source>
+        <translation>隨 %1 上報的顯示單元控制</translation>
+    </message>
+    <message>
+        <source>the custom output timing reported with %1</source>
+        <translation>隨 %1 上報的自訂輸出時序</translation>
+    </message>
+    <message>
+        <source>window %1</source>
+        <translation>視窗 %1</translation>
+    </message>
+    <message>
+        <source>scene %1 &quot;%2&quot;</source>
+        <translation>場景 %1「%2」</translation>
+    </message>
+    <message>
+        <source>The processor did not list these of %1, also when asked again, so they were taken off: %2.</source>
+        <translation>再次詢問後處理器仍未列出%1的以下項目，已將其移除：%2。</translation>
+    </message>
+    <message>
+        <source>Sync Data Failed!!!</source>
+        <translation>同步數據失敗!!!</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: %1 could not be read.</source>
+        <translation>處理器未應答：未能讀取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: the processor answered the read, but answers of it were lost on the way.</source>
+        <translation>未能讀取 %1：處理器已應答讀取，但部分應答在途中遺失。</translation>
+    </message>
+    <message>
+        <source>Lost on the way, also when asked again: %1.</source>
+        <translation>再次詢問後仍在途中遺失：%1。</translation>
+    </message>
+    <message>
+        <source>Not answered, also when asked again: %1.</source>
+        <translation>再次詢問後仍未應答：%1。</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: the window list of %1 could not be refreshed. Nothing was taken off it.</source>
+        <translation>處理器未應答：未能刷新 %1 的窗口列表，其中的內容均未移除。</translation>
+    </message>
+    <message>
+        <source>The processor did not answer: the scene list of %1 could not be refreshed. Nothing was taken off it.</source>
+        <translation>處理器未應答：未能刷新 %1 的場景列表，其中的內容均未移除。</translation>
     </message>
 </context>
 <context>
@@ -5749,10 +5740,6 @@
     <message>
         <source>Form</source>
         <translation>窗體</translation>
-    </message>
-    <message>
-        <source>null</source>
-        <translation type="vanished">null</translation>
     </message>
 </context>
 <context>

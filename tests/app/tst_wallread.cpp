@@ -64,6 +64,10 @@ private slots:
     void listsAskedAgainAreTheNewerAccount_data();
     void listsAskedAgainAreTheNewerAccount();
     void readOfAWallNoLongerShownIsNotTaken();
+    void refreshGivenUpForSilenceIsTold_data();
+    void refreshGivenUpForSilenceIsTold();
+    void layoutAnswerWithEveryPartLostIsAskedAgain_data();
+    void layoutAnswerWithEveryPartLostIsAskedAgain();
 };
 
 namespace {
@@ -151,6 +155,33 @@ QStringList devicePicture(const FakeDeviceConfig &c, int w, const QList<ModeInfo
         scenes << m;
     }
     return picture(info, inputs, scenes, true);
+}
+
+// A part of VideoWall 2's layout answer (1 x 3 screens, two CBD areas) as a failed read names it
+// when all of that part was lost; empty for a row that is no part of that answer.
+QString layoutPartName(const ReplyKeys::Key *row)
+{
+    switch (row->missing) {
+    case ReplyKeys::Missing::ScreensMissing:
+        return QStringLiteral("screens 1, 2, 3 of VideoWall 2");
+    case ReplyKeys::Missing::CbdAreasMissing:
+        return QStringLiteral("CBD areas 1, 2 of VideoWall 2");
+    case ReplyKeys::Missing::PictureMissing:
+        return QStringLiteral("the background picture of VideoWall 2");
+    case ReplyKeys::Missing::BannerMissing:
+        return QStringLiteral("the banner of VideoWall 2");
+    case ReplyKeys::Missing::ScreenControlMissing:
+        return QStringLiteral("the display units' control reported with VideoWall 2");
+    case ReplyKeys::Missing::OutputTimingMissing:
+        return QStringLiteral("the custom output timing reported with VideoWall 2");
+    case ReplyKeys::Missing::AsQueried:
+    case ReplyKeys::Missing::WallCountMissing:
+    case ReplyKeys::Missing::InputCountMissing:
+    case ReplyKeys::Missing::InputMissing:
+    case ReplyKeys::Missing::LayoutMissing:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -647,50 +678,23 @@ void tst_WallRead::everyPartOfTheLayoutAnswerIsCounted_data()
     // lost, once and for good.
     for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
         int frames = 0;
-        QString each;
         switch (row->screens) {
         case ReplyKeys::ScreenPart::NoScreens:
         case ReplyKeys::ScreenPart::OwesScreens:
             continue;
         case ReplyKeys::ScreenPart::ScreenCame:
             frames = screens;
-            each = QStringLiteral("1, 2, 3");
             break;
         case ReplyKeys::ScreenPart::AreaCame:
             frames = areas;
-            each = QStringLiteral("1, 2");
             break;
         case ReplyKeys::ScreenPart::OnceCame:
             frames = 1;
             break;
         }
-        QString named = QLatin1String(row->key);
-        switch (row->missing) {
-        case ReplyKeys::Missing::ScreensMissing:
-            named = QStringLiteral("screens %1 of VideoWall 2").arg(each);
-            break;
-        case ReplyKeys::Missing::CbdAreasMissing:
-            named = QStringLiteral("CBD areas %1 of VideoWall 2").arg(each);
-            break;
-        case ReplyKeys::Missing::PictureMissing:
-            named = QStringLiteral("the background picture of VideoWall 2");
-            break;
-        case ReplyKeys::Missing::BannerMissing:
-            named = QStringLiteral("the banner of VideoWall 2");
-            break;
-        case ReplyKeys::Missing::ScreenControlMissing:
-            named = QStringLiteral("the display units' control reported with VideoWall 2");
-            break;
-        case ReplyKeys::Missing::OutputTimingMissing:
-            named = QStringLiteral("the custom output timing reported with VideoWall 2");
-            break;
-        case ReplyKeys::Missing::AsQueried:
-        case ReplyKeys::Missing::WallCountMissing:
-        case ReplyKeys::Missing::InputCountMissing:
-        case ReplyKeys::Missing::InputMissing:
-        case ReplyKeys::Missing::LayoutMissing:
-            break;
-        }
+        QString named = layoutPartName(row);
+        if (named.isEmpty())
+            named = QLatin1String(row->key);
         const QByteArray prefix = '<' + QByteArray(row->key) + ',';
         QTest::newRow(qPrintable(QStringLiteral("%1 lost once").arg(QLatin1String(row->key))))
             << prefix << frames << 1 << named;
@@ -1077,3 +1081,115 @@ void tst_WallRead::readOfAWallNoLongerShownIsNotTaken()
 
 QTEST_MAIN(tst_WallRead)
 #include "tst_wallread.moc"
+
+void tst_WallRead::refreshGivenUpForSilenceIsTold_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("windows") << QStringLiteral("pbtnUpdateWin")
+                             << QStringLiteral("The processor did not answer: the window list of VideoWall 2 could not "
+                                               "be refreshed. Nothing was taken off it.");
+    QTest::newRow("scenes") << QStringLiteral("pbtnUpdateModel")
+                            << QStringLiteral("The processor did not answer: the scene list of VideoWall 2 could not "
+                                              "be refreshed. Nothing was taken off it.");
+}
+
+// A refresh button pressed while the other's refresh waits for a processor that stays silent: the
+// waiting one is given up, taking nothing off, and the operator is told so by name; the press that
+// waited runs once the processor answers again.
+void tst_WallRead::refreshGivenUpForSilenceIsTold()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, told);
+    QVERIFY(connectAndReadBothWalls());
+    QVERIFY(clickWall(1));
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QVERIFY(settle());
+    Appproject::linkTimings.noAnswerMs = 1000;
+    const QString scenesButton = QStringLiteral("pbtnUpdateModel");
+    const QString second = first == scenesButton ? QStringLiteral("pbtnUpdateWin") : scenesButton;
+    const QString firstList = first == scenesButton ? QStringLiteral("<webget,webmode,1,1>") : QStringLiteral("<webget,windata,1,1>");
+    const QString secondList = first == scenesButton ? QStringLiteral("<webget,windata,1,1>") : QStringLiteral("<webget,webmode,1,1>");
+    device->clearCommands();
+    watch->clear();
+    device->holdAnswersFrom(firstList.toLatin1(), 0);
+    // The second press at once: it waits for the first refresh, whose list is unanswered.
+    w->findChild<QAbstractButton *>(first)->click();
+    w->findChild<QAbstractButton *>(second)->click();
+    QVERIFY(device->waitForCommand(firstList, 60000));
+    // The second refresh starts once the first is given up.
+    QVERIFY(device->waitForCommand(secondList, 60000));
+    QTRY_COMPARE_WITH_TIMEOUT(watch->count(told), 1, 60000);
+    device->releaseAnswers();
+    QVERIFY(askedAndItsAnswersHandled());
+    QVERIFY(settle());
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QCOMPARE(Globals::getWallInfo(1).winList.size(), 2);
+    QCOMPARE(sceneNamed(1, QStringLiteral("All")).number, 1);
+    QCOMPARE(watch->count(QStringLiteral("could not be refreshed")), 1);
+}
+
+void tst_WallRead::layoutAnswerWithEveryPartLostIsAskedAgain_data()
+{
+    QTest::addColumn<bool>("forGood");
+    QTest::newRow("lost once") << false;
+    QTest::newRow("lost for good") << true;
+}
+
+// VideoWall 2 reports the rest of its layout's answer (screens, CBD areas, picture, banner, user
+// panel, display units' control); on a later read every part of it is lost on the way: the layout
+// is asked again once, and the read is whole when they come then, or fails naming each part the
+// answer owed, the wall keeping its last whole picture. The parts are the rows of the reply table
+// that are a part of the layout's answer.
+void tst_WallRead::layoutAnswerWithEveryPartLostIsAskedAgain()
+{
+    QFETCH(bool, forGood);
+    Appproject::linkTimings.syncTickMs = 10;
+    FakeDeviceConfig::Wall &reported = device->config().walls[1];
+    reported.screenReport = true;
+    reported.cbdAreas = 2;
+    device->config().screenControl = QStringList{"0", "0", "38400", "COM1"};
+    QVERIFY(connectAndReadBothWalls());
+    const QStringList whole = pictureOf(exportNow(), 1);
+
+    device->config().walls[1].inputs[1].name = QStringLiteral("DVI Lobby");
+    device->clearCommands();
+    // No part follows the layout's answer; asked again, it comes whole unless lost for good.
+    const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
+    device->config().walls[1].screenReport = false;
+    QObject scope;
+    if (!forGood) {
+        connect(device.get(), &FakeDevice::commandArrived, &scope, [this, layout](const QString &command) {
+            if (command == layout && device->commands().count(command) == 2)
+                device->config().walls[1].screenReport = true;
+        });
+    }
+    watch->clear();
+    QVERIFY(clickWall(1));
+    QVERIFY(settle());
+    disconnect(device.get(), nullptr, &scope, nullptr);
+    QCOMPARE(device->commands().count(layout), 2);
+    if (!forGood) {
+        QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+        QVERIFY(Globals::isWallRead(1));
+        QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("DVI Lobby"));
+        QTRY_COMPARE(canvas()->windowList(true).size(), 2);
+        return;
+    }
+    // Every row of the reply table that is a part of the layout's answer, in the table's order.
+    QStringList named;
+    for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
+        const bool part = row->screens != ReplyKeys::ScreenPart::NoScreens
+                          && row->screens != ReplyKeys::ScreenPart::OwesScreens;
+        QCOMPARE(layoutPartName(row).isEmpty(), !part);
+        if (part)
+            named << layoutPartName(row);
+    }
+    QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
+    QCOMPARE(watch->count(QStringLiteral("Lost on the way, also when asked again: ") + named.join(QStringLiteral("; "))
+                          + QLatin1Char('.')),
+             1);
+    QCOMPARE(watch->count(QStringLiteral("The processor did not answer")), 0);
+    QCOMPARE(pictureOf(exportNow(), 1), whole);
+    QCOMPARE(canvas()->windowList(true).size(), 2);
+}
