@@ -275,14 +275,15 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
         qCWarning(lcWall) << LOG_WHERE("WorkArea::openWindow", __LINE__) << "no free window for window" << winId;
         return;
     }
-    noteWindowChange();
-    win->setWindowGroupState(inGroup);
-    win->show();
-    win->raise();
-    win->workWinLoad(info, send);
-    if (record.switchState)
-        win->setWinInputName(name);
-    win->setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).isIpStream());
+    changeWindow(win, [&] {
+        win->setWindowGroupState(inGroup);
+        win->show();
+        win->raise();
+        win->workWinLoad(info, send);
+        if (record.switchState)
+            win->setWinInputName(name);
+        win->setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).isIpStream());
+    });
 }
 
 void WorkArea::setMy_GroupWinPar(QRect wallRect, int winId, int input, int group)
