@@ -821,10 +821,11 @@ void Appproject::listRefreshFenceCame()
             if (!gone.contains(win->getWindowInfo().winId))
                 kept.insert(win->getWindowInfo().winId);
         }
-        StoreWinList stored = Globals::getWallInfo(wall).winList;
-        stored.erase(std::remove_if(stored.begin(), stored.end(),
-                                    [&gone](const StoreWinInfo &win) { return gone.contains(win.winInfo.winId); }),
-                     stored.end());
+        StoreWinList stored;
+        for (const StoreWinInfo &win : Globals::getWallInfo(wall).winList) {
+            if (!gone.contains(win.winInfo.winId))
+                stored.append(win);
+        }
         for (const int id : qAsConst(gone))
             Globals::stampWindow(wall, id);
         workArea->closeWindowsExcept(kept);

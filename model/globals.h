@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace BackupFile {
 struct BackupData;
 }
@@ -128,10 +130,13 @@ public:
     static void setWallBannerShown(int wall, bool shown);
     // A wall's window list alone.
     static void setWallWindows(int wall, const StoreWinList &windows);
-    // The windows of `shown` (a canvas's, bottom to top) numbered in `named` written into the
-    // wall's window list, each over the nearest window under it in `shown` that the list holds;
-    // the other stored windows stay as they are (of the others in `shown` only the number is read).
-    static void storeWindowsNamed(int wall, const StoreWinList &shown, const QSet<int> &named);
+    // `window` written into the wall's window list in place of its number's record, just over
+    // window number `under` (the nearest window under it on the canvas that the list holds;
+    // none: at the bottom); the other stored windows stay as they are. The list finds both by
+    // their numbers (StoreWinList::placeOf): the write costs what it moves, not the windows held.
+    static void storeWindowOver(int wall, const StoreWinInfo &window, std::optional<int> under);
+    // Whether the wall's window list holds window number `winId`.
+    static bool holdsWindow(int wall, int winId);
 
     static bool isWallRead(int wall);
     static void setWallRead(int wall, bool read);

@@ -107,35 +107,27 @@ void Globals::setWallWindows(int wall, const StoreWinList &windows)
         w->winList = windows;
 }
 
-void Globals::storeWindowsNamed(int wall, const StoreWinList &shown, const QSet<int> &named)
+void Globals::storeWindowOver(int wall, const StoreWinInfo &window, std::optional<int> under)
 {
-    if (named.isEmpty() || wall < 0 || wall >= workinfo.size())
+    WallInfo *w = wallAt(wall, "Globals::storeWindowOver");
+    if (!w)
         return;
-    StoreWinList list = workinfo.at(wall).winList;
-    const auto find = [&list](int id) {
-        return std::find_if(list.begin(), list.end(), [id](const StoreWinInfo &s) { return s.winInfo.winId == id; });
-    };
-    QList<int> below; // the shown windows from the bottom up to the one placed
-    for (const StoreWinInfo &win : shown) {
-        const int id = win.winInfo.winId;
-        if (named.contains(id)) {
-            // Over the nearest window under it that the list holds.
-            const auto old = find(id);
-            if (old != list.end())
-                list.erase(old);
-            int at = 0;
-            for (int j = below.size() - 1; j >= 0; --j) {
-                const auto under = find(below.at(j));
-                if (under != list.end()) {
-                    at = int(under - list.begin()) + 1;
-                    break;
-                }
-            }
-            list.insert(at, win);
-        }
-        below.append(id);
+    StoreWinList &list = w->winList;
+    const int below = under ? list.placeOf(*under) : -1;
+    const int old = list.placeOf(window.winInfo.winId);
+    if (old < 0) {
+        list.insert(below + 1, window);
+        return;
     }
-    setWallWindows(wall, list);
+    // Taken out, the windows over it come one place down.
+    list.replace(old, window);
+    list.move(old, below < old ? below + 1 : below);
+}
+
+bool Globals::holdsWindow(int wall, int winId)
+{
+    const WallInfo *w = constWallAt(wall, "Globals::holdsWindow");
+    return w && w->winList.placeOf(winId) >= 0;
 }
 
 void Globals::setWallName(int wall, const QString &name)

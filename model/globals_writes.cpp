@@ -48,13 +48,30 @@ bool same(const ScreenChannel &a, const ScreenChannel &b)
 }
 
 template <typename T>
+bool same(const T &a, const T &b);
+template <typename T, size_t N>
+bool same(const T (&a)[N], const T (&b)[N]);
+
+template <typename T>
 auto sameValue(const T &a, const T &b, int) -> decltype(bool(a == b))
 {
     return a == b;
 }
 
+// A record of its own (a screen's marker) field by field: a screen holds two dozen of them, and
+// a new layout compares every screen of the wall.
 template <typename T>
-bool sameValue(const T &a, const T &b, long)
+auto sameValue(const T &a, const T &b, long) -> decltype(RecordFields::ListOf<T>::visit(0), bool())
+{
+    bool equal = true;
+    RecordFields::ListOf<T>::visit([&](const char *, const char *, auto get, unsigned) {
+        equal = equal && same(get(a), get(b));
+    });
+    return equal;
+}
+
+template <typename T>
+bool sameValue(const T &a, const T &b, ...)
 {
     return bytesOf(a) == bytesOf(b);
 }

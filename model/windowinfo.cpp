@@ -1,6 +1,7 @@
 #include "model/windowinfo.h"
 
 #include "model/blockstream.h"
+#include "model/logcategory.h"
 #include "model/recordread.h"
 #include "model/streamutil.h"
 
@@ -61,9 +62,128 @@ QDataStream &operator>>(QDataStream &s, StoreWinInfo &r)
     });
 }
 
+int StoreWinList::placeOf(int winId) const
+{
+    if (!m_placed) {
+        m_places.clear();
+        m_places.reserve(m_windows.size());
+        m_unique = true;
+        for (int i = 0; i < m_windows.size(); ++i) {
+            const int id = m_windows.at(i).winInfo.winId;
+            if (m_places.contains(id))
+                m_unique = false;
+            else
+                m_places.insert(id, i);
+        }
+        m_placed = true;
+    }
+    return m_places.value(winId, -1);
+}
+
+void StoreWinList::placeRange(int from, int to)
+{
+    if (!m_placed)
+        return;
+    if (!m_unique) {
+        dropPlaces();
+        return;
+    }
+    for (int i = from; i < to; ++i)
+        m_places.insert(m_windows.at(i).winInfo.winId, i);
+}
+
+void StoreWinList::dropPlaces()
+{
+    m_places.clear();
+    m_placed = false;
+}
+
+bool StoreWinList::refused(int place, int limit, const char *where) const
+{
+    if (place >= 0 && place < limit)
+        return false;
+    qCWarning(lcModel) << LOG_WHERE(where) << "place" << place << "outside a list of" << m_windows.size();
+    return true;
+}
+
+void StoreWinList::append(const StoreWinInfo &window)
+{
+    m_windows.append(window);
+    if (!m_placed)
+        return;
+    // A number already held keeps its first place.
+    const int id = window.winInfo.winId;
+    if (m_places.contains(id))
+        m_unique = false;
+    else
+        m_places.insert(id, m_windows.size() - 1);
+}
+
+void StoreWinList::insert(int place, const StoreWinInfo &window)
+{
+    if (refused(place, m_windows.size() + 1, "StoreWinList::insert"))
+        return;
+    m_windows.insert(place, window);
+    if (m_placed && m_places.contains(window.winInfo.winId))
+        dropPlaces();
+    placeRange(place, m_windows.size());
+}
+
+void StoreWinList::replace(int place, const StoreWinInfo &window)
+{
+    if (refused(place, m_windows.size(), "StoreWinList::replace"))
+        return;
+    const int was = m_windows.at(place).winInfo.winId;
+    const int id = window.winInfo.winId;
+    m_windows.replace(place, window);
+    if (!m_placed || was == id)
+        return;
+    if (!m_unique || m_places.contains(id)) {
+        dropPlaces();
+        return;
+    }
+    m_places.remove(was);
+    m_places.insert(id, place);
+}
+
+void StoreWinList::removeAt(int place)
+{
+    if (refused(place, m_windows.size(), "StoreWinList::removeAt"))
+        return;
+    const int id = m_windows.at(place).winInfo.winId;
+    m_windows.removeAt(place);
+    if (m_placed && m_unique)
+        m_places.remove(id);
+    placeRange(place, m_windows.size());
+}
+
+void StoreWinList::move(int from, int to)
+{
+    if (refused(from, m_windows.size(), "StoreWinList::move") || refused(to, m_windows.size(), "StoreWinList::move"))
+        return;
+    if (from == to)
+        return;
+    m_windows.move(from, to);
+    placeRange(qMin(from, to), qMax(from, to) + 1);
+}
+
+void StoreWinList::clear()
+{
+    m_windows.clear();
+    m_places.clear();
+    m_placed = true;
+    m_unique = true;
+}
+
+void StoreWinList::assign(const QVector<StoreWinInfo> &windows)
+{
+    m_windows = windows;
+    dropPlaces();
+}
+
 void writeWindowList(QDataStream &s, const StoreWinList &list)
 {
-    StreamUtil::writeList(s, list);
+    StreamUtil::writeList(s, list.windows());
 }
 
 namespace {
@@ -104,7 +224,7 @@ private:
 // Decodes `count` windows and their children. Only as many records as the bytes left can hold
 // are reserved; a list that does not fit ends past the end or at a damaged count, as a read
 // record by record does.
-bool decodeWindows(QDataStream &s, ListBytes &bytes, quint32 count, StoreWinList &list)
+bool decodeWindows(QDataStream &s, ListBytes &bytes, quint32 count, QVector<StoreWinInfo> &list)
 {
     StreamUtil::BlockDecoder decoder(s);
     WindowInfo sampleWindow;
@@ -161,11 +281,16 @@ bool readWindowList(QDataStream &s, StoreWinList &list, quint32 maxCount)
     quint32 n = 0;
     if (!StreamUtil::readCount(s, n, maxCount))
         return false;
+    QVector<StoreWinInfo> windows;
     StreamUtil::StreamBytes unread(s);
+    bool ok = false;
     if (unread.isValid()) {
         ListBytes bytes(unread);
-        return decodeWindows(s, bytes, n, list);
+        ok = decodeWindows(s, bytes, n, windows);
+    } else {
+        // Another device: record by record through the stream.
+        ok = StreamUtil::readItems(s, windows, n);
     }
-    // Another device: record by record through the stream.
-    return StreamUtil::readItems(s, list, n);
+    list.assign(windows);
+    return ok;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDataStream>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QVector>
+
+#include <initializer_list>
 
 #include "model/streamutil.h"
 
@@ -57,7 +60,74 @@ struct StoreWinInfo
 
 // The windows of a wall or a scene, in stored order. A store holds some 170 000 of them: one
 // array each list, no allocation per window.
-using StoreWinList = QVector<StoreWinInfo>;
+//
+// The list keeps each window number's place (its first place in the list) beside the windows:
+// made from the windows when it is first asked, then kept by every writer below, so that a
+// window is found by its number without walking the list. The windows are only read from
+// outside; each change goes through one of the writers, and each writer keeps the places.
+class StoreWinList
+{
+public:
+    using value_type = StoreWinInfo;
+    using const_iterator = QVector<StoreWinInfo>::const_iterator;
+    using iterator = const_iterator;
+
+    StoreWinList() = default;
+    StoreWinList(std::initializer_list<StoreWinInfo> windows) : m_windows(windows) {}
+    explicit StoreWinList(const QVector<StoreWinInfo> &windows) : m_windows(windows) {}
+
+    // ---- Reading.
+    int size() const { return m_windows.size(); }
+    int count() const { return m_windows.size(); }
+    bool isEmpty() const { return m_windows.isEmpty(); }
+    const StoreWinInfo &at(int place) const { return m_windows.at(place); }
+    const StoreWinInfo &operator[](int place) const { return m_windows.at(place); }
+    const StoreWinInfo &first() const { return m_windows.first(); }
+    const StoreWinInfo &last() const { return m_windows.last(); }
+    const_iterator begin() const { return m_windows.cbegin(); }
+    const_iterator end() const { return m_windows.cend(); }
+    const_iterator cbegin() const { return m_windows.cbegin(); }
+    const_iterator cend() const { return m_windows.cend(); }
+    const_iterator constBegin() const { return m_windows.cbegin(); }
+    const_iterator constEnd() const { return m_windows.cend(); }
+    const QVector<StoreWinInfo> &windows() const { return m_windows; }
+    bool isSharedWith(const StoreWinList &other) const { return m_windows.isSharedWith(other.m_windows); }
+    // The first place of window number `winId`, or -1 when the list holds none.
+    int placeOf(int winId) const;
+
+    // ---- Writing: each writer keeps the places (STORE_WIN_LIST_WRITERS lists them all, for
+    // the test that checks every one). A place outside the list is refused (logged).
+#define STORE_WIN_LIST_WRITERS(X) X(append) X(insert) X(replace) X(removeAt) X(move) X(clear) X(assign)
+    void append(const StoreWinInfo &window);
+    void insert(int place, const StoreWinInfo &window);
+    void replace(int place, const StoreWinInfo &window);
+    void removeAt(int place);
+    // The window at `from` taken out and put back at `to` (a place of the list it leaves).
+    void move(int from, int to);
+    void clear();
+    void assign(const QVector<StoreWinInfo> &windows);
+
+    StoreWinList &operator<<(const StoreWinInfo &window)
+    {
+        append(window);
+        return *this;
+    }
+    void reserve(int count) { m_windows.reserve(count); }
+
+private:
+    // The places of [from, to) written again from the windows; a list that holds a number twice
+    // drops them all (made again at the next look-up).
+    void placeRange(int from, int to);
+    void dropPlaces();
+    bool refused(int place, int limit, const char *where) const;
+
+    QVector<StoreWinInfo> m_windows;
+    mutable QHash<int, int> m_places;
+    // Whether m_places holds every number's first place; false: made at the next look-up.
+    mutable bool m_placed = false;
+    // Whether no number is held twice (known while m_placed).
+    mutable bool m_unique = true;
+};
 
 // Readers fill the record only when the whole entry was read (stream status still Ok).
 QDataStream &operator<<(QDataStream &s, const WindowInfo &r);
@@ -72,3 +142,13 @@ QDataStream &operator>>(QDataStream &s, StoreWinInfo &r);
 // it not Ok and `list` empty. Streams reading from memory are decoded in place.
 void writeWindowList(QDataStream &s, const StoreWinList &list);
 bool readWindowList(QDataStream &s, StoreWinList &list, quint32 maxCount = StreamUtil::kMaxListCount);
+inline QDataStream &operator<<(QDataStream &s, const StoreWinList &list)
+{
+    writeWindowList(s, list);
+    return s;
+}
+inline QDataStream &operator>>(QDataStream &s, StoreWinList &list)
+{
+    readWindowList(s, list);
+    return s;
+}

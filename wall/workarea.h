@@ -14,10 +14,12 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 struct AVFrame;
 #include <QMouseEvent>
@@ -301,20 +303,29 @@ private:
     void makeOtherKindWhenIdle();
     bool otherKindPosted = false;
 
-    // Once this many windows moved or restacked before the next paint, the whole canvas is
-    // marked for it: one rectangle costs Qt far less to track and clip than the union of every
-    // window's old and new place, which it builds again for each part of each window painted.
-    static constexpr int kWholeRepaintAfter = 12;
-    void noteWindowChange();
-    int changesSincePaint = 0;
+    // What the windows changed before the next paint (a window's old and new place, a restacked
+    // window's place) is marked for it in a few rectangles, each the bound of the places that
+    // fell near it: a place inside one is a test for Qt, not a union, and the paint covers what
+    // changed, not the whole canvas. Qt's own union of every place costs more the more places
+    // it holds, and it builds it again for each part of each window painted.
+    static constexpr int kChangedRects = 4;
+    void noteWindowChange(const QRect &place);
+    // Around a change of `win` (shown, moved, raised): its place before and after.
+    void changeWindow(WorkWinFrame *win, const std::function<void()> &change);
+    QVarLengthArray<QRect, kChangedRects> changedSincePaint;
 
     // The first free window for window number `winId`: a live-preview one for numbers up to 64
     // while there are any, else a plain one; null when the pool is used up.
     WorkWinFrame *freeWindowFor(int winId) const;
     // The widget of `pool` a drag on window `winId` is in progress on; null when none.
     static WorkWinFrame *draggedWidgetFor(int winId, const QList<WorkWinFrame *> &pool);
-    // storedWindows(), or with `only` the windows it numbers whole and the others by number alone.
-    StoreWinList windowsAsStored(const QSet<int> *only) const;
+    // A shown window as the store keeps it, with its CBD sub-windows.
+    static StoreWinInfo storedWindow(WorkWinFrame *win);
+    // Whether `child` is a window storedWindows() lists (set in `win` when it is a window).
+    bool isShownWindow(QObject *child, WorkWinFrame **win) const;
+    // The number of the nearest window under `win` in storedWindows()'s order that the store's
+    // list of the wall holds; none when there is none.
+    std::optional<int> storedWindowUnder(WorkWinFrame *win) const;
     // Fills a new window's record and shows it; shared by the window builders.
     // `reuse`, when given, is the open window that takes the record instead of a pool window.
     enum class OpenedBy { Operator, ListOrGroup };

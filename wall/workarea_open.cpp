@@ -283,14 +283,15 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
                                                                  "was opened."));
         return;
     }
-    noteWindowChange();
-    win->setWindowGroupState(inGroup);
-    win->show();
-    win->raise();
-    win->workWinLoad(info, send);
-    if (record.switchState)
-        win->setWinInputName(name);
-    win->setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).isIpStream());
+    changeWindow(win, [&] {
+        win->setWindowGroupState(inGroup);
+        win->show();
+        win->raise();
+        win->workWinLoad(info, send);
+        if (record.switchState)
+            win->setWinInputName(name);
+        win->setWinCarveMode(Globals::getInputInfo(currSWallIndex, input).isIpStream());
+    });
 }
 
 void WorkArea::setMy_GroupWinPar(QRect wallRect, int winId, int input, int group)

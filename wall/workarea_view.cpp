@@ -1,5 +1,7 @@
 #include "wall/workarea.h"
 
+#include <limits>
+
 #include "model/globals.h"
 #include "wall/canvasgeometry.h"
 #include "wall/wallrights.h"
@@ -16,6 +18,8 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#include <limits>
 #include <QtDebug>
 
 namespace {
@@ -141,15 +145,45 @@ bool WorkArea::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void WorkArea::noteWindowChange()
+void WorkArea::noteWindowChange(const QRect &place)
 {
-    if (++changesSincePaint == kWholeRepaintAfter)
-        update();
+    if (place.isEmpty())
+        return;
+    // Into the rectangle it grows least (one it meets, or a new one while there are few).
+    int best = -1;
+    qint64 growth = std::numeric_limits<qint64>::max();
+    const auto area = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+    for (int k = 0; k < changedSincePaint.size(); ++k) {
+        const QRect &r = changedSincePaint.at(k);
+        if (r.contains(place))
+            return;
+        const qint64 more = r.intersects(place) ? -1 : area(r | place) - area(r);
+        if (more < growth) {
+            growth = more;
+            best = k;
+        }
+    }
+    if (best < 0 || (growth >= 0 && changedSincePaint.size() < kChangedRects)) {
+        changedSincePaint.append(place);
+        update(place);
+        return;
+    }
+    changedSincePaint[best] |= place;
+    update(changedSincePaint.at(best));
+}
+
+void WorkArea::changeWindow(WorkWinFrame *win, const std::function<void()> &change)
+{
+    if (win->isVisibleTo(this))
+        noteWindowChange(win->geometry());
+    change();
+    if (win->isVisibleTo(this))
+        noteWindowChange(win->geometry());
 }
 
 void WorkArea::paintEvent(QPaintEvent *event)
 {
-    changesSincePaint = 0;
+    changedSincePaint.clear();
     // A partial paint leaves what was drawn before elsewhere: only a whole one is known.
     drawnOutline = event->rect().contains(rect()) ? currentOutline() : DrawnOutline();
     QPainter painter(this);

@@ -103,50 +103,71 @@ void WorkArea::setWorkWinInit(bool clean)
     Commandlayer::unlockSendCommand();
 }
 
-StoreWinList WorkArea::storedWindows() const
+StoreWinInfo WorkArea::storedWindow(WorkWinFrame *win)
 {
-    return windowsAsStored(nullptr);
+    StoreWinInfo stored;
+    stored.winInfo = win->getWindowInfo();
+    if (stored.winInfo.cbdState) {
+        const QList<cbdWidget *> subs = cbdChildren(win);
+        for (int i = 0; i < subs.size(); ++i) {
+            if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
+                continue;
+            qCDebug(lcWall) << LOG_WHERE("WorkArea::storedWindows") << "cbd widgets" << subs.size() << "at" << i;
+            stored.subWinList.append(subs.at(i)->getSubWindowInfo());
+        }
+    }
+    return stored;
 }
 
-StoreWinList WorkArea::windowsAsStored(const QSet<int> *only) const
+bool WorkArea::isShownWindow(QObject *child, WorkWinFrame **win) const
+{
+    *win = qobject_cast<WorkWinFrame *>(child);
+    return *win && (*win)->isVisibleTo(this) && !keptWindows.contains(*win);
+}
+
+StoreWinList WorkArea::storedWindows() const
 {
     // In windowList(true)'s order (live windows first, each kind in child order), read once.
     StoreWinList out;
     QVarLengthArray<WorkWinFrame *, 256> plain;
-    const auto add = [&](WorkWinFrame *win) {
-        StoreWinInfo stored;
-        const int id = win->getWindowInfo().winId;
-        if (only && !only->contains(id)) {
-            stored.winInfo.winId = id;
-            out.append(stored);
-            return;
-        }
-        stored.winInfo = win->getWindowInfo();
-        if (stored.winInfo.cbdState) {
-            const QList<cbdWidget *> subs = cbdChildren(win);
-            for (int i = 0; i < subs.size(); ++i) {
-                if (!subs.at(i)->isVisibleTo(win->getCBDModules()))
-                    continue;
-                qCDebug(lcWall) << LOG_WHERE("WorkArea::storedWindows") << "cbd widgets" << subs.size() << "at" << i;
-                stored.subWinList.append(subs.at(i)->getSubWindowInfo());
-            }
-        }
-        out.append(stored);
-    };
     const QObjectList &kids = children();
     out.reserve(kids.size());
     for (QObject *child : kids) {
-        auto *win = qobject_cast<WorkWinFrame *>(child);
-        if (!win || !win->isVisibleTo(this) || keptWindows.contains(win))
+        WorkWinFrame *win = nullptr;
+        if (!isShownWindow(child, &win))
             continue;
         if (qobject_cast<WorkWin *>(win))
-            add(win);
+            out.append(storedWindow(win));
         else
             plain.append(win);
     }
     for (WorkWinFrame *win : plain)
-        add(win);
+        out.append(storedWindow(win));
     return out;
+}
+
+std::optional<int> WorkArea::storedWindowUnder(WorkWinFrame *win) const
+{
+    // storedWindows()'s order from `win` down: its own kind in child order, then, under a plain
+    // window, the live ones.
+    const QObjectList &kids = children();
+    const bool live = qobject_cast<WorkWin *>(win) != nullptr;
+    const int wall = workinfo.workIndex;
+    const auto held = [&](int from, bool liveKind) -> std::optional<int> {
+        for (int k = from; k >= 0; --k) {
+            WorkWinFrame *under = nullptr;
+            if (!isShownWindow(kids.at(k), &under) || (qobject_cast<WorkWin *>(under) != nullptr) != liveKind)
+                continue;
+            const int id = under->getWindowInfo().winId;
+            if (Globals::holdsWindow(wall, id))
+                return id;
+        }
+        return std::nullopt;
+    };
+    const int at = kids.indexOf(win);
+    if (const std::optional<int> id = held(at - 1, live))
+        return id;
+    return live ? std::nullopt : held(kids.size() - 1, true);
 }
 
 void WorkArea::saveWorkWinInfo()
@@ -173,9 +194,19 @@ void WorkArea::saveWorkWinInfo()
 
 void WorkArea::storeWindowsNamed(const QSet<int> &named)
 {
-    // A report names a window or two: only theirs are read whole, the others give their places.
-    if (recordShown && !named.isEmpty())
-        Globals::storeWindowsNamed(workinfo.workIndex, windowsAsStored(&named), named);
+    // A report names a window or two: only theirs go to the store, each over the window under
+    // it, bottom up as storedWindows() lists them.
+    if (!recordShown || named.isEmpty())
+        return;
+    const QObjectList &kids = children();
+    QVarLengthArray<QPair<QPair<bool, int>, WorkWinFrame *>, 8> shown;
+    for (const int id : named) {
+        if (WorkWinFrame *win = openWindowNumbered(id))
+            shown.append({{qobject_cast<WorkWin *>(win) == nullptr, int(kids.indexOf(win))}, win});
+    }
+    std::sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &entry : shown)
+        Globals::storeWindowOver(workinfo.workIndex, storedWindow(entry.second), storedWindowUnder(entry.second));
 }
 
 void WorkArea::setCleanAllWin(bool sendReset)
@@ -223,11 +254,12 @@ void WorkArea::putBackWindows(const StoreWinList &windows, const QSet<int> &clos
             qCWarning(lcWall) << LOG_WHERE("WorkArea::putBackWindows", __LINE__) << "no free window for window" << info.winId;
             continue;
         }
-        noteWindowChange();
-        win->show();
-        win->raise();
-        win->workWinLoad(info, false);
-        loadCbdArea(win, stored);
+        changeWindow(win, [&] {
+            win->show();
+            win->raise();
+            win->workWinLoad(info, false);
+            loadCbdArea(win, stored);
+        });
     }
     Commandlayer::unlockSendCommand();
 }
@@ -393,8 +425,6 @@ void WorkArea::setWinStateInfo(const Reply::WinState &state)
         }
     }
     const bool restack = children().mid(0, bottom.size()) != bottom;
-    if (restack)
-        noteWindowChange();
     for (int k = 0; k < state.windows.size(); ++k) {
         const Reply::WinStateEntry &entry = state.windows.at(k);
         const int id = entry.id;
@@ -409,8 +439,11 @@ void WorkArea::setWinStateInfo(const Reply::WinState &state)
         qCDebug(lcWall) << LOG_WHERE("WorkArea::setWinStateInfo", __LINE__) << "win level......state:" << id
                         << win->getWindowInfo().winId << entry.state;
         win->setWindowInfoState(entry.state > 0);
-        if (restack)
+        if (restack) {
+            if (win->isVisibleTo(this))
+                noteWindowChange(win->geometry());
             win->lower();
+        }
     }
     Commandlayer::unlockSendCommand();
 }

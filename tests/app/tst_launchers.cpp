@@ -309,8 +309,9 @@ void tst_Launchers::launchers()
     // A window only the store holds: a save of the canvas's windows takes it out.
     const StoreWinList storedWindows = Globals::getWallInfo(1).winList;
     StoreWinList marked = storedWindows;
-    marked.append(StoreWinInfo());
-    marked.last().winInfo.winId = kOnlyStoredWindow;
+    StoreWinInfo onlyStored;
+    onlyStored.winInfo.winId = kOnlyStoredWindow;
+    marked.append(onlyStored);
     Globals::setWallWindows(1, marked);
 
     int runs = 0;

@@ -716,6 +716,7 @@ template<typename T>
 void otherValue(QList<T> &v) { v.append(T{}); }
 template<typename T>
 void otherValue(QVector<T> &v) { v.append(T{}); }
+void otherValue(StoreWinList &v) { v.append(StoreWinInfo{}); }
 template<typename T, size_t N>
 void otherValue(T (&v)[N]);
 template<typename T, size_t N>

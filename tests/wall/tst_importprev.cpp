@@ -200,7 +200,7 @@ void TestImportPrev::atMost144Boxes()
     d->drawPreviewByInfo(many);
     QCOMPARE(shownBoxes(dash).size(), 144);
     // A smaller scene afterwards hides the rest.
-    d->drawPreviewByInfo(many.mid(0, 3));
+    d->drawPreviewByInfo(StoreWinList(many.windows().mid(0, 3)));
     QCOMPARE(shownBoxes(dash).size(), 3);
 }
 

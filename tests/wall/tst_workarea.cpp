@@ -547,8 +547,9 @@ void TestWorkArea::saveWritesTheVisibleWindowsBack()
 void TestWorkArea::winStateSetsActiveAndUnlocks()
 {
     WallInfo wall = Globals::getWallInfo(0);
-    wall.winList << stored(windowAt(5, 1, QRect(0, 0, 960, 540))) << stored(windowAt(7, 2, QRect(960, 0, 960, 540)));
-    wall.winList[1].winInfo.infoState = true;
+    StoreWinInfo active = stored(windowAt(7, 2, QRect(960, 0, 960, 540)));
+    active.winInfo.infoState = true;
+    wall.winList << stored(windowAt(5, 1, QRect(0, 0, 960, 540))) << active;
     area->setWallInfoInit(wall);
 
     Commandlayer::lockSendCommand();
