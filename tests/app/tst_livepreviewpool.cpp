@@ -339,12 +339,17 @@ void tst_LivePreviewPool::dragTile(YZKSignalPreview *tile, const std::function<v
         QDragEnterEvent enter(to, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
         enter.setAccepted(false);
         QApplication::sendEvent(canvas(), &enter);
+        // As the platform ends a drag: the action taken, or none when nothing took it.
+        Qt::DropAction result = Qt::IgnoreAction;
         if (enter.isAccepted()) {
             QDropEvent drop(to, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            drop.setAccepted(false);
             QApplication::sendEvent(canvas(), &drop);
+            if (drop.isAccepted())
+                result = Qt::MoveAction;
         }
         dropped = true;
-        return Qt::MoveAction;
+        return result;
     });
     const QPoint from = tile->rect().center();
     QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, from);
@@ -431,7 +436,13 @@ void tst_LivePreviewPool::previewTilesAreTheCurrentWalls()
         QVERIFY(processor->reply("<webcurrensplit,1,1>"));
         QTRY_COMPARE(w->getWorkState(), 1);
     });
-    QCOMPARE(watch->messages, QStringList{QStringLiteral("Primit | The input dragged is not on the video wall shown.")});
+    // Told either way: the canvas refuses the other wall's input, or the read's wait box, come up
+    // during the drag, ended it.
+    QCOMPARE(watch->messages.size(), 1);
+    QVERIFY2(watch->messages.first() == QStringLiteral("Primit | The input dragged is not on the video wall shown.")
+                 || watch->messages.first().endsWith(
+                     QStringLiteral("Nothing was dropped while the box was open; drag again once it has closed.")),
+             qPrintable(watch->messages.first()));
     waitForRound("the processor names wall 1");
     QCOMPARE(w->getWorkState(), 1);
     QCOMPARE(openedInputs(), QList<int>());
