@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "tests/app/whenshown.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/support/linkquery.h"
 #include "tests/app/linkedwindow.h"
@@ -182,23 +183,6 @@ void allRights()
     Globals::setUserInfoEdit(p, Globals::userIndex);
 }
 
-// Runs `act` on the first visible modal dialog of type D once it is shown.
-template <class D, class Act>
-void whenShown(QObject *context, Act act)
-{
-    auto *timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *d = qobject_cast<D *>(top); d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(d);
-                return;
-            }
-        }
-    });
-    timer->start(5);
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "tests/app/whenshown.h"
 #include "tests/app/wallreadkit.h"
 #include "wall/cfgwinlocation.h"
 #include "wall/workwinframe.h"
@@ -45,24 +46,6 @@ Q_DECLARE_METATYPE(tst_WindowBinding::Action)
 Q_DECLARE_METATYPE(tst_WindowBinding::Event)
 
 namespace {
-
-// Runs `act` on the first visible widget of type D once it is shown.
-template <class D, class Act>
-void whenShown(QObject *context, Act act)
-{
-    auto *timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *d = qobject_cast<D *>(top); d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(d);
-                return;
-            }
-        }
-    });
-    timer->start(5);
-}
 
 bool isWindowCommand(const QString &c)
 {
