@@ -169,7 +169,7 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
     // cannot carry goes back to.
     const bool dragGoesOn = dragWinId != 0 && info.winId == dragWinId;
     if (dragWinId != 0 && !dragGoesOn)
-        endDrag();
+        loseDrag();
     if (dragGoesOn && (dragged || moveOwed)) {
         pressWinRect = info.winRect;
         pressEnlarged = info.winFlagB;

@@ -285,6 +285,9 @@ protected:
     void putBackUnsentDrag();
     // Ends a drag without sending anything: its window is no longer this widget's.
     void endDrag();
+    // endDrag for a drag whose window left this widget (closed, replaced, or the canvas rebuilt
+    // without it): the operator is told its move was not sent.
+    void loseDrag();
     QPoint rightPressPos;
     QRect wallRect;
     QTimer rightMenuTimer;

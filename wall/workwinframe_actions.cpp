@@ -342,6 +342,7 @@ void WorkWinFrame::emptyForRebuild()
 
 void WorkWinFrame::putAway()
 {
+    loseDrag();
     hide();
     setThisGeometry(QRect(0, 0, 0, 0));
 }

@@ -4,6 +4,10 @@
 #include "wall/windowgeometry.h"
 #include "wall/workarea.h"
 #include "wall/logcategory.h"
+#include "widgets/refusal.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QMouseEvent>
 #include <QtDebug>
@@ -76,7 +80,7 @@ void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (!holds({dragWall, dragWinId})) {
-        endDrag();
+        loseDrag();
         return;
     }
     windowInfo.winFlagB = false;
@@ -117,7 +121,7 @@ void WorkWinFrame::mouseReleaseEvent(QMouseEvent *event)
     isPressed = false;
     rightMenuTimer.stop();
     if (dragWinId != 0 && !holds({dragWall, dragWinId})) {
-        endDrag();
+        loseDrag();
         return;
     }
     if (linkAllows(false)) {
@@ -155,13 +159,28 @@ void WorkWinFrame::endDrag()
         releaseMouse();
 }
 
+void WorkWinFrame::loseDrag()
+{
+    const int lost = dragWinId;
+    endDrag();
+    if (lost == 0)
+        return;
+    // Told once the present event is handled: a canvas rebuild ends drags in the middle of its work.
+    QTimer::singleShot(0, qApp, [lost] {
+        Refusal::tell("WorkWinFrame::loseDrag",
+                      QCoreApplication::translate("WorkWinFrame", "Window %1 was closed or replaced on the canvas "
+                                                                  "during the drag: its move was not sent.")
+                          .arg(lost));
+    });
+}
+
 void WorkWinFrame::handleSingleClick()
 {
     singleClickTimer.stop();
     // A move names the window the press found; a widget that holds another one (or none) since
     // sends nothing.
     if (windowInfo.winId == 0 || isHidden() || (dragWinId != 0 && !holds({dragWall, dragWinId}))) {
-        endDrag();
+        loseDrag();
         return;
     }
     // The processor went to another wall since the press: the move would name its window.

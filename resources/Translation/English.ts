@@ -5453,6 +5453,10 @@
         <source>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</source>
         <translation>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</translation>
     </message>
+    <message>
+        <source>Window %1 was closed or replaced on the canvas during the drag: its move was not sent.</source>
+        <translation>Window %1 was closed or replaced on the canvas during the drag: its move was not sent.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWinGroup</name>

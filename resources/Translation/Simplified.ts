@@ -5452,6 +5452,10 @@
         <source>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</source>
         <translation>窗口 %1 在此期间已在画布上关闭或被替换：未发送任何内容。</translation>
     </message>
+    <message>
+        <source>Window %1 was closed or replaced on the canvas during the drag: its move was not sent.</source>
+        <translation>窗口 %1 在拖动期间已在画布上关闭或被替换：其移动未发送。</translation>
+    </message>
 </context>
 <context>
     <name>WorkWinGroup</name>

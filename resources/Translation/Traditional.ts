@@ -5452,6 +5452,10 @@
         <source>Window %1 was closed or replaced on the canvas meanwhile: nothing was sent.</source>
         <translation>視窗 %1 在此期間已在畫布上關閉或被取代：未傳送任何內容。</translation>
     </message>
+    <message>
+        <source>Window %1 was closed or replaced on the canvas during the drag: its move was not sent.</source>
+        <translation>視窗 %1 在拖曳期間已在畫布上關閉或被取代：其移動未傳送。</translation>
+    </message>
 </context>
 <context>
     <name>WorkWinGroup</name>

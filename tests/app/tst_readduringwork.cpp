@@ -751,10 +751,16 @@ void tst_ReadDuringWork::dragAcrossAReadsCommit()
     QCOMPARE(placed(canvas()->storedWindows()), placed(device->config().walls.at(1).windows));
     QCOMPARE(windowIds(Globals::getWallInfo(1).winList), windowIds(canvas()->storedWindows()));
     const QStringList moves = afterCommit.filter(QRegularExpression(QStringLiteral("^<move,")));
+    const QString lostDrag = QStringLiteral("Window 3 was closed or replaced on the canvas during the drag: its move was not sent.");
     if (read == QLatin1String("gone")) {
         QCOMPARE(placed(device->config().walls.at(1).windows), readWindows);
         QVERIFY2(moves.isEmpty(), qPrintable(moves.join(QLatin1Char(' '))));
+        // The drag that sent nothing is told, once.
+        QTRY_COMPARE_WITH_TIMEOUT(watch->count(lostDrag), 1, 20000);
+        QVERIFY(settle());
+        QCOMPARE(watch->count(lostDrag), 1);
     } else {
+        QCOMPARE(watch->count(lostDrag), 0);
         QVERIFY2(!moves.isEmpty() && moves.last().startsWith(QLatin1String("<move,3,")),
                  qPrintable(sent.join(QLatin1Char(' '))));
         QVERIFY2(placed(device->config().walls.at(1).windows) != readWindows,
