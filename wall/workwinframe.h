@@ -147,6 +147,8 @@ public slots:
     void releaseHeldLocally();
 
 protected:
+    // Sees the release of a drag whose widget was put away with the button held (see putAway).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Deletes the area's widget and layout whatever the rights.
     void removeCBDArea();
     // Lays `area` (a child of the window's CBD place) out in that place as the window's area.
@@ -288,6 +290,7 @@ protected:
     // endDrag for a drag whose window left this widget (closed, replaced, or the canvas rebuilt
     // without it): the operator is told its move was not sent.
     void loseDrag();
+    bool releaseWatched = false; // the application's mouse releases are watched for a held drag
     QPoint rightPressPos;
     QRect wallRect;
     QTimer rightMenuTimer;

@@ -1,5 +1,7 @@
 #include "wall/workwinframe.h"
 
+#include <QApplication>
+
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/cfgwinlocation.h"
@@ -342,7 +344,13 @@ void WorkWinFrame::emptyForRebuild()
 
 void WorkWinFrame::putAway()
 {
-    loseDrag();
+    // A drag keeps its state here: a rebuild may give this widget its window back (WorkArea
+    // takes the dragged widget first). A hidden widget gets no release, so one held meanwhile is
+    // watched for wherever it lands; a move owed ends with the click pause.
+    if (dragWinId != 0 && isPressed && !releaseWatched) {
+        releaseWatched = true;
+        qApp->installEventFilter(this);
+    }
     hide();
     setThisGeometry(QRect(0, 0, 0, 0));
 }

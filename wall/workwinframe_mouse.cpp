@@ -174,6 +174,20 @@ void WorkWinFrame::loseDrag()
     });
 }
 
+bool WorkWinFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (releaseWatched && event->type() == QEvent::MouseButtonRelease) {
+        releaseWatched = false;
+        qApp->removeEventFilter(this);
+        // Checked once the release is handled: a widget holding the window again ends the drag.
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden() && dragWinId != 0)
+                loseDrag();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WorkWinFrame::handleSingleClick()
 {
     singleClickTimer.stop();

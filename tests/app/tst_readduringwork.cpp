@@ -660,6 +660,8 @@ void tst_ReadDuringWork::dragAcrossAReadsCommit()
 {
     QFETCH(QString, read);
     QFETCH(bool, held);
+    // Answers the box that tells a drag lost.
+    MsgBoxAnswerer boxes(true);
     QVERIFY(connectAndReadBothWalls());
     QVERIFY(clickWall(1));
     QVERIFY(settle());

@@ -672,8 +672,8 @@ void TestWorkWin::dragAcrossARebuild_data()
 // waiting for the click pause): from the wall record, or from the processor's window list as a
 // read's end lays it. Window 2, listed first, would take the first widget. A window kept goes on
 // being dragged in the widget the operator holds, and its one move names it at the drag's place;
-// a window gone ends the drag, and nothing is sent. A move the link cannot carry puts the window
-// back where the rebuild placed it.
+// a window gone ends the drag, nothing is sent, and the operator is told so when the gesture
+// ends. A move the link cannot carry puts the window back where the rebuild placed it.
 void TestWorkWin::dragAcrossARebuild()
 {
     QFETCH(QString, rebuild);
@@ -738,6 +738,12 @@ void TestWorkWin::dragAcrossARebuild()
         QCOMPARE(sent, QStringList{});
         QVERIFY(!windowWithId(area, 1));
         QCOMPARE(area->windowList(true).size(), 1);
+        // The drag that sent nothing is told once, as its gesture ends.
+        QTRY_COMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.first().text,
+                 QStringLiteral("Window 1 was closed or replaced on the canvas during the drag: its move was not sent."));
+        QVERIFY(gesturesSettled(area));
+        QCOMPARE(driver.boxes.size(), 1);
         return;
     }
     WorkWinFrame *one = windowWithId(area, 1);
@@ -748,6 +754,7 @@ void TestWorkWin::dragAcrossARebuild()
         QCOMPARE(driver.boxes.size(), 1);
         return;
     }
+    QCOMPARE(driver.boxes.size(), 0);
     QCOMPARE(startingWith(sent, QStringLiteral("<move,1,")).size(), 1);
     QVERIFY(one->getWindowInfo().winRect != listed);
     if (!held)
