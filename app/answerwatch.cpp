@@ -89,6 +89,13 @@ void AnswerWatch::noteSilence()
     emit silenceChanged(true);
 }
 
+void AnswerWatch::giveUpOwed()
+{
+    m_answered = m_queriesSent();
+    if (!m_silent)
+        m_due.stop();
+}
+
 void AnswerWatch::look()
 {
     // Owed and not yet timed: the time runs from now. Silent already: nothing to time.

@@ -43,6 +43,9 @@ public:
     // A wait for the processor's answers (a read, an upload's long answer) ended on its silence:
     // silent until it answers.
     void noteSilence();
+    // Answers owed so far were lost on the way while the processor answered others: given up,
+    // so that they never count as its silence. A silence already shown stays until an answer.
+    void giveUpOwed();
 
     bool isSilent() const { return m_silent; }
     // Queries went since the last answer: their answers are still owed.

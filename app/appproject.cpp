@@ -282,6 +282,8 @@ void Appproject::createTimers()
     // A wait that ended on the processor's silence (a read, an upload) is told before its box.
     connect(LinkReach::watch(), &LinkReach::Watch::silenceNoted, answerWatch, &AnswerWatch::noteSilence,
             Qt::DirectConnection);
+    connect(LinkReach::watch(), &LinkReach::Watch::answersLostNoted, answerWatch, &AnswerWatch::giveUpOwed,
+            Qt::DirectConnection);
     // An acknowledgement answers too. Connected before the uploads' entry, so it is noted
     // before the upload sends the next packet on it.
     connect(linkLoop, &RsMachineThread::sigFlashPacketReturn, answerWatch, [this] { answerWatch->noteAnswer(); });

@@ -442,6 +442,7 @@ protected:
 
 private:
     friend class tst_Appproject;
+    friend class tst_ReadDrop;
     friend class tst_Dispatch;
     friend class tst_LinkSync;
     friend class tst_SyncEndToEnd;

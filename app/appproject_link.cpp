@@ -684,7 +684,7 @@ void Appproject::showWrittenRead(const WallReader::Taken &read)
 
 void Appproject::endDataSync(const char *line)
 {
-    reader.end(line);
+    reader.cut(line);
 }
 
 void Appproject::syncEnded(const char *line)

@@ -109,7 +109,7 @@ void WallReader::tick()
     if (t.delayReleased)
         delayTimer.stop();
     if (t.endInError)
-        end(" finist error");
+        cut(" finist error");
 }
 
 void WallReader::releaseDelay()
@@ -123,6 +123,13 @@ void WallReader::stop(const char *why)
     facts.abandon(why);
     tickTimer.stop();
     course.stopped();
+}
+
+void WallReader::cut(const char *line)
+{
+    // Its answers still on the way go to no wall, as a dropped read's.
+    facts.drop(line);
+    end(line);
 }
 
 void WallReader::end(const char *line)
@@ -317,15 +324,24 @@ void WallReader::fail(const char *why)
     // The wall the read was for: the one it named, or before its first answer the one shown.
     const int wall = facts.wall() >= 0 ? facts.wall() : canvas.wallShown();
     const MissingNames missing = missingNames();
-    end(why);
+    cut(why);
     // Read again once the processor answers again and its answers have paused.
     course.failed();
-    // A read that failed on the processor's silence: the status bar and the refusals say so from
-    // the box on, until it answers again.
-    LinkReach::noteSilence();
     // Answers lost on the way are told as lost: the processor answered what went after them.
+    const bool silent = missing.lost.isEmpty() || !missing.unanswered.isEmpty();
+    // A read that failed on the processor's silence: the status bar and the refusals say so from
+    // the box on, until it answers again. One that lost answers of a processor answering gives
+    // them up: the bar stays as the processor's answers make it.
+    if (silent) {
+        LinkReach::noteSilence();
+    } else {
+        LinkReach::noteAnswersLost();
+        // Owed again: the wall count, which an answering processor always answers, starts it
+        // once the answers pause, as after a silence.
+        Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitCount(kMachine).command);
+    }
     QString text = tr("Sync Data Failed!!!");
-    if (missing.lost.isEmpty() || !missing.unanswered.isEmpty())
+    if (silent)
         text += QLatin1Char('\n') + tr("The processor did not answer: %1 could not be read.").arg(WallReader::wallName(wall));
     else
         text += QLatin1Char('\n')
@@ -424,6 +440,10 @@ WallReader::Routed WallReader::takeFrame(const ReplyKeys::Key &row, const QStrin
     // was asked after: it is no live report of any wall.
     if (facts.droppedReadsOwn(row, key, fields)) {
         qCDebug(lcApp) << LOG_WHERE("WallReader::takeFrame") << key << "answers a read dropped: dropped";
+        // The processor answers in order: the running read's answers come behind these, and
+        // its silence counts from the last of them.
+        if (course.isRunning())
+            course.answerHeard();
         t.route = Route::Drop;
         return t;
     }

@@ -107,6 +107,9 @@ public:
     void stop(const char *why);
     // The sync ends (`ended` tells the window).
     void end(const char *line);
+    // The sync ends cut short (the link given up or down, a failure, an import): the answers it
+    // still owes go to no wall.
+    void cut(const char *line);
     // The running read is dropped (another wall is current): the store keeps what it had; the
     // answers it still owes go to no wall.
     void drop(const char *why);

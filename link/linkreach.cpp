@@ -31,6 +31,11 @@ void noteSilence()
     emit watch()->silenceNoted();
 }
 
+void noteAnswersLost()
+{
+    emit watch()->answersLostNoted();
+}
+
 namespace {
 // Runs a setter and tells when it turned the link down.
 template <class Change>

@@ -108,9 +108,13 @@ signals:
     // over its answers shows it silent until it answers. Connected directly, so the status bar
     // says so before the box that tells the end.
     void silenceNoted();
+    // A wait ended on answers lost on the way while the processor answered what went after
+    // them: the answers it owed so far are given up, not taken for its silence.
+    void answersLostNoted();
 };
 Watch *watch();
 // Called by such a wait, on the GUI thread, before it tells the operator.
 void noteSilence();
+void noteAnswersLost();
 
 } // namespace LinkReach

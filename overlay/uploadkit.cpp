@@ -33,8 +33,8 @@ namespace {
     QT_TRANSLATE_NOOP("CFGBackPicture", "The window was closed during the upload: packets %1 to %2 of %3 were not written."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "The processor is erasing..."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "The processor is erasing..."),
-    QT_TRANSLATE_NOOP("CFGBannerConfig", "Waiting for the processor to answer the last upload's erase..."),
-    QT_TRANSLATE_NOOP("CFGBackPicture", "Waiting for the processor to answer the last upload's erase..."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "Awaiting the last erase's answer..."),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "Awaiting the last erase's answer..."),
 };
 
 // The notice kind of the refusal while an upload is under way.
@@ -99,7 +99,7 @@ void report(PictureUpload *upload, QProgressBar *bar, const char *context, const
     const QString format = bar->format();
     const auto showState = [upload, bar, context, textShown, format] {
         const char *said = upload->state() == PictureUpload::Waiting
-            ? "Waiting for the processor to answer the last upload's erase..."
+            ? "Awaiting the last erase's answer..."
             : upload->state() == PictureUpload::Erasing ? "The processor is erasing..." : nullptr;
         bar->setTextVisible(said || textShown);
         bar->setFormat(said ? QCoreApplication::translate(context, said) : format);

@@ -71,9 +71,9 @@ QString BoundInput::whyNotStored() const
     if (!isBound())
         return tr("No wall was chosen: nothing was written.");
     if (!wallHeld(m_wall))
-        return tr("%1 is not one of the processor's walls now: nothing was written.").arg(m_wallName);
+        return tr("%1 was not one of the processor's walls: nothing was written.").arg(m_wallName);
     if (m_channel >= 0 && m_channel >= Globals::getInputInfoLenght(m_wall))
-        return tr("%1 has no input %2 now: nothing was written.").arg(m_wallName, inputName());
+        return tr("%1 had no input %2: nothing was written.").arg(m_wallName, inputName());
     return QString();
 }
 
@@ -83,7 +83,7 @@ QString BoundInput::whyNotSent() const
     if (!stored.isEmpty())
         return stored;
     if (Globals::currSWallIndex != m_wall)
-        return tr("This was opened for %1, but the processor is now on %2: nothing was sent or written. "
+        return tr("This was opened for %1, but the processor was on %2: nothing was sent or written. "
                   "Open it again on %1.")
             .arg(m_wallName, wallName(Globals::currSWallIndex));
     return QString();

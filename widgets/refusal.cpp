@@ -22,7 +22,7 @@ bool wallPresent(int wall, const QString &name, const char *where)
     if (wall >= 0 && wall < Globals::spliceNumber && wall < Globals::workinfo.size())
         return true;
     const QString shown = name.isEmpty() ? WallNames::shown(WallNames::defaultName(wall, wall + 1), wall) : name;
-    tell(where, QCoreApplication::translate("Refusal", "%1 is not among the processor's walls now (wall count: %2): "
+    tell(where, QCoreApplication::translate("Refusal", "%1 was not among the processor's walls (wall count then: %2): "
                                                        "nothing was sent.")
                     .arg(shown)
                     .arg(Globals::spliceNumber));

@@ -153,7 +153,7 @@ void CFGFusionConfig::on_btnFusionCommandSend_clicked()
     QList<FusionInfo> *list = seams();
     if (!list) {
         Refusal::tell("CFGFusionConfig::on_btnFusionCommandSend_clicked",
-                      tr("The wall of these seams is not among the processor's walls now: nothing was sent."));
+                      tr("The wall of these seams was not among the processor's walls: nothing was sent."));
         return;
     }
     const int i = ui->cmbFusionBand->currentIndex();

@@ -813,16 +813,16 @@
         <translation>No wall was chosen: nothing was written.</translation>
     </message>
     <message>
-        <source>%1 is not one of the processor&apos;s walls now: nothing was written.</source>
-        <translation>%1 is not one of the processor&apos;s walls now: nothing was written.</translation>
+        <source>%1 was not one of the processor&apos;s walls: nothing was written.</source>
+        <translation>%1 was not one of the processor's walls: nothing was written.</translation>
     </message>
     <message>
-        <source>%1 has no input %2 now: nothing was written.</source>
-        <translation>%1 has no input %2 now: nothing was written.</translation>
+        <source>%1 had no input %2: nothing was written.</source>
+        <translation>%1 had no input %2: nothing was written.</translation>
     </message>
     <message>
-        <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
-        <translation>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</translation>
+        <source>This was opened for %1, but the processor was on %2: nothing was sent or written. Open it again on %1.</source>
+        <translation>This was opened for %1, but the processor was on %2: nothing was sent or written. Open it again on %1.</translation>
     </message>
     <message>
         <source>The IP streaming assignments of %1 are not loaded: nothing was sent or written. Open it again on %1.</source>
@@ -1144,8 +1144,8 @@
         <translation>The processor is erasing...</translation>
     </message>
     <message>
-        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
-        <translation>Waiting for the processor to answer the last upload&apos;s erase...</translation>
+        <source>Awaiting the last erase&apos;s answer...</source>
+        <translation>Awaiting the last erase's answer...</translation>
     </message>
 </context>
 <context>
@@ -1319,8 +1319,8 @@
         <translation>The processor is erasing...</translation>
     </message>
     <message>
-        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
-        <translation>Waiting for the processor to answer the last upload&apos;s erase...</translation>
+        <source>Awaiting the last erase&apos;s answer...</source>
+        <translation>Awaiting the last erase's answer...</translation>
     </message>
 </context>
 <context>
@@ -2086,8 +2086,8 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</source>
-        <translation>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</translation>
+        <source>The wall of these seams was not among the processor&apos;s walls: nothing was sent.</source>
+        <translation>The wall of these seams was not among the processor's walls: nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -5091,8 +5091,8 @@
 <context>
     <name>Refusal</name>
     <message>
-        <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
-        <translation>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</translation>
+        <source>%1 was not among the processor&apos;s walls (wall count then: %2): nothing was sent.</source>
+        <translation>%1 was not among the processor's walls (wall count then: %2): nothing was sent.</translation>
     </message>
     <message>
         <source>%1 has no input to open a window on: no window was opened.</source>

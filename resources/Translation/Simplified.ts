@@ -813,16 +813,16 @@
         <translation>未选择拼接墙：未写入任何内容。</translation>
     </message>
     <message>
-        <source>%1 is not one of the processor&apos;s walls now: nothing was written.</source>
-        <translation>%1 现在不是处理器的拼接墙：未写入任何内容。</translation>
+        <source>%1 was not one of the processor&apos;s walls: nothing was written.</source>
+        <translation>%1 当时不是处理器的拼接墙：未写入任何内容。</translation>
     </message>
     <message>
-        <source>%1 has no input %2 now: nothing was written.</source>
-        <translation>%1 现在没有输入 %2：未写入任何内容。</translation>
+        <source>%1 had no input %2: nothing was written.</source>
+        <translation>%1 当时没有输入 %2：未写入任何内容。</translation>
     </message>
     <message>
-        <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
-        <translation>此窗口是为 %1 打开的，但处理器现在在 %2 上：未发送也未写入任何内容。请在 %1 上重新打开。</translation>
+        <source>This was opened for %1, but the processor was on %2: nothing was sent or written. Open it again on %1.</source>
+        <translation>此窗口是为 %1 打开的，但处理器当时在 %2 上：未发送也未写入任何内容。请在 %1 上重新打开。</translation>
     </message>
     <message>
         <source>The IP streaming assignments of %1 are not loaded: nothing was sent or written. Open it again on %1.</source>
@@ -1143,8 +1143,8 @@
         <translation>处理器正在擦除……</translation>
     </message>
     <message>
-        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
-        <translation>正在等待处理器应答上一次上传的擦除……</translation>
+        <source>Awaiting the last erase&apos;s answer...</source>
+        <translation>等待上次擦除的应答……</translation>
     </message>
 </context>
 <context>
@@ -1318,8 +1318,8 @@
         <translation>处理器正在擦除……</translation>
     </message>
     <message>
-        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
-        <translation>正在等待处理器应答上一次上传的擦除……</translation>
+        <source>Awaiting the last erase&apos;s answer...</source>
+        <translation>等待上次擦除的应答……</translation>
     </message>
 </context>
 <context>
@@ -2085,8 +2085,8 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</source>
-        <translation>这些拼缝所属的墙当前不在处理器的墙中：未发送任何内容。</translation>
+        <source>The wall of these seams was not among the processor&apos;s walls: nothing was sent.</source>
+        <translation>这些拼缝所属的墙当时不在处理器的墙中：未发送任何内容。</translation>
     </message>
 </context>
 <context>
@@ -5090,8 +5090,8 @@
 <context>
     <name>Refusal</name>
     <message>
-        <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
-        <translation>%1 当前不在处理器的墙中（墙数：%2）：未发送任何内容。</translation>
+        <source>%1 was not among the processor&apos;s walls (wall count then: %2): nothing was sent.</source>
+        <translation>%1 当时不在处理器的墙中（当时墙数：%2）：未发送任何内容。</translation>
     </message>
     <message>
         <source>%1 has no input to open a window on: no window was opened.</source>

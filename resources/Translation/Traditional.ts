@@ -813,16 +813,16 @@
         <translation>未選擇拼接牆：未寫入任何內容。</translation>
     </message>
     <message>
-        <source>%1 is not one of the processor&apos;s walls now: nothing was written.</source>
-        <translation>%1 現在不是處理器的拼接牆：未寫入任何內容。</translation>
+        <source>%1 was not one of the processor&apos;s walls: nothing was written.</source>
+        <translation>%1 當時不是處理器的拼接牆：未寫入任何內容。</translation>
     </message>
     <message>
-        <source>%1 has no input %2 now: nothing was written.</source>
-        <translation>%1 現在沒有輸入 %2：未寫入任何內容。</translation>
+        <source>%1 had no input %2: nothing was written.</source>
+        <translation>%1 當時沒有輸入 %2：未寫入任何內容。</translation>
     </message>
     <message>
-        <source>This was opened for %1, but the processor is now on %2: nothing was sent or written. Open it again on %1.</source>
-        <translation>此視窗是為 %1 開啟的，但處理器現在在 %2 上：未傳送也未寫入任何內容。請在 %1 上重新開啟。</translation>
+        <source>This was opened for %1, but the processor was on %2: nothing was sent or written. Open it again on %1.</source>
+        <translation>此視窗是為 %1 開啟的，但處理器當時在 %2 上：未傳送也未寫入任何內容。請在 %1 上重新開啟。</translation>
     </message>
     <message>
         <source>The IP streaming assignments of %1 are not loaded: nothing was sent or written. Open it again on %1.</source>
@@ -1143,8 +1143,8 @@
         <translation>處理器正在擦除……</translation>
     </message>
     <message>
-        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
-        <translation>正在等待處理器應答上一次上傳的擦除……</translation>
+        <source>Awaiting the last erase&apos;s answer...</source>
+        <translation>等待上次擦除的回應……</translation>
     </message>
 </context>
 <context>
@@ -1318,8 +1318,8 @@
         <translation>處理器正在擦除……</translation>
     </message>
     <message>
-        <source>Waiting for the processor to answer the last upload&apos;s erase...</source>
-        <translation>正在等待處理器應答上一次上傳的擦除……</translation>
+        <source>Awaiting the last erase&apos;s answer...</source>
+        <translation>等待上次擦除的回應……</translation>
     </message>
 </context>
 <context>
@@ -2085,8 +2085,8 @@
         <translation>確定</translation>
     </message>
     <message>
-        <source>The wall of these seams is not among the processor&apos;s walls now: nothing was sent.</source>
-        <translation>這些拼縫所屬的牆目前不在處理器的牆中：未發送任何內容。</translation>
+        <source>The wall of these seams was not among the processor&apos;s walls: nothing was sent.</source>
+        <translation>這些拼縫所屬的牆當時不在處理器的牆中：未發送任何內容。</translation>
     </message>
 </context>
 <context>
@@ -5090,8 +5090,8 @@
 <context>
     <name>Refusal</name>
     <message>
-        <source>%1 is not among the processor&apos;s walls now (wall count: %2): nothing was sent.</source>
-        <translation>%1 目前不在處理器的牆中（牆數：%2）：未發送任何內容。</translation>
+        <source>%1 was not among the processor&apos;s walls (wall count then: %2): nothing was sent.</source>
+        <translation>%1 當時不在處理器的牆中（當時牆數：%2）：未發送任何內容。</translation>
     </message>
     <message>
         <source>%1 has no input to open a window on: no window was opened.</source>

@@ -276,11 +276,11 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
     const Case &c = caseOf(dialog);
     QString expectedBox;
     if (event == WallCountDrops)
-        expectedBox = QStringLiteral("is not one of the processor's walls now");
+        expectedBox = QStringLiteral("was not one of the processor's walls");
     else if (event == InputVanishes)
-        expectedBox = QStringLiteral("has no input");
+        expectedBox = QStringLiteral("had no input");
     else if (event != Nothing && c.namesInputByPlace)
-        expectedBox = QStringLiteral("but the processor is now on");
+        expectedBox = QStringLiteral("but the processor was on");
     const bool lands = expectedBox.isEmpty();
 
     LoopbackSearchRig searches;

@@ -628,7 +628,7 @@ void TestInputMenu::channelOutsideTheWallIsIgnored()
     QCOMPARE(Globals::wallInputList, before);
     QVERIFY(sent().isEmpty());
     QCOMPARE(boxes.boxes.size(), 1);
-    QVERIFY2(boxes.boxes.first().contains(QStringLiteral("has no input 10 now")), qPrintable(boxes.boxes.first()));
+    QVERIFY2(boxes.boxes.first().contains(QStringLiteral("had no input 10:")), qPrintable(boxes.boxes.first()));
 }
 
 void TestInputMenu::catalogueTexts_data()

@@ -588,8 +588,10 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead_data()
         << QStringLiteral("Lost on the way, also when asked again: screens 2 of VideoWall 2");
 }
 
-// A read of VideoWall 2 fails because an answer was lost twice: the status bar says the processor
-// does not answer as the box tells the failure, and controls are refused. The client keeps asking
+// A read of VideoWall 2 fails because an answer was lost twice. Left unanswered, the status bar
+// says the processor does not answer as the box tells the failure, and controls are refused; lost
+// on the way from a processor that answered the read, the bar stays green and controls act, also
+// once the processor's own time for the answers it owed has run out. The client keeps asking
 // at the link check's pace: while the processor leaves that unanswered, the account stays; once
 // it answers, the status bar shows the link up, the owed read runs and is whole, and controls act.
 void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
@@ -624,9 +626,20 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().box.contains(named),
              qPrintable(told.first().box));
-    QCOMPARE(told.first().status, kSilent);
-    QVERIFY(told.first().refused);
+    const bool answeredTheRead = named.startsWith(QLatin1String("Lost on the way"));
+    QCOMPARE(told.first().status, answeredTheRead ? kConnected : kSilent);
+    QCOMPARE(told.first().refused, !answeredTheRead);
     QCOMPARE(device->framesDropped(), 2);
+    // From the box on, at every turn of the event loop: a processor that answered the read is
+    // never shown silent.
+    QStringList silentSeen;
+    QObject sampling;
+    const auto sampleBar = [&] {
+        if (statusBar()->text() == kSilent && silentSeen.isEmpty())
+            silentSeen << statusBar()->text();
+    };
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &sampling, sampleBar);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &sampling, sampleBar);
     const int checksAtTheFailure = device->commands().count(check);
     const int readsAtTheFailure = device->commands().count(layout);
 
@@ -645,6 +658,8 @@ void tst_OneAccount::accountFollowsTheProcessorAfterAFailedRead()
     }
     QVERIFY(waitForSyncEnd());
     QVERIFY(Globals::isWallRead(1));
+    if (answeredTheRead)
+        QVERIFY2(silentSeen.isEmpty(), "the status bar said the processor does not answer");
     QVERIFY(device->commands().count(check) > checksAtTheFailure);
     // One read, whole.
     QCOMPARE(device->commands().count(layout), readsAtTheFailure + 1);

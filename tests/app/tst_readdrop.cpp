@@ -10,6 +10,8 @@
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
+#include <QAbstractEventDispatcher>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -28,6 +30,7 @@ private slots:
     void droppedReadLeavesNothingBehind_data();
     void droppedReadLeavesNothingBehind();
     void stalledReadFailsWhileTheProcessorReports();
+    void cutReadsAnswersKeepTheNextReadWaiting();
 };
 
 namespace {
@@ -200,7 +203,8 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
         w->findChild<QAbstractButton *>(QStringLiteral("btnFileImport"))->click();
         QVERIFY(uploaded.count() == 1 || uploaded.wait(FactWait::bound(20000)));
     }
-    const QStringList sent = device->commands();
+    // What the import handed to the link has reached the processor.
+    const QStringList sent = reachedTheProcessor();
     QVERIFY2(!sent.filter(QStringLiteral("<webset,webinput,1,0,")).isEmpty(), qPrintable(sent.join(" ")));
     QCOMPARE(sent.filter(QStringLiteral("<webset,webinput,1,1,")), QStringList());
     QCOMPARE(sent.filter(QStringLiteral("<rset,1>")), QStringList());
@@ -254,6 +258,76 @@ void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports()
     QVERIFY2(failed.contains(QStringLiteral("input 2 of")), qPrintable(failed));
     QVERIFY(!Globals::isWallRead(1));
     QVERIFY(!readRunning());
+}
+
+// VideoWall 2's read is cut by the operator's Discon while the processor is in the middle of its
+// layout answer, and LAN is pressed at once. The cut read's answers still come, one each 60 ticks
+// of the new read (whose wait is 100): each within a read's wait, all of them far longer. They go
+// to no wall, and the new read waits behind them as behind a processor at work: it ends whole
+// and asks nothing again; no box says the processor did not answer, and the status bar never
+// shows it silent.
+void tst_ReadDrop::cutReadsAnswersKeepTheNextReadWaiting()
+{
+    Appproject::linkTimings.syncTickMs = 10;
+    QVERIFY(buildSuperWindow());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+
+    device->holdAnswersFrom("<webget,webscreennum,", 0);
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    QVERIFY(readRunning());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
+    QVERIFY(!readRunning());
+    // The layout, the screens and what the wall reports with them.
+    const int cutFrames = device->heldFrames();
+    QVERIFY2(cutFrames >= 4, qPrintable(QString::number(cutFrames)));
+    const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
+    const int layoutsBefore = device->commands().count(layout);
+
+    QStringList silentSeen;
+    QObject sampling;
+    const QLabel *bar = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    QVERIFY(bar);
+    const auto sampleBar = [&] {
+        if (bar->text() == QLatin1String("The processor does not answer") && silentSeen.isEmpty())
+            silentSeen << bar->text();
+    };
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &sampling, sampleBar);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &sampling, sampleBar);
+    int ticks = 0;
+    int released = 0;
+    connect(&w->reader, &WallReader::progress, &sampling, [&] {
+        if (released >= cutFrames || ++ticks % 60 != 0)
+            return;
+        device->releaseOne();
+        // The new read's answers, held behind them, go at once.
+        if (++released == cutFrames)
+            device->releaseAnswers();
+    });
+    watch->clear();
+    finished = 0;
+    const QString wallCount = QStringLiteral("<webget,websplitnum,1>");
+    const int wallCountsBefore = device->commands().count(wallCount);
+    const int sentBefore = device->commands().size();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    // The link check reached the processor; the first cut answer answers it as any answer does,
+    // and the new read asks, behind the rest.
+    QVERIFY(QTest::qWaitFor([&] { return device->commands().size() > sentBefore; }, 20000));
+    QVERIFY(device->releaseOne());
+    ++released;
+    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(wallCount) > wallCountsBefore; }, 20000));
+    QVERIFY(waitForSyncEnd());
+
+    QCOMPARE(released, cutFrames);
+    QVERIFY(Globals::isWallRead(1));
+    QCOMPARE(w->getWorkState(), 1);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+    QVERIFY2(silentSeen.isEmpty(), "the status bar said the processor does not answer");
+    // The new read asked for the layout once.
+    QCOMPARE(device->commands().count(layout), layoutsBefore + 1);
+    QCOMPARE(Globals::getInputInfoLenght(1), device->config().walls.at(1).inputs.size());
+    QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
 }
 
 QTEST_MAIN(tst_ReadDrop)

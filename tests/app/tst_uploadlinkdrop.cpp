@@ -1083,7 +1083,10 @@ void tst_UploadLinkDrop::uploadAfterAnUnansweredErase()
         // Its own erase acknowledgement could not be told from the owed one: it waits, saying so.
         QCOMPARE(upload->state(), PictureUpload::Waiting);
         QVERIFY(bar->isTextVisible());
-        QCOMPARE(bar->text(), QStringLiteral("Waiting for the processor to answer the last upload's erase..."));
+        QCOMPARE(bar->text(), QStringLiteral("Awaiting the last erase's answer..."));
+        // Whole in the bar.
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->text()) <= bar->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 of %2 px").arg(bar->fontMetrics().horizontalAdvance(bar->text())).arg(bar->contentsRect().width())));
         if (oldAck == OldAck::BeforeTheNewErase)
             QVERIFY(responder.release());
         QTRY_COMPARE(responder.erases, 2);
@@ -1149,7 +1152,7 @@ void tst_UploadLinkDrop::uploadDuringAWallCountRebuild()
     PictureUpload *upload = startWrite(d.get(), sender);
     QVERIFY(upload);
     QCOMPARE(watch->messages,
-             QStringList{QStringLiteral("Primit | VideoWall 2 is not among the processor's walls now (wall count: "
+             QStringList{QStringLiteral("Primit | VideoWall 2 was not among the processor's walls (wall count then: "
                                         "1): nothing was sent.")});
     QCOMPARE(upload->state(), PictureUpload::Idle);
     QCOMPARE(responder.erases, 0);

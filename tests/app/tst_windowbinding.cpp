@@ -210,7 +210,7 @@ void tst_WindowBinding::menuActsOnTheWindowItWasOpenedFor()
     QCOMPARE(processorWindows(1), wallOneBefore);
     QCOMPARE(canvasWindows(), canvasBefore);
     QCOMPARE(refusals.size(), 1);
-    QVERIFY2(refusals.first().contains(QStringLiteral("but the processor is now on")), qPrintable(refusals.first()));
+    QVERIFY2(refusals.first().contains(QStringLiteral("but the processor was on")), qPrintable(refusals.first()));
 }
 
 QTEST_MAIN(tst_WindowBinding)

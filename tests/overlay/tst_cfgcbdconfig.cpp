@@ -197,7 +197,7 @@ void TestCfgCbdConfig::wallOutsideTheListIsRefused()
     BoxWatcher boxes(true);
     QTest::mouseClick(child<QPushButton>("btnADD"), Qt::LeftButton);
     QCOMPARE(boxes.boxes.size(), 1);
-    QVERIFY2(boxes.boxes.first().contains("is not one of the processor's walls now"), qPrintable(boxes.boxes.first()));
+    QVERIFY2(boxes.boxes.first().contains("was not one of the processor's walls"), qPrintable(boxes.boxes.first()));
     QTest::mouseClick(child<QPushButton>("btnClear"), Qt::LeftButton);
     QCOMPARE(Globals::getCBDInfoCount(0), 2);
 }

@@ -497,6 +497,14 @@ void FakeDevice::releaseAnswers()
         send(f);
 }
 
+bool FakeDevice::releaseOne()
+{
+    if (m_heldFrames.isEmpty())
+        return false;
+    send(m_heldFrames.takeFirst());
+    return true;
+}
+
 void FakeDevice::report(const QByteArray &frame, int beforeLast)
 {
     if (m_holding)

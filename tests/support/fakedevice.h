@@ -150,6 +150,9 @@ public:
     // order until releaseAnswers(). heldFrames() counts those waiting.
     void holdAnswersFrom(const QByteArray &prefix, int frames);
     void releaseAnswers();
+    // Sends the first frame held; the rest, and every answer after them, still wait. False when
+    // none is held.
+    bool releaseOne();
     // The processor's own report, in its order: behind the answers held but the last
     // `beforeLast` of them, else at once.
     void report(const QByteArray &frame, int beforeLast = 0);

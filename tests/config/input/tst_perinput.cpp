@@ -424,7 +424,7 @@ void TestPerInput::colourUsesTheCurrentWall()
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
     QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>());
     QCOMPARE(boxes.boxes.size(), 1);
-    QVERIFY2(boxes.boxes.first().contains("has no input 9 now"), qPrintable(boxes.boxes.first()));
+    QVERIFY2(boxes.boxes.first().contains("had no input 9:"), qPrintable(boxes.boxes.first()));
 }
 
 // With the chosen link down a change or a restore is refused once, before anything is stored:
