@@ -973,7 +973,10 @@ void tst_OneAccount::boxesAndBarThroughALinkLoss()
         if (midRead) {
             // The check's answer waits behind the dropped read's.
             QVERIFY(QTest::qWaitFor([&] { return device->commands().count(check) > checks; }, 60000));
-            QCOMPARE(device->heldFrames(), ahead + 1);
+            // Behind them only the checks' answers (the check goes again at its pace).
+            QVERIFY(device->heldFrames() > ahead);
+            for (int i = ahead; i < device->heldFrames(); ++i)
+                QVERIFY2(device->held().at(i).startsWith("<linkstate,"), device->held().at(i).constData());
             answersGoOn();
         }
         QVERIFY(QTest::qWaitFor([] { return !LinkReach::awaiting(); }, 60000));
