@@ -1,7 +1,5 @@
 #include "wall/workwinframe.h"
 
-#include <QApplication>
-
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "wall/cfgwinlocation.h"
@@ -13,6 +11,7 @@
 #include "wall/logcategory.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>

@@ -7,9 +7,8 @@
 #include "widgets/refusal.h"
 
 #include <QApplication>
-#include <QTimer>
-
 #include <QMouseEvent>
+#include <QTimer>
 #include <QtDebug>
 
 #include <utility>
