@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
+#include "widgets/boundinput.h"
 #include "widgets/refusal.h"
 #include "widgets/sendgate.h"
 
@@ -46,6 +47,8 @@ CFGFusionConfig::CFGFusionConfig(QWidget *parent)
     if (QList<FusionInfo> *list = seams()) {
         const WallInfo &wall = Globals::workinfo.at(wallIndex);
         zone = FusionZoneView::make(wall.columns, wall.rows, *list);
+        zoneColumns = wall.columns;
+        zoneRows = wall.rows;
     }
     drawView(0);
     fillSeamList(0);
@@ -63,11 +66,20 @@ CFGFusionConfig::~CFGFusionConfig()
     delete ui;
 }
 
+QString CFGFusionConfig::whyNoSeams() const
+{
+    if (wallIndex < 0 || wallIndex >= Globals::spliceNumber || wallIndex >= Globals::workinfo.size())
+        return tr("The wall of these seams was not among the processor's walls: nothing was sent.");
+    const WallInfo &wall = Globals::workinfo.at(wallIndex);
+    if (zoneColumns >= 0
+        && (wall.columns != zoneColumns || wall.rows != zoneRows || wall.fusionList.size() < zone.entryCount()))
+        return tr("The wall of these seams was laid out again with other screens since this opened: nothing was sent.");
+    return QString();
+}
+
 QList<FusionInfo> *CFGFusionConfig::seams()
 {
-    if (wallIndex < 0 || wallIndex >= Globals::workinfo.size())
-        return nullptr;
-    return &Globals::workinfo[wallIndex].fusionList;
+    return whyNoSeams().isEmpty() ? &Globals::workinfo[wallIndex].fusionList : nullptr;
 }
 
 void CFGFusionConfig::setBoxValue(QSpinBox *box, int value)
@@ -152,10 +164,12 @@ void CFGFusionConfig::on_btnFusionCommandSend_clicked()
         return;
     QList<FusionInfo> *list = seams();
     if (!list) {
-        Refusal::tell("CFGFusionConfig::on_btnFusionCommandSend_clicked",
-                      tr("The wall of these seams was not among the processor's walls: nothing was sent."));
+        Refusal::tell("CFGFusionConfig::on_btnFusionCommandSend_clicked", whyNoSeams());
         return;
     }
+    // The widths go to the processor's current wall: only while that is still the wall opened for.
+    if (!BoundInput(wallIndex, -1).maySend("CFGFusionConfig::on_btnFusionCommandSend_clicked"))
+        return;
     const int i = ui->cmbFusionBand->currentIndex();
     if (i >= 0 && i < zone.entryCount()) {
         // The box shows the width cut to whole pixels and to its range: a stored 12.5 or 2500

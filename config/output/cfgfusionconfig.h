@@ -84,7 +84,10 @@ private slots:
     void on_textBoxHFusion_2_valueChanged(int value);
 
 private:
+    // The seam records of the wall it was opened for; null, with whyNoSeams() telling why, once
+    // the processor has no such wall or the wall has other screens than the view was laid out for.
     QList<FusionInfo> *seams();
+    QString whyNoSeams() const;
     void fillSeamList(int current);
     void showEntry(int entry);
     void drawView(int highlight);
@@ -93,6 +96,9 @@ private:
     Ui::CFGFusionConfig *ui;
     int wallIndex = -1;
     FusionZoneView zone;
+    // The wall's screens when the view was laid out (-1: not laid out).
+    int zoneColumns = -1;
+    int zoneRows = -1;
     int crossHSeam = 0;
     int hitCount = 0;
     // True while the dialog writes its own boxes: their change slots then store nothing.

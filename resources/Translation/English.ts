@@ -2089,6 +2089,10 @@
         <source>The wall of these seams was not among the processor&apos;s walls: nothing was sent.</source>
         <translation>The wall of these seams was not among the processor's walls: nothing was sent.</translation>
     </message>
+    <message>
+        <source>The wall of these seams was laid out again with other screens since this opened: nothing was sent.</source>
+        <translation>The wall of these seams was laid out again with other screens since this opened: nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>CFGFusionSeq</name>

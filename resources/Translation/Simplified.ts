@@ -2088,6 +2088,10 @@
         <source>The wall of these seams was not among the processor&apos;s walls: nothing was sent.</source>
         <translation>这些拼缝所属的墙当时不在处理器的墙中：未发送任何内容。</translation>
     </message>
+    <message>
+        <source>The wall of these seams was laid out again with other screens since this opened: nothing was sent.</source>
+        <translation>这些拼缝所属的墙在此窗口打开后已按其他屏幕重新布局：未发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CFGFusionSeq</name>

@@ -2088,6 +2088,10 @@
         <source>The wall of these seams was not among the processor&apos;s walls: nothing was sent.</source>
         <translation>這些拼縫所屬的牆當時不在處理器的牆中：未發送任何內容。</translation>
     </message>
+    <message>
+        <source>The wall of these seams was laid out again with other screens since this opened: nothing was sent.</source>
+        <translation>這些拼縫所屬的牆在此視窗打開後已按其他螢幕重新佈局：未發送任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CFGFusionSeq</name>

@@ -2,6 +2,7 @@
 // the mouse, edits stored at once, and Confirm's text as it reaches the fake processor.
 #include "config/output/cfgfusionconfig.h"
 #include "model/globals.h"
+#include "tests/app/msgboxanswer.h"
 #include "tests/config/output/outputtestkit.h"
 
 #include <QComboBox>
@@ -49,9 +50,11 @@ private slots:
     void crossingEditsBothSeams();
     void oddWallsDoNotCrash_data();
     void oddWallsDoNotCrash();
+    void wallGoneOrLaidOutAgain_data();
+    void wallGoneOrLaidOutAgain();
 
 private:
-    void makeWall(int columns, int rows, const QList<double> &widths = {});
+    void makeWall(int columns, int rows, const QList<double> &widths = {}, int wall = 0);
     void open();
     void pick(int entry);
     void press(QPoint at);
@@ -90,19 +93,19 @@ void TestFusionConfig::cleanup()
 
 // Wall 0 becomes the current wall: columns x rows screens of its own resolution, the seams as
 // the store builds them, then the given widths.
-void TestFusionConfig::makeWall(int columns, int rows, const QList<double> &widths)
+void TestFusionConfig::makeWall(int columns, int rows, const QList<double> &widths, int index)
 {
-    Globals::currSWallIndex = 0;
-    WallInfo wall = Globals::getWallInfo(0);
+    Globals::currSWallIndex = index;
+    WallInfo wall = Globals::getWallInfo(index);
     wall.columns = columns;
     wall.rows = rows;
-    Globals::setWallInfo(wall, 0);
-    Globals::setScreenInfoInit(0);
-    Globals::setFusionInfoInit(0);
-    Globals::setWallSize(0);
-    QCOMPARE(Globals::getScreenInfoCount(0), columns * rows);
+    Globals::setWallInfo(wall, index);
+    Globals::setScreenInfoInit(index);
+    Globals::setFusionInfoInit(index);
+    Globals::setWallSize(index);
+    QCOMPARE(Globals::getScreenInfoCount(index), columns * rows);
     for (int i = 0; i < widths.size(); ++i)
-        Globals::workinfo[0].fusionList[i].fusionWidth = widths.at(i);
+        Globals::workinfo[index].fusionList[i].fusionWidth = widths.at(i);
 }
 
 void TestFusionConfig::open()
@@ -456,6 +459,73 @@ void TestFusionConfig::oddWallsDoNotCrash()
     const QStringList sent = sentBefore();
     QCOMPARE(sent.size(), 1);
     QVERIFY(sent.at(0).startsWith(QStringLiteral("<config,screen,fusion,%1,").arg(n)));
+}
+
+void TestFusionConfig::wallGoneOrLaidOutAgain_data()
+{
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<int>("wallCount");   // the processor's wall count once it is open
+    QTest::addColumn<int>("newColumns"); // the wall laid out again (0: not)
+    QTest::addColumn<int>("newRows");
+    QTest::addColumn<int>("current"); // the processor's current wall once it is open (-1: as opened)
+    QTest::addColumn<QString>("expected"); // sent, or the refusal's words
+
+    QTest::newRow("its wall past the new count") << 1 << 1 << 0 << 0 << -1 << "was not among the processor's walls";
+    QTest::newRow("no walls") << 0 << 0 << 0 << 0 << -1 << "was not among the processor's walls";
+    QTest::newRow("fewer screens") << 1 << 2 << 2 << 1 << -1 << "laid out again with other screens";
+    QTest::newRow("more screens") << 0 << 2 << 4 << 3 << -1 << "laid out again with other screens";
+    QTest::newRow("the processor on the other wall") << 1 << 2 << 0 << 0 << 0 << "but the processor was on";
+    QTest::newRow("the processor back on it") << 0 << 2 << 0 << 0 << 0 << "<config,screen,fusion,3,0,77,0>";
+    QTest::newRow("the same screens again") << 1 << 2 << 3 << 2 << -1 << "<config,screen,fusion,3,0,77,0>";
+    QTest::newRow("kept") << 1 << 2 << 0 << 0 << -1 << "<config,screen,fusion,3,0,77,0>";
+}
+
+// The dialog edits the seams of the wall it was opened for: once the processor no longer has
+// that wall, or it has other screens, an edit stores nothing and Confirm sends nothing and says
+// why, with no write past the seams the wall now has; the widths, which go to the processor's
+// current wall, go only while that is the wall opened for.
+void TestFusionConfig::wallGoneOrLaidOutAgain()
+{
+    QFETCH(int, wall);
+    QFETCH(int, wallCount);
+    QFETCH(int, newColumns);
+    QFETCH(int, newRows);
+    QFETCH(int, current);
+    QFETCH(QString, expected);
+    makeWall(3, 2, {}, wall);
+    open();
+    pick(1);
+    Globals::spliceNumber = wallCount;
+    if (current >= 0)
+        Globals::currSWallIndex = current;
+    if (newColumns > 0) {
+        WallInfo w = Globals::getWallInfo(wall);
+        w.columns = newColumns;
+        w.rows = newRows;
+        Globals::setWallInfo(w, wall);
+        Globals::setScreenInfoInit(wall);
+        Globals::setFusionInfoInit(wall);
+    }
+    const QList<FusionInfo> before = Globals::workinfo[wall].fusionList;
+    MsgBoxAnswerer boxes(true);
+    box("textBoxHFusion")->setValue(77);
+    child<QPushButton>("btnFusionCommandSend")->click();
+    const QStringList sent = sentBefore();
+    if (expected.startsWith(QLatin1Char('<'))) {
+        QCOMPARE(sent, QStringList{expected});
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(Globals::workinfo[wall].fusionList.at(1).fusionWidth, 77.0);
+        return;
+    }
+    QCOMPARE(sent, QStringList{});
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(expected), qPrintable(boxes.texts.first()));
+    QCOMPARE(Globals::workinfo[wall].fusionList.size(), before.size());
+    // The wall opened for, with its screens, takes the edit all the same; a wall gone or laid
+    // out again takes none.
+    const bool kept = expected.contains(QLatin1String("processor was on"));
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(Globals::workinfo[wall].fusionList.at(i).fusionWidth, kept && i == 1 ? 77.0 : before.at(i).fusionWidth);
 }
 
 QTEST_MAIN(TestFusionConfig)
