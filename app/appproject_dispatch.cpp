@@ -17,6 +17,7 @@
 #include "wall/workarea.h"
 
 #include "widgets/logcategory.h"
+#include "widgets/namefontfit.h"
 #include "ui_appproject.h"
 
 #include <QElapsedTimer>
@@ -56,6 +57,7 @@ void Appproject::parseThenHandle(const QStringList &fields)
 const Appproject::ReplyEntry Appproject::replyTable[] = {
 #define REPLY_KEY(key, parser, run, handler, step, ...) {#key, REPLY_RUN_##run(parser, handler), step},
 #include "link/replykeys.def"
+#include "widgets/namefontfit.h"
 #undef REPLY_KEY
 };
 #undef NoStep
@@ -137,6 +139,8 @@ void Appproject::drainReplies()
     };
     // The benchmarks' known delay of every reply the beat takes (app/benchhooks.h).
     const qint64 holdMs = onBeat ? BenchHooks::holdDrawMs() : 0;
+    // Names the slice's replies bring are measured together as it ends, before anything is painted.
+    NameFontFit::Batch names;
     // On the beat: what waited when the slice began, not what comes meanwhile.
     const int due = onBeat ? replyPump->mailbox().waiting() : 0;
     int taken = 0;

@@ -344,7 +344,7 @@ void WorkArea::showInputName(int wall, int input)
         return;
     for (WorkWinFrame *win : windowList(false)) {
         if (win->getWindowInfo().inputINdex == input)
-            win->setWinLocationSize();
+            win->showInputName();
     }
 }
 

@@ -408,6 +408,10 @@ bool WorkWinFrame::fitInputNameFont()
 {
     if (Globals::getInputInfo(winWallIndex, windowInfo.inputINdex).isIpStream())
         return false;
+    // While replies are applied, a name not measured yet waits for the slice's one measurement;
+    // the window fits it then, before it is painted.
+    if (nameFontFit().later(ui->InputName->font(), ui->InputName->text(), this, [this] { refitName(); }))
+        return false;
     const int size = getInputNameFontSize();
     // Compared with the size asked for last, not with the label's font: a skin that gives the
     // labels a font size of its own keeps that font, and setting it again would restyle the
@@ -452,8 +456,23 @@ void WorkWinFrame::setWinLocationSize()
 void WorkWinFrame::setWinInputName(QString name)
 {
     const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
-    if (!input.isIpStream())
-        ui->InputName->setText(name);
+    if (input.isIpStream())
+        return;
+    ui->InputName->setText(name);
+    refitName();
+}
+
+void WorkWinFrame::showInputName()
+{
+    setWinLocationSize();
+    refitName();
+}
+
+void WorkWinFrame::refitName()
+{
+    // A hidden form is fitted when it is laid out (workWinLoad).
+    if (!isHidden() && fitInputNameFont())
+        layOutNow();
 }
 
 int WorkWinFrame::getInputNameFontSize()

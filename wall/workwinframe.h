@@ -79,6 +79,8 @@ public:
     int getWidth() const { return width() - 1; }
     int getHeight() const { return height() - 1; }
     void setWinLocationSize();
+    // The name shown again from the input's record, fitted to the window (a renamed input).
+    void showInputName();
     int getInputNameFontSize();
     // The colour the window shows for its input and state.
     QColor shownColour() const { return windowColour; }
@@ -229,6 +231,8 @@ protected:
     void applyGeometryFromWall();
     // Sets the name's size for the label as laid out; whether it changed.
     bool fitInputNameFont();
+    // Fits the name shown now to a shown window, laying the form out again when its size changed.
+    void refitName();
     // Shows or hides the title-bar parts and the location and size lines for the window's size
     // and state.
     void showPartsForSize();

@@ -1,9 +1,11 @@
 #include "widgets/namefontfit.h"
 
 #include <atomic>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
@@ -15,6 +17,7 @@ namespace {
 constexpr int kUnmeasured = -1;
 
 std::atomic<int> callerMeasurements{0};
+int visits = 0;
 
 // One measuring thread for the program, so that the fonts it loads serve every canvas; ended
 // as the application object goes, while Qt's font database still stands.
@@ -33,7 +36,160 @@ QThreadPool *measuringThread()
     return pool;
 }
 
+int batchDepth = 0;
+
+struct Waiting
+{
+    QPointer<QObject> owner;
+    std::function<void()> then;
+};
+
 } // namespace
+
+namespace {
+// What the open batch holds: the texts to measure (by the fit that keeps them) and who runs again.
+struct BatchState
+{
+    QVector<NameFontFit *> fits;
+    QVector<QPointer<QObject>> owners; // per fit entry: alive while its fit is
+    QVector<QFont> fonts;
+    QVector<QString> texts;
+    QHash<QObject *, Waiting> waiting;
+    QVector<QObject *> order;
+};
+BatchState &batchState()
+{
+    static BatchState state;
+    return state;
+}
+} // namespace
+
+NameFontFit::Batch::Batch()
+{
+    ++batchDepth;
+}
+
+NameFontFit::Batch::~Batch()
+{
+    // Also an inner batch (replies drained in a loop a reply opened): what waits is measured and
+    // fitted before that loop paints.
+    --batchDepth;
+    NameFontFit::endBatch();
+}
+
+bool NameFontFit::Batch::isOpen()
+{
+    return batchDepth > 0;
+}
+
+void NameFontFit::endBatch()
+{
+    // Taken whole first: what runs again may open and end another batch, or ask again.
+    BatchState state = std::exchange(batchState(), BatchState());
+    // One visit per fit and font, for every text it was asked for.
+    QVector<bool> done(state.fits.size(), false);
+    for (int i = 0; i < state.fits.size(); ++i) {
+        if (done[i] || !state.owners[i])
+            continue;
+        QStringList texts;
+        for (int j = i; j < state.fits.size(); ++j) {
+            if (done[j] || !state.owners[j] || state.fits[j] != state.fits[i] || !(state.fonts[j] == state.fonts[i]))
+                continue;
+            done[j] = true;
+            if (!texts.contains(state.texts[j]))
+                texts << state.texts[j];
+        }
+        state.fits[i]->measureAll(state.fonts[i], texts);
+    }
+    for (QObject *key : state.order) {
+        const Waiting w = state.waiting.value(key);
+        if (w.owner && w.then)
+            w.then();
+    }
+}
+
+bool NameFontFit::knows(const QFont &font, const QString &text)
+{
+    FontEntry &e = entry(font);
+    const auto it = e.advances.constFind(text);
+    if (it == e.advances.constEnd())
+        return false;
+    for (int size = kLargest; size >= kSmallest; --size) {
+        const size_t at = size_t(size - kFallback);
+        if ((*it)[at] == kUnmeasured || e.heights[at] == kUnmeasured)
+            return false;
+    }
+    return e.heights[0] != kUnmeasured;
+}
+
+bool NameFontFit::later(const QFont &font, const QString &text, QObject *owner, std::function<void()> then)
+{
+    if (!Batch::isOpen() || !owner || knows(font, text))
+        return false;
+    BatchState &state = batchState();
+    state.fits << this;
+    state.owners << QPointer<QObject>(owner);
+    state.fonts << font;
+    state.texts << text;
+    if (!state.waiting.contains(owner))
+        state.order << owner;
+    state.waiting.insert(owner, Waiting{QPointer<QObject>(owner), std::move(then)});
+    return true;
+}
+
+void NameFontFit::measureAll(const QFont &font, const QStringList &texts)
+{
+    FontEntry &e = entry(font);
+    QVector<QString> todo;
+    QVector<PerSize *> widths;
+    for (const QString &text : texts) {
+        if (knows(font, text))
+            continue;
+        if (!todo.contains(text))
+            todo << text;
+    }
+    // The rest, past what is kept at once, is measured as it is asked for.
+    if (todo.size() > kMaxTexts)
+        todo.resize(kMaxTexts);
+    // Kept texts are dropped now and then (advances): all of these fit under the limit.
+    if (e.advances.size() + todo.size() > kMaxTexts)
+        e.advances.clear();
+    for (const QString &text : todo)
+        widths << &advances(e, text);
+    if (todo.isEmpty() && e.heights[0] != kUnmeasured)
+        return;
+    const QFont base = font;
+    QThread *const caller = QThread::currentThread();
+    QSemaphore done;
+    PerSize &heights = e.heights;
+    const auto work = [&, base] {
+        if (QThread::currentThread() == caller)
+            callerMeasurements.fetch_add(1, std::memory_order_relaxed);
+        for (int size = kLargest; size >= kFallback; --size) {
+            const size_t at = size_t(size - kFallback);
+            QFont f = base;
+            f.setPointSize(size);
+            const QFontMetrics metrics(f);
+            if (heights[at] == kUnmeasured)
+                heights[at] = metrics.height();
+            if (size < kSmallest)
+                continue;
+            for (int i = 0; i < todo.size(); ++i) {
+                if ((*widths[i])[at] == kUnmeasured)
+                    (*widths[i])[at] = metrics.horizontalAdvance(todo[i]);
+            }
+        }
+        done.release();
+    };
+    ++visits;
+    measuringThread()->start(work);
+    done.acquire();
+}
+
+int NameFontFit::measuringVisits()
+{
+    return visits;
+}
 
 void NameFontFit::measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights)
 {
@@ -63,6 +219,7 @@ void NameFontFit::measure(const QFont &font, const QString *text, PerSize *width
         }
         done.release();
     };
+    ++visits;
     measuringThread()->start(work);
     done.acquire();
 }

@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <array>
+#include <functional>
 
 // The point size of a name on the canvas or a tile: the largest of 20 down to 7 at which the text
 // is narrower than the width it may take and its line lower than the height it may take, else
@@ -17,9 +20,22 @@
 // trims itself every ten seconds, long after the canvas has settled. The thread keeps its own
 // font cache and runs no event loop, so its fonts stay loaded for the next measurement and
 // nothing wakes for them.
+//
+// A batch (one while replies are applied) gathers the names not measured yet and measures them
+// in one visit to that thread when it ends, so a slice that renames many inputs waits for the
+// thread once, not once a name; what asked for a name runs again then, before anything is painted.
 class NameFontFit
 {
 public:
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        static bool isOpen();
+    };
 
     static constexpr int kLargest = 20;
     static constexpr int kSmallest = 7;
@@ -30,6 +46,15 @@ public:
     int lineHeight(const QFont &font, int pointSize);
     // How many measurements ran in the thread that asked for them (none should).
     static int measuredByCaller();
+    // Visits to the measuring thread so far.
+    static int measuringVisits();
+
+    // Whether fittedSize of `text` in `font` needs no visit to the measuring thread.
+    bool knows(const QFont &font, const QString &text);
+    // While a batch is open and `text` is not known: keeps it for the batch's measurement and
+    // runs `then` (once per `owner`, the last given, while `owner` lives) when the batch ends;
+    // true. Without an open batch, or with the text known, false: fit it now.
+    bool later(const QFont &font, const QString &text, QObject *owner, std::function<void()> then);
 
 private:
     static constexpr int kSizes = kLargest - kFallback + 1;
@@ -45,6 +70,15 @@ private:
     // Measures in the measuring thread whatever is not known yet of the line heights at every
     // size and, with `text`, of its advances.
     void measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights);
+    // Measures the heights and, for each text not known, the advances, in one visit.
+    void measureAll(const QFont &font, const QStringList &texts);
+    struct Pending
+    {
+        NameFontFit *fit;
+        QFont font;
+        QString text;
+    };
+    static void endBatch();
 
     // Names come from the input list; a renamed input leaves its old name behind, so the
     // kept texts are dropped now and then.

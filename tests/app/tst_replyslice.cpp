@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/answerwatch.h"
+#include "widgets/namefontfit.h"
 #include "widgets/noticeboard.h"
 #include "tests/app/linkedwindow.h"
 #include "link/replytext.h"
@@ -221,6 +222,7 @@ private slots:
     void sliceOnTheBeatTakesWhatWaited();
     void inputNameShowsAtOnce_data();
     void inputNameShowsAtOnce();
+    void renamedInputsAreMeasuredOncePerSlice();
 
 private:
     // `built` runs once the window is there, before the link button is pressed.
@@ -1094,6 +1096,43 @@ void tst_ReplySlice::inputNameShowsAtOnce()
     QCOMPARE(inputRow(tree, channel)->text(0), name);
     QCOMPARE(tileNames(wall, channel), QStringList{name});
     QCOMPARE(shownIn->findChild<QLabel *>(QStringLiteral("InputName"))->text(), name);
+    // Fitted to the new name before it was shown.
+    QCOMPARE(shownIn->findChild<QLabel *>(QStringLiteral("InputName"))->font().pointSize(),
+             shownIn->getInputNameFontSize());
+}
+
+// Every input of the wall renamed at once, as a processor may report them: each window shows its
+// new name at the size fitted to it, and the names were measured once per slice that brought
+// them, not once a name.
+void tst_ReplySlice::renamedInputsAreMeasuredOncePerSlice()
+{
+    FakeDeviceConfig config = FakeDeviceConfig::largest();
+    device.reset(new FakeDevice(config));
+    device->serveUdp(processor.get());
+    connectAndSync();
+    QTRY_VERIFY_WITH_TIMEOUT(canvas()->windowList(true).size() == config.walls.at(0).rows * config.walls.at(0).columns,
+                             30000);
+    const int slicesBefore = w->replySlices();
+    const int visitsBefore = NameFontFit::measuringVisits();
+    QList<QByteArray> frames;
+    const int inputs = config.walls.at(0).inputs.size();
+    for (int ch = 0; ch < inputs; ++ch)
+        frames << inputMain(0, ch, QStringLiteral("Renamed source %1").arg(ch), true, config.walls.at(0).inputs.at(ch));
+    sendThenMark(frames);
+    const int slices = w->replySlices() - slicesBefore;
+    const int visits = NameFontFit::measuringVisits() - visitsBefore;
+    QVERIFY2(visits <= slices, qPrintable(QStringLiteral("%1 visits in %2 slices").arg(visits).arg(slices)));
+    int checked = 0;
+    for (WorkWinFrame *win : canvas()->windowList(true)) {
+        const int ch = win->getWindowInfo().inputINdex;
+        if (ch < 0 || ch >= inputs)
+            continue;
+        const auto *label = win->findChild<QLabel *>(QStringLiteral("InputName"));
+        QCOMPARE(label->text(), QStringLiteral("Renamed source %1").arg(ch));
+        QCOMPARE(label->font().pointSize(), win->getInputNameFontSize());
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(tst_ReplySlice)

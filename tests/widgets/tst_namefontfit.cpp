@@ -18,6 +18,8 @@ private slots:
     void sameAsMeasuringOnTheSpot();
     void lineHeightsAtEverySize();
     void measuredOffTheCallersThread();
+    void aBatchMeasuresInOneVisit_data();
+    void aBatchMeasuresInOneVisit();
 };
 
 namespace {
@@ -108,6 +110,68 @@ void TestNameFontFit::measuredOffTheCallersThread()
     // Joined however long it takes: the test's own bound ends a thread that never does.
     QVERIFY(other->wait());
     QCOMPARE(NameFontFit::measuredByCaller() - before, 0);
+}
+
+void TestNameFontFit::aBatchMeasuresInOneVisit_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::addColumn<int>("gone"); // owners deleted before the batch ends
+    QTest::addColumn<bool>("nested"); // asked in a batch inside another
+    QTest::newRow("one name") << 1 << 0 << false;
+    QTest::newRow("forty names") << 40 << 0 << false;
+    QTest::newRow("forty names, ten owners gone") << 40 << 10 << false;
+    QTest::newRow("every owner gone") << 5 << 5 << false;
+    QTest::newRow("inner batch") << 12 << 0 << true;
+}
+
+// Names asked for while a batch is open are measured in one visit to the measuring thread when
+// it ends (an inner batch ending measures what waits too); each owner still there runs its last
+// request once then, and the sizes are those measured on the spot. Outside a batch, or for a
+// name known, nothing waits.
+void TestNameFontFit::aBatchMeasuresInOneVisit()
+{
+    QFETCH(int, names);
+    QFETCH(int, gone);
+    QFETCH(bool, nested);
+    const QFont font;
+    NameFontFit kept;
+    QVERIFY(!kept.later(font, QStringLiteral("outside"), this, [] {}));
+
+    std::vector<std::unique_ptr<QObject>> owners;
+    QVector<int> runs(names, 0);
+    QVector<int> fitted(names, -1);
+    const auto name = [](int i) { return QStringLiteral("Input %1 ").arg(i) + QString::fromUtf8("\u8f93\u5165"); };
+    const int visitsBefore = NameFontFit::measuringVisits();
+    {
+        NameFontFit::Batch outer;
+        std::unique_ptr<NameFontFit::Batch> inner(nested ? new NameFontFit::Batch : nullptr);
+        for (int i = 0; i < names; ++i) {
+            owners.push_back(std::make_unique<QObject>());
+            // The first request of an owner is replaced by its second.
+            QVERIFY(kept.later(font, name(i) + QStringLiteral("old"), owners.back().get(), [&runs, i] { runs[i] += 100; }));
+            QVERIFY(kept.later(font, name(i), owners.back().get(), [&, i] {
+                ++runs[i];
+                fitted[i] = kept.fittedSize(font, name(i), 60 + i, 30);
+            }));
+        }
+        QCOMPARE(NameFontFit::measuringVisits(), visitsBefore);
+        for (int i = 0; i < gone; ++i)
+            owners[size_t(i)].reset();
+        inner.reset();
+        if (nested) {
+            QCOMPARE(NameFontFit::measuringVisits(), gone < names ? visitsBefore + 1 : visitsBefore);
+            // Known now: nothing more waits in the outer batch.
+            if (gone < names)
+                QVERIFY(!kept.later(font, name(names - 1), owners.back().get(), [] {}));
+        }
+    }
+    QCOMPARE(NameFontFit::measuringVisits(), gone < names ? visitsBefore + 1 : visitsBefore);
+    for (int i = 0; i < names; ++i) {
+        QCOMPARE(runs[i], i < gone ? 0 : 1);
+        if (i >= gone)
+            QCOMPARE(fitted[i], measuredHere(font, name(i), 60 + i, 30));
+    }
+    QCOMPARE(NameFontFit::measuringVisits(), gone < names ? visitsBefore + 1 : visitsBefore);
 }
 
 QTEST_MAIN(TestNameFontFit)
