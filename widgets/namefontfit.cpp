@@ -158,32 +158,7 @@ void NameFontFit::measureAll(const QFont &font, const QStringList &texts)
         widths << &advances(e, text);
     if (todo.isEmpty() && e.heights[0] != kUnmeasured)
         return;
-    const QFont base = font;
-    QThread *const caller = QThread::currentThread();
-    QSemaphore done;
-    PerSize &heights = e.heights;
-    const auto work = [&, base] {
-        if (QThread::currentThread() == caller)
-            callerMeasurements.fetch_add(1, std::memory_order_relaxed);
-        for (int size = kLargest; size >= kFallback; --size) {
-            const size_t at = size_t(size - kFallback);
-            QFont f = base;
-            f.setPointSize(size);
-            const QFontMetrics metrics(f);
-            if (heights[at] == kUnmeasured)
-                heights[at] = metrics.height();
-            if (size < kSmallest)
-                continue;
-            for (int i = 0; i < todo.size(); ++i) {
-                if ((*widths[i])[at] == kUnmeasured)
-                    (*widths[i])[at] = metrics.horizontalAdvance(todo[i]);
-            }
-        }
-        done.release();
-    };
-    ++visits;
-    measuringThread()->start(work);
-    done.acquire();
+    measure(font, todo, widths, e.heights);
 }
 
 int NameFontFit::measuringVisits()
@@ -191,7 +166,8 @@ int NameFontFit::measuringVisits()
     return visits;
 }
 
-void NameFontFit::measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights)
+void NameFontFit::measure(const QFont &font, const QVector<QString> &texts, const QVector<PerSize *> &widths,
+                          PerSize &heights)
 {
     // The caller waits, so the thread reads and fills the caller's arrays directly; it takes
     // a copy of the font and sizes its own copies of that, so the caller's font is never
@@ -214,8 +190,12 @@ void NameFontFit::measure(const QFont &font, const QString *text, PerSize *width
             const QFontMetrics metrics(f);
             if (heights[at] == kUnmeasured)
                 heights[at] = metrics.height();
-            if (text && size >= kSmallest && (*widths)[at] == kUnmeasured)
-                (*widths)[at] = metrics.horizontalAdvance(*text);
+            if (size < kSmallest)
+                continue;
+            for (int i = 0; i < texts.size(); ++i) {
+                if ((*widths[i])[at] == kUnmeasured)
+                    (*widths[i])[at] = metrics.horizontalAdvance(texts[i]);
+            }
         }
         done.release();
     };
@@ -253,7 +233,7 @@ int NameFontFit::height(FontEntry &e, const QFont &font, int size)
 {
     int &h = e.heights[size_t(size - kFallback)];
     if (h == kUnmeasured)
-        measure(font, nullptr, nullptr, e.heights);
+        measure(font, {}, {}, e.heights);
     return h;
 }
 
@@ -276,7 +256,7 @@ int NameFontFit::fittedSize(const QFont &font, const QString &text, int maxWidth
     for (int size = kLargest; size >= kSmallest; --size) {
         const size_t at = size_t(size - kFallback);
         if (widths[at] == kUnmeasured || e.heights[at] == kUnmeasured)
-            measure(font, &text, &widths, e.heights);
+            measure(font, {text}, {&widths}, e.heights);
         if (widths[at] < maxWidth && e.heights[at] < maxHeight)
             return size;
     }

@@ -67,9 +67,10 @@ private:
     FontEntry &entry(const QFont &font);
     int height(FontEntry &e, const QFont &font, int size);
     PerSize &advances(FontEntry &e, const QString &text);
-    // Measures in the measuring thread whatever is not known yet of the line heights at every
-    // size and, with `text`, of its advances.
-    void measure(const QFont &font, const QString *text, PerSize *widths, PerSize &heights);
+    // Measures in one visit to the measuring thread whatever is not known yet of the line heights
+    // at every size and of each text's advances (into the array beside it).
+    void measure(const QFont &font, const QVector<QString> &texts, const QVector<PerSize *> &widths,
+                 PerSize &heights);
     // Measures the heights and, for each text not known, the advances, in one visit.
     void measureAll(const QFont &font, const QStringList &texts);
     struct Pending

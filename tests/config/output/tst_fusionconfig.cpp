@@ -55,6 +55,8 @@ private slots:
 
 private:
     void makeWall(int columns, int rows, const QList<double> &widths = {}, int wall = 0);
+    // Wall `index` laid out again as columns x rows screens, its seams as the store builds them.
+    void layOut(int index, int columns, int rows);
     void open();
     void pick(int entry);
     void press(QPoint at);
@@ -93,15 +95,20 @@ void TestFusionConfig::cleanup()
 
 // Wall 0 becomes the current wall: columns x rows screens of its own resolution, the seams as
 // the store builds them, then the given widths.
-void TestFusionConfig::makeWall(int columns, int rows, const QList<double> &widths, int index)
+void TestFusionConfig::layOut(int index, int columns, int rows)
 {
-    Globals::currSWallIndex = index;
     WallInfo wall = Globals::getWallInfo(index);
     wall.columns = columns;
     wall.rows = rows;
     Globals::setWallInfo(wall, index);
     Globals::setScreenInfoInit(index);
     Globals::setFusionInfoInit(index);
+}
+
+void TestFusionConfig::makeWall(int columns, int rows, const QList<double> &widths, int index)
+{
+    Globals::currSWallIndex = index;
+    layOut(index, columns, rows);
     Globals::setWallSize(index);
     QCOMPARE(Globals::getScreenInfoCount(index), columns * rows);
     for (int i = 0; i < widths.size(); ++i)
@@ -498,14 +505,8 @@ void TestFusionConfig::wallGoneOrLaidOutAgain()
     Globals::spliceNumber = wallCount;
     if (current >= 0)
         Globals::currSWallIndex = current;
-    if (newColumns > 0) {
-        WallInfo w = Globals::getWallInfo(wall);
-        w.columns = newColumns;
-        w.rows = newRows;
-        Globals::setWallInfo(w, wall);
-        Globals::setScreenInfoInit(wall);
-        Globals::setFusionInfoInit(wall);
-    }
+    if (newColumns > 0)
+        layOut(wall, newColumns, newRows);
     const QList<FusionInfo> before = Globals::workinfo[wall].fusionList;
     MsgBoxAnswerer boxes(true);
     box("textBoxHFusion")->setValue(77);
