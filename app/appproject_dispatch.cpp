@@ -57,7 +57,6 @@ void Appproject::parseThenHandle(const QStringList &fields)
 const Appproject::ReplyEntry Appproject::replyTable[] = {
 #define REPLY_KEY(key, parser, run, handler, step, ...) {#key, REPLY_RUN_##run(parser, handler), step},
 #include "link/replykeys.def"
-#include "widgets/namefontfit.h"
 #undef REPLY_KEY
 };
 #undef NoStep
