@@ -47,13 +47,10 @@ struct Waiting
 } // namespace
 
 namespace {
-// What the open batch holds: the texts to measure (by the fit that keeps them) and who runs again.
+// What the open batch holds: the texts to measure and who runs again.
 struct BatchState
 {
-    QVector<NameFontFit *> fits;
-    QVector<QPointer<QObject>> owners; // per fit entry: alive while its fit is
-    QVector<QFont> fonts;
-    QVector<QString> texts;
+    QVector<NameFontFit::Pending> pending;
     QHash<QObject *, Waiting> waiting;
     QVector<QObject *> order;
 };
@@ -87,19 +84,21 @@ void NameFontFit::endBatch()
     // Taken whole first: what runs again may open and end another batch, or ask again.
     BatchState state = std::exchange(batchState(), BatchState());
     // One visit per fit and font, for every text it was asked for.
-    QVector<bool> done(state.fits.size(), false);
-    for (int i = 0; i < state.fits.size(); ++i) {
-        if (done[i] || !state.owners[i])
+    QVector<NameFontFit::Pending> &pending = state.pending;
+    QVector<bool> done(pending.size(), false);
+    for (int i = 0; i < pending.size(); ++i) {
+        if (done[i] || !pending[i].owner)
             continue;
         QStringList texts;
-        for (int j = i; j < state.fits.size(); ++j) {
-            if (done[j] || !state.owners[j] || state.fits[j] != state.fits[i] || !(state.fonts[j] == state.fonts[i]))
+        for (int j = i; j < pending.size(); ++j) {
+            const NameFontFit::Pending &p = pending[j];
+            if (done[j] || !p.owner || p.fit != pending[i].fit || !(p.font == pending[i].font))
                 continue;
             done[j] = true;
-            if (!texts.contains(state.texts[j]))
-                texts << state.texts[j];
+            if (!texts.contains(p.text))
+                texts << p.text;
         }
-        state.fits[i]->measureAll(state.fonts[i], texts);
+        pending[i].fit->measureAll(pending[i].font, texts);
     }
     for (QObject *key : state.order) {
         const Waiting w = state.waiting.value(key);
@@ -127,10 +126,7 @@ bool NameFontFit::later(const QFont &font, const QString &text, QObject *owner, 
     if (!Batch::isOpen() || !owner || knows(font, text))
         return false;
     BatchState &state = batchState();
-    state.fits << this;
-    state.owners << QPointer<QObject>(owner);
-    state.fonts << font;
-    state.texts << text;
+    state.pending.append(Pending{this, QPointer<QObject>(owner), font, text});
     if (!state.waiting.contains(owner))
         state.order << owner;
     state.waiting.insert(owner, Waiting{QPointer<QObject>(owner), std::move(then)});

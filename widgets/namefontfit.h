@@ -56,6 +56,15 @@ public:
     // true. Without an open batch, or with the text known, false: fit it now.
     bool later(const QFont &font, const QString &text, QObject *owner, std::function<void()> then);
 
+    // A text a batch measures when it ends, for the fit that keeps it, while its asker lives.
+    struct Pending
+    {
+        NameFontFit *fit;
+        QPointer<QObject> owner;
+        QFont font;
+        QString text;
+    };
+
 private:
     static constexpr int kSizes = kLargest - kFallback + 1;
     using PerSize = std::array<int, kSizes>;
@@ -73,12 +82,6 @@ private:
                  PerSize &heights);
     // Measures the heights and, for each text not known, the advances, in one visit.
     void measureAll(const QFont &font, const QStringList &texts);
-    struct Pending
-    {
-        NameFontFit *fit;
-        QFont font;
-        QString text;
-    };
     static void endBatch();
 
     // Names come from the input list; a renamed input leaves its old name behind, so the
