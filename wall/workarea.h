@@ -71,6 +71,8 @@ public:
     // Pixels of the number's plate left and right of the digits.
     static constexpr int kScreenLabelMargin = 1;
     QVector<ScreenLabel> screenLabels() const;
+    // Screen k's label; false when it carries none.
+    bool screenLabel(int k, ScreenLabel *label) const;
     // The numbers' font at `pixels`: one family whatever the language and its skin font, so a
     // number fits its screen by the screen's size alone.
     static QFont screenLabelFont(int pixels);

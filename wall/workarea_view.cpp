@@ -110,22 +110,29 @@ QFont WorkArea::screenLabelFont(int pixels)
 QVector<WorkArea::ScreenLabel> WorkArea::screenLabels() const
 {
     QVector<ScreenLabel> labels;
-    for (int k = 0; k < screenRects.size(); ++k) {
-        const QRect inside = screenRects.at(k).adjusted(1, 1, -1, -1);
-        const QString text = QString::number(k + 1);
-        // The largest size whose plate stays inside its screen, indented by half a character
-        // where there is room; below the least readable size, none.
-        for (int pixels = kScreenLabelPixels; pixels >= kMinScreenLabelPixels; --pixels) {
-            const QFontMetrics fm(screenLabelFont(pixels));
-            const QSize plate(fm.horizontalAdvance(text) + 2 * kScreenLabelMargin, fm.height());
-            const int room = inside.width() - plate.width();
-            if (room < 0 || plate.height() > inside.height())
-                continue;
-            labels.append({k, QRect(QPoint(inside.left() + qMin(pixels / 2, room), inside.top()), plate), pixels});
-            break;
-        }
-    }
+    ScreenLabel label;
+    for (int k = 0; k < screenRects.size(); ++k)
+        if (screenLabel(k, &label))
+            labels.append(label);
     return labels;
+}
+
+bool WorkArea::screenLabel(int k, ScreenLabel *label) const
+{
+    const QRect inside = screenRects.at(k).adjusted(1, 1, -1, -1);
+    const QString text = QString::number(k + 1);
+    // The largest size whose plate stays inside its screen, indented by half a character where
+    // there is room; below the least readable size, none.
+    for (int pixels = kScreenLabelPixels; pixels >= kMinScreenLabelPixels; --pixels) {
+        const QFontMetrics fm(screenLabelFont(pixels));
+        const QSize plate(fm.horizontalAdvance(text) + 2 * kScreenLabelMargin, fm.height());
+        const int room = inside.width() - plate.width();
+        if (room < 0 || plate.height() > inside.height())
+            continue;
+        *label = {k, QRect(QPoint(inside.left() + qMin(pixels / 2, room), inside.top()), plate), pixels};
+        return true;
+    }
+    return false;
 }
 
 bool WorkArea::event(QEvent *event)
@@ -192,9 +199,17 @@ void WorkArea::paintEvent(QPaintEvent *event)
     if (!Globals::appFullFunction)
         return;
 
+    // Only the screens the painting reaches: a beat that moved a few windows redraws the
+    // screens under them, not the wall. A screen's outline reaches a pixel past its rectangle.
+    const QRegion &reached = event->region();
+    QVector<int> screens;
+    for (int k = 0; k < screenRects.size(); ++k)
+        if (reached.intersects(screenRects.at(k).adjusted(-1, -1, 1, 1)))
+            screens.append(k);
     const QPen solid(Qt::black, 1, Qt::SolidLine);
     const QPen dashed(Qt::black, 1, Qt::DashLine);
-    for (const QRect &s : qAsConst(screenRects)) {
+    for (int k : qAsConst(screens)) {
+        const QRect &s = screenRects.at(k);
         painter.setPen(solid);
         painter.drawRect(s);
         painter.setPen(dashed);
@@ -204,7 +219,10 @@ void WorkArea::paintEvent(QPaintEvent *event)
         painter.drawLine(QLineF(s.left(), cy, s.left() + s.width(), cy));
     }
     // Each number on a light plate: readable on the dark canvas and over the guide lines.
-    for (const ScreenLabel &label : screenLabels()) {
+    ScreenLabel label;
+    for (int k : qAsConst(screens)) {
+        if (!screenLabel(k, &label))
+            continue;
         painter.fillRect(label.box, kScreenLabelPlate);
         painter.setFont(screenLabelFont(label.pixels));
         painter.setPen(solid);

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void geometryOfA4x2Wall();
     void screenNumbersOnlyWhereTheyFit_data();
     void screenNumbersOnlyWhereTheyFit();
+    void partsPaintAsTheWhole();
     void fullFunctionOffFillsTheWidget();
     void newWallRepaintsTheOldAndTheNewOutline();
     void poolClassesFollowTheLivePreviewFlag_data();
@@ -140,6 +141,50 @@ void TestWorkArea::screenNumbersOnlyWhereTheyFit_data()
     QTest::newRow("48 x 3, small canvas") << 48 << 3 << QSize(920, 600) << 109;
     // The canvas of a full-HD main window: every number has room.
     QTest::newRow("48 x 3, full-HD window") << 48 << 3 << QSize(1690, 960) << 144;
+}
+
+// A painting that reaches part of the canvas (what a few moved windows uncover) draws there what
+// the whole canvas draws: every screen, guide line and number it reaches, and nothing less.
+void TestWorkArea::partsPaintAsTheWhole()
+{
+    Globals::setWallInfo(makeWall(0, 12, 12), 0);
+    makeCanvas(Globals::getWallInfo(0));
+    host->resize(1690, 960);
+    area->setGeometry(QRect(QPoint(0, 0), QSize(1690, 960)));
+    QImage whole(area->size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::magenta);
+    area->render(&whole);
+    const QVector<QRect> screens = area->getScreenRects();
+    const QVector<WorkArea::ScreenLabel> labels = area->screenLabels();
+    QVERIFY(!labels.isEmpty());
+
+    QVector<QRect> parts;
+    for (int k : {0, 13, 77, 143}) {
+        const QRect s = screens.at(k);
+        parts << s << s.adjusted(2, 2, -2, -2) << QRect(s.left() - 1, s.top(), 3, s.height())
+              << QRect(s.right() - 1, s.bottom() - 1, 3, 3) << QRect(s.center().x(), s.top(), 1, s.height())
+              << QRect(s.left(), s.center().y(), s.width(), 1);
+    }
+    for (const WorkArea::ScreenLabel &label : labels.mid(0, 3) + labels.mid(labels.size() - 3))
+        parts << label.box << label.box.adjusted(3, 1, -2, -1);
+    // Windows' places as a beat moves them: anywhere, of any size.
+    quint32 seed = 7;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (int i = 0; i < 40; ++i) {
+        const int w = 1 + next(300), h = 1 + next(200);
+        parts << QRect(next(1690 - w), next(960 - h), w, h);
+    }
+    for (const QRect &part : qAsConst(parts)) {
+        // Painted where the screen has it (a dashed line's pattern follows the device's pixels).
+        QImage drawn(whole.size(), whole.format());
+        drawn.fill(Qt::magenta);
+        area->render(&drawn, part.topLeft(), QRegion(part));
+        QVERIFY2(drawn.copy(part) == whole.copy(part),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+    }
 }
 
 // A number is drawn wherever its plate fits inside its own screen at a readable size, and only
