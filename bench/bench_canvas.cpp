@@ -210,6 +210,43 @@ void BM_Beat(benchmark::State &state)
 }
 BENCHMARK(BM_Beat)->Args({16, 0})->Args({144, 0})->Args({16, 1})->Args({144, 1})->Unit(benchmark::kMicrosecond);
 
+// The canvas's own painting of the largest wall (12 x 12 screens: their outlines, guide lines and
+// numbers; no windows), a window's place at a time (argument 0: what a window moved uncovers)
+// and whole (1).
+void BM_CanvasPaint(benchmark::State &state)
+{
+    WallInfo wall = wallWithWindows(0);
+    wall.columns = 12;
+    wall.rows = 12;
+    wall.screenList.clear();
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c) {
+            ScreenInfo s;
+            s.gridRect = QRect(c * 1920, r * 1080, 1920, 1080);
+            wall.screenList << s;
+        }
+    wall.wallWidth = 12 * 1920;
+    wall.wallHeight = 12 * 1080;
+    Globals::setWallInfo(wall, 0);
+    const bool fullFunction = Globals::appFullFunction;
+    Globals::appFullFunction = true; // the canvas draws its screens in the full program
+    SkinnedCanvas canvas(0);
+    rebuildAndSettle(*canvas.area, wall);
+    if (canvas.area->getScreenRects().size() != 144)
+        state.SkipWithError("the wall's screens were not laid out");
+    int i = 0;
+    for (auto _ : state) {
+        if (state.range(0)) {
+            canvas.area->repaint();
+        } else {
+            canvas.area->repaint(QRect(100 + (i % 9) * 150, 100 + (i % 7) * 110, 140, 80));
+            ++i;
+        }
+    }
+    Globals::appFullFunction = fullFunction;
+}
+BENCHMARK(BM_CanvasPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The reference: 144 plain widgets from a pool, hidden, then placed, coloured and shown again,
 // and painted, on the same canvas.
 struct PlainPool
