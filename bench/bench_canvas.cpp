@@ -37,21 +37,28 @@ namespace {
 
 constexpr int kWindows = 144;
 
-WallInfo wallWithWindows(int count, int firstInput = 0)
+// The wall record of `columns` x `rows` full-HD screens, without windows.
+WallInfo wallOfScreens(int columns, int rows)
 {
     WallInfo w = Globals::getWallInfo(0);
-    w.columns = 4;
-    w.rows = 2;
+    w.columns = columns;
+    w.rows = rows;
     w.screenList.clear();
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
             ScreenInfo s;
             s.gridRect = QRect(c * 1920, r * 1080, 1920, 1080);
             w.screenList << s;
         }
-    w.wallWidth = 7680;
-    w.wallHeight = 2160;
+    w.wallWidth = columns * 1920;
+    w.wallHeight = rows * 1080;
     w.winList.clear();
+    return w;
+}
+
+WallInfo wallWithWindows(int count, int firstInput = 0)
+{
+    WallInfo w = wallOfScreens(4, 2);
     // Up to 18 x 8 windows, a quarter screen each.
     for (int i = 0; i < count; ++i) {
         StoreWinInfo s;
@@ -215,18 +222,7 @@ BENCHMARK(BM_Beat)->Args({16, 0})->Args({144, 0})->Args({16, 1})->Args({144, 1})
 // and whole (1).
 void BM_CanvasPaint(benchmark::State &state)
 {
-    WallInfo wall = wallWithWindows(0);
-    wall.columns = 12;
-    wall.rows = 12;
-    wall.screenList.clear();
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < 12; ++c) {
-            ScreenInfo s;
-            s.gridRect = QRect(c * 1920, r * 1080, 1920, 1080);
-            wall.screenList << s;
-        }
-    wall.wallWidth = 12 * 1920;
-    wall.wallHeight = 12 * 1080;
+    const WallInfo wall = wallOfScreens(12, 12);
     Globals::setWallInfo(wall, 0);
     const bool fullFunction = Globals::appFullFunction;
     Globals::appFullFunction = true; // the canvas draws its screens in the full program
