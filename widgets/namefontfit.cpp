@@ -44,9 +44,6 @@ struct Waiting
     std::function<void()> then;
 };
 
-} // namespace
-
-namespace {
 // What the open batch holds: the texts to measure and who runs again.
 struct BatchState
 {
