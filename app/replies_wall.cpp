@@ -338,7 +338,9 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     qCDebug(lcApp) << LOG_WHERE("Replies::webScreenNum", __LINE__)
              << "....................................................2";
     store.fitWallSize(w);
-    store.resetSeams(w);
+    // Nor the seams' blend widths: a wall whose rows and columns stay keeps the operator's.
+    if (!sameLayout || store.wall(w).fusionList.size() != WallGeometry::seams(r.columns, r.rows).size())
+        store.resetSeams(w);
     e.refreshWallButtons = true;
     if (w == ctx.workState && res < kCustomResolutionRow)
         e.canvasWall = w;

@@ -781,9 +781,9 @@ void TestAppprojectBackup::skippedWallShownKeepsItsPicture()
     linked.tearDown();
 }
 
-// The processor reports neither the screens' colours nor the shield widths: switching to
-// VideoWall 2 and back with the mouse keeps VideoWall 1's, and VideoWall 2 keeps its inputs and
-// layout as read.
+// The processor reports neither the screens' colours nor the shield widths nor the seams' blend
+// widths: switching to VideoWall 2 and back with the mouse keeps VideoWall 1's, and VideoWall 2
+// keeps its inputs and layout as read.
 void TestAppprojectBackup::wallSwitchKeepsWhatIsNotReported()
 {
     LinkedWindow linked;
@@ -791,6 +791,9 @@ void TestAppprojectBackup::wallSwitchKeepsWhatIsNotReported()
     WallInfo first = Globals::getWallInfo(0);
     first.shieldVWidth = 12;
     first.shieldHWidth = 9;
+    QVERIFY(!first.fusionList.isEmpty());
+    for (int i = 0; i < first.fusionList.size(); ++i)
+        first.fusionList[i].fusionWidth = 40 + 8 * i;
     QCOMPARE(first.screenList.size(), 4);
     for (ScreenInfo &screen : first.screenList)
         std::fill(std::begin(screen.colorValues), std::end(screen.colorValues), 33);
@@ -801,6 +804,9 @@ void TestAppprojectBackup::wallSwitchKeepsWhatIsNotReported()
     const WallInfo back = Globals::getWallInfo(0);
     QCOMPARE(back.shieldVWidth, 12);
     QCOMPARE(back.shieldHWidth, 9);
+    QCOMPARE(back.fusionList.size(), first.fusionList.size());
+    for (int i = 0; i < back.fusionList.size(); ++i)
+        QCOMPARE(back.fusionList.at(i).fusionWidth, 40.0 + 8 * i);
     QCOMPARE(back.screenList.size(), 4);
     for (const ScreenInfo &screen : back.screenList)
         QCOMPARE(QList<int>(std::begin(screen.colorValues), std::end(screen.colorValues)),
