@@ -52,11 +52,7 @@ CFGFusionConfig::CFGFusionConfig(QWidget *parent)
     }
     drawView(0);
     fillSeamList(0);
-    if (QList<FusionInfo> *list = seams(); list && zone.entryCount() > 0) {
-        const FusionInfo &first = list->at(0);
-        setBoxValue(ui->widthProportion, first.widthProportion);
-        setBoxValue(zone.columns > 1 ? ui->textBoxHFusion : ui->textBoxVFusion, truncated(first.fusionWidth));
-    }
+    showEntry(0);
     ui->label_11->hide();
     ui->textBoxHFusion_2->hide();
 }
@@ -109,6 +105,9 @@ void CFGFusionConfig::showEntry(int entry)
     if (!list || entry < 0 || entry >= zone.entryCount())
         return;
     setBoxValue(ui->widthProportion, list->at(entry).widthProportion);
+    // Only the box of the seam's direction takes a width: the other one cannot be typed into.
+    ui->textBoxHFusion->setEnabled(zone.isHEntry(entry));
+    ui->textBoxVFusion->setEnabled(!zone.isHEntry(entry));
     setBoxValue(zone.isHEntry(entry) ? ui->textBoxHFusion : ui->textBoxVFusion,
                 truncated(list->at(entry).fusionWidth));
     if (hitCount == 2 && zone.isHEntry(crossHSeam))

@@ -311,10 +311,14 @@ void TestFusionConfig::editsAreStoredAtOnceAndNotSent()
     QCOMPARE(child<QComboBox>("cmbFusionBand")->currentIndex(), 1);
     box("textBoxHFusion")->setValue(200);
     QCOMPARE(seam(1).fusionWidth, 200.0);
-    // The V box writes only into a V seam.
+    // Only the box of the current seam's direction can be typed into; the other writes nothing.
+    QVERIFY(box("textBoxHFusion")->isEnabled());
+    QVERIFY(!box("textBoxVFusion")->isEnabled());
     box("textBoxVFusion")->setValue(77);
     QCOMPARE(seam(2).fusionWidth, 0.0);
     pick(2);
+    QVERIFY(box("textBoxVFusion")->isEnabled());
+    QVERIFY(!box("textBoxHFusion")->isEnabled());
     QCOMPARE(box("textBoxVFusion")->value(), 0);
     box("textBoxVFusion")->setValue(30);
     QCOMPARE(seam(2).fusionWidth, 30.0);
