@@ -7,7 +7,8 @@
 // A beat of window reports (BM_Beat): four windows moved a little, each report applied as the
 // window applies the processor's (placed, then written to the store) and the canvas painted
 // once, on a canvas of 16 windows and of 144: what it costs follows what changed, not the
-// windows that stay.
+// windows that stay. The canvas of 144 windows painted whole (BM_WindowsPaint): what a beat
+// that moved every window costs to draw.
 //
 // At the end a table gives every figure as a ratio to its reference in the same run. With
 // BENCH_CANVAS_ROUNDS=N the program runs each figure N times without timing it, for counting
@@ -243,6 +244,34 @@ void BM_CanvasPaint(benchmark::State &state)
 }
 BENCHMARK(BM_CanvasPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The canvas with its 144 windows (half of them active) painted whole, as a beat that moved or
+// renamed every window paints it.
+struct PaintedCanvas
+{
+    PaintedCanvas() : wall(wallWithWindows(kWindows))
+    {
+        Globals::setWallInfo(wall, 0);
+        rebuildAndSettle(*canvas.area, wall);
+    }
+    SkinnedCanvas canvas{0};
+    WallInfo wall;
+};
+
+[[gnu::noipa]] void measureWindowsPaint(PaintedCanvas &c)
+{
+    c.canvas.area->repaint();
+}
+
+void BM_WindowsPaint(benchmark::State &state)
+{
+    PaintedCanvas c;
+    if (c.canvas.area->windowList(true).size() != kWindows)
+        state.SkipWithError("not every window was built");
+    for (auto _ : state)
+        measureWindowsPaint(c);
+}
+BENCHMARK(BM_WindowsPaint)->Unit(benchmark::kMicrosecond);
+
 // The reference: 144 plain widgets from a pool, hidden, then placed, coloured and shown again,
 // and painted, on the same canvas.
 struct PlainPool
@@ -394,6 +423,11 @@ int countRounds(int rounds)
     }
     countBeats<16>(rounds);
     countBeats<144>(rounds);
+    {
+        PaintedCanvas c;
+        for (int i = 0; i < rounds; ++i)
+            measureWindowsPaint(c);
+    }
     PlainPool p;
     for (int i = 0; i < rounds; ++i)
         measurePlain(p);

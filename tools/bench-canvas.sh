@@ -46,6 +46,9 @@ awk -v rounds="$rounds" -v max="${BEAT_RATIO_MAX:-1.25}" '
             printf "%-28s %14.0f = %6.1f x the reference\n", "later rebuild, 144", later, later / plain
             printf "%-28s %14.0f = %6.1f x the reference\n", "recoloured rebuild, 144", recoloured, recoloured / plain
         }
+        painted = count("measureWindowsPaint")
+        if (plain > 0)
+            printf "%-28s %14.0f = %6.1f x the reference\n", "144 windows painted whole", painted, painted / plain
         if (later > 0)
             printf "%-28s %14.2f x the later rebuild of the same wall\n", "first rebuild", first / later
         if (recoloured > 0)

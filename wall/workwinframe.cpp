@@ -93,6 +93,13 @@ WorkWinFrame::WorkWinFrame(QWidget *parent, QWidget *liveView)
     connect(&singleClickTimer, &QTimer::timeout, this, &WorkWinFrame::handleSingleClick);
 
     ui->CBDModules->hide();
+    drawnParts = {ui->widget, ui->winTitle, ui->windowIndex, ui->winControl, ui->winReturn, ui->winMaximum,
+                  ui->winTop, ui->winBottom, ui->winClose};
+    if (!liveView)
+        drawnParts << ui->WinModules << ui->InputName << ui->widget_3 << ui->winLocation << ui->winSize;
+    for (QWidget *part : qAsConst(drawnParts))
+        part->installEventFilter(this);
+    updatePartsDrawing();
     setWindowInfoInit();
     winWallIndex = 0;
 
@@ -372,6 +379,7 @@ void WorkWinFrame::applyWindowColour()
         colourPainted = painted;
         update();
     }
+    updatePartsDrawing();
 }
 
 void WorkWinFrame::paintColour(QPainter &painter, const QRect &rect) const

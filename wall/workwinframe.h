@@ -13,6 +13,7 @@
 #include <QTimer>
 
 class QGridLayout;
+class QLabel;
 class QPainter;
 #include <QMouseEvent>
 class WorkArea;
@@ -39,6 +40,9 @@ public:
 
     // Pause between a release and the move command it causes. Tests may shorten it.
     static int singleClickDelayMs;
+    // Whether a plain window draws its form's parts itself, in one painting, as their sheets
+    // draw them (workwinframe_paint.cpp); off, each part paints itself. Tests compare the two.
+    static bool drawsOwnParts;
     static constexpr int kLongPressMs = 1000;
     static constexpr int kMenuHoldOffMs = 1800;
 
@@ -241,6 +245,18 @@ protected:
     // Sets the form's sheet and the colour the window paints for its input and state.
     void applyWindowColour();
     void paintColour(QPainter &painter, const QRect &rect) const;
+    // The form's parts a plain window draws itself (workwinframe_paint.cpp): the frame, the
+    // title bar and its parts, and without a live view the name area and its lines.
+    QList<QWidget *> drawnParts;
+    bool partsDrawnHere = false;
+    // Draws the parts itself exactly while the window paints its colour (and drawsOwnParts).
+    void updatePartsDrawing();
+    // Whether `part` is drawn by the window now (its own painting is left out).
+    bool partDrawnHere(const QObject *part) const;
+    QRect partRect(const QWidget *part) const;
+    void beginPart(QPainter &painter, const QWidget *part) const;
+    void paintLabelText(QPainter &painter, QLabel *label) const;
+    void paintParts(QPainter &painter);
     // Whether the form's plain view gave way to a live view.
     virtual bool hasLiveView() const { return false; }
     // The height the location and size lines take at the top of the name label, as shown.

@@ -175,6 +175,9 @@ void WorkWinFrame::loseDrag()
 
 bool WorkWinFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    // A part the window draws does not paint itself.
+    if (event->type() == QEvent::Paint && partDrawnHere(watched))
+        return true;
     if (releaseWatched && event->type() == QEvent::MouseButtonRelease) {
         releaseWatched = false;
         qApp->removeEventFilter(this);

@@ -103,26 +103,6 @@ void WorkWinFrame::setWinSplitMode()
         drawWinCarveByInMode(input.ipsSplitModel);
 }
 
-void WorkWinFrame::paintEvent(QPaintEvent *)
-{
-    if (colourPainted) {
-        // The frame in the window's colour, and the name area once more over it (both take
-        // the colour from the form's sheet). A live view paints its own area.
-        QPainter painter(this);
-        const QRect frame = ui->widget->geometry();
-        paintColour(painter, frame);
-        if (!hasLiveView() && !ui->WinModules->isHidden())
-            paintColour(painter, ui->WinModules->geometry().translated(frame.topLeft()));
-    }
-    // The split model changes in the store (scene recall, the input menu, another window's
-    // swap); the grid follows at the next painting.
-    const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
-    if (input.isIpStream() && input.ipsSplitModel != drawnSplitModel) {
-        drawnSplitModel = input.ipsSplitModel;
-        drawWinCarveByInMode(drawnSplitModel);
-    }
-}
-
 int WorkWinFrame::getIPStreamPressSub(QPoint mouseDLocation, int ipcMode)
 {
     return FillGeometry::ipStreamCellAt(size(), mouseDLocation, ipcMode);

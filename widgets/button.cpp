@@ -91,14 +91,22 @@ void BUTTON::showEvent(QShowEvent *)
 {
 }
 
-void BUTTON::paintEvent(QPaintEvent *event)
+void BUTTON::paintEvent(QPaintEvent *)
 {
-    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    paintOn(painter);
+}
+
+void BUTTON::paintOn(QPainter &painter)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.save();
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    painter.restore();
     const QString &path = isChecked() && !checkedPicturePath.isEmpty() ? checkedPicturePath : picturePath;
     if (path.isEmpty() || !qApp)
         return;
-    QStyleOptionButton option;
-    initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (contents.isEmpty())
         return;
@@ -108,6 +116,5 @@ void BUTTON::paintEvent(QPaintEvent *event)
     // Centred as an icon centres itself.
     const QPoint at(contents.x() + contents.width() / 2 - picture.width() / 2,
                     contents.y() + contents.height() / 2 - picture.height() / 2);
-    QPainter painter(this);
     painter.drawPixmap(QRect(at, picture.size()), picture);
 }

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+class QPainter;
+
 // Title-bar and window-control button: reports the mouse entering it, so that the window under
 // it can drop its resize cursor.
 //
@@ -19,6 +21,9 @@ public:
 
     // Resource or file paths; an empty checked path keeps `picture` for both states.
     void setPictures(const QString &picture, const QString &checkedPicture = QString());
+    // Paints the button as its painting does, on `painter` set up as a painter of the button
+    // would be (its origin at the button's corner): a window that draws its parts itself.
+    void paintOn(QPainter &painter);
 
 signals:
     void setMouseState();
