@@ -12,9 +12,7 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -112,11 +110,12 @@ void WorkWinFrame::beginPart(QPainter &painter, const QWidget *part) const
     // As a painter of the part would begin: its origin at the part's corner, clipped to where
     // the part shows, the part's font and text colour.
     painter.save();
-    QRect shown = partRect(part);
+    const QRect at = partRect(part);
+    QRect shown = at;
     for (const QWidget *w = part->parentWidget(); w && w != this; w = w->parentWidget())
         shown &= partRect(w);
     painter.setClipRect(shown, Qt::IntersectClip);
-    painter.translate(partRect(part).topLeft());
+    painter.translate(at.topLeft());
     const QPalette &palette = part->palette();
     painter.setPen(QPen(palette.brush(part->foregroundRole()), 1));
     painter.setBackground(palette.brush(part->backgroundRole()));
