@@ -1,6 +1,7 @@
 #include "app/backupupload.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "model/wallnames.h"
 #include "widgets/logcategory.h"
@@ -66,9 +67,11 @@ void BackupUpload::run()
     QPointer<BackupUpload> self(this);
     // The canvas's clear closes the windows of the wall it shows on the processor: only for a
     // wall that is sent.
-    const bool cleared = clearCanvas && Globals::isWallRead(Globals::currSWallIndex);
+    const int shown = Globals::currSWallIndex;
+    const bool cleared = clearCanvas && Globals::isWallRead(shown);
     if (cleared)
         clearCanvas();
+    bool sent = false;
     for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
         if (wall >= Globals::workinfo.size()) {
             qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "wall" << wall << "missing from the wall list";
@@ -80,16 +83,29 @@ void BackupUpload::run()
             skipped << WallNames::shown(Globals::getWallInfo(wall).name, wall);
             continue;
         }
-        Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
-        Commandlayer::sendInputProperty(wall);
+        // A wall's commands name no wall, or the one the processor stands on: it is switched to
+        // the wall first, and its commands are made for it.
+        Commandlayer::sendLoadCurrent(wall);
+        sent = true;
+        {
+            const WallDoor::Switched on(wall);
+            Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
+            Commandlayer::sendInputProperty(wall);
+        }
         pause(kInputPauseMs);
         if (!self)
             return;
-        sendWall(wall);
+        {
+            const WallDoor::Switched on(wall);
+            sendWall(wall);
+        }
         pause(kWallPauseMs);
         if (!self)
             return;
     }
+    // Back to the wall shown.
+    if (sent && shown >= 0 && shown < Globals::spliceNumber)
+        Commandlayer::sendLoadCurrent(shown);
     if (cleared && restoreCanvas)
         restoreCanvas();
     sendPreviewBoards();
@@ -117,8 +133,7 @@ void BackupUpload::keepUnsentValues(const QList<WallInfo> &held)
     }
 }
 
-// Sends no colour or shield text: those name no wall (the processor applies them to the wall it
-// shows), so the client keeps its own values (keepUnsentValues).
+// Sends no colour or shield text, so the client keeps its own values (keepUnsentValues).
 void BackupUpload::sendWall(int wall)
 {
     Commandlayer::sendScreenInfo(wall);

@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// Pushes an imported installation to the processor: for every splice wall its inputs, then its
-// screens, outputs, resolution, CBD cards and banner, then the preview boards. It runs on the
+// Pushes an imported installation to the processor: for every splice wall, switched to it first
+// ("<load,current,"), its inputs, then its screens, outputs, resolution, CBD cards and banner;
+// then back to the wall shown, and the preview boards. It runs on the
 // GUI thread; the pauses between the walls keep events (and the processor's replies) flowing.
 // Nothing waits for an answer: what is sent without a link is dropped by the link layer.
 class BackupUpload : public QObject

@@ -215,6 +215,7 @@ void WorkWinFrame::handleSingleClick()
     setWorkWinLayout();
     AdjustCoordinate();
     setWorkWinLayout();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendMoveWindow(windowInfo);
     singleClickTimer.stop();
 }

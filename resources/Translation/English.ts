@@ -5175,6 +5175,10 @@
         <source>The link went down: screens %1 were not switched.</source>
         <translation>The link went down: screens %1 were not switched.</translation>
     </message>
+    <message>
+        <source>%1 Screens %2 were not switched.</source>
+        <translation>%1 Screens %2 were not switched.</translation>
+    </message>
 </context>
 <context>
     <name>SendGate</name>
@@ -5881,6 +5885,21 @@
     <message>
         <source>A backup is already being sent to the processor: this one was not started.</source>
         <translation>A backup is already being sent to the processor: this one was not started.</translation>
+    </message>
+</context>
+<context>
+    <name>WallDoor</name>
+    <message>
+        <source>No wall was chosen for this: nothing was sent or written.</source>
+        <translation>No wall was chosen for this: nothing was sent or written.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</source>
+        <translation>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</translation>
+    </message>
+    <message>
+        <source>This was made for %1, but the processor was on %2: nothing was sent or written.</source>
+        <translation>This was made for %1, but the processor was on %2: nothing was sent or written.</translation>
     </message>
 </context>
 </TS>

@@ -5174,6 +5174,10 @@
         <source>The link went down: screens %1 were not switched.</source>
         <translation>链路已断开：屏幕 %1 未切换。</translation>
     </message>
+    <message>
+        <source>%1 Screens %2 were not switched.</source>
+        <translation>%1 屏幕 %2 未切换。</translation>
+    </message>
 </context>
 <context>
     <name>SendGate</name>
@@ -5880,6 +5884,21 @@
     <message>
         <source>A backup is already being sent to the processor: this one was not started.</source>
         <translation>已有一个备份正在发送到处理器：这次的未开始。</translation>
+    </message>
+</context>
+<context>
+    <name>WallDoor</name>
+    <message>
+        <source>No wall was chosen for this: nothing was sent or written.</source>
+        <translation>未为此选择拼接墙：未发送也未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</source>
+        <translation>%1 现在不是处理器的拼接墙：未发送也未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>This was made for %1, but the processor was on %2: nothing was sent or written.</source>
+        <translation>此操作是为 %1 做的，但处理器当时在 %2 上：未发送也未写入任何内容。</translation>
     </message>
 </context>
 </TS>

@@ -5174,6 +5174,10 @@
         <source>The link went down: screens %1 were not switched.</source>
         <translation>鏈路已斷開：螢幕 %1 未切換。</translation>
     </message>
+    <message>
+        <source>%1 Screens %2 were not switched.</source>
+        <translation>%1 螢幕 %2 未切換。</translation>
+    </message>
 </context>
 <context>
     <name>SendGate</name>
@@ -5880,6 +5884,21 @@
     <message>
         <source>A backup is already being sent to the processor: this one was not started.</source>
         <translation>已有一個備份正在發送到處理器：這次的未開始。</translation>
+    </message>
+</context>
+<context>
+    <name>WallDoor</name>
+    <message>
+        <source>No wall was chosen for this: nothing was sent or written.</source>
+        <translation>未為此選擇拼接牆：未傳送也未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</source>
+        <translation>%1 現在不是處理器的拼接牆：未傳送也未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>This was made for %1, but the processor was on %2: nothing was sent or written.</source>
+        <translation>此操作是為 %1 做的，但處理器當時在 %2 上：未傳送也未寫入任何內容。</translation>
     </message>
 </context>
 </TS>
