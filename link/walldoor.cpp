@@ -202,7 +202,12 @@ int madeFor()
 
 QString madeName()
 {
-    return innermost ? innermost->m_name : QString();
+    // A builder's own declaration names no wall: the caller's of the same wall may.
+    for (const Made *m = innermost; m && m->m_wall == innermost->m_wall; m = m->m_outer) {
+        if (!m->m_name.isEmpty())
+            return m->m_name;
+    }
+    return QString();
 }
 
 int processorWall()

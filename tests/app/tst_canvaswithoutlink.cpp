@@ -16,11 +16,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QMap>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -627,10 +629,14 @@ void tst_CanvasWithoutLink::refusedOnACanvasOfAnotherWall_data()
 {
     QTest::addColumn<Action>("action");
     QTest::addColumn<bool>("otherWall");
+    QTest::addColumn<QString>("catalogue");
     for (const Action a : {DropOnScreen, DragWindow, CloseWindow, RaiseWindow, SwitchSource, RubberBand, MenuRaise}) {
-        QTest::addRow("%s, the processor on the wall shown", nameOf(a)) << a << false;
-        QTest::addRow("%s, the processor on another wall", nameOf(a)) << a << true;
+        QTest::addRow("%s, the processor on the wall shown", nameOf(a)) << a << false << QString();
+        QTest::addRow("%s, the processor on another wall", nameOf(a)) << a << true << QString();
     }
+    // In the operator's language, the walls by the names it shows.
+    QTest::addRow("%s, the processor on another wall, Simplified Chinese", nameOf(CloseWindow))
+        << CloseWindow << true << QStringLiteral("Simplified");
 }
 
 // The canvas shows VideoWall 2 (wall 1), as a read of another wall left it, while the processor
@@ -641,6 +647,13 @@ void tst_CanvasWithoutLink::refusedOnACanvasOfAnotherWall()
 {
     QFETCH(Action, action);
     QFETCH(bool, otherWall);
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     QVERIFY(buildLinkedWindow());
     w->resize(1280, 760);
     w->show();
@@ -674,8 +687,11 @@ void tst_CanvasWithoutLink::refusedOnACanvasOfAnotherWall()
         return;
     }
     QCOMPARE(watch->messages,
-             QStringList{QStringLiteral("Primit | This was made for VideoWall 2, but the processor was on VideoWall 1: "
-                                        "nothing was sent or written.")});
+             QStringList{catalogue.isEmpty()
+                             ? QStringLiteral("Primit | This was made for VideoWall 2, but the processor was on "
+                                              "VideoWall 1: nothing was sent or written.")
+                             : QString::fromUtf8("提示 | 此操作是为 拼接墙 2 做的，但处理器当时在 拼接墙 1 上："
+                                                 "未发送也未写入任何内容。")});
     QCOMPARE(reached, QStringList());
     QCOMPARE(shown().windows, before.windows);
     QCOMPARE(shown().stored, before.stored);

@@ -200,12 +200,7 @@ void tst_DialogBinding::init()
     device.reset(new FakeDevice(twoWallsOfEveryClass()));
     device->serveUdp(processor.get());
     watch.reset(new DialogWatch);
-    QVERIFY(buildSuperWindow());
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-    QVERIFY(clickWall(1));
-    QVERIFY(settle());
-    QCOMPARE(Globals::currSWallIndex, 1);
+    QVERIFY(linkedOnWall(1));
     QCOMPARE(Globals::getInputInfo(1, 3).name, QStringLiteral("B-HDMI"));
 }
 

@@ -63,12 +63,7 @@ QStringList powerCommands(const QStringList &reached)
 void tst_ScreenPowerBinding::init()
 {
     QVERIFY(startTwoWalls());
-    QVERIFY(buildSuperWindow());
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-    QVERIFY(clickWall(1));
-    QVERIFY(settle());
-    QCOMPARE(Globals::currSWallIndex, 1);
+    QVERIFY(linkedOnWall(1));
     setPowerThroughTheProcessor();
 }
 

@@ -382,11 +382,7 @@ void tst_WallDoor::initTestCase()
     QVERIFY(startTwoWalls());
     // A read held under way for all the rows is no silence.
     Appproject::linkTimings.noAnswerMs = 3600000;
-    QVERIFY(buildSuperWindow());
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-    QVERIFY(clickWall(kWallMade));
-    QVERIFY(settle());
+    QVERIFY(linkedOnWall(kWallMade));
     // A user-defined timing, so that sendResolutionProperty sends it.
     while (Globals::pixelList.size() <= CustomResolution::kFirstRow)
         Globals::pixelList.append(PanelInfo());

@@ -61,12 +61,7 @@ bool isWindowCommand(const QString &c)
 void tst_WindowBinding::init()
 {
     QVERIFY(startTwoWalls());
-    QVERIFY(buildSuperWindow());
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-    QVERIFY(clickWall(1));
-    QVERIFY(settle());
-    QCOMPARE(Globals::currSWallIndex, 1);
+    QVERIFY(linkedOnWall(1));
     QVERIFY(canvasWindow(3));
 }
 

@@ -81,6 +81,16 @@ struct WallReadKit : LinkedWindow
         return true;
     }
 
+    // The super user's window linked and read, then splice wall `wall` pressed and read: the
+    // processor stands on it.
+    bool linkedOnWall(int wall)
+    {
+        if (!buildSuperWindow())
+            return false;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        return waitForSyncEnd() && clickWall(wall) && settle() && Globals::currSWallIndex == wall;
+    }
+
     // The window closed and built again, then linked: the processor's current wall is read.
     bool restartAndRead()
     {
