@@ -279,6 +279,12 @@ void takeChanges(T &rec, const T &opened, const T &edited)
     eachField<T>([&](int, const char *, const char *, auto get, unsigned) { takeChange(get(rec), get(opened), get(edited)); });
 }
 
+template <typename T>
+struct Tag
+{
+    using type = T;
+};
+
 int ordinalOfLayout(const char *field)
 {
     return ordinalOf<WallInfo>(QLatin1String(field));
@@ -404,6 +410,41 @@ QHash<quint64, quint64> Globals::factStamps()
 {
     using namespace GlobalsWrites;
     return stamps;
+}
+
+QString Globals::factName(quint64 fact)
+{
+    using namespace GlobalsWrites;
+    const int wall = wallOf(fact);
+    const int index = indexOf(fact);
+    const auto fieldName = [&](auto tag) {
+        QString found;
+        eachField<typename decltype(tag)::type>([&](int ordinal, const char *prefix, const char *name, auto, unsigned) {
+            if (ordinal == fieldOf(fact))
+                found = QLatin1String(prefix) + QLatin1String(name);
+        });
+        return found;
+    };
+    const QString place = QStringLiteral("%1.%2").arg(wall).arg(index);
+    switch (kindOf(fact)) {
+    case WallField:
+        return QStringLiteral("wall %1 %2").arg(wall).arg(fieldName(Tag<WallInfo>()));
+    case Area:
+        return QStringLiteral("area %1 %2").arg(place, fieldName(Tag<CBDInfo>()));
+    case Screen:
+        return QStringLiteral("screen %1 %2").arg(place, fieldName(Tag<ScreenInfo>()));
+    case InputCount:
+        return QStringLiteral("input count %1").arg(wall);
+    case InputField:
+        return QStringLiteral("input %1 %2").arg(place, fieldName(Tag<InputInfo>()));
+    case Window:
+        return QStringLiteral("window %1").arg(place);
+    case Windows:
+        return QStringLiteral("windows %1").arg(wall);
+    case WindowState:
+        return QStringLiteral("window state %1").arg(place);
+    }
+    return QStringLiteral("fact %1").arg(fact, 0, 16);
 }
 
 void Globals::listWrittenFacts()
