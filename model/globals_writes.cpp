@@ -227,15 +227,21 @@ void copyField(int ordinal, T &to, const T &from)
 }
 
 // What a report writes of a record: the fields it names, none that only the client holds; the
-// record keeps the rest as stored. Outside a report, the record as written.
+// record keeps the rest as stored. Outside a report, the record as written. A report that names
+// fields of the record and changes another is at fault: said in the log (`record` names it).
 template <typename T>
-void keepUnreported(const T &stored, T &incoming, const FieldBits &names)
+void keepUnreported(const T &stored, T &incoming, const FieldBits &names, const char *record = nullptr)
 {
     if (!named().active)
         return;
-    eachField<T>([&](int ordinal, const char *, const char *, auto get, unsigned flags) {
-        if ((flags & RecordFields::ClientOnly) || (names.any() && !names.test(size_t(ordinal))))
-            assign(get(incoming), get(stored));
+    eachField<T>([&](int ordinal, const char *prefix, const char *field, auto get, unsigned flags) {
+        if (!(flags & RecordFields::ClientOnly) && (names.none() || names.test(size_t(ordinal))))
+            return;
+        if (record && names.any() && !same(get(incoming), get(stored)))
+            qCWarning(lcModel).noquote() << LOG_WHERE("Globals::beginNamedFields") << "a report writes"
+                                         << QLatin1String(prefix) + QLatin1String(field) << "of" << record
+                                         << "and does not name it: kept as stored";
+        assign(get(incoming), get(stored));
     });
 }
 
@@ -335,7 +341,7 @@ void inputsChanged(int wall, const QList<InputInfo> &before, const QList<InputIn
 
 void reportedWall(const WallInfo &stored, WallInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().wall);
+    keepUnreported(stored, incoming, named().wall, "the wall record");
     if (!named().active)
         return;
     // The screens and areas a report keeps keep what only the client holds.
@@ -350,17 +356,17 @@ void keepClientFields(const ScreenInfo &stored, ScreenInfo &to)
 
 void reportedScreen(const ScreenInfo &stored, ScreenInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().screen);
+    keepUnreported(stored, incoming, named().screen, "the screen record");
 }
 
 void reportedArea(const CBDInfo &stored, CBDInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().area);
+    keepUnreported(stored, incoming, named().area, "the CBD area record");
 }
 
 void reportedInput(const InputInfo &stored, InputInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().input);
+    keepUnreported(stored, incoming, named().input, "the input record");
 }
 
 } // namespace GlobalsWrites
