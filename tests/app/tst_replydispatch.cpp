@@ -301,7 +301,7 @@ void tst_ReplyDispatch::eachReplyWritesWhatItsFrameCarries()
         Globals::listWrittenFacts();
         send(f.frame);
         const QSet<quint64> facts = Globals::takeWrittenFacts();
-        // A read the frame started (another wall made current, a new wall count) is no part of it.
+        // A read the frame started (another wall made current, a new wall count) ends here.
         w->endDataSync("the frame is taken");
         for (const QString &line : log.lines()) {
             if (line.contains(QLatin1String("does not name it")))

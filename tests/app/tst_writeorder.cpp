@@ -859,7 +859,7 @@ QStringList within(const QStringList &names, const QString &prefix)
 }
 
 // Where T's list and the lists above disagree: a field one holds and the other does not, or a
-// field an operator writes flagged as no one's (or the other way round).
+// field an operator writes flagged as no one's, or one no one writes flagged as written.
 template<typename T>
 QStringList listDisagreements(const QStringList &writes, const QStringList &notWritten)
 {
