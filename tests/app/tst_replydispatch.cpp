@@ -14,8 +14,10 @@
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QPlainTextEdit>
@@ -293,11 +295,14 @@ void tst_ReplyDispatch::eachReplyWritesWhatItsFrameCarries()
     const QStringList carried = CarriedFields::byKey().value(key);
     QSet<QString> written;
     QStringList wrong;
+    LogCapture log;
+    // The capture shows the program's debug lines; the cases after this one do not.
+    const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     for (const KeyFrame &f : frames) {
         init();
         if (f.before)
             f.before();
-        LogCapture log;
+        log.clear();
         Globals::listWrittenFacts();
         send(f.frame);
         const QSet<quint64> facts = Globals::takeWrittenFacts();
