@@ -9,7 +9,6 @@
 #include "model/customresolution.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
-#include "model/wallnames.h"
 #include "wall/cyclemode.h"
 #include "widgets/logcategory.h"
 
@@ -226,15 +225,18 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
     r.type = in.type;
     r.name = Commandlayer::unicodeToString(in.hexName);
     r.source = (in.source >= kFirstSourceKind && in.source <= kLastSourceKind) ? in.source : kDviSource;
-    // The decoder list is the current splice wall's.
-    if (wall == store.currentSpliceWall() && store.hasDecoders()) {
-        const StreamDecInfo dec = store.decoder(inCh);
-        if (dec.inputIndex == inCh)
-            r.ipsSplitModel = dec.splitMode;
-    }
     {
         const NamedWrites named(store, ReportFields::input());
         store.setInput(wall, inCh, r);
+    }
+    // The split of a camera input is the decoder list's (the current splice wall's), not the
+    // report's: the client's own write.
+    if (wall == store.currentSpliceWall() && store.hasDecoders()) {
+        const StreamDecInfo dec = store.decoder(inCh);
+        if (dec.inputIndex == inCh && dec.splitMode != r.ipsSplitModel) {
+            r.ipsSplitModel = dec.splitMode;
+            store.changeInput(wall, inCh, [&dec](InputInfo &input) { input.ipsSplitModel = dec.splitMode; });
+        }
     }
     e.applied = true;
     if (!shownWall)
@@ -278,7 +280,6 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     // The fields the layout carries, onto the record as it stands (app/reportfields.h): what the
     // operator set of the rest (the custom split, the display units' commands ...) stays.
     const WallInfo before = store.wall(w);
-    const int n = store.wallCount();
     const bool sameLayout = before.rows == r.rows && before.columns == r.columns;
     const int preview = r.preview ? 1 : 0;
     if (preview != before.screenParam) {
@@ -288,10 +289,10 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     // The areas the processor reported ("webcbdproperty") outlive a repeated wall answer.
     const QList<CBDInfo> reportedAreas = before.cbdList;
     const int chassisCount = store.chassisCount();
+    // The processor does not report shield widths: a wall whose rows and columns stay keeps them,
+    // a new layout starts them again. The wall's Enable flag and name are the operator's.
+    const NamedWrites newLayout(store, sameLayout ? Globals::NamedFields() : ReportFields::newLayout());
     store.changeWall(w, [&](WallInfo &rec) {
-        rec.active = !(w == n || w == n + 1);
-        rec.name = WallNames::reportedName(w, n, rec.name);
-        rec.workIndex = w;
         rec.spliceType = r.spliceType;
         rec.boardGeneration = r.boardGeneration;
         const int chassis = r.chassis;
@@ -317,7 +318,6 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
             }
         }
         rec.screenParam = preview;
-        // The processor does not report shield widths: a wall whose rows and columns stay keeps them.
         if (!sameLayout) {
             rec.shieldVWidth = 0;
             rec.shieldHWidth = 0;

@@ -227,6 +227,10 @@ public:
     static quint64 windowStateStamp(int wall, int window);
     // The fields' stamps as they stand (a copy: one per field ever changed since the start).
     static QHash<quint64, quint64> factStamps();
+    // What a stamp's fact names, as the log says it: the kind, the wall (and the area, screen,
+    // input or window) and the field, as in "wall 1 rows", "screen 1.3 gridRect", "area 1.0
+    // boardId", "input 1.5 name", "input count 1", "window 1.7", "windows 1", "window state 1.7".
+    static QString factName(quint64 fact);
     // From here to takeWrittenFacts(), the fields the setters change are listed.
     static void listWrittenFacts();
     static QSet<quint64> takeWrittenFacts();

@@ -772,31 +772,30 @@ void TestRepliesWall::screenNumNormalisesValues()
 void TestRepliesWall::screenNumNamesAndActivity_data()
 {
     QTest::addColumn<int>("wall");
-    QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("active");
     QTest::addColumn<QString>("catalogue");
-    // A default name is stored in the source language whatever the catalogue of the run; a splice
-    // wall's typed name stays (the processor names no wall), the pages take their own.
+    // The processor names no wall and enables none: the name and the Enable flag stay as the
+    // operator left them, whatever the catalogue of the run, on the splice walls and the pages.
     const QString otherDefault = QString::fromUtf8("拼接墙 7");
     for (const char *catalogue : {"English", "Simplified", "Traditional"}) {
-        QTest::addRow("splice wall named, %s", catalogue) << 0 << "Renamed" << "Renamed" << true << catalogue;
+        QTest::addRow("splice wall named and disabled, %s", catalogue) << 0 << "Renamed" << false << catalogue;
         QTest::addRow("splice wall, a default of another place, %s", catalogue)
-            << 0 << otherDefault << "VideoWall 1" << true << catalogue;
-        QTest::addRow("monitor wall, %s", catalogue) << 2 << "Renamed" << "Monitor" << false << catalogue;
-        QTest::addRow("matrix page, %s", catalogue) << 3 << "Renamed" << "Matrix" << false << catalogue;
+            << 0 << otherDefault << true << catalogue;
+        QTest::addRow("splice wall, no name, disabled, %s", catalogue) << 1 << "" << false << catalogue;
+        QTest::addRow("monitor wall named and enabled, %s", catalogue) << 2 << "Renamed" << true << catalogue;
+        QTest::addRow("matrix page named and enabled, %s", catalogue) << 3 << "Renamed" << true << catalogue;
     }
 }
 
 void TestRepliesWall::screenNumNamesAndActivity()
 {
     QFETCH(int, wall);
-    QFETCH(QString, kept);
     QFETCH(QString, name);
     QFETCH(bool, active);
     QFETCH(QString, catalogue);
-    Globals::setWallName(wall, kept);
-    Globals::setWallActive(wall, !active);
+    Globals::setWallName(wall, name);
+    Globals::setWallActive(wall, active);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
     QCoreApplication::installTranslator(&translator);
