@@ -123,7 +123,6 @@ void WallRead::close()
     screensOwed = 0;
     areasOwed = 0;
     partsCame.clear();
-    partsReported = false;
     layoutCame = false;
     layoutAskedAgain = false;
     asked.clear();
@@ -145,10 +144,10 @@ void WallRead::setDevice(int wallCount, int wall)
 {
     walls = wallCount;
     readWall = wall;
-    // Another wall count is other walls.
-    if (wallCount != partsReportedWalls) {
-        partsReportedOf.clear();
-        partsReportedWalls = wallCount;
+    // Another wall count starts the preview boards again.
+    if (wallCount != boardsReportedWalls) {
+        boardsReported.clear();
+        boardsReportedWalls = wallCount;
     }
 }
 
@@ -182,14 +181,17 @@ void WallRead::gather(Frame frame)
     case ReplyKeys::ScreenPart::OnceCame:
         item = 0;
         break;
+    case ReplyKeys::ScreenPart::BoardCame:
+        if (const auto r = Reply::webPreviewCfg(frame.fields)) {
+            item = r->position;
+            // Right after a layout's answer: a board the processor reports with every layout.
+            if (inAnswer)
+                boardsReported.insert(r->position);
+        }
+        break;
     }
-    if (item) {
+    if (item)
         partsCame[row].insert(*item);
-        // Right after the layout's answer: the processor reports the rest of it.
-        partsReported = partsReported || inAnswer;
-        if (partsReported && readWall >= 0)
-            partsReportedOf.insert(readWall);
-    }
     frames.append(std::move(frame));
 }
 
@@ -272,30 +274,40 @@ QStringList WallRead::askAgain()
 QList<WallRead::MissingPart> WallRead::missingParts() const
 {
     QList<MissingPart> out;
-    if (!partsReported && !(layoutCame && partsReportedOf.contains(readWall)))
+    if (!layoutCame)
         return out;
+    const auto upTo = [](int count) {
+        QList<int> items;
+        for (int item = 0; item < count; ++item)
+            items.append(item);
+        return items;
+    };
     // Every row that is a part of the layout's answer, from the table: a report added to it is
     // counted with the others.
     for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
-        int owed = 0;
+        QList<int> owed;
         switch (row->screens) {
         case ReplyKeys::ScreenPart::NoScreens:
         case ReplyKeys::ScreenPart::OwesScreens:
             continue;
         case ReplyKeys::ScreenPart::ScreenCame:
-            owed = screensOwed;
+            owed = upTo(screensOwed);
             break;
         case ReplyKeys::ScreenPart::AreaCame:
-            owed = areasOwed;
+            owed = upTo(areasOwed);
             break;
         case ReplyKeys::ScreenPart::OnceCame:
-            owed = 1;
+            owed = upTo(1);
+            break;
+        case ReplyKeys::ScreenPart::BoardCame:
+            owed = boardsReported.values();
+            std::sort(owed.begin(), owed.end());
             break;
         }
         MissingPart part;
         part.row = row;
         const QSet<int> came = partsCame.value(row);
-        for (int item = 0; item < owed; ++item) {
+        for (const int item : qAsConst(owed)) {
             if (!came.contains(item))
                 part.items.append(item);
         }

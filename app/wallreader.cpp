@@ -52,6 +52,8 @@ QString answerName(const ReplyKeys::Key *row, const QStringList &query, bool fen
         return WallReader::tr("the display units' control reported with %1").arg(WallReader::wallName(wall));
     case ReplyKeys::Missing::OutputTimingMissing:
         return WallReader::tr("the custom output timing reported with %1").arg(WallReader::wallName(wall));
+    case ReplyKeys::Missing::PreviewBoardsMissing:
+        return WallReader::tr("preview boards %1 reported with %2").arg(each, WallReader::wallName(wall));
     case ReplyKeys::Missing::AsQueried:
         break;
     }
