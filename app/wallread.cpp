@@ -90,14 +90,24 @@ void WallRead::forgetDropped()
     lateLists = false;
 }
 
-bool WallRead::heard(Answer answer, const ReplyKeys::Key &row) const
+bool WallRead::heard(Answer answer, const ReplyKeys::Key &row, const QStringList &fields)
 {
     if (!open)
         return false;
     if (answer != Answer::None)
         return true;
-    if (row.read == ReplyKeys::ReadPart::Listed)
-        return listsAsked;
+    if (row.read == ReplyKeys::ReadPart::Listed) {
+        if (!listsAsked)
+            return false;
+        // Another report of a window or scene the lists named already: another operator at the
+        // wall, as often as it likes, which keeps no read alive.
+        const int naming = row.namingFields > 0 ? row.namingFields : int(fields.size());
+        const QString item = (QStringList{QLatin1String(row.key)} + fields.mid(0, naming)).join(QLatin1Char(','));
+        if (itemsThisAsk.contains(item))
+            return false;
+        itemsThisAsk.insert(item);
+        return true;
+    }
     return inAnswer && row.read == ReplyKeys::ReadPart::Gathered;
 }
 
@@ -120,6 +130,7 @@ void WallRead::close()
     pending = 0;
     listsAsked = false;
     listsAskedAgain = 0;
+    itemsThisAsk.clear();
     screensOwed = 0;
     areasOwed = 0;
     partsCame.clear();
@@ -331,6 +342,7 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     listsMark = Globals::writeMark();
     windowMarkList.clear();
     windowsThisAsk.clear();
+    itemsThisAsk.clear();
     awaitFenceAgain(fenceQuery);
 }
 
@@ -364,6 +376,7 @@ bool WallRead::askListsAgain()
         return false;
     ++listsAskedAgain;
     windowsThisAsk.clear();
+    itemsThisAsk.clear();
     windowIdsBefore = std::exchange(windowIds, QSet<int>());
     sceneNumbersBefore = std::exchange(sceneNumbers, QSet<int>());
     return true;

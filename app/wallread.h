@@ -85,10 +85,11 @@ public:
     // picture, banner and control). Any other frame is the processor's own report: when it came.
     quint64 markFrame(Answer answer, bool gathered);
     // Whether the frame is one the open read asked for (after take() and markFrame()): an answer
-    // to its query, the rest of such an answer, one of its lists once they were asked. Only
-    // these end the read's silence; the processor's other reports do not keep a stalled read
-    // alive.
-    bool heard(Answer answer, const ReplyKeys::Key &row) const;
+    // to its query, the rest of such an answer, an item of its lists once they were asked (the
+    // first report of that item since: a list names each item once, and a further report of it
+    // is the processor's own). Only these end the read's silence; the processor's other reports
+    // do not keep a stalled read alive.
+    bool heard(Answer answer, const ReplyKeys::Key &row, const QStringList &fields);
     int askedCount() const { return int(queries.size()); }
     int answeredCount() const { return int(queries.size()) - pending; }
     bool answersPending() const { return pending > 0; }
@@ -221,6 +222,8 @@ private:
     int pending = 0;
     bool listsAsked = false;
     int listsAskedAgain = 0;
+    // The list items (key and naming fields) reported since the lists were last asked.
+    QSet<QString> itemsThisAsk;
     // The layout's answer: what it owes and what came of it.
     int screensOwed = 0;
     int areasOwed = 0;

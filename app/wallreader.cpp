@@ -460,7 +460,7 @@ WallReader::Routed WallReader::takeFrame(const ReplyKeys::Key &row, const QStrin
         facts.forgetDropped();
     frameMark = facts.markFrame(t.answer, row.read == ReplyKeys::ReadPart::Gathered);
     // Only what the read asked for ends its silence.
-    if (course.isRunning() && facts.heard(t.answer, row))
+    if (course.isRunning() && facts.heard(t.answer, row, fields))
         course.answerHeard();
     if (t.answer == WallRead::Answer::Fence) {
         facts.keepFenceAnswer(key, fields, queriesSent);

@@ -29,6 +29,7 @@ private slots:
 
     void droppedReadLeavesNothingBehind_data();
     void droppedReadLeavesNothingBehind();
+    void stalledReadFailsWhileTheProcessorReports_data();
     void stalledReadFailsWhileTheProcessorReports();
     void cutReadsAnswersKeepTheNextReadWaiting();
 };
@@ -210,34 +211,84 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     QCOMPARE(sent.filter(QStringLiteral("<rset,1>")), QStringList());
 }
 
-// VideoWall 2 is read; one input's answer is lost, and lost again when asked again, while the
-// processor reports a window of it moved every 100 ms (another operator at it). The reports do
-// not keep the read alive: it asks again, then fails, and the operator is told what did not come.
-// Meanwhile the canvas follows the reports.
+void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports_data()
+{
+    QTest::addColumn<QByteArray>("lostFrame");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("beforeLists");
+    // The answer lost twice (the frames that start with lostFrame, after `skip` of them went): an
+    // input's, asked before the lists, or the fence's, asked after them; the query asked for it
+    // and how often the read asks it.
+    const struct
+    {
+        const char *name;
+        const char *lostFrame;
+        int skip;
+        const char *query;
+        int asked;
+        const char *named;
+        bool beforeLists;
+    } stalls[] = {
+        {"an input", "<webinputmain,1,1,1,", 0, "<webget,webinputmain,1,1,1>", 2, "input 2 of VideoWall 2", true},
+        {"the fence", "<matrix,1,1,", 1, "<webget,matrix,1,1>", 3, "the end of the read of VideoWall 2", false},
+    };
+    // Every kind of window report the processor sends of its own while another operator works.
+    const char *const reports[] = {"windata", "winstate", "wininfo", "winid"};
+    for (const auto &stall : stalls) {
+        for (const char *report : reports) {
+            QTest::addRow("%s lost, %s reported", stall.name, report)
+                << QByteArray(stall.lostFrame) << stall.skip << QString::fromLatin1(stall.query) << stall.asked
+                << QString::fromLatin1(stall.named) << QString::fromLatin1(report) << stall.beforeLists;
+        }
+    }
+}
+
+// VideoWall 2 is read; one answer of it is lost, and lost again when asked again, while the
+// processor reports a window of it every 100 ms (another operator at it: the window moved, on and
+// off, its number and details). The reports do not keep the read alive: it asks again, then fails,
+// and the operator is told what did not come. Meanwhile the canvas follows the reports.
 void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports()
 {
+    QFETCH(QByteArray, lostFrame);
+    QFETCH(int, skip);
+    QFETCH(QString, query);
+    QFETCH(int, asked);
+    QFETCH(QString, named);
+    QFETCH(QString, report);
+    QFETCH(bool, beforeLists);
     QVERIFY(buildSuperWindow());
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());
-    const QString lost = QStringLiteral("<webget,webinputmain,1,1,1>");
-    device->dropFrames("<webinputmain,1,1,1,", 2);
+    device->dropFrames(lostFrame, 2, skip);
     device->clearCommands();
 
     FakeDeviceConfig::Window moved = device->config().walls.at(1).windows.first();
     const int startX = moved.rect.left();
+    int reported = 0;
     QTimer reports;
     QObject::connect(&reports, &QTimer::timeout, [&] {
         // Once the processor has VideoWall 2 current.
         if (device->config().currentWall != 1)
             return;
-        moved.rect.moveLeft(moved.rect.left() + 8);
-        device->report(FakeDevice::windowData(moved));
+        ++reported;
+        if (report == QLatin1String("windata")) {
+            moved.rect.moveLeft(moved.rect.left() + 8);
+            device->report(FakeDevice::windowData(moved));
+        } else if (report == QLatin1String("winstate")) {
+            device->report(FakeDevice::winState({{moved.id, reported % 2}}));
+        } else {
+            device->report(QStringLiteral("<%1,1,%2>").arg(report).arg(moved.id).toLatin1());
+        }
     });
     reports.start(100);
     pressWall(1);
 
-    // While the read waits for the lost answer, the canvas shows the window where the processor
-    // reported it.
+    // While the read waits for the lost answer, the processor's reports come and are handled;
+    // before the read's lists, the canvas shows the window where the processor reported it.
     const auto shownX = [&] {
         for (WorkWinFrame *win : canvas()->windowList(true)) {
             if (win->getWindowInfo().winId == moved.id)
@@ -245,17 +296,21 @@ void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports()
         }
         return -1;
     };
-    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(lost) >= 1; }, 20000));
-    QVERIFY2(QTest::qWaitFor([&] { return readRunning() && shownX() > startX; }, 20000),
-             qPrintable(QStringLiteral("shown at %1").arg(shownX())));
+    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(query) >= asked - 1; }, 20000));
+    const int reportedBefore = reported;
+    QVERIFY(QTest::qWaitFor([&] { return reported >= reportedBefore + 3; }, 20000));
+    QVERIFY(waitForRepliesSoFar());
+    if (report == QLatin1String("windata") && beforeLists)
+        QVERIFY2(QTest::qWaitFor([&] { return readRunning() && shownX() > startX; }, 20000),
+                 qPrintable(QStringLiteral("shown at %1").arg(shownX())));
 
     // Asked again once, then the read fails, told by name.
     QVERIFY(QTest::qWaitFor([&] { return watch->count(QStringLiteral("Sync Data Failed!!!")) > 0; }, 60000));
     reports.stop();
-    QCOMPARE(device->commands().count(lost), 2);
+    QCOMPARE(device->commands().count(query), asked);
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
     const QString failed = watch->messages.filter(QStringLiteral("Sync Data Failed!!!")).first();
-    QVERIFY2(failed.contains(QStringLiteral("input 2 of")), qPrintable(failed));
+    QVERIFY2(failed.contains(named), qPrintable(failed));
     QVERIFY(!Globals::isWallRead(1));
     QVERIFY(!readRunning());
 }
