@@ -22,6 +22,17 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A report of the rest of the layout's answer: a screen, a CBD area, a preview board or one of
+// the reports it brings once.
+bool partOfLayoutRest(const ReplyKeys::Key &row)
+{
+    return row.screens != ReplyKeys::ScreenPart::NoScreens && row.screens != ReplyKeys::ScreenPart::OwesScreens;
+}
+
+} // namespace
+
 void WallRead::start()
 {
     if (open)
@@ -75,9 +86,15 @@ bool WallRead::droppedReadsOwn(const ReplyKeys::Key &row, const QString &key, co
         return lateLists && row.read == ReplyKeys::ReadPart::Listed && ofDropped;
     }
     // The rest of an answer of a dropped read (the layout's screens, picture, banner, control):
-    // the facts no query asks by themselves, of its wall or of none.
-    return lateRest && row.read == ReplyKeys::ReadPart::Gathered && !(row.roles & ReplyText::ChoosesWall)
-        && ofDropped;
+    // the facts no query asks by themselves, of its wall or of none. Also when that answer itself
+    // was lost on the way: a part of the layout's rest while a dropped read still owes a layout's
+    // answer is that answer's rest (the processor sends it after a layout answer only).
+    const bool restOfLost = partOfLayoutRest(row) && std::any_of(late.begin(), late.end(), [](const QString &owed) {
+        const ReplyKeys::Key *answer = ReplyKeys::find(owed.section(QLatin1Char(','), 0, 0));
+        return answer && answer->answerGoesOn;
+    });
+    return (lateRest || restOfLost) && row.read == ReplyKeys::ReadPart::Gathered
+        && !(row.roles & ReplyText::ChoosesWall) && ofDropped;
 }
 
 void WallRead::forgetDropped()

@@ -32,6 +32,7 @@ private slots:
     void stalledReadFailsWhileTheProcessorReports_data();
     void stalledReadFailsWhileTheProcessorReports();
     void cutReadsAnswersKeepTheNextReadWaiting();
+    void cutReadsLostLayoutLeavesItsRestToNoWall();
 };
 
 namespace {
@@ -87,32 +88,41 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind_data()
     QTest::addColumn<bool>("byProcessor");
     QTest::addColumn<QByteArray>("holdAt");
     QTest::addColumn<int>("passed");
+    QTest::addColumn<QByteArray>("lose");
     // Where the processor is in VideoWall 2's answers when the read is dropped: the answer to
     // the command that starts with holdAt, of which `passed` frames went. Its four inputs are
-    // asked from the last down.
+    // asked from the last down. A late answer of the dropped read may be lost on the way: the
+    // first frame that starts with `lose`.
     const struct
     {
         const char *name;
         const char *holdAt;
         int passed;
+        const char *lose;
     } moments[] = {
-        {"before the wall count", "<webget,websplitnum,", 0},
-        {"after 0 inputs", "<webget,webinputmain,1,1,3>", 0},
-        {"after 1 input", "<webget,webinputmain,1,1,2>", 0},
-        {"after 2 inputs", "<webget,webinputmain,1,1,1>", 0},
-        {"the layout late", "<webget,webscreennum,", 0},
-        {"the layout's screens late", "<webget,webscreennum,", 1},
-        {"the lists late", "<webget,webmode,", 0},
+        {"before the wall count", "<webget,websplitnum,", 0, ""},
+        {"after 0 inputs", "<webget,webinputmain,1,1,3>", 0, ""},
+        {"after 1 input", "<webget,webinputmain,1,1,2>", 0, ""},
+        {"after 2 inputs", "<webget,webinputmain,1,1,1>", 0, ""},
+        {"the layout late", "<webget,webscreennum,", 0, ""},
+        {"the layout's screens late", "<webget,webscreennum,", 1, ""},
+        {"the lists late", "<webget,webmode,", 0, ""},
+        {"an input late and lost", "<webget,webinputmain,1,1,2>", 0, "<webinputmain,1,1,2,"},
+        {"the layout late and lost", "<webget,webscreennum,", 0, "<webscreennum,1,1,"},
+        {"a screen late and lost", "<webget,webscreennum,", 1, "<webscrproperty,"},
+        {"the lists late, the fence's answer lost", "<webget,webmode,", 0, "<matrix,1,1,"},
     };
     for (const auto &m : moments) {
-        QTest::addRow("processor makes VideoWall 1 current, %s", m.name) << true << QByteArray(m.holdAt) << m.passed;
-        QTest::addRow("operator presses VideoWall 1, %s", m.name) << false << QByteArray(m.holdAt) << m.passed;
+        QTest::addRow("processor makes VideoWall 1 current, %s", m.name)
+            << true << QByteArray(m.holdAt) << m.passed << QByteArray(m.lose);
+        QTest::addRow("operator presses VideoWall 1, %s", m.name)
+            << false << QByteArray(m.holdAt) << m.passed << QByteArray(m.lose);
     }
 }
 
 // VideoWall 2, never read, is read while the processor is caught at a moment of its answers; the
 // processor makes VideoWall 1 current, or the operator presses it. The answers the dropped read
-// asked for still come: no wall takes them. VideoWall 2 keeps what the client held and stays
+// asked for still come, one of them perhaps lost on the way: no wall takes them. VideoWall 2 keeps what the client held and stays
 // unread (an export names it, an import sends nothing of it); the canvas stays on VideoWall 1,
 // which is read whole.
 void tst_ReadDrop::droppedReadLeavesNothingBehind()
@@ -120,6 +130,7 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     QFETCH(bool, byProcessor);
     QFETCH(QByteArray, holdAt);
     QFETCH(int, passed);
+    QFETCH(QByteArray, lose);
     QVERIFY(buildSuperWindow());
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());
@@ -160,9 +171,12 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     // The answers still owed come one by one: each is handled, and the read's clock ticks,
     // before the next.
     device->setPaceMs(150);
+    if (!lose.isEmpty())
+        device->dropNextFrame(lose);
     device->releaseAnswers();
     QVERIFY(settle());
     device->setPaceMs(0);
+    QCOMPARE(device->framesDropped(), lose.isEmpty() ? 0 : 1);
 
     // The canvas stayed on VideoWall 1: nothing of VideoWall 2 was asked again, and the processor
     // named no other wall.
@@ -383,6 +397,47 @@ void tst_ReadDrop::cutReadsAnswersKeepTheNextReadWaiting()
     QCOMPARE(device->commands().count(layout), layoutsBefore + 1);
     QCOMPARE(Globals::getInputInfoLenght(1), device->config().walls.at(1).inputs.size());
     QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
+}
+
+// VideoWall 2's read is cut by the operator's Discon while the processor is about to send its
+// layout answer; meanwhile the processor has VideoWall 1 current again, and LAN is pressed. The
+// cut read's layout answer is lost on the way, and the rest of it still comes (its screens,
+// picture, banner, CBD areas, timing and control): no wall takes it. VideoWall 1 is read whole,
+// VideoWall 2 keeps what the client held and stays unread.
+void tst_ReadDrop::cutReadsLostLayoutLeavesItsRestToNoWall()
+{
+    device->config().walls[1].cbdAreas = 2;
+    QVERIFY(buildSuperWindow());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(!Globals::isWallRead(1));
+    const QByteArray secondBefore = StoreSnapshot::wallBytes(1);
+
+    device->holdAnswersFrom("<webget,webscreennum,", 0);
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    QVERIFY(readRunning());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
+    QVERIFY(!readRunning());
+    // The layout, the screens, the picture, the banner, the CBD areas, the timing, the control.
+    QVERIFY2(device->heldFrames() >= 10, qPrintable(QString::number(device->heldFrames())));
+    device->config().currentWall = 0;
+    device->dropNextFrame("<webscreennum,1,1,");
+    watch->clear();
+    finished = 0;
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(settle());
+    QCOMPARE(device->framesDropped(), 1);
+
+    QCOMPARE(w->getWorkState(), 0);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+    QVERIFY(Globals::isWallRead(0));
+    QCOMPARE(Globals::getScreenInfoCount(0), 4);
+    QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
+    QVERIFY(!Globals::isWallRead(1));
+    QVERIFY(StoreSnapshot::wallBytes(1) == secondBefore);
 }
 
 QTEST_MAIN(tst_ReadDrop)
