@@ -5253,6 +5253,10 @@
         <translation>the custom output timing reported with %1</translation>
     </message>
     <message>
+        <source>preview boards %1 reported with %2</source>
+        <translation>preview boards %1 reported with %2</translation>
+    </message>
+    <message>
         <source>window %1</source>
         <translation>window %1</translation>
     </message>

@@ -5252,6 +5252,10 @@
         <translation>随 %1 上报的自定义输出时序</translation>
     </message>
     <message>
+        <source>preview boards %1 reported with %2</source>
+        <translation>随 %2 上报的预监回显板 %1</translation>
+    </message>
+    <message>
         <source>window %1</source>
         <translation>窗口 %1</translation>
     </message>

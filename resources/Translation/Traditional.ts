@@ -5252,6 +5252,10 @@
         <translation>隨 %1 上報的自訂輸出時序</translation>
     </message>
     <message>
+        <source>preview boards %1 reported with %2</source>
+        <translation>隨 %2 上報的預監回顯板 %1</translation>
+    </message>
+    <message>
         <source>window %1</source>
         <translation>視窗 %1</translation>
     </message>
