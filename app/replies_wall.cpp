@@ -113,10 +113,12 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         storedCount = n;
     }
 
-    const bool hadWall = cur < store.wallRecordCount();
+    // A splice wall before (a record past them was the monitor's or the matrix's).
+    const bool hadWall = cur < oldCount && cur < store.wallRecordCount();
     const WallInfo remembered = hadWall ? store.wall(cur) : WallInfo{};
-    // The same walls again: every wall keeps the picture last read of it until the processor
-    // reports it again. Only a new wall count starts from the built-in records.
+    // Every wall keeps the picture last read of it until the processor reports it again, also
+    // through a new wall count: a wall past it waits aside until a count holds it again, and only
+    // a wall the client never held starts from the built-in records.
     const bool sameWalls = n == oldCount && store.wallRecordCount() == n + 2 && store.inputWallCount() == n;
     // The inputs of walls built anew start from those held before (Replies::inputInfo); the same
     // walls keep theirs as they stand.
@@ -129,7 +131,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     // count on its own re-reads no window: the wall shown keeps the windows the canvas
     // shows, and another wall made current shows those last read of it until its own come.
     // The monitor wall and the external matrix are the operator's, not the processor's: kept.
-    const bool keptExtern = store.rebuildWalls(n, cur, sameWalls, sameWalls && ctx.syncRunning);
+    const bool keptExtern = store.rebuildWalls(n, cur, true, ctx.syncRunning);
     if (sameWalls && !ctx.syncRunning) {
         if (cur == ctx.workState)
             e.keepCanvasWindows = true;
