@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "tests/app/canvasdrop.h"
 #include "tests/app/wallreadkit.h"
 #include "tests/app/whenshown.h"
 #include "app/treewidget.h"
@@ -8,10 +9,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
@@ -53,8 +51,6 @@ private:
     // A point of the canvas's third screen (the first screen with one) that no window covers.
     std::optional<QPoint> freeScreenPoint() const;
     Qt::DropAction dropFirstInput(const QPoint &at);
-    // What the processor holds of `wall`'s windows.
-    QString processorWindows(int wall) const;
     // The names the tree listed of VideoWall 1 as the window read it first.
     QStringList wallZeroNames;
 };
@@ -77,15 +73,6 @@ const QRect kWallZero(0, 0, 3840, 2160);
 QStringList fieldsOf(const QString &command)
 {
     return command.mid(1, command.size() - 2).split(QLatin1Char(','));
-}
-
-bool isWindowCommand(const QString &c)
-{
-    for (const char *verb : {"<move,", "<shut,", "<TorB,", "<open,"}) {
-        if (c.startsWith(QLatin1String(verb)))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -128,19 +115,6 @@ QList<int> tst_ProcessorWall::canvasWindows() const
     return ids;
 }
 
-QString tst_ProcessorWall::processorWindows(int wall) const
-{
-    QStringList out;
-    for (const FakeDeviceConfig::Window &win : device->config().walls.at(wall).windows)
-        out << QStringLiteral("%1 %2,%3 %4x%5")
-                   .arg(win.id)
-                   .arg(win.rect.x())
-                   .arg(win.rect.y())
-                   .arg(win.rect.width())
-                   .arg(win.rect.height());
-    return out.join(QLatin1String("; "));
-}
-
 void tst_ProcessorWall::happen(Event event)
 {
     device->config().currentWall = 0;
@@ -180,27 +154,14 @@ std::optional<QPoint> tst_ProcessorWall::freeScreenPoint() const
 
 Qt::DropAction tst_ProcessorWall::dropFirstInput(const QPoint &at)
 {
-    QTreeWidgetItem *item = nullptr;
-    for (QTreeWidgetItemIterator it(tree()); *it && !item; ++it)
-        if ((*it)->parent())
-            item = *it;
-    if (!item)
-        return Qt::IgnoreAction;
+    QTreeWidgetItem *item = CanvasDrop::firstInput(tree());
     Qt::DropAction result = Qt::IgnoreAction;
-    tree()->setDragRunner([&](QDrag *drag) {
-        QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        enter.setAccepted(false);
-        QApplication::sendEvent(canvas(), &enter);
-        if (!enter.isAccepted())
-            return Qt::IgnoreAction;
-        QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &drop);
-        result = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-        return result;
-    });
-    tree()->setCurrentItem(item);
-    tree()->startSignalTreeDrag();
-    tree()->setDragRunner(nullptr);
+    if (item) {
+        CanvasDrop::drag(tree(), item, [&](QDrag *drag) {
+            result = CanvasDrop::letGoOver(canvas(), at, drag->mimeData());
+            return result;
+        });
+    }
     return result;
 }
 
