@@ -27,7 +27,7 @@ class tst_ProcessorWall : public QObject, private WallReadKit
     Q_OBJECT
 
 public:
-    enum Event { OneWallThenTwo, SameWallsOtherCurrent, CurrentWallReport, OperatorPress };
+    enum Event { OneWallThenTwo, OneWallThenTwoAmidARead, SameWallsOtherCurrent, CurrentWallReport, OperatorPress };
     Q_ENUM(Event)
     enum Action { Drop, Drag, Close, MenuTop };
     Q_ENUM(Action)
@@ -43,8 +43,9 @@ private slots:
     void canvasActsOnTheProcessorsWallDuringTheRead();
 
 private:
-    // The event: the processor moves to VideoWall 1, or the operator presses it.
-    void happen(Event event);
+    // The event: the processor moves to VideoWall 1, or the operator presses it. False when the
+    // window did not come to the point the event needs.
+    bool happen(Event event);
     TreeWidget *tree() const { return w->findChild<TreeWidget *>(QStringLiteral("SpliceInput")); }
     QStringList treeNames() const;
     QList<int> canvasWindows() const;
@@ -115,13 +116,25 @@ QList<int> tst_ProcessorWall::canvasWindows() const
     return ids;
 }
 
-void tst_ProcessorWall::happen(Event event)
+bool tst_ProcessorWall::happen(Event event)
 {
     device->config().currentWall = 0;
     switch (event) {
     case OneWallThenTwo:
         // Asked again, the processor says two walls: it holds both still.
         processor->reply("<websplitnum,1,1,0>");
+        break;
+    case OneWallThenTwoAmidARead:
+        // VideoWall 2 pressed again: its read stands at its layout when the report comes.
+        device->holdAnswersFrom("<webget,webscreennum", 0);
+        pressWall(1);
+        if (!QTest::qWaitFor([this] { return device->heldFrames() > 0 && readRunning(); }, 60000))
+            return false;
+        device->config().currentWall = 0;
+        processor->reply("<websplitnum,1,1,0>");
+        if (!QTest::qWaitFor([this] { return w->getWorkState() == 0; }, 60000))
+            return false;
+        device->releaseAnswers();
         break;
     case SameWallsOtherCurrent:
         processor->reply("<websplitnum,1,2,0>");
@@ -133,6 +146,7 @@ void tst_ProcessorWall::happen(Event event)
         pressWall(0);
         break;
     }
+    return true;
 }
 
 std::optional<QPoint> tst_ProcessorWall::freeScreenPoint() const
@@ -214,7 +228,7 @@ void tst_ProcessorWall::canvasAndTreeShowTheProcessorsWall()
     // A slow processor: the read spans many turns of the event loop.
     device->setPaceMs(20);
 
-    happen(event);
+    QVERIFY(happen(event));
     QVERIFY(QTest::qWaitFor([this] { return w->getWorkState() == 0; }, 60000));
     QVERIFY(settle());
     sample();
@@ -270,7 +284,7 @@ void tst_ProcessorWall::canvasActsOnTheProcessorsWallDuringTheRead()
     QFETCH(QString, verb);
     const QString wallOneBefore = processorWindows(1);
     device->holdAnswersFrom("<webget,webscreennum", 0);
-    happen(OneWallThenTwo);
+    QVERIFY(happen(OneWallThenTwo));
     QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0 && readRunning(); }, 60000));
     QVERIFY(waitForRepliesSoFar());
     QCOMPARE(w->getWorkState(), 0);
