@@ -71,12 +71,13 @@ bool takenBySync(const char *where, const Context &ctx)
 
 } // namespace
 
-int currentWallOf(const Reply::WebSplitNum &r, int oldCount)
+int currentWallOf(const Reply::WebSplitNum &r)
 {
-    // The device's current wall is taken only when both the old and the new wall lists hold
-    // it, so the window never points past the rebuilt walls.
+    // The device's current wall, taken when the wall list it reports holds it: the store holds
+    // that wall once the count is taken (every wall the client held is kept), so the window shows
+    // the wall the processor stands on and never one past the walls.
     const int reported = r.current;
-    return (reported >= 0 && reported < oldCount && reported < r.count) ? reported : 0;
+    return (reported >= 0 && reported < r.count) ? reported : 0;
 }
 
 Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
@@ -97,7 +98,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     Store &store = *ctx.store;
 
     const int oldCount = store.wallCount();
-    const int cur = currentWallOf(r, oldCount);
+    const int cur = currentWallOf(r);
 
     e.applied = true;
     e.workState = cur;

@@ -39,6 +39,7 @@ private slots:
 
     void canvasAndTreeShowTheProcessorsWall_data();
     void canvasAndTreeShowTheProcessorsWall();
+    void wallPastTheCountHeldIsShownAndRead();
     void canvasActsOnTheProcessorsWallDuringTheRead_data();
     void canvasActsOnTheProcessorsWallDuringTheRead();
 
@@ -261,6 +262,45 @@ void tst_ProcessorWall::canvasAndTreeShowTheProcessorsWall()
         keptNames << in.name;
     keptNames.sort();
     QCOMPARE(keptNames, kFormerNames);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+}
+
+// The processor stays on VideoWall 2 through a passing report of one wall: the client shows
+// VideoWall 1, the one wall reported, and reads it; the read's own answer counts two walls again
+// with VideoWall 2 current, which the client no longer held as one of its walls. From that answer
+// on the canvas and the tree show VideoWall 2 (as it was read before), and VideoWall 2 is read.
+void tst_ProcessorWall::wallPastTheCountHeldIsShownAndRead()
+{
+    QSet<QString> faults;
+    bool oneWall = false;
+    const auto sample = [&] {
+        if (!w)
+            return;
+        oneWall = oneWall || Globals::spliceNumber == 1;
+        const WallInfo drawn = canvas()->getWallInfo();
+        if (oneWall && drawn.workIndex != w->getWorkState())
+            faults << QStringLiteral("the canvas draws wall %1, the ribbon names wall %2")
+                          .arg(drawn.workIndex)
+                          .arg(w->getWorkState());
+    };
+    QObject sampling;
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &sampling, sample);
+    connect(device.get(), &FakeDevice::commandArrived, &sampling, sample);
+    device->setPaceMs(20);
+    QCOMPARE(device->config().currentWall, 1);
+    processor->reply("<websplitnum,1,1,0>");
+    QVERIFY(QTest::qWaitFor([&] { return oneWall; }, 60000));
+    QVERIFY(settle());
+    QStringList seen = faults.values();
+    seen.sort();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(w->getWorkState(), 1);
+    QCOMPARE(Globals::currSWallIndex, 1);
+    QCOMPARE(canvas()->getWallInfo().workIndex, 1);
+    QCOMPARE(canvasWindows(), kFormerWindows);
+    QCOMPARE(treeNames(), kFormerNames);
+    QVERIFY(device->commands().contains(QStringLiteral("<webget,windata,1,1>")));
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
 }
 

@@ -105,6 +105,8 @@ void TestRepliesWall::splitNumRebuildsTheStore_data()
     QTest::addColumn<int>("current");
     QTest::newRow("more walls, current beyond the old count") << 2 << "<websplitnum,1,3,5>" << 3 << 0;
     QTest::newRow("current within both counts") << 2 << "<websplitnum,1,3,1>" << 3 << 1;
+    // The processor stands on the wall added: the store holds it once the count is taken.
+    QTest::newRow("current within the new count only") << 2 << "<websplitnum,1,3,2>" << 3 << 2;
     QTest::newRow("fewer walls, current beyond the new count") << 4 << "<websplitnum,1,2,3>" << 2 << 0;
     QTest::newRow("fewer walls, current kept") << 4 << "<websplitnum,1,2,1>" << 2 << 1;
     QTest::newRow("negative current") << 2 << "<websplitnum,1,2,-1>" << 2 << 0;
