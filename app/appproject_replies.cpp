@@ -232,9 +232,9 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         // at once, as the store holds it, while it is read.
         switchWorkState(workState, WallSwitch::Named);
         syncProcessorChange();
-    }
-    else if (leavesPage)
+    } else if (leavesPage) {
         setCurWorkState(workState, false);
+    }
     if (e.refillResolutions)
         setResolutionInit();
     // Whatever wall the reply was of, and whatever it said: the box shows the current wall's row.
