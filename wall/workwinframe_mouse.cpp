@@ -90,7 +90,7 @@ void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
     if (mouseLocation == LocationInside) {
         wallRect = canvasWallRect();
         move(WindowGeometry::clampMove(event->globalPos() - pressOffset, size(), wallRect));
-        // Only the place is read back from the canvas: its scale would round the size.
+        // Only the place is read back from the canvas: its scale would move the far edges.
         windowInfo.winRect = WindowGeometry::moveKeepingSize(
             pressWinRect, setThisGeometryToWinSize(getGeometry()).topLeft(), canvasWallSize());
         setWorkWinLayout();
