@@ -70,12 +70,13 @@ bool takenBySync(const char *where, const Context &ctx)
 
 } // namespace
 
-int currentWallOf(const Reply::WebSplitNum &r, int oldCount)
+int currentWallOf(const Reply::WebSplitNum &r)
 {
-    // The device's current wall is taken only when both the old and the new wall lists hold
-    // it, so the window never points past the rebuilt walls.
+    // The device's current wall, taken when the wall list it reports holds it: the store holds
+    // that wall once the count is taken (every wall the client held is kept), so the window shows
+    // the wall the processor stands on and never one past the walls.
     const int reported = r.current;
-    return (reported >= 0 && reported < oldCount && reported < r.count) ? reported : 0;
+    return (reported >= 0 && reported < r.count) ? reported : 0;
 }
 
 Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
@@ -96,7 +97,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     Store &store = *ctx.store;
 
     const int oldCount = store.wallCount();
-    const int cur = currentWallOf(r, oldCount);
+    const int cur = currentWallOf(r);
 
     e.applied = true;
     e.workState = cur;
@@ -112,10 +113,12 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         storedCount = n;
     }
 
-    const bool hadWall = cur < store.wallRecordCount();
+    // A splice wall before (a record past them was the monitor's or the matrix's).
+    const bool hadWall = cur < oldCount && cur < store.wallRecordCount();
     const WallInfo remembered = hadWall ? store.wall(cur) : WallInfo{};
-    // The same walls again: every wall keeps the picture last read of it until the processor
-    // reports it again. Only a new wall count starts from the built-in records.
+    // Every wall keeps the picture last read of it until the processor reports it again, also
+    // through a new wall count: a wall past it waits aside until a count holds it again, and only
+    // a wall the client never held starts from the built-in records.
     const bool sameWalls = n == oldCount && store.wallRecordCount() == n + 2 && store.inputWallCount() == n;
     // The inputs of walls built anew start from those held before (Replies::inputInfo); the same
     // walls keep theirs as they stand.
@@ -128,7 +131,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     // count on its own re-reads no window: the wall shown keeps the windows the canvas
     // shows, and another wall made current shows those last read of it until its own come.
     // The monitor wall and the external matrix are the operator's, not the processor's: kept.
-    const bool keptExtern = store.rebuildWalls(n, cur, sameWalls, sameWalls && ctx.syncRunning);
+    const bool keptExtern = store.rebuildWalls(n, cur, true, ctx.syncRunning);
     if (sameWalls && !ctx.syncRunning) {
         if (cur == ctx.workState)
             e.keepCanvasWindows = true;

@@ -93,6 +93,9 @@ public:
     // reached the store whole: their records are the processor's picture. Emptied with the
     // walls' rebuild; kept beside the state file.
     static QSet<int> readWalls;
+    // Counts the times the wall list was built or loaded whole (the built-in walls, the state
+    // files, a backup): what a reader held of the walls before is not the store's any more.
+    static quint64 wallListBuilds;
     static QList<ExternInfo> monitorList;
     static QList<PanelInfo> pixelList;            // output resolutions; row = resolution index
     static QList<ExternInfo> matrixOutputList;
