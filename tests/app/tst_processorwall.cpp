@@ -330,6 +330,8 @@ void tst_ProcessorWall::canvasActsOnTheProcessorsWallDuringTheRead()
     QCOMPARE(w->getWorkState(), 0);
     device->clearCommands();
     watch->clear();
+    // A refusal is answered as the operator would, and kept.
+    MsgBoxAnswerer boxes(true);
 
     switch (action) {
     case Drop: {
@@ -400,7 +402,7 @@ void tst_ProcessorWall::canvasActsOnTheProcessorsWallDuringTheRead()
     }
     // The action reached the processor, for VideoWall 1, unrefused.
     QVERIFY2(!acted.isEmpty(), qPrintable(sent.join(QLatin1Char(' ')) + QLatin1Char('\n') + watch->messages.join(QLatin1Char('\n'))));
-    QCOMPARE(watch->messages.filter(QStringLiteral("processor's walls")), QStringList());
+    QCOMPARE(boxes.texts, QStringList());
     QCOMPARE(processorWindows(1), wallOneBefore);
     QCOMPARE(w->getWorkState(), 0);
     QCOMPARE(Globals::spliceNumber, 2);
