@@ -12,7 +12,10 @@
 // ("<load,current,"), its inputs, then its screens, outputs, resolution, CBD cards and banner;
 // then back to the wall shown, and the preview boards. It runs on the
 // GUI thread; the pauses between the walls keep events (and the processor's replies) flowing.
-// Nothing waits for an answer: what is sent without a link is dropped by the link layer.
+// Nothing waits for an answer. When the chosen link goes down the upload ends at the next step
+// (a pause ends at once), says the backup was not sent whole, and sends nothing more. The erase
+// acknowledgement each banner's start command brings is owed to the picture uploads
+// (PictureUpload::oweErase).
 class BackupUpload : public QObject
 {
     Q_OBJECT
@@ -47,7 +50,8 @@ public:
     static void keepUnsentValues(const QList<WallInfo> &held);
     // The mode value of a preview board's parameter command.
     static int previewMode(int cardType, int showMode);
-    // A pause that lets events run: a local event loop ended by a single-shot timer.
+    // A pause that lets events run: a local event loop ended by a single-shot timer, or at once
+    // when the chosen link goes down.
     static void eventLoopPause(int ms);
 
 public slots:
@@ -60,6 +64,9 @@ signals:
 private:
     void sendWall(int wall);
     void sendPreviewBoards();
+    // Ends the upload, told, when the chosen link is down before wall `wall` (or what follows the
+    // walls) is sent; whether it did.
+    bool stopsOnTheLink(int wall);
 
     Pause pause;
     std::function<void()> clearCanvas;
