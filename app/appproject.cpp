@@ -43,9 +43,7 @@ constexpr int kVersion = 5301;
 } // namespace
 
 Appproject::Appproject(QWidget *parent)
-    : QWidget(parent), ui(new Ui::Appproject), reader(linkTimings), readSync(reader.course), wallRead(reader.facts),
-      listRefresh(reader.refresh), syncTimer(&reader.tickTimer), syncDelayTimer(&reader.delayTimer),
-      syncRetryTimer(&reader.retryTimer)
+    : QWidget(parent), ui(new Ui::Appproject), reader(linkTimings)
 {
     // Qt's pixmap cache keeps a timer waking the program every 10 to 30 s after each repaint
     // until it has dropped what it holds, a little at each firing; the few style and icon

@@ -472,19 +472,10 @@ private:
     // The dispatcher's table, the rows of link/replykeys.def with their handlers: each key's entry
     // runs the key's link parser on the fields after the key and applies the record it accepts.
     using ReplyEntryPoint = void (Appproject::*)(const QStringList &fields);
-    // What a wall's read does with a frame of its own before keeping it.
-    enum class ReadTake {
-        Now,  // not the read's: its handler applies it at once
-        Drop, // neither kept nor applied
-        Keep, // kept for the read's end
-    };
-    using ReadStep = ReadTake (Appproject::*)(const QStringList &fields, Replies::Effects &step);
     struct ReplyEntry
     {
         const char *key;
         ReplyEntryPoint run;
-        // What the read does with its own answer; nullptr: it keeps it as it came.
-        ReadStep readStep;
     };
     static const ReplyEntry replyTable[];
     static const ReplyEntry *replyEntry(const QString &key);
@@ -495,15 +486,8 @@ private:
     // The same for the store's replies: the handler of app/replies*.cpp, then its effects.
     template <auto Parse, auto Handle>
     void parseThenHandle(const QStringList &fields);
+    // Each frame goes to the reader, which hands what is not its own to the frame's handler.
     void dispatchFrame(const QString &key, const QStringList &fields);
-    // A frame of the wall read waits in the read (WallRead); what the sync needs to go on is
-    // taken from the frame by its row's read step. False when the frame is not the read's to keep.
-    bool gatherForRead(const ReplyEntry &entry, const QString &key, const QStringList &fields);
-    // The read steps of link/replykeys.def: the wall count and current wall ("websplitnum"), a
-    // wall's input count ("matrix"), an input's answer ("webinputmain").
-    ReadTake readWallCount(const QStringList &fields, Replies::Effects &step);
-    ReadTake readInputTotals(const QStringList &fields, Replies::Effects &step);
-    ReadTake readInputAnswer(const QStringList &fields, Replies::Effects &step);
     // Adds what `e` asks of the views to `v`.
     static void mergeViews(Replies::Effects &v, const Replies::Effects &e);
 
@@ -521,9 +505,6 @@ private:
     void replyWebSplitNum(const Reply::WebSplitNum &r);
     void replyWebMode(const Reply::WebMode &r);
     void replyWinData(const Reply::WinData &r);
-    // Whether a window report names no wall for sure: a read of the wall current is on its way
-    // (or the link check that starts it), and the report may be the wall left's.
-    bool windowReportsLeftToRead() const;
     void replyMatrix(const QStringList &fields);
     // "webmode" replies wait here, one per wall and scene number; the scene lists, the scene
     // file and the scene table take them once per burst (after a pause of kSceneBurstQuietMs,
@@ -767,7 +748,7 @@ private:
     int quietBeats = 0;         // times the replies paused a beat outside a sync
     bool sliceEmptiedBox = true; // the last slice left the mailbox empty
     // Whether the processor keeps reporting on its own (replies applied on the beat).
-    bool repliesOnBeat() const { return !readSync.isRunning() && quickSlices >= kSteadySlices; }
+    bool repliesOnBeat() const { return !reader.isRunning() && quickSlices >= kSteadySlices; }
     // The windows and preview tiles follow the wall's preview flag; on the beat, at most once
     // every kPreviewSwapMs.
     void followPreviewFlag();
@@ -782,28 +763,14 @@ private:
     quint64 replyLossTotal() const;
     void showReplyLossState();
 
-    // The read of a wall: its course, facts, clocks, asking again and failing are the reader's;
-    // the window shows what its signals tell. The names below are its parts as the window's code
-    // and its tests use them.
+    // The read of a wall and the refresh of its lists: the window shows what the reader's
+    // signals tell and does the canvas's part it asks for.
     WallReader reader;
-    ReadSync &readSync;
-    WallRead &wallRead;
-    ListRefresh &listRefresh;
-    QTimer *const syncTimer;
-    QTimer *const syncDelayTimer;
-    QTimer *const syncRetryTimer;
     // The decoders of the read wall's scenes when the processor named it, given back to the
     // scenes its replies list while that read runs.
     QList<SceneStreams> savedSceneStreams;
     int savedSceneStreamsWall = -1; // the wall savedSceneStreams belong to
     void keepSceneStreams(int wall);
-    // A refresh button pressed: its refresh starts, or waits for the one running to end.
-    void pressListRefresh(ListRefresh::Kind kind);
-    void startListRefresh(ListRefresh::Kind kind);
-    // The refresh's fence came: the list is asked again, or what both lists left out goes.
-    void listRefreshFenceCame();
-    // The refresh ended (or was cut short): the press that waited starts.
-    void endListRefresh();
     // The wall's scene list after `reported`, the processor's list of it asked when the wall held
     // `asked` (SceneMerge::merge); what the client holds of a scene left out is set aside.
     void mergeReportedScenes(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported);

@@ -93,7 +93,7 @@ void Appproject::showImportedWall()
     // installation with fewer walls starts at its first. The canvas takes the wall first: the
     // scene table lists the scenes of the canvas's wall.
     // The store is the backup's now: a read still open is not taken over it.
-    if (readSync.isRunning())
+    if (reader.isRunning())
         endDataSync("a backup was imported");
     const int n = Globals::spliceNumber;
     const int shown = workState >= 0 && workState < n ? workState : Globals::currSWallIndex;

@@ -48,19 +48,16 @@ void Appproject::parseThenHandle(const QStringList &fields)
 // reads: a handler of the window or one of app/replies*.cpp, and what a wall's read does with its
 // own answer. The rows are link/replykeys.def, the same rows as ReplyKeys's table, here with the
 // handler columns the link cannot see: a key cannot have a link row without a handler, nor the
-// other way round. Keys compare exactly; a key not listed is dropped.
+// other way round. Keys compare exactly; a key not listed is dropped. What a read does with its
+// own answer is the reader's (WallReader::readSteps).
 #define REPLY_RUN_Apply(parser, handler) &Appproject::parseThenApply<&Reply::parser, &Appproject::handler>
 #define REPLY_RUN_Handle(parser, handler) &Appproject::parseThenHandle<&Reply::parser, &Replies::handler>
 #define REPLY_RUN_Fields(parser, handler) &Appproject::handler
-#define Step(step) &Appproject::step
-#define NoStep nullptr
 const Appproject::ReplyEntry Appproject::replyTable[] = {
-#define REPLY_KEY(key, parser, run, handler, step, ...) {#key, REPLY_RUN_##run(parser, handler), step},
+#define REPLY_KEY(key, parser, run, handler, ...) {#key, REPLY_RUN_##run(parser, handler)},
 #include "link/replykeys.def"
 #undef REPLY_KEY
 };
-#undef NoStep
-#undef Step
 #undef REPLY_RUN_Fields
 #undef REPLY_RUN_Handle
 #undef REPLY_RUN_Apply
@@ -93,9 +90,9 @@ void Appproject::drainReplies()
     const bool onBeat = std::exchange(drainOnBeat, false);
     const bool quietBeat = sliceEmptiedBox && replyPump->mailbox().quietBefore() >= kSliceBeatMs;
     const bool soon = sliceBeat.isValid() && !quietBeat;
-    if (sliceBeat.isValid() && quietBeat && !readSync.isRunning())
+    if (sliceBeat.isValid() && quietBeat && !reader.isRunning())
         ++quietBeats;
-    if (readSync.isRunning() || !soon)
+    if (reader.isRunning() || !soon)
         quickSlices = 0;
     if (soon && !onBeat && quickSlices >= kSteadySlices) {
         if (!drainBeat) {
@@ -119,13 +116,13 @@ void Appproject::drainReplies()
     }
     if (drainBeat)
         drainBeat->stop();
-    if (soon && !readSync.isRunning())
+    if (soon && !reader.isRunning())
         ++quickSlices;
     // What the slices so far still owe, less the time since the last began: a pause pays it, a
     // slice that starts at once after a short gap (the sender held up on a busy machine) does
     // not. A sync's answers are taken as they come and owe nothing.
     const qint64 cpuNow = threadCpuNs();
-    beatCarryMs = !readSync.isRunning() && sliceCpuNs >= 0 && cpuNow >= 0
+    beatCarryMs = !reader.isRunning() && sliceCpuNs >= 0 && cpuNow >= 0
         ? carryAfter(cpuNow - sliceCpuNs, beatCarryMs, sliceBeat.elapsed())
         : 0;
     sliceBeat.start();
@@ -229,122 +226,8 @@ void Appproject::dispatchFrame(const QString &key, const QStringList &fields)
     const ReplyKeys::Key *row = ReplyKeys::find(key);
     if (!row)
         return;
-    const ReplyEntry *entry = &replyEntry(*row);
     const BenchHooks::SlowApply slowed;
-    const WallReader::Routed taken = reader.takeFrame(*row, key, fields, SendChecks::queriesSent());
-    switch (taken.route) {
-    case WallReader::Route::Drop:
-    case WallReader::Route::ReadFence:
-        return;
-    case WallReader::Route::RefreshFence:
-        listRefreshFenceCame();
-        return;
-    case WallReader::Route::Listed:
-        (this->*(entry->run))(fields);
-        return;
-    case WallReader::Route::Apply:
-        break;
-    }
-    // Replies about the canvas's windows find the canvas as the replies before them left it.
-    if (viewRefresh.canvasWall >= 0 && row->readsCanvas)
-        flushCanvasRefresh();
-    bool keep = false;
-    if (!reader.beforeHandler(*row, key, fields, taken.answer, &keep))
-        return;
-    if (!keep || !gatherForRead(*entry, key, fields))
-        (this->*(entry->run))(fields);
-    reader.afterHandler(*row, key, fields, taken.answer);
-}
-
-bool Appproject::gatherForRead(const ReplyEntry &entry, const QString &key, const QStringList &fields)
-{
-    // What the sync needs to go on is read from the frame itself; the store is not written.
-    const WallRead::Frame frame = reader.frameOf(key, fields);
-    Replies::Effects step;
-    switch (entry.readStep ? (this->*entry.readStep)(fields, step) : ReadTake::Keep) {
-    case ReadTake::Now:
-        return false;
-    case ReadTake::Drop:
-        return true;
-    case ReadTake::Keep:
-        break;
-    }
-    wallRead.gather(frame);
-    applyReplyEffects(step);
-    return true;
-}
-
-Appproject::ReadTake Appproject::readWallCount(const QStringList &fields, Replies::Effects &step)
-{
-    const auto r = Reply::webSplitNum(fields);
-    // A device without walls changes nothing in the store: its handler tells at once.
-    if (!r || r->needsConfig())
-        return ReadTake::Now;
-    if (!readSync.frameAnswers()) {
-        // The processor's own word, against what the read's own answer said: a new wall count
-        // is taken now (it drops the read and starts one of the new walls); another wall
-        // current is shown and read, as a "webcurrensplit" makes it; the same walls and wall
-        // again change nothing. Before the read's answer came, that answer tells.
-        if (wallRead.wallCount() < 0)
-            return ReadTake::Drop;
-        if (r->count != wallRead.wallCount()) {
-            reader.drop("the processor reported a new wall count");
-            return ReadTake::Now;
-        }
-        Reply::WebCurrenSplit current;
-        current.wall = Replies::currentWallOf(*r);
-        if (current.wall != (wallRead.wall() >= 0 ? wallRead.wall() : workState))
-            replyWebCurrenSplit(current);
-        return ReadTake::Drop;
-    }
-    const int wall = Replies::currentWallOf(*r);
-    wallRead.setDevice(r->count, wall);
-    keepSceneStreams(wall);
-    if (wall >= Globals::spliceNumber) {
-        // The processor stands on a wall past those the store holds: the count is taken now
-        // (every wall held is kept), so that the wall read is the processor's and the canvas and
-        // the Source tree show it while it is read.
-        applyReplyEffects(Replies::webSplitNum(*r, replyContext()));
-        switchWorkState(wall, WallSwitch::Named);
-        return ReadTake::Drop;
-    }
-    step.applied = true;
-    step.wallQueries = wall;
-    step.syncEvent = ReadSync::Event::Answered;
-    // The wall shown is the one the processor has current, as the store last read it.
-    if (wall != workState)
-        switchWorkState(wall, WallSwitch::Named);
-    return ReadTake::Keep;
-}
-
-Appproject::ReadTake Appproject::readInputTotals(const QStringList &fields, Replies::Effects &step)
-{
-    const auto r = Reply::matrix(fields);
-    // A refused frame is told where it is handled.
-    if (!r)
-        return ReadTake::Now;
-    if (!readSync.frameAnswers())
-        return ReadTake::Drop;
-    if (wallRead.wallCount() >= 0 && r->wall >= wallRead.wallCount()) {
-        qCWarning(lcApp) << LOG_WHERE("Appproject::readInputTotals") << "matrix of wall" << r->wall
-                         << "past the" << wallRead.wallCount() << "walls read - dropped";
-        return ReadTake::Drop;
-    }
-    step.applied = true;
-    step.inputQueryWall = r->wall;
-    step.inputQueryCount = r->inputs;
-    step.syncEvent = ReadSync::Event::Answered;
-    return ReadTake::Keep;
-}
-
-Appproject::ReadTake Appproject::readInputAnswer(const QStringList &fields, Replies::Effects &step)
-{
-    const auto r = Reply::webInputMain(fields);
-    if (r && readSync.frameAnswers()) {
-        step.applied = true;
-        step.syncEvent = ReadSync::Event::Answered;
-    }
-    return ReadTake::Keep;
+    reader.handFrame(*row, key, fields, SendChecks::queriesSent());
 }
 
 void Appproject::keepSceneStreams(int wall)
@@ -395,11 +278,10 @@ void Appproject::replyWinState(const Reply::WinState &r)
         if (win.id < 1)
             continue;
         Globals::stampWindowState(workState, win.id);
-        if (wallRead.isOpen())
-            wallRead.noteWindowState(win.id, win.state > 0);
+        reader.noteWindowState(win.id, win.state > 0);
     }
     workArea->setWinStateInfo(r);
-    if (wallRead.awaitsFence() || windowReportsLeftToRead())
+    if (reader.leavesWindowReport())
         return;
     // The processor's own report: the store's windows follow at once.
     QSet<int> named;
@@ -410,15 +292,6 @@ void Appproject::replyWinState(const Reply::WinState &r)
         }
     }
     workArea->storeWindowsNamed(named);
-}
-
-bool Appproject::windowReportsLeftToRead() const
-{
-    // A window report names no wall. During a read of the wall shown it is the processor's own
-    // report of that wall (the lists a dropped read asked are known as its own): applied at once.
-    if (readSync.isRunning())
-        return wallRead.wall() < 0 || wallRead.wall() != workState;
-    return readSync.isOwed() || LinkReach::awaiting();
 }
 
 void Appproject::replyWinId(const Reply::WinId &)
@@ -458,34 +331,17 @@ void Appproject::replyWebCurrenSplit(const Reply::WebCurrenSplit &r)
     }
     // The wall read follows the wall current: the running read is dropped, and the named wall is
     // shown and read whole.
-    if (readSync.isRunning())
+    if (reader.isRunning())
         reader.drop("the processor made another wall current");
     showWallNamedByProcessor(r.wall);
 }
 
 void Appproject::replyWebMode(const Reply::WebMode &r)
 {
-    if (wallRead.awaitsFence() && r.wall == wallRead.wall()) {
-        if (r.present && r.scene >= 0 && r.scene < WorkArea::kMaxScenes)
-            wallRead.addScene(r.scene + 1, Commandlayer::unicodeToString(r.hexName));
+    // A scene of the read's own list goes into the read (WallReader::handFrame); the scene
+    // list's refresh merges its lists at its end.
+    if (reader.takeRefreshScene(r))
         return;
-    }
-    // The scene list's refresh merges its lists at its end.
-    if (listRefresh.isOpen(ListRefresh::Kind::Scenes, r.wall)) {
-        if (r.present && r.scene >= 0 && r.scene < WorkArea::kMaxScenes) {
-            ModeInfo mode;
-            mode.name = Commandlayer::unicodeToString(r.hexName);
-            mode.number = r.scene + 1;
-            const auto same = std::find_if(reader.refreshScenes.begin(), reader.refreshScenes.end(),
-                                           [&mode](const ModeInfo &m) { return m.number == mode.number; });
-            if (same != reader.refreshScenes.end())
-                *same = mode;
-            else
-                reader.refreshScenes.append(mode);
-            listRefresh.noteItem(ListRefresh::Kind::Scenes, r.wall, mode.number);
-        }
-        return;
-    }
     if (r.present) {
         // Counted from 0: the wall's scenes 1 to kMaxScenes. Filed under the splice wall the
         // reply names.
@@ -499,7 +355,7 @@ void Appproject::replyWebMode(const Reply::WebMode &r)
         mode.name = Commandlayer::unicodeToString(r.hexName);
         mode.number = r.scene + 1;
         // The streams kept when the read's wall was named are that wall's, for its read only.
-        if (wallRead.isOpen() && wall == wallRead.wall() && wall == savedSceneStreamsWall) {
+        if (reader.readsWall(wall) && wall == savedSceneStreamsWall) {
             for (const SceneStreams &saved : qAsConst(savedSceneStreams)) {
                 if (saved.number == mode.number)
                     mode.decList = saved.decList;
@@ -575,12 +431,8 @@ void Appproject::clearCanvasScenes()
 void Appproject::replyWinData(const Reply::WinData &r)
 {
     qCDebug(lcApp) << "Split win Info.......|" << r.winIndex << r.input << r.rect << r.group;
-    if (wallRead.awaitsFence()) {
-        wallRead.addWindow(r);
-        return;
-    }
-    // The read brings the windows whole.
-    if (windowReportsLeftToRead()) {
+    // The read's own list goes into the read (WallReader::handFrame); it brings the windows whole.
+    if (reader.leavesWindowReport()) {
         qCDebug(lcApp) << LOG_WHERE("Appproject::replyWinData") << "window" << r.winIndex
                        << "reported before the read's window list: left to the read";
         return;
@@ -590,5 +442,5 @@ void Appproject::replyWinData(const Reply::WinData &r)
     Globals::stampWindow(workState, r.winIndex);
     workArea->setSplitWinInfo(r);
     workArea->storeWindowsNamed({r.winIndex});
-    listRefresh.noteItem(ListRefresh::Kind::Windows, workState, r.winIndex);
+    reader.noteListedWindow(workState, r.winIndex);
 }

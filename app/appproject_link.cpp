@@ -65,7 +65,7 @@ void Appproject::showLinkIndicators(LinkState kind)
     if (answerWatch) {
         if (kind == LinkDisconnected) {
             if (answerWatch->isWatching())
-                answersOwedAtDrop = answerWatch->owesAnswers() || readSync.isRunning();
+                answersOwedAtDrop = answerWatch->owesAnswers() || reader.isRunning();
             answerWatch->stop();
         }
         else if (!answerWatch->isWatching()) {
@@ -115,8 +115,8 @@ void Appproject::setLinkAwaiting(bool awaiting)
     // A check of the confirmed link is judged by the silence watch; sent into a silence already
     // told (a dialog closing), nothing would judge it again. Its read is owed, as a read that
     // failed on the silence is, and starts once the processor answers again.
-    if (awaiting && LinkReach::silent() && !connStateTimer->isActive() && !readSync.isRunning()) {
-        readSync.failed();
+    if (awaiting && LinkReach::silent() && !connStateTimer->isActive() && !reader.isRunning()) {
+        reader.oweAfterSilence();
         awaiting = false;
     }
     LinkReach::setAwaiting(awaiting);
@@ -128,7 +128,7 @@ void Appproject::sendLinkCheck(LinkState kind, LinkCheck how)
     // What the processor still owes comes ahead of the check's answer: a timed check is given
     // the watch's time then, not the connect button's.
     const bool owedAhead = answerWatch && answerWatch->isWatching()
-                               ? answerWatch->owesAnswers() || readSync.isRunning()
+                               ? answerWatch->owesAnswers() || reader.isRunning()
                                : answersOwedAtDrop;
     const bool asks = kind == LinkNetwork || kind == LinkSerialPort;
     if (asks)
@@ -161,7 +161,7 @@ void Appproject::noteLinkAnswer(const QString &key)
         linkCheckOwed = false;
         if (LinkReach::awaiting())
             setLinkAwaiting(false);
-        if (!readSync.isRunning())
+        if (!reader.isRunning())
             startDataSync();
     }
 }
@@ -176,7 +176,7 @@ void Appproject::showProcessorSilence(bool silent)
     // The check a wall press or a dialog sent on the confirmed link went unanswered: the read it
     // was to start fails on the silence as a read under way does, and is owed once the processor
     // answers again. A connect button's check tells its own failure.
-    if (silent && LinkReach::awaiting() && !readSync.isRunning() && !connStateTimer->isActive())
+    if (silent && LinkReach::awaiting() && !reader.isRunning() && !connStateTimer->isActive())
         reader.fail("the link check went unanswered");
     // Nothing else may ask a silent processor anything (the gate holds the operator's texts, a
     // failed read waits for an answer): it is asked at the link check's pace until it answers.
@@ -201,7 +201,7 @@ void Appproject::checkSilentLink()
         return;
     }
     // A read under way asks on its own.
-    if (readSync.isRunning())
+    if (reader.isRunning())
         return;
     qCInfo(lcApp) << LOG_WHERE("Appproject::checkSilentLink") << "the processor is silent: asked again";
     // The wall count, which the processor always answers and a read waits for: its answer ends
@@ -226,7 +226,7 @@ bool Appproject::linkSocketReady()
 void Appproject::on_btnNetwork_clicked()
 {
     syncWaitBoxDismissed = false;
-    wallRead.forgetBoardsReported();
+    reader.forgetBoardsReported();
     // Chosen, whether or not it comes up.
     LinkReach::setChosen(true);
     const QString card = Globals::getNetCard();
@@ -254,7 +254,7 @@ void Appproject::on_btnNetwork_clicked()
 void Appproject::on_btnSerialport_clicked()
 {
     syncWaitBoxDismissed = false;
-    wallRead.forgetBoardsReported();
+    reader.forgetBoardsReported();
     LinkReach::setChosen(true);
     sendLinkCheck(LinkSerialPort, LinkCheck::Timed);
 }
@@ -270,9 +270,9 @@ void Appproject::on_btnDisconnect_clicked()
     connStateTimer->stop();
     linkCheckOwed = false;
     setLinkAwaiting(false);
-    readSync.dropOwed();
-    wallRead.forgetBoardsReported();
-    if (readSync.isRunning())
+    reader.dropOwed();
+    reader.forgetBoardsReported();
+    if (reader.isRunning())
         endDataSync(" finist error");
     else if (syncWaitBox)
         syncWaitBox->close();
@@ -300,7 +300,7 @@ void Appproject::setConnState()
     if (LinkReach::awaiting()) {
         setLinkAwaiting(false);
         // No read follows: the box a dropped read left goes.
-        if (!readSync.isRunning() && syncWaitBox)
+        if (!reader.isRunning() && syncWaitBox)
             syncWaitBox->close();
         ui->btnDisconnect->setChecked(true);
         showLinkIndicators(LinkDisconnected);
@@ -335,12 +335,12 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
     const LinkState before = LinkReach::confirmed();
     // The processor has said what the link is: the check is answered.
     linkCheckOwed = false;
-    const int wall = wallRead.wall() >= 0 ? wallRead.wall() : workState;
+    const int wall = reader.wallOfRead();
     showLinkIndicators(confirmed);
     // The processor says the link is down: a read it was answering ends now, told in the past
     // (the box stands while the link comes back and the next read runs); its next answer that
     // the link is up reads it again.
-    if (confirmed == LinkDisconnected && readSync.isRunning()) {
+    if (confirmed == LinkDisconnected && reader.isRunning()) {
         endDataSync("the processor reports the link down");
         notices->post(QStringLiteral("syncFailed"), tr("Primit"),
                       tr("Sync Data Failed!!!") + QLatin1Char('\n')
@@ -351,7 +351,7 @@ void Appproject::replyLinkState(const Reply::LinkStateRecord &r)
         // A late answer to a check that had failed: the link chosen is up after all, and the
         // processor is read as after a check it answered in time.
         if (before == LinkDisconnected && confirmed != LinkDisconnected
-            && Commandlayer::getLinkState() != LinkDisconnected && !readSync.isRunning())
+            && Commandlayer::getLinkState() != LinkDisconnected && !reader.isRunning())
             startDataSync();
         return;
     }
@@ -367,11 +367,11 @@ void Appproject::resumeOwedSync()
 {
     // A link check waiting for its answer starts the read when answered: the processor answers
     // it behind what it still owes, so one press reads once.
-    if (!readSync.owedDue() || LinkReach::awaiting())
+    if (!reader.owedNow() || LinkReach::awaiting())
         return;
     const LinkState confirmed = LinkReach::confirmed();
     if (confirmed != LinkNetwork && confirmed != LinkSerialPort) {
-        readSync.dropOwed();
+        reader.dropOwed();
         return;
     }
     qCInfo(lcApp) << LOG_WHERE("Appproject::resumeOwedSync") << "the processor answers again: sync restarted";
@@ -383,7 +383,7 @@ void Appproject::startDataSync()
     // Centralised control: the gate forwards none of the read's queries, so nothing could answer
     // them; the walls stay as the store holds them.
     if (!Globals::appCtrlType) {
-        readSync.dropOwed();
+        reader.dropOwed();
         return;
     }
     // Kept once the processor names the wall read.
@@ -406,6 +406,40 @@ void Appproject::connectReader()
         return ids;
     };
     reader.canvas.scenesOf = [this](int wall) { return workArea->getWallModeList().value(wall); };
+    reader.canvas.canvasWall = [this] { return workArea->getWallInfo().workIndex; };
+    reader.canvas.settle = [this](const ReplyKeys::Key &row) {
+        if (viewRefresh.canvasWall >= 0 && row.readsCanvas)
+            flushCanvasRefresh();
+    };
+    reader.canvas.handle = [this](const ReplyKeys::Key &row, const QStringList &fields) {
+        (this->*(replyEntry(row).run))(fields);
+    };
+    reader.canvas.wallNamed = [this](int wall) { keepSceneStreams(wall); };
+    reader.canvas.otherWallCurrent = [this](int wall) {
+        Reply::WebCurrenSplit current;
+        current.wall = wall;
+        replyWebCurrenSplit(current);
+    };
+    reader.canvas.takeWallCount = [this](const Reply::WebSplitNum &count) {
+        applyReplyEffects(Replies::webSplitNum(count, replyContext()));
+    };
+    reader.canvas.showWall = [this](int wall) { switchWorkState(wall, WallSwitch::Named); };
+    reader.canvas.flushScenes = [this] {
+        if (sceneRepliesPending())
+            flushSceneReplies();
+    };
+    reader.canvas.takeSceneList = [this](int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported) {
+        mergeReportedScenes(wall, asked, reported);
+        setSpliceModeInit();
+    };
+    reader.canvas.closeWindows = [this](const QSet<int> &gone) {
+        QSet<int> kept;
+        for (WorkWinFrame *win : workArea->windowList(true)) {
+            if (!gone.contains(win->getWindowInfo().winId))
+                kept.insert(win->getWindowInfo().winId);
+        }
+        workArea->closeWindowsExcept(kept);
+    };
     connect(&reader, &WallReader::started, this, &Appproject::openSyncWaitBox);
     connect(&reader, &WallReader::progress, this, &Appproject::showReadProgress);
     connect(&reader, &WallReader::ended, this, &Appproject::syncEnded);
@@ -437,16 +471,14 @@ void Appproject::connectReader()
                                  "is not taken. Read the wall again with LAN or its wall button."));
     });
     connect(&reader, &WallReader::owedDue, this, &Appproject::resumeOwedSync);
-    connect(&reader, &WallReader::refreshGivenUp, this, [this](const QString &text) {
-        notices->post(QStringLiteral("refreshFailed"), tr("Primit"), text);
-        endListRefresh();
-    });
+    connect(&reader, &WallReader::refreshGivenUp, this,
+            [this](const QString &text) { notices->post(QStringLiteral("refreshFailed"), tr("Primit"), text); });
 }
 
 bool Appproject::syncProcessorChange()
 {
     // A link check waiting for its answer starts the read when answered.
-    if (readSync.isRunning() || LinkReach::linkDown() || LinkReach::awaiting())
+    if (reader.isRunning() || LinkReach::linkDown() || LinkReach::awaiting())
         return false;
     const LinkState confirmed = LinkReach::confirmed();
     if (confirmed != LinkNetwork && confirmed != LinkSerialPort)
@@ -491,8 +523,9 @@ void Appproject::showReadProgress()
     if (!box)
         return;
     // Until the processor names the wall it reads, the splice wall shown last.
-    const int wall = wallRead.wall() >= 0 && readSync.isRunning() ? wallRead.wall() : Globals::currSWallIndex;
-    if (!readSync.isRunning()) {
+    const WallReader::Progress read = reader.howFar();
+    const int wall = read.wall >= 0 && read.running ? read.wall : Globals::currSWallIndex;
+    if (!read.running) {
         // A read dropped for another wall leaves the box to the next, which starts once the
         // processor has answered what it still owes.
         box->setWaitDetail(tr("Reading %1 from the processor: the read starts once the processor has given "
@@ -501,13 +534,11 @@ void Appproject::showReadProgress()
                                .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall)));
         return;
     }
-    // The last step (the wall's scenes, windows and the read's end) counts as one answer.
-    const int total = wallRead.askedCount() + readSync.queue().size() + 1;
     box->setWaitDetail(tr("Reading %1 from the processor: %2 of %3 answers so far. You may close this box and "
                           "go on working; the read goes on.")
                            .arg(WallNames::shown(Globals::getWallInfo(wall).name, wall))
-                           .arg(wallRead.answeredCount())
-                           .arg(total));
+                           .arg(read.answered)
+                           .arg(read.total));
 }
 
 void Appproject::showWaitingDialog(QString text)
@@ -720,124 +751,14 @@ void Appproject::on_pbtnUpdateModel_clicked()
 {
     if (!processorActionAllowed("Appproject::on_pbtnUpdateModel_clicked"))
         return;
-    pressListRefresh(ListRefresh::Kind::Scenes);
+    reader.pressRefresh(ListRefresh::Kind::Scenes);
 }
 
 void Appproject::on_pbtnUpdateWin_clicked()
 {
     if (!processorActionAllowed("Appproject::on_pbtnUpdateWin_clicked"))
         return;
-    pressListRefresh(ListRefresh::Kind::Windows);
-}
-
-namespace {
-
-void askList(ListRefresh::Kind kind, int wall)
-{
-    if (kind == ListRefresh::Kind::Windows)
-        Commandlayer::getSplitWinInfo(kMachine, wall);
-    else
-        Commandlayer::getModelInfo(kMachine, wall);
-}
-
-} // namespace
-
-void Appproject::pressListRefresh(ListRefresh::Kind kind)
-{
-    // A read under way brings the lists whole; the list asked now is left to it.
-    if (windowReportsLeftToRead() || workArea->getWallInfo().workIndex != workState || workState < 0
-        || workState >= Globals::spliceNumber) {
-        askList(kind, workState);
-        return;
-    }
-    if (listRefresh.isOpen()) {
-        // Both lists end at the same fence: the press waits for the refresh running.
-        qCInfo(lcApp) << LOG_WHERE("Appproject::pressListRefresh") << "waits for the refresh running";
-        listRefresh.queue(kind);
-        reader.checkRefreshStalled();
-        return;
-    }
-    startListRefresh(kind);
-}
-
-void Appproject::startListRefresh(ListRefresh::Kind kind)
-{
-    // What the wall holds stays until two lists leave it out: the list, then the read's fence,
-    // which the processor answers after it.
-    const int wall = workState;
-    QSet<int> held;
-    std::function<bool(int)> changedSincePress;
-    if (kind == ListRefresh::Kind::Windows) {
-        for (WorkWinFrame *win : workArea->windowList(true))
-            held.insert(win->getWindowInfo().winId);
-        changedSincePress = [wall, mark = Globals::writeMark()](int id) { return Globals::windowStamp(wall, id) > mark; };
-    } else {
-        if (sceneRepliesPending())
-            flushSceneReplies();
-        reader.refreshScenesAtPress = workArea->getWallModeList().value(wall);
-        reader.refreshScenes.clear();
-        for (const ModeInfo &scene : qAsConst(reader.refreshScenesAtPress))
-            held.insert(scene.number);
-        changedSincePress = [this, wall](int number) {
-            return SceneMerge::changedSinceAsked(reader.refreshScenesAtPress, workArea->getWallModeList().value(wall), number);
-        };
-    }
-    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
-    listRefresh.start(kind, wall, held, fence, std::move(changedSincePress));
-    askList(kind, wall);
-    Commandlayer::UI_SendCmdToService(fence);
-}
-
-void Appproject::listRefreshFenceCame()
-{
-    const int wall = listRefresh.wall();
-    const ListRefresh::Kind kind = listRefresh.kind();
-    // The wall left, or a read took the lists over: the read brings them whole.
-    if (wall != workState || workArea->getWallInfo().workIndex != wall || windowReportsLeftToRead()) {
-        listRefresh.cancel();
-        reader.refreshScenes.clear();
-        endListRefresh();
-        return;
-    }
-    QSet<int> gone;
-    if (listRefresh.askAgain(&gone)) {
-        qCInfo(lcApp) << LOG_WHERE("Appproject::listRefreshFenceCame") << "the list of wall" << wall
-                      << "left items out: asked again" << gone;
-        askList(kind, wall);
-        Commandlayer::UI_SendCmdToService(Commandlayer::querySplitMatrixInfo(kMachine, wall).command);
-        return;
-    }
-    if (!gone.isEmpty())
-        qCInfo(lcApp) << LOG_WHERE("Appproject::listRefreshFenceCame") << "left out of wall" << wall
-                      << "by two lists:" << gone;
-    if (kind == ListRefresh::Kind::Scenes) {
-        // The lists named the scenes reported; one both left out is set aside with what the
-        // client holds of it, and a scene the operator changed since the press stays his.
-        mergeReportedScenes(wall, reader.refreshScenesAtPress, std::exchange(reader.refreshScenes, QList<ModeInfo>()));
-        setSpliceModeInit();
-    } else if (!gone.isEmpty()) {
-        QSet<int> kept;
-        for (WorkWinFrame *win : workArea->windowList(true)) {
-            if (!gone.contains(win->getWindowInfo().winId))
-                kept.insert(win->getWindowInfo().winId);
-        }
-        StoreWinList stored;
-        for (const StoreWinInfo &win : Globals::getWallInfo(wall).winList) {
-            if (!gone.contains(win.winInfo.winId))
-                stored.append(win);
-        }
-        for (const int id : qAsConst(gone))
-            Globals::stampWindow(wall, id);
-        workArea->closeWindowsExcept(kept);
-        Globals::setWallWindows(wall, stored);
-    }
-    endListRefresh();
-}
-
-void Appproject::endListRefresh()
-{
-    if (const std::optional<ListRefresh::Kind> next = listRefresh.takeQueued())
-        pressListRefresh(*next);
+    reader.pressRefresh(ListRefresh::Kind::Windows);
 }
 
 void Appproject::mergeReportedScenes(int wall, const QList<ModeInfo> &asked, const QList<ModeInfo> &reported)

@@ -65,8 +65,8 @@ Replies::Context Appproject::replyContext() const
     Replies::Context ctx;
     // A read's frames are the wall read's, whatever page is shown when they are written.
     ctx.workState = replyWall();
-    ctx.syncRunning = readSync.isRunning();
-    ctx.syncAnswer = readSync.frameAnswers();
+    ctx.syncRunning = reader.isRunning();
+    ctx.syncAnswer = reader.frameAnswers();
     ctx.previewFlagChanged = previewFlagChanged;
     ctx.savedInputList = savedInputList;
     ctx.savedInputWall = savedInputWall;
@@ -79,7 +79,7 @@ void Appproject::replyWebSplitNum(const Reply::WebSplitNum &r)
     // wall shown first takes the windows the canvas shows of it. A read's own frame finds them
     // there already.
     const int shown = workArea->getWallInfo().workIndex;
-    if (replayWall < 0 && !readSync.isRunning() && !r.needsConfig() && r.count != Globals::spliceNumber
+    if (replayWall < 0 && !reader.isRunning() && !r.needsConfig() && r.count != Globals::spliceNumber
         && shown >= 0 && shown < Globals::spliceNumber)
         workArea->saveWorkWinInfo();
     applyReplyEffects(Replies::webSplitNum(r, replyContext()));
@@ -201,14 +201,7 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
     if (e.previewFlagChanged)
         previewFlagChanged = true;
 
-    // The sync keeps what it is asked only while it runs.
-    if (e.wallQueries >= 0)
-        readSync.queueWallQueries(e.wallQueries);
-    if (e.inputQueryWall >= 0)
-        readSync.queueInputQueries(e.inputQueryWall, e.inputQueryCount);
-    if (e.clearSyncQueue)
-        readSync.clearQueue();
-    readSync.saw(e.syncEvent);
+    reader.follow(e);
 
     if (e.resetLeftWidget)
         setLeftWidgetState(leftWidgetState, false);

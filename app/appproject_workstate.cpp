@@ -144,7 +144,7 @@ void Appproject::switchWorkState(int state, WallSwitch how)
     // A press is a read of its own: its wait box shows, whatever became of the last one's.
     if (click)
         syncWaitBoxDismissed = false;
-    if (click && readSync.isRunning()) {
+    if (click && reader.isRunning()) {
         reader.drop("the operator chose another wall or page");
         if (splice)
             reader.owedAfterQuiet();

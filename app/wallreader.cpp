@@ -1,6 +1,7 @@
 #include "app/wallreader.h"
 
 #include "app/answerwatch.h"
+#include "app/replies.h"
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "link/replykeys.h"
@@ -8,11 +9,16 @@
 #include "model/globals.h"
 #include "model/statefiles.h"
 #include "model/wallnames.h"
+#include "wall/workarea.h"
 
 #include "widgets/logcategory.h"
 
 #include <QMetaObject>
 #include <QtDebug>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 QString WallReader::wallName(int wall)
 {
@@ -324,7 +330,7 @@ bool WallReader::commit()
 void WallReader::fail(const char *why)
 {
     // The wall the read was for: the one it named, or before its first answer the one shown.
-    const int wall = facts.wall() >= 0 ? facts.wall() : canvas.wallShown();
+    const int wall = wallOfRead();
     const MissingNames missing = missingNames();
     cut(why);
     // Read again once the processor answers again and its answers have paused.
@@ -393,7 +399,7 @@ void WallReader::sendLastQueries()
 {
     // The scenes and windows of the wall read, each list answered frame by frame with no end
     // and an empty one not at all; then a query the processor always answers, after them.
-    const int wall = facts.wall() >= 0 ? facts.wall() : canvas.wallShown();
+    const int wall = wallOfRead();
     Commandlayer::sendLinkQuery(LinkSync(), Commandlayer::querySplitModeInfo(kMachine, wall).command);
     askWindows(wall);
     const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
@@ -427,6 +433,7 @@ void WallReader::checkRefreshStalled()
     refresh.cancel();
     refreshScenes.clear();
     emit refreshGivenUp(text);
+    endRefresh();
 }
 
 WallReader::Routed WallReader::takeFrame(const ReplyKeys::Key &row, const QString &key, const QStringList &fields,
@@ -519,6 +526,330 @@ void WallReader::afterHandler(const ReplyKeys::Key &row, const QString &key, con
 bool WallReader::namesAnotherWall(const QString &key, const QStringList &fields) const
 {
     const int wall = ReplyKeys::namedWall(key, fields);
-    const int read = facts.wall() >= 0 ? facts.wall() : canvas.wallShown();
-    return wall >= 0 && wall != read;
+    return wall >= 0 && wall != wallOfRead();
+}
+
+// The read step of each row of link/replykeys.def, in the rows' order.
+#define Step(step) &WallReader::step
+#define NoStep nullptr
+const WallReader::ReadStep WallReader::readSteps[] = {
+#define REPLY_KEY(key, parser, run, handler, step, ...) step,
+#include "link/replykeys.def"
+#undef REPLY_KEY
+};
+#undef NoStep
+#undef Step
+
+void WallReader::handFrame(const ReplyKeys::Key &row, const QString &key, const QStringList &fields,
+                           quint64 queriesSent)
+{
+    const Routed taken = takeFrame(row, key, fields, queriesSent);
+    switch (taken.route) {
+    case Route::Drop:
+    case Route::ReadFence:
+        return;
+    case Route::RefreshFence:
+        refreshFenceCame();
+        return;
+    case Route::Listed:
+        if (!takeListed(key, fields))
+            canvas.handle(row, fields);
+        return;
+    case Route::Apply:
+        break;
+    }
+    // Replies about the canvas's windows find the canvas as the replies before them left it.
+    canvas.settle(row);
+    bool keep = false;
+    if (!beforeHandler(row, key, fields, taken.answer, &keep))
+        return;
+    if (!keep || !gather(row, key, fields))
+        canvas.handle(row, fields);
+    afterHandler(row, key, fields, taken.answer);
+}
+
+bool WallReader::takeListed(const QString &key, const QStringList &fields)
+{
+    if (key == QLatin1String("webmode")) {
+        const auto r = Reply::webMode(fields);
+        // A scene of another wall is that wall's, as outside a read.
+        if (!r || r->wall != facts.wall())
+            return false;
+        if (r->present && r->scene >= 0 && r->scene < WorkArea::kMaxScenes)
+            facts.addScene(r->scene + 1, Commandlayer::unicodeToString(r->hexName));
+        return true;
+    }
+    if (key == QLatin1String("windata")) {
+        const auto r = Reply::winData(fields);
+        if (!r)
+            return false;
+        qCDebug(lcApp) << "Split win Info.......|" << r->winIndex << r->input << r->rect << r->group;
+        facts.addWindow(*r);
+        return true;
+    }
+    return false;
+}
+
+bool WallReader::gather(const ReplyKeys::Key &row, const QString &key, const QStringList &fields)
+{
+    // What the sync needs to go on is read from the frame itself; the store is not written.
+    const WallRead::Frame frame = frameOf(key, fields);
+    static_assert(int(std::size(readSteps)) == ReplyKeys::kCount);
+    const ReadStep readStep = readSteps[&row - ReplyKeys::begin()];
+    Replies::Effects step;
+    switch (readStep ? (this->*readStep)(fields, step) : Take::Keep) {
+    case Take::Now:
+        return false;
+    case Take::Drop:
+        return true;
+    case Take::Keep:
+        break;
+    }
+    facts.gather(frame);
+    if (step.applied)
+        follow(step);
+    return true;
+}
+
+void WallReader::follow(const Replies::Effects &e)
+{
+    // The sync keeps what it is asked only while it runs.
+    if (e.wallQueries >= 0)
+        course.queueWallQueries(e.wallQueries);
+    if (e.inputQueryWall >= 0)
+        course.queueInputQueries(e.inputQueryWall, e.inputQueryCount);
+    if (e.clearSyncQueue)
+        course.clearQueue();
+    course.saw(e.syncEvent);
+}
+
+WallReader::Take WallReader::readWallCount(const QStringList &fields, Replies::Effects &step)
+{
+    const auto r = Reply::webSplitNum(fields);
+    // A device without walls changes nothing in the store: its handler tells at once.
+    if (!r || r->needsConfig())
+        return Take::Now;
+    if (!course.frameAnswers()) {
+        // The processor's own word, against what the read's own answer said: a new wall count
+        // is taken now (it drops the read and starts one of the new walls); another wall
+        // current is shown and read, as a "webcurrensplit" makes it; the same walls and wall
+        // again change nothing. Before the read's answer came, that answer tells.
+        if (facts.wallCount() < 0)
+            return Take::Drop;
+        if (r->count != facts.wallCount()) {
+            drop("the processor reported a new wall count");
+            return Take::Now;
+        }
+        const int current = Replies::currentWallOf(*r);
+        if (current != wallOfRead())
+            canvas.otherWallCurrent(current);
+        return Take::Drop;
+    }
+    const int wall = Replies::currentWallOf(*r);
+    facts.setDevice(r->count, wall);
+    canvas.wallNamed(wall);
+    if (wall >= Globals::spliceNumber) {
+        // The processor stands on a wall past those the store holds: the count is taken now
+        // (every wall held is kept), so that the wall read is the processor's and the canvas and
+        // the Source tree show it while it is read.
+        canvas.takeWallCount(*r);
+        canvas.showWall(wall);
+        return Take::Drop;
+    }
+    step.applied = true;
+    step.wallQueries = wall;
+    step.syncEvent = ReadSync::Event::Answered;
+    // The wall shown is the one the processor has current, as the store last read it.
+    if (wall != canvas.wallShown())
+        canvas.showWall(wall);
+    return Take::Keep;
+}
+
+WallReader::Take WallReader::readInputTotals(const QStringList &fields, Replies::Effects &step)
+{
+    const auto r = Reply::matrix(fields);
+    // A refused frame is told where it is handled.
+    if (!r)
+        return Take::Now;
+    if (!course.frameAnswers())
+        return Take::Drop;
+    if (facts.wallCount() >= 0 && r->wall >= facts.wallCount()) {
+        qCWarning(lcApp) << LOG_WHERE("WallReader::readInputTotals") << "matrix of wall" << r->wall << "past the"
+                         << facts.wallCount() << "walls read - dropped";
+        return Take::Drop;
+    }
+    step.applied = true;
+    step.inputQueryWall = r->wall;
+    step.inputQueryCount = r->inputs;
+    step.syncEvent = ReadSync::Event::Answered;
+    return Take::Keep;
+}
+
+WallReader::Take WallReader::readInputAnswer(const QStringList &fields, Replies::Effects &step)
+{
+    const auto r = Reply::webInputMain(fields);
+    if (r && course.frameAnswers()) {
+        step.applied = true;
+        step.syncEvent = ReadSync::Event::Answered;
+    }
+    return Take::Keep;
+}
+
+WallReader::Progress WallReader::howFar() const
+{
+    Progress p;
+    p.running = course.isRunning();
+    p.wall = facts.wall();
+    p.answered = facts.answeredCount();
+    // The last step (the wall's scenes, windows and the read's end) counts as one answer.
+    p.total = facts.askedCount() + course.queue().size() + 1;
+    return p;
+}
+
+bool WallReader::windowReportsLeftToRead() const
+{
+    // A window report names no wall. During a read of the wall shown it is the processor's own
+    // report of that wall (the lists a dropped read asked are known as its own): applied at once.
+    if (course.isRunning())
+        return facts.wall() < 0 || facts.wall() != canvas.wallShown();
+    return course.isOwed() || LinkReach::awaiting();
+}
+
+bool WallReader::leavesWindowReport() const
+{
+    return facts.awaitsFence() || windowReportsLeftToRead();
+}
+
+void WallReader::noteWindowState(int id, bool active)
+{
+    if (facts.isOpen())
+        facts.noteWindowState(id, active);
+}
+
+void WallReader::noteListedWindow(int wall, int id)
+{
+    refresh.noteItem(ListRefresh::Kind::Windows, wall, id);
+}
+
+bool WallReader::takeRefreshScene(const Reply::WebMode &r)
+{
+    // The scene list's refresh merges its lists at its end.
+    if (!refresh.isOpen(ListRefresh::Kind::Scenes, r.wall))
+        return false;
+    if (r.present && r.scene >= 0 && r.scene < WorkArea::kMaxScenes) {
+        ModeInfo mode;
+        mode.name = Commandlayer::unicodeToString(r.hexName);
+        mode.number = r.scene + 1;
+        const auto same = std::find_if(refreshScenes.begin(), refreshScenes.end(),
+                                       [&mode](const ModeInfo &m) { return m.number == mode.number; });
+        if (same != refreshScenes.end())
+            *same = mode;
+        else
+            refreshScenes.append(mode);
+        refresh.noteItem(ListRefresh::Kind::Scenes, r.wall, mode.number);
+    }
+    return true;
+}
+
+namespace {
+
+void askList(ListRefresh::Kind kind, int machine, int wall)
+{
+    if (kind == ListRefresh::Kind::Windows)
+        Commandlayer::getSplitWinInfo(machine, wall);
+    else
+        Commandlayer::getModelInfo(machine, wall);
+}
+
+} // namespace
+
+void WallReader::pressRefresh(ListRefresh::Kind kind)
+{
+    // A read under way brings the lists whole; the list asked now is left to it.
+    const int wall = canvas.wallShown();
+    if (windowReportsLeftToRead() || canvas.canvasWall() != wall || wall < 0 || wall >= Globals::spliceNumber) {
+        askList(kind, kMachine, wall);
+        return;
+    }
+    if (refresh.isOpen()) {
+        // Both lists end at the same fence: the press waits for the refresh running.
+        qCInfo(lcApp) << LOG_WHERE("WallReader::pressRefresh") << "waits for the refresh running";
+        refresh.queue(kind);
+        checkRefreshStalled();
+        return;
+    }
+    startRefresh(kind);
+}
+
+void WallReader::startRefresh(ListRefresh::Kind kind)
+{
+    // What the wall holds stays until two lists leave it out: the list, then the read's fence,
+    // which the processor answers after it.
+    const int wall = canvas.wallShown();
+    QSet<int> held;
+    std::function<bool(int)> changedSincePress;
+    if (kind == ListRefresh::Kind::Windows) {
+        for (const int id : canvas.windowsOn(wall))
+            held.insert(id);
+        changedSincePress = [wall, mark = Globals::writeMark()](int id) { return Globals::windowStamp(wall, id) > mark; };
+    } else {
+        canvas.flushScenes();
+        refreshScenesAtPress = canvas.scenesOf(wall);
+        refreshScenes.clear();
+        for (const ModeInfo &scene : qAsConst(refreshScenesAtPress))
+            held.insert(scene.number);
+        changedSincePress = [this, wall](int number) {
+            return SceneMerge::changedSinceAsked(refreshScenesAtPress, canvas.scenesOf(wall), number);
+        };
+    }
+    const QString fence = Commandlayer::querySplitMatrixInfo(kMachine, wall).command;
+    refresh.start(kind, wall, held, fence, std::move(changedSincePress));
+    askList(kind, kMachine, wall);
+    Commandlayer::UI_SendCmdToService(fence);
+}
+
+void WallReader::refreshFenceCame()
+{
+    const int wall = refresh.wall();
+    const ListRefresh::Kind kind = refresh.kind();
+    // The wall left, or a read took the lists over: the read brings them whole.
+    if (wall != canvas.wallShown() || canvas.canvasWall() != wall || windowReportsLeftToRead()) {
+        refresh.cancel();
+        refreshScenes.clear();
+        endRefresh();
+        return;
+    }
+    QSet<int> gone;
+    if (refresh.askAgain(&gone)) {
+        qCInfo(lcApp) << LOG_WHERE("WallReader::refreshFenceCame") << "the list of wall" << wall
+                      << "left items out: asked again" << gone;
+        askList(kind, kMachine, wall);
+        Commandlayer::UI_SendCmdToService(Commandlayer::querySplitMatrixInfo(kMachine, wall).command);
+        return;
+    }
+    if (!gone.isEmpty())
+        qCInfo(lcApp) << LOG_WHERE("WallReader::refreshFenceCame") << "left out of wall" << wall
+                      << "by two lists:" << gone;
+    if (kind == ListRefresh::Kind::Scenes) {
+        // The lists named the scenes reported; one both left out is set aside with what the
+        // client holds of it, and a scene the operator changed since the press stays his.
+        canvas.takeSceneList(wall, refreshScenesAtPress, std::exchange(refreshScenes, QList<ModeInfo>()));
+    } else if (!gone.isEmpty()) {
+        StoreWinList stored;
+        for (const StoreWinInfo &win : Globals::getWallInfo(wall).winList) {
+            if (!gone.contains(win.winInfo.winId))
+                stored.append(win);
+        }
+        for (const int id : qAsConst(gone))
+            Globals::stampWindow(wall, id);
+        canvas.closeWindows(gone);
+        Globals::setWallWindows(wall, stored);
+    }
+    endRefresh();
+}
+
+void WallReader::endRefresh()
+{
+    if (const std::optional<ListRefresh::Kind> next = refresh.takeQueued())
+        pressRefresh(*next);
 }

@@ -203,7 +203,7 @@ void tst_AppprojectInputs::webinputmainReply()
     w->finishReplySlice();
     QCOMPARE(Globals::getInputInfo(0, 3).source, 4);
     QCOMPARE(groups(), (QStringList{"VGA", "DVI", "HDMI", "IP Streaming"}));
-    QCOMPARE(w->readSync.state(), ReadSync::State::Asking);
+    QCOMPARE(w->reader.course.state(), ReadSync::State::Asking);
 }
 
 void tst_AppprojectInputs::webinputmainOutsideTheListIgnored()

@@ -238,9 +238,9 @@ void tst_Dispatch::webmodeAddsScene()
     w->savedSceneStreams = {first, second};
     w->savedSceneStreamsWall = 0;
     // Kept for a read of wall 0: its scene replies take them while it runs.
-    w->wallRead.start();
-    w->wallRead.setDevice(2, 0);
-    const auto closeRead = qScopeGuard([this] { w->wallRead.close(); });
+    w->reader.facts.start();
+    w->reader.facts.setDevice(2, 0);
+    const auto closeRead = qScopeGuard([this] { w->reader.facts.close(); });
 
     // Scene 4 counted from 0, in use, named "ABCD" in hex.
     send(QStringLiteral("<webmode,1,0,4,1,0041004200430044>"));
@@ -369,7 +369,7 @@ void tst_Dispatch::inputReplyOutsideSyncRedrawsTheSplitGrids()
     QVERIFY(paintedDown(x) < win->height() / 4);
 
     // The device reports the last input on its own: the windows take the split it now has.
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
     send(QStringLiteral("<webinputmain,1,0,%1,0,0,0041,1,3,7>").arg(last));
     QCOMPARE(Globals::getInputInfo(0, last).ipsSplitModel, 3);
     QVERIFY(paintedDown(x) >= win->height() / 4);

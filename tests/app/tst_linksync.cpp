@@ -83,7 +83,7 @@ private:
     // A sync as the confirmation starts it, without its timer and wait box: the test ticks.
     void beginSyncByHand()
     {
-        w->readSync.started();
+        w->reader.course.started();
     }
     // The link taken up to the fake processor without the check (the device stays silent):
     // what the window sends from here on is read back from the device.
@@ -238,12 +238,12 @@ void tst_LinkSync::lateConfirmationReadsTheProcessor()
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
     QCOMPARE(int(LinkReach::confirmed()), int(LinkNetwork));
     QVERIFY(w->ui->btnNetwork->isChecked());
-    QVERIFY(w->readSync.isRunning());
+    QVERIFY(w->reader.course.isRunning());
     QCOMPARE(watch->messages.size(), 1);
     // A second confirmation while the link shows up starts nothing more.
     w->endDataSync("test");
     w->slotsCcsmRecvStrMsg(QStringLiteral("<linkstate,network>"));
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
 }
 
 void tst_LinkSync::linkstateWhileNothingPending_data()
@@ -291,7 +291,7 @@ void tst_LinkSync::linkstateWhileNothingPending()
     QCOMPARE(now.text, text);
     QCOMPARE(now.textStyle, textStyle);
     // Nothing was pending: no sync, no notice, nothing sent.
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
     QCOMPARE(watch->waitBoxes, 0);
     QCOMPARE(watch->messages, QStringList());
     QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList());
@@ -348,16 +348,16 @@ void tst_LinkSync::confirmationStartsTheSync()
     QTimer::singleShot(0, this, [&] {
         // While the wait box is open.
         looked = true;
-        QVERIFY(w->readSync.isRunning());
+        QVERIFY(w->reader.course.isRunning());
         QVERIFY(!LinkReach::awaiting());
         QVERIFY(!w->connStateTimer->isActive());
-        QVERIFY(w->syncTimer->isActive());
-        QCOMPARE(w->syncTimer->interval(), 2000);
+        QVERIFY(w->reader.tickTimer.isActive());
+        QCOMPARE(w->reader.tickTimer.interval(), 2000);
         // The scenes stay until the sync reads the list of the wall it reads.
         QCOMPARE(w->workArea->getModeListCount(), 2);
         // The split count first, then the placeholder that the "matrix" reply removes.
-        QCOMPARE(w->readSync.queue().size(), 2);
-        QCOMPARE(w->readSync.queue().at(1).command, QStringLiteral("<blank,cmd>"));
+        QCOMPARE(w->reader.course.queue().size(), 2);
+        QCOMPARE(w->reader.course.queue().at(1).command, QStringLiteral("<blank,cmd>"));
         // The scenes' streams are kept once the processor names the wall read, not before.
         QCOMPARE(w->savedSceneStreams.size(), 0);
         QCOMPARE(w->savedSceneStreamsWall, -1);
@@ -368,8 +368,8 @@ void tst_LinkSync::confirmationStartsTheSync()
     QTRY_VERIFY(looked);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(finished, 1);
-    QVERIFY(!w->readSync.isRunning());
-    QVERIFY(!w->syncTimer->isActive());
+    QVERIFY(!w->reader.course.isRunning());
+    QVERIFY(!w->reader.tickTimer.isActive());
     QCOMPARE(watch->messages, QStringList());
 }
 
@@ -423,35 +423,35 @@ void tst_LinkSync::syncOrder()
     QFETCH(int, inputs);
     linkUp();
     beginSyncByHand();
-    QCOMPARE(w->readSync.queue().size(), 2);
-    QCOMPARE(w->readSync.queue().at(1).command, QStringLiteral("<blank,cmd>"));
-    QVERIFY(!w->readSync.queue().at(1).ready);
+    QCOMPARE(w->reader.course.queue().size(), 2);
+    QCOMPARE(w->reader.course.queue().at(1).command, QStringLiteral("<blank,cmd>"));
+    QVERIFY(!w->reader.course.queue().at(1).ready);
 
     w->timer_queryDevInfo();
-    QCOMPARE(w->readSync.state(), ReadSync::State::Waiting);
+    QCOMPARE(w->reader.course.state(), ReadSync::State::Waiting);
     // "websplitnum": the matrix and wall queries of the device's current wall in front.
     w->workState = wall;
-    w->readSync.queueWallQueries(wall);
-    w->readSync.saw(ReadSync::Event::Answered);
+    w->reader.course.queueWallQueries(wall);
+    w->reader.course.saw(ReadSync::Event::Answered);
     w->timer_queryDevInfo();
     // "matrix": the input queries in front, the placeholder gone.
-    w->readSync.queueInputQueries(wall, inputs);
-    w->readSync.saw(ReadSync::Event::Answered);
+    w->reader.course.queueInputQueries(wall, inputs);
+    w->reader.course.saw(ReadSync::Event::Answered);
     if (inputs == 0) {
-        QCOMPARE(w->readSync.queue().size(), 1);
-        QCOMPARE(w->readSync.queue().at(0).command, QStringLiteral("<webget,webscreennum,1,%1>").arg(wall));
+        QCOMPARE(w->reader.course.queue().size(), 1);
+        QCOMPARE(w->reader.course.queue().at(0).command, QStringLiteral("<webget,webscreennum,1,%1>").arg(wall));
     }
 
     // Each input query waits for its delay (fired here by hand) and its answer.
     for (int guard = 0; guard < 10 * (inputs + 2) && finished == 0; ++guard) {
         // A step sends the head of the queue, if anything.
-        const QString head = w->readSync.queue().isEmpty() ? QString() : w->readSync.queue().first().command;
+        const QString head = w->reader.course.queue().isEmpty() ? QString() : w->reader.course.queue().first().command;
         quint64 queries = SendChecks::queriesSent();
         w->timer_queryDevInfo();
-        if (w->readSync.delayArmed())
+        if (w->reader.course.delayArmed())
             w->timer_queryInputMainInfo();
         if (queried(queries) && head.startsWith(QLatin1String("<webget,webinputmain")))
-            w->readSync.saw(ReadSync::Event::Answered); // "webinputmain"
+            w->reader.course.saw(ReadSync::Event::Answered); // "webinputmain"
     }
 
     QStringList expected = {"<webget,websplitnum,1>", QStringLiteral("<webget,matrix,1,%1>").arg(wall)};
@@ -473,9 +473,9 @@ void tst_LinkSync::syncOrder()
         processor->reply(fence.toLatin1());
     }
     QTRY_COMPARE(finished, 1);
-    QVERIFY(!w->readSync.isRunning());
-    QCOMPARE(w->readSync.state(), ReadSync::State::Idle);
-    QVERIFY(w->readSync.queue().isEmpty());
+    QVERIFY(!w->reader.course.isRunning());
+    QCOMPARE(w->reader.course.state(), ReadSync::State::Idle);
+    QVERIFY(w->reader.course.queue().isEmpty());
     // What the lists left out twice went with the read, and the operator was told so.
     if (held) {
         QCOMPARE(watch->messages.size(), 1);
@@ -494,14 +494,14 @@ void tst_LinkSync::waitLimitFailsTheSync()
     for (int tick = 0; tick < 100; ++tick)
         w->timer_queryDevInfo();
     QCOMPARE(finished, 0);
-    QCOMPARE(w->readSync.waitTicks(), 100);
+    QCOMPARE(w->reader.course.waitTicks(), 100);
     w->timer_queryDevInfo();
     QCOMPARE(finished, 1);
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
-    QVERIFY(!w->readSync.isRunning());
-    QVERIFY(w->readSync.queue().isEmpty());
-    QVERIFY(!w->syncTimer->isActive());
+    QVERIFY(!w->reader.course.isRunning());
+    QVERIFY(w->reader.course.queue().isEmpty());
+    QVERIFY(!w->reader.tickTimer.isActive());
     QCOMPARE(LinkedWindow::reachedTheProcessor(*device), QStringList{"<webget,websplitnum,1>"});
 }
 
@@ -511,23 +511,23 @@ void tst_LinkSync::delayedQueryReleasedAfter70Ticks()
     linkUp();
     beginSyncByHand();
     w->timer_queryDevInfo();
-    w->readSync.queueWallQueries(0);
-    w->readSync.saw(ReadSync::Event::Answered);
+    w->reader.course.queueWallQueries(0);
+    w->reader.course.saw(ReadSync::Event::Answered);
     w->timer_queryDevInfo();
-    w->readSync.queueInputQueries(0, 2);
-    w->readSync.saw(ReadSync::Event::Answered);
+    w->reader.course.queueInputQueries(0, 2);
+    w->reader.course.saw(ReadSync::Event::Answered);
     w->timer_queryDevInfo(); // arms the delay
-    QVERIFY(w->readSync.delayArmed());
-    QVERIFY(w->syncDelayTimer->isActive());
+    QVERIFY(w->reader.course.delayArmed());
+    QVERIFY(w->reader.delayTimer.isActive());
     w->timer_queryDevInfo(); // armed: waits
-    QCOMPARE(w->readSync.state(), ReadSync::State::Waiting);
+    QCOMPARE(w->reader.course.state(), ReadSync::State::Waiting);
     for (int tick = 0; tick < 70; ++tick)
         w->timer_queryDevInfo();
-    QVERIFY(!w->readSync.queue().first().ready);
+    QVERIFY(!w->reader.course.queue().first().ready);
     w->timer_queryDevInfo();
-    QVERIFY(w->readSync.queue().first().ready);
-    QVERIFY(!w->readSync.delayArmed());
-    QVERIFY(!w->syncDelayTimer->isActive());
+    QVERIFY(w->reader.course.queue().first().ready);
+    QVERIFY(!w->reader.course.delayArmed());
+    QVERIFY(!w->reader.delayTimer.isActive());
     quint64 queries = SendChecks::queriesSent();
     w->timer_queryDevInfo();
     QVERIFY(queried(queries));
@@ -540,23 +540,23 @@ void tst_LinkSync::noWallsEndsWithoutFailure()
 {
     beginSyncByHand();
     w->timer_queryDevInfo();
-    w->readSync.saw(ReadSync::Event::NoWalls); // "websplitnum" with no walls
+    w->reader.course.saw(ReadSync::Event::NoWalls); // "websplitnum" with no walls
     w->timer_queryDevInfo();
     QCOMPARE(finished, 1);
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
     QCOMPARE(watch->messages, QStringList());
 }
 
 void tst_LinkSync::disconnectEndsASyncQuietly()
 {
     beginSyncByHand();
-    w->syncTimer->start(Appproject::linkTimings.syncTickMs);
+    w->reader.tickTimer.start(Appproject::linkTimings.syncTickMs);
     w->timer_queryDevInfo();
     w->on_btnDisconnect_clicked();
     QCOMPARE(finished, 1);
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
     // The sync's clock is stopped: its limit never comes, so no late failure.
-    QVERIFY(!w->syncTimer->isActive());
+    QVERIFY(!w->reader.tickTimer.isActive());
     QCOMPARE(watch->messages, QStringList());
 }
 
@@ -600,8 +600,8 @@ void tst_LinkSync::linkConfirmedWhileReadsCannotGo()
     for (const QString &reply : replies)
         w->slotsCcsmRecvStrMsg(reply);
     QTRY_COMPARE(w->ui->labelstate->text(), status);
-    QVERIFY(!w->readSync.isRunning());
-    QVERIFY(!w->syncTimer->isActive());
+    QVERIFY(!w->reader.course.isRunning());
+    QVERIFY(!w->reader.tickTimer.isActive());
     QCOMPARE(finished, finishedReads);
     QTRY_COMPARE(watch->messages, boxes);
 }
@@ -672,10 +672,10 @@ void tst_LinkSync::refreshButtons()
     QCOMPARE(w->workArea->getModeListCount(), clearsScenes ? 0 : 1);
     QCOMPARE(w->workArea->windowList(true).isEmpty(), clearsWindows);
     // Outside a sync the queue is not stepped.
-    QVERIFY(!w->syncTimer->isActive());
+    QVERIFY(!w->reader.tickTimer.isActive());
     w->workArea->setCleanAllWin(false);
     // Nothing answers the refresh here: the next row's press does not wait for it.
-    w->listRefresh.cancel();
+    w->reader.refresh.cancel();
 }
 
 void tst_LinkSync::checkReportsInEnglish_data()

@@ -89,7 +89,7 @@ void tst_ReplyDispatch::init()
 {
     ReplyTables::defaultStore(2);
     w->workState = 0;
-    w->readSync.stopped();
+    w->reader.course.stopped();
     w->savedInputList.clear();
     w->previewFlagChanged = false;
 }
@@ -103,7 +103,7 @@ void tst_ReplyDispatch::samples_data()
         QCOMPARE(Globals::spliceNumber, 3);
         QCOMPARE(Globals::workinfo.size(), 5);
         QCOMPARE(w->workState, 1);
-        QCOMPARE(w->readSync.state(), ReadSync::State::Asking);
+        QCOMPARE(w->reader.course.state(), ReadSync::State::Asking);
         QCOMPARE(w->savedInputList.size(), 8);
     });
     QTest::newRow("matrix") << "<matrix,1,0,4,9>" << Check([] {
@@ -113,7 +113,7 @@ void tst_ReplyDispatch::samples_data()
     QTest::newRow("webinputmain") << "<webinputmain,1,0,1,0,0,00440076,1,2,3>" << Check([this] {
         QCOMPARE(Globals::getInputInfo(0, 1).name, QString("Dv"));
         QCOMPARE(Globals::getInputInfo(0, 1).source, 3);
-        QCOMPARE(w->readSync.state(), ReadSync::State::Asking);
+        QCOMPARE(w->reader.course.state(), ReadSync::State::Asking);
     });
     QTest::newRow("webscreennum") << "<webscreennum,1,0,0,2,0,0,2,2,3,0,0,1,0,0,3>" << Check([] {
         const WallInfo r = Globals::getWallInfo(0);
@@ -195,7 +195,7 @@ void tst_ReplyDispatch::outOfRangeChangesNothing()
     send(frame);
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
     QCOMPARE(w->workState, 0);
-    QCOMPARE(w->readSync.state(), ReadSync::State::Idle);
+    QCOMPARE(w->reader.course.state(), ReadSync::State::Idle);
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(total.count() + info.count(), 0);
     QCOMPARE(Globals::getReturnBoardCount(), 0);
@@ -359,10 +359,10 @@ void tst_ReplyDispatch::fewerWallsKeepCurrentWallValid()
 void tst_ReplyDispatch::needConfigNotice()
 {
     // The test drive answers the notice; the sync ends and nothing else changes.
-    w->readSync.saw(ReadSync::Event::Answered);
+    w->reader.course.saw(ReadSync::Event::Answered);
     const auto before = StoreSnapshot::take();
     send("<websplitnum,1,0,0>");
-    QCOMPARE(w->readSync.state(), ReadSync::State::Idle);
+    QCOMPARE(w->reader.course.state(), ReadSync::State::Idle);
     QCOMPARE(StoreSnapshot::differences(before, StoreSnapshot::take()), QStringList());
 }
 

@@ -171,7 +171,7 @@ void tst_SyncEndToEnd::verifySynced(const QString &linkText, bool queriesOnly)
     QCOMPARE(finished, 1);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(watch->messages, QStringList());
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
     QVERIFY(!LinkReach::awaiting());
 
     // The store: the device's walls, the current wall's layout and inputs.
@@ -342,7 +342,7 @@ void tst_SyncEndToEnd::copiesAheadOfTheListKeepItsOrder()
     buildWindow();
     w->ui->btnNetwork->click();
     QTRY_VERIFY(device->heldFrames() > 0);
-    QTRY_COMPARE(w->wallRead.reportedWindows().size(), ahead.size());
+    QTRY_COMPARE(w->reader.facts.reportedWindows().size(), ahead.size());
     device->releaseAnswers();
     QVERIFY(waitForSyncEnd());
     const auto stacked = [this] {
@@ -478,7 +478,7 @@ void tst_SyncEndToEnd::deviceSilentAfterTheLinkFailsTheSync()
     QCOMPARE(watch->messages.size(), 1);
     QCOMPARE(watch->waitBoxes, 1);
     QCOMPARE(finished, 1);
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
     QCOMPARE(device->commandsFrom(QStringLiteral("<get,controlsys,sysstate,network>")),
              (QStringList{"<get,controlsys,sysstate,network>", "<webget,websplitnum,1>", "<webget,websplitnum,1>"}));
     // The link itself was confirmed.
@@ -498,11 +498,11 @@ void tst_SyncEndToEnd::deviceWithoutWallsNeedsConfiguring()
     QVERIFY2(watch->messages.at(0).endsWith(QStringLiteral("Need to config first!!!")),
              qPrintable(watch->messages.at(0)));
     QCOMPARE(watch->waitBoxes, 1);
-    QVERIFY(!w->readSync.isRunning());
+    QVERIFY(!w->reader.course.isRunning());
     // The sync ended at the tick after the answer: its timers are stopped, so nothing more is
     // asked; what it asked has reached the processor before a query sent now. Nothing rebuilt.
-    QVERIFY(!w->syncTimer->isActive());
-    QVERIFY(!w->syncDelayTimer->isActive());
+    QVERIFY(!w->reader.tickTimer.isActive());
+    QVERIFY(!w->reader.delayTimer.isActive());
     QCOMPARE(reachedTheProcessor(), QStringList{"<webget,websplitnum,1>"});
     QCOMPARE(Globals::spliceNumber, walls);
     QCOMPARE(watch->messages.size(), 1);
@@ -1277,7 +1277,7 @@ void tst_SyncEndToEnd::monitorAndMatrixOutliveResyncs()
         button->click();
         QVERIFY(device->waitForCommand(QStringLiteral("<load,current,%1>").arg(page)));
         // No sync runs, and what was queued before a query sent now has reached the processor.
-        QVERIFY(!w->readSync.isRunning());
+        QVERIFY(!w->reader.course.isRunning());
         LinkQuery::sendPastTheGate(QStringLiteral("<get,probe>"));
         QVERIFY(device->waitForCommand(QStringLiteral("<get,probe>")));
         QVERIFY2(!device->commands().join(QString()).contains(QLatin1String("websplitnum")),

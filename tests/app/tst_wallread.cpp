@@ -325,7 +325,7 @@ void tst_WallRead::readTakenWholeOrNotAtAll()
     }
     if (then == QLatin1String("discon")) {
         w->ui->btnDisconnect->click();
-        QVERIFY(!w->readSync.isRunning());
+        QVERIFY(!w->reader.course.isRunning());
         QCOMPARE(pictureOf(exportNow(), 1), whole);
         return;
     }
@@ -370,7 +370,7 @@ void tst_WallRead::otherWallsReplyDuringAReadIsKept()
         QCOMPARE(w->workState, 1);
     } else {
         w->ui->btnDisconnect->click();
-        QVERIFY(!w->readSync.isRunning());
+        QVERIFY(!w->reader.course.isRunning());
     }
     QCOMPARE(Globals::getInputInfo(0, 1).name, name);
     QVERIFY(pictureOf(exportNow(), 0).contains(QStringLiteral("input ") + name));
@@ -550,9 +550,9 @@ void tst_WallRead::onlyReportsAfterAFailureStartNoRead()
     QVERIFY(QTest::qWaitFor([this] { return watch->count(QStringLiteral("Sync Data Failed!!!")) == 1; }, 60000));
     for (int i = 0; i < 5; ++i) {
         QVERIFY(waitForRepliesSoFar());
-        QVERIFY(w->readSync.isOwed());
-        QVERIFY(!w->readSync.isRunning());
-        QVERIFY(!w->syncRetryTimer || !w->syncRetryTimer->isActive());
+        QVERIFY(w->reader.course.isOwed());
+        QVERIFY(!w->reader.course.isRunning());
+        QVERIFY(!w->reader.retryTimer.isActive());
     }
     QCOMPARE(device->commands().count(QStringLiteral("<webget,websplitnum,1>")), 1);
     finished = 0;

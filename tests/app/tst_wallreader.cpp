@@ -1,122 +1,173 @@
 #include <QTest>
 
 #include "app/wallreader.h"
-#include "link/commandlayer.h"
 #include "link/replykeys.h"
-#include "link/replyrecords.h"
 #include "link/replytext.h"
 #include "link/sendchecks.h"
 #include "model/globals.h"
 #include "tests/support/buildertable.h"
 #include "tests/support/fakedevice.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
-// The read of a wall on its own, without a window: frames handed in as the dispatcher hands them,
-// its clock ticked by hand. Until it is whole the store is not written; once whole, every fact it
-// gathered goes through the store it was given, in the order it came, and nothing else of it; a
-// read dropped or failed gives the store nothing.
+// The read of a wall on its own, without a window: every frame of the processor handed to it as
+// the dispatcher hands it, its clock ticked by hand, the window's side a fake that notes what it
+// is asked. Until the read is whole the store is not written; once whole, every fact it gathered
+// goes through the store it was given, in the order it came; a read dropped or failed gives the
+// store nothing.
 class tst_WallReader : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void writesOnlyThroughTheStoreGiven_data();
-    void writesOnlyThroughTheStoreGiven();
+    void init();
+    void wholeRead();
+    void answerMissingAskedAgainThenFailed();
+    void droppedWhileAnswersOnTheWay();
+    void wallCountChangesMidRead_data();
+    void wallCountChangesMidRead();
 };
 
 namespace {
 
-// The window's part, done by hand: the routes of the dispatcher, the read steps of the wall
-// count, the input count and an input's answer, the lists' handlers. Frames for the handlers
-// applied at once are noted in `live`.
-struct Harness
+// The window's side as the reader sees it: a canvas that shows wall 0 and holds nothing, a store
+// that notes what is written, and a note of each thing the reader asks of the window.
+struct FakeWindow
 {
     WallReader::Timings timings;
     WallReader reader{timings};
-    FakeDevice device;
-    QStringList live;
+    // Frames the reader handed on to their handlers ("key").
+    QStringList handled;
+    // What the reader asked of the window, in order ("named 0", "show 1", ...).
+    QStringList asked;
+    // Frames written when the read was taken ("wall key").
     QStringList written;
     int merges = 0;
-    // Answers that start with this are lost on the way, every time.
-    QByteArray lose;
 
-    Harness()
+    FakeWindow()
     {
-        reader.canvas.wallShown = [] { return 0; };
-        reader.canvas.windowsOn = [](int) { return QList<int>(); };
-        reader.canvas.scenesOf = [](int) { return QList<ModeInfo>(); };
+        // A head query's delay runs out at the next look at the event queue.
+        timings.itemDelayPercent = 0;
+        WallReader::Canvas &c = reader.canvas;
+        c.wallShown = [] { return 0; };
+        c.canvasWall = [] { return 0; };
+        c.windowsOn = [](int) { return QList<int>(); };
+        c.scenesOf = [](int) { return QList<ModeInfo>(); };
+        c.settle = [](const ReplyKeys::Key &) {};
+        c.handle = [this](const ReplyKeys::Key &row, const QStringList &) { handled << QLatin1String(row.key); };
+        c.wallNamed = [this](int wall) { asked << QStringLiteral("named %1").arg(wall); };
+        c.otherWallCurrent = [this](int wall) { asked << QStringLiteral("current %1").arg(wall); };
+        c.takeWallCount = [this](const Reply::WebSplitNum &r) { asked << QStringLiteral("count %1").arg(r.count); };
+        c.showWall = [this](int wall) { asked << QStringLiteral("show %1").arg(wall); };
+        c.flushScenes = [this] { asked << QStringLiteral("flush scenes"); };
+        c.takeSceneList = [this](int wall, const QList<ModeInfo> &, const QList<ModeInfo> &) {
+            asked << QStringLiteral("scene list %1").arg(wall);
+        };
+        c.closeWindows = [this](const QSet<int> &) { asked << QStringLiteral("close windows"); };
         reader.store.takeRepliesLost = [] { return false; };
         reader.store.apply = [this](int wall, const WallRead::Frame &f) {
             written << QStringLiteral("%1 %2").arg(wall).arg(f.key);
         };
         reader.store.mergeScenes = [this](int, const QList<ModeInfo> &, const QList<ModeInfo> &) { ++merges; };
     }
+};
 
-    void hand(const QString &text)
+// The processor: what the reader sends is answered by the fake device, but for what is lost;
+// held answers wait until handed.
+struct Link
+{
+    explicit Link(WallReader &reader) : reader(reader) {}
+
+    WallReader &reader;
+    FakeDevice device;
+    QStringList sent;
+    // Answers that start with this are lost on the way, every time.
+    QByteArray lose;
+    // While set, answers wait in `owed`.
+    bool hold = false;
+    QList<QByteArray> owed;
+
+    // One text from the processor, as the dispatcher hands its frames.
+    void hand(const QByteArray &text)
     {
-        for (const ReplyText::Frame &f : ReplyText::splitFrames(text)) {
+        for (const ReplyText::Frame &f : ReplyText::splitFrames(QString::fromLatin1(text))) {
             const ReplyKeys::Key *row = ReplyKeys::find(f.key);
             QVERIFY2(row, qPrintable(f.key));
             reader.noteProcessorFrame(f.key);
-            const WallReader::Routed routed = reader.takeFrame(*row, f.key, f.fields, SendChecks::queriesSent());
-            if (routed.route == WallReader::Route::Drop || routed.route == WallReader::Route::ReadFence
-                || routed.route == WallReader::Route::RefreshFence)
-                continue;
-            if (routed.route == WallReader::Route::Listed) {
-                if (const auto scene = Reply::webMode(f.fields); scene && scene->present)
-                    reader.facts.addScene(scene->scene + 1, scene->hexName);
-                if (const auto win = Reply::winData(f.fields))
-                    reader.facts.addWindow(*win);
-                continue;
-            }
-            bool keep = false;
-            if (!reader.beforeHandler(*row, f.key, f.fields, routed.answer, &keep))
-                continue;
-            if (keep) {
-                const WallRead::Frame frame = reader.frameOf(f.key, f.fields);
-                if (reader.course.frameAnswers())
-                    readStep(f.key, f.fields);
-                reader.facts.gather(frame);
-            } else {
-                live << f.key;
-            }
-            reader.afterHandler(*row, f.key, f.fields, routed.answer);
+            reader.handFrame(*row, f.key, f.fields, SendChecks::queriesSent());
         }
     }
 
-    void readStep(const QString &key, const QStringList &fields)
+    void answerSent()
     {
-        if (key == QLatin1String("websplitnum")) {
-            reader.facts.setDevice(fields.value(1).toInt(), fields.value(2).toInt());
-            reader.course.queueWallQueries(fields.value(2).toInt());
-        } else if (const auto m = Reply::matrix(fields); key == QLatin1String("matrix") && m) {
-            reader.course.queueInputQueries(m->wall, m->inputs);
-        } else if (key != QLatin1String("webinputmain")) {
-            return;
-        }
-        reader.course.saw(ReadSync::Event::Answered);
-    }
-
-    // One tick of the read's clock; what it sent is answered by the processor, but for what is
-    // lost. A head query's delay runs out at once.
-    void tick()
-    {
-        reader.tick();
-        if (reader.delayTimer.isActive())
-            reader.releaseDelay();
         for (const QString &query : BuilderTable::takeOutgoingTexts()) {
             sent << query;
             for (const QByteArray &answer : device.answer(query.toLatin1())) {
-                if (lose.isEmpty() || !answer.startsWith(lose))
-                    hand(QString::fromLatin1(answer));
+                if (!lose.isEmpty() && answer.startsWith(lose))
+                    continue;
+                if (hold)
+                    owed << answer;
+                else
+                    hand(answer);
             }
         }
     }
 
-    QStringList sent;
+    // One tick of the read's clock, then what it sent is answered.
+    void tick()
+    {
+        reader.tick();
+        QCoreApplication::processEvents();
+        answerSent();
+    }
+
+    // Ticks until the read ended, at most four silences long.
+    void runOut()
+    {
+        for (int i = 0; i < 4 * (ReadSync::kSilenceTicks + 2) && reader.isRunning(); ++i)
+            tick();
+    }
+
+    // Ticks until `query` went (at most a few).
+    bool tickUntilSent(const QString &query)
+    {
+        for (int i = 0; i < 8 && !sent.contains(query); ++i)
+            tick();
+        return sent.contains(query);
+    }
 };
+
+// The queries of a whole read of wall 0 of the sample device (three inputs, the layout), in the
+// order they go: the wall count, the wall's input count, its inputs from the last, the layout,
+// then its scenes and windows and the fence.
+const QStringList kWholeReadQueries = {
+    QStringLiteral("<webget,websplitnum,1>"),      QStringLiteral("<webget,matrix,1,0>"),
+    QStringLiteral("<webget,webinputmain,1,0,2>"), QStringLiteral("<webget,webinputmain,1,0,1>"),
+    QStringLiteral("<webget,webinputmain,1,0,0>"), QStringLiteral("<webget,webscreennum,1,0>"),
+    QStringLiteral("<webget,webmode,1,0>"),        QStringLiteral("<webget,windata,1,0>"),
+    QStringLiteral("<webget,matrix,1,0>"),
+};
+
+// The facts of that read as the store takes them, in the order the processor gave them: the wall
+// count, the input count, the inputs, the layout with its four screens, picture, banner, panel
+// and the display units' control.
+const QStringList kWholeReadWritten = {
+    QStringLiteral("0 websplitnum"),   QStringLiteral("0 matrix"),         QStringLiteral("0 webinputmain"),
+    QStringLiteral("0 webinputmain"),  QStringLiteral("0 webinputmain"),   QStringLiteral("0 webscreennum"),
+    QStringLiteral("0 webscrproperty"), QStringLiteral("0 webscrproperty"), QStringLiteral("0 webscrproperty"),
+    QStringLiteral("0 webscrproperty"), QStringLiteral("0 webpiccfg"),      QStringLiteral("0 webbannercfg"),
+    QStringLiteral("0 webuserpanel"),  QStringLiteral("0 webscreenctrl"),
+};
+
+QList<int> windowIds(const QList<Reply::WinData> &windows)
+{
+    QList<int> ids;
+    for (const Reply::WinData &w : windows)
+        ids << w.winIndex;
+    return ids;
+}
 
 } // namespace
 
@@ -125,77 +176,172 @@ void tst_WallReader::initTestCase()
     BuilderTable::openGate();
 }
 
-void tst_WallReader::writesOnlyThroughTheStoreGiven_data()
+void tst_WallReader::init()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("whole") << QString();
-    QTest::newRow("dropped once the inputs were counted") << QStringLiteral("drop");
-    QTest::newRow("an input's answer lost for good") << QStringLiteral("lose");
+    // The store holds the sample's two walls, under names of their own, neither of them read yet.
+    Globals::spliceNumber = 2;
+    Globals::workinfo = {WallInfo(), WallInfo()};
+    Globals::workinfo[0].name = QStringLiteral("Lobby");
+    Globals::workinfo[1].name = QStringLiteral("Hall");
+    Globals::setWallRead(0, false);
+    BuilderTable::takeOutgoingTexts();
 }
 
-void tst_WallReader::writesOnlyThroughTheStoreGiven()
+void tst_WallReader::wholeRead()
 {
-    QFETCH(QString, fault);
-    Harness h;
+    FakeWindow w;
+    Link link(w.reader);
     QList<WallReader::Taken> taken;
-    connect(&h.reader, &WallReader::written, this, [&taken](const WallReader::Taken &read) { taken << read; });
-    QSignalSpy failed(&h.reader, &WallReader::failed);
-    QSignalSpy ended(&h.reader, &WallReader::ended);
-    if (fault == QLatin1String("lose"))
-        h.lose = "<webinputmain,1,0,0,";
+    connect(&w.reader, &WallReader::written, this, [&taken](const WallReader::Taken &read) { taken << read; });
+    QSignalSpy started(&w.reader, &WallReader::started);
+    QSignalSpy failed(&w.reader, &WallReader::failed);
+    QStringList ended;
+    connect(&w.reader, &WallReader::ended, this, [&ended](const char *line) { ended << QLatin1String(line); });
     const quint64 before = Globals::writeMark();
-    h.reader.start();
-    // The wall count and the input count of wall 0 (three inputs).
-    for (int i = 0; i < 4 && !h.sent.contains(QStringLiteral("<webget,webinputmain,1,0,2>")); ++i)
-        h.tick();
-    QVERIFY(h.sent.contains(QStringLiteral("<webget,matrix,1,0>")));
-    if (fault == QLatin1String("drop"))
-        h.reader.drop("another wall is current");
-    // The processor goes on answering: the ticks run until the read ended, a bound of four
-    // silences.
-    for (int i = 0; i < 4 * (ReadSync::kSilenceTicks + 2) && h.reader.isRunning(); ++i) {
-        h.tick();
-        if (h.reader.isRunning()) {
+    w.reader.start();
+    QCOMPARE(started.size(), 1);
+    for (int i = 0; i < 4 * (ReadSync::kSilenceTicks + 2) && w.reader.isRunning(); ++i) {
+        link.tick();
+        // Nothing goes into the store while the read runs.
+        if (w.reader.isRunning()) {
             QCOMPARE(Globals::writeMark(), before);
-            QVERIFY(h.written.isEmpty());
+            QCOMPARE(w.written, QStringList());
         }
     }
-    QVERIFY(!h.reader.isRunning());
-    if (fault.isEmpty()) {
-        // Each fact gathered, in the order the processor gave it, for the wall read (the layout
-        // with its four screens, picture, banner, timing and the display units' control), and the
-        // scene list once.
-        QStringList gathered;
-        for (const QString &key : {"websplitnum", "matrix", "webinputmain", "webinputmain", "webinputmain",
-                                   "webscreennum", "webscrproperty", "webscrproperty", "webscrproperty",
-                                   "webscrproperty", "webpiccfg", "webbannercfg", "webuserpanel", "webscreenctrl"})
-            gathered << QStringLiteral("0 ") + key;
-        QCOMPARE(h.written, gathered);
-        QCOMPARE(h.merges, 1);
-        QCOMPARE(taken.size(), 1);
-        QCOMPARE(taken.first().wall, 0);
-        QCOMPARE(taken.first().reportedWindows.size(), h.device.config().walls.at(0).windows.size());
-        QCOMPARE(failed.size(), 0);
+    QVERIFY(!w.reader.isRunning());
+    QCOMPARE(link.sent, kWholeReadQueries);
+    QCOMPARE(w.written, kWholeReadWritten);
+    QCOMPARE(w.merges, 1);
+    // The window was told the wall the processor named, and shown nothing else.
+    QCOMPARE(w.asked, QStringList{QStringLiteral("named 0")});
+    // The read's own lists went into it: no handler saw a scene or window of wall 0.
+    QVERIFY2(!w.handled.contains(QStringLiteral("webmode")) && !w.handled.contains(QStringLiteral("windata")),
+             qPrintable(w.handled.join(QLatin1Char(' '))));
+    QCOMPARE(taken.size(), 1);
+    QCOMPARE(taken.first().wall, 0);
+    QCOMPARE(windowIds(taken.first().reportedWindows), (QList<int>{1, 2}));
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(ended, QStringList{QStringLiteral(" finist ok")});
+    QVERIFY(Globals::isWallRead(0));
+}
+
+void tst_WallReader::answerMissingAskedAgainThenFailed()
+{
+    FakeWindow w;
+    Link link(w.reader);
+    QSignalSpy failed(&w.reader, &WallReader::failed);
+    int writes = 0;
+    connect(&w.reader, &WallReader::written, this, [&writes] { ++writes; });
+    // The answer for input 1 of wall 0 is lost every time.
+    link.lose = "<webinputmain,1,0,0,";
+    const quint64 before = Globals::writeMark();
+    w.reader.start();
+    link.runOut();
+    QVERIFY(!w.reader.isRunning());
+    // Up to the input lost, as a whole read; then that input asked once more, and nothing after.
+    const QStringList expected = kWholeReadQueries.mid(0, 5) + QStringList{QStringLiteral("<webget,webinputmain,1,0,0>")};
+    QCOMPARE(link.sent.mid(0, expected.size()), expected);
+    QCOMPARE(link.sent.count(QStringLiteral("<webget,webinputmain,1,0,0>")), 2);
+    QCOMPARE(link.sent.count(QStringLiteral("<webget,webscreennum,1,0>")), 0);
+    QCOMPARE(failed.size(), 1);
+    const QString text = failed.first().first().toString();
+    QVERIFY2(text.contains(QStringLiteral("Not answered, also when asked again: input 1 of Lobby.")), qPrintable(text));
+    QCOMPARE(w.written, QStringList());
+    QCOMPARE(w.merges, 0);
+    QCOMPARE(writes, 0);
+    QCOMPARE(Globals::writeMark(), before);
+    QVERIFY(!Globals::isWallRead(0));
+}
+
+void tst_WallReader::droppedWhileAnswersOnTheWay()
+{
+    FakeWindow w;
+    Link link(w.reader);
+    QSignalSpy failed(&w.reader, &WallReader::failed);
+    QStringList ended;
+    connect(&w.reader, &WallReader::ended, this, [&ended](const char *line) { ended << QLatin1String(line); });
+    int writes = 0;
+    connect(&w.reader, &WallReader::written, this, [&writes] { ++writes; });
+    const quint64 before = Globals::writeMark();
+    w.reader.start();
+    QVERIFY(link.tickUntilSent(QStringLiteral("<webget,matrix,1,0>")));
+    // The input count and the first input go; their answers are on the way when the read is
+    // dropped.
+    link.hold = true;
+    QVERIFY(link.tickUntilSent(QStringLiteral("<webget,webinputmain,1,0,2>")));
+    QVERIFY(!link.owed.isEmpty());
+    w.reader.drop("another wall is current");
+    QVERIFY(!w.reader.isRunning());
+    link.hold = false;
+    for (const QByteArray &answer : qAsConst(link.owed))
+        link.hand(answer);
+    link.runOut();
+    // The answers of the dropped read went to nothing: neither the store nor a handler.
+    QCOMPARE(w.handled, QStringList());
+    QCOMPARE(w.written, QStringList());
+    QCOMPARE(w.merges, 0);
+    QCOMPARE(writes, 0);
+    QCOMPARE(Globals::writeMark(), before);
+    // Nothing of it went on: no list nor fence was asked, and it did not fail.
+    QCOMPARE(link.sent.count(QStringLiteral("<webget,windata,1,0>")), 0);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(ended, QStringList());
+}
+
+void tst_WallReader::wallCountChangesMidRead_data()
+{
+    QTest::addColumn<int>("walls");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("handled");
+    QTest::addColumn<bool>("whole");
+    // A new count drops the read; its handler takes the count (the window reads the new walls).
+    QTest::newRow("new count") << 3 << 0 << QStringList{QStringLiteral("named 0")}
+                               << QStringList{QStringLiteral("websplitnum")} << false;
+    // The same walls with another current: the window is told, the read goes on.
+    QTest::newRow("same count, another wall current")
+        << 2 << 1 << QStringList{QStringLiteral("named 0"), QStringLiteral("current 1")} << QStringList() << true;
+    // The same walls and wall: nothing changes.
+    QTest::newRow("same count and wall") << 2 << 0 << QStringList{QStringLiteral("named 0")} << QStringList() << true;
+}
+
+void tst_WallReader::wallCountChangesMidRead()
+{
+    QFETCH(int, walls);
+    QFETCH(int, current);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, handled);
+    QFETCH(bool, whole);
+    FakeWindow w;
+    Link link(w.reader);
+    int writes = 0;
+    connect(&w.reader, &WallReader::written, this, [&writes] { ++writes; });
+    const quint64 before = Globals::writeMark();
+    w.reader.start();
+    QVERIFY(link.tickUntilSent(QStringLiteral("<webget,webinputmain,1,0,2>")));
+    // The processor reports its walls on its own, in the middle of the read.
+    FakeDeviceConfig changed = link.device.config();
+    while (changed.walls.size() < walls)
+        changed.walls.append(changed.walls.last());
+    changed.currentWall = current;
+    const FakeDevice other(changed);
+    const QList<QByteArray> report = other.answer("<webget,websplitnum,1>");
+    QCOMPARE(report.size(), 1);
+    link.hand(report.first());
+    QCOMPARE(w.reader.isRunning(), whole);
+    link.runOut();
+    QCOMPARE(w.asked, asked);
+    QCOMPARE(w.handled, handled);
+    if (whole) {
+        // The report is no fact of the read: the read writes what it asked for, once.
+        QCOMPARE(w.written, kWholeReadWritten);
+        QCOMPARE(writes, 1);
         return;
     }
-    QCOMPARE(h.written, QStringList());
-    QCOMPARE(h.merges, 0);
-    QCOMPARE(taken.size(), 0);
+    QCOMPARE(w.written, QStringList());
+    QCOMPARE(writes, 0);
     QCOMPARE(Globals::writeMark(), before);
-    if (fault == QLatin1String("lose")) {
-        // Asked again once, then failed, naming it; the read asked nothing after it.
-        QCOMPARE(h.sent.count(QStringLiteral("<webget,webinputmain,1,0,0>")), 2);
-        QCOMPARE(h.sent.count(QStringLiteral("<webget,webscreennum,1,0>")), 0);
-        QCOMPARE(failed.size(), 1);
-        QVERIFY2(failed.first().first().toString().contains(
-                     QStringLiteral("Not answered, also when asked again: input 1 of wall 1.")),
-                 qPrintable(failed.first().first().toString()));
-    } else {
-        // Nothing of the dropped read went on: no list nor fence was asked.
-        QCOMPARE(h.sent.count(QStringLiteral("<webget,windata,1,0>")), 0);
-        QCOMPARE(failed.size(), 0);
-        QCOMPARE(ended.size(), 0);
-    }
+    QCOMPARE(link.sent.count(QStringLiteral("<webget,windata,1,0>")), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_WallReader)
