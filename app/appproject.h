@@ -86,8 +86,10 @@ struct Effects;
 //   appproject_screenpower.cpp the display units' power buttons and the protocol file
 //   appproject_backup.cpp     backup export and import, the upload, the restart
 //   appproject_preview.cpp    the live preview: echo readers, switches, picture routing, tiles
-// The read of a wall itself (its facts, course, clocks, asking again, failing and commit) is
-// WallReader's (app/wallreader.h); the window shows what it tells.
+// The read of a wall itself (its facts, course, clocks, the read steps of its answers, its lists,
+// asking again, failing and commit) and the refresh buttons' lists are WallReader's
+// (app/wallreader.h): the dispatcher hands it every frame, and the window shows what it tells
+// and does the canvas's part it asks for.
 class Appproject : public QWidget
 {
     Q_OBJECT

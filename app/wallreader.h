@@ -120,8 +120,7 @@ public:
     void noteProcessorFrame(const QString &key);
 
     bool isRunning() const { return course.isRunning(); }
-    // A read is owed (failed, or not taken), and may start now.
-    bool isOwed() const { return course.isOwed(); }
+    // A read is owed (it failed, or was not taken) and may start now.
     bool owedNow() const { return course.owedDue(); }
     // The operator gave the link up, or no link is left to read over.
     void dropOwed() { course.dropOwed(); }
