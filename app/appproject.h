@@ -743,9 +743,12 @@ private:
     bool sceneSaveAllowed(int wall);
     // False, after telling the operator, when another wall is shown than `wall`.
     bool sceneWallStillShown(int wall);
-    // Whether the display units' commands of `info` can go: this computer's port, or the
-    // processor's gate above.
-    bool screenPowerReachable(const ScreenCtrlInfo &info, const char *where);
+    // Whether the display units' commands of `info` for splice wall `wall` can go: this
+    // computer's port, or the processor's gate above while the processor stands on `wall`.
+    bool screenPowerReachable(const ScreenCtrlInfo &info, int wall, const char *where);
+    // A cycle's scene `number` of `wall`, recalled while the processor stands on that wall; false
+    // when refused (told), so that the cycle stops.
+    bool recallCycledScene(int wall, int number);
     QThread pumpHostThread;
     RsCreateThread *replyPump = nullptr;
     QThread socketThread;

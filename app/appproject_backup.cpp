@@ -4,6 +4,7 @@
 
 #include "app/backupflow.h"
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
@@ -48,6 +49,7 @@ BackupFlow *Appproject::backupFlow()
         // The wall comes back as the backup holds it: its windows open again, there and here.
         const WallInfo wall = Globals::getWallInfo(workState);
         workArea->setWallInfoInit(wall);
+        const WallDoor::Made made(workState);
         for (const StoreWinInfo &stored : wall.winList)
             Commandlayer::sendOpenWindow(stored.winInfo);
     });

@@ -20,6 +20,7 @@
 #include "display/cfgthroughfog.h"
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/walldoor.h"
 #include "link/rsmachinethread.h"
 #include "matrix/cfgmatrixconfig.h"
 #include "matrix/matrixmodel.h"
@@ -172,8 +173,13 @@ const QList<Appproject::Launcher> &Appproject::launcherTable()
                      &Appproject::slot_setOpenGLOrCLose);
              connect(dialog, &CFGOutputConfig::sgn_openMatrixConfig, dialog, &CFGMatrixConfig::run);
              w.wallsBeforeDialog = Globals::spliceNumber;
-             if (!LinkReach::linkDown())
+             // Kept on the processor only while it stands on that wall (or the page shown); the
+             // dialog's own commands are held to its wall.
+             const bool page = w.workState >= Globals::spliceNumber;
+             if (!LinkReach::linkDown() && (page || WallDoor::whyNot(w.workState).isEmpty())) {
+                 const WallDoor::Shown shown(w.workState);
                  Commandlayer::sendSaveCurrent(w.workState);
+             }
          },
          Launcher::Always, [](Appproject &w, QDialog *) { w.restoreAfterOutputConfig(); }},
         {"btnSpliceSetting", R(&M::SpliceCtrl), false, make<CFGAdvancedSettings>,
@@ -413,11 +419,15 @@ void Appproject::setBannerShown(bool shown)
 void Appproject::on_btnBackpicOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicOpen_clicked"); };
+    const auto linked = [this] {
+        return processorActionAllowed("Appproject::on_btnBackpicOpen_clicked")
+            && WallDoor::admitsShown(workState, "Appproject::on_btnBackpicOpen_clicked");
+    };
     if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
                        switchMarksAtPress))
         return;
     setPictureShown(ui->btnBackpicOpen->isChecked());
+    const WallDoor::Shown made(workState);
     Commandlayer::sendBackPicOpen(workState, info.backpicInfo.matrixCh,
                                   info.backpicInfo.backpicSize.width(),
                                   info.backpicInfo.backpicSize.height());
@@ -432,11 +442,15 @@ void Appproject::on_btnBackpicOpen_clicked()
 
 void Appproject::on_btnBackpicClose_clicked()
 {
-    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnBackpicClose_clicked"); };
+    const auto linked = [this] {
+        return processorActionAllowed("Appproject::on_btnBackpicClose_clicked")
+            && WallDoor::admitsShown(workState, "Appproject::on_btnBackpicClose_clicked");
+    };
     if (!switchAllowed(&MachinePermission::BackgroundConfig, linked, ui->btnBackpicOpen, ui->btnBackpicClose,
                        switchMarksAtPress))
         return;
     setPictureShown(ui->btnBackpicOpen->isChecked());
+    const WallDoor::Shown made(workState);
     Commandlayer::sendBackPicClose(workState, 0);
     ui->btnBackpicClose->hide();
     ui->btnBackpicOpen->show();
@@ -445,12 +459,16 @@ void Appproject::on_btnBackpicClose_clicked()
 void Appproject::on_btnOsdOpen_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdOpen_clicked"); };
+    const auto linked = [this] {
+        return processorActionAllowed("Appproject::on_btnOsdOpen_clicked")
+            && WallDoor::admitsShown(workState, "Appproject::on_btnOsdOpen_clicked");
+    };
     if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
                        switchMarksAtPress))
         return;
     setBannerShown(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
+    const WallDoor::Shown made(workState);
     Commandlayer::sendBannerOpen(workState, info.bannerInfo.matrixCh, info.bannerInfo.rollEnable ? 1 : 0,
                                  info.bannerInfo.rollSpeed, area.x(), area.y(), area.width(), area.height());
     ui->btnOsdOpen->hide();
@@ -461,12 +479,16 @@ void Appproject::on_btnOsdOpen_clicked()
 void Appproject::on_btnOsdClose_clicked()
 {
     const WallInfo info = Globals::getWallInfo(workState);
-    const auto linked = [this] { return processorActionAllowed("Appproject::on_btnOsdClose_clicked"); };
+    const auto linked = [this] {
+        return processorActionAllowed("Appproject::on_btnOsdClose_clicked")
+            && WallDoor::admitsShown(workState, "Appproject::on_btnOsdClose_clicked");
+    };
     if (!switchAllowed(&MachinePermission::OSDConfig, linked, ui->btnOsdOpen, ui->btnOsdClose,
                        switchMarksAtPress))
         return;
     setBannerShown(ui->btnOsdOpen->isChecked());
     const QRect &area = info.bannerInfo.showSize;
+    const WallDoor::Shown made(workState);
     Commandlayer::sendBannerClose(workState, info.bannerInfo.matrixCh, area.x(), area.y(), area.width(),
                                   area.height());
     ui->btnOsdClose->hide();

@@ -3,6 +3,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/walldoor.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
@@ -14,6 +15,7 @@
 #include "widgets/logcategory.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QtDebug>
 
 namespace {
@@ -50,7 +52,14 @@ void Appproject::on_btnModePolling_clicked()
     // The lists are this computer's file; a wall's cycle recalls its scenes on the processor.
     if (workState < Globals::spliceNumber)
         dialog->startGate = [this] { return processorActionAllowed("CFGCirculatingModel::on_btnStartCycle_clicked"); };
-    connect(dialog, &CFGCirculatingModel::sigCirculatingMode, this, &Appproject::slotCirculatingMode);
+    // The cycle recalls the scenes of the wall it was started on, there or nowhere: refused, it
+    // stops.
+    const int cycleWall = workState;
+    const QPointer<CFGCirculatingModel> cycling(dialog);
+    connect(dialog, &CFGCirculatingModel::sigCirculatingMode, this, [this, cycleWall, cycling](int number) {
+        if (!recallCycledScene(cycleWall, number) && cycling)
+            cycling->on_btnStopCycle_clicked();
+    });
     dialog->setStyleSheet(Globals::getStyleSheet());
     QList<QList<ModeInfo>> lists = workArea->getWallModeList();
     const int n = Globals::spliceNumber;
@@ -70,21 +79,32 @@ void Appproject::on_btnModePolling_clicked()
 
 void Appproject::slotCirculatingMode(int number)
 {
-    // The cycle runs the list of the wall the main window shows, so the recall goes there.
+    recallCycledScene(workState, number);
+}
+
+bool Appproject::recallCycledScene(int wall, int number)
+{
     const int n = Globals::spliceNumber;
-    if (workState == n) {
+    if (wall == n) {
         if (monitorModel)
             monitorModel->loadMonitorMode(number);
-    } else if (workState == n + 1) {
+    } else if (wall == n + 1) {
         if (matrixModel)
             matrixModel->loadMatrixMode(number);
     } else if (LinkReach::linkDown()) {
         // Refused when the cycle started; a link lost since only pauses it.
         qCWarning(lcApp) << LOG_WHERE("Appproject::slotCirculatingMode") << "no link, scene" << number << "not recalled";
+    } else if (!WallDoor::admits(wall, "Appproject::slotCirculatingMode")) {
+        return false;
+    } else if (workArea->getWallInfo().workIndex != wall) {
+        // The processor is on the wall, the canvas not yet (a read under way): this one is skipped.
+        qCWarning(lcApp) << LOG_WHERE("Appproject::slotCirculatingMode") << "wall" << wall
+                         << "not shown, scene" << number << "not recalled";
     } else {
         workArea->loadMode(number);
         recallBoundMatrixScene(number);
     }
+    return true;
 }
 
 void Appproject::on_btnModifyMode_clicked()

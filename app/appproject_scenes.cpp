@@ -230,7 +230,9 @@ bool Appproject::sceneSaveAllowed(int wall)
     // drive a matrix of its own.
     if (wall == n + 1)
         return !matrixModel || matrixModel->saveReachable();
-    return wall > n + 1 || processorActionAllowed("Appproject::on_btnSaveMode_clicked");
+    return wall > n + 1
+        || (processorActionAllowed("Appproject::on_btnSaveMode_clicked")
+            && (wall >= n || workArea->allowsProcessorAction()));
 }
 
 int Appproject::senderRowPart(int part) const
@@ -297,7 +299,7 @@ void Appproject::loadMode()
     const int n = Globals::spliceNumber;
     if (!mayOnWall(wall, &WallPermission::LoadMode))
         return;
-    if (wall < n && !processorActionAllowed("Appproject::loadMode"))
+    if (wall < n && (!processorActionAllowed("Appproject::loadMode") || !workArea->allowsProcessorAction()))
         return;
     if (wall < n)
         showSplicePreview();

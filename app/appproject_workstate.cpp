@@ -6,6 +6,7 @@
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "link/linkstate.h"
+#include "link/walldoor.h"
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
@@ -177,8 +178,15 @@ void Appproject::switchWorkState(int state, WallSwitch how)
         if (click) {
             // The wall being left keeps what the canvas shows, here and on the processor.
             workArea->saveWorkWinInfo();
-            if (!linkDown)
+            // The press chooses the wall: until its load goes, the processor is on the one left
+            // (a splice wall, or the monitor or matrix page).
+            if (!linkDown && workState >= 0 && workState < spliceCount) {
+                const WallDoor::Switched left(workState);
                 Commandlayer::sendSaveCurrent(workState);
+            } else if (!linkDown) {
+                const WallDoor::Shown left(workState);
+                Commandlayer::sendSaveCurrent(workState);
+            }
         }
         // A wall keeps the windows last read of it until the processor's window list for it
         // arrives (at the end of the sync a switch starts, or asked at once for a wall the

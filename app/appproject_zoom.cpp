@@ -3,6 +3,7 @@
 #include "app/outputresolution.h"
 #include "app/windowchrome.h"
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/linkreach.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
@@ -35,7 +36,8 @@ void Appproject::clearSceneFlag()
 void Appproject::on_btnNewWindow_clicked()
 {
     if (!RightsGate::allowWall(workState, &WallPermission::NewWin)
-        || !processorActionAllowed("Appproject::on_btnNewWindow_clicked"))
+        || !processorActionAllowed("Appproject::on_btnNewWindow_clicked")
+        || !workArea->allowsProcessorAction())
         return;
     clearSceneFlag();
     workArea->setMy_SplitWinPar();
@@ -47,7 +49,8 @@ void Appproject::on_btnRefresh_clicked()
         return;
     // With the chosen link down the reset would be dropped: the canvas keeps what the
     // processor shows.
-    if (!processorActionAllowed("Appproject::on_btnRefresh_clicked"))
+    if (!processorActionAllowed("Appproject::on_btnRefresh_clicked")
+        || !workArea->allowsProcessorAction())
         return;
     clearSceneFlag();
     workArea->setCleanAllWin(true);
@@ -79,7 +82,8 @@ void Appproject::on_btnStraightModel_clicked()
     ui->btnStraightModel->toggle();
     if (!RightsGate::allowWall(workState, &WallPermission::NewWin))
         return;
-    if (!processorActionAllowed("Appproject::on_btnStraightModel_clicked"))
+    if (!processorActionAllowed("Appproject::on_btnStraightModel_clicked")
+        || !workArea->allowsProcessorAction())
         return;
     clearSceneFlag();
     // The reset and the relaid windows only rebuild the canvas; the windows reach the processor
@@ -99,7 +103,8 @@ void Appproject::on_btnOpenWinModel_clicked()
     // The click toggled the button: toggled back, both show the model as it was until the change
     // is made, also while a refusal is told.
     ui->btnOpenWinModel->toggle();
-    if (!processorActionAllowed("Appproject::on_btnOpenWinModel_clicked"))
+    if (!processorActionAllowed("Appproject::on_btnOpenWinModel_clicked")
+        || !workArea->allowsProcessorAction())
         return;
     ui->btnOpenWinModel->setChecked(true);
     ui->btnStraightModel->setChecked(false);
@@ -207,8 +212,10 @@ void Appproject::on_cmbResolution_activated(int)
         showStoredResolution();
         return;
     }
-    // Stored, sent and drawn together: while the link is down none of it.
-    if (!processorActionAllowed("Appproject::on_cmbResolution_activated")) {
+    // Stored, sent and drawn together: while the link is down, or the processor stands on
+    // another wall, none of it.
+    if (!processorActionAllowed("Appproject::on_cmbResolution_activated")
+        || !WallDoor::admitsShown(workState, "Appproject::on_cmbResolution_activated")) {
         showStoredResolution();
         return;
     }
@@ -231,6 +238,7 @@ void Appproject::on_cmbResolution_activated(int)
         return;
     }
     Globals::setWallInfo(wall, workState);
+    const WallDoor::Shown made(workState);
     Commandlayer::sendScreenInfo(workState);
     Commandlayer::sendScreenProperty(workState);
     Commandlayer::sendOutputResolution(workState);

@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "model/wallnames.h"
 #include "overlay/pictureupload.h"
@@ -85,9 +86,11 @@ void BackupUpload::run()
         return;
     // The canvas's clear closes the windows of the wall it shows on the processor: only for a
     // wall that is sent.
-    const bool cleared = clearCanvas && Globals::isWallRead(Globals::currSWallIndex);
+    const int shown = Globals::currSWallIndex;
+    const bool cleared = clearCanvas && Globals::isWallRead(shown);
     if (cleared)
         clearCanvas();
+    bool sent = false;
     for (int wall = 0; wall < Globals::spliceNumber; ++wall) {
         if (wall >= Globals::workinfo.size()) {
             qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "wall" << wall << "missing from the wall list";
@@ -101,18 +104,31 @@ void BackupUpload::run()
         }
         if (stopsOnTheLink(wall))
             return;
-        Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
-        Commandlayer::sendInputProperty(wall);
+        // A wall's commands name no wall, or the one the processor stands on: it is switched to
+        // the wall first, and its commands are made for it.
+        Commandlayer::sendLoadCurrent(wall);
+        sent = true;
+        {
+            const WallDoor::Switched on(wall);
+            Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
+            Commandlayer::sendInputProperty(wall);
+        }
         pause(kInputPauseMs);
         if (!self || stopsOnTheLink(wall))
             return;
-        sendWall(wall);
+        {
+            const WallDoor::Switched on(wall);
+            sendWall(wall);
+        }
         pause(kWallPauseMs);
         if (!self)
             return;
     }
     if (stopsOnTheLink(Globals::spliceNumber))
         return;
+    // Back to the wall shown.
+    if (sent && shown >= 0 && shown < Globals::spliceNumber)
+        Commandlayer::sendLoadCurrent(shown);
     if (cleared && restoreCanvas)
         restoreCanvas();
     sendPreviewBoards();
@@ -140,8 +156,7 @@ void BackupUpload::keepUnsentValues(const QList<WallInfo> &held)
     }
 }
 
-// Sends no colour or shield text: those name no wall (the processor applies them to the wall it
-// shows), so the client keeps its own values (keepUnsentValues).
+// Sends no colour or shield text, so the client keeps its own values (keepUnsentValues).
 void BackupUpload::sendWall(int wall)
 {
     Commandlayer::sendScreenInfo(wall);

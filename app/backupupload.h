@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// Pushes an imported installation to the processor: for every splice wall its inputs, then its
-// screens, outputs, resolution, CBD cards and banner, then the preview boards. It runs on the
+// Pushes an imported installation to the processor: for every splice wall, switched to it first
+// ("<load,current,"), its inputs, then its screens, outputs, resolution, CBD cards and banner;
+// then back to the wall shown, and the preview boards. It runs on the
 // GUI thread; the pauses between the walls keep events (and the processor's replies) flowing.
 // Nothing waits for an answer. When the chosen link goes down the upload ends at the next step
 // (a pause ends at once), says the backup was not sent whole, and sends nothing more. The erase

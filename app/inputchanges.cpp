@@ -4,6 +4,7 @@
 
 #include "model/cameralist.h"
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "widgets/logcategory.h"
 
@@ -20,8 +21,9 @@ bool isChannel(int wall, int channel, const char *caller)
 
 bool setInputOSD(int wall, int channel, const InputOsdInfo &osd, int kind)
 {
-    if (!isChannel(wall, channel, "InputChanges::setInputOSD"))
+    if (!isChannel(wall, channel, "InputChanges::setInputOSD") || !WallDoor::admits(wall, "InputChanges::setInputOSD"))
         return false;
+    const WallDoor::Made made(wall);
     InputInfo r = Globals::getInputInfo(wall, channel);
     r.osdInfo = osd;
     Globals::setInputInfoItem(wall, channel, r);
@@ -61,7 +63,7 @@ namespace {
 bool setInputRect(int wall, int channel, QRect InputInfo::*field, const QRect &rect,
                   void (*send)(int, int), const char *caller)
 {
-    if (!isChannel(wall, channel, caller))
+    if (!isChannel(wall, channel, caller) || !WallDoor::admits(wall, caller))
         return false;
     InputInfo r = Globals::getInputInfo(wall, channel);
     r.*field = rect;
@@ -90,8 +92,10 @@ bool setInputBoardSplit(int wall, int channel, int mode)
         qCWarning(lcApp) << LOG_WHERE("InputChanges::setInputBoardSplit") << "no split mode" << mode;
         return false;
     }
-    if (!isChannel(wall, channel, "InputChanges::setInputBoardSplit"))
+    if (!isChannel(wall, channel, "InputChanges::setInputBoardSplit")
+        || !WallDoor::admits(wall, "InputChanges::setInputBoardSplit"))
         return false;
+    const WallDoor::Made made(wall);
     Globals::setInputSplitModel(wall, channel, mode);
     Commandlayer::sendInputShowMode(channel, mode);
     qCDebug(lcApp) << LOG_WHERE("Appproject::setInputBoardSplit", __LINE__) << "curInputIndex:" << channel
@@ -107,6 +111,9 @@ bool renameInput(int wall, int sendWall, int channel, const QString &name)
     // Only the wall renamed on: the other walls keep what the processor last reported of them
     // (the tree also calls this when an item changes without a new name).
     if (name != r.name) {
+        if (!WallDoor::admits(wall, "InputChanges::renameInput"))
+            return false;
+        const WallDoor::Made made(wall);
         r.name = name;
         Commandlayer::setInputNameInfo(1, sendWall, channel, Commandlayer::stringToUnicode(r.name));
         Globals::setInputInfoItem(wall, channel, r);

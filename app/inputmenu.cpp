@@ -231,15 +231,19 @@ BoundInput InputContextMenu::requestedOrCurrent() const
 void InputContextMenu::setADCChange()
 {
     const BoundInput input = requestedOrCurrent();
-    if (processorAllowed("Appproject::setADCChange") && input.maySend("Appproject::setADCChange"))
+    if (processorAllowed("Appproject::setADCChange") && input.maySend("Appproject::setADCChange")) {
+        const WallDoor::Made made = input.made();
         Commandlayer::sendInputADC(input.channel());
+    }
 }
 
 void InputContextMenu::setAutoChange()
 {
     const BoundInput input = requestedOrCurrent();
-    if (processorAllowed("Appproject::setAutoChange") && input.maySend("Appproject::setAutoChange"))
+    if (processorAllowed("Appproject::setAutoChange") && input.maySend("Appproject::setAutoChange")) {
+        const WallDoor::Made made = input.made();
         Commandlayer::sendInputAuto(input.channel());
+    }
 }
 
 void InputContextMenu::setOSDChange()
@@ -269,6 +273,9 @@ void InputContextMenu::setSizeChange()
             [this, input](QRect rect) { setInputRectOn(input, rect, true); });
     connect(dialog, &CFGSoureSize::setConSizeChange, this,
             [this, input](QRect rect) { setInputRectOn(input, rect, false); });
+    dialog->setActionGate([this, input] {
+        return processorAllowed("Appproject::setSizeChange") && input.maySend("Appproject::setSizeChange");
+    });
     runDialog(dialog);
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/cameralist.h"
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/constants.h"
 #include "model/globals.h"
 #include "widgets/logcategory.h"
@@ -110,9 +111,14 @@ int offeredChannelCount(int wall)
     if (!Globals::isCBDShareInCh)
         return count;
     const SharedChannel shared = cbdSharedChannel(count, Globals::hasCBDWindow, Globals::cbdSource);
-    if (count > 0)
+    // Not an operator's action: a wall the processor is not on is filled without telling it.
+    if (count > 0 && WallDoor::whyNot(wall).isEmpty()) {
+        const WallDoor::Made made(wall);
         Commandlayer::sendInputSource(count - 1, shared.source);
-    else
+    } else if (count > 0) {
+        qCWarning(lcApp) << LOG_WHERE("InputPanels::offeredChannelCount", __LINE__) << "wall" << wall
+                         << "is not the processor's: its CBD channel's source is not sent";
+    } else
         qCWarning(lcApp) << LOG_WHERE("InputPanels::offeredChannelCount", __LINE__)
                    << "wall" << wall << "has no channel to share with the CBD card";
     return qMax(0, shared.count);

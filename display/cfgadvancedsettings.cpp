@@ -3,6 +3,7 @@
 #include "display/keypadbuttons.h"
 #include "display/screencommand.h"
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/serialportlist.h"
 #include "model/globals.h"
 #include "model/wallnames.h"
@@ -279,8 +280,11 @@ void CFGAdvancedSettings::on_checkBox_UsePC_COM_clicked()
 
 void CFGAdvancedSettings::on_pbtn_SendConfig_clicked()
 {
-    if (!SendGate::allows())
+    // The record shown is the wall chosen in the list: its port settings go while the processor
+    // stands on that wall.
+    if (!SendGate::allows() || !WallDoor::admits(wallIndex, "CFGAdvancedSettings::on_pbtn_SendConfig_clicked"))
         return;
+    const WallDoor::Made made(wallIndex);
     const int baud = selectedBaud();
     if (!ctrlInfo.usePcPort)
         Commandlayer::sendSetCtrlBoardBaudrate(2, baud);

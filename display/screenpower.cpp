@@ -3,6 +3,7 @@
 #include "display/screencommand.h"
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/walldoor.h"
 #include "link/serialport.h"
 #include "model/logwhere.h"
 #include "widgets/sendgate.h"
@@ -36,12 +37,12 @@ ScreenPower::ScreenPower(QObject *parent)
 
 ScreenPower::~ScreenPower() = default;
 
-void ScreenPower::startWall(const ScreenCtrlInfo &info, bool on)
+void ScreenPower::startWall(const ScreenCtrlInfo &info, bool on, int wall)
 {
-    ctrl = info;
-    // Commands through the processor: with the chosen link down one refusal for the whole wall,
-    // none started.
-    if (!usesLocalPort() && !SendGate::allows())
+    setInfo(info, wall);
+    // Commands through the processor: with the chosen link down, or the processor on another
+    // wall, one refusal for the whole wall, none started.
+    if (!usesLocalPort() && (!SendGate::allows() || !WallDoor::admits(wall, "ScreenPower::startWall")))
         return;
     sendOn = on;
     sendIndex = 0;
@@ -81,13 +82,15 @@ void ScreenPower::sendIntervalTimer()
         openLocalPort();
     ticks = 0;
     const QStringList &list = sendOn ? ctrl.openCmdB : ctrl.closeCmdB;
-    // The link went down during the sequence: the rest is not sent, and the operator hears which
-    // screens stay as they were.
-    if (!local && sendIndex < list.size() && LinkReach::linkDown()) {
+    // The link went down during the sequence, or the processor moved to another wall: the rest
+    // is not sent, and the operator hears which screens stay as they were.
+    const bool linkDown = !local && sendIndex < list.size() && LinkReach::linkDown();
+    const QString otherWall = local || sendIndex >= list.size() || linkDown ? QString() : WallDoor::whyNot(ctrlWall);
+    if (linkDown || !otherWall.isEmpty()) {
         sendTimer->stop();
         const int first = sendIndex;
         sendIndex = 0;
-        tellNotSwitched(first, list.size());
+        tellNotSwitched(first, list.size(), otherWall);
         return;
     }
     if (sendIndex < list.size()) {
@@ -104,17 +107,20 @@ void ScreenPower::sendIntervalTimer()
     }
 }
 
-void ScreenPower::tellNotSwitched(int first, int count)
+void ScreenPower::tellNotSwitched(int first, int count, const QString &otherWall)
 {
     QStringList screens;
     for (int i = first; i < count; ++i)
         screens << QString::number(i + 1);
-    qWarning().noquote() << LOG_WHERE("ScreenPower::sendIntervalTimer") << "link down, screens"
-                         << screens.join(QLatin1Char(',')) << "not switched";
+    const QString list = screens.join(QLatin1String(", "));
+    qWarning().noquote() << LOG_WHERE("ScreenPower::sendIntervalTimer")
+                         << (otherWall.isEmpty() ? QStringLiteral("link down") : otherWall) << "- screens" << list
+                         << "not switched";
     YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"),
-                    QCoreApplication::translate("ScreenPower",
-                                                "The link went down: screens %1 were not switched.")
-                        .arg(screens.join(QLatin1String(", "))),
+                    otherWall.isEmpty()
+                        ? QCoreApplication::translate("ScreenPower", "The link went down: screens %1 were not switched.")
+                              .arg(list)
+                        : QCoreApplication::translate("ScreenPower", "%1 Screens %2 were not switched.").arg(otherWall, list),
                     QMessageBox::Yes, QMessageBox::Yes);
 }
 
@@ -146,7 +152,7 @@ void ScreenPower::sendScreen(const QStringList &list, int screen)
     if (local) {
         if (serial->isOpen())
             sendLocal(command);
-    } else if (SendGate::allows()) {
+    } else if (SendGate::allows() && WallDoor::admits(ctrlWall, "ScreenPower::sendScreen")) {
         setScreenControlCMD(command);
     }
 }
@@ -171,6 +177,7 @@ void ScreenPower::setScreenControlCMD(QString command)
     qDebug() << LOG_WHERE("ScreenPower::setScreenControlCMD") << command;
     if (refused(command, ctrl.ctrlFlagB, "ScreenPower::setScreenControlCMD"))
         return;
+    const WallDoor::Made made(ctrlWall);
     Commandlayer::sendScrCtrlCmd(ctrl.ctrlFlagB ? 1 : 0, command);
 }
 

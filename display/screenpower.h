@@ -10,7 +10,8 @@ class SerialPort;
 
 // Switches a wall's display units on and off with the commands of its ScreenCtrlInfo: a whole
 // wall as a sequence paced at the record's interval, or one screen at a time. Each command goes
-// through the processor ("<extend,send,screen,control,...>") or, when the record says to use
+// through the processor ("<extend,send,screen,control,...>"), made for the wall the record was
+// given for and sent only while the processor stands on it, or, when the record says to use
 // this computer's port, straight out of the screen-control serial port. The port closes after
 // a second without sends. GUI thread only; the main window owns one.
 class ScreenPower : public QObject
@@ -23,11 +24,17 @@ public:
     explicit ScreenPower(QObject *parent = nullptr);
     ~ScreenPower() override;
 
-    // "Open" and "Shutdown": (re)start the whole-wall sequence from its first command.
-    void startWall(const ScreenCtrlInfo &info, bool on);
-    // The record the per-screen commands use until the next button.
-    void setInfo(const ScreenCtrlInfo &info) { ctrl = info; }
+    // "Open" and "Shutdown": (re)start the whole-wall sequence of splice wall `wall` from its
+    // first command.
+    void startWall(const ScreenCtrlInfo &info, bool on, int wall);
+    // The record, and its wall, the per-screen commands use until the next button.
+    void setInfo(const ScreenCtrlInfo &info, int wall)
+    {
+        ctrl = info;
+        ctrlWall = wall;
+    }
     const ScreenCtrlInfo &info() const { return ctrl; }
+    int wall() const { return ctrlWall; }
 
     // Whether commands take this computer's port: asked for, and not the port of the link.
     bool usesLocalPort() const { return usesLocalPort(ctrl); }
@@ -58,11 +65,13 @@ private:
     void sendScreen(const QStringList &list, int screen);
     void openLocalPort();
     void sendLocal(const QString &command);
-    // Tells that the sequence's screens first+1 .. count were not switched.
-    void tellNotSwitched(int first, int count);
+    // Tells that the sequence's screens first+1 .. count were not switched: the link went down,
+    // or (`otherWall`, the wall door's reason) the processor stands on another wall.
+    void tellNotSwitched(int first, int count, const QString &otherWall);
 
     SerialPort *serial = nullptr;
     ScreenCtrlInfo ctrl;
+    int ctrlWall = -1;
     QTimer *sendTimer = nullptr;
     int sendIndex = 0;
     bool sendOn = true;

@@ -3,6 +3,7 @@
 #include "link/replykeys.h"
 
 #include "link/linkreach.h"
+#include "link/walldoor.h"
 
 #include "link/queuebytes_p.h"
 #include "model/logwhere.h"
@@ -28,11 +29,14 @@ enum class Bytes {
 
 // The one door to the link loop: every text and raw frame for the processor is queued here.
 // While the link is shown down nothing but the link's own queries passes, whichever control
-// made it. Raw frames go out in every link state and under centralised control (EDID); texts as
-// the control type and the link allow.
+// made it. A text that acts on a wall goes only while the processor stands on the wall it was
+// made for (WallDoor). Raw frames go out in every link state and under centralised control
+// (EDID); texts as the control type and the link allow.
 void toTheLink(const QByteArray &bytes, Bytes kind)
 {
     if (kind != Bytes::LinkQuery && !LinkReach::gatePasses(bytes, kind == Bytes::Frame))
+        return;
+    if (kind == Bytes::Text && !WallDoor::passes(QString::fromUtf8(bytes)))
         return;
     bool forward = kind == Bytes::Frame;
     switch (LinkReach::running()) {

@@ -79,8 +79,9 @@ bool ipv4(const QString &text, const char *caller);
 
 // The single place where the program's operations become bytes for the processor. Static
 // members only; never instantiated. Every builder formats one text and hands it to the gate
-// UI_SendCmdToService. The slots are registered with the meta-object system so that each can
-// also be invoked by name.
+// UI_SendCmdToService, which holds a text that acts on a wall to the wall it was made for
+// (link/walldoor.h); a builder that takes the wall its text is for declares that wall itself.
+// The slots are registered with the meta-object system so that each can also be invoked by name.
 class Appproject;
 class Commandlayer;
 

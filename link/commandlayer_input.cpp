@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 
 #include "model/globals.h"
 #include "link/logcategory.h"
@@ -111,6 +112,7 @@ void Commandlayer::setInputNameInfo(int mid, int wallID, int chIndex, const QStr
 
 void Commandlayer::sendInputConSize(int wall, int channel)
 {
+    const WallDoor::Made made(wall);
     if (!checkChannel(wall, channel, "Commandlayer::sendInputConSize"))
         return;
     UI_SendCmdToService(propertyText(Globals::getInputInfo(wall, channel), ConSizeOnly));
@@ -118,6 +120,7 @@ void Commandlayer::sendInputConSize(int wall, int channel)
 
 void Commandlayer::sendInputWinSize(int wall, int channel)
 {
+    const WallDoor::Made made(wall);
     if (!checkChannel(wall, channel, "Commandlayer::sendInputWinSize"))
         return;
     UI_SendCmdToService(propertyText(Globals::getInputInfo(wall, channel), WinSizeOnly));
@@ -125,6 +128,7 @@ void Commandlayer::sendInputWinSize(int wall, int channel)
 
 void Commandlayer::sendInputProperty(int wallID)
 {
+    const WallDoor::Made made(wallID);
     if (wallID < 0 || wallID >= Globals::wallInputList.size()) {
         CommandCheck::refuse("Commandlayer::sendInputProperty",
                              QStringLiteral("wall %1 has no channel list").arg(wallID));
@@ -157,11 +161,13 @@ void Commandlayer::sendSetInputBoardDDC(int a, int b)
 
 void Commandlayer::setInputGroupNum(int mid, int index, int num)
 {
+    const WallDoor::Made made(index);
     UI_SendCmdToService(build("<webset,webgroup,", {mid, index, num}));
 }
 
 void Commandlayer::setInputGroupName(int mid, int index, int gindex, const QString &name)
 {
+    const WallDoor::Made made(index);
     if (!CommandText::checkPlainText(name, "Commandlayer::setInputGroupName"))
         return;
     UI_SendCmdToService(
@@ -170,5 +176,6 @@ void Commandlayer::setInputGroupName(int mid, int index, int gindex, const QStri
 
 void Commandlayer::setInputNum(int mid, int index, int num)
 {
+    const WallDoor::Made made(index);
     UI_SendCmdToService(build("<webset,webinput,", {mid, index, num}));
 }

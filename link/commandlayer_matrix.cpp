@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 
 #include "model/globals.h"
 
@@ -110,6 +111,7 @@ void Commandlayer::sendMonitorSize(int a, int b, const QRect &r)
 
 void Commandlayer::sendSwitcherSize(int wallID)
 {
+    const WallDoor::Made made(wallID);
     if (!CommandCheck::wall(wallID, "Commandlayer::sendSwitcherSize"))
         return;
     UI_SendCmdToService(build("<config,switcher,size,", {Globals::getSwitcherInfoCount(wallID)}));
@@ -117,6 +119,7 @@ void Commandlayer::sendSwitcherSize(int wallID)
 
 void Commandlayer::sendSwitcherProperty(int wallID)
 {
+    const WallDoor::Made made(wallID);
     if (!CommandCheck::wall(wallID, "Commandlayer::sendSwitcherProperty"))
         return;
     const int count = Globals::getSwitcherInfoCount(wallID);
@@ -126,6 +129,7 @@ void Commandlayer::sendSwitcherProperty(int wallID)
 
 void Commandlayer::sendSwitcherProperty(int wallID, int index)
 {
+    const WallDoor::Made made(wallID);
     const char *caller = "Commandlayer::sendSwitcherProperty";
     if (!CommandCheck::wall(wallID, caller))
         return;
@@ -160,6 +164,7 @@ void Commandlayer::sendSwitcherInputSync(int a, int b)
 
 void Commandlayer::sendCBDcardInfo(int wall)
 {
+    const WallDoor::Made made(wall);
     if (!CommandCheck::wall(wall, "Commandlayer::sendCBDcardInfo"))
         return;
     UI_SendCmdToService(build("<config,cbd,size,", {Globals::getCBDInfoCount(wall)}));
@@ -167,6 +172,7 @@ void Commandlayer::sendCBDcardInfo(int wall)
 
 void Commandlayer::sendCBDcardProperty(int wall)
 {
+    const WallDoor::Made made(wall);
     if (!CommandCheck::wall(wall, "Commandlayer::sendCBDcardProperty"))
         return;
     const int count = Globals::getCBDInfoCount(wall);

@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/sendchecks.h"
 
 #include "model/customresolution.h"
@@ -72,6 +73,7 @@ void send3Dframe(const char *prefix, int value)
 
 void Commandlayer::sendScreenInfo(int wall)
 {
+    const WallDoor::Made made(wall);
     const char *caller = "Commandlayer::sendScreenInfo";
     if (!checkWallScreens(wall, caller))
         return;
@@ -91,6 +93,7 @@ void Commandlayer::sendScreenInfo(int wall)
 
 void Commandlayer::sendScreenProperty(int wall)
 {
+    const WallDoor::Made made(wall);
     if (!checkWallScreens(wall, "Commandlayer::sendScreenProperty"))
         return;
     // Every screen is checked before the first is sent, so the processor never gets half a wall.
@@ -120,11 +123,13 @@ int SendChecks::unsendableScreen(int wall)
 
 void Commandlayer::sendOutputGrouping(int wallID)
 {
+    const WallDoor::Made made(wallID);
     UI_SendCmdToService(build("<config,board,output,grouping,", {wallID + 1}));
 }
 
 void Commandlayer::sendShieldProperty(int wall, bool on)
 {
+    const WallDoor::Made made(wall);
     int h = 0;
     int v = 0;
     if (on) {
@@ -139,6 +144,7 @@ void Commandlayer::sendShieldProperty(int wall, bool on)
 
 void Commandlayer::sendFusionProperty(int wall)
 {
+    const WallDoor::Made made(wall);
     if (!CommandCheck::wall(wall, "Commandlayer::sendFusionProperty"))
         return;
     const int n = Globals::getFusionInfoCount(wall);
@@ -155,6 +161,7 @@ void Commandlayer::setMulitMachineSplice(int state)
 
 void Commandlayer::sendOutputResolution(int wallID)
 {
+    const WallDoor::Made made(wallID);
     if (!checkWallScreens(wallID, "Commandlayer::sendOutputResolution"))
         return;
     const WallInfo w = Globals::getWallInfo(wallID);
@@ -214,7 +221,7 @@ void Commandlayer::sendResolutionProperty(int pixelIndex)
 
 void Commandlayer::sendColorAdjust(int wall, int screen, NEWColorAdjust key, int value)
 {
-    Q_UNUSED(wall)
+    const WallDoor::Made made(wall);
     UI_SendCmdToService(QLatin1String("<config,board,output,color,") + CommandText::colorKey(int(key))
                         + number(screen) + QLatin1Char(',') + number(value) + QLatin1Char('>'));
 }
@@ -273,6 +280,7 @@ void Commandlayer::sendSeqOpenReso(int resoIndex, int boardID)
 
 void Commandlayer::sendSaveWallName(int macID, int wallID, const QString &wallName)
 {
+    const WallDoor::Made made(wallID);
     UI_SendCmdToService(
         build("<websave,webwallname,", {number(macID), number(wallID), stringToUnicode(wallName)}));
 }
@@ -285,6 +293,7 @@ void Commandlayer::setSplitNum(int mid, int num)
 void Commandlayer::setSplitParam(int mid, int index, const QString &name, int row, int column,
                                  int width, int height, int type)
 {
+    const WallDoor::Made made(index);
     UI_SendCmdToService(build("<websave,websplit,",
                               {number(mid), number(index), stringToUnicode(name), number(row),
                                number(column), number(width), number(height), number(type)}));

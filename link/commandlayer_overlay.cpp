@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/logcategory.h"
 
 #include <QtDebug>
@@ -23,38 +24,45 @@ QString osdText(int ch, const char *item, const QStringList &fields)
 
 void Commandlayer::sendBackPicReady(int wall, int matrixCh)
 {
+    const WallDoor::Made made(wall);
     UI_SendCmdToService(build("<config,board,output,backpic,ready,", {wall, matrixCh}));
 }
 
 void Commandlayer::sendBackPicFlash(int wallID, int matrixCh, int width, int height)
 {
+    const WallDoor::Made made(wallID);
     UI_SendCmdToService(
         build("<config,board,output,backpic,flash,", {wallID, matrixCh, width, height}));
 }
 
 void Commandlayer::sendBackPicPacket(int wallID, int matrixCh, int pack_index)
 {
+    const WallDoor::Made made(wallID);
     UI_SendCmdToService(build("<config,board,output,backpic,packet,", {wallID, matrixCh, pack_index}));
 }
 
 void Commandlayer::sendBackPicFrozen(int wall, int n)
 {
+    const WallDoor::Made made(wall);
     UI_SendCmdToService(build("<config,board,output,backpic,frozen,", {wall, n}));
 }
 
 void Commandlayer::sendBackPicOpen(int wallID, int matrixCh, int totalWidth, int totalHeight)
 {
+    const WallDoor::Made made(wallID);
     UI_SendCmdToService(
         build("<config,board,output,backpic,open,", {wallID, matrixCh, totalWidth, totalHeight}));
 }
 
 void Commandlayer::sendBackPicClose(int wallID, int matrixCh)
 {
+    const WallDoor::Made made(wallID);
     UI_SendCmdToService(build("<config,board,output,backpic,close,", {wallID, matrixCh}));
 }
 
 void Commandlayer::sendBackPicRestart(int wallID, int matrixCh)
 {
+    const WallDoor::Made made(wallID);
     UI_SendCmdToService(build("<config,board,output,backpic,restart,", {wallID, matrixCh}));
 }
 

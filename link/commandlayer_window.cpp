@@ -1,4 +1,5 @@
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 
 #include "model/globals.h"
 #include "link/logcategory.h"
@@ -7,11 +8,12 @@
 
 namespace {
 
-// The operator's write of a window of the current wall, stamped as it goes (model/globals.h, "The
-// order of writes"); windows the canvas rebuilds under the send lock write nothing.
-void stampWindow(int winId)
+// The operator's write of a window of the current wall, stamped as `text` goes (model/globals.h,
+// "The order of writes"); windows the canvas rebuilds under the send lock, and texts the wall
+// door refuses, write nothing.
+void stampWindow(int winId, const QString &text)
 {
-    if (Commandlayer::isSendOpen())
+    if (Commandlayer::isSendOpen() && WallDoor::wouldPass(text))
         Globals::stampWindow(Globals::currSWallIndex, winId);
 }
 
@@ -54,8 +56,9 @@ void Commandlayer::sendOpenWindow(const WindowInfo &info)
 {
     // Opening consults input 0 of the current wall, not the window's own input.
     const bool switched = Globals::getInputInfo(currSWallIndex, 0).switchState;
-    stampWindow(info.winId);
-    UI_SendCmdToService(openWindowText(info, windowSource(info.inputINdex, info.subChannel, switched)));
+    const QString text = openWindowText(info, windowSource(info.inputINdex, info.subChannel, switched));
+    stampWindow(info.winId, text);
+    UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendMoveWindow(const WindowInfo &info)
@@ -64,33 +67,38 @@ void Commandlayer::sendMoveWindow(const WindowInfo &info)
     const QString text = moveWindowText(info, windowSource(info.inputINdex, info.subChannel, switched));
     qCDebug(lcLink) << "info.inputINdex:" << info.inputINdex;
     qCDebug(lcLink).noquote() << "strCmd:" + text;
-    stampWindow(info.winId);
+    stampWindow(info.winId, text);
     UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendShutWindow(const WindowInfo &info)
 {
-    stampWindow(info.winId);
-    UI_SendCmdToService(CommandText::build("<shut,", {info.winId}));
+    const QString text = CommandText::build("<shut,", {info.winId});
+    stampWindow(info.winId, text);
+    UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendTopWindow(const WallInfo &, const WindowInfo &win_info)
 {
-    stampWindow(win_info.winId);
-    UI_SendCmdToService(CommandText::build("<TorB,", {win_info.winId, 1}));
+    const QString text = CommandText::build("<TorB,", {win_info.winId, 1});
+    stampWindow(win_info.winId, text);
+    UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendBottomWindow(const WallInfo &, const WindowInfo &info)
 {
-    stampWindow(info.winId);
-    UI_SendCmdToService(CommandText::build("<TorB,", {info.winId, 0}));
+    const QString text = CommandText::build("<TorB,", {info.winId, 0});
+    stampWindow(info.winId, text);
+    UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendRsetAllScreen(int wallID)
 {
-    if (Commandlayer::isSendOpen())
+    const WallDoor::Made made(wallID);
+    const QString text = CommandText::build("<rset,", {wallID});
+    if (Commandlayer::isSendOpen() && WallDoor::wouldPass(text))
         Globals::stampWindow(wallID, -1);
-    UI_SendCmdToService(CommandText::build("<rset,", {wallID}));
+    UI_SendCmdToService(text);
 }
 
 void Commandlayer::sendOpenChildWindow(const SubWindowInfo &info)

@@ -1,6 +1,7 @@
 #include "matrix/monitormodel.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "matrix/monitorwidget.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
@@ -126,8 +127,10 @@ void MonitorModel::saveAt(int position, int number, const QString &name)
         monitors << Globals::getMonitorInfo(i);
     const bool saved = scenes.insertMode(position, number, name, monitors, this);
     reportFile(saved);
-    if (saved)
+    if (saved) {
+        const WallDoor::Page page(monitorWallIndex());
         Commandlayer::sendSaveMode(monitorWallIndex(), number, name);
+    }
 }
 
 void MonitorModel::saveMonitorMode(const QString &name)
@@ -147,6 +150,7 @@ void MonitorModel::loadMonitorMode(int number)
     qDebug() << LOG_WHERE("MonitorModel::loadMonitorMode") << "loadMonitorMode" << number;
     monitorWall.autoSaveIndex = number;
     monitorWall.wallFlagC = true;
+    const WallDoor::Page page(monitorWallIndex());
     Commandlayer::sendLoadMode(monitorWallIndex(), number);
     loadModeFile();
     for (const ExternModeInfo &scene : scenes.modes) {

@@ -1,6 +1,7 @@
 #include "overlay/cbdwidget.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/linkreach.h"
 #include "model/constants.h"
 #include "model/globals.h"
@@ -85,7 +86,13 @@ void cbdWidget::setSubWindowInfo(const SubWindowInfo &info)
     setGeometry(info.requestRect);
     subWindowInfo = info;
     refreshLabels();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendOpenChildWindow(subWindowInfo);
+}
+
+bool cbdWidget::actionAllowed(const char *where) const
+{
+    return LinkRefusal::allows(where) && WallDoor::admits(wallIndex, where);
 }
 
 bool cbdWidget::hasRight(bool WallPermission::*right) const
@@ -142,7 +149,7 @@ void cbdWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     // Nothing moves or rises on the card that the processor would not show.
-    pressRefused = !LinkRefusal::allows("cbdWidget::mousePressEvent");
+    pressRefused = !actionAllowed("cbdWidget::mousePressEvent");
     if (pressRefused)
         return;
     if (event->button() == Qt::LeftButton) {
@@ -155,6 +162,7 @@ void cbdWidget::mousePressEvent(QMouseEvent *event)
         event->accept();
     }
     raise();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendTopChildWindow(subWindowInfo);
 }
 
@@ -193,7 +201,7 @@ void cbdWidget::mouseReleaseEvent(QMouseEvent *)
 
 bool cbdWidget::moveMayGo()
 {
-    if (!LinkReach::linkDown())
+    if (!LinkReach::linkDown() && WallDoor::whyNot(wallIndex).isEmpty())
         return true;
     // The processor still shows the card where the press found it: so does the area, and the
     // operator is told why the move was not made. A click that moved nothing has nothing to tell.
@@ -201,7 +209,7 @@ bool cbdWidget::moveMayGo()
         subWindowInfo = pressInfo;
         setGeometry(pressGeometry);
         refreshLabels();
-        LinkRefusal::allows("cbdWidget::moveMayGo");
+        actionAllowed("cbdWidget::moveMayGo");
     }
     return false;
 }
@@ -210,7 +218,7 @@ void cbdWidget::mouseDoubleClickEvent(QMouseEvent *)
 {
     const QRect quarter = CbdGeometry::quadrant(subWindowInfo.childIndex);
     if (quarter.isNull() || !hasRight(&WallPermission::MoveWin)
-        || !LinkRefusal::allows("cbdWidget::mouseDoubleClickEvent"))
+        || !actionAllowed("cbdWidget::mouseDoubleClickEvent"))
         return;
     const QRect area = setVirtualToReality(quarter);
     setGeometry(area);
@@ -230,7 +238,7 @@ void cbdWidget::contextMenuEvent(QContextMenuEvent *event)
     // asked otherwise while the link is down is refused on its own.
     if (event->reason() == QContextMenuEvent::Mouse && std::exchange(pressRefused, false))
         return;
-    if (!LinkRefusal::allows("cbdWidget::contextMenuEvent"))
+    if (!actionAllowed("cbdWidget::contextMenuEvent"))
         return;
     showRightMenu();
 }
@@ -277,11 +285,12 @@ bool cbdWidget::takeInputDrop(const QString &text)
                    << wallIndex << "has" << inputs << "inputs";
         return false;
     }
-    if (!LinkRefusal::allows("cbdWidget::takeInputDrop"))
+    if (!actionAllowed("cbdWidget::takeInputDrop"))
         return false;
     subWindowInfo.sourceInput = input;
     subWindowInfo.subChannel = channel;
     refreshLabels();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendMoveChildWindow(subWindowInfo);
     raise();
     Commandlayer::sendTopChildWindow(subWindowInfo);
@@ -290,17 +299,19 @@ bool cbdWidget::takeInputDrop(const QString &text)
 
 void cbdWidget::setTopChange()
 {
-    if (!hasRight(&WallPermission::MoveWin) || !LinkRefusal::allows("cbdWidget::setTopChange"))
+    if (!hasRight(&WallPermission::MoveWin) || !actionAllowed("cbdWidget::setTopChange"))
         return;
     raise();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendTopChildWindow(subWindowInfo);
 }
 
 void cbdWidget::setBottomChange()
 {
-    if (!hasRight(&WallPermission::MoveWin) || !LinkRefusal::allows("cbdWidget::setBottomChange"))
+    if (!hasRight(&WallPermission::MoveWin) || !actionAllowed("cbdWidget::setBottomChange"))
         return;
     lower();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendBottomChildWindow(subWindowInfo);
 }
 
@@ -310,11 +321,12 @@ void cbdWidget::setCloseChange()
         qDebug() << LOG_WHERE("cbdWidget::setCloseChange", __LINE__) << "no close right on wall" << wallIndex;
         return;
     }
-    if (!LinkRefusal::allows("cbdWidget::setCloseChange"))
+    if (!actionAllowed("cbdWidget::setCloseChange"))
         return;
     clickTimer.stop();
     hide();
     subWindowInfo.subFlagB = false;
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendShutChildWindow(subWindowInfo);
 }
 
@@ -333,7 +345,7 @@ void cbdWidget::setPositionChange()
     }
     const std::optional<QRect> typed = positionAsker(subWindowInfo.childRect);
     // Asked when the typed rectangle is taken: the link may have gone down meanwhile.
-    if (!typed || !LinkRefusal::allows("cbdWidget::setPositionChange"))
+    if (!typed || !actionAllowed("cbdWidget::setPositionChange"))
         return;
     const QRect card = CbdGeometry::clampedToCard(*typed);
     if (!CbdGeometry::isSubWindowSize(card)) {
@@ -343,12 +355,13 @@ void cbdWidget::setPositionChange()
     }
     placeOnCard(card);
     refreshLabels();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendMoveChildWindow(subWindowInfo);
 }
 
 void cbdWidget::setMaxsizeChange()
 {
-    if (!hasRight(&WallPermission::MoveWin) || !LinkRefusal::allows("cbdWidget::setMaxsizeChange"))
+    if (!hasRight(&WallPermission::MoveWin) || !actionAllowed("cbdWidget::setMaxsizeChange"))
         return;
     if (subWindowInfo.subFlagC) {
         const QRect back = subWindowInfo.subRectD;
@@ -362,12 +375,13 @@ void cbdWidget::setMaxsizeChange()
         subWindowInfo.subFlagC = true;
     }
     refreshLabels();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendMoveChildWindow(subWindowInfo);
 }
 
 void cbdWidget::on_winMaximum_clicked()
 {
-    if (!LinkRefusal::allows("cbdWidget::on_winMaximum_clicked"))
+    if (!actionAllowed("cbdWidget::on_winMaximum_clicked"))
         return;
     setMaxsizeChange();
     setTopChange();
@@ -410,6 +424,7 @@ void cbdWidget::handleSingleClick()
     }
     cardChanged = false;
     refreshLabels();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendMoveChildWindow(subWindowInfo);
     clickTimer.stop();
 }
@@ -422,6 +437,7 @@ void cbdWidget::handleDoubleClick()
 void cbdWidget::mouseLeftUpDispose()
 {
     refreshLabels();
+    const WallDoor::Made made(wallIndex);
     Commandlayer::sendMoveChildWindow(subWindowInfo);
 }
 

@@ -89,6 +89,8 @@ protected:
 
 private:
     bool hasRight(bool WallPermission::*right) const;
+    // The link is up and the processor stands on the host's wall; the operator told when not.
+    bool actionAllowed(const char *where) const;
     QRect areaRect() const;
     void placeOnCard(const QRect &cardRect);
     QString inputName() const;

@@ -1,6 +1,7 @@
 #include "overlay/cfgbackpicture.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/linkreach.h"
 #include "widgets/linkrefusal.h"
 #include "model/globals.h"
@@ -76,8 +77,9 @@ bool CFGBackPicture::wallIsValid() const
 
 bool CFGBackPicture::pressAllowed(const char *where) const
 {
-    return Refusal::wallPresent(m_wall, WallNames::shown(wallOpened.name, m_wall), where)
-        && LinkRefusal::allows(where);
+    const QString name = WallNames::shown(wallOpened.name, m_wall);
+    return Refusal::wallPresent(m_wall, name, where) && LinkRefusal::allows(where)
+        && WallDoor::admits(m_wall, where, name);
 }
 
 void CFGBackPicture::tip(const QString &text)
@@ -199,7 +201,7 @@ void CFGBackPicture::drawPictureBoxPic()
 
 void CFGBackPicture::on_btnBackpicFreeze_clicked()
 {
-    if (!LinkRefusal::allows("CFGBackPicture::on_btnBackpicFreeze_clicked"))
+    if (!pressAllowed("CFGBackPicture::on_btnBackpicFreeze_clicked"))
         return;
     if (!DisplayCapture::hasSecondDisplay()) {
         tip(tr("The picture is shown on a second display, and this computer has only one."));
@@ -207,7 +209,10 @@ void CFGBackPicture::on_btnBackpicFreeze_clicked()
     }
     const int wall = m_wall;
     if (m_capture->start(m_picture, UploadKit::screenRects(wallRecord),
-                         [wall](int region) { Commandlayer::sendBackPicFrozen(wall, region); }))
+                         [wall](int region) {
+                             const WallDoor::Made made(wall);
+                             Commandlayer::sendBackPicFrozen(wall, region);
+                         }))
         ui->btnBackpicFlash->setEnabled(false);
 }
 
@@ -216,6 +221,7 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
     if (!pressAllowed("CFGBackPicture::on_btnBackpicFlash_clicked"))
         return;
     if (wallRecord.boardGeneration == 1) {
+        const WallDoor::Made made(m_wall);
         Commandlayer::sendBackPicFlash(m_wall, 0, 0, 0);
         ui->btnBackpicRestart->setEnabled(true);
         return;
@@ -238,10 +244,14 @@ void CFGBackPicture::on_btnBackpicFlash_clicked()
     const QSize size = m_picture.size();
     PictureUpload::Commands commands;
     commands.start = [wall, channel, size] {
+        const WallDoor::Made made(wall);
         Commandlayer::sendBackPicFlash(wall, channel, size.width(), size.height());
         qDebug() << "Wait for erase............";
     };
-    commands.afterPacket = [wall, channel](int index) { Commandlayer::sendBackPicPacket(wall, channel, index); };
+    commands.afterPacket = [wall, channel](int index) {
+        const WallDoor::Made made(wall);
+        Commandlayer::sendBackPicPacket(wall, channel, index);
+    };
     uploadingKey = m_picture.cacheKey();
     const bool started = m_upload->start(data, commands);
     showLoadingState();
@@ -277,8 +287,11 @@ void CFGBackPicture::on_btnBackpicRestart_clicked()
             return;
         }
     }
-    Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
-    Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
+    {
+        const WallDoor::Made made(m_wall);
+        Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
+        Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
+    }
     tip(tr("Please restart the device!"));
 }
 

@@ -1,6 +1,7 @@
 #include "overlay/cfgbannerconfig.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/linkreach.h"
 #include "widgets/linkrefusal.h"
 #include "model/globals.h"
@@ -62,6 +63,9 @@ CFGBannerConfig::CFGBannerConfig(QWidget *parent)
             return;
         const BannerInfo &b = wallRecord.bannerInfo;
         const int key = b.backTransparent ? b.backColor : 7;
+        if (!WallDoor::admits(m_wall, "CFGBannerConfig::capture", WallNames::shown(wallOpened.name, m_wall)))
+            return;
+        const WallDoor::Made made(m_wall);
         Commandlayer::sendBannerSetColor(m_wall, b.matrixCh, key, b.charColor, b.backColor);
         Commandlayer::sendBannerFlash(m_wall, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     });
@@ -90,8 +94,9 @@ bool CFGBannerConfig::wallIsValid() const
 
 bool CFGBannerConfig::pressAllowed(const char *where) const
 {
-    return Refusal::wallPresent(m_wall, WallNames::shown(wallOpened.name, m_wall), where)
-        && LinkRefusal::allows(where);
+    const QString name = WallNames::shown(wallOpened.name, m_wall);
+    return Refusal::wallPresent(m_wall, name, where) && LinkRefusal::allows(where)
+        && WallDoor::admits(m_wall, where, name);
 }
 
 void CFGBannerConfig::tip(const QString &text)
@@ -371,6 +376,7 @@ void CFGBannerConfig::on_btnWritingPalette_clicked()
     const BannerInfo &b = wallRecord.bannerInfo;
     const QStringList &names = ScreenMarks::colorNames();
     const int key = b.backTransparent ? b.backColor : names.size() - 1;
+    const WallDoor::Made made(m_wall);
     if (wallRecord.boardGeneration == 1) {
         for (int i = 0; i < names.size(); ++i)
             Commandlayer::sendBannerPalette(i, QColor(names.at(i)));
@@ -396,6 +402,7 @@ void CFGBannerConfig::on_btnBannerRestart_clicked()
             tip(tr("The last upload did not finish: upload the banner again before applying it."));
             return;
         }
+        const WallDoor::Made made(m_wall);
         Commandlayer::sendBackPicRestart(m_wall, wallRecord.backpicInfo.matrixCh);
         Commandlayer::sendBannerRestart(m_wall, wallRecord.bannerInfo.matrixCh);
     }
@@ -415,7 +422,7 @@ void CFGBannerConfig::storeRecord()
 
 void CFGBannerConfig::on_btnPreview_clicked()
 {
-    if (!LinkRefusal::allows("CFGBannerConfig::on_btnPreview_clicked"))
+    if (!pressAllowed("CFGBannerConfig::on_btnPreview_clicked"))
         return;
     storeRecord();
     sendAfterCapture = false;
@@ -431,7 +438,10 @@ void CFGBannerConfig::setPictureToSecondDesktop()
     const int wall = m_wall;
     // The clean picture kept for transfer, not the preview with its screen outlines.
     m_capture->start(transfer, UploadKit::screenRects(wallRecord),
-                     [wall](int region) { Commandlayer::sendBannerPreview(wall, region); });
+                     [wall](int region) {
+                         const WallDoor::Made made(wall);
+                         Commandlayer::sendBannerPreview(wall, region);
+                     });
 }
 
 void CFGBannerConfig::on_btnWrite_clicked()
@@ -443,6 +453,10 @@ void CFGBannerConfig::on_btnWrite_clicked()
         tip(tr("Display area width or height cannot be 0"));
         return;
     }
+    // Stored and sent for the wall opened for, only while the processor stands on it.
+    if (!LinkReach::linkDown()
+        && !WallDoor::admits(m_wall, "CFGBannerConfig::on_btnWrite_clicked", WallNames::shown(wallOpened.name, m_wall)))
+        return;
     storeRecord();
     if (wallRecord.boardGeneration == 1) {
         sendAfterCapture = true;
@@ -481,12 +495,16 @@ void CFGBannerConfig::on_btnWrite_clicked()
     const QSize size = transfer.size();
     PictureUpload::Commands commands;
     commands.start = [wall, sent, size] {
+        const WallDoor::Made made(wall);
         Commandlayer::sendBannerFlash(wall, sent.matrixCh, sent.rollEnable ? 1 : 0, sent.rollSpeed, size.width(),
                                       size.height(), sent.showSize.x(), sent.showSize.y(), sent.showSize.width(),
                                       sent.showSize.height());
         qDebug() << "banner wait for erase............";
     };
-    commands.afterPacket = [wall, sent](int index) { Commandlayer::sendBannerPacket(wall, sent.matrixCh, index); };
+    commands.afterPacket = [wall, sent](int index) {
+        const WallDoor::Made made(wall);
+        Commandlayer::sendBannerPacket(wall, sent.matrixCh, index);
+    };
     if (!m_upload->start(data, commands))
         tip(tr("The picture is empty: nothing to upload."));
 }

@@ -1,6 +1,7 @@
 #include "overlay/cfgswitchstation.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/refusal.h"
@@ -104,7 +105,7 @@ void CFGSwitchStation::on_btnADD_clicked()
 {
     if (!Refusal::wallPresent(m_wall, QString(), "CFGSwitchStation::on_btnADD_clicked"))
         return;
-    if (!SendGate::allows())
+    if (!SendGate::allows() || !WallDoor::admits(m_wall, "CFGSwitchStation::on_btnADD_clicked"))
         return;
     const QList<QSpinBox *> boxes = propertyBoxes();
     Globals::setSwitcherInfoInit(m_wall, ui->spSwitcherLength->value(), boxes.at(0)->value(), boxes.at(1)->value(),
@@ -165,7 +166,7 @@ void CFGSwitchStation::setSwitcherInfoChange()
 {
     if (updating || selectedRow < 0 || !wallIsValid() || selectedRow >= Globals::getSwitcherInfoCount(m_wall))
         return;
-    if (!SendGate::allows()) {
+    if (!SendGate::allows() || !WallDoor::admits(m_wall, "CFGSwitchStation::setSwitcherInfoChange")) {
         // Back to the stored switcher; the reload changes nothing, so no second refusal.
         on_tabSwticherList_itemSelectionChanged();
         return;

@@ -180,6 +180,7 @@ void cbdSplitWidget::setIPCInputMatching()
         record = r;
     });
     qCDebug(lcCamera) << "save input channel:" << record.name << "uri:" << CommandText::redactCredentials(entry.url);
+    const WallDoor::Made made = bound.made();
     Commandlayer::sendInputUrl(record.boardID, ipcIndex, entry.url);
 }
 

@@ -182,7 +182,10 @@ void CFGOnvifConfig::chooseSplitStyle(int style)
         if (in.index == curInputIndex)
             in.ipsSplitModel = style;
     }
-    Commandlayer::sendInputShowMode(curInputIndex, style);
+    {
+        const WallDoor::Made made = input.made();
+        Commandlayer::sendInputShowMode(curInputIndex, style);
+    }
     splitTimer->start();
 }
 

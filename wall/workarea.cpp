@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "wall/workwin.h"
 #include "wall/workwingroup.h"
 #include "wall/workwinstyle.h"
@@ -131,9 +132,17 @@ void WorkArea::createGroupPool()
 
 bool WorkArea::allowsProcessorAction(bool tell) const
 {
-    if (!LinkReach::linkDown())
-        return true;
-    return tell && LinkRefusal::allows("WorkArea::allowsProcessorAction");
+    if (LinkReach::linkDown())
+        return tell && LinkRefusal::allows("WorkArea::allowsProcessorAction");
+    const QString name = WallNames::shown(workinfo.name, workinfo.workIndex);
+    if (!tell)
+        return WallDoor::whyNot(workinfo.workIndex, false, name).isEmpty();
+    return WallDoor::admits(workinfo.workIndex, "WorkArea::allowsProcessorAction", name);
+}
+
+WallDoor::Made WorkArea::madeHere() const
+{
+    return WallDoor::Made(workinfo.workIndex, WallNames::shown(workinfo.name, workinfo.workIndex));
 }
 
 void WorkArea::slotSetWorkWinRecreate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/replyrecords.h"
+#include "link/walldoor.h"
 #include "model/modeinfo.h"
 #include "model/wallinfo.h"
 #include "widgets/namefontfit.h"
@@ -164,9 +165,12 @@ public:
     // windows not listed keep their places below them.
     void stackInListOrder(const QList<Reply::WinData> &listed);
 
-    // True when the processor can take the operator's action or it is local (LinkReach); false
-    // while the chosen link is down, the operator told of it when `tell`.
+    // True when the processor can take the operator's action or it is local (LinkReach), on the
+    // wall shown (WallDoor); false while the chosen link is down or the processor stands on
+    // another wall, the operator told of it when `tell`.
     bool allowsProcessorAction(bool tell = true) const;
+    // The commands sent while the result stands are made for the wall shown.
+    WallDoor::Made madeHere() const;
     // The wall rectangles of the windows numbered `ids` on the canvas, and putting such
     // rectangles back without sending anything (a group's drag the link did not carry).
     QList<QPair<int, QRect>> windowRects(const QList<int> &ids) const;

@@ -110,7 +110,10 @@ void WorkArea::setMy_SplitWinPar()
 {
     // The pauses run a nested event loop, in which the canvas may be closed.
     const QPointer<WorkArea> alive(this);
-    Commandlayer::sendCommandIntercept(true);
+    {
+        const WallDoor::Made made = madeHere();
+        Commandlayer::sendCommandIntercept(true);
+    }
     setCleanAllWin(true);
     if (workinfo.wallFlagA) {
         const int rows = workinfo.wallParamD;
@@ -144,7 +147,10 @@ void WorkArea::setMy_SplitWinPar()
             }
         }
     }
-    Commandlayer::sendCommandIntercept(false);
+    {
+        const WallDoor::Made made = madeHere();
+        Commandlayer::sendCommandIntercept(false);
+    }
 }
 
 bool WorkArea::isOverWindow(const QPoint &point) const
@@ -266,8 +272,10 @@ void WorkArea::openWindow(QRect wallRect, int winId, int input, int group, bool 
             k = 1;
         if (k > 0)
             name = subWindowName(record, k);
-        if (!matched)
+        if (!matched) {
+            const WallDoor::Made made = madeHere();
             Commandlayer::sendLoopback(record.switchChannel, 1, record.machineID);
+        }
     }
 
     WorkWinFrame *win = reuse ? reuse : freeWindowFor(winId);

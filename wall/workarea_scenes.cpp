@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/backupfile.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/scenepictures.h"
@@ -200,10 +201,15 @@ bool WorkArea::saveMode(int number, const QString &name)
         qCWarning(lcWall) << LOG_WHERE("WorkArea::saveMode") << "no scene list for wall" << workinfo.workIndex;
         return false;
     }
+    // The processor saves the windows of the wall it stands on: asked before anything is written,
+    // and again after the question.
+    const QString shownName = WallNames::shown(workinfo.name, workinfo.workIndex);
+    if (!WallDoor::admits(workinfo.workIndex, "WorkArea::saveMode", shownName))
+        return false;
     if (hasModeNumber(number)) {
         const int answer = YZK_MsgBox::ask(tr("Warning"), tr("Whether to replace the existing mode?"),
                                            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer != 1)
+        if (answer != 1 || !WallDoor::admits(workinfo.workIndex, "WorkArea::saveMode", shownName))
             return false;
         deleteMode(number);
     }
@@ -232,6 +238,10 @@ bool WorkArea::saveMode(int number, const QString &name)
 void WorkArea::loadMode(int number)
 {
     qCDebug(lcWall) << "loadModeeeeeeeeeeeeeeeeeeee" << number;
+    // The processor recalls the scene on the wall it stands on: nothing changes when that is
+    // another wall than the one shown.
+    if (!WallDoor::admits(workinfo.workIndex, "WorkArea::loadMode", WallNames::shown(workinfo.name, workinfo.workIndex)))
+        return;
     workinfo.wallFlagC = true;
     workinfo.autoSaveIndex = number;
     loadModeFile();

@@ -302,7 +302,10 @@ void WorkArea::setWorkAreaWinUpdate()
 
 void WorkArea::setStraightModelWin()
 {
-    Commandlayer::sendCommandIntercept(true);
+    {
+        const WallDoor::Made made = madeHere();
+        Commandlayer::sendCommandIntercept(true);
+    }
     const int count = Globals::getInputInfoLenght(currSWallIndex);
     int k = 0;
     for (int j = 0; j < count; ++j) {
@@ -323,7 +326,10 @@ void WorkArea::setStraightModelWin()
             ++k;
         }
     }
-    Commandlayer::sendCommandIntercept(false);
+    {
+        const WallDoor::Made made = madeHere();
+        Commandlayer::sendCommandIntercept(false);
+    }
 }
 
 void WorkArea::setWinSaveInputName(QString name, int input, int subCh)

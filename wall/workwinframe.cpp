@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "model/constants.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "widgets/boundinput.h"
 #include "widgets/refusal.h"
 #include "wall/canvasgeometry.h"
@@ -145,10 +146,18 @@ bool WorkWinFrame::hasRight(bool WallPermission::*right) const
     return WallRights::has(winWallIndex, right);
 }
 
+WallDoor::Made WorkWinFrame::madeHere() const
+{
+    // The wall the window was loaded for, named as its canvas showed it.
+    const bool named = workInfo.workIndex == winWallIndex;
+    return WallDoor::Made(winWallIndex, named ? WallNames::shown(workInfo.name, winWallIndex) : QString());
+}
+
 bool WorkWinFrame::stillFor(const Opened &o, const char *method) const
 {
     const QByteArray at = where(method).toLatin1();
-    if (!BoundInput(o.wall, -1).maySend(at.constData()))
+    const bool named = workInfo.workIndex == o.wall;
+    if (!WallDoor::admits(o.wall, at.constData(), named ? WallNames::shown(workInfo.name, o.wall) : QString()))
         return false;
     if (holds(o))
         return true;
@@ -217,8 +226,10 @@ void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
         show();
 
     const QRect &r = windowInfo.winRect;
-    if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0)
+    if (send && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0) {
+        const WallDoor::Made made = madeHere();
         Commandlayer::sendOpenWindow(windowInfo);
+    }
 }
 
 void WorkWinFrame::prepareInPool()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/walldoor.h"
 #include "model/inputinfo.h"
 #include "model/permission.h"
 #include "model/wallinfo.h"
@@ -229,9 +230,11 @@ protected:
     QSize canvasWallSize() const;
     bool hasRight(bool WallPermission::*right) const;
     // Whether the processor can take an operator's action on the window now: while the chosen
-    // link is down it cannot, and the operator is told unless `tell` is false (a later event
-    // of a gesture already refused).
+    // link is down it cannot, nor while it stands on another wall than the canvas shows; the
+    // operator is told unless `tell` is false (a later event of a gesture already refused).
     bool linkAllows(bool tell = true) const;
+    // The commands sent while the result stands are made for the window's wall.
+    WallDoor::Made madeHere() const;
     void applyGeometryFromWall();
     // Sets the name's size for the label as laid out; whether it changed.
     bool fitInputNameFont();

@@ -44,6 +44,7 @@ namespace {
 void WorkWinFrame::raiseAndSendTop()
 {
     raise();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendTopWindow(workInfo, windowInfo);
 }
 
@@ -71,6 +72,7 @@ void WorkWinFrame::setBottomChange()
     if (windowInfo.lock)
         return;
     lower();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendBottomWindow(workInfo, windowInfo);
 }
 
@@ -113,6 +115,7 @@ void WorkWinFrame::placeOnTopAndSend()
     raiseAndSendTop();
     AdjustCoordinate();
     setWorkWinLayout();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendMoveWindow(windowInfo);
 }
 
@@ -131,6 +134,7 @@ void WorkWinFrame::setPositionChange()
     applyGeometryFromWall();
     AdjustCoordinate();
     setWorkWinLayout();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendMoveWindow(windowInfo);
 }
 
@@ -301,6 +305,7 @@ void WorkWinFrame::closeWindow()
     if (windowInfo.lock)
         return;
     releaseCBDAndSwitcher(windowInfo.winId);
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendShutWindow(windowInfo);
 
     windowInfo.lock = false;
@@ -362,6 +367,7 @@ void WorkWinFrame::leaveGroup()
     windowInfo.splitMode = 0;
     setWorkWinLayout();
     // Its later moves would otherwise carry a number that a new group may take.
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendMoveWindow(windowInfo);
 }
 
@@ -402,5 +408,6 @@ void WorkWinFrame::groupSetSwitchChannel(int input)
     windowInfo.inputINdex = input;
     setWinCarveMode(Globals::getInputInfo(winWallIndex, input).isIpStream());
     setWorkWinLayout();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendMoveWindow(windowInfo);
 }

@@ -91,6 +91,7 @@ void WorkWinFrame::setWindowCBDState(bool state)
     windowInfo.cbdIndex = area;
     Globals::setCBDInfoWindow(wall, area, windowInfo.winId);
     Globals::setCBDInfoUsed(wall, area, true);
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendOpenWindowCBD(windowInfo.winId);
     setWorkWinLayout();
 }
@@ -150,6 +151,7 @@ void WorkWinFrame::releaseCBDArea(int id, bool always)
         removeCBDArea();
     else
         clearCBDModules();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendShutWindowCBD(id);
     setWorkWinLayout();
 }
@@ -174,6 +176,7 @@ void WorkWinFrame::setSwitcherState(bool state)
     windowInfo.switcherIndex = switcher;
     Globals::setSwitcherWindow(wall, switcher, windowInfo.winId);
     Globals::setSwitcherUsed(wall, switcher, true);
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendOpenWindowSwitcher(windowInfo.winId);
 }
 
@@ -183,6 +186,7 @@ void WorkWinFrame::releaseSwitcher(int id)
     windowInfo.switcherState = false;
     Globals::setSwitcherWindow(wall, windowInfo.switcherIndex, 0);
     Globals::setSwitcherUsed(wall, windowInfo.switcherIndex, false);
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendShutWindowSwitcher(id);
 }
 

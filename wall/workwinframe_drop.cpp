@@ -70,6 +70,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
 
     if (windowInfo.switcherState) {
         switcherInput = text.split(QLatin1Char('_')).value(0).toInt();
+        const WallDoor::Made made = madeHere();
         Commandlayer::sendSwitcherTrigger(windowInfo.winId, switcherInput);
         return;
     }
@@ -86,12 +87,14 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         const InputInfo input = Globals::getInputInfo(wall, windowInfo.inputINdex);
         setWinCarveMode(input.isIpStream() && windowInfo.subChannel != kGridOffChannel);
         setWorkWinLayout();
+        const WallDoor::Made made = madeHere();
         Commandlayer::sendMoveWindow(windowInfo);
         return;
     }
 
     if (data->hasFormat(QLatin1String(DragFormat::kPreview))) {
         setWorkWinLayout();
+        const WallDoor::Made made = madeHere();
         Commandlayer::sendMoveWindow(windowInfo);
         if (workInfo.autoSaveMode)
             emit saveModel(workInfo.autoSaveIndex);
@@ -125,6 +128,7 @@ void WorkWinFrame::dropEvent(QDropEvent *event)
         slot.streamName = name;
         slot.url = address;
         Globals::setIPCStreamInfo(windowInfo.inputINdex, sub, slot);
+        const WallDoor::Made made = madeHere();
         Commandlayer::sendInputUrl(input.boardID, sub, address);
         update();
         emit sgnWorkAreaUpdate(windowInfo.inputINdex);

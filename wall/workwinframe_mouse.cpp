@@ -225,6 +225,7 @@ void WorkWinFrame::handleSingleClick()
     else
         AdjustCoordinate();
     setWorkWinLayout();
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendMoveWindow(windowInfo);
     singleClickTimer.stop();
 }

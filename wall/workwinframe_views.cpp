@@ -158,6 +158,7 @@ void WorkWinFrame::setSubChFullWin(InputInfo input, int subCh)
     Globals::setInputSplitModel(winWallIndex, n, 0);
 
     drawWinCarveByInMode(0);
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendInputUrl(input.boardID, 0, selected.url);
     Commandlayer::sendInputShowMode(n, 0);
 }
@@ -187,6 +188,7 @@ void WorkWinFrame::setIPStreamNoFull()
     Globals::setInputSplitModel(winWallIndex, n, split);
 
     drawWinCarveByInMode(split);
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendInputUrl(Globals::getInputInfo(winWallIndex, n).boardID, 0, held.url);
     Commandlayer::sendInputShowMode(n, split);
 }
@@ -218,6 +220,7 @@ void WorkWinFrame::setLEDwinSize()
 void WorkWinFrame::setLEDContext(int left, int top, int right, int bottom)
 {
     const InputInfo input = Globals::getInputInfo(winWallIndex, windowInfo.inputINdex);
+    const WallDoor::Made made = madeHere();
     Commandlayer::sendExtenedBoardCmd(0, 0, LedFrame::text(left, top, right, bottom, input.machineID, input.boardID));
 }
 

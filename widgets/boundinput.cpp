@@ -2,7 +2,6 @@
 
 #include "model/globals.h"
 #include "model/logwhere.h"
-#include "model/wallnames.h"
 #include "widgets/yzk_msgbox.h"
 
 #include <QMessageBox>
@@ -14,11 +13,6 @@ namespace {
 bool wallHeld(int wall)
 {
     return wall >= 0 && wall < Globals::spliceNumber && wall < Globals::wallInputList.size();
-}
-
-QString wallName(int wall)
-{
-    return WallNames::shown(Globals::getWallInfo(wall).name, wall);
 }
 
 // The refusal told during the operator's action under way: one press that writes several
@@ -35,13 +29,9 @@ BoundInput::BoundInput(int wall, int channel)
     : m_wall(wall)
     , m_channel(channel)
 {
-    if (wallHeld(wall)) {
-        m_wallName = wallName(wall);
-        if (channel >= 0 && channel < Globals::getInputInfoLenght(wall))
-            m_inputName = Globals::getInputInfo(wall, channel).name;
-    } else {
-        m_wallName = QString::number(wall + 1);
-    }
+    m_wallName = WallDoor::shownName(wall);
+    if (wallHeld(wall) && channel >= 0 && channel < Globals::getInputInfoLenght(wall))
+        m_inputName = Globals::getInputInfo(wall, channel).name;
 }
 
 BoundInput BoundInput::current(int channel)
@@ -82,10 +72,11 @@ QString BoundInput::whyNotSent() const
     const QString stored = whyNotStored();
     if (!stored.isEmpty())
         return stored;
-    if (Globals::currSWallIndex != m_wall)
+    const int on = WallDoor::processorWall();
+    if (on != m_wall)
         return tr("This was opened for %1, but the processor was on %2: nothing was sent or written. "
                   "Open it again on %1.")
-            .arg(m_wallName, wallName(Globals::currSWallIndex));
+            .arg(m_wallName, WallDoor::shownName(on));
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/walldoor.h"
 #include "model/inputinfo.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,10 @@
 //   (mayStore); a wall or input gone since is refused;
 // - a command that names an input by its place on the processor's current wall (the input
 //   commands, the decoder cards' addresses) goes only while that wall is still the current one
-//   (maySend): sent after the processor moved to another wall, it would change that wall's input.
-//   Commands that name their board (the EDID frames, the IP streams' addresses) need only mayStore.
+//   (maySend, the wall door's own question): sent after the processor moved to another wall, it
+//   would change that wall's input. The commands are sent while made() stands, so the command
+//   gate holds them to the same wall. Commands that name their board (the EDID frames) need only
+//   mayStore.
 // A default-constructed binding names nothing: every write is refused.
 class BoundInput
 {
@@ -33,6 +36,10 @@ public:
     int channel() const { return m_channel; }
     // The same wall, another of its inputs.
     BoundInput withChannel(int channel) const;
+    // The wall's name as the operator saw it when this was opened.
+    const QString &wallName() const { return m_wallName; }
+    // The commands sent while the result stands are made for this wall (WallDoor).
+    WallDoor::Made made() const { return WallDoor::Made(m_wall, m_wallName); }
 
     // The input's record as the store holds it now (a default record when it is gone).
     InputInfo input() const;

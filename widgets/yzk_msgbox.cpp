@@ -1,9 +1,11 @@
 #include "widgets/yzk_msgbox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QtDebug>
 
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "widgets/logcategory.h"
 #include "ui_yzk_msgbox.h"
@@ -13,6 +15,25 @@ constexpr int retryBit = QMessageBox::Retry;
 constexpr int okBit = QMessageBox::Yes;
 constexpr int cancelBit = QMessageBox::Cancel;
 constexpr int knownBits = retryBit | okBit | cancelBit;
+
+// The wall door's refusals (link/walldoor.h) are told in this box wherever it is linked. One
+// stands at a time: a refusal that comes while it is open (a timer's, under its loop) is logged.
+void tellWallRefusal(const QString &why)
+{
+    static bool standing = false;
+    if (standing) {
+        qCWarning(lcApp).noquote() << LOG_WHERE("YZK_MsgBox::tellWallRefusal") << "already told:" << why;
+        return;
+    }
+    standing = true;
+    YZK_MsgBox::ask(QCoreApplication::translate("Appproject", "Primit"), why, QMessageBox::Yes, QMessageBox::Yes);
+    standing = false;
+}
+
+[[maybe_unused]] const bool wallRefusalsTold = [] {
+    WallDoor::setTellHook(&tellWallRefusal);
+    return true;
+}();
 } // namespace
 
 YZK_MsgBox::YZK_MsgBox(QWidget *parent)

@@ -237,21 +237,30 @@ void CFGInputChannel::on_btnCreate_clicked()
 
 void CFGInputChannel::on_btnConfirm_clicked()
 {
-    if (!SendGate::allows())
+    // The rows go to the processor's current wall: only while that is the wall opened for, asked
+    // before the question and again when it is answered.
+    const char *where = "CFGInputChannel::on_btnConfirm_clicked";
+    // All or nothing: an edited row whose input is gone since refuses the whole table.
+    const auto mayGo = [this, where] {
+        if (!bound.mayStore(where))
+            return false;
+        const QMap<int, QList<int>> rows = editedCells();
+        for (auto e = rows.cbegin(); e != rows.cend(); ++e) {
+            if (!bound.withChannel(e.key()).mayStore(where))
+                return false;
+        }
+        return bound.maySend(where);
+    };
+    if (!SendGate::allows() || !mayGo())
         return;
     if (!ask(tr("Warning"),
              tr("You to confirm the input board configuration to change machine? To confirm the "
                 "changes, the original configuration will be lost!!!")))
         return;
-    const char *where = "CFGInputChannel::on_btnConfirm_clicked";
-    if (!bound.mayStore(where))
+    if (!mayGo())
         return;
+    const WallDoor::Made made = bound.made();
     const QMap<int, QList<int>> edited = editedCells();
-    // All or nothing: an edited row whose input is gone since refuses the whole table.
-    for (auto e = edited.cbegin(); e != edited.cend(); ++e) {
-        if (!bound.withChannel(e.key()).mayStore(where))
-            return;
-    }
     const int w = bound.wall();
     const QTableWidget *t = ui->SpliceSource;
     for (auto e = edited.cbegin(); e != edited.cend(); ++e) {

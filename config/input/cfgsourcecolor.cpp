@@ -61,6 +61,17 @@ void CFGSourceColor::setInput(const BoundInput &input)
     changesLive = true;
 }
 
+void CFGSourceColor::showStored()
+{
+    // The values the store holds, or those last applied when the input is gone from it.
+    if (bound.whyNotStored().isEmpty() && bound.channel() >= 0)
+        record = bound.input();
+    changesLive = false;
+    for (int item = 0; item < InputInfo::ColorValueCount; ++item)
+        box(item)->setValue(record.colorValues[item]);
+    changesLive = true;
+}
+
 void CFGSourceColor::setColorAdjust(int)
 {
     if (!changesLive)
@@ -68,7 +79,7 @@ void CFGSourceColor::setColorAdjust(int)
     // The command names the input by its place on the processor's current wall. An input that
     // is not (or no longer) on its wall is refused, told.
     if (!SendGate::allows() || !bound.maySend("CFGSourceColor::setColorAdjust")) {
-        setInput(bound); // back to the stored values
+        showStored();
         return;
     }
     for (int item = 0; item < InputInfo::ColorValueCount; ++item)
@@ -80,6 +91,7 @@ void CFGSourceColor::setColorAdjust(int)
     const QString name = sender() ? sender()->objectName() : QString();
     for (int item = 0; item < InputInfo::ColorValueCount; ++item) {
         if (name == QLatin1String(kBoxNames[item])) {
+            const WallDoor::Made made = bound.made();
             Commandlayer::sendInputColor(inputIndex, NEWColorAdjust(item), box(item)->value());
             return;
         }
@@ -88,10 +100,12 @@ void CFGSourceColor::setColorAdjust(int)
 
 void CFGSourceColor::restore(std::initializer_list<int> items, const QString &question)
 {
-    // One refusal for the whole group, before any box changes.
-    if (!SendGate::allows())
+    // One refusal for the whole group, before any box changes and before the question.
+    if (!SendGate::allows() || !bound.maySend("CFGSourceColor::restore"))
         return;
     if (YZK_MsgBox::ask(tr("Warning"), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != 1)
+        return;
+    if (!SendGate::allows() || !bound.maySend("CFGSourceColor::restore"))
         return;
     for (int item : items)
         box(item)->setValue(kDefaultValue);

@@ -40,6 +40,8 @@ public slots:
 
 private:
     QSpinBox *box(int item) const;
+    // The boxes back to the values applied: after a refusal nothing stands as if it went.
+    void showStored();
     void restore(std::initializer_list<int> items, const QString &question);
 
     Ui::CFGSourceColor *ui;

@@ -69,6 +69,8 @@ void CFGSoureSize::on_btnConSizeConfrim_clicked()
     if (refusedEdges(ui->conSize_startx->value(), ui->conSize_starty->value(), ui->conSize_endx->value(),
                      ui->conSize_endy->value()))
         return;
+    if (actionGate && !actionGate())
+        return;
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input channel content size? After "
                            "modification the original content size will change!!!"),
@@ -82,6 +84,8 @@ void CFGSoureSize::on_btnWinSizeConfrim_clicked()
 {
     if (refusedEdges(ui->winSize_startx->value(), ui->winSize_starty->value(), ui->winSize_endx->value(),
                      ui->winSize_endy->value()))
+        return;
+    if (actionGate && !actionGate())
         return;
     if (YZK_MsgBox::ask(tr("Warning"),
                         tr("Are you sure you want to modify the input window size? After modification "

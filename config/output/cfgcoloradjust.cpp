@@ -1,6 +1,7 @@
 #include "config/output/cfgcoloradjust.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "widgets/refusal.h"
 #include "widgets/sendgate.h"
@@ -151,7 +152,7 @@ void CFGColorAdjust::setColorAdjust(int)
     if (item < ScreenInfo::kColorValues
         && box(item)->value() == Globals::getScreenInfo(wallIndex, screenIndex).colorValues[item])
         return;
-    if (!SendGate::allows()) {
+    if (!SendGate::allows() || !WallDoor::admits(wallIndex, "CFGColorAdjust::setColorAdjust")) {
         showStored();
         return;
     }
@@ -164,7 +165,7 @@ void CFGColorAdjust::setColorAdjust(int)
 // Sends the group with the values in force, then with the defaults, and stores the defaults.
 void CFGColorAdjust::restore(int first, int last, const QString &question)
 {
-    if (!SendGate::allows())
+    if (!SendGate::allows() || (screenValid() && !WallDoor::admits(wallIndex, "CFGColorAdjust::restore")))
         return;
     if (YZK_MsgBox::ask(tr("Warning"), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != 1)
         return;
@@ -172,6 +173,8 @@ void CFGColorAdjust::restore(int first, int last, const QString &question)
         Refusal::tell("CFGColorAdjust::restore", tr("No screen is chosen: nothing was sent."));
         return;
     }
+    if (!WallDoor::admits(wallIndex, "CFGColorAdjust::restore"))
+        return;
     sendEnabled = false;
     for (int item = first; item <= last; ++item)
         box(item)->setValue(kDefaultValue);

@@ -1,6 +1,7 @@
 #include "config/output/cfgfusionseq.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "model/safefile.h"
@@ -236,13 +237,15 @@ void CFGFusionSeq::on_checkBoxMutilCH_clicked()
 
 void CFGFusionSeq::on_btnFusionWriteInfo_clicked()
 {
-    if (!SendGate::allows())
+    const char *where = "CFGFusionSeq::on_btnFusionWriteInfo_clicked";
+    if (!SendGate::allows() || !WallDoor::admits(wallIndex, where))
         return;
     if (!confirmed(tr("Warning"), tr("Data will be over write, Sure to continue?")))
         return;
-    // The link may have dropped while the question stood.
-    if (!SendGate::allows())
+    // The link may have dropped, or the processor moved, while the question stood.
+    if (!SendGate::allows() || !WallDoor::admits(wallIndex, where))
         return;
+    const WallDoor::Made made(wallIndex);
     sendUpload();
     saveFusionInfo();
 }
@@ -281,8 +284,9 @@ void CFGFusionSeq::on_btnInitSpliceInfo_clicked()
         return;
     // The wall, its files and the canvas change with the commands that tell the processor: with
     // the chosen link down neither.
-    if (!SendGate::allows())
+    if (!SendGate::allows() || !WallDoor::admits(wall, where))
         return;
+    const WallDoor::Made made(wall);
     WallInfo copy = Globals::getWallInfo(wall);
     if (!FusionLayout::alteredWall(copy, record, ui->checkBoxBanner->isChecked(),
                                    ui->checkBoxBackgroupPic->isChecked(), Globals::pixelList)) {

@@ -2,6 +2,7 @@
 #include "config/output/cfgoutputconfig.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/linkreach.h"
 #include "model/constants.h"
 #include "model/globals.h"
@@ -237,7 +238,12 @@ void CFGOutputConfig::on_cmbxScnWall_currentIndexChanged(int index)
     setWdgtEditPanel(ui->WdgtSpliceEditPanel, m_wall);
     ui->cmbResolution->setCurrentIndex(0);
     if (index != previous) {
-        Commandlayer::sendSaveCurrent(previous);
+        // The choice of a wall: until its load goes, the processor is on the one left, which a
+        // new wall count may have taken away.
+        if (previous >= 0 && previous < Globals::spliceNumber) {
+            const WallDoor::Switched left(previous);
+            Commandlayer::sendSaveCurrent(previous);
+        }
         Commandlayer::sendLoadCurrent(index);
         emit setScnWallSync();
     }

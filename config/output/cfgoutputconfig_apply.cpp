@@ -4,6 +4,7 @@
 
 #include "link/commandlayer.h"
 #include "link/sendchecks.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/refusal.h"
@@ -42,6 +43,10 @@ void CFGOutputConfig::on_Confirm_clicked()
     if (!ask(tr("Are you sure you want to modify the configuration of the machine? After modification the "
                 "machine's configuration will be lost!!!")))
         return;
+    // The processor may have moved while the question stood.
+    if (!WallDoor::admits(w, "CFGOutputConfig::on_Confirm_clicked", wallName(w)))
+        return;
+    const WallDoor::Made made(w, wallName(w));
 
     // The processor digests the sequence meanwhile.
     ui->btnExit->setEnabled(false);

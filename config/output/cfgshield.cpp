@@ -1,6 +1,7 @@
 #include "config/output/cfgshield.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "model/logwhere.h"
 #include "widgets/sendgate.h"
@@ -48,7 +49,7 @@ void CFGShield::on_btnScreenShieldOK_clicked()
         qWarning() << LOG_WHERE("CFGShield::on_btnScreenShieldOK_clicked") << "no wall chosen, nothing stored";
         return;
     }
-    if (!SendGate::allows()) {
+    if (!SendGate::allows() || !WallDoor::admits(wallIndex, "CFGShield::on_btnScreenShieldOK_clicked")) {
         setScreenWall(wallIndex); // back to the stored widths
         return;
     }
@@ -63,7 +64,7 @@ void CFGShield::on_btnScreenShieldOK_clicked()
 
 void CFGShield::sendSwitch(QAbstractButton *shown, bool open)
 {
-    if (!SendGate::allows()) {
+    if (!SendGate::allows() || !WallDoor::admits(wallIndex, "CFGShield::sendSwitch")) {
         // The switch shows what was last sent, or nothing.
         const QSignalBlocker blocker(switchGroup);
         switchGroup->setExclusive(false);

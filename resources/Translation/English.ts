@@ -5183,6 +5183,10 @@
         <source>The link went down: screens %1 were not switched.</source>
         <translation>The link went down: screens %1 were not switched.</translation>
     </message>
+    <message>
+        <source>%1 Screens %2 were not switched.</source>
+        <translation>%1 Screens %2 were not switched.</translation>
+    </message>
 </context>
 <context>
     <name>SendGate</name>
@@ -5897,6 +5901,21 @@
     <message>
         <source>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</source>
         <translation>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</translation>
+    </message>
+</context>
+<context>
+    <name>WallDoor</name>
+    <message>
+        <source>No wall was chosen for this: nothing was sent or written.</source>
+        <translation>No wall was chosen for this: nothing was sent or written.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</source>
+        <translation>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</translation>
+    </message>
+    <message>
+        <source>This was made for %1, but the processor was on %2: nothing was sent or written.</source>
+        <translation>This was made for %1, but the processor was on %2: nothing was sent or written.</translation>
     </message>
 </context>
 </TS>

@@ -5182,6 +5182,10 @@
         <source>The link went down: screens %1 were not switched.</source>
         <translation>链路已断开：屏幕 %1 未切换。</translation>
     </message>
+    <message>
+        <source>%1 Screens %2 were not switched.</source>
+        <translation>%1 屏幕 %2 未切换。</translation>
+    </message>
 </context>
 <context>
     <name>SendGate</name>
@@ -5896,6 +5900,21 @@
     <message>
         <source>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</source>
         <translation>备份未完整发送：发送到处理器期间链路断开。链路恢复后请重新导入。</translation>
+    </message>
+</context>
+<context>
+    <name>WallDoor</name>
+    <message>
+        <source>No wall was chosen for this: nothing was sent or written.</source>
+        <translation>未为此选择拼接墙：未发送也未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</source>
+        <translation>%1 现在不是处理器的拼接墙：未发送也未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>This was made for %1, but the processor was on %2: nothing was sent or written.</source>
+        <translation>此操作是为 %1 做的，但处理器当时在 %2 上：未发送也未写入任何内容。</translation>
     </message>
 </context>
 </TS>

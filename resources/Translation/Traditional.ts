@@ -5182,6 +5182,10 @@
         <source>The link went down: screens %1 were not switched.</source>
         <translation>鏈路已斷開：螢幕 %1 未切換。</translation>
     </message>
+    <message>
+        <source>%1 Screens %2 were not switched.</source>
+        <translation>%1 螢幕 %2 未切換。</translation>
+    </message>
 </context>
 <context>
     <name>SendGate</name>
@@ -5896,6 +5900,21 @@
     <message>
         <source>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</source>
         <translation>備份未完整發送：發送到處理器期間鏈路斷開。鏈路恢復後請重新導入。</translation>
+    </message>
+</context>
+<context>
+    <name>WallDoor</name>
+    <message>
+        <source>No wall was chosen for this: nothing was sent or written.</source>
+        <translation>未為此選擇拼接牆：未傳送也未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the processor&apos;s walls now: nothing was sent or written.</source>
+        <translation>%1 現在不是處理器的拼接牆：未傳送也未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>This was made for %1, but the processor was on %2: nothing was sent or written.</source>
+        <translation>此操作是為 %1 做的，但處理器當時在 %2 上：未傳送也未寫入任何內容。</translation>
     </message>
 </context>
 </TS>

@@ -224,10 +224,12 @@ void TestBackupUpload::wallsInOrderThenPreviewBoards()
         const int inputs = Globals::getInputInfoLenght(wall);
         QVERIFY(inputs > 0);
 
-        // Inputs: the count, then a property and a name text per input.
+        // The processor switched to the wall, then the inputs: the count, then a property and a
+        // name text per input.
         QStringList in = parts.at(2 * wall);
         if (wall == 0)
             in.removeFirst(); // the canvas reset
+        QCOMPARE(in.takeFirst(), QString("<load,current,%1>").arg(wall));
         QCOMPARE(in.first(), QString("<webset,webinput,1,%1,%2>").arg(wall).arg(inputs));
         QCOMPARE(in.size(), 1 + 2 * inputs);
         for (int i = 1; i < in.size(); ++i)
@@ -261,7 +263,8 @@ void TestBackupUpload::wallsInOrderThenPreviewBoards()
                                  .arg(1025 + wall));
     }
 
-    QCOMPARE(parts.at(4), (QStringList{"<config,preview,param,0,1,5,0,2,127,0,0,1>",
+    // Back to the wall shown, then the preview boards.
+    QCOMPARE(parts.at(4), (QStringList{"<load,current,0>", "<config,preview,param,0,1,5,0,2,127,0,0,1>",
                                        "<config,preview,input,0,5,0,1,1,2,3,4>",
                                        "<config,preview,input,0,5,2,1,9,10>",
                                        "<config,preview,param,1,2,6,3,1,127,0,0,2>"}));
@@ -310,6 +313,9 @@ void TestBackupUpload::unreadWallIsSkipped()
     QVERIFY(!texts.filter("<save,current,2>").isEmpty());
     QCOMPARE(cleared, shown != 1);
     QVERIFY(texts.filter("<rset,1>").isEmpty());
+    // Each wall sent is switched to first, and the processor goes back to the wall shown.
+    QCOMPARE(texts.filter("<load,current,"),
+             (QStringList{"<load,current,0>", "<load,current,2>", QString("<load,current,%1>").arg(shown)}));
     QCOMPARE(upload.skippedWalls(), QStringList{Globals::getWallInfo(1).name});
 }
 
@@ -320,7 +326,7 @@ void TestBackupUpload::noPreviewWithoutLivePreview()
     QCOMPARE(pauses, (QList<int>{2000, 4000}));
     const QList<QStringList> parts = segments(texts);
     QCOMPARE(parts.size(), 4);
-    QVERIFY2(parts.at(2).isEmpty(), qPrintable(parts.at(2).join(' ')));
+    QCOMPARE(parts.at(2), QStringList{"<load,current,0>"});
     QVERIFY(firstIndex(texts, "<config,preview,") < 0);
 }
 
@@ -428,8 +434,10 @@ void TestBackupUpload::linkDropEndsTheUpload()
                                 QStringLiteral("The backup was not sent whole: the link went down while it was sent "
                                                "to the processor. Import it again once the link is back.")}));
     const QStringList sent = processor->takeTexts();
-    QCOMPARE(sent.value(0), QStringLiteral("<webset,webinput,1,0,%1>").arg(Globals::getInputInfoLenght(0)));
+    QCOMPARE(sent.value(0), QStringLiteral("<load,current,0>"));
+    QCOMPARE(sent.value(1), QStringLiteral("<webset,webinput,1,0,%1>").arg(Globals::getInputInfoLenght(0)));
     QCOMPARE(firstIndex(sent, "<webset,webinput,1,1,"), -1);
+    QCOMPARE(firstIndex(sent, "<load,current,1>"), -1);
     QCOMPARE(firstIndex(sent, "<config,screen,"), -1);
     QCOMPARE(firstIndex(sent, "<config,board,output,"), -1);
     QCOMPARE(firstIndex(sent, "<config,preview,"), -1);

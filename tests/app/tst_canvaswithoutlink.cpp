@@ -2,6 +2,7 @@
 
 #include "tests/app/dialogwatch.h"
 #include "tests/app/linkedwindow.h"
+#include "tests/app/whenshown.h"
 #include "app/inputchanges.h"
 #include "app/inputmenu.h"
 #include "config/input/cfgconfigosd.h"
@@ -14,10 +15,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QMap>
+#include <QScopeGuard>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -68,6 +73,8 @@ public:
         BannerOff,
         ScreensOn,
         ScreensOff,
+        RubberBand,
+        MenuRaise,
     };
     Q_ENUM(Action)
 
@@ -84,6 +91,8 @@ private slots:
     void demonstrationLinkWorksOnTheCanvas();
     void dialogsLeaveTheCanvasWhileTheLinkIsDown_data();
     void dialogsLeaveTheCanvasWhileTheLinkIsDown();
+    void refusedOnACanvasOfAnotherWall_data();
+    void refusedOnACanvasOfAnotherWall();
 
 private:
     struct Shown
@@ -100,6 +109,7 @@ private:
     WorkArea *canvas() const { return w->findChild<WorkArea *>(QStringLiteral("workArea")); }
     WorkWinFrame *firstWindow() const;
     void perform(Action action);
+    static const char *nameOf(Action action);
     void dropInput(QWidget *target, const QPoint &at, const QString &text);
     void actionsTable();
     // The rights of the input entries, the switches and the power buttons.
@@ -340,6 +350,47 @@ void tst_CanvasWithoutLink::perform(Action action)
                                                             : QStringLiteral("btnSpliceClose"))
             ->click();
         return;
+    case RubberBand: {
+        // From a point no window covers, across part of its screen.
+        for (const QRect &screen : area->getScreenRects()) {
+            const QPoint from = screen.topLeft() + QPoint(4, 4);
+            const QPoint to = from + QPoint(screen.width() / 2, screen.height() / 2);
+            bool covered = false;
+            for (WorkWinFrame *f : area->windowList(true))
+                covered = covered || f->geometry().intersects(QRect(from, to));
+            if (covered)
+                continue;
+            QMouseEvent press(QEvent::MouseButtonPress, from, area->mapToGlobal(from), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &press);
+            QMouseEvent move(QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(area, &move);
+            QMouseEvent release(QEvent::MouseButtonRelease, to, area->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(area, &release);
+            return;
+        }
+        QFAIL("every screen is covered");
+        return;
+    }
+    case MenuRaise: {
+        QVERIFY(win);
+        QObject scope;
+        bool chosen = false;
+        whenShown<QMenu>(&scope, [&chosen](QMenu *menu) {
+            for (QAction *a : menu->actions()) {
+                if (a->text() == QLatin1String("Top")) {
+                    chosen = true;
+                    a->trigger();
+                }
+            }
+            menu->close();
+        });
+        win->showRightMenu();
+        QVERIFY(chosen);
+        return;
+    }
     case RecallScene:
     case DeleteScene: {
         QVERIFY(table && table->rowCount() > 0);
@@ -377,36 +428,43 @@ void tst_CanvasWithoutLink::actionsTable()
     QTest::newRow("delete a scene") << DeleteScene << false;
 }
 
+const char *tst_CanvasWithoutLink::nameOf(Action action)
+{
+    static const QMap<Action, const char *> names = {
+        {DropOnScreen, "drop a source onto a screen"},
+        {DragWindow, "drag a window"},
+        {CloseWindow, "close a window"},
+        {RaiseWindow, "raise a window"},
+        {SwitchSource, "drop a source onto a window"},
+        {NewWindows, "new windows by the split"},
+        {SaveScene, "save a scene"},
+        {RecallScene, "recall a scene"},
+        {DeleteScene, "delete a scene"},
+        {InputOverlay, "overlay of an input"},
+        {InputWindowSize, "window size of an input"},
+        {InputSplitMode, "split mode of an input"},
+        {RenameInput, "rename an input"},
+        {PictureOn, "background picture on"},
+        {PictureOff, "background picture off"},
+        {BannerOn, "banner on"},
+        {BannerOff, "banner off"},
+        {ScreensOn, "display units on"},
+        {ScreensOff, "display units off"},
+        {RubberBand, "rubber band"},
+        {MenuRaise, "menu entry"},
+    };
+    return names.value(action);
+}
+
 void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown_data()
 {
     QTest::addColumn<Action>("action");
     QTest::addColumn<LinkLoss>("loss");
-    const struct
-    {
-        const char *name;
-        Action action;
-    } actions[] = {
-        {"drop a source onto a screen", DropOnScreen},
-        {"drag a window", DragWindow},
-        {"close a window", CloseWindow},
-        {"raise a window", RaiseWindow},
-        {"drop a source onto a window", SwitchSource},
-        {"new windows by the split", NewWindows},
-        {"save a scene", SaveScene},
-        {"recall a scene", RecallScene},
-        {"delete a scene", DeleteScene},
-        {"overlay of an input", InputOverlay},
-        {"window size of an input", InputWindowSize},
-        {"split mode of an input", InputSplitMode},
-        {"rename an input", RenameInput},
-        {"background picture on", PictureOn},
-        {"banner on", BannerOn},
-        {"display units on", ScreensOn},
-        {"display units off", ScreensOff},
-        // Last of a way: their window has the switches on.
-        {"background picture off", PictureOff},
-        {"banner off", BannerOff},
-    };
+    const Action actions[] = {DropOnScreen, DragWindow, CloseWindow, RaiseWindow, SwitchSource, NewWindows,
+                              SaveScene, RecallScene, DeleteScene, InputOverlay, InputWindowSize,
+                              InputSplitMode, RenameInput, PictureOn, BannerOn, ScreensOn, ScreensOff,
+                              // Last of a way: their window has the switches on.
+                              PictureOff, BannerOff};
     const struct
     {
         const char *name;
@@ -415,8 +473,8 @@ void tst_CanvasWithoutLink::refusedWhileTheLinkIsDown_data()
                   {"failed LAN press", LinkLoss::FailedLanPress},
                   {"linkstate disconnect", LinkLoss::ProcessorDisconnect}};
     for (const auto &l : losses) {
-        for (const auto &a : actions)
-            QTest::addRow("%s, after %s", a.name, l.name) << a.action << l.loss;
+        for (const Action a : actions)
+            QTest::addRow("%s, after %s", nameOf(a), l.name) << a << l.loss;
     }
 }
 
@@ -565,6 +623,79 @@ void tst_CanvasWithoutLink::demonstrationLinkWorksOnTheCanvas()
     if (changesCanvas)
         QVERIFY(!(shown() == before));
     QCOMPARE(processor->datagrams().size(), 0);
+}
+
+void tst_CanvasWithoutLink::refusedOnACanvasOfAnotherWall_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("otherWall");
+    QTest::addColumn<QString>("catalogue");
+    for (const Action a : {DropOnScreen, DragWindow, CloseWindow, RaiseWindow, SwitchSource, RubberBand, MenuRaise}) {
+        QTest::addRow("%s, the processor on the wall shown", nameOf(a)) << a << false << QString();
+        QTest::addRow("%s, the processor on another wall", nameOf(a)) << a << true << QString();
+    }
+    // In the operator's language, the walls by the names it shows.
+    QTest::addRow("%s, the processor on another wall, Simplified Chinese", nameOf(CloseWindow))
+        << CloseWindow << true << QStringLiteral("Simplified");
+}
+
+// The canvas shows VideoWall 2 (wall 1), as a read of another wall left it, while the processor
+// stands on VideoWall 1: what the operator does on it is refused, the wall named by its name,
+// and nothing reaches the processor or changes on the canvas. With the processor on the wall
+// shown, the same action reaches it.
+void tst_CanvasWithoutLink::refusedOnACanvasOfAnotherWall()
+{
+    QFETCH(Action, action);
+    QFETCH(bool, otherWall);
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY(buildLinkedWindow());
+    w->resize(1280, 760);
+    w->show();
+    grantMachineRights();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(clickWall(1));
+    QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
+    if (otherWall) {
+        device->config().currentWall = 0;
+        finished = 0;
+        processor->reply("<webcurrensplit,1,0>");
+        QVERIFY(waitForSyncEnd());
+        QCOMPARE(Globals::currSWallIndex, 0);
+        canvas()->setWallInfoInit(Globals::getWallInfo(1));
+        QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
+    }
+    QCOMPARE(canvas()->getWallInfo().workIndex, 1);
+    QVERIFY(queuedCallsRun());
+    const Shown before = shown();
+    const quint64 writes = Globals::writeMark();
+    device->clearCommands();
+    watch.reset(new DialogWatch);
+
+    perform(action);
+    QVERIFY(queuedCallsRun());
+    const QStringList reached = reachedTheProcessor();
+    if (!otherWall) {
+        QCOMPARE(watch->messages, QStringList());
+        QVERIFY(!reached.isEmpty());
+        return;
+    }
+    QCOMPARE(watch->messages,
+             QStringList{catalogue.isEmpty()
+                             ? QStringLiteral("Primit | This was made for VideoWall 2, but the processor was on "
+                                              "VideoWall 1: nothing was sent or written.")
+                             : QString::fromUtf8("提示 | 此操作是为 拼接墙 2 做的，但处理器当时在 拼接墙 1 上："
+                                                 "未发送也未写入任何内容。")});
+    QCOMPARE(reached, QStringList());
+    QCOMPARE(shown().windows, before.windows);
+    QCOMPARE(shown().stored, before.stored);
+    QCOMPARE(Globals::writeMark(), writes);
 }
 
 void tst_CanvasWithoutLink::dialogsLeaveTheCanvasWhileTheLinkIsDown_data()

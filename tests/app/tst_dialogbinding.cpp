@@ -62,6 +62,8 @@ private:
         std::function<QString()> decoder;
         std::function<void(QDialog *)> write;
         QString launcher = QStringLiteral("btnOnvif");
+        // What the dialog shows of the field once the write is done or refused (none: not read).
+        std::function<QString(QDialog *)> shown = nullptr;
     };
     static const Case &caseOf(Dialog dialog);
     static FakeDeviceConfig twoWallsOfEveryClass();
@@ -171,11 +173,14 @@ const tst_DialogBinding::Case &tst_DialogBinding::caseOf(Dialog dialog)
         {Colour,
          {1, QStringLiteral("Source Color"), true, QStringLiteral(",color,"),
           [](const InputInfo &r) { return QString::number(r.colorValues[0]); }, QStringLiteral("77"), nullptr,
-          [](QDialog *d) { d->findChild<QSpinBox *>(QStringLiteral("spLight_Red"))->setValue(77); }}},
-        // The input channel table of the wall: its Confirm writes the rows the operator edited.
-        // Each wall of its own machine, so that Confirm writes its wall alone.
+          [](QDialog *d) { d->findChild<QSpinBox *>(QStringLiteral("spLight_Red"))->setValue(77); },
+          QStringLiteral("btnOnvif"),
+          [](QDialog *d) { return QString::number(d->findChild<QSpinBox *>(QStringLiteral("spLight_Red"))->value()); }}},
+        // The input channel table of the wall: its Confirm writes the rows the operator edited
+        // and sends them, naming each input by its place on the processor's current wall. Each
+        // wall of its own machine, so that Confirm writes its wall alone.
         {InputChannels,
-         {1, QString(), false, QStringLiteral("input,1,property,"),
+         {1, QString(), true, QStringLiteral("input,1,property,"),
           [](const InputInfo &r) { return QString::number(r.machineID); }, QStringLiteral("9"), nullptr,
           [](QDialog *d) {
               Globals::mulitMachineSplice = true;
@@ -195,12 +200,7 @@ void tst_DialogBinding::init()
     device.reset(new FakeDevice(twoWallsOfEveryClass()));
     device->serveUdp(processor.get());
     watch.reset(new DialogWatch);
-    QVERIFY(buildSuperWindow());
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-    QVERIFY(clickWall(1));
-    QVERIFY(settle());
-    QCOMPARE(Globals::currSWallIndex, 1);
+    QVERIFY(linkedOnWall(1));
     QCOMPARE(Globals::getInputInfo(1, 3).name, QStringLiteral("B-HDMI"));
 }
 
@@ -253,16 +253,7 @@ QPoint tst_DialogBinding::itemOf(int channel) const
 
 void tst_DialogBinding::dialogWritesWhereItWasOpened_data()
 {
-    QTest::addColumn<Dialog>("dialog");
-    QTest::addColumn<Event>("event");
-    const QMetaEnum dialogs = QMetaEnum::fromType<Dialog>();
-    const QMetaEnum events = QMetaEnum::fromType<Event>();
-    for (int d = 0; d < dialogs.keyCount(); ++d) {
-        for (int e = 0; e < events.keyCount(); ++e) {
-            QTest::addRow("%s, %s", dialogs.key(d), events.key(e))
-                << Dialog(dialogs.value(d)) << Event(events.value(e));
-        }
-    }
+    addRowsOfEveryPair<tst_DialogBinding::Dialog, tst_DialogBinding::Event>("dialog", "event");
 }
 
 // Opened on an input of VideoWall 2 (wall 1); the event comes while it stands; then the
@@ -290,6 +281,8 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
     QString failure = QStringLiteral("the dialog did not run");
     QString otherWallBefore;
     QString ownBefore;
+    QString shownBefore;
+    QString shownAfter;
     const auto run = [&](QDialog *d) {
         if (qobject_cast<CFGOnvifConfig *>(d)) {
             // The split cells are laid out when the dialog is first painted.
@@ -307,7 +300,12 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
         ownBefore = c.field(Globals::getInputInfo(1, c.channel));
         device->clearCommands();
         boxes.texts.clear();
+        boxes.cancelShown.clear();
+        if (c.shown)
+            shownBefore = c.shown(d);
         c.write(d);
+        if (c.shown)
+            shownAfter = c.shown(d);
         failure.clear();
         return 0;
     };
@@ -345,6 +343,13 @@ void tst_DialogBinding::dialogWritesWhereItWasOpened()
     QVERIFY2(reached.isEmpty() || c.command.isEmpty(), qPrintable(reached.join(QLatin1Char(' '))));
     QCOMPARE(refusals.size(), 1);
     QVERIFY2(refusals.first().contains(expectedBox), qPrintable(refusals.first()));
+    // The wall by its name, never its number alone.
+    QVERIFY2(refusals.first().contains(QStringLiteral("VideoWall 2")), qPrintable(refusals.first()));
+    // Refused before the dialog asks its own question: no box offered a choice.
+    QVERIFY2(!boxes.cancelShown.contains(true), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+    // The value refused is not left standing as if it had been applied.
+    if (c.shown)
+        QCOMPARE(shownAfter, shownBefore);
     if (event == InputVanishes)
         QCOMPARE(Globals::getInputInfoLenght(1), 1);
     else

@@ -75,6 +75,8 @@ void TestInputChanges::renameWritesOnlyItsWall()
     QFETCH(int, channel);
     QFETCH(QString, name);
     Globals::mulitMachineSplice = multiMachine;
+    // The name goes to the input's place on the wall the processor stands on: that wall.
+    Globals::currSWallIndex = wall;
     const QList<WallInputInfo> before = Globals::wallInputList;
     const bool renamed = name != Globals::getInputInfo(wall, channel).name;
     QVERIFY(InputChanges::renameInput(wall, wall, channel, name));

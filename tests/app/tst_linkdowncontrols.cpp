@@ -688,7 +688,7 @@ void tst_LinkDownControls::screenSequenceStopsWhenTheLinkDrops()
     info.openCmdB = QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")};
     auto *power = w->findChild<ScreenPower *>();
     watch.reset(new DialogWatch);
-    power->startWall(info, true);
+    power->startWall(info, true, Globals::currSWallIndex);
     QVERIFY(QTest::qWaitFor([this] { return !processor->payloadTexts().filter(QStringLiteral("screen")).isEmpty(); }, 20000));
     processor->reply("<linkstate,disconnect>");
     QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 20000));

@@ -1285,8 +1285,8 @@ void tst_UploadLinkDrop::uploadDuringAWallCountRebuild()
                                         "1): nothing was sent.")});
     QCOMPARE(upload->state(), PictureUpload::Idle);
     QCOMPARE(responder.erases, 0);
-    // Two walls again: the press acts.
-    Replies::globalsStore().rebuildWalls(2, 0, false, false);
+    // Two walls again, the processor on VideoWall 2: the press acts.
+    Replies::globalsStore().rebuildWalls(2, 1, false, false);
     watch->clear();
     QVERIFY(startWrite(d.get(), sender));
     QTRY_COMPARE(responder.erases, 1);

@@ -46,12 +46,7 @@ Q_DECLARE_METATYPE(tst_WindowBinding::Event)
 void tst_WindowBinding::init()
 {
     QVERIFY(startTwoWalls());
-    QVERIFY(buildSuperWindow());
-    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
-    QVERIFY(waitForSyncEnd());
-    QVERIFY(clickWall(1));
-    QVERIFY(settle());
-    QCOMPARE(Globals::currSWallIndex, 1);
+    QVERIFY(linkedOnWall(1));
     QVERIFY(canvasWindow(3));
 }
 
@@ -98,14 +93,7 @@ QString tst_WindowBinding::canvasWindows() const
 
 void tst_WindowBinding::menuActsOnTheWindowItWasOpenedFor_data()
 {
-    QTest::addColumn<Action>("action");
-    QTest::addColumn<Event>("event");
-    const QMetaEnum actions = QMetaEnum::fromType<Action>();
-    const QMetaEnum events = QMetaEnum::fromType<Event>();
-    for (int a = 0; a < actions.keyCount(); ++a) {
-        for (int e = 0; e < events.keyCount(); ++e)
-            QTest::addRow("%s, %s", actions.key(a), events.key(e)) << Action(actions.value(a)) << Event(events.value(e));
-    }
+    addRowsOfEveryPair<tst_WindowBinding::Action, tst_WindowBinding::Event>("action", "event");
 }
 
 // The menu of window 3 stands while the event comes; then the operator chooses the item. Window

@@ -16,8 +16,24 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QMetaEnum>
+#include <QTest>
 
 #include <memory>
+
+// Rows of every pair of two Q_ENUMs' values, named "first, second", in columns of those names.
+template <class First, class Second>
+void addRowsOfEveryPair(const char *firstColumn, const char *secondColumn)
+{
+    QTest::addColumn<First>(firstColumn);
+    QTest::addColumn<Second>(secondColumn);
+    const QMetaEnum firsts = QMetaEnum::fromType<First>();
+    const QMetaEnum seconds = QMetaEnum::fromType<Second>();
+    for (int a = 0; a < firsts.keyCount(); ++a) {
+        for (int b = 0; b < seconds.keyCount(); ++b)
+            QTest::addRow("%s, %s", firsts.key(a), seconds.key(b)) << First(firsts.value(a)) << Second(seconds.value(b));
+    }
+}
 
 struct WallReadKit : LinkedWindow
 {
@@ -63,6 +79,16 @@ struct WallReadKit : LinkedWindow
         w->backupFlow()->upload()->setPause([](int) {});
         w->show();
         return true;
+    }
+
+    // The super user's window linked and read, then splice wall `wall` pressed and read: the
+    // processor stands on it.
+    bool linkedOnWall(int wall)
+    {
+        if (!buildSuperWindow())
+            return false;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        return waitForSyncEnd() && clickWall(wall) && settle() && Globals::currSWallIndex == wall;
     }
 
     // The window closed and built again, then linked: the processor's current wall is read.
@@ -145,6 +171,27 @@ struct WallReadKit : LinkedWindow
                 return m;
         }
         return ModeInfo();
+    }
+
+    // The processor makes `wall` current and says so ("webcurrensplit"); true once it is read.
+    bool processorReportsWall(int wall)
+    {
+        device->config().currentWall = wall;
+        processor->reply(QStringLiteral("<webcurrensplit,1,%1>").arg(wall).toLatin1());
+        return QTest::qWaitFor([wall] { return Globals::currSWallIndex == wall; }, 60000) && settle();
+    }
+
+    // The processor, on `wall`, reports one wall; asked again, it has its walls. True once the
+    // client asked and read again.
+    bool passingOneWallReport(int wall)
+    {
+        device->config().currentWall = wall;
+        const int seen = device->commands().size();
+        processor->reply(QStringLiteral("<websplitnum,1,1,%1>").arg(wall).toLatin1());
+        return QTest::qWaitFor(
+                   [this, seen] { return device->commands().mid(seen).contains(QStringLiteral("<webget,websplitnum,1>")); },
+                   60000)
+            && settle();
     }
 
     // Presses the button of splice wall `wall` without waiting for anything.

@@ -127,7 +127,7 @@ QStringList TestScreenPower::received()
 void TestScreenPower::wholeWallThroughProcessor()
 {
     // A 2 x 2 wall with one power-on command per screen.
-    power->startWall(custom({"01 01", "02 02", "03 03", "04 04"}), true);
+    power->startWall(custom({"01 01", "02 02", "03 03", "04 04"}), true, Globals::currSWallIndex);
     QTimer *t = power->sequenceTimer();
     QVERIFY(t->isActive());
     QCOMPARE(t->interval(), 300);
@@ -147,7 +147,7 @@ void TestScreenPower::wholeWallOnThePtyThenIdleClose()
     s.usePcPort = true;
     s.COM = pty->endA();
     s.BaudRate = 9600;
-    power->startWall(s, true);
+    power->startWall(s, true, Globals::currSWallIndex);
     for (int step = 0; step < 4; ++step)
         power->sendIntervalTimer();
     // The port closes after a second without sends: 100 ticks of 10 ms, driven by hand here.
@@ -168,7 +168,7 @@ void TestScreenPower::wholeWallOnThePtyThenIdleClose()
     QVERIFY(!idle->isActive());
 
     // A send reopens it and starts the watch again.
-    power->startWall(s, false);
+    power->startWall(s, false, Globals::currSWallIndex);
     power->sendIntervalTimer();
     QCOMPARE(PtyPair::read(far, 1), QByteArray::fromHex("0f"));
     QVERIFY(idle->isActive());
@@ -176,9 +176,9 @@ void TestScreenPower::wholeWallOnThePtyThenIdleClose()
 
 void TestScreenPower::shutdownRestartsAtTheFirstOffCommand()
 {
-    power->startWall(custom({"01", "02", "03"}, {"0a", "0b"}), true);
+    power->startWall(custom({"01", "02", "03"}, {"0a", "0b"}), true, Globals::currSWallIndex);
     power->sendIntervalTimer();
-    power->startWall(custom({"01", "02", "03"}, {"0a", "0b"}), false);
+    power->startWall(custom({"01", "02", "03"}, {"0a", "0b"}), false, Globals::currSWallIndex);
     QCOMPARE(power->step(), 0);
     power->sendIntervalTimer();
     power->sendIntervalTimer();
@@ -188,7 +188,7 @@ void TestScreenPower::shutdownRestartsAtTheFirstOffCommand()
 
 void TestScreenPower::emptyListStopsWithoutSending()
 {
-    power->startWall(custom({}), true);
+    power->startWall(custom({}), true, Globals::currSWallIndex);
     power->sendIntervalTimer();
     QVERIFY(!power->sequenceTimer()->isActive());
     QCOMPARE(received(), QStringList());
@@ -211,7 +211,7 @@ void TestScreenPower::perScreen()
     QFETCH(QList<int>, screens);
     ScreenCtrlInfo s = custom(preset ? QStringList{"aa11fe010110"} : QStringList{"aa11fe010110", "02 02"});
     s.ctrlFlagA = preset;
-    power->setInfo(s);
+    power->setInfo(s, Globals::currSWallIndex);
     for (int i : screens)
         power->sendSingleScnCmd(i, true);
     QTEST(received(), "expected");
@@ -222,14 +222,14 @@ void TestScreenPower::textCommandLosesBlanksOnlyThroughProcessor()
     ScreenCtrlInfo s = custom({"PWR ON"});
     s.ctrlFlagB = false;
     s.expandCmd[2] = QStringList{"IN HDMI"};
-    power->setInfo(s);
+    power->setInfo(s, Globals::currSWallIndex);
     power->sendSingleScnCmd(0, true);
     power->sendSingleScnExpandCmd(0, 2);
     QCOMPARE(received(), (QStringList{wrapped(0, "PWRON"), wrapped(0, "INHDMI")}));
 
     s.usePcPort = true;
     s.COM = pty->endA();
-    power->setInfo(s);
+    power->setInfo(s, Globals::currSWallIndex);
     power->sendSingleScnCmd(0, true);
     QCOMPARE(PtyPair::read(far, 6), QByteArray("PWR ON"));
 }
@@ -238,7 +238,7 @@ void TestScreenPower::refusedTextSendsNothing()
 {
     ScreenCtrlInfo s = custom({"PWR>ON", "A,B", "ok"});
     s.ctrlFlagB = false;
-    power->setInfo(s);
+    power->setInfo(s, Globals::currSWallIndex);
     LogCapture log;
     for (int i = 0; i < 3; ++i)
         power->sendSingleScnCmd(i, true);
@@ -247,7 +247,7 @@ void TestScreenPower::refusedTextSendsNothing()
 
     s.ctrlFlagB = true;
     s.openCmd = QStringList{"zz 01"};
-    power->setInfo(s);
+    power->setInfo(s, Globals::currSWallIndex);
     power->sendSingleScnCmd(0, true);
     QCOMPARE(received(), QStringList());
 }
@@ -260,10 +260,10 @@ void TestScreenPower::linkPortIsNeverTaken()
     ScreenCtrlInfo s = custom({"01"});
     s.usePcPort = true;
     s.COM = pty->endA();
-    power->setInfo(s);
+    power->setInfo(s, Globals::currSWallIndex);
     QVERIFY(!power->usesLocalPort());
     power->sendSingleScnCmd(0, true);
-    power->startWall(s, true);
+    power->startWall(s, true, Globals::currSWallIndex);
     power->sendIntervalTimer();
     QCOMPARE(received(), (QStringList{wrapped(1, "01"), wrapped(1, "01")}));
     QVERIFY(!power->port()->isOpen());
@@ -275,7 +275,7 @@ void TestScreenPower::localPortOnlyWhenAskedFor()
 {
     ScreenCtrlInfo s = custom({"01"});
     s.COM = pty->endA();
-    power->startWall(s, true);
+    power->startWall(s, true, Globals::currSWallIndex);
     power->sendIntervalTimer();
     QVERIFY(!power->port()->isOpen());
     QCOMPARE(received(), QStringList{wrapped(1, "01")});
@@ -301,11 +301,11 @@ void TestScreenPower::lockedThroughProcessorIsTold()
     s.usePcPort = local;
     s.COM = pty->endA();
     s.BaudRate = 9600;
-    power->setInfo(s);
+    power->setInfo(s, Globals::currSWallIndex);
     Commandlayer::lockSendCommand();
     MsgBoxAnswerer boxes(true);
     if (wall) {
-        power->startWall(s, true);
+        power->startWall(s, true, Globals::currSWallIndex);
         QCOMPARE(power->sequenceTimer()->isActive(), local);
         if (local) {
             power->sendIntervalTimer();

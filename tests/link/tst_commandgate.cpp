@@ -4,6 +4,7 @@
 
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
+#include "link/walldoor.h"
 #include "link/queuebytes_p.h"
 #include "model/globals.h"
 
@@ -126,12 +127,15 @@ void TestCommandGate::gate()
     if (locked)
         Commandlayer::lockSendCommand();
 
-    const QString text = QStringLiteral("<rset,-1>");
-    Commandlayer::UI_SendCmdToService(text);
+    const QString text = QStringLiteral("<rset,0>");
+    {
+        const WallDoor::Made made(Globals::currSWallIndex);
+        Commandlayer::UI_SendCmdToService(text);
+    }
 
     QByteArray out("none");
-    QCOMPARE(popOutgoingQueue(out), queued ? 9 : 0);
-    QCOMPARE(out, queued ? QByteArray("<rset,-1>") : QByteArray("none"));
+    QCOMPARE(popOutgoingQueue(out), queued ? 8 : 0);
+    QCOMPARE(out, queued ? QByteArray("<rset,0>") : QByteArray("none"));
     QVERIFY(outgoingQueue->isEmpty());
     QVERIFY(controlQueue->isEmpty()); // commands never reach the link loop's control queue
 }
@@ -140,6 +144,7 @@ void TestCommandGate::unlockLetsTextsPassAgain()
 {
     Commandlayer::setLinkState(LinkNetwork);
     drainAll();
+    const WallDoor::Made made(Globals::currSWallIndex);
     Commandlayer::lockSendCommand();
     Commandlayer::UI_SendCmdToService("<shut,1>");
     Commandlayer::unlockSendCommand();

@@ -140,10 +140,9 @@ private Q_SLOTS:
         QFETCH(bool, sent);
         QFETCH(QString, logged);
         LogCapture log;
-        Commandlayer::sendInputUrl(6, 0, url);
         const QList<QByteArray> expected =
             sent ? QList<QByteArray>{"<config,board,input,6,url,0," + url.toUtf8() + ">"} : QList<QByteArray>{};
-        QCOMPARE(BuilderTable::takeOutgoing(), expected);
+        QCOMPARE(BuilderTable::onItsWall([&] { Commandlayer::sendInputUrl(6, 0, url); }), expected);
         QVERIFY(log.contains(logged));
         QVERIFY(!log.contains(QStringLiteral("secret")));
         QVERIFY(!log.contains(QStringLiteral("cret")));

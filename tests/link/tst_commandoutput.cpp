@@ -68,6 +68,8 @@ void fillStore()
     w4.screenList << screen(0, 1, 2, 8, 5, QRect(0, 0, 1920, 1080), {{5, 1}});
     w4.fusionList << seam(1234567.0);
     Globals::workinfo = {w0, w1, w2, w3, w4};
+    // Every record a splice wall, so that each is a wall the processor may stand on.
+    Globals::spliceNumber = Globals::workinfo.size();
 
     // Rows 5 and 17 up to 19 are user-defined (code 31); only rows from 17 carry their timing.
     Globals::pixelList.clear();

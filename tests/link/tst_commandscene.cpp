@@ -43,6 +43,8 @@ private Q_SLOTS:
     // Saving scene n of a wall from the canvas: delete, save, name, in this order.
     void savingFromTheCanvas()
     {
+        // The canvas of wall 2, the processor on it.
+        const WallDoor::Switched on(2);
         Commandlayer::delModel(1, 2, 5);
         Commandlayer::sendSaveMode(2, 5, QStringLiteral("Hi"));
         Commandlayer::setModelName(1, 2, 5, QStringLiteral("Hi"));

@@ -3,6 +3,8 @@
 #include "model/safefile.h"
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
+#include "model/globals.h"
 #include "link/queuebytes.h"
 #include "tests/support/bytebuilder.h"
 #include "tests/support/logcapture.h"
@@ -86,7 +88,10 @@ void TestCommandSettings::defaultsWithoutFile()
     QVERIFY(!log.contains("damaged"));
 
     // The lock is cleared by the start-up.
-    Commandlayer::UI_SendCmdToService("<shut,1>");
+    {
+        const WallDoor::Made made(Globals::currSWallIndex);
+        Commandlayer::UI_SendCmdToService("<shut,1>");
+    }
     QByteArray out;
     // Behind the link text handed above.
     QCOMPARE(popOutgoingQueue(out), 33);

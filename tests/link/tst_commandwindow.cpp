@@ -2,6 +2,7 @@
 
 #include "link/commandlayer.h"
 #include "link/queuebytes.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "tests/support/logcapture.h"
 
@@ -198,8 +199,11 @@ void TestCommandWindow::openAndMove()
     }
     currSWallIndex = 1;
 
-    Commandlayer::sendOpenWindow(info);
-    Commandlayer::sendMoveWindow(info);
+    {
+        const WallDoor::Made made(currSWallIndex);
+        Commandlayer::sendOpenWindow(info);
+        Commandlayer::sendMoveWindow(info);
+    }
     QByteArray out;
     QCOMPARE(popOutgoingQueue(out), open.size());
     QCOMPARE(out, open);
@@ -213,6 +217,7 @@ void TestCommandWindow::moveLogsInputAndText()
 {
     Globals::setInputInfoInit(8);
     LogCapture log;
+    const WallDoor::Made made(currSWallIndex);
     Commandlayer::sendMoveWindow(kFull);
     QVERIFY(log.contains("info.inputINdex: 7"));
     QVERIFY(log.lines().contains("strCmd:<move,4,7,0,0,0,1919,1079,0,0,1920,1080,1>"));
@@ -234,7 +239,8 @@ void TestCommandWindow::builders_data()
     QTest::newRow("bottom, other wall record") << Call([] { Commandlayer::sendBottomWindow(otherWall(), kQuarter); })
                                                << QByteArray("<TorB,12,0>");
     QTest::newRow("rset wall 0") << Call([] { Commandlayer::sendRsetAllScreen(0); }) << QByteArray("<rset,0>");
-    QTest::newRow("rset wall -1") << Call([] { Commandlayer::sendRsetAllScreen(-1); }) << QByteArray("<rset,-1>");
+    // Built with its minus sign, but no wall is numbered -1: the wall door sends nothing.
+    QTest::newRow("rset wall -1") << Call([] { Commandlayer::sendRsetAllScreen(-1); }) << QByteArray();
     QTest::newRow("open child") << Call([] { Commandlayer::sendOpenChildWindow(kChildTopRight); })
                                 << QByteArray("<openchild,5,2,3,0,960,0,1919,539>");
     QTest::newRow("move child") << Call([] { Commandlayer::sendMoveChildWindow(kChildTopRight); })
@@ -267,7 +273,11 @@ void TestCommandWindow::builders()
 {
     QFETCH(Call, call);
     QFETCH(QByteArray, text);
-    call();
+    {
+        // Made for the wall the processor stands on; a builder that takes its wall declares it.
+        const WallDoor::Made made(currSWallIndex);
+        call();
+    }
     QByteArray out;
     QCOMPARE(popOutgoingQueue(out), text.size());
     QCOMPARE(out, text);

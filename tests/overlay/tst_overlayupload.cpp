@@ -234,6 +234,8 @@ void TestOverlayUpload::bannerRefusals()
     QFETCH(int, width);
     QFETCH(bool, network);
     QFETCH(QString, message);
+    // The processor stands on the banner's wall.
+    Globals::currSWallIndex = wall;
     auto dialog = openBanner(wall);
     widget<QSpinBox>(dialog.get(), "spFontShowWidth")->setValue(width);
     Commandlayer::setLinkState(network ? LinkNetwork : LinkDisconnected);

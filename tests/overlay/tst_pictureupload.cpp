@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "link/commandlayer.h"
+#include "link/walldoor.h"
 #include "link/linkreach.h"
 #include "link/longanswer.h"
 #include "overlay/pictureupload.h"
@@ -97,8 +98,15 @@ void TestPictureUpload::cleanup()
 PictureUpload::Commands TestPictureUpload::commands()
 {
     PictureUpload::Commands c;
-    c.start = [] { Commandlayer::sendBannerFlash(0, 3, 0, 5, 8, 2, 0, 0, 8, 2); };
-    c.afterPacket = [](int index) { Commandlayer::sendBannerPacket(0, 3, index); };
+    // The banner of wall 0, the wall the processor stands on.
+    c.start = [] {
+        const WallDoor::Made made(0);
+        Commandlayer::sendBannerFlash(0, 3, 0, 5, 8, 2, 0, 0, 8, 2);
+    };
+    c.afterPacket = [](int index) {
+        const WallDoor::Made made(0);
+        Commandlayer::sendBannerPacket(0, 3, index);
+    };
     return c;
 }
 

@@ -6,6 +6,7 @@
 
 #include "link/commandlayer.h"
 #include "link/queuebytes.h"
+#include "link/walldoor.h"
 #include "model/globals.h"
 #include "tests/support/logcapture.h"
 
@@ -82,13 +83,26 @@ inline void addRows(const QVector<BuilderCase> &rows)
         QTest::newRow(row.tag) << row.builder << row.call << row.expected;
 }
 
+// What `call` queues with the processor on the wall it is for: each splice wall in turn, until the
+// call queues something. A builder that takes its wall declares it (the wall door holds it to
+// that wall); the others are made for the wall tried.
+inline QList<QByteArray> onItsWall(const std::function<void()> &call)
+{
+    QList<QByteArray> out;
+    for (int wall = 0; wall < qMax(1, Globals::spliceNumber) && out.isEmpty(); ++wall) {
+        const WallDoor::Switched on(wall);
+        call();
+        out = takeOutgoing();
+    }
+    return out;
+}
+
 // The body of a table test over rows with arguments the builder accepts.
 inline void runBuild()
 {
     QFETCH(BuilderCall, call);
     QFETCH(QList<QByteArray>, expected);
-    call();
-    QCOMPARE(takeOutgoing(), expected);
+    QCOMPARE(onItsWall(call), expected);
 }
 
 // The body of a table test over rows with arguments the builder refuses: nothing reaches the

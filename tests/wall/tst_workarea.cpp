@@ -4,6 +4,7 @@
 #include "overlay/cbdmodules.h"
 #include "overlay/cbdwidget.h"
 #include "link/replyrecords.h"
+#include "link/walldoor.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
 #include "wall/workarea.h"
@@ -351,7 +352,10 @@ void TestWorkArea::rebuildSendsNothingAndPlacesTheWindows()
     QCOMPARE(shown, 2);
 
     // The lock ends with the rebuild.
-    Commandlayer::sendShutWindow(w9->getWindowInfo());
+    {
+        const WallDoor::Made made(Globals::currSWallIndex);
+        Commandlayer::sendShutWindow(w9->getWindowInfo());
+    }
     QCOMPARE(takeSent(), QStringList{"<shut,9>"});
 }
 
@@ -603,7 +607,10 @@ void TestWorkArea::winStateSetsActiveAndUnlocks()
     QVERIFY(!windowWithId(*area, 7)->getWindowInfo().infoState);
     // Window 40 exists nowhere and is skipped; sending is open again.
     QCOMPARE(area->windowList(true).size(), 2);
-    Commandlayer::sendCommandIntercept(true);
+    {
+        const WallDoor::Made made(Globals::currSWallIndex);
+        Commandlayer::sendCommandIntercept(true);
+    }
     QCOMPARE(takeSent(), QStringList{"<intercept,1>"});
 }
 
@@ -618,7 +625,10 @@ void TestWorkArea::winStateSkipsFreePoolWindows()
     area->setWinStateInfo(Reply::WinState{{{0, 1}}});
     QVERIFY(!windowWithId(*area, 5)->getWindowInfo().infoState);
     QCOMPARE(area->windowList(true).size(), 1);
-    Commandlayer::sendCommandIntercept(true);
+    {
+        const WallDoor::Made made(Globals::currSWallIndex);
+        Commandlayer::sendCommandIntercept(true);
+    }
     // The answer releases the lock even when no window is touched.
     QCOMPARE(takeSent().size(), 1);
 }

@@ -304,6 +304,8 @@ void TestInputChannel::wallSwitchConfirmsOnlyTheNewWall()
     QCOMPARE(child<QSpinBox>(d, "ChannelNum")->value(), 3);
     const auto wall0 = Globals::wallInputList.at(0);
     BuilderTable::takeOutgoing();
+    // The rows go to the wall the processor stands on: it stands on the wall chosen.
+    Globals::currSWallIndex = 1;
     child<QPushButton>(d, "btnConfirm")->click();
     const QList<QByteArray> sent = BuilderTable::takeOutgoing();
     QCOMPARE(sent.size(), 6);
@@ -321,7 +323,7 @@ void TestInputChannel::wallSwitchConfirmsOnlyTheNewWall()
 }
 
 // Confirm writes the cells the operator changed: what the processor reported meanwhile about the
-// other rows and fields stands, and the table's wall is written whichever wall is current.
+// other rows and fields stands, and the table's wall is written, not another.
 void TestInputChannel::confirmKeepsWhatChangedSinceLoaded()
 {
     BoxWatcher boxes(true);
@@ -336,7 +338,6 @@ void TestInputChannel::confirmKeepsWhatChangedSinceLoaded()
     InputInfo moved = Globals::getInputInfo(1, 1);
     moved.boardID = 41;
     Globals::setInputInfoItem(1, 1, moved);
-    Globals::currSWallIndex = 0;
     const auto wall0 = Globals::wallInputList.at(0);
     selectRows(d, {1});
     child<QSpinBox>(d, "MachineID")->setValue(6);

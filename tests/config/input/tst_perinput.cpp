@@ -267,8 +267,7 @@ void TestPerInput::osdTextIsSentAsHex()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, command);
-    Commandlayer::sendOsdDisplayStr(3, text);
-    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{command});
+    QCOMPARE(BuilderTable::onItsWall([&] { Commandlayer::sendOsdDisplayStr(3, text); }), QList<QByteArray>{command});
 }
 
 void TestPerInput::osdCombosAndColour()

@@ -110,6 +110,8 @@ void TestColorAdjust::selectingSendsNothing()
 
 void TestColorAdjust::changeStoresAndSends()
 {
+    // The processor stands on the dialog's wall.
+    Globals::currSWallIndex = 1;
     CFGColorAdjust d;
     d.setScreenWallInit(1);
     d.findChild<QComboBox *>("cmbScreen")->setCurrentIndex(2);

@@ -727,8 +727,8 @@ void TestOutputConfig::wallCountKeepsAccounts()
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(1), QStringLiteral("VideoWall 2"));
     QVERIFY(cleaned.count() >= 1);
-    QCOMPARE(BuilderTable::takeOutgoingTexts(),
-             (QStringList{"<save,current,3>", "<load,current,0>", "<webset,websplitnum,1,2>"}));
+    // Wall 3 is gone with the new count: nothing is saved of it.
+    QCOMPARE(BuilderTable::takeOutgoingTexts(), (QStringList{"<load,current,0>", "<webset,websplitnum,1,2>"}));
 }
 
 void TestOutputConfig::wallCountCancelled()

@@ -57,6 +57,8 @@ void TestShield::cleanup()
 
 void TestShield::confirmStoresAndSends()
 {
+    // The processor stands on the dialog's wall.
+    Globals::currSWallIndex = 1;
     CFGShield d;
     d.setScreenWall(1);
     QCOMPARE(box(&d, "spShieldHWidth")->value(), 0);
@@ -121,6 +123,8 @@ void TestShield::wallsKeepTheirOwnWidths()
         click(&d, "btnScreenShieldOK");
     }
     QCOMPARE(Globals::getWallInfo(0).shieldVWidth, 2160);
+    // The processor stands on the dialog's wall.
+    Globals::currSWallIndex = 1;
     CFGShield d;
     d.setScreenWall(1);
     QCOMPARE(box(&d, "spShieldHWidth")->value(), 0);
@@ -164,6 +168,8 @@ void TestShield::storedUnlessTheLinkIsDown()
     wall.shieldHWidth = 12;
     wall.shieldVWidth = 8;
     Globals::setWallInfo(wall, 1);
+    // The processor stands on the dialog's wall.
+    Globals::currSWallIndex = 1;
     CFGShield d;
     d.setScreenWall(1);
     // Open first, so that each button moves the switch.
