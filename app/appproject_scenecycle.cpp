@@ -49,12 +49,17 @@ void Appproject::on_btnModePolling_clicked()
         return;
     }
     auto *dialog = new CFGCirculatingModel;
-    // The lists are this computer's file; a wall's cycle recalls its scenes on the processor.
-    if (workState < Globals::spliceNumber)
-        dialog->startGate = [this] { return processorActionAllowed("CFGCirculatingModel::on_btnStartCycle_clicked"); };
     // The cycle recalls the scenes of the wall it was started on, there or nowhere: refused, it
     // stops.
     const int cycleWall = workState;
+    // The lists are this computer's file; a wall's cycle recalls its scenes on the processor,
+    // which must stand on that wall when the cycle starts.
+    if (workState < Globals::spliceNumber) {
+        dialog->startGate = [this, cycleWall] {
+            const char *where = "CFGCirculatingModel::on_btnStartCycle_clicked";
+            return processorActionAllowed(where) && WallDoor::admits(cycleWall, where);
+        };
+    }
     const QPointer<CFGCirculatingModel> cycling(dialog);
     connect(dialog, &CFGCirculatingModel::sigCirculatingMode, this, [this, cycleWall, cycling](int number) {
         if (!recallCycledScene(cycleWall, number) && cycling)

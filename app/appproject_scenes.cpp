@@ -7,6 +7,7 @@
 #include "matrix/matrixmodel.h"
 #include "matrix/monitormodel.h"
 #include "model/globals.h"
+#include "model/wallnames.h"
 #include "wall/cfgpreviewmodel.h"
 #include "wall/savemodedialog.h"
 #include "wall/wallrights.h"
@@ -219,7 +220,14 @@ bool Appproject::sceneWallStillShown(int wall)
     if (workState == wall)
         return true;
     qCWarning(lcApp) << LOG_WHERE("Appproject::sceneWallStillShown") << "wall" << wall << "left for" << workState;
-    YZK_MsgBox::ask(tr("Tips"), tr("The video wall shown changed while the dialog was open; nothing was changed."), QMessageBox::Yes, QMessageBox::Yes);
+    const auto named = [](int w) {
+        return w >= 0 && w < Globals::workinfo.size() ? WallNames::shown(Globals::getWallInfo(w).name, w)
+                                                      : WallNames::shown(WallNames::defaultName(w, Globals::spliceNumber), w);
+    };
+    YZK_MsgBox::ask(tr("Tips"),
+                    tr("The dialog was opened on %1, but %2 is shown now: nothing was changed.")
+                        .arg(named(wall), named(workState)),
+                    QMessageBox::Yes, QMessageBox::Yes);
     return false;
 }
 

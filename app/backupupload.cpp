@@ -171,13 +171,11 @@ void BackupUpload::sendWall(int wall)
     const WallInfo w = Globals::getWallInfo(wall);
     const BannerInfo &b = w.bannerInfo;
     const int width = w.columns * w.outputWidth;
-    const bool reaches = LinkReach::reachesProcessor();
+    // The processor erases the banner's memory and acknowledges it, maybe after this upload has
+    // ended: a picture upload waits for that answer rather than take it for its own erase's
+    // (owed by the command layer for every erase command).
     Commandlayer::sendBannerFlash(wall, b.matrixCh, b.rollEnable ? 1 : 0, b.rollSpeed, width,
                                   w.outputHeight / 2, 0, 0, width, w.outputHeight);
-    // The processor erases the banner's memory and acknowledges it, maybe after this upload has
-    // ended: a picture upload waits for that answer rather than take it for its own erase's.
-    if (reaches)
-        PictureUpload::oweErase();
 }
 
 void BackupUpload::sendPreviewBoards()

@@ -14,8 +14,8 @@
 // GUI thread; the pauses between the walls keep events (and the processor's replies) flowing.
 // Nothing waits for an answer. When the chosen link goes down the upload ends at the next step
 // (a pause ends at once), says the backup was not sent whole, and sends nothing more. The erase
-// acknowledgement each banner's start command brings is owed to the picture uploads
-// (PictureUpload::oweErase).
+// acknowledgement each banner's start command brings is owed to the picture uploads, as for every
+// erase command that goes to the link (SendChecks::startsErase).
 class BackupUpload : public QObject
 {
     Q_OBJECT

@@ -28,19 +28,20 @@ public:
         const ExternRecords kept = ExternRecords::take();
         if (keepWalls)
             walls.take(Globals::workinfo, Globals::wallInputList, Globals::readWalls, Globals::spliceNumber,
-                       Globals::wallListBuilds);
+                       Globals::wallListBuilds, Globals::userList);
         else
             walls.clear();
         Globals::currSWallIndex = current;
         Globals::spliceNumber = count;
         Globals::setGlobalsInfoInit(true, true);
+        // Every account holds one wall record per wall of the new count.
+        Globals::fitUserWallRights();
         if (keepWalls) {
-            walls.putBack(Globals::workinfo, Globals::wallInputList, Globals::readWalls, count, Globals::wallListBuilds);
+            walls.putBack(Globals::workinfo, Globals::wallInputList, Globals::readWalls, count, Globals::wallListBuilds,
+                          Globals::userList, Globals::currentUser);
             if (clearCurrentWindows && current < Globals::workinfo.size())
                 Globals::workinfo[current].winList.clear();
         }
-        // Every account holds one wall record per wall of the new count.
-        Globals::fitUserWallRights();
         kept.restore();
         return kept.held;
     }
@@ -147,7 +148,7 @@ private:
 } // namespace
 
 void HeldWalls::take(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs, const QSet<int> &read,
-                     int count, quint64 builds)
+                     int count, quint64 builds, const QList<Permission> &users)
 {
     if (builds != buildsLeft)
         held.clear();
@@ -157,12 +158,23 @@ void HeldWalls::take(const QList<WallInfo> &walls, const QList<WallInputInfo> &i
         wall.hasInputs = w < inputs.size();
         wall.inputs = inputs.value(w);
         wall.read = read.contains(w);
+        wall.rights.clear();
+        for (const Permission &user : users) {
+            // Only the splice walls' records: the last two are the monitor wall's and the matrix's.
+            if (w < user.wallRights.size() - 2)
+                wall.rights.insert(user.userName, user.wallRights.at(w));
+        }
     }
 }
 
 void HeldWalls::putBack(QList<WallInfo> &walls, QList<WallInputInfo> &inputs, QSet<int> &read, int count,
-                        quint64 builds)
+                        quint64 builds, QList<Permission> &users, Permission &current)
 {
+    const auto giveBack = [](Permission &user, int w, const QHash<QString, WallPermission> &rights) {
+        const auto kept = rights.constFind(user.userName);
+        if (kept != rights.constEnd() && w < user.wallRights.size() - 2)
+            user.wallRights[w] = *kept;
+    };
     buildsLeft = builds;
     for (auto it = held.begin(); it != held.end();) {
         const int w = it.key();
@@ -178,6 +190,9 @@ void HeldWalls::putBack(QList<WallInfo> &walls, QList<WallInputInfo> &inputs, QS
             read.insert(w);
         else
             read.remove(w);
+        for (Permission &user : users)
+            giveBack(user, w, it->rights);
+        giveBack(current, w, it->rights);
         it = held.erase(it);
     }
 }

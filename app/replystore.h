@@ -3,9 +3,11 @@
 #include "model/boardinfo.h"
 #include "model/globals.h"
 #include "model/inputinfo.h"
+#include "model/permission.h"
 #include "model/screeninfo.h"
 #include "model/wallinfo.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -106,10 +108,13 @@ public:
     // Before the rebuild: the first `count` walls of the lists, over any set aside. `builds`
     // counts the store's whole builds of its wall list (Globals::wallListBuilds): when it moved
     // since putBack, the walls set aside were the store's before it was built anew, and go.
+    // Each account's rights on those walls are held with them, by the account's name.
     void take(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs, const QSet<int> &read, int count,
-              quint64 builds);
-    // After it: the walls held that the lists' `count` walls take back; the rest set aside.
-    void putBack(QList<WallInfo> &walls, QList<WallInputInfo> &inputs, QSet<int> &read, int count, quint64 builds);
+              quint64 builds, const QList<Permission> &users);
+    // After it, with the accounts fitted to the new count: the walls held that the lists' `count`
+    // walls take back, each account's rights on them too; the rest set aside.
+    void putBack(QList<WallInfo> &walls, QList<WallInputInfo> &inputs, QSet<int> &read, int count, quint64 builds,
+                 QList<Permission> &users, Permission &current);
     // Nothing held or set aside (the walls were built in on purpose).
     void clear() { held.clear(); }
     // The walls waiting aside.
@@ -122,6 +127,7 @@ private:
         WallInputInfo inputs;
         bool hasInputs = false;
         bool read = false;
+        QHash<QString, WallPermission> rights;
     };
     QMap<int, Wall> held;
     quint64 buildsLeft = 0;

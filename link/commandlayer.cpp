@@ -15,6 +15,7 @@
 namespace {
 // Queries handed to the link (GUI thread; read by the main window's answer watch).
 std::atomic<quint64> queryCount{0};
+std::atomic<SendChecks::EraseStarted> eraseStarted{nullptr};
 } // namespace
 
 bool Commandlayer::sendLocked = false;
@@ -56,6 +57,10 @@ void toTheLink(const QByteArray &bytes, Bytes kind)
     pushOutgoingQueue(bytes, kind == Bytes::LinkQuery ? Outgoing::LinkQuery : Outgoing::Operator);
     if (kind != Bytes::Frame && SendChecks::alwaysAnswered(QString::fromLatin1(bytes.left(32))))
         ++queryCount;
+    if (kind == Bytes::Text && SendChecks::startsErase(QString::fromLatin1(bytes.left(40)))) {
+        if (const SendChecks::EraseStarted hook = eraseStarted.load())
+            hook();
+    }
 }
 
 } // namespace
@@ -99,6 +104,17 @@ bool SendChecks::alwaysAnswered(const QString &text)
 quint64 SendChecks::queriesSent()
 {
     return queryCount.load();
+}
+
+bool SendChecks::startsErase(const QString &text)
+{
+    return text.startsWith(QLatin1String("<config,board,output,banner,flash,"))
+        || text.startsWith(QLatin1String("<config,board,output,backpic,flash,"));
+}
+
+void SendChecks::setEraseStartedHook(EraseStarted hook)
+{
+    eraseStarted = hook;
 }
 
 void Commandlayer::lockSendCommand()

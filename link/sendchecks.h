@@ -21,4 +21,12 @@ bool alwaysAnswered(const QString &text);
 // How many of those have gone to the link so far: the processor owes an answer to each.
 quint64 queriesSent();
 
+// Whether the text makes the processor erase a picture's memory (a banner's or a background's
+// "flash"): it answers each with an erase acknowledgement, whoever sent it.
+bool startsErase(const QString &text);
+// Called on the GUI thread each time such a text has gone to the link, so that an erase
+// acknowledgement is awaited for every one, whichever control sent it. None by default.
+using EraseStarted = void (*)();
+void setEraseStartedHook(EraseStarted hook);
+
 } // namespace SendChecks

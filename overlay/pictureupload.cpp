@@ -3,6 +3,7 @@
 #include "link/commandlayer.h"
 #include "link/linkreach.h"
 #include "link/longanswer.h"
+#include "link/sendchecks.h"
 #include "model/logwhere.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,8 @@ struct Ledger
     int heard = 0;
     int owedWaitMs = PictureUpload::kDefaultTimeoutMs;
     QPointer<QTimer> silence;
+    // The running upload sends its own erase command: its acknowledgement is the upload's.
+    bool ownStart = false;
 };
 
 Ledger &ledger()
@@ -127,6 +130,21 @@ void awaitOwed()
     else
         l.silence->stop();
 }
+
+// An erase command sent outside an upload's own start (a banner cleared, a wall's banner re-sent
+// by a dialog or a backup): the processor answers it with an erase acknowledgement that no upload
+// may take for its own.
+void eraseStartedElsewhere()
+{
+    if (ledger().ownStart || !LinkReach::reachesProcessor())
+        return;
+    PictureUpload::oweErase();
+}
+
+[[maybe_unused]] const bool erasesWatched = [] {
+    SendChecks::setEraseStartedHook(&eraseStartedElsewhere);
+    return true;
+}();
 
 } // namespace
 
@@ -272,8 +290,11 @@ bool PictureUpload::start(const QByteArray &data, const Commands &commands)
 void PictureUpload::erase()
 {
     m_state = Erasing;
-    if (m_commands.start)
+    if (m_commands.start) {
+        ledger().ownStart = true;
         m_commands.start();
+        ledger().ownStart = false;
+    }
     m_mark = LinkReach::handedMark();
     oweAcknowledgement();
     timer.start();

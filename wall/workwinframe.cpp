@@ -180,10 +180,13 @@ void WorkWinFrame::setWindowInfoInit()
 
 void WorkWinFrame::workWinLoad(WindowInfo info, bool send)
 {
-    // A drag in progress goes on only on the window it started on. The operator's placement is
-    // newer than the record given back: it stays, and the record's is where a drag the link
-    // cannot carry goes back to.
-    const bool dragGoesOn = dragWinId != 0 && info.winId == dragWinId;
+    // A drag in progress goes on only on the window it started on, on the wall it started on. The
+    // operator's placement is newer than the record given back: it stays, and the record's is
+    // where a drag the link cannot carry goes back to.
+    const WorkArea *shownOn = canvas();
+    const int loadWall = shownOn && shownOn->getWallInfo().workIndex >= 0 ? shownOn->getWallInfo().workIndex
+                                                                           : winWallIndex;
+    const bool dragGoesOn = dragWinId != 0 && info.winId == dragWinId && loadWall == dragWall;
     if (dragWinId != 0 && !dragGoesOn)
         loseDrag();
     if (dragGoesOn && (dragged || moveOwed)) {

@@ -608,8 +608,8 @@
         <translation>Sorry, the software can save %1 scenes!</translation>
     </message>
     <message>
-        <source>The video wall shown changed while the dialog was open; nothing was changed.</source>
-        <translation>The video wall shown changed while the dialog was open; nothing was changed.</translation>
+        <source>The dialog was opened on %1, but %2 is shown now: nothing was changed.</source>
+        <translation>The dialog was opened on %1, but %2 is shown now: nothing was changed.</translation>
     </message>
     <message>
         <source>Title</source>

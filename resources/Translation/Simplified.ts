@@ -608,8 +608,8 @@
         <translation>抱歉，软件最多可保存%1个场景！</translation>
     </message>
     <message>
-        <source>The video wall shown changed while the dialog was open; nothing was changed.</source>
-        <translation>对话框打开期间当前显示的拼接墙已改变，未做任何更改。</translation>
+        <source>The dialog was opened on %1, but %2 is shown now: nothing was changed.</source>
+        <translation>此对话框是在 %1 上打开的，但现在显示的是 %2：未做任何更改。</translation>
     </message>
     <message>
         <source>Title</source>

@@ -608,8 +608,8 @@
         <translation>抱歉，軟體最多可儲存%1個場景！</translation>
     </message>
     <message>
-        <source>The video wall shown changed while the dialog was open; nothing was changed.</source>
-        <translation>對話框打開期間當前顯示的拼接牆已改變，未做任何更改。</translation>
+        <source>The dialog was opened on %1, but %2 is shown now: nothing was changed.</source>
+        <translation>此對話框是在 %1 上開啟的，但現在顯示的是 %2：未做任何更改。</translation>
     </message>
     <message>
         <source>Title</source>

@@ -46,7 +46,7 @@ public:
         const bool held = splice >= 0 && splice + 1 < walls.size();
         const QList<WallInfo> pseudo = held ? walls.mid(splice, 2) : QList<WallInfo>();
         if (keepWalls)
-            heldWalls.take(walls, records.wallInputList, records.readWalls, splice, 0);
+            heldWalls.take(walls, records.wallInputList, records.readWalls, splice, 0, records.userList);
         else
             heldWalls.clear();
         current = currentWall;
@@ -71,13 +71,14 @@ public:
         records.outputBoardInfoList = QList<BoardInfo>();
         for (int i = 0; i < BoardInfo::OutputBoardCount; ++i)
             records.outputBoardInfoList.append(BoardInfo{});
+        Rights::fitWallRights(records.userList, count);
+        Rights::fitWallRights(records.currentUser, count);
         if (keepWalls) {
-            heldWalls.putBack(walls, records.wallInputList, records.readWalls, count, 0);
+            heldWalls.putBack(walls, records.wallInputList, records.readWalls, count, 0, records.userList,
+                              records.currentUser);
             if (clearCurrentWindows)
                 walls[current].winList.clear();
         }
-        Rights::fitWallRights(records.userList, count);
-        Rights::fitWallRights(records.currentUser, count);
         for (int i = 0; i < pseudo.size(); ++i) {
             walls[count + i] = pseudo.at(i);
             walls[count + i].workIndex = count + i;

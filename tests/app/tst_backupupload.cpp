@@ -434,8 +434,10 @@ void TestBackupUpload::linkDropEndsTheUpload()
                                 QStringLiteral("The backup was not sent whole: the link went down while it was sent "
                                                "to the processor. Import it again once the link is back.")}));
     const QStringList sent = processor->takeTexts();
-    QCOMPARE(sent.value(0), QStringLiteral("<webset,webinput,1,0,%1>").arg(Globals::getInputInfoLenght(0)));
+    QCOMPARE(sent.value(0), QStringLiteral("<load,current,0>"));
+    QCOMPARE(sent.value(1), QStringLiteral("<webset,webinput,1,0,%1>").arg(Globals::getInputInfoLenght(0)));
     QCOMPARE(firstIndex(sent, "<webset,webinput,1,1,"), -1);
+    QCOMPARE(firstIndex(sent, "<load,current,1>"), -1);
     QCOMPARE(firstIndex(sent, "<config,screen,"), -1);
     QCOMPARE(firstIndex(sent, "<config,board,output,"), -1);
     QCOMPARE(firstIndex(sent, "<config,preview,"), -1);

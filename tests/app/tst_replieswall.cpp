@@ -4,6 +4,7 @@
 #include "app/reportfields.h"
 #include "model/recordfields.h"
 #include "model/backupfile.h"
+#include "model/rights.h"
 #include "tests/app/replytables.h"
 #include "tests/support/tempprogramroot.h"
 #include "tests/wall/walltestkit.h"
@@ -290,13 +291,31 @@ void TestRepliesWall::splitNumBringsBackTheWallsSetAside_data()
 }
 
 // Four walls read, then a passing report of two and again four: walls 3 and 4 come back as they
-// were read. A wall list built anew between (the store's own rebuild) forgets what was set aside.
+// were read, with every account's rights on them. A wall list built anew between (the store's own rebuild) forgets what was set aside.
 void TestRepliesWall::splitNumBringsBackTheWallsSetAside()
 {
     QFETCH(bool, builtBetween);
     ReplyTables::defaultStore(4);
     for (int wall = 0; wall < 4; ++wall)
         readWall(wall);
+    // Each account's rights on walls 3 and 4, set by the operator: an account of each level and
+    // the one logged in.
+    Globals::setUserPermissionInit();
+    Globals::fitUserWallRights();
+    QVERIFY(Globals::userList.size() >= 2);
+    const auto setOwnRights = [](Permission &user, int salt) {
+        for (int wall = 2; wall < 4 && wall < user.wallRights.size() - 2; ++wall) {
+            WallPermission p = WallPermission::all(true);
+            p.CloseWin = false;
+            p.SaveMode = (wall + salt) % 2 == 0;
+            p.Enable = (wall + salt) % 3 != 0;
+            user.wallRights[wall] = p;
+        }
+    };
+    for (int u = 0; u < Globals::userList.size(); ++u)
+        setOwnRights(Globals::userList[u], u);
+    Globals::currentUser = Globals::userList.first();
+    QList<Permission> ownRights = Globals::userList;
     const QList<QByteArray> before = StoreSnapshot::everyWall();
     QList<QByteArray> builtIn;
     {
@@ -320,6 +339,24 @@ void TestRepliesWall::splitNumBringsBackTheWallsSetAside()
         QVERIFY2(after.at(wall) == (builtBetween ? builtIn : before).at(wall), qPrintable(QStringLiteral("wall %1").arg(wall)));
         QCOMPARE(Globals::isWallRead(wall), !builtBetween);
     }
+    // The rights come back with their walls; after a build of the list, as a new wall's.
+    if (builtBetween) {
+        for (Permission &user : ownRights) {
+            Rights::fitWallRights(user, 2);
+            Rights::fitWallRights(user, 4);
+        }
+    }
+    QCOMPARE(Globals::userList.size(), ownRights.size());
+    for (int u = 0; u < ownRights.size(); ++u) {
+        QCOMPARE(Globals::userList.at(u).wallRights.size(), 6);
+        for (int wall = 0; wall < 6; ++wall) {
+            QVERIFY2(Globals::userList.at(u).wallRights.at(wall) == ownRights.at(u).wallRights.at(wall),
+                     qPrintable(QStringLiteral("%1, wall %2").arg(ownRights.at(u).userName).arg(wall)));
+        }
+    }
+    QCOMPARE(Globals::currentUser.userName, ownRights.first().userName);
+    for (int wall = 0; wall < 6; ++wall)
+        QVERIFY2(Globals::currentUser.wallRights.at(wall) == ownRights.first().wallRights.at(wall), qPrintable(QString::number(wall)));
 }
 
 void TestRepliesWall::splitNumWithoutWalls()

@@ -1174,7 +1174,7 @@ void tst_SyncEndToEnd::dialogOpenWhenTheProcessorNamesAnotherWall()
         QTRY_VERIFY(named);
         QTRY_VERIFY(!watch->messages.isEmpty());
         QCOMPARE(watch->messages.join(QLatin1Char('/')),
-                 QStringLiteral("Tips | The video wall shown changed while the dialog was open; nothing was changed."));
+                 QStringLiteral("Tips | The dialog was opened on VideoWall 1, but VideoWall 2 is shown now: nothing was changed."));
     } else {
         Permission user = Globals::getCurrentUser();
         user.machine.SpliceConfig = true;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "link/commandlayer.h"
+#include "link/sendchecks.h"
 #include "link/walldoor.h"
 #include "link/linkreach.h"
 #include "link/longanswer.h"
@@ -10,6 +11,7 @@
 #include "tests/support/buildertable.h"
 #include "tests/support/uploadresponder.h"
 
+#include <functional>
 #include <memory>
 
 // The picture formats, the packets and the acknowledged upload, without a link: what the upload
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void lateAcknowledgementPaysTheOwedOfItsKind();
     void awaitedAcknowledgementsAreLongAnswers_data();
     void awaitedAcknowledgementsAreLongAnswers();
+    void eraseCommandsOfOtherSendersAreOwed_data();
+    void eraseCommandsOfOtherSendersAreOwed();
 
 private:
     PictureUpload::Commands commands();
@@ -987,4 +991,62 @@ void TestPictureUpload::awaitedAcknowledgementsAreLongAnswers()
 }
 
 QTEST_MAIN(TestPictureUpload)
+
+void TestPictureUpload::eraseCommandsOfOtherSendersAreOwed_data()
+{
+    QTest::addColumn<BuilderCall>("send");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<int>("owed");
+    // The commands the processor answers with an erase acknowledgement, written here.
+    const BuilderCall bannerFlash = [] { Commandlayer::sendBannerFlash(0, 0, 0, 0, 0, 0, 0, 0, 0, 0); };
+    const BuilderCall backgroundFlash = [] { Commandlayer::sendBackPicFlash(0, 1, 1920, 1080); };
+    QTest::newRow("a banner cleared") << bannerFlash << true << 1;
+    QTest::newRow("a background's start") << backgroundFlash << true << 1;
+    QTest::newRow("both") << BuilderCall([=] { bannerFlash(); backgroundFlash(); }) << true << 2;
+    QTest::newRow("a banner cleared, no link") << bannerFlash << false << 0;
+    // Commands that erase nothing owe nothing.
+    QTest::newRow("a banner packet") << BuilderCall([] { Commandlayer::sendBannerPacket(0, 0, 0); }) << true << 0;
+    QTest::newRow("a background's ready") << BuilderCall([] { Commandlayer::sendBackPicReady(0, 0); }) << true << 0;
+}
+
+// An erase command that any control sends outside an upload's own start is answered with an
+// erase acknowledgement: it is owed, so the next upload sends no packet on it, and takes the
+// acknowledgement of its own erase.
+void TestPictureUpload::eraseCommandsOfOtherSendersAreOwed()
+{
+    QFETCH(BuilderCall, send);
+    QFETCH(bool, linked);
+    QFETCH(int, owed);
+    if (linked) {
+        LinkReach::setChosen(true);
+        LinkReach::setConfirmed(LinkNetwork);
+        LinkReach::setRunning(LinkNetwork);
+    }
+    {
+        const WallDoor::Made made(0);
+        send();
+    }
+    BuilderTable::takeOutgoing();
+    QCOMPARE(PictureUpload::owedByStopped(), owed);
+    if (!linked)
+        return;
+
+    PictureUpload upload;
+    QSignalSpy sent(&upload, &PictureUpload::packetSent);
+    QVERIFY(upload.start(QByteArray(2 * 3800, 'x'), commands()));
+    QCOMPARE(upload.state(), owed ? PictureUpload::Waiting : PictureUpload::Erasing);
+    // The erase acknowledgements of the other commands: no packet goes on them.
+    for (int i = 0; i < owed; ++i) {
+        QCOMPARE(sent.count(), 0);
+        PictureUpload::hear(ack(2, 1));
+    }
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+    QCOMPARE(upload.state(), PictureUpload::Erasing);
+    QCOMPARE(sent.count(), 0);
+    // Its own erase was not owed again by its own start.
+    PictureUpload::hear(ack(2, 1));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+}
+
 #include "tst_pictureupload.moc"

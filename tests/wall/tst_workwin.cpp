@@ -790,6 +790,10 @@ void TestWorkWin::dragAcrossARebuild_data()
         QTest::addRow("%s, window kept, released, link down before the move", rebuild)
             << QString::fromLatin1(rebuild) << true << false << true;
     }
+    // The canvas comes to show another wall, which has a window of the same number.
+    for (const bool held : {true, false})
+        QTest::addRow("another wall's record, a window of the same number, button %s", held ? "held" : "released")
+            << QStringLiteral("another wall's record") << true << held << false;
 }
 
 // The canvas is rebuilt while window 1 is dragged (the button held, or released with its move
@@ -819,8 +823,11 @@ void TestWorkWin::dragAcrossARebuild()
         mouse(win, QEvent::MouseButtonRelease, from, global + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
     const QRect dragged = win->getWindowInfo().winRect;
 
-    if (rebuild == QLatin1String("the wall record")) {
+    const bool otherWall = rebuild == QLatin1String("another wall's record");
+    if (rebuild == QLatin1String("the wall record") || otherWall) {
         WallInfo wall = area->getWallInfo();
+        if (otherWall)
+            wall.workIndex = area->getWallInfo().workIndex + 1;
         wall.winList.clear();
         StoreWinInfo second;
         second.winInfo = other->getWindowInfo();
@@ -858,6 +865,20 @@ void TestWorkWin::dragAcrossARebuild()
         LinkReach::reset();
     QVERIFY2(startingWith(sent, QStringLiteral("<move,0,")).isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
     QVERIFY2(startingWith(sent, QStringLiteral("<move,2,")).isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
+    if (otherWall) {
+        // The other wall's window is shown as its record has it; the drag that sent nothing is
+        // told once.
+        QCOMPARE(sent, QStringList{});
+        QVERIFY(windowWithId(area, 1));
+        QCOMPARE(windowWithId(area, 1)->getWindowInfo().winRect, listed);
+        QTRY_COMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.first().text,
+                 QStringLiteral("Window 1 was closed or replaced on the canvas during the drag: its move was not sent."));
+        QVERIFY(gesturesSettled(area));
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(windowWithId(area, 1)->getWindowInfo().winRect, listed);
+        return;
+    }
     if (!kept) {
         QCOMPARE(sent, QStringList{});
         QVERIFY(!windowWithId(area, 1));
