@@ -151,6 +151,7 @@ void ReadSync::queueInputQueries(int wall, int count)
 
 void ReadSync::failed()
 {
+    ++failuresInARow;
     owed = true;
     retryQuiet = true;
     // A processor that sends only its own reports is not answering: no read is started until

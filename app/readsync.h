@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 // The data sync's course: the queries still to go and when the next one goes, how long the
 // processor may stay silent, and when a read that failed or was not taken is owed again. Each
@@ -114,7 +115,19 @@ public:
     // A read not taken for replies lost: true the first time in a row (it is read again once).
     bool rereadAfterLoss() { return lossRereads++ == 0; }
     // A read was taken whole.
-    void taken() { lossRereads = 0; }
+    void taken()
+    {
+        lossRereads = 0;
+        failuresInARow = 0;
+    }
+    // Ticks of quiet before a failed read is owed again: kRetryQuietTicks after the first failure,
+    // twice as many after each further one in a row, up to kRetryQuietTicks << kMaxRetryDoublings
+    // (a part that never comes is not asked for in a loop).
+    static constexpr int kMaxRetryDoublings = 5;
+    int retryQuietTicks() const
+    {
+        return kRetryQuietTicks << qBound(0, failuresInARow - 1, kMaxRetryDoublings);
+    }
 
 private:
     QList<QuerySuitableCmd> queued;
@@ -128,4 +141,5 @@ private:
     bool retryQuiet = false;
     bool retryNeedsAnswer = false;
     int lossRereads = 0;
+    int failuresInARow = 0;
 };

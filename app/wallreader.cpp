@@ -387,7 +387,7 @@ void WallReader::noteProcessorFrame(const QString &key)
         return;
     }
     if (resume == ReadSync::Resume::QuietAgain || !retryTimer.isActive())
-        retryTimer.start(ReadSync::kRetryQuietTicks * timings.syncTickMs);
+        retryTimer.start(course.retryQuietTicks() * timings.syncTickMs);
 }
 
 void WallReader::askWindows(int wall)

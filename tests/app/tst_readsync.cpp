@@ -18,6 +18,7 @@ private slots:
     void owedRead_data();
     void owedRead();
     void lossRereadsOnce();
+    void failedReadsBackOff();
 };
 
 namespace {
@@ -333,6 +334,24 @@ void tst_ReadSync::lossRereadsOnce()
     QVERIFY(!s.rereadAfterLoss());
     s.taken();
     QVERIFY(s.rereadAfterLoss());
+}
+
+void tst_ReadSync::failedReadsBackOff()
+{
+    // A read that fails again and again waits twice as long each time for its retry, up to a
+    // bound; a read taken whole starts again from the first wait.
+    const int first = ReadSync::kRetryQuietTicks;
+    const QList<int> waits{first, 2 * first, 4 * first, 8 * first, 16 * first, 32 * first, 32 * first, 32 * first};
+    ReadSync s;
+    for (int failure = 0; failure < waits.size(); ++failure) {
+        s.started();
+        s.failed();
+        QCOMPARE(s.retryQuietTicks(), waits.at(failure));
+    }
+    s.started();
+    s.taken();
+    s.failed();
+    QCOMPARE(s.retryQuietTicks(), first);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadSync)
