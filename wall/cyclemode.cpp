@@ -1,5 +1,7 @@
 #include "wall/cyclemode.h"
 
+#include <QMap>
+
 #include "model/programroot.h"
 #include "model/safefile.h"
 #include "model/streamutil.h"
@@ -94,6 +96,17 @@ void pad(QList<CycleWallInfo> &walls, int count)
         walls.append(CycleWallInfo());
 }
 
+namespace {
+
+// The lists of walls past a smaller count, by wall, until a larger count takes them back.
+QMap<int, CycleWallInfo> &setAside()
+{
+    static QMap<int, CycleWallInfo> walls;
+    return walls;
+}
+
+} // namespace
+
 bool followWallCount(int oldCount, int newCount)
 {
     QList<CycleWallInfo> walls;
@@ -101,7 +114,10 @@ bool followWallCount(int oldCount, int newCount)
         return true;
     pad(walls, oldCount + 2);
     QList<CycleWallInfo> moved = walls.mid(0, qMin(oldCount, newCount));
-    pad(moved, newCount);
+    for (int i = newCount; i < oldCount; ++i)
+        setAside().insert(i, walls.at(i));
+    for (int i = oldCount; i < newCount; ++i)
+        moved.append(setAside().take(i));
     moved << walls.at(oldCount) << walls.at(oldCount + 1);
     return save(moved);
 }

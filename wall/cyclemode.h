@@ -45,8 +45,9 @@ bool save(const QList<CycleWallInfo> &walls);
 void pad(QList<CycleWallInfo> &walls, int count);
 
 // The monitor wall's and the external matrix's lists sit after the splice walls' lists: when
-// the wall count goes from oldCount to newCount they move with it (records of walls past the new
-// count are dropped, new walls get empty lists). The file is left as it is when it is missing or
+// the wall count goes from oldCount to newCount they move with it (the lists of walls past the new
+// count are set aside and come back when a later count holds those walls again; walls never held
+// get empty lists). The file is left as it is when it is missing or
 // cannot be read; false only when a rewrite failed.
 bool followWallCount(int oldCount, int newCount);
 

@@ -86,6 +86,7 @@ private slots:
     void roundTrip();
     void shortFileIsPadded();
     void badFileLeavesListsUntouched();
+    void wallsSetAsideKeepTheirLists();
 
     void pruneByNumber();
 
@@ -155,6 +156,36 @@ void TestCycleMode::timing()
 void TestCycleMode::emptyListNeverRecalls()
 {
     QVERIFY(run({}, 20).isEmpty());
+}
+
+// Three walls' lists, then a passing count of one and again three: walls 2 and 3 get their
+// lists back, the monitor's and the matrix's stay theirs; a fourth wall never held gets none.
+void TestCycleMode::wallsSetAsideKeepTheirLists()
+{
+    QList<CycleWallInfo> walls;
+    const QStringList names{"one", "two", "three", "monitor", "matrix"};
+    for (int i = 0; i < names.size(); ++i) {
+        CycleWallInfo w;
+        w.cycleList = {entry(names.at(i), 5 + i, i + 1)};
+        walls << w;
+    }
+    QVERIFY(CycleLists::save(walls));
+    const auto listed = [] {
+        QList<CycleWallInfo> now;
+        QStringList out;
+        if (!CycleLists::load(now))
+            return QStringList{"unreadable"};
+        for (const CycleWallInfo &w : now)
+            out << (w.cycleList.isEmpty() ? QStringLiteral("-") : w.cycleList.first().name);
+        return out;
+    };
+    QVERIFY(CycleLists::followWallCount(3, 1));
+    QCOMPARE(listed(), (QStringList{"one", "monitor", "matrix"}));
+    QVERIFY(CycleLists::followWallCount(1, 3));
+    QCOMPARE(listed(), (QStringList{"one", "two", "three", "monitor", "matrix"}));
+    QVERIFY(CycleLists::followWallCount(3, 4));
+    QCOMPARE(listed(), (QStringList{"one", "two", "three", "-", "monitor", "matrix"}));
+    QVERIFY(CycleLists::followWallCount(4, 3));
 }
 
 void TestCycleMode::fileLayout()
