@@ -725,7 +725,9 @@ private:
     // Whether a scene saved on `wall` reaches what keeps it (told when not).
     bool sceneSaveAllowed(int wall);
     // False, after telling the operator, when another wall is shown than `wall`.
-    bool sceneWallStillShown(int wall);
+    bool sceneWallStillShown(int wall, const QString &openedOn);
+    // Wall or page `wall` by its name in the language shown.
+    static QString shownWallName(int wall);
     // Whether the display units' commands of `info` for splice wall `wall` can go: this
     // computer's port, or the processor's gate above while the processor stands on `wall`.
     bool screenPowerReachable(const ScreenCtrlInfo &info, int wall, const char *where);

@@ -213,20 +213,23 @@ void Appproject::setMatrixModeInit()
         fillSceneTable(externRows<MatrixModel, SceneRow>(matrixModel), matrixModel->getModeListCount(), false);
 }
 
-bool Appproject::sceneWallStillShown(int wall)
+QString Appproject::shownWallName(int wall)
+{
+    return wall >= 0 && wall < Globals::workinfo.size()
+               ? WallNames::shown(Globals::getWallInfo(wall).name, wall)
+               : WallNames::shown(WallNames::defaultName(wall, Globals::spliceNumber), wall);
+}
+
+bool Appproject::sceneWallStillShown(int wall, const QString &openedOn)
 {
     // The processor made another wall current while a dialog was open: the scene lists and the
     // canvas are that wall's now.
     if (workState == wall)
         return true;
     qCWarning(lcApp) << LOG_WHERE("Appproject::sceneWallStillShown") << "wall" << wall << "left for" << workState;
-    const auto named = [](int w) {
-        return w >= 0 && w < Globals::workinfo.size() ? WallNames::shown(Globals::getWallInfo(w).name, w)
-                                                      : WallNames::shown(WallNames::defaultName(w, Globals::spliceNumber), w);
-    };
     YZK_MsgBox::ask(tr("Tips"),
                     tr("The dialog was opened on %1, but %2 is shown now: nothing was changed.")
-                        .arg(named(wall), named(workState)),
+                        .arg(openedOn, shownWallName(workState)),
                     QMessageBox::Yes, QMessageBox::Yes);
     return false;
 }
@@ -259,6 +262,8 @@ int Appproject::senderRowPart(int part) const
 void Appproject::on_btnSaveMode_clicked()
 {
     const int wall = workState;
+    // The wall as the operator saw it when the dialog opened: the wall count may change meanwhile.
+    const QString openedOn = shownWallName(wall);
     const int n = Globals::spliceNumber;
     if (!mayOnWall(wall, &WallPermission::SaveMode))
         return;
@@ -282,7 +287,7 @@ void Appproject::on_btnSaveMode_clicked()
     dialog.setModal(true);
     dialog.setModeIndex(number);
     // Judged again when the name is taken: the dialog was open a while.
-    if (dialog.exec() != QDialog::Accepted || !sceneWallStillShown(wall) || !sceneSaveAllowed(wall))
+    if (dialog.exec() != QDialog::Accepted || !sceneWallStillShown(wall, openedOn) || !sceneSaveAllowed(wall))
         return;
     if (wall < n && workArea) {
         workArea->saveMode(dialog.modeNumber, dialog.modeName);
@@ -390,6 +395,8 @@ void Appproject::showMatrixPreview()
 void Appproject::changeNameEvent()
 {
     const int wall = workState;
+    // The wall as the operator saw it when the dialog opened: the wall count may change meanwhile.
+    const QString openedOn = shownWallName(wall);
     const int n = Globals::spliceNumber;
     const int position = senderRowPart(1);
     if (position < 0)
@@ -406,7 +413,7 @@ void Appproject::changeNameEvent()
     else if (wall == n + 1 && matrixModel)
         dialog.setModeName(matrixModel->getModeName(position));
     dialog.setModeIndex(0);
-    if (dialog.exec() != QDialog::Accepted || !sceneWallStillShown(wall))
+    if (dialog.exec() != QDialog::Accepted || !sceneWallStillShown(wall, openedOn))
         return;
     if (wall < n && !processorActionAllowed("Appproject::changeNameEvent"))
         return;
@@ -426,6 +433,8 @@ void Appproject::changeNameEvent()
 void Appproject::deleteMode()
 {
     const int wall = workState;
+    // The wall as the operator saw it when the dialog opened: the wall count may change meanwhile.
+    const QString openedOn = shownWallName(wall);
     const int n = Globals::spliceNumber;
     if (!mayOnWall(wall, &WallPermission::DelMode))
         return;
@@ -434,7 +443,7 @@ void Appproject::deleteMode()
     if (YZK_MsgBox::ask(tr("Title"), tr("Content!"), QMessageBox::Yes | QMessageBox::Cancel,
                         QMessageBox::Yes)
             != 1
-        || !sceneWallStillShown(wall))
+        || !sceneWallStillShown(wall, openedOn))
         return;
     if (wall < n && !processorActionAllowed("Appproject::deleteMode"))
         return;

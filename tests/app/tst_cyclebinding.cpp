@@ -2,6 +2,7 @@
 
 #include "tests/app/wallreadkit.h"
 #include "wall/cfgcirculatingmodel.h"
+#include "wall/savemodedialog.h"
 #include "wall/workarea.h"
 
 #include <QPushButton>
@@ -11,7 +12,8 @@
 
 // A scene cycle started on VideoWall 2 (wall 1) recalls its scenes only while the processor stands
 // on VideoWall 2: Start is refused when it stands on VideoWall 1 already, and a cycle under way
-// stops at its next recall once it moved; one box names the wall each time.
+// stops at its next recall once it moved; one box names the wall each time. A scene dialog
+// answered after the wall shown changed names the wall it was opened on.
 class tst_CycleBinding : public QObject, private WallReadKit
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ private slots:
 
     void cycleRecallsOnlyOnItsWall_data();
     void cycleRecallsOnlyOnItsWall();
+    void sceneDialogNamesTheWallItWasOpenedOn();
 };
 
 Q_DECLARE_METATYPE(tst_CycleBinding::Moment)
@@ -127,6 +130,45 @@ void tst_CycleBinding::cycleRecallsOnlyOnItsWall()
         QCOMPARE(sent, QStringList());
         break;
     }
+}
+
+// Save Scene opened on VideoWall 2; the processor moves to VideoWall 1 and, as the name is
+// taken, counts one wall for a moment (a passing report): the box names VideoWall 2 as the
+// operator saw it, not the page that index is under one wall.
+void tst_CycleBinding::sceneDialogNamesTheWallItWasOpenedOn()
+{
+    Permission user = Globals::getCurrentUser();
+    user.wallRights[1].SaveMode = true;
+    Globals::setCurrentUser(user);
+    MsgBoxAnswerer boxes(true);
+    bool ran = false;
+    bool eventTaken = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *d = qobject_cast<SaveModeDialog *>(QApplication::activeModalWidget());
+        if (!d || ran)
+            return;
+        ran = true;
+        poll.stop();
+        // One wall, VideoWall 1 current; asked again, the processor's answer is held back.
+        device->config().currentWall = 0;
+        device->holdAnswersFrom("<webget,websplitnum", 0);
+        processor->reply("<websplitnum,1,1,0>");
+        eventTaken = QTest::qWaitFor([this] { return Globals::spliceNumber == 1 && Globals::currSWallIndex == 0 && canvas()->getWallInfo().workIndex == 0; }, 60000);
+        boxes.texts.clear();
+        d->findChild<QPushButton *>(QStringLiteral("btnConfrim"))->click();
+        device->releaseAnswers();
+    });
+    poll.start();
+    w->findChild<QAbstractButton *>(QStringLiteral("btnSaveMode"))->click();
+    QVERIFY(ran);
+    QVERIFY(eventTaken);
+    QVERIFY(settle());
+    QCOMPARE(Globals::spliceNumber, 2);
+    QCOMPARE(boxes.texts,
+             QStringList{QStringLiteral("The dialog was opened on VideoWall 2, but VideoWall 1 is shown now: nothing was changed.")});
+    QCOMPARE(reachedTheProcessor().filter(QRegularExpression(QStringLiteral("^<(save,mode|delete,mode|websave,webmodename|webdel)"))), QStringList());
 }
 
 QTEST_MAIN(tst_CycleBinding)
