@@ -772,6 +772,8 @@ private:
     bool sliceEmptiedBox = true; // the last slice left the mailbox empty
     // Whether the processor keeps reporting on its own (replies applied on the beat).
     bool repliesOnBeat() const { return !readSync.isRunning() && quickSlices >= kSteadySlices; }
+    // On the beat, and the replies still come or wait to be taken.
+    bool repliesGoOn() const;
     // The windows and preview tiles follow the wall's preview flag; on the beat, at most once
     // every kPreviewSwapMs.
     void followPreviewFlag();

@@ -176,6 +176,9 @@ void Appproject::drainReplies()
     slicesApplied += taken > 0 ? 1 : 0;
     sliceEmptiedBox = !more;
     finishReplySlice();
+    // The last of them taken: a preview swap they held is made now, painted with them.
+    if (stopped && !more && previewSwapHold && previewSwapHold->isActive())
+        followPreviewFlag();
     checkReplyLosses();
 }
 
@@ -183,6 +186,14 @@ bool Appproject::repliesStoppedNow() const
 {
     const ReplyMailbox &box = replyPump->mailbox();
     return repliesStopped(box.sinceLastPost(), box.oldestWaited(), BenchHooks::holdDrawMs());
+}
+
+bool Appproject::repliesGoOn() const
+{
+    if (!repliesOnBeat() || !replyPump)
+        return false;
+    const ReplyMailbox &box = replyPump->mailbox();
+    return box.waiting() > 0 || box.sinceLastPost() < kSliceBeatMs;
 }
 
 qint64 Appproject::beatNow() const
