@@ -525,6 +525,8 @@ private:
     void replyWebUserPanel(const Reply::WebUserPanel &r);
     void replyWebScreenCtrl(const Reply::WebScreenCtrl &r);
     void replyWebCurrenSplit(const Reply::WebCurrenSplit &r);
+    // The wall count and current wall (Replies::webSplitNum).
+    void replyWebSplitNum(const Reply::WebSplitNum &r);
     void replyWebMode(const Reply::WebMode &r);
     void replyWinData(const Reply::WinData &r);
     // Whether a window report names no wall for sure: a read of the wall current is on its way

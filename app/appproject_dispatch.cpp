@@ -316,14 +316,22 @@ Appproject::ReadTake Appproject::readWallCount(const QStringList &fields, Replie
             return ReadTake::Now;
         }
         Reply::WebCurrenSplit current;
-        current.wall = Replies::currentWallOf(*r, Globals::spliceNumber);
+        current.wall = Replies::currentWallOf(*r);
         if (current.wall != (wallRead.wall() >= 0 ? wallRead.wall() : workState))
             replyWebCurrenSplit(current);
         return ReadTake::Drop;
     }
-    const int wall = Replies::currentWallOf(*r, Globals::spliceNumber);
+    const int wall = Replies::currentWallOf(*r);
     wallRead.setDevice(r->count, wall);
     keepSceneStreams(wall);
+    if (wall >= Globals::spliceNumber) {
+        // The processor stands on a wall past those the store holds: the count is taken now
+        // (every wall held is kept), so that the wall read is the processor's and the canvas and
+        // the Source tree show it while it is read.
+        applyReplyEffects(Replies::webSplitNum(*r, replyContext()));
+        switchWorkState(wall, WallSwitch::Named);
+        return ReadTake::Drop;
+    }
     step.applied = true;
     step.wallQueries = wall;
     step.syncEvent = ReadSync::Event::Answered;

@@ -226,7 +226,7 @@ bool Appproject::linkSocketReady()
 void Appproject::on_btnNetwork_clicked()
 {
     syncWaitBoxDismissed = false;
-    wallRead.forgetPartsReported();
+    wallRead.forgetBoardsReported();
     // Chosen, whether or not it comes up.
     LinkReach::setChosen(true);
     const QString card = Globals::getNetCard();
@@ -254,7 +254,7 @@ void Appproject::on_btnNetwork_clicked()
 void Appproject::on_btnSerialport_clicked()
 {
     syncWaitBoxDismissed = false;
-    wallRead.forgetPartsReported();
+    wallRead.forgetBoardsReported();
     LinkReach::setChosen(true);
     sendLinkCheck(LinkSerialPort, LinkCheck::Timed);
 }
@@ -271,7 +271,7 @@ void Appproject::on_btnDisconnect_clicked()
     linkCheckOwed = false;
     setLinkAwaiting(false);
     readSync.dropOwed();
-    wallRead.forgetPartsReported();
+    wallRead.forgetBoardsReported();
     if (readSync.isRunning())
         endDataSync(" finist error");
     else if (syncWaitBox)

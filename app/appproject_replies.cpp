@@ -73,6 +73,18 @@ Replies::Context Appproject::replyContext() const
     return ctx;
 }
 
+void Appproject::replyWebSplitNum(const Reply::WebSplitNum &r)
+{
+    // A new wall count keeps every wall as the store holds it (one past the count aside): the
+    // wall shown first takes the windows the canvas shows of it. A read's own frame finds them
+    // there already.
+    const int shown = workArea->getWallInfo().workIndex;
+    if (replayWall < 0 && !readSync.isRunning() && !r.needsConfig() && r.count != Globals::spliceNumber
+        && shown >= 0 && shown < Globals::spliceNumber)
+        workArea->saveWorkWinInfo();
+    applyReplyEffects(Replies::webSplitNum(r, replyContext()));
+}
+
 void Appproject::replyWebUserPanel(const Reply::WebUserPanel &r)
 {
     applyReplyEffects(Replies::webUserPanel(r, replyContext()));
@@ -213,12 +225,16 @@ void Appproject::applyReplyEffects(const Replies::Effects &e)
         viewRefresh.wallButtons = true;
         refreshLater();
     }
-    if (e.namedWall >= 0)
+    if (e.namedWall >= 0) {
         showWallNamedByProcessor(e.namedWall);
-    else if (e.wallsChanged)
+    } else if (e.wallsChanged) {
+        // A new wall count: the canvas and the Source tree show the wall the processor stands on
+        // at once, as the store holds it, while it is read.
+        switchWorkState(workState, WallSwitch::Named);
         syncProcessorChange();
-    else if (leavesPage)
+    } else if (leavesPage) {
         setCurWorkState(workState, false);
+    }
     if (e.refillResolutions)
         setResolutionInit();
     // Whatever wall the reply was of, and whatever it said: the box shows the current wall's row.

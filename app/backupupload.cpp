@@ -1,8 +1,10 @@
 #include "app/backupupload.h"
 
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "model/globals.h"
 #include "model/wallnames.h"
+#include "overlay/pictureupload.h"
 #include "widgets/logcategory.h"
 #include "widgets/refusal.h"
 
@@ -50,7 +52,22 @@ void BackupUpload::eventLoopPause(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    // Nothing more can be sent once the link is down: the upload ends there.
+    QObject::connect(LinkReach::watch(), &LinkReach::Watch::wentDown, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool BackupUpload::stopsOnTheLink(int wall)
+{
+    if (!LinkReach::linkDown())
+        return false;
+    qCWarning(lcApp) << LOG_WHERE("BackupUpload::run") << "the link went down: walls from" << wall << "on not sent";
+    running = false;
+    // The waiting box closes first: the box that says why stands alone.
+    emit finished();
+    Refusal::tell("BackupUpload::run", tr("The backup was not sent whole: the link went down while it was sent to the "
+                                          "processor. Import it again once the link is back."));
+    return true;
 }
 
 void BackupUpload::run()
@@ -64,6 +81,8 @@ void BackupUpload::run()
     running = true;
     skipped.clear();
     QPointer<BackupUpload> self(this);
+    if (stopsOnTheLink(0))
+        return;
     // The canvas's clear closes the windows of the wall it shows on the processor: only for a
     // wall that is sent.
     const bool cleared = clearCanvas && Globals::isWallRead(Globals::currSWallIndex);
@@ -80,16 +99,20 @@ void BackupUpload::run()
             skipped << WallNames::shown(Globals::getWallInfo(wall).name, wall);
             continue;
         }
+        if (stopsOnTheLink(wall))
+            return;
         Commandlayer::setInputNum(1, wall, Globals::getInputInfoLenght(wall));
         Commandlayer::sendInputProperty(wall);
         pause(kInputPauseMs);
-        if (!self)
+        if (!self || stopsOnTheLink(wall))
             return;
         sendWall(wall);
         pause(kWallPauseMs);
         if (!self)
             return;
     }
+    if (stopsOnTheLink(Globals::spliceNumber))
+        return;
     if (cleared && restoreCanvas)
         restoreCanvas();
     sendPreviewBoards();
@@ -133,8 +156,13 @@ void BackupUpload::sendWall(int wall)
     const WallInfo w = Globals::getWallInfo(wall);
     const BannerInfo &b = w.bannerInfo;
     const int width = w.columns * w.outputWidth;
+    const bool reaches = LinkReach::reachesProcessor();
     Commandlayer::sendBannerFlash(wall, b.matrixCh, b.rollEnable ? 1 : 0, b.rollSpeed, width,
                                   w.outputHeight / 2, 0, 0, width, w.outputHeight);
+    // The processor erases the banner's memory and acknowledges it, maybe after this upload has
+    // ended: a picture upload waits for that answer rather than take it for its own erase's.
+    if (reaches)
+        PictureUpload::oweErase();
 }
 
 void BackupUpload::sendPreviewBoards()

@@ -11,7 +11,10 @@
 // Pushes an imported installation to the processor: for every splice wall its inputs, then its
 // screens, outputs, resolution, CBD cards and banner, then the preview boards. It runs on the
 // GUI thread; the pauses between the walls keep events (and the processor's replies) flowing.
-// Nothing waits for an answer: what is sent without a link is dropped by the link layer.
+// Nothing waits for an answer. When the chosen link goes down the upload ends at the next step
+// (a pause ends at once), says the backup was not sent whole, and sends nothing more. The erase
+// acknowledgement each banner's start command brings is owed to the picture uploads
+// (PictureUpload::oweErase).
 class BackupUpload : public QObject
 {
     Q_OBJECT
@@ -46,7 +49,8 @@ public:
     static void keepUnsentValues(const QList<WallInfo> &held);
     // The mode value of a preview board's parameter command.
     static int previewMode(int cardType, int showMode);
-    // A pause that lets events run: a local event loop ended by a single-shot timer.
+    // A pause that lets events run: a local event loop ended by a single-shot timer, or at once
+    // when the chosen link goes down.
     static void eventLoopPause(int ms);
 
 public slots:
@@ -59,6 +63,9 @@ signals:
 private:
     void sendWall(int wall);
     void sendPreviewBoards();
+    // Ends the upload, told, when the chosen link is down before wall `wall` (or what follows the
+    // walls) is sent; whether it did.
+    bool stopsOnTheLink(int wall);
 
     Pause pause;
     std::function<void()> clearCanvas;

@@ -81,9 +81,9 @@ struct Effects
 };
 
 // Wall and input configuration.
-// The wall a wall count makes current: the one it reports while the walls before and after
-// hold it, else the first.
-int currentWallOf(const Reply::WebSplitNum &r, int oldCount);
+// The wall a wall count makes current: the one it reports while the walls it counts hold it,
+// else the first.
+int currentWallOf(const Reply::WebSplitNum &r);
 Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx);
 Effects matrix(const Reply::MatrixTotals &r, const Context &ctx);
 Effects webInputMain(const Reply::WebInputMain &r, const Context &ctx);

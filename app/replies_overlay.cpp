@@ -46,7 +46,6 @@ Effects webPicCfg(const Reply::WebPicCfg &r, const Context &ctx)
     return changeOverlays("Replies::webPicCfg", r.wall, ctx, [&r](WallInfo &rec) {
         rec.backpicMode = r.mode;
         rec.backpicFlag = r.flag;
-        rec.backpicInfo.origin = QPoint(0, 0);
         rec.backpicInfo.backpicSize = r.size;
         rec.backpicInfo.matrixCh = r.matrixChannel;
     });

@@ -9,7 +9,6 @@
 #include "model/customresolution.h"
 #include "model/statefiles.h"
 #include "model/wallgeometry.h"
-#include "model/wallnames.h"
 #include "wall/cyclemode.h"
 #include "widgets/logcategory.h"
 
@@ -71,12 +70,13 @@ bool takenBySync(const char *where, const Context &ctx)
 
 } // namespace
 
-int currentWallOf(const Reply::WebSplitNum &r, int oldCount)
+int currentWallOf(const Reply::WebSplitNum &r)
 {
-    // The device's current wall is taken only when both the old and the new wall lists hold
-    // it, so the window never points past the rebuilt walls.
+    // The device's current wall, taken when the wall list it reports holds it: the store holds
+    // that wall once the count is taken (every wall the client held is kept), so the window shows
+    // the wall the processor stands on and never one past the walls.
     const int reported = r.current;
-    return (reported >= 0 && reported < oldCount && reported < r.count) ? reported : 0;
+    return (reported >= 0 && reported < r.count) ? reported : 0;
 }
 
 Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
@@ -97,7 +97,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     Store &store = *ctx.store;
 
     const int oldCount = store.wallCount();
-    const int cur = currentWallOf(r, oldCount);
+    const int cur = currentWallOf(r);
 
     e.applied = true;
     e.workState = cur;
@@ -113,10 +113,12 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
         storedCount = n;
     }
 
-    const bool hadWall = cur < store.wallRecordCount();
+    // A splice wall before (a record past them was the monitor's or the matrix's).
+    const bool hadWall = cur < oldCount && cur < store.wallRecordCount();
     const WallInfo remembered = hadWall ? store.wall(cur) : WallInfo{};
-    // The same walls again: every wall keeps the picture last read of it until the processor
-    // reports it again. Only a new wall count starts from the built-in records.
+    // Every wall keeps the picture last read of it until the processor reports it again, also
+    // through a new wall count: a wall past it waits aside until a count holds it again, and only
+    // a wall the client never held starts from the built-in records.
     const bool sameWalls = n == oldCount && store.wallRecordCount() == n + 2 && store.inputWallCount() == n;
     // The inputs of walls built anew start from those held before (Replies::inputInfo); the same
     // walls keep theirs as they stand.
@@ -129,7 +131,7 @@ Effects webSplitNum(const Reply::WebSplitNum &r, const Context &ctx)
     // count on its own re-reads no window: the wall shown keeps the windows the canvas
     // shows, and another wall made current shows those last read of it until its own come.
     // The monitor wall and the external matrix are the operator's, not the processor's: kept.
-    const bool keptExtern = store.rebuildWalls(n, cur, sameWalls, sameWalls && ctx.syncRunning);
+    const bool keptExtern = store.rebuildWalls(n, cur, true, ctx.syncRunning);
     if (sameWalls && !ctx.syncRunning) {
         if (cur == ctx.workState)
             e.keepCanvasWindows = true;
@@ -226,15 +228,18 @@ Effects inputInfo(const Reply::WebInputMain &in, const Context &ctx)
     r.type = in.type;
     r.name = Commandlayer::unicodeToString(in.hexName);
     r.source = (in.source >= kFirstSourceKind && in.source <= kLastSourceKind) ? in.source : kDviSource;
-    // The decoder list is the current splice wall's.
-    if (wall == store.currentSpliceWall() && store.hasDecoders()) {
-        const StreamDecInfo dec = store.decoder(inCh);
-        if (dec.inputIndex == inCh)
-            r.ipsSplitModel = dec.splitMode;
-    }
     {
         const NamedWrites named(store, ReportFields::input());
         store.setInput(wall, inCh, r);
+    }
+    // The split of a camera input is the decoder list's (the current splice wall's), not the
+    // report's: the client's own write.
+    if (wall == store.currentSpliceWall() && store.hasDecoders()) {
+        const StreamDecInfo dec = store.decoder(inCh);
+        if (dec.inputIndex == inCh && dec.splitMode != r.ipsSplitModel) {
+            r.ipsSplitModel = dec.splitMode;
+            store.changeInput(wall, inCh, [&dec](InputInfo &input) { input.ipsSplitModel = dec.splitMode; });
+        }
     }
     e.applied = true;
     if (!shownWall)
@@ -278,7 +283,6 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     // The fields the layout carries, onto the record as it stands (app/reportfields.h): what the
     // operator set of the rest (the custom split, the display units' commands ...) stays.
     const WallInfo before = store.wall(w);
-    const int n = store.wallCount();
     const bool sameLayout = before.rows == r.rows && before.columns == r.columns;
     const int preview = r.preview ? 1 : 0;
     if (preview != before.screenParam) {
@@ -288,10 +292,10 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
     // The areas the processor reported ("webcbdproperty") outlive a repeated wall answer.
     const QList<CBDInfo> reportedAreas = before.cbdList;
     const int chassisCount = store.chassisCount();
+    // The processor does not report shield widths: a wall whose rows and columns stay keeps them,
+    // a new layout starts them again. The wall's Enable flag and name are the operator's.
+    const NamedWrites newLayout(store, sameLayout ? Globals::NamedFields() : ReportFields::newLayout());
     store.changeWall(w, [&](WallInfo &rec) {
-        rec.active = !(w == n || w == n + 1);
-        rec.name = WallNames::reportedName(w, n, rec.name);
-        rec.workIndex = w;
         rec.spliceType = r.spliceType;
         rec.boardGeneration = r.boardGeneration;
         const int chassis = r.chassis;
@@ -317,7 +321,6 @@ Effects webScreenNum(const Reply::WebScreenNum &r, const Context &ctx)
             }
         }
         rec.screenParam = preview;
-        // The processor does not report shield widths: a wall whose rows and columns stay keeps them.
         if (!sameLayout) {
             rec.shieldVWidth = 0;
             rec.shieldHWidth = 0;

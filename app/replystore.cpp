@@ -26,17 +26,16 @@ public:
     {
         // Taken while the old wall count still places them.
         const ExternRecords kept = ExternRecords::take();
-        const QList<WallInfo> keptWalls = keepWalls ? Globals::workinfo.mid(0, count) : QList<WallInfo>();
-        const QList<WallInputInfo> keptInputs = keepWalls ? Globals::wallInputList : QList<WallInputInfo>();
-        const QSet<int> keptRead = keepWalls ? Globals::readWalls : QSet<int>();
+        if (keepWalls)
+            walls.take(Globals::workinfo, Globals::wallInputList, Globals::readWalls, Globals::spliceNumber,
+                       Globals::wallListBuilds);
+        else
+            walls.clear();
         Globals::currSWallIndex = current;
         Globals::spliceNumber = count;
         Globals::setGlobalsInfoInit(true, true);
         if (keepWalls) {
-            for (int w = 0; w < keptWalls.size() && w < Globals::workinfo.size(); ++w)
-                Globals::workinfo[w] = keptWalls.at(w);
-            Globals::wallInputList = keptInputs;
-            Globals::readWalls = keptRead;
+            walls.putBack(Globals::workinfo, Globals::wallInputList, Globals::readWalls, count, Globals::wallListBuilds);
             if (clearCurrentWindows && current < Globals::workinfo.size())
                 Globals::workinfo[current].winList.clear();
         }
@@ -140,9 +139,48 @@ public:
 
     unsigned beginNamed(const Globals::NamedFields &fields) override { return Globals::beginNamedFields(fields); }
     void endNamed(unsigned was) override { Globals::endNamedFields(was); }
+
+private:
+    HeldWalls walls;
 };
 
 } // namespace
+
+void HeldWalls::take(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs, const QSet<int> &read,
+                     int count, quint64 builds)
+{
+    if (builds != buildsLeft)
+        held.clear();
+    for (int w = 0; w < count && w < walls.size(); ++w) {
+        Wall &wall = held[w];
+        wall.record = walls.at(w);
+        wall.hasInputs = w < inputs.size();
+        wall.inputs = inputs.value(w);
+        wall.read = read.contains(w);
+    }
+}
+
+void HeldWalls::putBack(QList<WallInfo> &walls, QList<WallInputInfo> &inputs, QSet<int> &read, int count,
+                        quint64 builds)
+{
+    buildsLeft = builds;
+    for (auto it = held.begin(); it != held.end();) {
+        const int w = it.key();
+        if (w >= count || w >= walls.size()) {
+            ++it;
+            continue;
+        }
+        walls[w] = it->record;
+        walls[w].workIndex = w;
+        if (it->hasInputs && w < inputs.size())
+            inputs[w] = it->inputs;
+        if (it->read)
+            read.insert(w);
+        else
+            read.remove(w);
+        it = held.erase(it);
+    }
+}
 
 Store &globalsStore()
 {

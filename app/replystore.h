@@ -7,6 +7,8 @@
 #include "model/wallinfo.h"
 
 #include <QList>
+#include <QMap>
+#include <QSet>
 
 #include <functional>
 
@@ -28,10 +30,11 @@ public:
     virtual WallInfo wall(int wall) const = 0;
     virtual void setWall(int wall, const WallInfo &info) = 0;
     virtual void changeWall(int wall, const std::function<void(WallInfo &)> &change) = 0;
-    // `count` walls, `current` current, built anew; with keepWalls the splice walls, their
-    // inputs and the walls read keep what they held, and with clearCurrentWindows the current
-    // wall's windows are emptied. The monitor wall's and matrix's records stay. True when those
-    // records were there to keep.
+    // `count` walls, `current` current, built anew; with keepWalls every splice wall held keeps
+    // its record, inputs and whether it was read (HeldWalls: a wall past the count waits aside
+    // until a count holds it again), and with clearCurrentWindows the current wall's windows are
+    // emptied. The monitor wall's and matrix's records stay. True when those records were there
+    // to keep.
     virtual bool rebuildWalls(int count, int current, bool keepWalls, bool clearCurrentWindows) = 0;
     virtual int chassisCount() const = 0;               // chassis types of the chassis file
 
@@ -92,6 +95,36 @@ public:
     // count as changes even where they repeat the stored value; returns what was named before.
     virtual unsigned beginNamed(const Globals::NamedFields &fields) = 0;
     virtual void endNamed(unsigned was) = 0;
+};
+
+// The splice walls a store holds, by wall, through a rebuild for a new wall count: each wall the
+// new count holds gets back its record, its inputs and whether it was read; one past the count is
+// set aside and comes back when a later count holds it again. A wall never held is built in.
+class HeldWalls
+{
+public:
+    // Before the rebuild: the first `count` walls of the lists, over any set aside. `builds`
+    // counts the store's whole builds of its wall list (Globals::wallListBuilds): when it moved
+    // since putBack, the walls set aside were the store's before it was built anew, and go.
+    void take(const QList<WallInfo> &walls, const QList<WallInputInfo> &inputs, const QSet<int> &read, int count,
+              quint64 builds);
+    // After it: the walls held that the lists' `count` walls take back; the rest set aside.
+    void putBack(QList<WallInfo> &walls, QList<WallInputInfo> &inputs, QSet<int> &read, int count, quint64 builds);
+    // Nothing held or set aside (the walls were built in on purpose).
+    void clear() { held.clear(); }
+    // The walls waiting aside.
+    QList<int> aside() const { return held.keys(); }
+
+private:
+    struct Wall
+    {
+        WallInfo record;
+        WallInputInfo inputs;
+        bool hasInputs = false;
+        bool read = false;
+    };
+    QMap<int, Wall> held;
+    quint64 buildsLeft = 0;
 };
 
 // A report's fields named for the scope of the guard.

@@ -4,24 +4,27 @@ namespace ReportFields {
 
 const Globals::NamedFields &layout()
 {
-    // The screens are laid out anew from the layout, the CBD areas counted anew.
+    // The output size follows the resolution's preset, the preview flag is screenParam; the
+    // screens are laid out anew from the rows, columns and resolution, the CBD areas counted anew.
     static const Globals::NamedFields f{
-        {"active", "name", "workIndex", "spliceType", "boardGeneration", "chassisIndex", "startChannel", "columns",
-         "rows", "windowsPerScreen", "resolutionIndex", "outputWidth", "outputHeight", "screenParam", "shieldVWidth",
-         "shieldHWidth", "cbdList", "screenList"},
+        {"spliceType", "boardGeneration", "chassisIndex", "startChannel", "columns", "rows", "windowsPerScreen",
+         "resolutionIndex", "outputWidth", "outputHeight", "screenParam", "cbdList", "screenList"},
         {},
         {},
         {}};
     return f;
 }
 
+const Globals::NamedFields &newLayout()
+{
+    static const Globals::NamedFields f{{"shieldVWidth", "shieldHWidth"}, {}, {}, {}};
+    return f;
+}
+
 const Globals::NamedFields &picture()
 {
-    static const Globals::NamedFields f{{"backpicMode", "backpicFlag", "backpicInfo.origin", "backpicInfo.backpicSize",
-                                         "backpicInfo.matrixCh"},
-                                        {},
-                                        {},
-                                        {}};
+    static const Globals::NamedFields f{
+        {"backpicMode", "backpicFlag", "backpicInfo.backpicSize", "backpicInfo.matrixCh"}, {}, {}, {}};
     return f;
 }
 
@@ -59,15 +62,15 @@ const Globals::NamedFields &screen()
 
 const Globals::NamedFields &input()
 {
-    static const Globals::NamedFields f{{}, {}, {}, {"state", "type", "name", "source", "ipsSplitModel"}};
+    static const Globals::NamedFields f{{}, {}, {}, {"state", "type", "name", "source"}};
     return f;
 }
 
 QList<QPair<QByteArray, Globals::NamedFields>> all()
 {
-    return {{"webscreennum", layout()}, {"webpiccfg", picture()},  {"webbannercfg", banner()},
-            {"webscreenctrl", screenControl()}, {"webcbdproperty", area()}, {"webscrproperty", screen()},
-            {"webinputmain", input()}};
+    return {{"webscreennum", layout()},   {"webscreennum", newLayout()},      {"webpiccfg", picture()},
+            {"webbannercfg", banner()},   {"webscreenctrl", screenControl()}, {"webcbdproperty", area()},
+            {"webscrproperty", screen()}, {"webinputmain", input()}};
 }
 
 } // namespace ReportFields

@@ -7,8 +7,10 @@
 // that report's against the writes before and after it.
 namespace ReportFields {
 
-// "webscreennum": the wall's layout.
+// "webscreennum": the wall's layout; and, where its rows or columns are new, what belonged to
+// the layout before (the shield widths start again, as the screens do).
 const Globals::NamedFields &layout();
+const Globals::NamedFields &newLayout();
 // "webpiccfg", "webbannercfg": the background picture and the banner.
 const Globals::NamedFields &picture();
 const Globals::NamedFields &banner();
@@ -21,7 +23,7 @@ const Globals::NamedFields &screen();
 // "webinputmain": one input.
 const Globals::NamedFields &input();
 
-// Every report above, by the key that brings it.
+// Every report above, by the key that brings it (a key may bring more than one).
 QList<QPair<QByteArray, Globals::NamedFields>> all();
 
 } // namespace ReportFields

@@ -22,6 +22,17 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A report of the rest of the layout's answer: a screen, a CBD area, a preview board or one of
+// the reports it brings once.
+bool partOfLayoutRest(const ReplyKeys::Key &row)
+{
+    return row.screens != ReplyKeys::ScreenPart::NoScreens && row.screens != ReplyKeys::ScreenPart::OwesScreens;
+}
+
+} // namespace
+
 void WallRead::start()
 {
     if (open)
@@ -75,9 +86,15 @@ bool WallRead::droppedReadsOwn(const ReplyKeys::Key &row, const QString &key, co
         return lateLists && row.read == ReplyKeys::ReadPart::Listed && ofDropped;
     }
     // The rest of an answer of a dropped read (the layout's screens, picture, banner, control):
-    // the facts no query asks by themselves, of its wall or of none.
-    return lateRest && row.read == ReplyKeys::ReadPart::Gathered && !(row.roles & ReplyText::ChoosesWall)
-        && ofDropped;
+    // the facts no query asks by themselves, of its wall or of none. Also when that answer itself
+    // was lost on the way: a part of the layout's rest while a dropped read still owes a layout's
+    // answer is that answer's rest (the processor sends it after a layout answer only).
+    const bool restOfLost = partOfLayoutRest(row) && std::any_of(late.begin(), late.end(), [](const QString &owed) {
+        const ReplyKeys::Key *answer = ReplyKeys::find(owed.section(QLatin1Char(','), 0, 0));
+        return answer && answer->answerGoesOn;
+    });
+    return (lateRest || restOfLost) && row.read == ReplyKeys::ReadPart::Gathered
+        && !(row.roles & ReplyText::ChoosesWall) && ofDropped;
 }
 
 void WallRead::forgetDropped()
@@ -90,14 +107,24 @@ void WallRead::forgetDropped()
     lateLists = false;
 }
 
-bool WallRead::heard(Answer answer, const ReplyKeys::Key &row) const
+bool WallRead::heard(Answer answer, const ReplyKeys::Key &row, const QStringList &fields)
 {
     if (!open)
         return false;
     if (answer != Answer::None)
         return true;
-    if (row.read == ReplyKeys::ReadPart::Listed)
-        return listsAsked;
+    if (row.read == ReplyKeys::ReadPart::Listed) {
+        if (!listsAsked)
+            return false;
+        // Another report of a window or scene the lists named already: another operator at the
+        // wall, as often as it likes, which keeps no read alive.
+        const int naming = row.namingFields > 0 ? row.namingFields : int(fields.size());
+        const QString item = (QStringList{QLatin1String(row.key)} + fields.mid(0, naming)).join(QLatin1Char(','));
+        if (itemsThisAsk.contains(item))
+            return false;
+        itemsThisAsk.insert(item);
+        return true;
+    }
     return inAnswer && row.read == ReplyKeys::ReadPart::Gathered;
 }
 
@@ -120,10 +147,10 @@ void WallRead::close()
     pending = 0;
     listsAsked = false;
     listsAskedAgain = 0;
+    itemsThisAsk.clear();
     screensOwed = 0;
     areasOwed = 0;
     partsCame.clear();
-    partsReported = false;
     layoutCame = false;
     layoutAskedAgain = false;
     asked.clear();
@@ -145,10 +172,10 @@ void WallRead::setDevice(int wallCount, int wall)
 {
     walls = wallCount;
     readWall = wall;
-    // Another wall count is other walls.
-    if (wallCount != partsReportedWalls) {
-        partsReportedOf.clear();
-        partsReportedWalls = wallCount;
+    // Another wall count starts the preview boards again.
+    if (wallCount != boardsReportedWalls) {
+        boardsReported.clear();
+        boardsReportedWalls = wallCount;
     }
 }
 
@@ -182,14 +209,17 @@ void WallRead::gather(Frame frame)
     case ReplyKeys::ScreenPart::OnceCame:
         item = 0;
         break;
+    case ReplyKeys::ScreenPart::BoardCame:
+        if (const auto r = Reply::webPreviewCfg(frame.fields)) {
+            item = r->position;
+            // Right after a layout's answer: a board the processor reports with every layout.
+            if (inAnswer)
+                boardsReported.insert(r->position);
+        }
+        break;
     }
-    if (item) {
+    if (item)
         partsCame[row].insert(*item);
-        // Right after the layout's answer: the processor reports the rest of it.
-        partsReported = partsReported || inAnswer;
-        if (partsReported && readWall >= 0)
-            partsReportedOf.insert(readWall);
-    }
     frames.append(std::move(frame));
 }
 
@@ -272,30 +302,40 @@ QStringList WallRead::askAgain()
 QList<WallRead::MissingPart> WallRead::missingParts() const
 {
     QList<MissingPart> out;
-    if (!partsReported && !(layoutCame && partsReportedOf.contains(readWall)))
+    if (!layoutCame)
         return out;
+    const auto upTo = [](int count) {
+        QList<int> items;
+        for (int item = 0; item < count; ++item)
+            items.append(item);
+        return items;
+    };
     // Every row that is a part of the layout's answer, from the table: a report added to it is
     // counted with the others.
     for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
-        int owed = 0;
+        QList<int> owed;
         switch (row->screens) {
         case ReplyKeys::ScreenPart::NoScreens:
         case ReplyKeys::ScreenPart::OwesScreens:
             continue;
         case ReplyKeys::ScreenPart::ScreenCame:
-            owed = screensOwed;
+            owed = upTo(screensOwed);
             break;
         case ReplyKeys::ScreenPart::AreaCame:
-            owed = areasOwed;
+            owed = upTo(areasOwed);
             break;
         case ReplyKeys::ScreenPart::OnceCame:
-            owed = 1;
+            owed = upTo(1);
+            break;
+        case ReplyKeys::ScreenPart::BoardCame:
+            owed = boardsReported.values();
+            std::sort(owed.begin(), owed.end());
             break;
         }
         MissingPart part;
         part.row = row;
         const QSet<int> came = partsCame.value(row);
-        for (int item = 0; item < owed; ++item) {
+        for (const int item : qAsConst(owed)) {
             if (!came.contains(item))
                 part.items.append(item);
         }
@@ -319,6 +359,7 @@ void WallRead::awaitFence(int wall, const QString &fenceQuery, const QList<ModeI
     listsMark = Globals::writeMark();
     windowMarkList.clear();
     windowsThisAsk.clear();
+    itemsThisAsk.clear();
     awaitFenceAgain(fenceQuery);
 }
 
@@ -352,6 +393,7 @@ bool WallRead::askListsAgain()
         return false;
     ++listsAskedAgain;
     windowsThisAsk.clear();
+    itemsThisAsk.clear();
     windowIdsBefore = std::exchange(windowIds, QSet<int>());
     sceneNumbersBefore = std::exchange(sceneNumbers, QSet<int>());
     return true;

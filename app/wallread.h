@@ -85,10 +85,11 @@ public:
     // picture, banner and control). Any other frame is the processor's own report: when it came.
     quint64 markFrame(Answer answer, bool gathered);
     // Whether the frame is one the open read asked for (after take() and markFrame()): an answer
-    // to its query, the rest of such an answer, one of its lists once they were asked. Only
-    // these end the read's silence; the processor's other reports do not keep a stalled read
-    // alive.
-    bool heard(Answer answer, const ReplyKeys::Key &row) const;
+    // to its query, the rest of such an answer, an item of its lists once they were asked (the
+    // first report of that item since: a list names each item once, and a further report of it
+    // is the processor's own). Only these end the read's silence; the processor's other reports
+    // do not keep a stalled read alive.
+    bool heard(Answer answer, const ReplyKeys::Key &row, const QStringList &fields);
     int askedCount() const { return int(queries.size()); }
     int answeredCount() const { return int(queries.size()) - pending; }
     bool answersPending() const { return pending > 0; }
@@ -106,11 +107,11 @@ public:
     QStringList askAgain();
 
     // The rest of the layout's answer the read did not get, a key at a time (ReplyKeys::ScreenPart:
-    // the screens and CBD areas by number, 0 for a report that comes once). Each row of
-    // link/replykeys.def that is a part of that answer is owed once the processor reported any
-    // part right after the layout's answer, as a processor that reports its walls does (one that
-    // reports none owes none), or reported any in an earlier read of the same wall: every part
-    // lost is owed then too. Such a part is lost, not unanswered: the answer it belongs to came.
+    // the screens, CBD areas and preview boards by number, 0 for a report that comes once). Each
+    // row of link/replykeys.def that is a part of that answer is owed once the layout's answer
+    // came, as the processor sends that rest after every layout answer, also when all of it was
+    // lost; a preview board once the processor reported it after a layout's answer on this link.
+    // Such a part is lost, not unanswered: the answer it belongs to came.
     struct MissingPart
     {
         const ReplyKeys::Key *row = nullptr;
@@ -119,9 +120,9 @@ public:
     QList<MissingPart> missingParts() const;
     // True the first time: the layout is asked again for them.
     bool askLayoutAgain() { return !std::exchange(layoutAskedAgain, true); }
-    // The link was given up or chosen anew: which walls report the rest of their layout's answer
-    // is learnt again.
-    void forgetPartsReported() { partsReportedOf.clear(); }
+    // The link was given up or chosen anew: which preview boards the processor has is learnt
+    // again.
+    void forgetBoardsReported() { boardsReported.clear(); }
 
     // The last queries went: the scenes and windows of `wall`, then `fenceQuery`. `scenesAsked`
     // is the wall's scene list as the store held it then: a scene the operator saves, renames or
@@ -221,17 +222,18 @@ private:
     int pending = 0;
     bool listsAsked = false;
     int listsAskedAgain = 0;
-    // The layout's answer: what it owes, what came of it, whether the processor reports it.
+    // The list items (key and naming fields) reported since the lists were last asked.
+    QSet<QString> itemsThisAsk;
+    // The layout's answer: what it owes and what came of it.
     int screensOwed = 0;
     int areasOwed = 0;
     QHash<const ReplyKeys::Key *, QSet<int>> partsCame;
-    bool partsReported = false;
     bool layoutCame = false;
     bool layoutAskedAgain = false;
-    // The walls whose reads saw the rest of the layout's answer, of the wall count they were of.
-    // Kept across reads.
-    QSet<int> partsReportedOf;
-    int partsReportedWalls = -1;
+    // The preview boards (by position) the processor reported after a layout's answer, of the wall
+    // count they were of. Kept across reads: the same walls keep their boards.
+    QSet<int> boardsReported;
+    int boardsReportedWalls = -1;
     QStringList fenceAnswer;
     quint64 fenceQueries = 0;
     QList<ModeInfo> asked;

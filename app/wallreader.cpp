@@ -52,6 +52,8 @@ QString answerName(const ReplyKeys::Key *row, const QStringList &query, bool fen
         return WallReader::tr("the display units' control reported with %1").arg(WallReader::wallName(wall));
     case ReplyKeys::Missing::OutputTimingMissing:
         return WallReader::tr("the custom output timing reported with %1").arg(WallReader::wallName(wall));
+    case ReplyKeys::Missing::PreviewBoardsMissing:
+        return WallReader::tr("preview boards %1 reported with %2").arg(each, WallReader::wallName(wall));
     case ReplyKeys::Missing::AsQueried:
         break;
     }
@@ -458,7 +460,7 @@ WallReader::Routed WallReader::takeFrame(const ReplyKeys::Key &row, const QStrin
         facts.forgetDropped();
     frameMark = facts.markFrame(t.answer, row.read == ReplyKeys::ReadPart::Gathered);
     // Only what the read asked for ends its silence.
-    if (course.isRunning() && facts.heard(t.answer, row))
+    if (course.isRunning() && facts.heard(t.answer, row, fields))
         course.answerHeard();
     if (t.answer == WallRead::Answer::Fence) {
         facts.keepFenceAnswer(key, fields, queriesSent);

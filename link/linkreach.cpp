@@ -1,9 +1,11 @@
 #include "link/linkreach.h"
 
 #include "link/commandlayer.h"
+#include "link/queuebytes_p.h"
 #include "model/globals.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace LinkReach {
 
@@ -18,6 +20,10 @@ std::atomic<bool> silentLink{false};
 std::atomic<int> processorWord{-1};
 std::atomic<quint64> notSentCount{0};
 std::atomic<RefusedText> refusedHook{nullptr};
+// The messages the processor's last word dropped, by their numbers; none when first > last.
+std::mutex droppedLock;
+quint64 droppedFirst = 1;
+quint64 droppedLast = 0;
 } // namespace
 
 Watch *watch()
@@ -76,6 +82,24 @@ void noteNotSent(int count)
 {
     if (count > 0)
         notSentCount += quint64(count);
+}
+
+quint64 handedMark()
+{
+    return outgoingQueue ? outgoingQueue->counts().queued : 0;
+}
+
+void noteDroppedAtWord(quint64 first, quint64 last)
+{
+    std::lock_guard<std::mutex> guard(droppedLock);
+    droppedFirst = first;
+    droppedLast = last;
+}
+
+bool droppedAtWord(quint64 mark)
+{
+    std::lock_guard<std::mutex> guard(droppedLock);
+    return mark >= droppedFirst && mark <= droppedLast;
 }
 
 bool processorSaidDown()

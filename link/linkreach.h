@@ -74,6 +74,15 @@ bool processorSaidDown();
 // processor said the link is down, and those it took with no link to send them on.
 quint64 notSent();
 void noteNotSent(int count);
+// The number of the last message queued for the processor (link/queuebytes.h): a sender's mark
+// of what it handed last. A message sent at once, never queued, is marked by the one before it,
+// which had left.
+quint64 handedMark();
+// The processor's word that the link is down dropped the messages numbered `first` to `last`
+// (the one on its way and those waiting): they never leave. The link loop notes it.
+void noteDroppedAtWord(quint64 first, quint64 last);
+// Whether the message marked `mark` is among those the processor's last word dropped.
+bool droppedAtWord(quint64 mark);
 
 Shown shown();
 // A link the operator chose that is not up: shown down, not yet confirmed or not answering.

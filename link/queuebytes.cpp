@@ -56,6 +56,7 @@ bool QueueBytes::queue(const char *bytes, int length)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_items.push_back(std::move(copy));
+        ++m_counts.queued;
     }
     // Raised after the queue is unlocked: the woken consumer goes straight on to pop instead of
     // sleeping again on the lock this thread still holds. The event has a lock of its own,
@@ -80,6 +81,7 @@ bool QueueBytes::pop(QByteArray &out)
             return false;
         item = std::move(m_items.front());
         m_items.pop_front();
+        ++m_counts.taken;
     }
     out = std::move(item);
     return true;
@@ -95,6 +97,12 @@ int QueueBytes::count() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return int(m_items.size());
+}
+
+QueueBytes::Counts QueueBytes::counts() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_counts;
 }
 
 void QueueBytes::attachWakeEvent(WakeEvent *event)

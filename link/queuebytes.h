@@ -48,6 +48,14 @@ public:
 
     bool isEmpty() const;
     int count() const;
+    // Messages queued and taken since the queue was made, read together. A message's number is
+    // the count of messages queued once it was (from 1); they are taken in that order.
+    struct Counts
+    {
+        quint64 queued = 0;
+        quint64 taken = 0;
+    };
+    Counts counts() const;
 
     // The consumer's wake event, raised by every push. After detachWakeEvent returns, no push
     // touches that event any more; detaching an event that is not attached changes nothing.
@@ -63,6 +71,7 @@ private:
 
     mutable std::mutex m_lock;
     std::deque<QByteArray> m_items;
+    Counts m_counts;
     std::mutex m_wakeLock; // guards m_wake
     WakeEvent *m_wake = nullptr;
     std::mutex m_takerLock; // guards m_taker, held while it takes a message

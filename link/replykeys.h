@@ -22,17 +22,19 @@ enum class ReadPart {
                       // the read's end after the facts that came before it
 };
 
-// What a wall's read counts of its layout's answer from a frame. The layout's answer goes on with
-// the rest of what the processor reports of the wall: each screen, each CBD area, and one frame of
+// What a wall's read counts of its layout's answer from a frame. The processor sends the rest of
+// what it reports of the wall after every layout answer: each screen, each CBD area, one frame of
 // each report that comes once (the picture, the banner, the display units' control, the output
-// timing). The rows marked here are the whole of that rest: the read owes each of them once the
-// processor reports the rest at all (WallRead::missingParts).
+// timing) and each preview board it has. The rows marked here are the whole of that rest: the read
+// owes each of them once the layout's answer came (WallRead::missingParts).
 enum class ScreenPart {
     NoScreens,   // no part of the layout's answer
     OwesScreens, // the wall's layout: its rows times columns screens and its CBD areas are owed
     ScreenCame,  // one screen's report
     AreaCame,    // one CBD area's report
     OnceCame,    // a report the layout's answer brings once
+    BoardCame,   // one preview board's report, by its position: owed once the processor reported
+                 // that board after a layout's answer on this link (one without boards reports none)
 };
 
 // What the operator is told of an answer a failed read did not get.
@@ -50,6 +52,7 @@ enum class Missing {
     BannerMissing,
     ScreenControlMissing,
     OutputTimingMissing,
+    PreviewBoardsMissing,
 };
 
 struct Key

@@ -450,9 +450,14 @@ void RsMachineThread::deliverReplies(ReplyFrames &frames)
         {
             std::lock_guard<std::mutex> guard(sendLock);
             dropAtWord = true;
-            dropCountAtWord = outgoingQueue ? outgoingQueue->count() : 0;
-            // Counted now: a sender that sees its messages gone from the queue knows then.
-            LinkReach::noteNotSent(dropCountAtWord + (message.isEmpty() ? 0 : 1));
+            const QueueBytes::Counts at = outgoingQueue ? outgoingQueue->counts() : QueueBytes::Counts{};
+            dropCountAtWord = int(at.queued - at.taken);
+            // The message on its way is the last one taken.
+            const int onItsWay = message.isEmpty() ? 0 : 1;
+            // Counted now: a sender that sees its messages gone from the queue knows then, and
+            // one that marked what it handed knows which of its messages never leave.
+            LinkReach::noteNotSent(dropCountAtWord + onItsWay);
+            LinkReach::noteDroppedAtWord(at.taken + 1 - onItsWay, at.queued);
         }
         LinkReach::setProcessorSaid(LinkDisconnected);
     }

@@ -45,6 +45,7 @@ int &Globals::userIndex = ::userIndex;
 QList<WallInfo> Globals::workinfo;
 QList<WallInputInfo> Globals::wallInputList;
 QSet<int> Globals::readWalls;
+quint64 Globals::wallListBuilds = 0;
 QList<ExternInfo> Globals::monitorList;
 QList<PanelInfo> Globals::pixelList;
 QList<ExternInfo> Globals::matrixOutputList;

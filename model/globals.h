@@ -93,6 +93,9 @@ public:
     // reached the store whole: their records are the processor's picture. Emptied with the
     // walls' rebuild; kept beside the state file.
     static QSet<int> readWalls;
+    // Counts the times the wall list was built or loaded whole (the built-in walls, the state
+    // files, a backup): what a reader held of the walls before is not the store's any more.
+    static quint64 wallListBuilds;
     static QList<ExternInfo> monitorList;
     static QList<PanelInfo> pixelList;            // output resolutions; row = resolution index
     static QList<ExternInfo> matrixOutputList;
@@ -227,6 +230,10 @@ public:
     static quint64 windowStateStamp(int wall, int window);
     // The fields' stamps as they stand (a copy: one per field ever changed since the start).
     static QHash<quint64, quint64> factStamps();
+    // What a stamp's fact names, as the log says it: the kind, the wall (and the area, screen,
+    // input or window) and the field, as in "wall 1 rows", "screen 1.3 gridRect", "area 1.0
+    // boardId", "input 1.5 name", "input count 1", "window 1.7", "windows 1", "window state 1.7".
+    static QString factName(quint64 fact);
     // From here to takeWrittenFacts(), the fields the setters change are listed.
     static void listWrittenFacts();
     static QSet<quint64> takeWrittenFacts();

@@ -163,6 +163,7 @@ void Globals::setWallInfoInit()
     if (!spliceNumberOk("Globals::setWallInfoInit"))
         return;
     const int n = spliceNumber;
+    ++wallListBuilds;
     workinfo.clear();
     readWalls.clear();
     for (int i = 0; i < n + 2; ++i) {

@@ -30,6 +30,20 @@ InputInfo *channelAt(int wall, int channel, const char *where)
     return &(*inputs)[channel];
 }
 
+// Changes channel `channel` of splice wall `wall` (as channelAt finds it) by `change`; the
+// fields it changed are stamped.
+template<typename Change>
+void changeChannel(int wall, int channel, const char *where, Change change)
+{
+    InputInfo *in = channelAt(wall, channel, where);
+    if (!in)
+        return;
+    const int count = Globals::wallInputList.at(wall).inputs.size();
+    const InputInfo before = *in;
+    change(*in);
+    GlobalsWrites::inputChanged(wall, qMin(channel, count - 1), before, *in);
+}
+
 template<typename T>
 T copyAt(const QList<T> &list, int index, const char *where, const char *what)
 {
@@ -75,20 +89,20 @@ BoardBasicInfo Globals::getInputBoardBasicInfo(int wall, int channel)
 
 void Globals::setInputBoardBasicInfo(const BoardBasicInfo &block, int wall, int channel)
 {
-    if (InputInfo *in = channelAt(wall, channel, "Globals::setInputBoardBasicInfo"))
-        in->boardInfo.basic = block;
+    changeChannel(wall, channel, "Globals::setInputBoardBasicInfo",
+                  [&block](InputInfo &in) { in.boardInfo.basic = block; });
 }
 
 void Globals::setInputBoardWindowInfo(const BoardWindowInfo &block, int wall, int channel)
 {
-    if (InputInfo *in = channelAt(wall, channel, "Globals::setInputBoardWindowInfo"))
-        in->boardInfo.window = block;
+    changeChannel(wall, channel, "Globals::setInputBoardWindowInfo",
+                  [&block](InputInfo &in) { in.boardInfo.window = block; });
 }
 
 void Globals::setInputBoardState(int state, int wall, int channel)
 {
-    if (InputInfo *in = channelAt(wall, channel, "Globals::setInputBoardState"))
-        in->boardInfo.basic.data[7] = state;
+    changeChannel(wall, channel, "Globals::setInputBoardState",
+                  [state](InputInfo &in) { in.boardInfo.basic.data[7] = state; });
 }
 
 InputInfo Globals::getMatrixInputInfo(int index)

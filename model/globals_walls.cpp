@@ -132,14 +132,12 @@ bool Globals::holdsWindow(int wall, int winId)
 
 void Globals::setWallName(int wall, const QString &name)
 {
-    if (WallInfo *w = wallAt(wall, "Globals::setWallName"))
-        w->name = name;
+    changeWall(wall, "Globals::setWallName", [&name](WallInfo &w) { w.name = name; });
 }
 
 void Globals::setWallActive(int wall, bool active)
 {
-    if (WallInfo *w = wallAt(wall, "Globals::setWallActive"))
-        w->active = active;
+    changeWall(wall, "Globals::setWallActive", [active](WallInfo &w) { w.active = active; });
 }
 
 bool Globals::isWallRead(int wall)
@@ -219,15 +217,21 @@ void Globals::setCBDInfoInit(int wall, int count)
 
 void Globals::setCBDInfoUsed(int wall, int index, bool used)
 {
-    if (CBDInfo *c = itemAt(wall, index, &WallInfo::cbdList, "Globals::setCBDInfoUsed", "CBD area"))
+    if (CBDInfo *c = itemAt(wall, index, &WallInfo::cbdList, "Globals::setCBDInfoUsed", "CBD area")) {
+        const CBDInfo before = *c;
         c->used = used;
+        GlobalsWrites::cbdChanged(wall, index, before, *c);
+    }
 }
 
 void Globals::setCBDInfoWindow(int wall, int index, int window)
 {
     if (CBDInfo *c = itemAt(wall, index, &WallInfo::cbdList, "Globals::setCBDInfoWindow",
-                            "CBD area"))
+                            "CBD area")) {
+        const CBDInfo before = *c;
         c->window = window;
+        GlobalsWrites::cbdChanged(wall, index, before, *c);
+    }
 }
 
 FusionInfo Globals::getFusionInfo(int wall, int index)
@@ -313,6 +317,5 @@ MatrixCtrlInfo Globals::getMatrixCtrlInfo(int wall)
 
 void Globals::setMatrixCtrlInfo(const MatrixCtrlInfo &info, int wall)
 {
-    if (WallInfo *w = wallAt(wall, "Globals::setMatrixCtrlInfo"))
-        w->matrixCtrlInfo = info;
+    changeWall(wall, "Globals::setMatrixCtrlInfo", [&info](WallInfo &w) { w.matrixCtrlInfo = info; });
 }

@@ -227,15 +227,21 @@ void copyField(int ordinal, T &to, const T &from)
 }
 
 // What a report writes of a record: the fields it names, none that only the client holds; the
-// record keeps the rest as stored. Outside a report, the record as written.
+// record keeps the rest as stored. Outside a report, the record as written. A report that names
+// fields of the record and changes another is at fault: said in the log (`record` names it).
 template <typename T>
-void keepUnreported(const T &stored, T &incoming, const FieldBits &names)
+void keepUnreported(const T &stored, T &incoming, const FieldBits &names, const char *record = nullptr)
 {
     if (!named().active)
         return;
-    eachField<T>([&](int ordinal, const char *, const char *, auto get, unsigned flags) {
-        if ((flags & RecordFields::ClientOnly) || (names.any() && !names.test(size_t(ordinal))))
-            assign(get(incoming), get(stored));
+    eachField<T>([&](int ordinal, const char *prefix, const char *field, auto get, unsigned flags) {
+        if (!(flags & RecordFields::ClientOnly) && (names.none() || names.test(size_t(ordinal))))
+            return;
+        if (record && names.any() && !same(get(incoming), get(stored)))
+            qCWarning(lcModel).noquote() << LOG_WHERE("Globals::beginNamedFields") << "a report writes"
+                                         << QLatin1String(prefix) + QLatin1String(field) << "of" << record
+                                         << "and does not name it: kept as stored";
+        assign(get(incoming), get(stored));
     });
 }
 
@@ -278,6 +284,12 @@ void takeChanges(T &rec, const T &opened, const T &edited)
 {
     eachField<T>([&](int, const char *, const char *, auto get, unsigned) { takeChange(get(rec), get(opened), get(edited)); });
 }
+
+template <typename T>
+struct Tag
+{
+    using type = T;
+};
 
 int ordinalOfLayout(const char *field)
 {
@@ -329,7 +341,7 @@ void inputsChanged(int wall, const QList<InputInfo> &before, const QList<InputIn
 
 void reportedWall(const WallInfo &stored, WallInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().wall);
+    keepUnreported(stored, incoming, named().wall, "the wall record");
     if (!named().active)
         return;
     // The screens and areas a report keeps keep what only the client holds.
@@ -344,17 +356,17 @@ void keepClientFields(const ScreenInfo &stored, ScreenInfo &to)
 
 void reportedScreen(const ScreenInfo &stored, ScreenInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().screen);
+    keepUnreported(stored, incoming, named().screen, "the screen record");
 }
 
 void reportedArea(const CBDInfo &stored, CBDInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().area);
+    keepUnreported(stored, incoming, named().area, "the CBD area record");
 }
 
 void reportedInput(const InputInfo &stored, InputInfo &incoming)
 {
-    keepUnreported(stored, incoming, named().input);
+    keepUnreported(stored, incoming, named().input, "the input record");
 }
 
 } // namespace GlobalsWrites
@@ -404,6 +416,41 @@ QHash<quint64, quint64> Globals::factStamps()
 {
     using namespace GlobalsWrites;
     return stamps;
+}
+
+QString Globals::factName(quint64 fact)
+{
+    using namespace GlobalsWrites;
+    const int wall = wallOf(fact);
+    const int index = indexOf(fact);
+    const auto fieldName = [&](auto tag) {
+        QString found;
+        eachField<typename decltype(tag)::type>([&](int ordinal, const char *prefix, const char *name, auto, unsigned) {
+            if (ordinal == fieldOf(fact))
+                found = QLatin1String(prefix) + QLatin1String(name);
+        });
+        return found;
+    };
+    const QString place = QStringLiteral("%1.%2").arg(wall).arg(index);
+    switch (kindOf(fact)) {
+    case WallField:
+        return QStringLiteral("wall %1 %2").arg(wall).arg(fieldName(Tag<WallInfo>()));
+    case Area:
+        return QStringLiteral("area %1 %2").arg(place, fieldName(Tag<CBDInfo>()));
+    case Screen:
+        return QStringLiteral("screen %1 %2").arg(place, fieldName(Tag<ScreenInfo>()));
+    case InputCount:
+        return QStringLiteral("input count %1").arg(wall);
+    case InputField:
+        return QStringLiteral("input %1 %2").arg(place, fieldName(Tag<InputInfo>()));
+    case Window:
+        return QStringLiteral("window %1").arg(place);
+    case Windows:
+        return QStringLiteral("windows %1").arg(wall);
+    case WindowState:
+        return QStringLiteral("window state %1").arg(place);
+    }
+    return QStringLiteral("fact %1").arg(fact, 0, 16);
 }
 
 void Globals::listWrittenFacts()

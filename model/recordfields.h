@@ -20,9 +20,9 @@ namespace RecordFields {
 enum Flag : unsigned {
     Plain = 0,
     NotStored = 1,  // not in the stored bytes
-    ClientOnly = 2, // the processor never reports it: no report of it writes it
+    ClientOnly = 2, // the processor never reports it: the operator's (or the client's), no report writes it
     Derived = 4,    // computed from other fields by the store
-    Identity = 8,   // the record's place in its list: no one edits it
+    Identity = 8,   // the record's place in its list, set with the list: no one edits it
     Items = 16,     // a list whose items have fields of their own (the screens, the CBD areas)
     Windows = 32,   // the canvas's windows, under their own stamps (Globals::stampWindow)
 };
@@ -171,8 +171,9 @@ void matrixCtrlFields(V &&v)
 template<typename V>
 void wallFields(V &&v)
 {
-    v(RECORD_FIELD(active, Identity));
-    v(RECORD_FIELD(name, Plain));
+    // The Enable flag and the name: the Function dialog's; the processor names no wall.
+    v(RECORD_FIELD(active, ClientOnly));
+    v(RECORD_FIELD(name, ClientOnly));
     v(RECORD_FIELD(workIndex, Identity));
     v(RECORD_FIELD(wallWidth, Derived));
     v(RECORD_FIELD(wallHeight, Derived));
@@ -237,8 +238,9 @@ template<typename V>
 void inputFields(V &&v)
 {
     v(RECORD_FIELD(source, Plain));
-    v(RECORD_FIELD(channel, Identity));
-    v(RECORD_FIELD(index, Identity));
+    // The input channel table's columns: the processor is told them and never reports them.
+    v(RECORD_FIELD(channel, ClientOnly));
+    v(RECORD_FIELD(index, ClientOnly));
     v(RECORD_FIELD(boardID, Plain));
     v(RECORD_FIELD(machineID, Plain));
     v(RECORD_FIELD(colorValues, Plain));

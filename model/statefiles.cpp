@@ -56,6 +56,7 @@ WorkInfoData WorkInfoData::fromStore()
 void WorkInfoData::toStore() const
 {
     Globals::workinfo = walls;
+    ++Globals::wallListBuilds;
     Globals::setIPBox(ipBox);
     Globals::setPreviewBox(previewBox);
     Globals::wallInputList = wallInputs;

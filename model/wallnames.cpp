@@ -105,14 +105,6 @@ QString defaultName(int index, int spliceCount, const QString &kept)
     return kept;
 }
 
-QString reportedName(int index, int spliceCount, const QString &kept)
-{
-    const bool typed = !kept.isEmpty() && !isWallDefault(kept);
-    if (typed && index >= 0 && index < spliceCount)
-        return kept;
-    return defaultName(index, spliceCount, kept);
-}
-
 QString source(const QString &name, int index)
 {
     const QString first = firstWord(name);

@@ -15,12 +15,6 @@ namespace WallNames {
 // matrix pages; past them, `kept`.
 QString defaultName(int index, int spliceCount, const QString &kept = QString());
 
-// The name wall `index` keeps when the processor reports its layout. The processor names no wall:
-// a name the operator typed stays on a splice wall; an empty name or a splice wall's default name
-// (the wall word of any of the three languages and a number) becomes the default of the place; the
-// monitor and matrix pages take theirs.
-QString reportedName(int index, int spliceCount, const QString &kept);
-
 // `name` of wall `index` as it is stored: a default name of any of the three languages in its
 // source form (a wall word of another language and a number renamed by the wall's position, as
 // the start-up renaming does); any other name unchanged, one that starts with a wall word too.

@@ -208,6 +208,12 @@ void PictureUpload::forgetOwed()
     releaseWaiting();
 }
 
+void PictureUpload::oweErase()
+{
+    ledger().owed.append(PictureFormat::kAckErased);
+    awaitOwed();
+}
+
 void PictureUpload::releaseWaiting()
 {
     PictureUpload *waiting = ledger().running;
@@ -268,6 +274,7 @@ void PictureUpload::erase()
     m_state = Erasing;
     if (m_commands.start)
         m_commands.start();
+    m_mark = LinkReach::handedMark();
     oweAcknowledgement();
     timer.start();
     emit progressChanged(progress());
@@ -289,6 +296,15 @@ void PictureUpload::takeAck(const PictureFormat::Ack &ack)
 {
     // Only the acknowledgement of the command sent last is taken: an erase's while erasing, a
     // packet's while sending.
+    if (ack.kind == PictureFormat::kAckErased && m_state == Sending) {
+        // Not owed by a stopped upload, and this upload took one already: one of the two was
+        // another erase's, and packets went on it.
+        qWarning() << LOG_WHERE("PictureUpload::takeAck") << "a second erase acknowledgement at packet" << m_index
+                   << "of" << m_count << "- the picture may be incomplete";
+        end(Contradicted);
+        emit contradicted();
+        return;
+    }
     if (!awaits(ack.kind)) {
         qWarning() << LOG_WHERE("PictureUpload::takeAck") << "acknowledgement of kind" << ack.kind
                    << "not awaited in state" << m_state << "- ignored";
@@ -367,17 +383,25 @@ void PictureUpload::settle(State state)
     if (l.running == this)
         l.running = nullptr;
     if (m_awaiting) {
+        const bool dropped = commandDropped();
         m_awaiting = false;
         // No longer awaited by an upload: the watch times the processor's answers again.
         LongAnswer::setOwed(false);
-        l.owed.append(awaitedKind);
-        awaitOwed();
+        if (!dropped) {
+            l.owed.append(awaitedKind);
+            awaitOwed();
+        }
     }
 }
 
-bool PictureUpload::answerMayCome()
+bool PictureUpload::commandDropped() const
 {
-    return LinkReach::running() != LinkDisconnected && !LinkReach::silent();
+    return m_awaiting && LinkReach::droppedAtWord(m_mark);
+}
+
+bool PictureUpload::answerMayCome() const
+{
+    return LinkReach::running() != LinkDisconnected && !LinkReach::silent() && !commandDropped();
 }
 
 void PictureUpload::stop(State state)
@@ -429,6 +453,7 @@ void PictureUpload::sendNext()
     Commandlayer::sendBuffDirect(p.constData(), p.size());
     if (m_commands.afterPacket)
         m_commands.afterPacket(m_index);
+    m_mark = LinkReach::handedMark();
     oweAcknowledgement();
     emit packetSent(m_index);
     ++m_index;

@@ -48,8 +48,9 @@ Ack parseAck(const QByteArray &frame);
 //
 // A stop with the erase or a packet in flight is told once the processor has answered it (a
 // packet then counts as written; the last one finishes the upload), its wait has run out, or no
-// answer can come (the link loop stopped, the processor shown silent): the packets named as not
-// written are those it did not take.
+// answer can come (the link loop stopped, the processor shown silent, or its word that the link
+// is down dropped the command unsent, which then owes nothing): the packets named as not written
+// are those it did not take.
 // Nothing is sent meanwhile, and the upload stays under way.
 //
 // The processor answers every upload command with one acknowledgement, in order, and they all
@@ -57,8 +58,11 @@ Ack parseAck(const QByteArray &frame);
 // leaves it owed: the next acknowledgements pay what is owed, each the oldest of its kind,
 // before one can be the running upload's. An acknowledgement carries only its kind, so an upload
 // never erases while an erase acknowledgement is owed (it could not tell that one from its own):
-// it waits (Waiting) until the owed one comes or is given up, then erases. At most one upload
-// runs (or waits) in the program.
+// it waits (Waiting) until the owed one comes or is given up, then erases. An erase
+// acknowledgement given up may still come, and be taken for the next upload's own; the processor
+// answers in order, so the next one's own then comes while its packets go: a second erase
+// acknowledgement ends the upload at once (Contradicted), never told as a success. At most one
+// upload runs (or waits) in the program.
 class PictureUpload : public QObject
 {
     Q_OBJECT
@@ -68,7 +72,9 @@ public:
     // Cancelled: stopped by cancel() (its dialog closed).
     // Each names the packets from acknowledged() on as not written.
     // Waiting: started, nothing sent yet; it erases once no erase acknowledgement is owed.
-    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost, Unanswered, Cancelled, Waiting };
+    // Contradicted: an erase acknowledgement came while the packets went: one of the two it took
+    // was not its erase's, and the packets may have gone while the processor still erased.
+    enum State { Idle, Erasing, Sending, Done, Failed, LinkLost, Unanswered, Cancelled, Waiting, Contradicted };
 
     struct Commands
     {
@@ -124,6 +130,10 @@ public:
     static int heard();
     // Gives up the acknowledgements owed: none will come.
     static void forgetOwed();
+    // A start command sent outside an upload (a backup sends each wall's banner one): the
+    // processor answers it with an erase acknowledgement, owed as a stopped upload's, so that no
+    // upload takes that one for its own.
+    static void oweErase();
 
 signals:
     void progressChanged(int percent);
@@ -140,6 +150,9 @@ signals:
     void timedOut(int firstUnwritten, int count);
     void linkLost(int firstUnwritten, int count);
     void cancelled(int firstUnwritten, int count);
+    // A second erase acknowledgement: the picture may be incomplete. Told at once; the
+    // acknowledgement of the packet in flight stays owed.
+    void contradicted();
 
 private:
     // Awaits an acknowledgement of `kind` for the command it sent last.
@@ -161,9 +174,11 @@ private:
     // Stops in `state` (the first cause stands), told now or once the packet in flight is
     // answered.
     void stop(State state);
-    // The processor may still answer what is in flight: the link loop runs and it is not shown
-    // silent.
-    static bool answerMayCome();
+    // The processor may still answer what is in flight: the link loop runs, it is not shown
+    // silent, and the command left.
+    bool answerMayCome() const;
+    // The command in flight never left: the processor's word that the link is down dropped it.
+    bool commandDropped() const;
     // Ends the stopped upload and tells which packets were not written.
     // `overdue`: the command in flight went unanswered for the upload's own time.
     void tell(bool overdue = false);
@@ -182,5 +197,7 @@ private:
     State m_held = Idle;
     // The last command sent still owes its acknowledgement.
     bool m_awaiting = false;
+    // What the last command was handed to the link as (LinkReach::handedMark).
+    quint64 m_mark = 0;
     QTimer timer;
 };

@@ -35,6 +35,8 @@ namespace {
     QT_TRANSLATE_NOOP("CFGBackPicture", "The processor is erasing..."),
     QT_TRANSLATE_NOOP("CFGBannerConfig", "Awaiting the last erase's answer..."),
     QT_TRANSLATE_NOOP("CFGBackPicture", "Awaiting the last erase's answer..."),
+    QT_TRANSLATE_NOOP("CFGBannerConfig", "The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!"),
+    QT_TRANSLATE_NOOP("CFGBackPicture", "The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!"),
 };
 
 // The notice kind of the refusal while an upload is under way.
@@ -124,6 +126,10 @@ void report(PictureUpload *upload, QProgressBar *bar, const char *context, const
     QObject::connect(upload, &PictureUpload::cancelled, upload, [context](int firstUnwritten, int count) {
         tellUnwritten(context, "The window was closed during the upload: packets %1 to %2 of %3 were not written.",
                       firstUnwritten, count);
+    });
+    QObject::connect(upload, &PictureUpload::contradicted, upload, [context] {
+        showTip(context, QCoreApplication::translate(context, "The device acknowledged a second erase during the upload: "
+                                                              "the picture may be incomplete. Please write again!"));
     });
     QObject::connect(upload, &PictureUpload::finished, upload, [context, successText] {
         showTip(context, successText);

@@ -27,8 +27,8 @@ QList<QRect> screenRects(const WallInfo &wall);
 // The program's message box titled "Tips" with one confirm button; `context` translates both.
 void showTip(const char *context, const QString &text);
 
-// Progress (the erase told on the bar while it runs), failure, time-out, link loss, cancelling and
-// success of an upload reported on `bar` and in tips.
+// Progress (the erase told on the bar while it runs), failure, time-out, link loss, cancelling, a
+// second erase acknowledgement and success of an upload reported on `bar` and in tips.
 void report(PictureUpload *upload, QProgressBar *bar, const char *context, const QString &successText);
 
 // Stops `upload` as its dialog closes. While the processor may still answer the packet in

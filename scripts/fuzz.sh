@@ -62,6 +62,20 @@ run_one() {
 export -f run_one
 export root build seconds
 
-summary=$(printf '%s\n' $targets | xargs -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} "$@")
-echo "$summary" | sort
+# A target ended from outside ends its run_one too; xargs then says so (125) and starts no other
+# target. The summary still lists what ran, and every target without a line is named as cut.
+xargs_status=0
+summary=$(printf '%s\n' $targets | xargs -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} "$@") || xargs_status=$?
+[ -z "$summary" ] || echo "$summary" | sort
+cut=0
+for target in $targets; do
+    if ! echo "$summary" | grep -q "^$target "; then
+        printf '%-28s %12s runs %5ss  cut: ended before its summary\n' "$target" "?" "$seconds"
+        cut=1
+    fi
+done
+if [ "$xargs_status" -ne 0 ] || [ "$cut" -ne 0 ]; then
+    echo "fuzz.sh: the pass was cut (xargs exit $xargs_status): not every target ran its time" >&2
+    exit 1
+fi
 ! echo "$summary" | grep -qv ' exit 0  clean$'

@@ -75,6 +75,19 @@ QRect canvasToWall(const QRect &canvas, const QRect &area, const QSize &wallSize
                  scaled(0, qint64(canvas.height()) * wallSize.height(), ah));
 }
 
+QRect canvasEdgesToWall(const QRect &canvas, const QRect &area, const QSize &wallSize)
+{
+    const int aw = area.width();
+    const int ah = area.height();
+    if (aw <= 0 || ah <= 0)
+        return QRect();
+    const int left = scaled(0, qint64(canvas.x() - area.x()) * wallSize.width(), aw);
+    const int top = scaled(0, qint64(canvas.y() - area.y()) * wallSize.height(), ah);
+    const int right = scaled(0, qint64(canvas.x() + canvas.width() - area.x()) * wallSize.width(), aw);
+    const int bottom = scaled(0, qint64(canvas.y() + canvas.height() - area.y()) * wallSize.height(), ah);
+    return QRect(left, top, right - left, bottom - top);
+}
+
 QVector<QRect> screenRects(const QList<QRect> &wallScreens, const QRect &area, const QSize &wallSize)
 {
     QVector<QRect> out;

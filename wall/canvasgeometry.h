@@ -30,6 +30,11 @@ QRect wallToCanvas(const QRect &wall, const QRect &area, const QSize &wallSize);
 // The inverse: a canvas rectangle in wall pixels. An area without size gives a null rectangle.
 QRect canvasToWall(const QRect &canvas, const QRect &area, const QSize &wallSize);
 
+// The inverse edge by edge: each edge of `canvas` mapped as a position (the right and bottom
+// edges as x + width and y + height), so an edge lands where the canvas draws it whatever the
+// rectangle's size.
+QRect canvasEdgesToWall(const QRect &canvas, const QRect &area, const QSize &wallSize);
+
 // The canvas rectangles of the screens, given in wall pixels, in the same order.
 QVector<QRect> screenRects(const QList<QRect> &wallScreens, const QRect &area, const QSize &wallSize);
 

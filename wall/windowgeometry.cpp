@@ -1,5 +1,6 @@
 #include "wall/windowgeometry.h"
 
+#include <QPair>
 #include <QtGlobal>
 
 namespace WindowGeometry {
@@ -106,6 +107,82 @@ QRect snapToScreens(QRect r, const QList<QRect> &screens, int distance, const QS
         if (r.x() + r.width() > wall.width())
             r.setWidth(wall.width() - r.x());
     }
+    return r;
+}
+
+QRect moveKeepingSize(const QRect &pressed, const QPoint &topLeft, const QSize &wall)
+{
+    // Past the far edge first: a window as large as the wall stands at 0.
+    const int x = qMax(0, qMin(topLeft.x(), wall.width() - pressed.width()));
+    const int y = qMax(0, qMin(topLeft.y(), wall.height() - pressed.height()));
+    return QRect(QPoint(x, y), pressed.size());
+}
+
+QRect takeEdges(const QRect &pressed, const QRect &dragged, MouseLocationStyle zone)
+{
+    QRect r = pressed;
+    if (movesLeftEdge(zone))
+        r.setLeft(dragged.left());
+    if (movesRightEdge(zone))
+        r.setRight(dragged.right());
+    if (movesTopEdge(zone))
+        r.setTop(dragged.top());
+    if (movesBottomEdge(zone))
+        r.setBottom(dragged.bottom());
+    return r;
+}
+
+namespace {
+
+// The shift that puts the near edge [start, start + length) on a screen's edge within
+// `distance`, else the far one; 0 when neither is near one.
+int snapShift(int start, int length, const QList<QPair<int, int>> &spans, int distance)
+{
+    for (const auto &span : spans) {
+        if (qAbs(start - span.first) <= distance)
+            return span.first - start;
+    }
+    for (const auto &span : spans) {
+        if (qAbs(start + length - (span.first + span.second)) <= distance)
+            return span.first + span.second - (start + length);
+    }
+    return 0;
+}
+
+} // namespace
+
+QRect snapMove(QRect r, const QList<QRect> &screens, int distance, const QSize &wall)
+{
+    QList<QPair<int, int>> columns;
+    QList<QPair<int, int>> rows;
+    for (const QRect &s : screens) {
+        columns.append({s.left(), s.width()});
+        rows.append({s.top(), s.height()});
+    }
+    r.translate(snapShift(r.x(), r.width(), columns, distance), snapShift(r.y(), r.height(), rows, distance));
+    return moveKeepingSize(r, r.topLeft(), wall);
+}
+
+QRect snapEdges(QRect r, const QList<QRect> &screens, int distance, const QSize &wall, MouseLocationStyle zone)
+{
+    for (const QRect &s : screens) {
+        if (movesLeftEdge(zone) && qAbs(r.x() - s.left()) <= distance)
+            r.setLeft(s.left());
+        if (movesRightEdge(zone) && qAbs(r.x() + r.width() - (s.left() + s.width())) <= distance)
+            r.setWidth(s.left() + s.width() - r.x());
+        if (movesTopEdge(zone) && qAbs(r.y() - s.top()) <= distance)
+            r.setTop(s.top());
+        if (movesBottomEdge(zone) && qAbs(r.y() + r.height() - (s.top() + s.height())) <= distance)
+            r.setHeight(s.top() + s.height() - r.y());
+    }
+    if (movesLeftEdge(zone) && r.x() < 0)
+        r.setLeft(0);
+    if (movesTopEdge(zone) && r.y() < 0)
+        r.setTop(0);
+    if (movesRightEdge(zone) && r.x() + r.width() > wall.width())
+        r.setWidth(wall.width() - r.x());
+    if (movesBottomEdge(zone) && r.y() + r.height() > wall.height())
+        r.setHeight(wall.height() - r.y());
     return r;
 }
 

@@ -34,6 +34,15 @@ inline bool movesTopEdge(MouseLocationStyle zone)
 {
     return zone == LocationTopLeft || zone == LocationTop || zone == LocationTopRight;
 }
+// Whether dragging the zone moves the right (bottom) edge.
+inline bool movesRightEdge(MouseLocationStyle zone)
+{
+    return zone == LocationTopRight || zone == LocationRight || zone == LocationBottomRight;
+}
+inline bool movesBottomEdge(MouseLocationStyle zone)
+{
+    return zone == LocationBottomLeft || zone == LocationBottom || zone == LocationBottomRight;
+}
 
 // `r` with the edges of `zone` moved to p (a moved right or bottom edge ends one pixel before
 // it), then cut back to `area` (right, bottom, left, top), without any minimum size.
@@ -47,6 +56,28 @@ QRect resizeRect(QRect r, const QPoint &p, MouseLocationStyle zone, const QRect 
 // Snaps `r` (wall pixels) to the edges of the screens within `distance`, screen by screen in
 // list order, then cuts it back to the wall's size.
 QRect snapToScreens(QRect r, const QList<QRect> &screens, int distance, const QSize &wall);
+
+// A window's wall rectangle during and after the operator's own drag (wall pixels). The canvas
+// draws a wall at a scale that rounds every edge, so its rectangles are read back edge by edge
+// and only for what the operator moved: a move never changes the size, a resize moves only the
+// edges of its zone.
+
+// `pressed` placed with its top-left at `topLeft`, whole on a wall of `wall`: the same size.
+QRect moveKeepingSize(const QRect &pressed, const QPoint &topLeft, const QSize &wall);
+
+// `pressed` with the edges that `zone` moves taken from `dragged`; the other edges stay as
+// they were to the pixel. Inside (a move) gives `pressed`.
+QRect takeEdges(const QRect &pressed, const QRect &dragged, MouseLocationStyle zone);
+
+// A moved window snapped as a whole: shifted so that its left (else right) edge lies on a screen
+// edge within `distance`, and its top (else bottom) edge likewise, the first screen in list order
+// that matches; then kept whole on the wall. The size stays.
+QRect snapMove(QRect r, const QList<QRect> &screens, int distance, const QSize &wall);
+
+// A resized window snapped by the edges `zone` moves only: each to a screen edge within
+// `distance` (screen by screen in list order, the opposite edge staying), then cut back to the
+// wall. The edges the zone does not move stay.
+QRect snapEdges(QRect r, const QList<QRect> &screens, int distance, const QSize &wall, MouseLocationStyle zone);
 
 // `r` (wall pixels) with its left and top edges moved out to the half-screen line at or before
 // them and its right and bottom edges out to the line at or after them. An edge that lies in no

@@ -297,6 +297,8 @@ protected:
     QPoint pressOffset;
     // Where a drag started, put back when its move cannot be sent (the link went down).
     QRect pressWinRect;
+    // The zone pressed: inside moves the window, an edge or corner resizes it.
+    MouseLocationStyle pressZone = LocationInside;
     bool pressEnlarged = false;
     bool dragged = false;   // moved or resized since the press
     bool moveOwed = false;  // released after a drag, its move not sent yet
@@ -305,6 +307,8 @@ protected:
     int dragWinId = 0;
     int dragWall = -1; // the wall of that window
     void putBackUnsentDrag();
+    // Snaps the window at the end of the operator's own gesture by `zone` (inside: a move).
+    void snapGesture(MouseLocationStyle zone);
     // Ends a drag without sending anything: its window is no longer this widget's.
     void endDrag();
     // endDrag for a drag whose window left this widget (closed, replaced, or the canvas rebuilt

@@ -1,6 +1,7 @@
 #include "wall/workwinframe.h"
 
 #include "link/commandlayer.h"
+#include "wall/canvasgeometry.h"
 #include "wall/windowgeometry.h"
 #include "wall/workarea.h"
 #include "wall/logcategory.h"
@@ -49,6 +50,7 @@ void WorkWinFrame::mousePressEvent(QMouseEvent *event)
             }
             pressOffset = event->globalPos() - pos();
             pressWinRect = windowInfo.winRect;
+            pressZone = mouseLocation;
             pressEnlarged = windowInfo.winFlagB;
             dragged = false;
             dragWinId = windowInfo.winId;
@@ -88,7 +90,9 @@ void WorkWinFrame::mouseMoveEvent(QMouseEvent *event)
     if (mouseLocation == LocationInside) {
         wallRect = canvasWallRect();
         move(WindowGeometry::clampMove(event->globalPos() - pressOffset, size(), wallRect));
-        windowInfo.winRect = setThisGeometryToWinSize(getGeometry());
+        // Only the place is read back from the canvas: its scale would move the far edges.
+        windowInfo.winRect = WindowGeometry::moveKeepingSize(
+            pressWinRect, setThisGeometryToWinSize(getGeometry()).topLeft(), canvasWallSize());
         setWorkWinLayout();
     } else {
         changeSize(p, mouseLocation);
@@ -101,7 +105,9 @@ void WorkWinFrame::changeSize(QPoint point, MouseLocationStyle zone)
     wallRect = canvasWallRect();
     const QRect start(x(), y(), width() - 1, height() - 1);
     setThisGeometry(WindowGeometry::resizeRect(start, point, zone, wallRect));
-    windowInfo.winRect = setThisGeometryToWinSize(getGeometry());
+    // The edges the operator moves are read back where the canvas draws them; the others stay.
+    windowInfo.winRect = WindowGeometry::takeEdges(
+        pressWinRect, CanvasGeometry::canvasEdgesToWall(getGeometry(), wallRect, canvasWallSize()), zone);
     setWorkWinLayout();
 }
 
@@ -204,16 +210,20 @@ void WorkWinFrame::handleSingleClick()
         endDrag();
         return;
     }
-    dragWinId = 0;
+    // The operator's own press or drag of this window; otherwise its group frame moved it.
+    const bool ownGesture = std::exchange(dragWinId, 0) != 0;
     if (!linkAllows(false)) {
         // Down since the release: the dragged window goes back as well.
         if (moveOwed)
             putBackUnsentDrag();
         return;
     }
-    moveOwed = false;
+    const bool resized = std::exchange(moveOwed, false) && pressZone != LocationInside;
     setWorkWinLayout();
-    AdjustCoordinate();
+    if (ownGesture)
+        snapGesture(resized ? pressZone : LocationInside);
+    else
+        AdjustCoordinate();
     setWorkWinLayout();
     Commandlayer::sendMoveWindow(windowInfo);
     singleClickTimer.stop();
@@ -225,6 +235,18 @@ void WorkWinFrame::AdjustCoordinate()
     const QList<QRect> screens = c ? c->wallScreenRects() : QList<QRect>();
     windowInfo.winRect = WindowGeometry::snapToScreens(windowInfo.winRect, screens, adjustDistance,
                                                        canvasWallSize());
+    applyGeometryFromWall();
+}
+
+void WorkWinFrame::snapGesture(MouseLocationStyle zone)
+{
+    // A move or a click snaps the window as a whole; a resize snaps only the edges it moved.
+    WorkArea *c = canvas();
+    const QList<QRect> screens = c ? c->wallScreenRects() : QList<QRect>();
+    windowInfo.winRect = zone == LocationInside
+                             ? WindowGeometry::snapMove(windowInfo.winRect, screens, adjustDistance, canvasWallSize())
+                             : WindowGeometry::snapEdges(windowInfo.winRect, screens, adjustDistance,
+                                                         canvasWallSize(), zone);
     applyGeometryFromWall();
 }
 

@@ -1147,6 +1147,10 @@
         <source>Awaiting the last erase&apos;s answer...</source>
         <translation>Awaiting the last erase's answer...</translation>
     </message>
+    <message>
+        <source>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</source>
+        <translation>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1321,6 +1325,10 @@
     <message>
         <source>Awaiting the last erase&apos;s answer...</source>
         <translation>Awaiting the last erase's answer...</translation>
+    </message>
+    <message>
+        <source>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</source>
+        <translation>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</translation>
     </message>
 </context>
 <context>
@@ -5245,6 +5253,10 @@
         <translation>the custom output timing reported with %1</translation>
     </message>
     <message>
+        <source>preview boards %1 reported with %2</source>
+        <translation>preview boards %1 reported with %2</translation>
+    </message>
+    <message>
         <source>window %1</source>
         <translation>window %1</translation>
     </message>
@@ -5881,6 +5893,10 @@
     <message>
         <source>A backup is already being sent to the processor: this one was not started.</source>
         <translation>A backup is already being sent to the processor: this one was not started.</translation>
+    </message>
+    <message>
+        <source>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</source>
+        <translation>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</translation>
     </message>
 </context>
 </TS>

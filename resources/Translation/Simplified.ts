@@ -1146,6 +1146,10 @@
         <source>Awaiting the last erase&apos;s answer...</source>
         <translation>等待上次擦除的应答……</translation>
     </message>
+    <message>
+        <source>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</source>
+        <translation>设备在上传期间应答了第二次擦除：图片可能不完整。请重新写入！</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1320,6 +1324,10 @@
     <message>
         <source>Awaiting the last erase&apos;s answer...</source>
         <translation>等待上次擦除的应答……</translation>
+    </message>
+    <message>
+        <source>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</source>
+        <translation>设备在上传期间应答了第二次擦除：图片可能不完整。请重新写入！</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5252,10 @@
         <translation>随 %1 上报的自定义输出时序</translation>
     </message>
     <message>
+        <source>preview boards %1 reported with %2</source>
+        <translation>随 %2 上报的预监回显板 %1</translation>
+    </message>
+    <message>
         <source>window %1</source>
         <translation>窗口 %1</translation>
     </message>
@@ -5880,6 +5892,10 @@
     <message>
         <source>A backup is already being sent to the processor: this one was not started.</source>
         <translation>已有一个备份正在发送到处理器：这次的未开始。</translation>
+    </message>
+    <message>
+        <source>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</source>
+        <translation>备份未完整发送：发送到处理器期间链路断开。链路恢复后请重新导入。</translation>
     </message>
 </context>
 </TS>

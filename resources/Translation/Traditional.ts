@@ -1146,6 +1146,10 @@
         <source>Awaiting the last erase&apos;s answer...</source>
         <translation>等待上次擦除的回應……</translation>
     </message>
+    <message>
+        <source>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</source>
+        <translation>設備在上傳期間應答了第二次擦除：圖片可能不完整。請重新寫入！</translation>
+    </message>
 </context>
 <context>
     <name>CFGBannerConfig</name>
@@ -1320,6 +1324,10 @@
     <message>
         <source>Awaiting the last erase&apos;s answer...</source>
         <translation>等待上次擦除的回應……</translation>
+    </message>
+    <message>
+        <source>The device acknowledged a second erase during the upload: the picture may be incomplete. Please write again!</source>
+        <translation>設備在上傳期間應答了第二次擦除：圖片可能不完整。請重新寫入！</translation>
     </message>
 </context>
 <context>
@@ -5244,6 +5252,10 @@
         <translation>隨 %1 上報的自訂輸出時序</translation>
     </message>
     <message>
+        <source>preview boards %1 reported with %2</source>
+        <translation>隨 %2 上報的預監回顯板 %1</translation>
+    </message>
+    <message>
         <source>window %1</source>
         <translation>視窗 %1</translation>
     </message>
@@ -5880,6 +5892,10 @@
     <message>
         <source>A backup is already being sent to the processor: this one was not started.</source>
         <translation>已有一個備份正在發送到處理器：這次的未開始。</translation>
+    </message>
+    <message>
+        <source>The backup was not sent whole: the link went down while it was sent to the processor. Import it again once the link is back.</source>
+        <translation>備份未完整發送：發送到處理器期間鏈路斷開。鏈路恢復後請重新導入。</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@ public:
     QSet<quint64> answers = Globals::returnedBoards;
     int protocols = Globals::protocolNameList.size();
     int decoderWall = -1;   // the wall the decoder list was built for here
+    Replies::HeldWalls heldWalls;
 
     int wallCount() const override { return splice; }
     int wallRecordCount() const override { return records.workinfo.size(); }
@@ -44,9 +45,10 @@ public:
         QList<WallInfo> &walls = records.workinfo;
         const bool held = splice >= 0 && splice + 1 < walls.size();
         const QList<WallInfo> pseudo = held ? walls.mid(splice, 2) : QList<WallInfo>();
-        const QList<WallInfo> oldWalls = walls;
-        const QList<WallInputInfo> oldInputs = records.wallInputList;
-        const QSet<int> oldRead = records.readWalls;
+        if (keepWalls)
+            heldWalls.take(walls, records.wallInputList, records.readWalls, splice, 0);
+        else
+            heldWalls.clear();
         current = currentWall;
         splice = count;
 
@@ -70,10 +72,7 @@ public:
         for (int i = 0; i < BoardInfo::OutputBoardCount; ++i)
             records.outputBoardInfoList.append(BoardInfo{});
         if (keepWalls) {
-            for (int w = 0; w < count; ++w)
-                walls[w] = oldWalls.at(w);
-            records.wallInputList = oldInputs;
-            records.readWalls = oldRead;
+            heldWalls.putBack(walls, records.wallInputList, records.readWalls, count, 0);
             if (clearCurrentWindows)
                 walls[current].winList.clear();
         }

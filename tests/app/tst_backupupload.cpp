@@ -1,8 +1,10 @@
 // The upload after an accepted backup import, sent through the link to the fake processor.
 #include "app/backupupload.h"
 #include "link/commandlayer.h"
+#include "link/linkreach.h"
 #include "link/linkstate.h"
 #include "model/globals.h"
+#include "overlay/pictureupload.h"
 #include "tests/support/linkedprocessor.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
@@ -36,6 +38,26 @@ QList<QStringList> segments(const QStringList &texts)
     return out;
 }
 
+// Confirms each box the program runs modally while it is started, keeping the boxes' texts.
+class BoxCloser : public QTimer
+{
+public:
+    BoxCloser()
+    {
+        connect(this, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<YZK_MsgBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    told << label->text();
+            }
+            box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"))->click();
+        });
+    }
+    QStringList told;
+};
+
 int firstIndex(const QStringList &texts, const QString &prefix)
 {
     for (int i = 0; i < texts.size(); ++i) {
@@ -61,6 +83,9 @@ private slots:
     void importDuringAnUploadIsTold();
     void unreadWallIsSkipped_data();
     void unreadWallIsSkipped();
+    void bannerErasesAreOwedToThePictureUploads();
+    void linkDropEndsTheUpload_data();
+    void linkDropEndsTheUpload();
 
 private:
     // Runs the upload with a pause that records its length and marks the stream.
@@ -84,10 +109,13 @@ void TestBackupUpload::init()
     QVERIFY(processor->startLinked());
     pauses.clear();
     texts.clear();
+    PictureUpload::forgetOwed();
 }
 
 void TestBackupUpload::cleanup()
 {
+    PictureUpload::forgetOwed();
+    LinkReach::reset();
     delete processor;
     processor = nullptr;
 }
@@ -311,18 +339,7 @@ void TestBackupUpload::importDuringAnUploadIsTold()
     fillStore(1, false);
     BackupUpload upload;
     upload.setResolutionRow(0);
-    QStringList told;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<YZK_MsgBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        for (const QLabel *label : box->findChildren<QLabel *>()) {
-            if (!label->text().isEmpty())
-                told << label->text();
-        }
-        box->findChild<QPushButton *>(QStringLiteral("btnMsgComfirm"))->click();
-    });
+    BoxCloser closer;
     int pausesSeen = 0;
     QSignalSpy finished(&upload, &BackupUpload::finished);
     upload.setPause([&](int) {
@@ -335,8 +352,88 @@ void TestBackupUpload::importDuringAnUploadIsTold()
     });
     upload.run();
     QCOMPARE(finished.count(), 1);
-    QVERIFY2(told.contains(QStringLiteral("A backup is already being sent to the processor: this one was not started.")),
-             qPrintable(told.join(QLatin1String(" | "))));
+    QVERIFY2(closer.told.contains(QStringLiteral("A backup is already being sent to the processor: this one was not started.")),
+             qPrintable(closer.told.join(QLatin1String(" | "))));
+}
+
+// Each wall sent ends with its banner's start command, which the processor answers with an
+// erase acknowledgement, maybe after the upload has ended: a picture upload started then waits
+// for those answers instead of taking one for its own erase's, and erases once they came.
+void TestBackupUpload::bannerErasesAreOwedToThePictureUploads()
+{
+    fillStore(2, false);
+    Globals::setWallRead(1, false);
+    runUpload();
+    QCOMPARE(segments(texts).at(1).filter("<config,board,output,banner,flash,").size(), 1);
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+
+    PictureUpload picture;
+    const PictureUpload::Commands none;
+    QVERIFY(picture.start(QByteArray(100, 'x'), none));
+    QCOMPARE(picture.state(), PictureUpload::Waiting);
+    QByteArray erased(8, '\0');
+    erased[0] = 2;
+    erased[1] = 1;
+    PictureUpload::hear(FakeProcessor::ackFrame(0x5A, erased).mid(2));
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+    QCOMPARE(picture.state(), PictureUpload::Erasing);
+}
+
+void TestBackupUpload::linkDropEndsTheUpload_data()
+{
+    QTest::addColumn<bool>("eventLoopPause");
+    QTest::newRow("down at the pause after the first wall's inputs") << false;
+    QTest::newRow("down during the program's pause there") << true;
+}
+
+// The chosen link goes down after the first wall's inputs were sent: the upload ends there (the
+// program's pause at once), says the backup was not sent whole, and sends nothing more: no
+// wall's screens or banner, no preview board, no erase owed.
+void TestBackupUpload::linkDropEndsTheUpload()
+{
+    QFETCH(bool, eventLoopPause);
+    fillStore(2, true);
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkNetwork);
+    BackupUpload upload;
+    upload.setResolutionRow(0);
+    BoxCloser closer;
+    closer.start(5);
+    int pausesSeen = 0;
+    bool endedByTheDrop = !eventLoopPause;
+    upload.setPause([&](int) {
+        ++pausesSeen;
+        if (!eventLoopPause) {
+            LinkReach::setConfirmed(LinkDisconnected);
+            return;
+        }
+        QTimer::singleShot(0, [] { LinkReach::setConfirmed(LinkDisconnected); });
+        // A pause that only the drop ends within any test's wait: one ended by its own time
+        // would have outlasted a timer of half its length.
+        const int pauseMs = FactWait::bound(600000);
+        QTimer halfway;
+        halfway.setSingleShot(true);
+        halfway.start(pauseMs / 2);
+        BackupUpload::eventLoopPause(pauseMs);
+        endedByTheDrop = halfway.isActive();
+    });
+    QSignalSpy finished(&upload, &BackupUpload::finished);
+    upload.run();
+    closer.stop();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!upload.isRunning());
+    QCOMPARE(pausesSeen, 1);
+    QVERIFY(endedByTheDrop);
+    QCOMPARE(closer.told, (QStringList{QStringLiteral("Primit"),
+                                QStringLiteral("The backup was not sent whole: the link went down while it was sent "
+                                               "to the processor. Import it again once the link is back.")}));
+    const QStringList sent = processor->takeTexts();
+    QCOMPARE(sent.value(0), QStringLiteral("<webset,webinput,1,0,%1>").arg(Globals::getInputInfoLenght(0)));
+    QCOMPARE(firstIndex(sent, "<webset,webinput,1,1,"), -1);
+    QCOMPARE(firstIndex(sent, "<config,screen,"), -1);
+    QCOMPARE(firstIndex(sent, "<config,board,output,"), -1);
+    QCOMPARE(firstIndex(sent, "<config,preview,"), -1);
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
 }
 
 QTEST_MAIN(TestBackupUpload)

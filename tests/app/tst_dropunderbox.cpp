@@ -2,6 +2,7 @@
 // it: the operator is told that nothing was dropped, nothing reaches the processor, and the same
 // drag once the box has gone opens its window. A drag begun while the wall read's wait box stands
 // (it blocks nothing) opens its window.
+#include "tests/app/canvasdrop.h"
 #include "tests/app/dialogwatch.h"
 #include "tests/app/heldwallread.h"
 #include "tests/app/linkedwindow.h"
@@ -12,11 +13,7 @@
 
 #include <QCursor>
 #include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTest>
-#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <functional>
@@ -75,27 +72,14 @@ Qt::DropAction tst_DropUnderBox::releaseOnCanvas(QDrag *drag, const QPoint &at, 
     const QWidget *modal = QApplication::activeModalWidget();
     if (modal && modal != w)
         return Qt::IgnoreAction;
-    QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-    enter.setAccepted(false);
-    QApplication::sendEvent(canvas(), &enter);
-    if (!enter.isAccepted())
-        return Qt::IgnoreAction;
-    QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas(), &drop);
-    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    return CanvasDrop::letGoOver(canvas(), at, drag->mimeData());
 }
 
 void tst_DropUnderBox::dragFirstInput(const TreeWidget::DragRunner &runner)
 {
-    QTreeWidgetItem *item = nullptr;
-    for (QTreeWidgetItemIterator it(tree()); *it && !item; ++it)
-        if ((*it)->parent())
-            item = *it;
+    QTreeWidgetItem *item = CanvasDrop::firstInput(tree());
     QVERIFY(item);
-    tree()->setDragRunner(runner);
-    tree()->setCurrentItem(item);
-    tree()->startSignalTreeDrag();
-    tree()->setDragRunner(nullptr);
+    CanvasDrop::drag(tree(), item, runner);
 }
 
 // VideoWall 2 pressed and at once an input dragged; the processor answers the switch, and the

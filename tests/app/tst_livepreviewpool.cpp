@@ -197,7 +197,7 @@ void tst_LivePreviewPool::wallSwitchesKeepTheReportedWindows()
     config.walls[1].preview = 0;
     config.walls[0].windows << FakeDeviceConfig::Window{3, 1, QRect(0, 1080, 960, 540), 0};
     for (FakeDeviceConfig::Wall &wall : config.walls)
-        wall.screenReport = !panelAfterWindows;
+        wall.panelWithLayout = !panelAfterWindows;
     config.currentWall = startWall;
     this->panelAfterWindows = panelAfterWindows ? kPanel : QByteArray();
     device.reset(new FakeDevice(config));

@@ -29,8 +29,10 @@ private slots:
 
     void droppedReadLeavesNothingBehind_data();
     void droppedReadLeavesNothingBehind();
+    void stalledReadFailsWhileTheProcessorReports_data();
     void stalledReadFailsWhileTheProcessorReports();
     void cutReadsAnswersKeepTheNextReadWaiting();
+    void cutReadsLostLayoutLeavesItsRestToNoWall();
 };
 
 namespace {
@@ -86,32 +88,41 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind_data()
     QTest::addColumn<bool>("byProcessor");
     QTest::addColumn<QByteArray>("holdAt");
     QTest::addColumn<int>("passed");
+    QTest::addColumn<QByteArray>("lose");
     // Where the processor is in VideoWall 2's answers when the read is dropped: the answer to
     // the command that starts with holdAt, of which `passed` frames went. Its four inputs are
-    // asked from the last down.
+    // asked from the last down. A late answer of the dropped read may be lost on the way: the
+    // first frame that starts with `lose`.
     const struct
     {
         const char *name;
         const char *holdAt;
         int passed;
+        const char *lose;
     } moments[] = {
-        {"before the wall count", "<webget,websplitnum,", 0},
-        {"after 0 inputs", "<webget,webinputmain,1,1,3>", 0},
-        {"after 1 input", "<webget,webinputmain,1,1,2>", 0},
-        {"after 2 inputs", "<webget,webinputmain,1,1,1>", 0},
-        {"the layout late", "<webget,webscreennum,", 0},
-        {"the layout's screens late", "<webget,webscreennum,", 1},
-        {"the lists late", "<webget,webmode,", 0},
+        {"before the wall count", "<webget,websplitnum,", 0, ""},
+        {"after 0 inputs", "<webget,webinputmain,1,1,3>", 0, ""},
+        {"after 1 input", "<webget,webinputmain,1,1,2>", 0, ""},
+        {"after 2 inputs", "<webget,webinputmain,1,1,1>", 0, ""},
+        {"the layout late", "<webget,webscreennum,", 0, ""},
+        {"the layout's screens late", "<webget,webscreennum,", 1, ""},
+        {"the lists late", "<webget,webmode,", 0, ""},
+        {"an input late and lost", "<webget,webinputmain,1,1,2>", 0, "<webinputmain,1,1,2,"},
+        {"the layout late and lost", "<webget,webscreennum,", 0, "<webscreennum,1,1,"},
+        {"a screen late and lost", "<webget,webscreennum,", 1, "<webscrproperty,"},
+        {"the lists late, the fence's answer lost", "<webget,webmode,", 0, "<matrix,1,1,"},
     };
     for (const auto &m : moments) {
-        QTest::addRow("processor makes VideoWall 1 current, %s", m.name) << true << QByteArray(m.holdAt) << m.passed;
-        QTest::addRow("operator presses VideoWall 1, %s", m.name) << false << QByteArray(m.holdAt) << m.passed;
+        QTest::addRow("processor makes VideoWall 1 current, %s", m.name)
+            << true << QByteArray(m.holdAt) << m.passed << QByteArray(m.lose);
+        QTest::addRow("operator presses VideoWall 1, %s", m.name)
+            << false << QByteArray(m.holdAt) << m.passed << QByteArray(m.lose);
     }
 }
 
 // VideoWall 2, never read, is read while the processor is caught at a moment of its answers; the
 // processor makes VideoWall 1 current, or the operator presses it. The answers the dropped read
-// asked for still come: no wall takes them. VideoWall 2 keeps what the client held and stays
+// asked for still come, one of them perhaps lost on the way: no wall takes them. VideoWall 2 keeps what the client held and stays
 // unread (an export names it, an import sends nothing of it); the canvas stays on VideoWall 1,
 // which is read whole.
 void tst_ReadDrop::droppedReadLeavesNothingBehind()
@@ -119,6 +130,7 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     QFETCH(bool, byProcessor);
     QFETCH(QByteArray, holdAt);
     QFETCH(int, passed);
+    QFETCH(QByteArray, lose);
     QVERIFY(buildSuperWindow());
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());
@@ -159,9 +171,12 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     // The answers still owed come one by one: each is handled, and the read's clock ticks,
     // before the next.
     device->setPaceMs(150);
+    if (!lose.isEmpty())
+        device->dropNextFrame(lose);
     device->releaseAnswers();
     QVERIFY(settle());
     device->setPaceMs(0);
+    QCOMPARE(device->framesDropped(), lose.isEmpty() ? 0 : 1);
 
     // The canvas stayed on VideoWall 1: nothing of VideoWall 2 was asked again, and the processor
     // named no other wall.
@@ -210,34 +225,84 @@ void tst_ReadDrop::droppedReadLeavesNothingBehind()
     QCOMPARE(sent.filter(QStringLiteral("<rset,1>")), QStringList());
 }
 
-// VideoWall 2 is read; one input's answer is lost, and lost again when asked again, while the
-// processor reports a window of it moved every 100 ms (another operator at it). The reports do
-// not keep the read alive: it asks again, then fails, and the operator is told what did not come.
-// Meanwhile the canvas follows the reports.
+void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports_data()
+{
+    QTest::addColumn<QByteArray>("lostFrame");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("beforeLists");
+    // The answer lost twice (the frames that start with lostFrame, after `skip` of them went): an
+    // input's, asked before the lists, or the fence's, asked after them; the query asked for it
+    // and how often the read asks it.
+    const struct
+    {
+        const char *name;
+        const char *lostFrame;
+        int skip;
+        const char *query;
+        int asked;
+        const char *named;
+        bool beforeLists;
+    } stalls[] = {
+        {"an input", "<webinputmain,1,1,1,", 0, "<webget,webinputmain,1,1,1>", 2, "input 2 of VideoWall 2", true},
+        {"the fence", "<matrix,1,1,", 1, "<webget,matrix,1,1>", 3, "the end of the read of VideoWall 2", false},
+    };
+    // Every kind of window report the processor sends of its own while another operator works.
+    const char *const reports[] = {"windata", "winstate", "wininfo", "winid"};
+    for (const auto &stall : stalls) {
+        for (const char *report : reports) {
+            QTest::addRow("%s lost, %s reported", stall.name, report)
+                << QByteArray(stall.lostFrame) << stall.skip << QString::fromLatin1(stall.query) << stall.asked
+                << QString::fromLatin1(stall.named) << QString::fromLatin1(report) << stall.beforeLists;
+        }
+    }
+}
+
+// VideoWall 2 is read; one answer of it is lost, and lost again when asked again, while the
+// processor reports a window of it every 100 ms (another operator at it: the window moved, on and
+// off, its number and details). The reports do not keep the read alive: it asks again, then fails,
+// and the operator is told what did not come. Meanwhile the canvas follows the reports.
 void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports()
 {
+    QFETCH(QByteArray, lostFrame);
+    QFETCH(int, skip);
+    QFETCH(QString, query);
+    QFETCH(int, asked);
+    QFETCH(QString, named);
+    QFETCH(QString, report);
+    QFETCH(bool, beforeLists);
     QVERIFY(buildSuperWindow());
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     QVERIFY(waitForSyncEnd());
-    const QString lost = QStringLiteral("<webget,webinputmain,1,1,1>");
-    device->dropFrames("<webinputmain,1,1,1,", 2);
+    device->dropFrames(lostFrame, 2, skip);
     device->clearCommands();
 
     FakeDeviceConfig::Window moved = device->config().walls.at(1).windows.first();
     const int startX = moved.rect.left();
+    int reported = 0;
     QTimer reports;
     QObject::connect(&reports, &QTimer::timeout, [&] {
         // Once the processor has VideoWall 2 current.
         if (device->config().currentWall != 1)
             return;
-        moved.rect.moveLeft(moved.rect.left() + 8);
-        device->report(FakeDevice::windowData(moved));
+        ++reported;
+        if (report == QLatin1String("windata")) {
+            moved.rect.moveLeft(moved.rect.left() + 8);
+            device->report(FakeDevice::windowData(moved));
+        } else if (report == QLatin1String("winstate")) {
+            device->report(FakeDevice::winState({{moved.id, reported % 2}}));
+        } else {
+            device->report(QStringLiteral("<%1,1,%2>").arg(report).arg(moved.id).toLatin1());
+        }
     });
     reports.start(100);
     pressWall(1);
 
-    // While the read waits for the lost answer, the canvas shows the window where the processor
-    // reported it.
+    // While the read waits for the lost answer, the processor's reports come and are handled;
+    // before the read's lists, the canvas shows the window where the processor reported it.
     const auto shownX = [&] {
         for (WorkWinFrame *win : canvas()->windowList(true)) {
             if (win->getWindowInfo().winId == moved.id)
@@ -245,17 +310,21 @@ void tst_ReadDrop::stalledReadFailsWhileTheProcessorReports()
         }
         return -1;
     };
-    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(lost) >= 1; }, 20000));
-    QVERIFY2(QTest::qWaitFor([&] { return readRunning() && shownX() > startX; }, 20000),
-             qPrintable(QStringLiteral("shown at %1").arg(shownX())));
+    QVERIFY(QTest::qWaitFor([&] { return device->commands().count(query) >= asked - 1; }, 20000));
+    const int reportedBefore = reported;
+    QVERIFY(QTest::qWaitFor([&] { return reported >= reportedBefore + 3; }, 20000));
+    QVERIFY(waitForRepliesSoFar());
+    if (report == QLatin1String("windata") && beforeLists)
+        QVERIFY2(QTest::qWaitFor([&] { return readRunning() && shownX() > startX; }, 20000),
+                 qPrintable(QStringLiteral("shown at %1").arg(shownX())));
 
     // Asked again once, then the read fails, told by name.
     QVERIFY(QTest::qWaitFor([&] { return watch->count(QStringLiteral("Sync Data Failed!!!")) > 0; }, 60000));
     reports.stop();
-    QCOMPARE(device->commands().count(lost), 2);
+    QCOMPARE(device->commands().count(query), asked);
     QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
     const QString failed = watch->messages.filter(QStringLiteral("Sync Data Failed!!!")).first();
-    QVERIFY2(failed.contains(QStringLiteral("input 2 of")), qPrintable(failed));
+    QVERIFY2(failed.contains(named), qPrintable(failed));
     QVERIFY(!Globals::isWallRead(1));
     QVERIFY(!readRunning());
 }
@@ -328,6 +397,47 @@ void tst_ReadDrop::cutReadsAnswersKeepTheNextReadWaiting()
     QCOMPARE(device->commands().count(layout), layoutsBefore + 1);
     QCOMPARE(Globals::getInputInfoLenght(1), device->config().walls.at(1).inputs.size());
     QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(1).windows.size());
+}
+
+// VideoWall 2's read is cut by the operator's Discon while the processor is about to send its
+// layout answer; meanwhile the processor has VideoWall 1 current again, and LAN is pressed. The
+// cut read's layout answer is lost on the way, and the rest of it still comes (its screens,
+// picture, banner, CBD areas, timing and control): no wall takes it. VideoWall 1 is read whole,
+// VideoWall 2 keeps what the client held and stays unread.
+void tst_ReadDrop::cutReadsLostLayoutLeavesItsRestToNoWall()
+{
+    device->config().walls[1].cbdAreas = 2;
+    QVERIFY(buildSuperWindow());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(!Globals::isWallRead(1));
+    const QByteArray secondBefore = StoreSnapshot::wallBytes(1);
+
+    device->holdAnswersFrom("<webget,webscreennum,", 0);
+    pressWall(1);
+    QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+    QVERIFY(readRunning());
+    w->findChild<QAbstractButton *>(QStringLiteral("btnDisconnect"))->click();
+    QVERIFY(!readRunning());
+    // The layout, the screens, the picture, the banner, the CBD areas, the timing, the control.
+    QVERIFY2(device->heldFrames() >= 10, qPrintable(QString::number(device->heldFrames())));
+    device->config().currentWall = 0;
+    device->dropNextFrame("<webscreennum,1,1,");
+    watch->clear();
+    finished = 0;
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    device->releaseAnswers();
+    QVERIFY(waitForSyncEnd());
+    QVERIFY(settle());
+    QCOMPARE(device->framesDropped(), 1);
+
+    QCOMPARE(w->getWorkState(), 0);
+    QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
+    QVERIFY(Globals::isWallRead(0));
+    QCOMPARE(Globals::getScreenInfoCount(0), 4);
+    QCOMPARE(canvas()->windowList(true).size(), device->config().walls.at(0).windows.size());
+    QVERIFY(!Globals::isWallRead(1));
+    QVERIFY(StoreSnapshot::wallBytes(1) == secondBefore);
 }
 
 QTEST_MAIN(tst_ReadDrop)

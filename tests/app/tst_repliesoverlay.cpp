@@ -81,7 +81,8 @@ void TestRepliesOverlay::picCfgStoresTheWall()
     const WallInfo r = Globals::getWallInfo(1);
     QCOMPARE(r.backpicMode, 3);
     QVERIFY(r.backpicFlag);
-    QCOMPARE(r.backpicInfo.origin, QPoint(0, 0));
+    // The frame carries no origin: the stored one stays.
+    QCOMPARE(r.backpicInfo.origin, QPoint(5, 5));
     QCOMPARE(r.backpicInfo.backpicSize, QRect(10, 20, 300, 400));
     QCOMPARE(r.backpicInfo.matrixCh, 6);
     QCOMPARE(StoreSnapshot::valueBytes(Globals::getWallInfo(0)), StoreSnapshot::valueBytes(other));

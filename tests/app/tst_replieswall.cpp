@@ -36,6 +36,8 @@ private Q_SLOTS:
     void splitNumKeepsBannerPreviewAndInputs();
     void splitNumKeepsEveryWallRead_data();
     void splitNumKeepsEveryWallRead();
+    void splitNumBringsBackTheWallsSetAside_data();
+    void splitNumBringsBackTheWallsSetAside();
     void splitNumWithoutWalls();
     void splitNumKeepsMonitorAndMatrix_data();
     void splitNumKeepsMonitorAndMatrix();
@@ -103,6 +105,8 @@ void TestRepliesWall::splitNumRebuildsTheStore_data()
     QTest::addColumn<int>("current");
     QTest::newRow("more walls, current beyond the old count") << 2 << "<websplitnum,1,3,5>" << 3 << 0;
     QTest::newRow("current within both counts") << 2 << "<websplitnum,1,3,1>" << 3 << 1;
+    // The processor stands on the wall added: the store holds it once the count is taken.
+    QTest::newRow("current within the new count only") << 2 << "<websplitnum,1,3,2>" << 3 << 2;
     QTest::newRow("fewer walls, current beyond the new count") << 4 << "<websplitnum,1,2,3>" << 2 << 0;
     QTest::newRow("fewer walls, current kept") << 4 << "<websplitnum,1,2,1>" << 2 << 1;
     QTest::newRow("negative current") << 2 << "<websplitnum,1,2,-1>" << 2 << 0;
@@ -148,17 +152,17 @@ void TestRepliesWall::splitNumKeepsBannerPreviewAndInputs()
     Globals::setInputInfoItem(1, 3, in);
     const QList<InputInfo> before = Globals::wallInputList.at(1).inputs;
 
-    // A new wall count rebuilds the walls.
+    // A new wall count keeps the walls the client held.
     const Effects e = run("<websplitnum,1,3,1>");
     const WallInfo after = Globals::getWallInfo(1);
     QCOMPARE(after.bannerInfo.rollSpeed, 9);
     QCOMPARE(after.bannerInfo.textLines, QStringList{"Kept"});
     QCOMPARE(after.screenParam, 1);
-    QCOMPARE(after.columns, 2); // everything else is the default again
+    QCOMPARE(after.columns, 5);
     QVERIFY(e.setSavedInputs);
     QCOMPARE(e.savedInputs.size(), before.size());
     QCOMPARE(e.savedInputs.at(3).name, QString("Door"));
-    QVERIFY(Globals::getInputInfo(1, 3).name != "Door");
+    QCOMPARE(Globals::getInputInfo(1, 3).name, QString("Door"));
 }
 
 namespace {
@@ -202,7 +206,6 @@ void TestRepliesWall::splitNumKeepsEveryWallRead_data()
 {
     QTest::addColumn<int>("known");
     QTest::addColumn<QString>("frame");
-    QTest::addColumn<bool>("kept");
     QTest::addColumn<bool>("inSync");
     QTest::addColumn<int>("shown");
     // The wall shown is the current one, unless the row names another.
@@ -210,57 +213,55 @@ void TestRepliesWall::splitNumKeepsEveryWallRead_data()
         const char *name;
         int known;
         const char *frame;
-        bool kept;
-    } rows[] = {{"two walls, the first current", 2, "<websplitnum,1,2,0>", true},
-                {"two walls, the second current", 2, "<websplitnum,1,2,1>", true},
-                {"four walls, the third current", 4, "<websplitnum,1,4,2>", true},
-                {"a wall more", 2, "<websplitnum,1,3,1>", false},
-                {"a wall less", 4, "<websplitnum,1,3,1>", false}};
+    } rows[] = {{"two walls, the first current", 2, "<websplitnum,1,2,0>"},
+                {"two walls, the second current", 2, "<websplitnum,1,2,1>"},
+                {"four walls, the third current", 4, "<websplitnum,1,4,2>"},
+                {"a wall more", 2, "<websplitnum,1,3,1>"},
+                {"a wall less", 4, "<websplitnum,1,3,1>"}};
     for (const auto &r : rows) {
         const int current = QString::fromLatin1(r.frame).section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
-        QTest::addRow("%s, in a sync", r.name) << r.known << r.frame << r.kept << true << current;
-        QTest::addRow("%s, on its own", r.name) << r.known << r.frame << r.kept << false << current;
-        if (r.kept) {
-            QTest::addRow("%s, on its own, another wall shown", r.name)
-                << r.known << r.frame << r.kept << false << (current + 1) % r.known;
-        }
+        QTest::addRow("%s, in a sync", r.name) << r.known << r.frame << true << current;
+        QTest::addRow("%s, on its own", r.name) << r.known << r.frame << false << current;
+        QTest::addRow("%s, on its own, another wall shown", r.name)
+            << r.known << r.frame << false << (current + 1) % r.known;
     }
 }
 
-// The same walls again: every wall keeps the picture last read of it. In a sync the wall it
-// names waits for its windows from the processor; on its own, over the wall shown, the count
-// keeps the windows the canvas shows, and another wall made current keeps those last read of it
-// until its own are read again. A new wall count starts from the built-in walls, none read.
+// Every wall the client held keeps the picture last read of it, and whether it was read, the
+// same walls or a new count; a wall new to the client is the built-in one. In a sync the wall it
+// names waits for its windows from the processor; on its own the same walls over the wall shown
+// keep the windows the canvas shows, and another wall made current keeps those last read of it
+// until its own are read again.
 void TestRepliesWall::splitNumKeepsEveryWallRead()
 {
     QFETCH(int, known);
     QFETCH(QString, frame);
-    QFETCH(bool, kept);
     QFETCH(bool, inSync);
     QFETCH(int, shown);
     ReplyTables::defaultStore(known);
     for (int wall = 0; wall < known; ++wall)
         readWall(wall);
-    QList<QByteArray> expected;
-    const int current = frame.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
-    const bool keepsWindows = kept && !inSync && shown == current;
-    const bool named = kept && !inSync && shown != current;
-    for (int wall = 0; wall < known; ++wall) {
-        if (wall == current && inSync) {
-            WallInfo w = Globals::getWallInfo(wall);
-            w.winList.clear();
-            Globals::setWallInfo(w, wall);
-        }
-        expected << StoreSnapshot::wallBytes(wall);
-    }
     const int walls = frame.section(QLatin1Char(','), 2, 2).toInt();
-    if (!kept) {
-        // What the built-in store of that count holds.
+    const bool sameCount = walls == known;
+    // What the built-in store of that count holds.
+    QList<QByteArray> expected;
+    {
         const BackupFile::StoreState store = BackupFile::StoreState::capture();
         Globals::spliceNumber = walls;
         Globals::setGlobalsInfoInit(true, true);
         expected = StoreSnapshot::everyWall();
         store.restore();
+    }
+    const int current = frame.section(QLatin1Char(','), 3, 3).remove(QLatin1Char('>')).toInt();
+    const bool keepsWindows = sameCount && !inSync && shown == current;
+    const bool named = sameCount && !inSync && shown != current;
+    for (int wall = 0; wall < known && wall < walls; ++wall) {
+        if (wall == current && inSync) {
+            WallInfo w = Globals::getWallInfo(wall);
+            w.winList.clear();
+            Globals::setWallInfo(w, wall);
+        }
+        expected[wall] = StoreSnapshot::wallBytes(wall);
     }
 
     Context ctx;
@@ -271,16 +272,54 @@ void TestRepliesWall::splitNumKeepsEveryWallRead()
     QVERIFY(e.applied);
     QCOMPARE(e.keepCanvasWindows, keepsWindows);
     QCOMPARE(e.namedWall, named ? current : -1);
+    QCOMPARE(e.wallsChanged, !sameCount && !inSync);
     QCOMPARE(Globals::spliceNumber, walls);
     const QList<QByteArray> after = StoreSnapshot::everyWall();
     QCOMPARE(after.size(), expected.size());
     for (int wall = 0; wall < walls; ++wall) {
-        // The banner and the preview flag of the wall shown survive any rebuild.
-        if (!kept && wall == current)
-            continue;
         QVERIFY2(after.at(wall) == expected.at(wall), qPrintable(QStringLiteral("wall %1").arg(wall)));
+        QCOMPARE(Globals::isWallRead(wall), wall < known);
     }
-    QCOMPARE(Globals::isWallRead(current), kept);
+}
+
+void TestRepliesWall::splitNumBringsBackTheWallsSetAside_data()
+{
+    QTest::addColumn<bool>("builtBetween");
+    QTest::newRow("the processor's counts alone") << false;
+    QTest::newRow("the wall list built anew between") << true;
+}
+
+// Four walls read, then a passing report of two and again four: walls 3 and 4 come back as they
+// were read. A wall list built anew between (the store's own rebuild) forgets what was set aside.
+void TestRepliesWall::splitNumBringsBackTheWallsSetAside()
+{
+    QFETCH(bool, builtBetween);
+    ReplyTables::defaultStore(4);
+    for (int wall = 0; wall < 4; ++wall)
+        readWall(wall);
+    const QList<QByteArray> before = StoreSnapshot::everyWall();
+    QList<QByteArray> builtIn;
+    {
+        const BackupFile::StoreState store = BackupFile::StoreState::capture();
+        Globals::spliceNumber = 4;
+        Globals::setGlobalsInfoInit(true, true);
+        builtIn = StoreSnapshot::everyWall();
+        store.restore();
+    }
+    QVERIFY(run("<websplitnum,1,2,0>").applied);
+    QCOMPARE(Globals::spliceNumber, 2);
+    if (builtBetween) {
+        Globals::setGlobalsInfoInit(true, true);
+        for (int wall = 0; wall < 2; ++wall)
+            readWall(wall);
+    }
+    QVERIFY(run("<websplitnum,1,4,0>").applied);
+    QCOMPARE(Globals::spliceNumber, 4);
+    const QList<QByteArray> after = StoreSnapshot::everyWall();
+    for (int wall = 2; wall < 4; ++wall) {
+        QVERIFY2(after.at(wall) == (builtBetween ? builtIn : before).at(wall), qPrintable(QStringLiteral("wall %1").arg(wall)));
+        QCOMPARE(Globals::isWallRead(wall), !builtBetween);
+    }
 }
 
 void TestRepliesWall::splitNumWithoutWalls()
@@ -772,31 +811,30 @@ void TestRepliesWall::screenNumNormalisesValues()
 void TestRepliesWall::screenNumNamesAndActivity_data()
 {
     QTest::addColumn<int>("wall");
-    QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("active");
     QTest::addColumn<QString>("catalogue");
-    // A default name is stored in the source language whatever the catalogue of the run; a splice
-    // wall's typed name stays (the processor names no wall), the pages take their own.
+    // The processor names no wall and enables none: the name and the Enable flag stay as the
+    // operator left them, whatever the catalogue of the run, on the splice walls and the pages.
     const QString otherDefault = QString::fromUtf8("拼接墙 7");
     for (const char *catalogue : {"English", "Simplified", "Traditional"}) {
-        QTest::addRow("splice wall named, %s", catalogue) << 0 << "Renamed" << "Renamed" << true << catalogue;
+        QTest::addRow("splice wall named and disabled, %s", catalogue) << 0 << "Renamed" << false << catalogue;
         QTest::addRow("splice wall, a default of another place, %s", catalogue)
-            << 0 << otherDefault << "VideoWall 1" << true << catalogue;
-        QTest::addRow("monitor wall, %s", catalogue) << 2 << "Renamed" << "Monitor" << false << catalogue;
-        QTest::addRow("matrix page, %s", catalogue) << 3 << "Renamed" << "Matrix" << false << catalogue;
+            << 0 << otherDefault << true << catalogue;
+        QTest::addRow("splice wall, no name, disabled, %s", catalogue) << 1 << "" << false << catalogue;
+        QTest::addRow("monitor wall named and enabled, %s", catalogue) << 2 << "Renamed" << true << catalogue;
+        QTest::addRow("matrix page named and enabled, %s", catalogue) << 3 << "Renamed" << true << catalogue;
     }
 }
 
 void TestRepliesWall::screenNumNamesAndActivity()
 {
     QFETCH(int, wall);
-    QFETCH(QString, kept);
     QFETCH(QString, name);
     QFETCH(bool, active);
     QFETCH(QString, catalogue);
-    Globals::setWallName(wall, kept);
-    Globals::setWallActive(wall, !active);
+    Globals::setWallName(wall, name);
+    Globals::setWallActive(wall, active);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/Translation/Translation/%1.qm").arg(catalogue)));
     QCoreApplication::installTranslator(&translator);

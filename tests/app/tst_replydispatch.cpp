@@ -4,16 +4,20 @@
 #include "config/input/cfgdevicemap.h"
 #include "config/input/cfginputchannel.h"
 #include "link/replymailbox.h"
+#include "tests/app/carriedfields.h"
 #include "tests/app/replytables.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QPlainTextEdit>
@@ -37,6 +41,8 @@ private slots:
     void samples();
     void outOfRangeChangesNothing_data();
     void outOfRangeChangesNothing();
+    void eachReplyWritesWhatItsFrameCarries_data();
+    void eachReplyWritesWhatItsFrameCarries();
     void refusedTotalsAreReported();
     void fewerWallsKeepCurrentWallValid();
     void needConfigNotice();
@@ -193,6 +199,135 @@ void tst_ReplyDispatch::outOfRangeChangesNothing()
     QCOMPARE(Globals::spliceNumber, 2);
     QCOMPARE(total.count() + info.count(), 0);
     QCOMPARE(Globals::getReturnBoardCount(), 0);
+}
+
+namespace {
+
+// A frame of a key, what is done before it, and whether it lays records anew (a new count, the
+// walls built again).
+struct KeyFrame
+{
+    QString frame;
+    std::function<void()> before;
+    bool laysAnew = false;
+};
+
+QString boardFrame(const QString &owner, int fields)
+{
+    QStringList f{owner, QStringLiteral("1")};
+    while (f.size() < fields)
+        f << QString::number(f.size() + 30);
+    return QStringLiteral("<board,%1>").arg(f.join(QLatin1Char(',')));
+}
+
+// Frames of every key, each with values other than the store holds, taken on wall 0 of two
+// default walls; wall 0 is 1 x 2 at preset 0 and has eight inputs.
+QList<KeyFrame> framesOf(const QString &key)
+{
+    const auto cbdAreas = [] { Globals::setCBDInfoInit(0, 2); };
+    const auto customRow = [] {
+        // The custom timing row follows the presets; wall 0 uses it.
+        WallInfo wall = Globals::getWallInfo(0);
+        wall.resolutionIndex = Globals::getPixelInfoCount();
+        Globals::setWallInfo(wall, 0);
+    };
+    static const QMap<QString, QList<KeyFrame>> frames{
+        {"temperature", {{"<temperature,0,400>", {}}}},
+        {"linkstate", {{"<linkstate,disconnect>", {}}}},
+        {"winstate", {{"<winstate,1,3,1>", [] {}}}},
+        {"winid", {{"<winid,1>", {}}}},
+        {"wininfo", {{"<wininfo,1>", {}}}},
+        {"board", {{boardFrame("input", 14), {}},
+                   {"<board,input,1,31,32,3,2,60,61,62,63,64,65,66,67,0,0,0,0,0,0>", {}},
+                   {boardFrame("input", 25), {}},
+                   {boardFrame("output", 260), {}}}},
+        {"inputstate", {{"<inputstate,2,1>", {}}}},
+        {"websplitnum", {{"<websplitnum,1,2,0>", {}, true}, {"<websplitnum,1,3,1>", {}, true}}},
+        {"matrix", {{"<matrix,1,0,4,9>", {}, true}}},
+        {"webinputmain", {{"<webinputmain,1,0,1,0,0,00440076,1,2,3>", {}}}},
+        {"webscreennum", {{"<webscreennum,1,0,0,1,0,3,1,2,4,1,1,5,0,0>", {}},
+                          {"<webscreennum,1,0,0,1,0,3,2,2,4,1,1,5,0,0,2>", {}, true}}},
+        {"webscrproperty", {{"<webscrproperty,0,0,5,1,4,1,9,2,10,0,0,0,0,12,0,0,1919,1079>", {}}}},
+        {"webuserpanel", {{"<webuserpanel,2200,1125,6000,44,5,192,41,1,0,1280,720>", customRow}}},
+        {"webpiccfg", {{"<webpiccfg,1,0,3,0,1,6,10,20,300,400>", {}}}},
+        {"webbannercfg", {{"<webbannercfg,1,0,2,1,7,1,0,0,1,4,1,2,30,40,5,6,700,80>", {}}}},
+        {"webscreenctrl", {{"<webscreenctrl,1,2,9600,NOSUCHPORT>", {}}}},
+        {"webpreviewcfg", {{"<webpreviewcfg,1,0,2,1,7,1,1,4,2,10.1.7.20>", {}}}},
+        {"webcbdproperty", {{"<webcbdproperty,1,0,2,9,3,12,17,2,21,22,23,24>", cbdAreas}}},
+        {"webcurrensplit", {{"<webcurrensplit,1,1>", {}}}},
+        {"webmode", {{"<webmode,1,0,4,1,0041004200430044>", {}}}},
+        {"windata", {{"<windata,3,2,0,0,10,20,110,220,0,0,0,0,0,0>", {}}}},
+    };
+    return frames.value(key);
+}
+
+// "wall 1 rows" as "wall rows": the kind of record and the field.
+QString kindAndField(const QString &fact)
+{
+    const QStringList words = fact.split(QLatin1Char(' '));
+    if (fact.startsWith(QLatin1String("input count")) || fact.startsWith(QLatin1String("window state")))
+        return words.mid(0, 2).join(QLatin1Char(' '));
+    if (words.size() < 3)
+        return words.first();
+    return words.at(0) + QLatin1Char(' ') + words.mid(2).join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void tst_ReplyDispatch::eachReplyWritesWhatItsFrameCarries_data()
+{
+    QTest::addColumn<QString>("key");
+    // Every key of the dispatcher's table (link/replykeys.def).
+    for (const QString &key : Appproject::replyKeys())
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+// Each key's frames, taken one by one, write the records' fields their fields carry, and what the
+// client works out from them, and no other (the lists written out in tests/app/carriedfields.h):
+// so what a report names is what its frame carries, and it changes nothing it does not name. A
+// new count lays its records anew.
+void tst_ReplyDispatch::eachReplyWritesWhatItsFrameCarries()
+{
+    QFETCH(QString, key);
+    const QList<KeyFrame> frames = framesOf(key);
+    QVERIFY2(!frames.isEmpty(), "no frame of the key in this test");
+    QVERIFY2(CarriedFields::byKey().contains(key), "the key is not in tests/app/carriedfields.h");
+    const QStringList carried = CarriedFields::byKey().value(key);
+    QSet<QString> written;
+    QStringList wrong;
+    LogCapture log;
+    // The capture shows the program's debug lines; the cases after this one do not.
+    const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    for (const KeyFrame &f : frames) {
+        init();
+        if (f.before)
+            f.before();
+        log.clear();
+        Globals::listWrittenFacts();
+        send(f.frame);
+        const QSet<quint64> facts = Globals::takeWrittenFacts();
+        // A read the frame started (another wall made current, a new wall count) ends here.
+        w->endDataSync("the frame is taken");
+        for (const QString &line : log.lines()) {
+            if (line.contains(QLatin1String("does not name it")))
+                wrong << f.frame + QLatin1String(": ") + line;
+        }
+        for (const quint64 fact : facts) {
+            const QString name = Globals::factName(fact);
+            const QString field = kindAndField(name);
+            const QString kind = field.section(QLatin1Char(' '), 0, 0);
+            const bool laidAnew = f.laysAnew && CarriedFields::laidAnew(key).contains(kind);
+            if (!carried.contains(field) && !CarriedFields::followsFrom(key).contains(field) && !laidAnew)
+                wrong << QStringLiteral("%1 writes %2").arg(f.frame, name);
+            written.insert(field);
+        }
+    }
+    // What the frames carry is written.
+    for (const QString &field : carried) {
+        if (!written.contains(field))
+            wrong << QStringLiteral("%1 not written").arg(field);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void tst_ReplyDispatch::refusedTotalsAreReported()

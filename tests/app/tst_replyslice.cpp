@@ -625,10 +625,7 @@ void tst_ReplySlice::noticeDuringTheSyncWaitsForTheWaitBox()
     QTimer rescue;
     connect(&rescue, &QTimer::timeout, [] { NoticeHolder::pressOk(); });
     rescue.start(FactWait::bound(15000));
-    connect(device.get(), &FakeDevice::commandArrived, this, [this](const QString &c) {
-        if (c.startsWith(QLatin1String("<webget,webscreennum,")))
-            processor->reply("<webscreenctrl,1,0,9600,COM7>");
-    });
+    device->config().screenControl = QStringList{"1", "0", "9600", "COM7"};
     int silences = 0;
     QObject counting;
     connectAndSync([&] {

@@ -820,12 +820,20 @@ void tst_SyncEndToEnd::sameWallsKeepTheWallShown()
         for (int i = 0; i < before.size(); ++i)
             QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("wall %1 changed").arg(i)));
     } else if (WallOutcome(outcome) == WallOutcome::NewCount) {
-        // Every wall built in, only the one read since read; the canvas the processor's.
+        // Every wall held keeps what it held, the values the processor never reports included;
+        // the wall new to the client is built in and unread; the canvas the processor's.
         const FakeDeviceConfig::Wall &read = device->config().walls.at(current);
         QCOMPARE(Globals::spliceNumber, device->config().walls.size());
-        QCOMPARE(Globals::readWalls, QSet<int>{current});
+        QSet<int> readBefore{0, shown};
+        readBefore.insert(current);
+        QCOMPARE(Globals::readWalls, readBefore);
         QTRY_COMPARE(shownWindows(w->workArea), listedWindows(read.windows));
-        QCOMPARE(Globals::getWallInfo(current).shieldHWidth, 0);
+        QCOMPARE(Globals::getWallInfo(shown).shieldHWidth, 7);
+        QCOMPARE(Globals::getWallInfo(shown).shieldVWidth, 9);
+        if (current != shown) {
+            QCOMPARE(Globals::getWallInfo(current).shieldHWidth, 0);
+            QVERIFY(StoreSnapshot::wallBytes(shown) == before.at(shown));
+        }
         QCOMPARE(w->workArea->getWallInfo().rows, read.rows);
         QCOMPARE(w->workArea->getWallInfo().columns, read.columns);
         QTRY_COMPARE(storedScenes(w->workArea, current), listedScenes(read.scenes));

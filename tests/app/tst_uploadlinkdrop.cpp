@@ -64,6 +64,8 @@ private slots:
     void eraseAcknowledgedLate();
     void uploadAfterAnUnansweredErase_data();
     void uploadAfterAnUnansweredErase();
+    void disconnectWhileAPacketWaitsToLeave_data();
+    void disconnectWhileAPacketWaitsToLeave();
     void uploadDuringAWallCountRebuild_data();
     void uploadDuringAWallCountRebuild();
     void pressMeetsTheWaitBox();
@@ -71,6 +73,8 @@ private slots:
 private:
     // The window synced with the processor; `noAnswerMs` unanswered shows the processor silent.
     bool buildSynced(int noAnswerMs = Appproject::LinkTimings{}.noAnswerMs);
+    // Wall 0 as the picture dialogs' packet uploads need it, after a read.
+    static void takePacketUploads();
     // Opens the dialog of `sender` (Picture or Banner) from the main window, which hands it the
     // link's acknowledgements, and runs `during` while it is open.
     void withUploadDialog(Sender sender, const std::function<void(QDialog *)> &during);
@@ -101,6 +105,8 @@ private:
 namespace {
 
 const QString kMarker = QStringLiteral("<get,marker>");
+const QString kSecondErase = QStringLiteral("The device acknowledged a second erase during the upload: the picture may "
+                                            "be incomplete. Please write again!");
 
 void allRights()
 {
@@ -185,6 +191,12 @@ bool tst_UploadLinkDrop::buildSynced(int noAnswerMs)
     w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
     if (!waitForSyncEnd())
         return false;
+    takePacketUploads();
+    return true;
+}
+
+void tst_UploadLinkDrop::takePacketUploads()
+{
     // Wall 0 takes packet uploads (board generation 2) for both picture dialogs.
     // Its banner takes nine packets.
     WallInfo wall = Globals::getWallInfo(0);
@@ -193,7 +205,6 @@ bool tst_UploadLinkDrop::buildSynced(int noAnswerMs)
     wall.bannerInfo.font = QFont(QStringLiteral("Times"), 4);
     wall.bannerInfo.showSize = QRect(0, 0, 700, 300);
     Globals::setWallInfo(wall, 0);
-    return true;
 }
 
 QStringList tst_UploadLinkDrop::reachedSinceCleared()
@@ -1000,14 +1011,15 @@ void tst_UploadLinkDrop::uploadAfterAnUnansweredErase_data()
 {
     QTest::addColumn<Sender>("first");
     QTest::addColumn<Sender>("second");
-    QTest::addColumn<int>("later"); // tenths of the owed wait gone at the second press
+    // Tenths of the owed wait gone at the second press (the wait runs out); 0: the wait lasts
+    // until the old acknowledgement came.
+    QTest::addColumn<int>("later");
     QTest::addColumn<OldAck>("oldAck");
     const struct
     {
         const char *name;
         OldAck when;
     } acks[] = {{"old acknowledgement lost", OldAck::Never},
-                {"old acknowledgement before the new erase", OldAck::BeforeTheNewErase},
                 {"old acknowledgement during the new erase", OldAck::DuringTheNewErase}};
     const auto name = [](Sender s) { return QLatin1String(s == Picture ? "picture" : "banner"); };
     for (Sender first : {Picture, Banner}) {
@@ -1021,17 +1033,24 @@ void tst_UploadLinkDrop::uploadAfterAnUnansweredErase_data()
                         << first << second << later << a.when;
                 }
             }
+            // The old acknowledgement comes while the upload waits, however long it takes.
+            QTest::newRow(qPrintable(QStringLiteral("%1 then %2, old acknowledgement before the new erase")
+                                         .arg(name(first), name(second))))
+                << first << second << 0 << OldAck::BeforeTheNewErase;
         }
     }
 }
 
 // An upload whose erase the processor never acknowledged has failed; the operator uploads again
-// (in the same dialog or the other) while that acknowledgement is still owed, at three moments of
-// the owed wait (the program's 10 s in tenths), and the processor now answers each erase after a
-// while. The old acknowledgement is lost, or comes while the new upload waits, or comes once the
-// new erase reached the processor (it answers in order). Every case ends with the picture whole
-// at the processor, each packet written once after the last erase, and the success box; nothing
-// says the processor did not answer; while the upload waits, its bar says for what.
+// (in the same dialog or the other) while that acknowledgement is still owed, and the processor
+// now answers each erase after a while. The old acknowledgement is lost, or comes while the new
+// upload waits, or comes once the new erase reached the processor, given up by then at one of
+// three moments of the owed wait (the program's 10 s in tenths; the processor answers in order:
+// the new erase's follows). Every case ends with the picture whole at the processor, each packet written once
+// after the last erase, and the success box; nothing says the processor did not answer; while the
+// upload waits, its bar says for what. The old acknowledgement taken for the new erase's is
+// contradicted by the new one's: that upload says the picture may be incomplete, never a success,
+// and Upload pressed again ends whole.
 void tst_UploadLinkDrop::uploadAfterAnUnansweredErase()
 {
     QFETCH(Sender, first);
@@ -1076,7 +1095,8 @@ void tst_UploadLinkDrop::uploadAfterAnUnansweredErase()
         auto *bar = d->findChild<QProgressBar *>(QLatin1String(second == Picture ? "prgBackpicBar" : "prgFontBar"));
         QVERIFY(bar);
         // The owed wait has this long to run.
-        PictureUpload::setOwedWait((10 - later) * tenthMs);
+        if (later > 0)
+            PictureUpload::setOwedWait((10 - later) * tenthMs);
         PictureUpload *upload = startWrite(d, second, 5000);
         QVERIFY(upload);
         count = upload->packetCount();
@@ -1099,15 +1119,124 @@ void tst_UploadLinkDrop::uploadAfterAnUnansweredErase()
     });
     if (QTest::currentTestFailed())
         return;
+    int erases = 2;
+    if (oldAck == OldAck::DuringTheNewErase) {
+        QCOMPARE(watch->messages, QStringList{QStringLiteral("Tips | ") + kSecondErase});
+        // Packet 0 went on the old acknowledgement; nothing after the new one.
+        QCOMPARE(responder.packets, 1);
+        QCOMPARE(responder.erases, 2);
+        watch->clear();
+        withUploadDialog(second, [&](QDialog *d) {
+            QVERIFY(startWrite(d, second, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return !watch->messages.isEmpty(); }, 20000));
+        });
+        if (QTest::currentTestFailed())
+            return;
+        erases = 3;
+    }
     QCOMPARE(watch->messages, QStringList{success});
-    QCOMPARE(responder.erases, 2);
-    QCOMPARE(responder.erasesDone, 2);
+    QCOMPARE(responder.erases, erases);
+    QCOMPARE(responder.erasesDone, erases);
     QVERIFY2(responder.holdsWhole(count), qPrintable(QStringLiteral("%1 packets of %2 written, %3")
                                                          .arg(responder.written.size())
                                                          .arg(count)
                                                          .arg(QLatin1String(responder.lastMarked ? "the last marked"
                                                                                                  : "no end mark"))));
     QCOMPARE(PictureUpload::owedByStopped(), 0);
+}
+
+void tst_UploadLinkDrop::disconnectWhileAPacketWaitsToLeave_data()
+{
+    QTest::addColumn<Sender>("sender");
+    QTest::newRow("picture") << Picture;
+    QTest::newRow("banner") << Banner;
+}
+
+// The processor says the link is down while packet 1's bytes and its text wait to leave (the
+// link paced so that they wait behind packet 0's text): the link drops them, so nothing can
+// answer packet 1. The upload ends as the status bar shows the link down and the box says so
+// beside it, packet 1 among the packets not written; once the link is up again, Upload goes and
+// ends whole, the status bar showing the link up beside the success.
+void tst_UploadLinkDrop::disconnectWhileAPacketWaitsToLeave()
+{
+    QFETCH(Sender, sender);
+    QVERIFY(buildSynced(LinkedWindow::kPatientCheckMs));
+    UploadResponder responder(*processor);
+    watch.reset(new DialogWatch);
+    auto *state = w->findChild<QLabel *>(QStringLiteral("labelstate"));
+    StatusAtBoxes status(state);
+    const QString connected = QStringLiteral("Network has been connected");
+    const QString down = QStringLiteral("Communication disconnection");
+    // A pacing no wait of the test reaches, taken by the link loop at a switch.
+    const NetworkInfo paced = Commandlayer::getNetworkInfo();
+    NetworkInfo held = paced;
+    held.interval = FactWait::bound(3000);
+    Commandlayer::sendNetworkInfo(held);
+    processor->clear();
+    Commandlayer::setLinkState(LinkNetwork);
+    QTRY_VERIFY(processor->payloadTexts().contains(QStringLiteral("<get,controlsys,sysstate,network>")));
+    QTRY_COMPARE(state->text(), connected);
+    const quint64 notSent = LinkReach::notSent();
+    int count = 0;
+    int unsent = 0;
+    withUploadDialog(sender, [&](QDialog *d) {
+        QObject scope;
+        PictureUpload *upload = startWrite(d, sender);
+        QVERIFY(upload);
+        count = upload->packetCount();
+        // As packet 1 is handed to the link.
+        connect(upload, &PictureUpload::packetSent, &scope, [this](int index) {
+            if (index == 1)
+                processor->reply("<linkstate,disconnect>");
+        });
+        QVERIFY(QTest::qWaitFor([this] { return linkShownDown(); }, 60000));
+        // The upload has taken the drop in.
+        QCoreApplication::processEvents();
+        unsent = int(LinkReach::notSent() - notSent);
+        if (unsent == 0) {
+            // A machine slow enough to send packet 1 before the word came: the processor's
+            // answer to it counts it written.
+            QVERIFY(QTest::qWaitFor([&] { return !upload->underWay(); }, 10000));
+            return;
+        }
+        // Nothing can answer packet 1: told at once.
+        QVERIFY(!upload->underWay());
+        QCOMPARE(upload->state(), PictureUpload::LinkLost);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(count > 2);
+    const int firstUnwritten = unsent == 0 ? 3 : 2;
+    QCOMPARE(watch->messages, QStringList{QStringLiteral("Tips | Communication disconnection: packets %1 to %2 of %2 "
+                                                         "were not written.")
+                                              .arg(firstUnwritten)
+                                              .arg(count)});
+    QCOMPARE(status.seen, QStringList{down});
+    QCOMPARE(PictureUpload::running(), nullptr);
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+
+    // The link back, paced as before: Upload goes at once and ends whole.
+    Commandlayer::sendNetworkInfo(paced);
+    finished = 0;
+    w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+    QVERIFY(waitForSyncEnd());
+    QCOMPARE(state->text(), connected);
+    takePacketUploads();
+    watch->clear();
+    status.seen.clear();
+    const QString success = sender == Picture ? QStringLiteral("Tips | Write Back Picture success!")
+                                              : QStringLiteral("Tips | Write Banner success!");
+    withUploadDialog(sender, [&](QDialog *d) {
+        PictureUpload *upload = startWrite(d, sender);
+        QVERIFY(upload);
+        QCOMPARE(upload->state(), PictureUpload::Erasing);
+        QVERIFY(QTest::qWaitFor([&] { return !watch->messages.isEmpty(); }, 20000));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(watch->messages, QStringList{success});
+    QCOMPARE(status.seen, QStringList{connected});
+    QVERIFY(responder.holdsWhole(count));
 }
 
 void tst_UploadLinkDrop::uploadDuringAWallCountRebuild_data()

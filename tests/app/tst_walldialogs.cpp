@@ -335,7 +335,7 @@ void tst_WallDialogs::screenSettingShowsTheRecordItNames()
     // The processor reports its display units' control: protocol 2 at 9600 through this
     // computer's port.
     QVERIFY(processor->reply("<webscreenctrl,1,2,9600,COM1>"));
-    QTRY_COMPARE(Globals::getScreenCtrlInfo(0).BaudRate, 9600);
+    QTRY_COMPARE(Globals::getScreenCtrlInfo(0).protocolIndex, 2);
     const ScreenCtrlInfo reported = Globals::getScreenCtrlInfo(0);
     if (page > 0)
         wallButton(Globals::spliceNumber + page - 1)->click();

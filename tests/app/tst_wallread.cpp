@@ -7,7 +7,6 @@
 #include "app/backupupload.h"
 #include "widgets/noticeboard.h"
 #include "app/wallread.h"
-#include "link/replykeys.h"
 #include "model/backupfile.h"
 #include "model/programroot.h"
 #include "model/safefile.h"
@@ -157,31 +156,87 @@ QStringList devicePicture(const FakeDeviceConfig &c, int w, const QList<ModeInfo
     return picture(info, inputs, scenes, true);
 }
 
-// A part of VideoWall 2's layout answer (1 x 3 screens, two CBD areas) as a failed read names it
-// when all of that part was lost; empty for a row that is no part of that answer.
-QString layoutPartName(const ReplyKeys::Key *row)
+// Every part of a wall's layout answer a read counts: the key of its frames, how many frames of
+// it one answer brings, and how a failed read names it when all of it was lost.
+struct LayoutPart
 {
-    switch (row->missing) {
-    case ReplyKeys::Missing::ScreensMissing:
-        return QStringLiteral("screens 1, 2, 3 of VideoWall 2");
-    case ReplyKeys::Missing::CbdAreasMissing:
-        return QStringLiteral("CBD areas 1, 2 of VideoWall 2");
-    case ReplyKeys::Missing::PictureMissing:
-        return QStringLiteral("the background picture of VideoWall 2");
-    case ReplyKeys::Missing::BannerMissing:
-        return QStringLiteral("the banner of VideoWall 2");
-    case ReplyKeys::Missing::ScreenControlMissing:
-        return QStringLiteral("the display units' control reported with VideoWall 2");
-    case ReplyKeys::Missing::OutputTimingMissing:
-        return QStringLiteral("the custom output timing reported with VideoWall 2");
-    case ReplyKeys::Missing::AsQueried:
-    case ReplyKeys::Missing::WallCountMissing:
-    case ReplyKeys::Missing::InputCountMissing:
-    case ReplyKeys::Missing::InputMissing:
-    case ReplyKeys::Missing::LayoutMissing:
-        break;
+    QByteArray key;
+    int frames = 0;
+    QString named;
+};
+
+// The parts of the layout answer of the wall `name` with `screens` screens and two CBD areas;
+// with the two preview boards when the processor reported them before on this link.
+QList<LayoutPart> layoutParts(const QString &name, int screens, bool boardsKnown)
+{
+    QStringList numbers;
+    for (int s = 1; s <= screens; ++s)
+        numbers << QString::number(s);
+    QList<LayoutPart> parts = {
+        {"webscrproperty", screens, QStringLiteral("screens %1 of %2").arg(numbers.join(QStringLiteral(", ")), name)},
+        {"webpiccfg", 1, QStringLiteral("the background picture of %1").arg(name)},
+        {"webbannercfg", 1, QStringLiteral("the banner of %1").arg(name)},
+        {"webcbdproperty", 2, QStringLiteral("CBD areas 1, 2 of %1").arg(name)},
+        {"webuserpanel", 1, QStringLiteral("the custom output timing reported with %1").arg(name)},
+        {"webscreenctrl", 1, QStringLiteral("the display units' control reported with %1").arg(name)},
+    };
+    if (boardsKnown)
+        parts.append({"webpreviewcfg", 2, QStringLiteral("preview boards 1, 2 reported with %1").arg(name)});
+    return parts;
+}
+
+QStringList namesOf(const QList<LayoutPart> &parts)
+{
+    QStringList names;
+    for (const LayoutPart &part : parts)
+        names << part.named;
+    names.sort();
+    return names;
+}
+
+// The processor reports the rest of each layout answer whole: the display units' control, two
+// CBD areas a wall and two preview boards.
+void reportEveryPart(FakeDeviceConfig &c)
+{
+    for (FakeDeviceConfig::Wall &wall : c.walls) {
+        wall.screenReport = true;
+        wall.cbdAreas = 2;
     }
-    return QString();
+    c.screenControl = QStringList{"0", "0", "38400", "COM1"};
+    c.previewBoards = {{"1", "0", "0", "1", "7", "1", "1", "4", "2", "10.1.7.20"},
+                       {"1", "0", "1", "1", "8", "1", "1", "4", "2", "10.1.7.21"}};
+}
+
+// The first failed read's box, as it showed: the layout queries sent of `wall` until then,
+// whether the wall was marked read then, and each part it told as lost on the way (sorted).
+struct FirstFailure
+{
+    int layouts = -1;
+    bool wallRead = false;
+    QStringList lost;
+    QString text;
+};
+
+void watchFirstFailure(DialogWatch &watch, FakeDevice &device, int wall, FirstFailure &seen)
+{
+    const QString layout = QStringLiteral("<webget,webscreennum,1,%1>").arg(wall);
+    watch.onMessage = [&watch, &device, &seen, layout, wall] {
+        const QString text = watch.messages.last();
+        if (seen.layouts >= 0 || !text.contains(QLatin1String("Sync Data Failed!!!")))
+            return;
+        seen.layouts = device.commands().count(layout);
+        seen.wallRead = Globals::isWallRead(wall);
+        seen.text = text;
+        const QString lead = QStringLiteral("Lost on the way, also when asked again: ");
+        const int at = text.indexOf(lead);
+        if (at < 0)
+            return;
+        QString list = text.mid(at + lead.size()).section(QLatin1Char('\n'), 0, 0).section(QLatin1String(" | "), 0, 0);
+        if (list.endsWith(QLatin1Char('.')))
+            list.chop(1);
+        seen.lost = list.split(QStringLiteral("; "));
+        seen.lost.sort();
+    };
 }
 
 } // namespace
@@ -671,42 +726,22 @@ void tst_WallRead::everyPartOfTheLayoutAnswerIsCounted_data()
     QTest::addColumn<int>("frames");
     QTest::addColumn<int>("lost");
     QTest::addColumn<QString>("named");
-    // VideoWall 2 as everyPartOfTheLayoutAnswerIsCounted reads it: 1 x 3 screens, two CBD areas.
-    const int screens = 3;
-    const int areas = 2;
-    // Every key the read counts as a part of the layout's answer: all of its frames in one answer
-    // lost, once and for good.
-    for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
-        int frames = 0;
-        switch (row->screens) {
-        case ReplyKeys::ScreenPart::NoScreens:
-        case ReplyKeys::ScreenPart::OwesScreens:
-            continue;
-        case ReplyKeys::ScreenPart::ScreenCame:
-            frames = screens;
-            break;
-        case ReplyKeys::ScreenPart::AreaCame:
-            frames = areas;
-            break;
-        case ReplyKeys::ScreenPart::OnceCame:
-            frames = 1;
-            break;
-        }
-        QString named = layoutPartName(row);
-        if (named.isEmpty())
-            named = QLatin1String(row->key);
-        const QByteArray prefix = '<' + QByteArray(row->key) + ',';
-        QTest::newRow(qPrintable(QStringLiteral("%1 lost once").arg(QLatin1String(row->key))))
-            << prefix << frames << 1 << named;
-        QTest::newRow(qPrintable(QStringLiteral("%1 lost for good").arg(QLatin1String(row->key))))
-            << prefix << frames << 2 << named;
+    // Every part of VideoWall 2's layout answer (1 x 3 screens, two CBD areas, the two preview
+    // boards reported by the reads before): all of its frames in one answer lost, once and for
+    // good.
+    for (const LayoutPart &part : layoutParts(QStringLiteral("VideoWall 2"), 3, true)) {
+        const QByteArray prefix = '<' + part.key + ',';
+        QTest::newRow(qPrintable(QStringLiteral("%1 lost once").arg(QLatin1String(part.key))))
+            << prefix << part.frames << 1 << part.named;
+        QTest::newRow(qPrintable(QStringLiteral("%1 lost for good").arg(QLatin1String(part.key))))
+            << prefix << part.frames << 2 << part.named;
     }
 }
 
 // VideoWall 2 reports the rest of its layout's answer: its screens, picture, banner, CBD areas,
-// output timing and the display units' control. What of it is lost on the way in one answer is
-// asked for again with the layout, and the read is whole; lost again, the read fails, the operator
-// is told it by name as lost, and the wall keeps its last whole picture.
+// output timing, the display units' control and the preview boards. What of it is lost on the way
+// in one answer is asked for again with the layout, and the read is whole; lost again, the read
+// fails, the operator is told it by name as lost, and the wall keeps its last whole picture.
 void tst_WallRead::everyPartOfTheLayoutAnswerIsCounted()
 {
     QFETCH(QByteArray, prefix);
@@ -714,25 +749,25 @@ void tst_WallRead::everyPartOfTheLayoutAnswerIsCounted()
     QFETCH(int, lost);
     QFETCH(QString, named);
     Appproject::linkTimings.syncTickMs = 10;
-    FakeDeviceConfig::Wall &reported = device->config().walls[1];
-    reported.screenReport = true;
-    reported.cbdAreas = 2;
-    device->config().screenControl = QStringList{"0", "0", "38400", "COM1"};
+    reportEveryPart(device->config());
     QVERIFY(connectAndReadBothWalls());
     const QStringList whole = pictureOf(exportNow(), 1);
     QCOMPARE(Globals::getCBDInfoCount(1), 2);
+    QCOMPARE(Globals::getPrevEchoCount(), 2);
 
     device->config().walls[1].inputs[1].name = QStringLiteral("DVI Lobby");
     device->clearCommands();
     device->dropFrames(prefix, frames * lost);
     watch->clear();
-    QVERIFY(clickWall(1));
-    QVERIFY(settle());
-    QCOMPARE(device->framesDropped(), frames * lost);
+    FirstFailure failure;
+    watchFirstFailure(*watch, *device, 1, failure);
     // Asked again with the layout once, never more.
     const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
-    QCOMPARE(device->commands().count(layout), 2);
+    QVERIFY(clickWall(1));
     if (lost == 1) {
+        QVERIFY(settle());
+        QCOMPARE(device->framesDropped(), frames);
+        QCOMPARE(device->commands().count(layout), 2);
         QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
         QVERIFY(Globals::isWallRead(1));
         QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("DVI Lobby"));
@@ -741,9 +776,11 @@ void tst_WallRead::everyPartOfTheLayoutAnswerIsCounted()
         QTRY_COMPARE(canvas()->windowList(true).size(), 2);
         return;
     }
-    QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
-    QCOMPARE(watch->count(QStringLiteral("Lost on the way, also when asked again: ") + named + QLatin1Char('.')), 1);
-    QCOMPARE(watch->count(QStringLiteral("The processor did not answer")), 0);
+    QVERIFY(QTest::qWaitFor([&] { return failure.layouts >= 0; }, 60000));
+    QCOMPARE(device->framesDropped(), frames * lost);
+    QCOMPARE(failure.layouts, 2);
+    QCOMPARE(failure.lost, QStringList{named});
+    QVERIFY2(!failure.text.contains(QStringLiteral("The processor did not answer")), qPrintable(failure.text));
     QCOMPARE(pictureOf(exportNow(), 1), whole);
     QCOMPARE(canvas()->windowList(true).size(), 2);
 }
@@ -1131,65 +1168,100 @@ void tst_WallRead::refreshGivenUpForSilenceIsTold()
 
 void tst_WallRead::layoutAnswerWithEveryPartLostIsAskedAgain_data()
 {
+    QTest::addColumn<QString>("read");
     QTest::addColumn<bool>("forGood");
-    QTest::newRow("lost once") << false;
-    QTest::newRow("lost for good") << true;
+    QTest::addColumn<QStringList>("named");
+    // The read that loses every part of its layout answer, and what it owes: on the link's first
+    // read nothing told of preview boards yet (a processor without them reports none); on a
+    // later one the two boards the reads before saw too.
+    const struct
+    {
+        const char *read;
+        QStringList named;
+    } reads[] = {
+        {"the link's first read", namesOf(layoutParts(QStringLiteral("VideoWall 1"), 4, false))},
+        {"VideoWall 2's first read", namesOf(layoutParts(QStringLiteral("VideoWall 2"), 3, true))},
+        {"a later read of VideoWall 2", namesOf(layoutParts(QStringLiteral("VideoWall 2"), 3, true))},
+    };
+    for (const auto &r : reads) {
+        QTest::addRow("%s, lost once", r.read) << QString::fromLatin1(r.read) << false << r.named;
+        QTest::addRow("%s, lost for good", r.read) << QString::fromLatin1(r.read) << true << r.named;
+    }
 }
 
-// VideoWall 2 reports the rest of its layout's answer (screens, CBD areas, picture, banner, user
-// panel, display units' control); on a later read every part of it is lost on the way: the layout
-// is asked again once, and the read is whole when they come then, or fails naming each part the
-// answer owed, the wall keeping its last whole picture. The parts are the rows of the reply table
-// that are a part of the layout's answer.
+// The processor reports the rest of every layout answer (screens, CBD areas, picture, banner, user
+// panel, display units' control, preview boards); in one read all of it is lost on the way: the
+// read of the wall the link is chosen on, the first read of VideoWall 2, or a later one. The
+// layout is asked again once, and the read is whole when they come then, or fails naming each part
+// the answer owed: the wall is not marked read by it and keeps its last whole picture.
 void tst_WallRead::layoutAnswerWithEveryPartLostIsAskedAgain()
 {
+    QFETCH(QString, read);
     QFETCH(bool, forGood);
+    QFETCH(QStringList, named);
     Appproject::linkTimings.syncTickMs = 10;
-    FakeDeviceConfig::Wall &reported = device->config().walls[1];
-    reported.screenReport = true;
-    reported.cbdAreas = 2;
-    device->config().screenControl = QStringList{"0", "0", "38400", "COM1"};
-    QVERIFY(connectAndReadBothWalls());
-    const QStringList whole = pictureOf(exportNow(), 1);
-
-    device->config().walls[1].inputs[1].name = QStringLiteral("DVI Lobby");
-    device->clearCommands();
-    // No part follows the layout's answer; asked again, it comes whole unless lost for good.
-    const QString layout = QStringLiteral("<webget,webscreennum,1,1>");
-    device->config().walls[1].screenReport = false;
+    reportEveryPart(device->config());
+    const int wall = read.startsWith(QLatin1String("the link's")) ? 0 : 1;
+    const QString layout = QStringLiteral("<webget,webscreennum,1,%1>").arg(wall);
+    QStringList whole;
     QObject scope;
-    if (!forGood) {
-        connect(device.get(), &FakeDevice::commandArrived, &scope, [this, layout](const QString &command) {
+    // No part follows the layout's answer; asked again, it comes whole unless lost for good.
+    const auto loseTheRest = [&] {
+        device->config().walls[wall].screenReport = false;
+        if (forGood)
+            return;
+        connect(device.get(), &FakeDevice::commandArrived, &scope, [this, layout, wall](const QString &command) {
             if (command == layout && device->commands().count(command) == 2)
-                device->config().walls[1].screenReport = true;
+                device->config().walls[wall].screenReport = true;
         });
+    };
+    FirstFailure failure;
+    watchFirstFailure(*watch, *device, wall, failure);
+    if (wall == 0) {
+        QVERIFY(buildSuperWindow());
+        loseTheRest();
+        watch->clear();
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(waitForSyncEnd());
+    } else {
+        if (read.startsWith(QLatin1String("a later"))) {
+            QVERIFY(connectAndReadBothWalls());
+            whole = pictureOf(exportNow(), 1);
+        } else {
+            QVERIFY(buildSuperWindow());
+            w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+            QVERIFY(waitForSyncEnd());
+            QVERIFY(Globals::isWallRead(0));
+            QVERIFY(!Globals::isWallRead(1));
+        }
+        device->config().walls[1].inputs[1].name = QStringLiteral("DVI Lobby");
+        device->clearCommands();
+        loseTheRest();
+        watch->clear();
+        QVERIFY(clickWall(1));
     }
-    watch->clear();
-    QVERIFY(clickWall(1));
-    QVERIFY(settle());
-    disconnect(device.get(), nullptr, &scope, nullptr);
-    QCOMPARE(device->commands().count(layout), 2);
     if (!forGood) {
+        QVERIFY(settle());
+        QCOMPARE(device->commands().count(layout), 2);
         QCOMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 0);
-        QVERIFY(Globals::isWallRead(1));
-        QCOMPARE(Globals::getInputInfo(1, 1).name, QStringLiteral("DVI Lobby"));
-        QTRY_COMPARE(canvas()->windowList(true).size(), 2);
+        QVERIFY(Globals::isWallRead(wall));
+        QCOMPARE(Globals::getInputInfo(wall, 1).name, device->config().walls.at(wall).inputs.at(1).name);
+        QCOMPARE(Globals::getScreenInfoCount(wall), wall == 0 ? 4 : 3);
+        QCOMPARE(Globals::getCBDInfo(wall, 1).boardId, 6);
+        QTRY_COMPARE(canvas()->windowList(true).size(), device->config().walls.at(wall).windows.size());
         return;
     }
-    // Every row of the reply table that is a part of the layout's answer, in the table's order.
-    QStringList named;
-    for (const ReplyKeys::Key *row = ReplyKeys::begin(); row != ReplyKeys::end(); ++row) {
-        const bool part = row->screens != ReplyKeys::ScreenPart::NoScreens
-                          && row->screens != ReplyKeys::ScreenPart::OwesScreens;
-        QCOMPARE(layoutPartName(row).isEmpty(), !part);
-        if (part)
-            named << layoutPartName(row);
-    }
-    QTRY_COMPARE(watch->count(QStringLiteral("Sync Data Failed!!!")), 1);
-    QCOMPARE(watch->count(QStringLiteral("Lost on the way, also when asked again: ") + named.join(QStringLiteral("; "))
-                          + QLatin1Char('.')),
-             1);
-    QCOMPARE(watch->count(QStringLiteral("The processor did not answer")), 0);
-    QCOMPARE(pictureOf(exportNow(), 1), whole);
-    QCOMPARE(canvas()->windowList(true).size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return failure.layouts >= 0; }, 60000));
+    QCOMPARE(failure.layouts, 2);
+    QCOMPARE(failure.lost, named);
+    QVERIFY2(!failure.text.contains(QStringLiteral("The processor did not answer")), qPrintable(failure.text));
+    // Not marked read by it: a wall read before keeps its last whole picture.
+    QCOMPARE(failure.wallRead, !whole.isEmpty());
+    if (!whole.isEmpty())
+        QCOMPARE(pictureOf(exportNow(), 1), whole);
+    // The processor reports whole again: the read owed after the failure is whole.
+    device->config().walls[wall].screenReport = true;
+    QVERIFY(QTest::qWaitFor([&] { return Globals::isWallRead(wall) && !readRunning(); }, 60000));
+    QVERIFY(settle());
+    QCOMPARE(Globals::getScreenInfoCount(wall), wall == 0 ? 4 : 3);
 }

@@ -162,11 +162,13 @@ void tst_WallReader::writesOnlyThroughTheStoreGiven()
     }
     QVERIFY(!h.reader.isRunning());
     if (fault.isEmpty()) {
-        // Each fact gathered, in the order the processor gave it, for the wall read, and the
+        // Each fact gathered, in the order the processor gave it, for the wall read (the layout
+        // with its four screens, picture, banner, timing and the display units' control), and the
         // scene list once.
         QStringList gathered;
         for (const QString &key : {"websplitnum", "matrix", "webinputmain", "webinputmain", "webinputmain",
-                                   "webscreennum"})
+                                   "webscreennum", "webscrproperty", "webscrproperty", "webscrproperty",
+                                   "webscrproperty", "webpiccfg", "webbannercfg", "webuserpanel", "webscreenctrl"})
             gathered << QStringLiteral("0 ") + key;
         QCOMPARE(h.written, gathered);
         QCOMPARE(h.merges, 1);

@@ -38,25 +38,10 @@ private:
     WorkWinFrame *canvasWindow(int id) const;
     // The windows the canvas shows, by number, place and size.
     QString canvasWindows() const;
-    // The windows the processor holds on `wall`.
-    QString processorWindows(int wall) const;
 };
 
 Q_DECLARE_METATYPE(tst_WindowBinding::Action)
 Q_DECLARE_METATYPE(tst_WindowBinding::Event)
-
-namespace {
-
-bool isWindowCommand(const QString &c)
-{
-    for (const char *verb : {"<move,", "<shut,", "<TorB,", "<open,"}) {
-        if (c.startsWith(QLatin1String(verb)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void tst_WindowBinding::init()
 {
@@ -108,20 +93,6 @@ QString tst_WindowBinding::canvasWindows() const
                    .arg(info.winRect.height());
     }
     out.sort();
-    return out.join(QLatin1String("; "));
-}
-
-QString tst_WindowBinding::processorWindows(int wall) const
-{
-    QStringList out;
-    for (const FakeDeviceConfig::Window &win : device->config().walls.at(wall).windows) {
-        out << QStringLiteral("%1 %2,%3 %4x%5")
-                   .arg(win.id)
-                   .arg(win.rect.x())
-                   .arg(win.rect.y())
-                   .arg(win.rect.width())
-                   .arg(win.rect.height());
-    }
     return out.join(QLatin1String("; "));
 }
 

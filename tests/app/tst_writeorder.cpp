@@ -4,7 +4,7 @@
 #include "tests/support/storesnapshot.h"
 #include "app/wallread.h"
 #include "display/cfgadvancedsettings.h"
-#include "app/reportfields.h"
+#include "tests/app/carriedfields.h"
 #include "model/boardinfo.h"
 #include "model/recordfields.h"
 #include "model/safefile.h"
@@ -49,6 +49,9 @@ public:
     // A screen marker: a character or a line.
     enum Marker { Character, Line };
     Q_ENUM(Marker)
+    // What follows the operator's clearing a wall's Enable flag.
+    enum AfterDisabling { ReadAfter, ReadDuring, LayoutReported, ExitAndStart };
+    Q_ENUM(AfterDisabling)
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -70,6 +73,8 @@ private slots:
     void everyFieldWrittenAfterItsQueryStands();
     void screenMarkersOutliveARead_data();
     void screenMarkersOutliveARead();
+    void disabledWallStaysDisabled_data();
+    void disabledWallStaysDisabled();
 
 private:
     // The fact as the store holds it now.
@@ -83,8 +88,11 @@ private:
     QString processorReports(Fact fact);
     // The query whose answer brings the fact.
     static QByteArray queryOf(Fact fact);
-    // The processor's report of wall 1's layout as the fake holds it.
-    QByteArray wallOneLayout() const;
+    // The processor's report of a wall's layout as the fake holds it.
+    QByteArray wallLayout(int wall) const;
+    QByteArray wallOneLayout() const { return wallLayout(1); }
+    // The Enable flag of `wall` cleared in the Function dialog; whether the dialog shows it so.
+    bool disableWall(int wall);
     // Wall 1 named as the Function dialog names it; whether the dialog ran once.
     bool renameWallOne(const QString &name);
 };
@@ -95,6 +103,7 @@ Q_DECLARE_METATYPE(tst_WriteOrder::ChangedBy)
 Q_DECLARE_METATYPE(tst_WriteOrder::Save)
 Q_DECLARE_METATYPE(tst_WriteOrder::Record)
 Q_DECLARE_METATYPE(tst_WriteOrder::Marker)
+Q_DECLARE_METATYPE(tst_WriteOrder::AfterDisabling)
 
 namespace {
 
@@ -524,10 +533,11 @@ QString copiedOf(tst_WriteOrder::Copied copied, const WallInfo &wall)
 
 } // namespace
 
-QByteArray tst_WriteOrder::wallOneLayout() const
+QByteArray tst_WriteOrder::wallLayout(int index) const
 {
-    const FakeDeviceConfig::Wall &wall = device->config().walls.at(1);
-    const QByteArray layout = QStringLiteral("<webscreennum,1,1,0,%1,%2,%3,%4,%5,%6,%7,%8,%9,0,0,1>")
+    const FakeDeviceConfig::Wall &wall = device->config().walls.at(index);
+    const QByteArray layout = QStringLiteral("<webscreennum,1,%1,0,%2,%3,%4,%5,%6,%7,%8,%9,%10,0,0,1>")
+                                  .arg(index)
                                   .arg(wall.boardGeneration)
                                   .arg(wall.spliceType)
                                   .arg(wall.chassis)
@@ -539,6 +549,26 @@ QByteArray tst_WriteOrder::wallOneLayout() const
                                   .arg(wall.startChannel)
                                   .toLatin1();
     return layout;
+}
+
+bool tst_WriteOrder::disableWall(int wall)
+{
+    bool cleared = false;
+    w->launcherRun = [&](QDialog *d) {
+        d->show();
+        auto *list = d->findChild<QTableWidget *>(QStringLiteral("twSpliceList"));
+        const QModelIndex cell = list->model()->index(wall, 2);
+        list->scrollTo(cell);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        auto *enable = d->findChild<QCheckBox *>(QStringLiteral("chckbxActivate"));
+        if (enable->isChecked())
+            QTest::mouseClick(enable, Qt::LeftButton);
+        cleared = !enable->isChecked() && list->item(wall, 3)->text() == QLatin1String("Inactive");
+        return int(QDialog::Rejected);
+    };
+    w->findChild<QAbstractButton *>(QStringLiteral("btnFunction"))->click();
+    w->launcherRun = nullptr;
+    return cleared;
 }
 
 bool tst_WriteOrder::renameWallOne(const QString &name)
@@ -560,11 +590,11 @@ void tst_WriteOrder::wallButtonShowsTheNameALayoutReportLeaves_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named");
     QTest::newRow("a typed name") << "VideoWall Lobby" << "VideoWall Lobby";
-    QTest::newRow("another wall's default") << "VideoWall 7" << "VideoWall 2";
+    QTest::newRow("another wall's default") << "VideoWall 7" << "VideoWall 7";
 }
 
-// The operator names wall 1, then the processor reports its layout on its own: the store keeps a
-// typed name and gives a default its place, and the wall's button says what the store holds.
+// The operator names wall 1, then the processor reports its layout on its own: the processor
+// names no wall, so the store keeps the name typed, and the wall's button says what it holds.
 void tst_WriteOrder::wallButtonShowsTheNameALayoutReportLeaves()
 {
     QFETCH(QString, typed);
@@ -764,42 +794,113 @@ QString valueText(const std::array<T, N> &v)
     return out.join(QLatin1Char(' '));
 }
 
-// The fields an operator may write: all but a record's place in its list, the fields the store
-// computes, and the lists with rules of their own.
+// The fields an operator writes of each record, as the dialogs and actions write them, written
+// out here: every field of the records' lists but those below.
+const QStringList kWallWrites = {
+    "active", "name", "spliceType", "boardGeneration", "chassisIndex", "startChannel", "columns", "rows",
+    "windowsPerScreen", "resolutionIndex", "auxWidth", "auxHeight", "outputWidth", "outputHeight", "backpicMode",
+    "backpicFlag", "backpicInfo.origin", "backpicInfo.picRect", "backpicInfo.backpicSize", "backpicInfo.matrixCh",
+    "backpicInfo.picParam", "osdMode", "osdFlag", "bannerInfo.location", "bannerInfo.showSize",
+    "bannerInfo.charRect", "bannerInfo.font", "bannerInfo.textLines", "bannerInfo.backColor",
+    "bannerInfo.charColor", "bannerInfo.backTransparent", "bannerInfo.rollEnable", "bannerInfo.rollSpeed",
+    "bannerInfo.matrixCh", "bannerInfo.bannerParam", "screenParam", "wallParamA", "shieldHWidth", "shieldVWidth",
+    "wallParamD", "wallParamE", "wallFlagA", "autoCalculate", "autoSaveMode", "autoSaveIndex", "wallFlagC",
+    "ctrlInfo.openCmd", "ctrlInfo.closeCmd", "ctrlInfo.expandCmd", "ctrlInfo.expandName", "ctrlInfo.ctrlDelay",
+    "ctrlInfo.protocolIndex", "ctrlInfo.ctrlFlagA", "ctrlInfo.ctrlFlagB", "ctrlInfo.COM", "ctrlInfo.BaudRate",
+    "ctrlInfo.usePcPort", "ctrlInfo.openCmdB", "ctrlInfo.closeCmdB", "matrixCtrlInfo.vgaInterval",
+    "matrixCtrlInfo.vgaProtocol", "matrixCtrlInfo.vgaMachineId", "matrixCtrlInfo.avInterval",
+    "matrixCtrlInfo.avProtocol", "matrixCtrlInfo.avMachineId", "matrixCtrlInfo.COM", "matrixCtrlInfo.BaudRate",
+    "matrixCtrlInfo.useSerialPort", "matrixCtrlInfo.hdmiInterval", "matrixCtrlInfo.hdmiProtocol",
+    "matrixCtrlInfo.hdmiMachineId", "matrixCtrlInfo.matrixKind", "matrixCtrlInfo.customerMatrix",
+    "matrixCtrlInfo.matrixFlagA", "matrixCtrlInfo.independentCtrl", "matrixCtrlInfo.videoMatrix",
+    "matrixCtrlInfo.wallIndex", "switcherList"};
+// The wall's place in the list, what the store computes, the lists under rules of their own.
+const QStringList kWallNotWritten = {"workIndex", "wallWidth", "wallHeight", "cbdList", "screenList", "winList",
+                                     "fusionList"};
+const QStringList kScreenWrites = {
+    "cardIndex", "windowsPerScreen", "machineId", "subMode", "channels", "gridRect", "screenParamA", "colorValues",
+    "screenEnabled", "screenParamE", "resolutionIndex", "outputHeight", "outputWidth", "resolutionCode", "lines",
+    "chars", "screenParamB", "screenParamC", "screenParamD"};
+// Computed from the screens' places.
+const QStringList kScreenNotWritten = {"fusionRect"};
+const QStringList kInputWrites = {
+    "source", "channel", "index", "boardID", "machineID", "colorValues", "type", "name", "ipsSplitModel", "state",
+    "winSize", "conSize", "inputParam", "osdInfo.text", "osdInfo.location", "osdInfo.backColor",
+    "osdInfo.transparency", "osdInfo.fontSize", "osdInfo.fontColor", "subWinNames", "boardInfo.basic", "ipcNames",
+    "extraNames", "boardInfo.window", "boardInfo.boardIndex", "boardInfo.ddcParamA", "boardInfo.ddcParamB",
+    "boardInfo.ddc", "switchState", "switchChannel", "ipAddress", "netMask", "gateway", "resolution"};
+
+// What the flags of the records' lists say no operator writes.
 constexpr unsigned kNotWritten = RecordFields::Identity | RecordFields::Derived | RecordFields::Items
     | RecordFields::Windows;
 
-// Each field an operator writes of `r`, by name, given another value.
+// The fields of T's list within `within` ("ctrlInfo."), by name without it, with their flags.
 template<typename T>
-void writeEveryField(T &r)
+QMap<QString, unsigned> listedFields(const QString &within = QString())
 {
-    RecordFields::ListOf<T>::visit([&](const char *, const char *, auto get, unsigned flags) {
-        if (!(flags & kNotWritten))
-            otherValue(get(r));
-    });
-}
-
-// Each field an operator writes of `r`, by name, as text.
-template<typename T>
-QMap<QString, QString> fieldTexts(const T &r)
-{
-    QMap<QString, QString> out;
-    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto get, unsigned flags) {
-        if (!(flags & kNotWritten))
-            out.insert(QLatin1String(prefix) + QLatin1String(name), valueText(get(r)));
+    QMap<QString, unsigned> out;
+    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto, unsigned flags) {
+        const QString full = QLatin1String(prefix) + QLatin1String(name);
+        if (full.startsWith(within))
+            out.insert(full.mid(within.size()), flags);
     });
     return out;
 }
 
-template<typename T>
-unsigned flagsOf(const QString &field)
+// The names of `names` within `within`, without it.
+QStringList within(const QStringList &names, const QString &prefix)
 {
-    unsigned found = 0;
-    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto, unsigned flags) {
-        if (field == QLatin1String(prefix) + QLatin1String(name))
-            found = flags;
+    QStringList out;
+    for (const QString &name : names) {
+        if (name.startsWith(prefix))
+            out << name.mid(prefix.size());
+    }
+    return out;
+}
+
+// Where T's list and the lists above disagree: a field one holds and the other does not, or a
+// field an operator writes flagged as no one's, or one no one writes flagged as written.
+template<typename T>
+QStringList listDisagreements(const QStringList &writes, const QStringList &notWritten)
+{
+    QStringList out;
+    const QMap<QString, unsigned> listed = listedFields<T>();
+    for (const QString &name : writes + notWritten) {
+        if (!listed.contains(name))
+            out << QStringLiteral("%1: not in the record's list").arg(name);
+    }
+    for (auto it = listed.constBegin(); it != listed.constEnd(); ++it) {
+        if (!writes.contains(it.key()) && !notWritten.contains(it.key()))
+            out << QStringLiteral("%1: in the record's list, not in this test's").arg(it.key());
+        else if (writes.contains(it.key()) && (it.value() & kNotWritten))
+            out << QStringLiteral("%1: the operator's, flagged as no one's").arg(it.key());
+        else if (notWritten.contains(it.key()) && !(it.value() & kNotWritten))
+            out << QStringLiteral("%1: no one's, flagged as written").arg(it.key());
+    }
+    return out;
+}
+
+// Each field of `r` named in `names` given another value.
+template<typename T>
+void writeFields(T &r, const QStringList &names)
+{
+    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto get, unsigned) {
+        if (names.contains(QLatin1String(prefix) + QLatin1String(name)))
+            otherValue(get(r));
     });
-    return found;
+}
+
+// Each field of `r` named in `names`, as text.
+template<typename T>
+QMap<QString, QString> fieldTexts(const T &r, const QStringList &names)
+{
+    QMap<QString, QString> out;
+    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto get, unsigned) {
+        const QString full = QLatin1String(prefix) + QLatin1String(name);
+        if (names.contains(full))
+            out.insert(full, valueText(get(r)));
+    });
+    return out;
 }
 
 // The fields of one kind of record, by name, of every record of the kind the test writes.
@@ -807,32 +908,50 @@ struct Fields
 {
     QMap<QString, QString> values;
 
-    // `record` names the record ("wall 1"), `within` the place of `r` in it ("ctrlInfo.").
+    // `record` names the record ("wall 1"), `names` the fields written, `prefix` the place of `r`
+    // in its wall ("ctrlInfo.").
     template<typename T>
-    void add(const QString &record, const T &r, const QString &within = QString())
+    void add(const QString &record, const T &r, const QStringList &names, const QString &prefix = QString())
     {
-        const QMap<QString, QString> of = fieldTexts(r);
+        const QMap<QString, QString> of = fieldTexts(r, names);
         for (auto it = of.constBegin(); it != of.constEnd(); ++it)
-            values.insert(record + QLatin1Char(' ') + within + it.key(), it.value());
+            values.insert(record + QLatin1Char(' ') + prefix + it.key(), it.value());
     }
 };
+
+// Where the record's list and this test's disagree.
+QStringList recordListDisagrees(tst_WriteOrder::Record record)
+{
+    switch (record) {
+    case tst_WriteOrder::WallOne:
+        return listDisagreements<WallInfo>(kWallWrites, kWallNotWritten);
+    case tst_WriteOrder::ControlOfWallZero:
+        return listDisagreements<ScreenCtrlInfo>(within(kWallWrites, QStringLiteral("ctrlInfo.")), {});
+    case tst_WriteOrder::ScreensOfWallOne:
+        return listDisagreements<ScreenInfo>(kScreenWrites, kScreenNotWritten);
+    case tst_WriteOrder::InputOfWallOne:
+        return listDisagreements<InputInfo>(kInputWrites, {});
+    }
+    return {};
+}
 
 Fields recordFields(tst_WriteOrder::Record record)
 {
     Fields f;
     switch (record) {
     case tst_WriteOrder::WallOne:
-        f.add(QStringLiteral("wall 1"), Globals::getWallInfo(1));
+        f.add(QStringLiteral("wall 1"), Globals::getWallInfo(1), kWallWrites);
         break;
     case tst_WriteOrder::ControlOfWallZero:
-        f.add(QStringLiteral("wall 0"), Globals::getScreenCtrlInfo(0), QStringLiteral("ctrlInfo."));
+        f.add(QStringLiteral("wall 0"), Globals::getScreenCtrlInfo(0), within(kWallWrites, QStringLiteral("ctrlInfo.")),
+              QStringLiteral("ctrlInfo."));
         break;
     case tst_WriteOrder::ScreensOfWallOne:
         for (int i = 0; i < Globals::getScreenInfoCount(1); ++i)
-            f.add(QStringLiteral("screen %1").arg(i), Globals::getScreenInfo(1, i));
+            f.add(QStringLiteral("screen %1").arg(i), Globals::getScreenInfo(1, i), kScreenWrites);
         break;
     case tst_WriteOrder::InputOfWallOne:
-        f.add(QStringLiteral("input 0"), Globals::getInputInfo(1, 0));
+        f.add(QStringLiteral("input 0"), Globals::getInputInfo(1, 0), kInputWrites);
         break;
     }
     return f;
@@ -845,53 +964,46 @@ void writeRecordFields(tst_WriteOrder::Record record)
     switch (record) {
     case tst_WriteOrder::WallOne: {
         WallInfo wall = Globals::getWallInfo(1);
-        writeEveryField(wall);
+        writeFields(wall, kWallWrites);
         Globals::setWallInfo(wall, 1);
         break;
     }
     case tst_WriteOrder::ControlOfWallZero: {
         ScreenCtrlInfo control = Globals::getScreenCtrlInfo(0);
-        writeEveryField(control);
+        writeFields(control, within(kWallWrites, QStringLiteral("ctrlInfo.")));
         Globals::setScreenCtrlInfo(control, 0);
         break;
     }
     case tst_WriteOrder::ScreensOfWallOne:
         for (int i = 0; i < Globals::getScreenInfoCount(1); ++i) {
             ScreenInfo screen = Globals::getScreenInfo(1, i);
-            writeEveryField(screen);
+            writeFields(screen, kScreenWrites);
             Globals::setScreenInfoItem(1, i, screen);
         }
         break;
     case tst_WriteOrder::InputOfWallOne: {
         InputInfo input = Globals::getInputInfo(1, 0);
-        writeEveryField(input);
+        writeFields(input, kInputWrites);
         Globals::setInputInfoItem(1, 0, input);
         break;
     }
     }
 }
 
+// The processor's own reports of the records, of those a read of wall 1 brings.
+const QByteArrayList kRecordReports = {"webscreennum", "webpiccfg",     "webbannercfg", "webscreenctrl",
+                                       "webcbdproperty", "webscrproperty", "webinputmain"};
+
 // Whether the processor's report `key` writes field `field` ("wall 1 rows", "screen 2 gridRect")
-// of the record: by the fields the report names (app/reportfields.h). The display units'
-// control is wall 0's, the other reports name wall 1, its screens and inputs; a layout writes
-// its screens anew, but for what only the client holds.
+// of the record, by what its frame carries and what follows from it (tests/app/carriedfields.h). The display units'
+// control is wall 0's, the other reports name wall 1, its screens and inputs.
 bool reportWrites(const QByteArray &key, const QString &field)
 {
-    Globals::NamedFields named;
-    for (const auto &report : ReportFields::all()) {
-        if (report.first == key)
-            named = report.second;
-    }
+    const QString kind = field.section(QLatin1Char(' '), 0, 0);
     const QString name = field.section(QLatin1Char(' '), 2);
-    if (field.startsWith(QLatin1String("wall ")))
-        return (key == "webscreenctrl") == field.startsWith(QLatin1String("wall 0")) && named.wall.contains(name);
-    if (field.startsWith(QLatin1String("screen ")))
-        return named.screen.contains(name)
-            || (named.wall.contains(QStringLiteral("screenList")) && !(flagsOf<ScreenInfo>(name) & RecordFields::ClientOnly)
-                && !(flagsOf<ScreenInfo>(name) & RecordFields::NotStored));
-    if (field.startsWith(QLatin1String("input ")))
-        return named.input.contains(name);
-    return false;
+    if (kind == QLatin1String("wall") && (key == "webscreenctrl") != field.startsWith(QLatin1String("wall 0")))
+        return false;
+    return CarriedFields::writes(QString::fromLatin1(key), kind + QLatin1Char(' ') + name);
 }
 
 } // namespace
@@ -908,14 +1020,17 @@ void tst_WriteOrder::everyFieldWrittenAfterItsQueryStands_data()
 }
 
 // The read of wall 1 runs; the query whose answer brings a record went and the processor took
-// it; then the operator writes every field of the record (each field of the records' lists, so
-// a field added later is written too), and, in the second rows, the processor reports on its own
-// what the answers on the way carry. Once the answers come and the read ends, the operator's
-// value stands in every field, but where a report after the edit names the field.
+// it; then the operator writes every field of the record an operator writes (as listed above; a
+// field the record's list adds or drops fails here), and, in the second rows, the processor
+// reports on its own what the answers on the way carry. Once the answers come and the read ends,
+// the operator's value stands in every field, but where a report after the edit carries the field.
 void tst_WriteOrder::everyFieldWrittenAfterItsQueryStands()
 {
     QFETCH(Record, record);
     QFETCH(bool, reported);
+    // The record's list holds what this test writes, and says truly that the operator writes it.
+    const QStringList disagree = recordListDisagrees(record);
+    QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1String("\n"))));
     QVERIFY(connectAndReadBothWalls());
     const Fields read = recordFields(record);
     QVERIFY(readWallOneHeld(record == InputOfWallOne ? queryOf(InputName) : queryOf(Layout), 0));
@@ -933,11 +1048,9 @@ void tst_WriteOrder::everyFieldWrittenAfterItsQueryStands()
         QByteArray frames;
         for (const QByteArray &frame : device->held()) {
             const QByteArray key = frame.mid(1, frame.indexOf(',') - 1);
-            for (const auto &report : ReportFields::all()) {
-                if (report.first == key) {
-                    frames += frame;
-                    keys.append(key);
-                }
+            if (kRecordReports.contains(key)) {
+                frames += frame;
+                keys.append(key);
             }
         }
         QVERIFY2(!frames.isEmpty(), "no report of the record on the way");
@@ -1019,6 +1132,70 @@ void tst_WriteOrder::screenMarkersOutliveARead()
     QCOMPARE(w->getWorkState(), 1);
     QVERIFY(Globals::isWallRead(1));
     QVERIFY(shown());
+}
+
+void tst_WriteOrder::disabledWallStaysDisabled_data()
+{
+    QTest::addColumn<AfterDisabling>("after");
+    QTest::newRow("then the wall read") << ReadAfter;
+    QTest::newRow("while the wall is read") << ReadDuring;
+    QTest::newRow("then the processor reports the wall's layout") << LayoutReported;
+    QTest::newRow("then the program ends and starts again, and the wall is read") << ExitAndStart;
+}
+
+// The operator clears wall 0's Enable flag in the Function dialog, before or while the wall is
+// read, before the processor reports the wall's layout on its own, or before the program ends
+// and starts again: the processor never reports the flag, so the wall stays disabled, in the
+// store, on the wall buttons and in the state file.
+void tst_WriteOrder::disabledWallStaysDisabled()
+{
+    QFETCH(AfterDisabling, after);
+    QVERIFY(connectAndReadBothWalls());
+    QCOMPARE(w->getWorkState(), 0);
+    const auto wallButton = [this] {
+        return w->findChild<QWidget *>(QStringLiteral("widgetScreenWall"))
+            ->findChild<QAbstractButton *>(QStringLiteral("splice_0"));
+    };
+    QVERIFY(wallButton());
+    if (after == ReadDuring) {
+        // Wall 0 read again, its layout's answer on the way.
+        device->holdAnswersFrom("<webget,webscreennum,1,0>", 0);
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(QTest::qWaitFor([this] { return device->heldFrames() > 0; }, 20000));
+        QVERIFY(readRunning());
+    }
+    QVERIFY(disableWall(0));
+    QVERIFY(!Globals::getWallInfo(0).active);
+    QVERIFY(!wallButton());
+    // The processor's wall 0 changed meanwhile: its reports are new facts.
+    device->config().walls[0].chassis = 2;
+    switch (after) {
+    case ReadAfter:
+        finished = 0;
+        w->findChild<QAbstractButton *>(QStringLiteral("btnNetwork"))->click();
+        QVERIFY(waitForSyncEnd());
+        break;
+    case ReadDuring:
+        device->releaseAnswers();
+        break;
+    case LayoutReported:
+        QVERIFY(processor->reply(wallLayout(0)));
+        QVERIFY(waitForRepliesSoFar());
+        break;
+    case ExitAndStart:
+        w->thisSoftwareClose();
+        QVERIFY(!stateFile().walls.value(0).active);
+        QVERIFY(restartAndRead());
+        break;
+    }
+    QVERIFY(settle());
+    QCOMPARE(Globals::getWallInfo(0).chassisIndex, 2);
+    if (after != LayoutReported)
+        QVERIFY(Globals::isWallRead(0));
+    QVERIFY(!Globals::getWallInfo(0).active);
+    QVERIFY(!wallButton());
+    w->thisSoftwareClose();
+    QVERIFY(!stateFile().walls.value(0).active);
 }
 
 QTEST_MAIN(tst_WriteOrder)

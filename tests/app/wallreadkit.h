@@ -157,6 +157,31 @@ struct WallReadKit : LinkedWindow
 
     int temperatureRaw = 300;
 
+    // A command that acts on a window of the processor's current wall.
+    static bool isWindowCommand(const QString &c)
+    {
+        for (const char *verb : {"<move,", "<shut,", "<TorB,", "<open,"}) {
+            if (c.startsWith(QLatin1String(verb)))
+                return true;
+        }
+        return false;
+    }
+
+    // The windows the processor holds on `wall`: number, place and size, in its order.
+    QString processorWindows(int wall) const
+    {
+        QStringList out;
+        for (const FakeDeviceConfig::Window &win : device->config().walls.at(wall).windows) {
+            out << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(win.id)
+                       .arg(win.rect.x())
+                       .arg(win.rect.y())
+                       .arg(win.rect.width())
+                       .arg(win.rect.height());
+        }
+        return out.join(QLatin1String("; "));
+    }
+
     WorkArea *canvas() const { return w->findChild<WorkArea *>(QStringLiteral("workArea")); }
 
     // A read runs while its wait box stands.

@@ -27,7 +27,8 @@ struct WriteOrderKit : WallReadKit
 
     bool stopWriteOrderWalls()
     {
-        w->launcherRun = nullptr;
+        if (w)
+            w->launcherRun = nullptr;
         return tearDownChecked();
     }
 

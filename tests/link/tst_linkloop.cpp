@@ -151,6 +151,7 @@ private slots:
     void linkSwitchWaitsTenPasses();
     void linkTextLeavesInTheOrderHanded();
     void nothingLeavesOnceTheProcessorSaidDown();
+    void theWordNamesWhatItDropped();
     void disconnectSendsNothing();
     void headerFollowsTheLinkSetting();
     void theLoopSendsItself_data();
@@ -429,6 +430,33 @@ void TestLinkLoop::nothingLeavesOnceTheProcessorSaidDown()
     const QStringList texts = processor->payloadTexts();
     const QStringList before = texts.mid(0, texts.indexOf(after));
     QVERIFY2(before.size() <= 2 && before.value(0) == QStringLiteral("<cmd,0>"), qPrintable(before.join(' ')));
+}
+
+// The processor says the link is down while two messages wait for the pacing: those two, by
+// the numbers they were queued under, are known never to leave; the one sent before them and one
+// handed after the word are not among them.
+void TestLinkLoop::theWordNamesWhatItDropped()
+{
+    LinkHarness link;
+    // A pacing longer than any wait of the test keeps what is handed after the link text waiting.
+    QVERIFY(link.connectNetwork(*processor, FactWait::bound(120000)));
+    const quint64 sent = LinkReach::handedMark();
+    const quint64 notSent = LinkReach::notSent();
+    QVERIFY(pushOutgoingQueue("<cmd,first>"));
+    const quint64 first = LinkReach::handedMark();
+    QVERIFY(pushOutgoingQueue("<cmd,second>"));
+    const quint64 second = LinkReach::handedMark();
+    QCOMPARE(first, sent + 1);
+    QCOMPARE(second, sent + 2);
+    QVERIFY(processor->reply("<linkstate,disconnect>"));
+    QVERIFY(QTest::qWaitFor([] { return LinkReach::processorSaidDown(); }, 5000));
+    QVERIFY(pushOutgoingQueue("<after,the,word>"));
+    const quint64 after = LinkReach::handedMark();
+    QVERIFY(LinkReach::droppedAtWord(first));
+    QVERIFY(LinkReach::droppedAtWord(second));
+    QVERIFY(!LinkReach::droppedAtWord(sent));
+    QVERIFY(!LinkReach::droppedAtWord(after));
+    QCOMPARE(LinkReach::notSent() - notSent, quint64(2));
 }
 
 void TestLinkLoop::disconnectSendsNothing()

@@ -4,7 +4,11 @@
 
 #include <QDataStream>
 
+#include <QSet>
+
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 // The records' field lists (model/recordfields.h) are what the store stores, stamps and copies:
 // each record's list holds every member of the record, once.
@@ -15,6 +19,7 @@ class TestRecordFields : public QObject
 private slots:
     void everyMemberIsListed_data();
     void everyMemberIsListed();
+    void everyNestedRecordIsCounted();
     void streamIsTheList_data();
     void streamIsTheList();
 };
@@ -71,6 +76,82 @@ QStringList gapsOf()
     if (tail != sizeof(T))
         gaps << QStringLiteral("%1 bytes after %2").arg(sizeof(T) - end).arg(after);
     return gaps;
+}
+
+// Any member's value. A record (an aggregate) initialised from N of them compiles while it has N
+// places to initialise: a member takes one, a C array one for each element, a padding byte none.
+struct AnyValue
+{
+    template<typename U>
+    operator U() const;
+};
+
+template<typename T, typename Indexes, typename = void>
+struct TakesValues : std::false_type
+{
+};
+
+template<typename T, size_t... I>
+struct TakesValues<T, std::index_sequence<I...>, std::void_t<decltype(T{(void(I), AnyValue())...})>> : std::true_type
+{
+};
+
+// The places of the record as the compiler counts them.
+template<typename T, size_t N = 0>
+constexpr int placesOf()
+{
+    static_assert(std::is_aggregate_v<T>, "the records are aggregates");
+    if constexpr (TakesValues<T, std::make_index_sequence<N + 1>>::value)
+        return placesOf<T, N + 1>();
+    else
+        return int(N);
+}
+
+// The places a member of type F takes.
+template<typename F>
+constexpr int placesOfMember()
+{
+    if constexpr (std::is_array_v<F>)
+        return int(std::extent_v<F>) * placesOfMember<std::remove_extent_t<F>>();
+    else
+        return 1;
+}
+
+// The places of the members T's list names within `within` ("" for T itself, "backpicInfo." for
+// the record of that name inside T): a member named once however many of its fields the list
+// names, a C array for each element.
+template<typename T>
+int listedPlaces(const QString &within = QString())
+{
+    static T r;
+    QSet<QString> members;
+    int places = 0;
+    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto get, unsigned) {
+        const QString full = QLatin1String(prefix) + QLatin1String(name);
+        if (!full.startsWith(within))
+            return;
+        const QString rest = full.mid(within.size());
+        const QString member = rest.section(QLatin1Char('.'), 0, 0);
+        if (members.contains(member))
+            return;
+        members.insert(member);
+        using F = std::remove_reference_t<decltype(get(r))>;
+        places += member == rest ? placesOfMember<F>() : 1;
+    });
+    return places;
+}
+
+// The records nested in T's list, by their members' names ("bannerInfo").
+template<typename T>
+QStringList nestedOf()
+{
+    QStringList out;
+    RecordFields::ListOf<T>::visit([&](const char *prefix, const char *name, auto, unsigned) {
+        const QString full = QLatin1String(prefix) + QLatin1String(name);
+        if (full.contains(QLatin1Char('.')) && !out.contains(full.section(QLatin1Char('.'), 0, 0)))
+            out << full.section(QLatin1Char('.'), 0, 0);
+    });
+    return out;
 }
 
 // Each listed field of a sample gets a value of its own, so that two fields swapped in the stream
@@ -147,22 +228,49 @@ void addStreamRow(const char *name)
 void TestRecordFields::everyMemberIsListed_data()
 {
     QTest::addColumn<QStringList>("gaps");
-    QTest::newRow("wall") << gapsOf<WallInfo>();
-    QTest::newRow("banner") << gapsOf<BannerInfo>();
-    QTest::newRow("display units' control") << gapsOf<ScreenCtrlInfo>();
-    QTest::newRow("external matrix") << gapsOf<MatrixCtrlInfo>();
-    QTest::newRow("screen") << gapsOf<ScreenInfo>();
-    QTest::newRow("screen line") << gapsOf<ScreenLine>();
-    QTest::newRow("screen character") << gapsOf<ScreenChar>();
-    QTest::newRow("CBD area") << gapsOf<CBDInfo>();
-    QTest::newRow("input") << gapsOf<InputInfo>();
-    QTest::newRow("input overlay") << gapsOf<InputOsdInfo>();
+    QTest::addColumn<int>("places");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("wall") << gapsOf<WallInfo>() << placesOf<WallInfo>() << listedPlaces<WallInfo>();
+    QTest::newRow("background picture, in the wall")
+        << QStringList() << placesOf<BackpicInfo>() << listedPlaces<WallInfo>(QStringLiteral("backpicInfo."));
+    QTest::newRow("banner") << gapsOf<BannerInfo>() << placesOf<BannerInfo>() << listedPlaces<BannerInfo>();
+    QTest::newRow("display units' control")
+        << gapsOf<ScreenCtrlInfo>() << placesOf<ScreenCtrlInfo>() << listedPlaces<ScreenCtrlInfo>();
+    QTest::newRow("external matrix")
+        << gapsOf<MatrixCtrlInfo>() << placesOf<MatrixCtrlInfo>() << listedPlaces<MatrixCtrlInfo>();
+    QTest::newRow("screen") << gapsOf<ScreenInfo>() << placesOf<ScreenInfo>() << listedPlaces<ScreenInfo>();
+    QTest::newRow("screen line") << gapsOf<ScreenLine>() << placesOf<ScreenLine>() << listedPlaces<ScreenLine>();
+    QTest::newRow("screen character") << gapsOf<ScreenChar>() << placesOf<ScreenChar>() << listedPlaces<ScreenChar>();
+    QTest::newRow("CBD area") << gapsOf<CBDInfo>() << placesOf<CBDInfo>() << listedPlaces<CBDInfo>();
+    QTest::newRow("input") << gapsOf<InputInfo>() << placesOf<InputInfo>() << listedPlaces<InputInfo>();
+    QTest::newRow("board, in the input")
+        << QStringList() << placesOf<BoardInfo>() << listedPlaces<InputInfo>(QStringLiteral("boardInfo."));
+    QTest::newRow("input overlay")
+        << gapsOf<InputOsdInfo>() << placesOf<InputOsdInfo>() << listedPlaces<InputOsdInfo>();
 }
 
+// Every member of a record is listed: no bytes are left between the listed fields, and the list
+// names as many members as the compiler counts, so a member in the padding before the next field
+// is found too.
 void TestRecordFields::everyMemberIsListed()
 {
     QFETCH(QStringList, gaps);
+    QFETCH(int, places);
+    QFETCH(int, listed);
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1String("; "))));
+    QCOMPARE(listed, places);
+}
+
+// The records nested in the lists are those the rows above count: a record added inside another
+// has its members counted too.
+void TestRecordFields::everyNestedRecordIsCounted()
+{
+    QCOMPARE(nestedOf<WallInfo>(), QStringList({"backpicInfo", "bannerInfo", "ctrlInfo", "matrixCtrlInfo"}));
+    QCOMPARE(nestedOf<InputInfo>(), QStringList({"osdInfo", "boardInfo"}));
+    for (const QStringList &none : {nestedOf<BannerInfo>(), nestedOf<ScreenCtrlInfo>(), nestedOf<MatrixCtrlInfo>(),
+                                    nestedOf<ScreenInfo>(), nestedOf<ScreenLine>(), nestedOf<ScreenChar>(),
+                                    nestedOf<CBDInfo>(), nestedOf<InputOsdInfo>()})
+        QCOMPARE(none, QStringList());
 }
 
 // A record is stored as its list says: the stream operator writes the listed fields in list order

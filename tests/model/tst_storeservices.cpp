@@ -47,8 +47,6 @@ private Q_SLOTS:
     void wallNamesStoredWithoutLanguage();
     void matrixInputNamesFollowTheCatalogue_data();
     void matrixInputNamesFollowTheCatalogue();
-    void layoutReportKeepsATypedName_data();
-    void layoutReportKeepsATypedName();
     void typedNamesStayInEveryLanguage_data();
     void typedNamesStayInEveryLanguage();
 };
@@ -190,34 +188,6 @@ void TestStoreServices::wallNamesToChinese()
     Globals::setDefaultNameTranslate();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(Globals::getWallInfo(2).name, QString("Monitor room"));
-}
-
-void TestStoreServices::layoutReportKeepsATypedName_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("kept");
-    QTest::addColumn<QString>("named");
-    // Two splice walls, then the monitor and matrix pages.
-    QTest::newRow("a typed name") << 1 << "Lobby wall" << "Lobby wall";
-    QTest::newRow("a typed name starting as a page's") << 0 << "Monitor room" << "Monitor room";
-    QTest::newRow("no name") << 1 << "" << "VideoWall 2";
-    QTest::newRow("the default of another place") << 1 << "VideoWall 3" << "VideoWall 2";
-    QTest::newRow("a default another language made") << 0 << QString::fromUtf8("拼接墙 5") << "VideoWall 1";
-    QTest::newRow("a typed name starting with the wall word") << 1 << "VideoWall Lobby" << "VideoWall Lobby";
-    QTest::newRow("a typed name starting with the wall word in Chinese")
-        << 0 << QString::fromUtf8("拼接墙 大厅") << QString::fromUtf8("拼接墙 大厅");
-    QTest::newRow("a page's name typed for a splice wall") << 1 << "Matrix" << "Matrix";
-    QTest::newRow("the monitor page") << 2 << "Lobby wall" << "Monitor";
-    QTest::newRow("the matrix page") << 3 << "Lobby wall" << "Matrix";
-}
-
-// The processor's report of a wall's layout names no wall: a name the operator typed stays.
-void TestStoreServices::layoutReportKeepsATypedName()
-{
-    QFETCH(int, index);
-    QFETCH(QString, kept);
-    QFETCH(QString, named);
-    QCOMPARE(WallNames::reportedName(index, 2, kept), named);
 }
 
 namespace {

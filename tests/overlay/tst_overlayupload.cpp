@@ -60,6 +60,8 @@ private Q_SLOTS:
     void uploadInTheOtherDialogWaits();
     void lateEraseAcknowledgementIsNotTheNextUploads_data();
     void lateEraseAcknowledgementIsNotTheNextUploads();
+    void eraseAcknowledgementGivenUpComesDuringTheNextErase_data();
+    void eraseAcknowledgementGivenUpComesDuringTheNextErase();
     void closingStopsTheUpload_data();
     void closingStopsTheUpload();
     void closingDuringTheEraseWaitsForIt_data();
@@ -406,6 +408,8 @@ static bool uploadUntilHeld(UploadBench &bench, const UploadDialog &d)
 namespace {
 
 const QString kUnderWay = QStringLiteral("An upload is under way: wait until it ends.");
+const QString kSecondErase = QStringLiteral("The device acknowledged a second erase during the upload: the picture may "
+                                            "be incomplete. Please write again!");
 
 QString closedText(int first, int count)
 {
@@ -906,6 +910,94 @@ void TestOverlayUpload::lateEraseAcknowledgementIsNotTheNextUploads()
     QCOMPARE(bench.responder->packets, count);
     QCOMPARE(bench.responder->packetsWhileHeld, 0);
     QCOMPARE(bench.responder->bulkBytes, count * 3804);
+}
+
+void TestOverlayUpload::eraseAcknowledgementGivenUpComesDuringTheNextErase_data()
+{
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<bool>("slowErase"); // the processor erases longer than an upload waits
+    for (const bool banner : {false, true}) {
+        const char *dialog = banner ? "banner" : "background";
+        QTest::addRow("%s, a processor that erases at once", dialog) << banner << false;
+        QTest::addRow("%s, a processor that erases slowly", dialog) << banner << true;
+    }
+}
+
+// An upload failed on its unanswered erase, and its erase acknowledgement was given up; it comes
+// after all, while the processor erases for the next upload, and the processor, answering in
+// order, then acknowledges that erase. The first is taken for the next upload's own, so packet 0
+// leaves before the processor has erased; the second contradicts it: the operator is told the
+// picture may be incomplete, never a success, and nothing more of it leaves. Upload pressed again
+// ends whole.
+void TestOverlayUpload::eraseAcknowledgementGivenUpComesDuringTheNextErase()
+{
+    QFETCH(bool, banner);
+    QFETCH(bool, slowErase);
+    UploadBench bench;
+    QVERIFY(bench.setUp());
+    setSmallBanner();
+    bench.responder->holdErases = true;
+    const QString picture = pictureFile(QSize(64, 64), "small.png");
+    UploadDialog d = UploadDialog::open(bench, banner, picture);
+    QVERIFY(d.dialog);
+    ModalDriver driver;
+    d.upload->setTimeout(300);
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    const int count = d.upload->packetCount();
+    QVERIFY(count > 1);
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver),
+             QStringList{QStringLiteral("The device did not answer the upload: packets 1 to %1 of %1 were not written.")
+                             .arg(count)});
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+    // The processor sends no acknowledgement for the owed wait: the erase's is given up.
+    PictureUpload::setOwedWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(PictureUpload::owedByStopped(), 0, 10000);
+    driver.boxes.clear();
+
+    // The next upload's erase answered at once, behind the old one, or held as long as that one.
+    bench.responder->holdErases = slowErase;
+    d.upload->setTimeout(PictureUpload::kDefaultTimeoutMs);
+    const int heard = PictureUpload::heard();
+    widget<QPushButton>(d.dialog.get(), d.write)->click();
+    QCOMPARE(d.upload->state(), PictureUpload::Erasing);
+    QVERIFY(QTest::qWaitFor([&] { return bench.responder->erases == 2; }));
+    QCOMPARE(bench.responder->erasesDone, 0);
+    QVERIFY(bench.responder->release());
+    if (slowErase) {
+        // The old acknowledgement was taken for the new erase's: packet 0 reached the processor
+        // while it still erases.
+        QVERIFY(QTest::qWaitFor([&] { return bench.responder->packets == 1; }));
+        QCOMPARE(bench.responder->erasesDone, 1);
+        QCOMPARE(boxTexts(driver), QStringList{});
+        QVERIFY(bench.responder->release());
+    }
+    // The old erase's acknowledgement, the new one's and packet 0's.
+    QVERIFY(QTest::qWaitFor([&] { return PictureUpload::heard() == heard + 3; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !driver.boxes.isEmpty(); }, 10000));
+    QCOMPARE(boxTexts(driver), QStringList{kSecondErase});
+    QCOMPARE(d.upload->state(), PictureUpload::Contradicted);
+    // Packet 0's acknowledgement paid what the upload left owed; nothing more left.
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+    bench.processor.clear();
+    QCOMPARE(uploadTexts(takenUpToAMarker(bench.processor)), QStringList{});
+    QCOMPARE(bench.responder->packets, 1);
+    QCOMPARE(bench.responder->erasesDone, 2);
+    // Not applied: the upload did not finish ("Loading" waits for a first finished upload).
+    auto *apply = widget<QPushButton>(d.dialog.get(), d.apply);
+    if (banner) {
+        driver.boxes.clear();
+        apply->click();
+        QCOMPARE(boxTexts(driver), QStringList{d.notWhole});
+    } else {
+        QVERIFY(!apply->isEnabled());
+    }
+
+    driver.boxes.clear();
+    bench.responder->holdErases = false;
+    QCOMPARE(writeUntilBox(driver, d.dialog.get(), d.write), QStringList{d.success});
+    QCOMPARE(bench.responder->erases, 3);
+    QVERIFY(bench.responder->holdsWhole(count));
 }
 
 namespace {

@@ -40,6 +40,10 @@ private Q_SLOTS:
     void secondStartWaitsForTheEnd();
     void onlyTheAwaitedKindIsTaken_data();
     void onlyTheAwaitedKindIsTaken();
+    void secondEraseAcknowledgementIsNeverASuccess_data();
+    void secondEraseAcknowledgementIsNeverASuccess();
+    void commandDroppedAtTheWordEndsAtOnce_data();
+    void commandDroppedAtTheWordEndsAtOnce();
     void stoppedUploadsOweTheirAcknowledgement_data();
     void stoppedUploadsOweTheirAcknowledgement();
     void owedAcknowledgementsAreGivenUpAfterSilence();
@@ -81,6 +85,8 @@ void TestPictureUpload::init()
 
 void TestPictureUpload::cleanup()
 {
+    // Nothing dropped by a word: a range a case noted would cover the next case's messages.
+    LinkReach::noteDroppedAtWord(1, 0);
     LongAnswer::setOwed(false);
     LinkReach::reset();
     LinkReach::setRunning(LinkDisconnected);
@@ -487,12 +493,11 @@ void TestPictureUpload::onlyTheAwaitedKindIsTaken_data()
     QTest::addColumn<int>("state");
     QTest::newRow("a packet's while erasing") << 0 << 3 << 1 << int(PictureUpload::Erasing);
     QTest::newRow("a packet's failure while erasing") << 0 << 3 << 0 << int(PictureUpload::Erasing);
-    QTest::newRow("an erase's while a packet is in flight") << 1 << 2 << 1 << int(PictureUpload::Sending);
-    QTest::newRow("an erase's failure while a packet is in flight") << 2 << 2 << 0 << int(PictureUpload::Sending);
 }
 
-// An acknowledgement of the other kind than the one awaited is no one's: nothing is sent on it,
-// and the awaited one still drives the upload.
+// A packet's acknowledgement while the erase is awaited is no one's: nothing is sent on it, and
+// the erase's still drives the upload. (An erase's while the packets go ends the upload:
+// secondEraseAcknowledgementIsNeverASuccess.)
 void TestPictureUpload::onlyTheAwaitedKindIsTaken()
 {
     QFETCH(int, acknowledgedFirst);
@@ -519,6 +524,157 @@ void TestPictureUpload::onlyTheAwaitedKindIsTaken()
     QCOMPARE(out.size(), 2);
     QCOMPARE(out.at(1), QByteArray("<config,board,output,banner,packet,0,3,") + QByteArray::number(acknowledgedFirst)
                             + '>');
+}
+
+void TestPictureUpload::secondEraseAcknowledgementIsNeverASuccess_data()
+{
+    QTest::addColumn<int>("packetsTaken"); // packet acknowledgements taken before the second erase's
+    QTest::addColumn<int>("status");       // of the second erase acknowledgement
+    QTest::addColumn<bool>("closed");      // the upload was stopped, awaiting the packet in flight
+    QTest::newRow("packet 0 in flight") << 0 << 1 << false;
+    QTest::newRow("packet 0 in flight, a refused erase") << 0 << 0 << false;
+    QTest::newRow("packet 2 in flight") << 2 << 1 << false;
+    QTest::newRow("the last packet in flight") << 3 << 1 << false;
+    QTest::newRow("the last packet in flight, the window closed") << 3 << 1 << true;
+}
+
+// One erase acknowledgement came already, taken as the upload's own, and another comes while
+// the packets go (an erase given up that came late, then the processor's answer to this erase,
+// in order): the packets may have gone while the processor still erased. The upload ends at once
+// and says so; it is never told a success, not by the acknowledgement of the packet in flight
+// either, which stays owed and is paid when it comes. The next upload goes on its own erase.
+void TestPictureUpload::secondEraseAcknowledgementIsNeverASuccess()
+{
+    QFETCH(int, packetsTaken);
+    QFETCH(int, status);
+    QFETCH(bool, closed);
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkNetwork);
+    LinkReach::setRunning(LinkNetwork);
+    PictureUpload upload;
+    QSignalSpy contradicted(&upload, &PictureUpload::contradicted);
+    QSignalSpy finished(&upload, &PictureUpload::finished);
+    QSignalSpy failed(&upload, &PictureUpload::failed);
+    QSignalSpy cancelled(&upload, &PictureUpload::cancelled);
+    QSignalSpy ended(&upload, &PictureUpload::ended);
+    QVERIFY(upload.start(QByteArray(4 * 3800, 'x'), commands()));
+    PictureUpload::hear(ack(2, 1));
+    for (int i = 0; i < packetsTaken; ++i)
+        PictureUpload::hear(ack(3, 1));
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2 * (packetsTaken + 1));
+    if (closed) {
+        upload.cancel();
+        QVERIFY(upload.stopping());
+    }
+
+    PictureUpload::hear(ack(2, status));
+    QCOMPARE(contradicted.size(), 1);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(upload.state(), PictureUpload::Contradicted);
+    QVERIFY(!upload.underWay());
+    QCOMPARE(PictureUpload::running(), nullptr);
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+    QCOMPARE(PictureUpload::owedByStopped(), 1);
+    // The packet in flight answered: it pays what is owed, and tells nothing.
+    PictureUpload::hear(ack(3, 1));
+    QCOMPARE(PictureUpload::owedByStopped(), 0);
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+    QCOMPARE(finished.size() + failed.size() + cancelled.size(), 0);
+    QCOMPARE(contradicted.size(), 1);
+    QVERIFY(!LongAnswer::owed());
+
+    // Nothing of an erase is owed: the next upload erases at once, and its own answer drives it.
+    PictureUpload next;
+    QSignalSpy nextFinished(&next, &PictureUpload::finished);
+    QVERIFY(next.start(QByteArray(100, 'y'), commands()));
+    QCOMPARE(next.state(), PictureUpload::Erasing);
+    PictureUpload::hear(ack(2, 1));
+    PictureUpload::hear(ack(3, 1));
+    QCOMPARE(nextFinished.size(), 1);
+    QCOMPARE(BuilderTable::takeOutgoing().size(), 1 + 2);
+}
+
+namespace {
+// What the processor's word that the link is down dropped of the upload's last command.
+enum class Word { DroppedBytesAndText, DroppedTextAfterTheBytes, LeftBeforeIt };
+} // namespace
+Q_DECLARE_METATYPE(Word)
+
+void TestPictureUpload::commandDroppedAtTheWordEndsAtOnce_data()
+{
+    QTest::addColumn<bool>("erasing"); // the erase in flight, else packet 1
+    QTest::addColumn<Word>("word");
+    QTest::newRow("packet 1's bytes and text dropped") << false << Word::DroppedBytesAndText;
+    QTest::newRow("packet 1's bytes gone, its text dropped") << false << Word::DroppedTextAfterTheBytes;
+    QTest::newRow("packet 1's text gone, what followed it dropped") << false << Word::LeftBeforeIt;
+    QTest::newRow("the erase dropped") << true << Word::DroppedTextAfterTheBytes;
+    QTest::newRow("the erase gone, what followed it dropped") << true << Word::LeftBeforeIt;
+}
+
+// The processor says the link is down while the upload's last command waits to leave: the link
+// loop drops it, so no answer can come. The upload ends as the window shows the link down, tells
+// which packets were not written (the one dropped among them) and owes nothing: the next upload
+// goes as soon as the link is up. A command that left before the word may still be answered:
+// that stop waits for its answer, as any stop does.
+void TestPictureUpload::commandDroppedAtTheWordEndsAtOnce()
+{
+    QFETCH(bool, erasing);
+    QFETCH(Word, word);
+    LinkReach::setChosen(true);
+    LinkReach::setConfirmed(LinkNetwork);
+    LinkReach::setRunning(LinkNetwork);
+    PictureUpload upload;
+    QSignalSpy lost(&upload, &PictureUpload::linkLost);
+    QVERIFY(upload.start(QByteArray(4 * 3800, 'x'), commands()));
+    if (!erasing) {
+        PictureUpload::hear(ack(2, 1));
+        PictureUpload::hear(ack(3, 1));
+    }
+    // What the upload handed last, by the numbers the link loop gives what it queues.
+    const QList<QByteArray> handed = BuilderTable::takeOutgoing();
+    QCOMPARE(handed.size(), erasing ? 1 : 5);
+    const quint64 last = LinkReach::handedMark();
+    switch (word) {
+    case Word::DroppedBytesAndText:
+        LinkReach::noteDroppedAtWord(last - 1, last);
+        break;
+    case Word::DroppedTextAfterTheBytes:
+        LinkReach::noteDroppedAtWord(last, last);
+        break;
+    case Word::LeftBeforeIt:
+        LinkReach::noteDroppedAtWord(last + 1, last + 2);
+        break;
+    }
+    LinkReach::setProcessorSaid(LinkDisconnected);
+    // The window applies the word.
+    LinkReach::setConfirmed(LinkDisconnected);
+    QCoreApplication::processEvents();
+    const int firstUnwritten = erasing ? 0 : 1;
+    if (word == Word::LeftBeforeIt) {
+        QVERIFY(upload.stopping());
+        QCOMPARE(lost.size(), 0);
+        upload.setTimeout(20);
+        QTRY_COMPARE(lost.size(), 1);
+        QCOMPARE(PictureUpload::owedByStopped(), 1);
+    } else {
+        QVERIFY(!upload.underWay());
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(PictureUpload::owedByStopped(), 0);
+    }
+    QCOMPARE(lost.first(), (QList<QVariant>{firstUnwritten, 4}));
+    QCOMPARE(upload.state(), PictureUpload::LinkLost);
+    QCOMPARE(PictureUpload::running(), nullptr);
+    QVERIFY(!LongAnswer::owed());
+    QCOMPARE(BuilderTable::takeOutgoing(), QList<QByteArray>{});
+
+    // The link up again: the next upload erases at once unless an erase answer is owed.
+    LinkReach::forgetProcessorSaid();
+    LinkReach::setConfirmed(LinkNetwork);
+    PictureUpload next;
+    QVERIFY(next.start(QByteArray(100, 'y'), commands()));
+    const bool waits = word == Word::LeftBeforeIt && erasing;
+    QCOMPARE(next.state(), waits ? PictureUpload::Waiting : PictureUpload::Erasing);
+    QCOMPARE(BuilderTable::takeOutgoing().size(), waits ? 0 : 1);
 }
 
 namespace {

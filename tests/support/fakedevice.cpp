@@ -105,7 +105,6 @@ FakeDeviceConfig FakeDeviceConfig::largest()
     a.columns = 12;
     a.outputs = 144;
     a.windowsPerScreen = 4;
-    a.screenReport = true;
     for (int i = 0; i < 144; ++i)
         a.inputs.append({QStringLiteral("Input %1").arg(i + 1), true, 1 + i % 3, 4 + i % 2});
     for (int i = 0; i < 32; ++i)
@@ -644,12 +643,15 @@ QList<QByteArray> FakeDevice::answer(const QByteArray &command) const
                 out << frame("webcbdproperty", {n(a), n(w), n(1), n(5 + a), n(4), n(15), n(0), n(1), n(0), n(0),
                                                 n(0), n(0)});
             // A custom output resolution of 1920 x 1080 at 60 Hz closes the report.
-            out << frame("webuserpanel", {n(2200), n(1125), n(6000), n(44), n(5), n(192), n(41), n(1), n(1),
-                                          n(1920), n(1080)});
+            if (wall.panelWithLayout)
+                out << frame("webuserpanel", {n(2200), n(1125), n(6000), n(44), n(5), n(192), n(41), n(1),
+                                              n(1), n(1920), n(1080)});
             // A processor that reports its wall reports the control too, off when never set.
             out << frame("webscreenctrl", m_config.screenControl.isEmpty()
                                               ? QStringList{n(0), n(0), n(9600), QStringLiteral("COM1")}
                                               : m_config.screenControl);
+            for (const QStringList &board : m_config.previewBoards)
+                out << frame("webpreviewcfg", board);
         }
         return out;
     }

@@ -61,9 +61,13 @@ struct FakeDeviceConfig
         int outputs = 4;
         int cbdAreas = 0;  // reported after the screen layout only when there are any
         // The layout answer is followed by one "webscrproperty" a screen, the background-picture
-        // and banner settings, one "webcbdproperty" a CBD area, the closing "webuserpanel" and
-        // the display units' control (screenControl), as a processor reports a wall.
-        bool screenReport = false;
+        // and banner settings, one "webcbdproperty" a CBD area, the closing "webuserpanel", the
+        // display units' control (screenControl) and the preview boards (previewBoards), as a
+        // processor reports a wall. False: all of that is lost on the way.
+        bool screenReport = true;
+        // False: the "webuserpanel" does not come with the rest (it comes later, as the test sends
+        // it).
+        bool panelWithLayout = true;
         // The answer to the window query ends with the windows' "winstate".
         bool statesWithWindows = false;
         // What the processor keeps of a wall and never reports: the screens' colour values (nine
@@ -95,6 +99,9 @@ struct FakeDeviceConfig
     // "<extend,config,screen,...>" sets it and is answered with it. Empty: never set (reported
     // after a layout as off, at 9600 baud on COM1; that command is not answered).
     QStringList screenControl;
+    // The preview boards the processor reports after the layout answer of a wall, one
+    // "webpreviewcfg" each (its fields after the key). None: a processor without preview boards.
+    QList<QStringList> previewBoards;
     // Answers "<get,board,basic,...>" with a basic and a window answer for every input (20 and 25
     // fields) and every output (14 and 25 fields) of the current wall, one datagram each.
     bool answersBoards = false;

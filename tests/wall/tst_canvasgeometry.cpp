@@ -12,6 +12,8 @@ private Q_SLOTS:
     void screenRectsOfTheFittedWall();
     void mappings_data();
     void mappings();
+    void edgesMapAsPositions_data();
+    void edgesMapAsPositions();
     void roundTripWithinAPixel_data();
     void roundTripWithinAPixel();
     void emptySizesGiveNullRectangles();
@@ -85,6 +87,34 @@ void TestCanvasGeometry::mappings()
     QCOMPARE(CanvasGeometry::wallToCanvas(wall, area, QSize(7680, 2160)), canvas);
     if (QByteArray(QTest::currentDataTag()) != "rounded edges")
         QCOMPARE(CanvasGeometry::canvasToWall(canvas, area, QSize(7680, 2160)), wall);
+}
+
+void TestCanvasGeometry::edgesMapAsPositions_data()
+{
+    QTest::addColumn<QRect>("canvas");
+    QTest::addColumn<QRect>("wall");
+
+    QTest::newRow("whole wall") << QRect(8, 120, 984, 368) << QRect(0, 0, 7680, 2160);
+    QTest::newRow("screen at row 1, column 1") << QRect(254, 304, 246, 184) << QRect(1920, 1080, 1920, 1080);
+    // Left (21 - 8) x 7680 / 984 = 101.46 -> 101, right (59 - 8) x 7680 / 984 = 398.05 -> 398; top
+    // (129 - 120) x 2160 / 368 = 52.83 -> 53, bottom (163 - 120) x 2160 / 368 = 252.39 -> 252.
+    QTest::newRow("rounded edges") << QRect(21, 129, 38, 34) << QRect(101, 53, 297, 199);
+}
+
+// Each edge is mapped as a position: two rectangles that meet on the canvas meet on the wall.
+void TestCanvasGeometry::edgesMapAsPositions()
+{
+    QFETCH(QRect, canvas);
+    QFETCH(QRect, wall);
+    const QRect area(8, 120, 984, 368);
+    const QSize size(7680, 2160);
+    const QRect mapped = CanvasGeometry::canvasEdgesToWall(canvas, area, size);
+    QCOMPARE(mapped, wall);
+    const QRect beside(canvas.x() + canvas.width(), canvas.y() + canvas.height(), 3, 5);
+    const QRect besideMapped = CanvasGeometry::canvasEdgesToWall(beside, area, size);
+    QCOMPARE(besideMapped.left(), mapped.left() + mapped.width());
+    QCOMPARE(besideMapped.top(), mapped.top() + mapped.height());
+    QVERIFY(CanvasGeometry::canvasEdgesToWall(canvas, QRect(8, 120, 0, 368), size).isNull());
 }
 
 void TestCanvasGeometry::roundTripWithinAPixel_data()

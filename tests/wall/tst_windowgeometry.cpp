@@ -29,6 +29,14 @@ private Q_SLOTS:
     void resize();
     void snap_data();
     void snap();
+    void moveKeepsTheSize_data();
+    void moveKeepsTheSize();
+    void resizeTakesOnlyItsEdges_data();
+    void resizeTakesOnlyItsEdges();
+    void moveSnapsAsAWhole_data();
+    void moveSnapsAsAWhole();
+    void resizeSnapsOnlyItsEdges_data();
+    void resizeSnapsOnlyItsEdges();
     void halfScreen_data();
     void halfScreen();
     void menuItems_data();
@@ -134,6 +142,120 @@ void TestWindowGeometry::snap()
     QFETCH(int, distance);
     QFETCH(QRect, expected);
     QCOMPARE(WindowGeometry::snapToScreens(rect, wall2x2(), distance, QSize(3840, 2160)), expected);
+}
+
+void TestWindowGeometry::moveKeepsTheSize_data()
+{
+    QTest::addColumn<QRect>("pressed");
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QRect>("expected");
+
+    // On the 2 x 2 wall of 3840 x 2160.
+    QTest::newRow("inside") << QRect(100, 200, 1701, 1101) << QPoint(1000, 500) << QRect(1000, 500, 1701, 1101);
+    QTest::newRow("past the right edge") << QRect(100, 200, 1701, 1101) << QPoint(2200, 500)
+                                         << QRect(2139, 500, 1701, 1101);
+    QTest::newRow("past the bottom edge") << QRect(100, 200, 1701, 1101) << QPoint(10, 1100)
+                                          << QRect(10, 1059, 1701, 1101);
+    QTest::newRow("before the left and top edges") << QRect(100, 200, 801, 599) << QPoint(-3, -1)
+                                                   << QRect(0, 0, 801, 599);
+    QTest::newRow("as large as the wall") << QRect(0, 0, 3840, 2160) << QPoint(4, 2) << QRect(0, 0, 3840, 2160);
+}
+
+void TestWindowGeometry::moveKeepsTheSize()
+{
+    QFETCH(QRect, pressed);
+    QFETCH(QPoint, wanted);
+    QFETCH(QRect, expected);
+    QCOMPARE(WindowGeometry::moveKeepingSize(pressed, wanted, QSize(3840, 2160)), expected);
+}
+
+void TestWindowGeometry::resizeTakesOnlyItsEdges_data()
+{
+    QTest::addColumn<MouseLocationStyle>("zone");
+    QTest::addColumn<QStringList>("edges");
+    QTest::newRow("top-left") << LocationTopLeft << QStringList{"left", "top"};
+    QTest::newRow("top") << LocationTop << QStringList{"top"};
+    QTest::newRow("top-right") << LocationTopRight << QStringList{"right", "top"};
+    QTest::newRow("left") << LocationLeft << QStringList{"left"};
+    QTest::newRow("inside") << LocationInside << QStringList{};
+    QTest::newRow("right") << LocationRight << QStringList{"right"};
+    QTest::newRow("bottom-left") << LocationBottomLeft << QStringList{"bottom", "left"};
+    QTest::newRow("bottom") << LocationBottom << QStringList{"bottom"};
+    QTest::newRow("bottom-right") << LocationBottomRight << QStringList{"bottom", "right"};
+}
+
+// Each edge of the result is the dragged rectangle's when the row names it, else the pressed one's.
+void TestWindowGeometry::resizeTakesOnlyItsEdges()
+{
+    QFETCH(MouseLocationStyle, zone);
+    QFETCH(QStringList, edges);
+    const QRect pressed(1301, 311, 1701, 1101);
+    // Every edge a few pixels off, as the canvas's scale reads them back.
+    const QRect dragged(1010, 180, 2283, 1363);
+    const QRect r = WindowGeometry::takeEdges(pressed, dragged, zone);
+    const auto pick = [&](const char *edge, int fromDragged, int fromPressed) {
+        return edges.contains(QLatin1String(edge)) ? fromDragged : fromPressed;
+    };
+    QCOMPARE(r.left(), pick("left", dragged.left(), pressed.left()));
+    QCOMPARE(r.top(), pick("top", dragged.top(), pressed.top()));
+    QCOMPARE(r.left() + r.width(), pick("right", dragged.left() + dragged.width(), pressed.left() + pressed.width()));
+    QCOMPARE(r.top() + r.height(), pick("bottom", dragged.top() + dragged.height(), pressed.top() + pressed.height()));
+}
+
+void TestWindowGeometry::moveSnapsAsAWhole_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("left edge 5 right of a screen") << QRect(1925, 300, 501, 401) << 6 << QRect(1920, 300, 501, 401);
+    QTest::newRow("left edge 7 right stays") << QRect(1927, 300, 501, 401) << 6 << QRect(1927, 300, 501, 401);
+    QTest::newRow("right edge 4 short of a screen's") << QRect(415, 700, 1501, 377) << 6
+                                                      << QRect(419, 703, 1501, 377);
+    QTest::newRow("the left edge wins over the right") << QRect(1923, 4, 1913, 1001) << 6
+                                                        << QRect(1920, 0, 1913, 1001);
+    QTest::newRow("right and bottom edges on the wall's") << QRect(3000, 1900, 843, 262) << 6
+                                                          << QRect(2997, 1898, 843, 262);
+    QTest::newRow("brought back whole on the wall") << QRect(3005, 100, 843, 300) << 6 << QRect(2997, 100, 843, 300);
+    QTest::newRow("LED wall does not snap") << QRect(1925, 300, 501, 401) << 0 << QRect(1925, 300, 501, 401);
+}
+
+void TestWindowGeometry::moveSnapsAsAWhole()
+{
+    QFETCH(QRect, rect);
+    QFETCH(int, distance);
+    QFETCH(QRect, expected);
+    const QRect r = WindowGeometry::snapMove(rect, wall2x2(), distance, QSize(3840, 2160));
+    QCOMPARE(r, expected);
+    QCOMPARE(r.size(), rect.size());
+}
+
+void TestWindowGeometry::resizeSnapsOnlyItsEdges_data()
+{
+    QTest::addColumn<MouseLocationStyle>("zone");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("expected");
+
+    // Every edge of (1924, 1084, 1912 x 1073) is 4 pixels from a screen edge of the 2 x 2 wall.
+    const QRect near(1924, 1084, 1912, 1073);
+    QTest::newRow("left") << LocationLeft << near << QRect(1920, 1084, 1916, 1073);
+    QTest::newRow("right") << LocationRight << near << QRect(1924, 1084, 1916, 1073);
+    QTest::newRow("top") << LocationTop << near << QRect(1924, 1080, 1912, 1077);
+    QTest::newRow("bottom") << LocationBottom << near << QRect(1924, 1084, 1912, 1076);
+    QTest::newRow("top-left") << LocationTopLeft << near << QRect(1920, 1080, 1916, 1077);
+    QTest::newRow("bottom-right") << LocationBottomRight << near << QRect(1924, 1084, 1916, 1076);
+    QTest::newRow("right past the wall is cut back") << LocationRight << QRect(3000, 100, 843, 300)
+                                                     << QRect(3000, 100, 840, 300);
+    QTest::newRow("left on an LED wall") << LocationLeft << near << QRect(1924, 1084, 1912, 1073);
+}
+
+void TestWindowGeometry::resizeSnapsOnlyItsEdges()
+{
+    QFETCH(MouseLocationStyle, zone);
+    QFETCH(QRect, rect);
+    QFETCH(QRect, expected);
+    const int distance = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("LED")) ? 0 : 6;
+    QCOMPARE(WindowGeometry::snapEdges(rect, wall2x2(), distance, QSize(3840, 2160), zone), expected);
 }
 
 void TestWindowGeometry::halfScreen_data()

@@ -10,6 +10,7 @@
 #include "widgets/dragformats.h"
 
 #include <QDropEvent>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
@@ -18,6 +19,8 @@
 #include <memory>
 
 using namespace WallTestKit;
+
+Q_DECLARE_METATYPE(MouseLocationStyle)
 
 // A canvas window handled with the mouse, its frame buttons and menu, its layout and its
 // commands, on a 4 x 2 wall drawn at (8, 120, 984 x 368).
@@ -35,6 +38,10 @@ private Q_SLOTS:
     void dragIsHeldOnTheWall();
     void dragWithoutMoveRightDoesNothing();
     void resizeFromTheLeftKeepsTheRightEdge();
+    void dragKeepsTheSizeSent_data();
+    void dragKeepsTheSizeSent();
+    void resizeMovesOnlyTheEdgesDragged_data();
+    void resizeMovesOnlyTheEdgesDragged();
     void dragTheLinkDidNotCarryIsPutBack_data();
     void dragTheLinkDidNotCarryIsPutBack();
     void dragAcrossARebuild_data();
@@ -229,6 +236,123 @@ void TestWorkWin::resizeFromTheLeftKeepsTheRightEdge()
     QVERIFY(takeSent().isEmpty());
     // Canvas (336, 212, 41 x 184) is wall (2560, 540, 320 x 1080): the right edge stays at 2880.
     QCOMPARE(waitForMove(), QStringLiteral("<move,1,2,0,2560,540,2879,1619,0,0,1920,1080,0>"));
+}
+
+namespace {
+
+// The window rectangle of a move command ("<move,ID,INPUT,0,LEFT,TOP,RIGHT,BOTTOM,...>").
+QRect movedRect(const QString &move)
+{
+    const QStringList f = move.mid(1, move.size() - 2).split(QLatin1Char(','));
+    if (f.size() < 8)
+        return QRect();
+    return QRect(QPoint(f.at(4).toInt(), f.at(5).toInt()), QPoint(f.at(6).toInt(), f.at(7).toInt()));
+}
+
+// The canvas of wall 0 laid out as columns x rows screens, zoomed as the zoom button does
+// (100 pixels more on every side).
+void showWallOf(WorkArea *area, int columns, int rows, bool zoomed)
+{
+    area->setWallInfoInit(makeWall(0, columns, rows));
+    if (zoomed)
+        area->setGeometry(area->geometry().adjusted(-100, -100, 100, 100));
+}
+
+} // namespace
+
+void TestWorkWin::dragKeepsTheSizeSent_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("zoomed");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("byTitleBar");
+    QTest::addColumn<QPoint>("delta");
+
+    // Sizes the canvas's scale cannot draw exactly, none of their edges near a screen's.
+    QTest::newRow("1701 x 1101 by the title bar") << 4 << 2 << false << QRect(1280, 911, 1701, 1101) << true
+                                                  << QPoint(41, 17);
+    QTest::newRow("800 x 600 by the body") << 4 << 2 << false << QRect(100, 100, 800, 600) << false << QPoint(123, 45);
+    QTest::newRow("2880 x 504 zoomed") << 4 << 2 << true << QRect(2000, 300, 2880, 504) << false << QPoint(-37, 51);
+    QTest::newRow("held at the wall's right edge") << 4 << 2 << false << QRect(5000, 500, 1701, 1101) << true
+                                                   << QPoint(400, 0);
+    QTest::newRow("the largest wall") << 12 << 12 << false << QRect(5000, 3001, 1777, 1333) << true << QPoint(33, 21);
+    QTest::newRow("the largest wall zoomed") << 12 << 12 << true << QRect(7001, 4003, 2879, 1563) << false
+                                             << QPoint(-29, 38);
+}
+
+// A drag that moves a window sends it back with its size to the pixel, whatever the scale the
+// canvas draws it at.
+void TestWorkWin::dragKeepsTheSizeSent()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(bool, zoomed);
+    QFETCH(QRect, rect);
+    QFETCH(bool, byTitleBar);
+    QFETCH(QPoint, delta);
+    showWallOf(area, columns, rows, zoomed);
+    WorkWinFrame *moved = open(5, 1, rect);
+    QVERIFY(moved);
+    takeSent();
+    const QSize drawn = moved->getGeometry().size();
+    const QPoint from = byTitleBar ? QPoint(drawn.width() / 2, 10) : QPoint(drawn.width() / 2, drawn.height() / 2);
+    drag(moved, from, delta);
+    const QString sent = waitForMove();
+    QVERIFY2(!sent.isEmpty(), "no move was sent");
+    const QRect placed = movedRect(sent);
+    QVERIFY2(placed.topLeft() != rect.topLeft(), qPrintable(sent));
+    QCOMPARE(placed.size(), rect.size());
+    QCOMPARE(moved->getWindowInfo().winRect, placed);
+}
+
+void TestWorkWin::resizeMovesOnlyTheEdgesDragged_data()
+{
+    QTest::addColumn<MouseLocationStyle>("zone");
+    QTest::addColumn<QStringList>("edges");
+    QTest::newRow("left") << LocationLeft << QStringList{"left"};
+    QTest::newRow("right") << LocationRight << QStringList{"right"};
+    QTest::newRow("top") << LocationTop << QStringList{"top"};
+    QTest::newRow("bottom") << LocationBottom << QStringList{"bottom"};
+    QTest::newRow("top-left") << LocationTopLeft << QStringList{"left", "top"};
+    QTest::newRow("top-right") << LocationTopRight << QStringList{"right", "top"};
+    QTest::newRow("bottom-left") << LocationBottomLeft << QStringList{"bottom", "left"};
+    QTest::newRow("bottom-right") << LocationBottomRight << QStringList{"bottom", "right"};
+}
+
+// A resize by an edge or a corner changes those edges only: the others stay where the processor
+// has them, to the pixel.
+void TestWorkWin::resizeMovesOnlyTheEdgesDragged()
+{
+    QFETCH(MouseLocationStyle, zone);
+    QFETCH(QStringList, edges);
+    const QRect rect(1301, 311, 1701, 1101);
+    WorkWinFrame *sized = open(5, 1, rect);
+    QVERIFY(sized);
+    takeSent();
+    const QSize drawn = sized->geometry().size();
+    // A point in the zone, and an outward pull of 37 x 23 canvas pixels.
+    const int column = zone % 3;
+    const int row = zone / 3;
+    const QPoint from(column == 0 ? 2 : column == 1 ? drawn.width() / 2 : drawn.width() - 3,
+                      row == 0 ? 2 : row == 1 ? drawn.height() / 2 : drawn.height() - 3);
+    const QPoint delta(column == 0 ? -37 : column == 2 ? 37 : 0, row == 0 ? -23 : row == 2 ? 23 : 0);
+    drag(sized, from, delta);
+    const QString sent = waitForMove();
+    QVERIFY2(!sent.isEmpty(), "no move was sent");
+    const QRect placed = movedRect(sent);
+    const auto edgesOf = [](const QRect &r) {
+        return QMap<QString, int>{{"left", r.left()}, {"top", r.top()}, {"right", r.left() + r.width()},
+                                  {"bottom", r.top() + r.height()}};
+    };
+    const QMap<QString, int> before = edgesOf(rect);
+    const QMap<QString, int> after = edgesOf(placed);
+    QStringList changed;
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        if (after.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    QCOMPARE(changed, edges);
 }
 
 void TestWorkWin::dragTheLinkDidNotCarryIsPutBack_data()
