@@ -169,6 +169,14 @@ public:
     {
         return onBeat ? taken >= due || cpuMs >= kBeatSliceCpuMs : clockMs >= kSliceMs;
     }
+    // Replies still waiting are the last of a stream once none came for a beat
+    // (`sinceLastPostMs`; `oldestWaitedMs` -1: none waits): a drain takes them at once, each
+    // slice as one on the beat, instead of waiting for the beat; the benchmarks' held replies
+    // (`holdMs`, app/benchhooks.h) once the oldest has waited that long.
+    static bool repliesStopped(qint64 sinceLastPostMs, qint64 oldestWaitedMs, qint64 holdMs)
+    {
+        return sinceLastPostMs >= kSliceBeatMs && oldestWaitedMs >= qMax<qint64>(holdMs, 0);
+    }
     // While replies come on the beat, the windows follow the wall's preview flag at most this
     // often, to its latest state.
     static constexpr qint64 kPreviewSwapMs = 1000;
@@ -745,6 +753,7 @@ private:
     qint64 sliceCpuNs = -1; // the thread's CPU time when the last slice began
     qint64 beatCarryMs = 0; // clock owed by the beats so far (beatAfter)
     qint64 beatNow() const;
+    bool repliesStoppedNow() const;
     QTimer *drainBeat = nullptr;
     bool drainOnBeat = false; // the drain running was started by the beat
     int slicesApplied = 0;
@@ -753,6 +762,8 @@ private:
     bool sliceEmptiedBox = true; // the last slice left the mailbox empty
     // Whether the processor keeps reporting on its own (replies applied on the beat).
     bool repliesOnBeat() const { return !reader.isRunning() && quickSlices >= kSteadySlices; }
+    // On the beat, and the replies still come or wait to be taken.
+    bool repliesGoOn() const;
     // The windows and preview tiles follow the wall's preview flag; on the beat, at most once
     // every kPreviewSwapMs.
     void followPreviewFlag();

@@ -94,19 +94,25 @@ void Appproject::drainReplies()
         ++quietBeats;
     if (reader.isRunning() || !soon)
         quickSlices = 0;
-    if (soon && !onBeat && quickSlices >= kSteadySlices) {
+    // Replies that stopped coming are the last of them: taken now, a beat's slice at a time,
+    // without waiting for the beat.
+    const bool steady = soon && quickSlices >= kSteadySlices;
+    const bool stopped = steady && !onBeat && repliesStoppedNow();
+    if (steady && !onBeat && !stopped) {
         if (!drainBeat) {
             drainBeat = new QTimer(this);
             drainBeat->setSingleShot(true);
             drainBeat->setTimerType(Qt::PreciseTimer);
             connect(drainBeat, &QTimer::timeout, this, [this] {
                 // The views the last slice asked for are painted by now: what they cost counts.
+                // Looked at again at least once a beat, for replies that stopped coming meanwhile.
                 const qint64 due = beatNow();
-                if (sliceBeat.elapsed() < due) {
-                    drainBeat->start(int(due - sliceBeat.elapsed()));
+                const bool stoppedNow = repliesStoppedNow();
+                if (sliceBeat.elapsed() < due && !stoppedNow) {
+                    drainBeat->start(int(qMin(due - sliceBeat.elapsed(), kSliceBeatMs)));
                     return;
                 }
-                drainOnBeat = true;
+                drainOnBeat = !stoppedNow;
                 drainReplies();
             });
         }
@@ -133,12 +139,13 @@ void Appproject::drainReplies()
         drainQueued = true;
         QMetaObject::invokeMethod(this, &Appproject::drainReplies, Qt::QueuedConnection);
     };
+    const bool beatSlice = onBeat || stopped;
     // The benchmarks' known delay of every reply the beat takes (app/benchhooks.h).
-    const qint64 holdMs = onBeat ? BenchHooks::holdDrawMs() : 0;
+    const qint64 holdMs = beatSlice ? BenchHooks::holdDrawMs() : 0;
     // Names the slice's replies bring are measured together as it ends, before anything is painted.
     NameFontFit::Batch names;
     // On the beat: what waited when the slice began, not what comes meanwhile.
-    const int due = onBeat ? replyPump->mailbox().waiting() : 0;
+    const int due = beatSlice ? replyPump->mailbox().waiting() : 0;
     int taken = 0;
     QElapsedTimer slice;
     slice.start();
@@ -156,7 +163,7 @@ void Appproject::drainReplies()
             loginDialog->slotsRecvFromAppServiceData(text);
         else
             slotsRecvFromAppServiceData(text);
-        if (more && sliceEnds(onBeat, taken, due, onBeat ? cpuUsed() : 0, slice.elapsed()))
+        if (more && sliceEnds(beatSlice, taken, due, beatSlice ? cpuUsed() : 0, slice.elapsed()))
             break;
     }
     if (holdMs > 0 && replyPump->mailbox().waiting() > 0) {
@@ -166,7 +173,24 @@ void Appproject::drainReplies()
     slicesApplied += taken > 0 ? 1 : 0;
     sliceEmptiedBox = !more;
     finishReplySlice();
+    // The last of them taken: a preview swap they held is made now, painted with them.
+    if (stopped && !more && previewSwapHold && previewSwapHold->isActive())
+        followPreviewFlag();
     checkReplyLosses();
+}
+
+bool Appproject::repliesStoppedNow() const
+{
+    const ReplyMailbox &box = replyPump->mailbox();
+    return repliesStopped(box.sinceLastPost(), box.oldestWaited(), BenchHooks::holdDrawMs());
+}
+
+bool Appproject::repliesGoOn() const
+{
+    if (!repliesOnBeat() || !replyPump)
+        return false;
+    const ReplyMailbox &box = replyPump->mailbox();
+    return box.waiting() > 0 || box.sinceLastPost() < kSliceBeatMs;
 }
 
 qint64 Appproject::beatNow() const

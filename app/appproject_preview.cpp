@@ -172,15 +172,16 @@ void Appproject::slot_setOpenGLOrCLose()
 void Appproject::followPreviewFlag()
 {
     // A swap moves up to 64 windows into widgets of the other kind. A flag the processor flips
-    // faster than that is shown at its latest state once the hold ends.
-    if (repliesOnBeat() && previewSwapped.isValid() && previewSwapped.elapsed() < kPreviewSwapMs) {
+    // faster than that is shown at its latest state once the hold ends, or once the replies are
+    // over (looked at at least once a beat).
+    if (repliesGoOn() && previewSwapped.isValid() && previewSwapped.elapsed() < kPreviewSwapMs) {
         if (!previewSwapHold) {
             previewSwapHold = new QTimer(this);
             previewSwapHold->setSingleShot(true);
             connect(previewSwapHold, &QTimer::timeout, this, &Appproject::followPreviewFlag);
         }
         if (!previewSwapHold->isActive())
-            previewSwapHold->start(int(kPreviewSwapMs - previewSwapped.elapsed()));
+            previewSwapHold->start(int(qMin(kPreviewSwapMs - previewSwapped.elapsed(), kSliceBeatMs)));
     } else {
         if (previewSwapHold)
             previewSwapHold->stop();

@@ -41,6 +41,7 @@ bool ReplyMailbox::post(const QString &text)
             ++m_gaps;
         m_lastPostAt = now;
     }
+    m_newestPostAt = now;
     auto old = s.key.isEmpty() ? m_byKey.end() : m_byKey.find(s.key);
     // Where the older copy must stay, both are handed out.
     if (old != m_byKey.end() && mustStay(*old.value()))
@@ -112,6 +113,12 @@ quint64 ReplyMailbox::gaps() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_gaps;
+}
+
+qint64 ReplyMailbox::sinceLastPost() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_newestPostAt < 0 ? -1 : qMax<qint64>(0, m_clock() - m_newestPostAt);
 }
 
 qint64 ReplyMailbox::quietBefore() const

@@ -48,6 +48,9 @@ public:
     // themselves paused on their way here, whichever thread held them up. Off (0) by default.
     void watchGaps(qint64 ms);
     quint64 gaps() const;
+    // How long ago the last reply came (kept, or refused by the full box), in milliseconds; -1
+    // before the first. The replies' own pace, whenever the consumer looks.
+    qint64 sinceLastPost() const;
 
     int waiting() const;
     // How long the oldest waiting reply has waited, in milliseconds; -1 when none waits.
@@ -96,7 +99,8 @@ private:
     qint64 m_quiet = kNeverEmptied;
     quint64 m_posts = 0;
     qint64 m_gapMs = 0;
-    qint64 m_lastPostAt = -1;
+    qint64 m_lastPostAt = -1; // for the gaps, while watched
+    qint64 m_newestPostAt = -1;
     quint64 m_gaps = 0;
     // The last post of each ReplyText::OrderRole, by its bit.
     quint64 m_lastOfRole[ReplyText::kOrderRoleCount] = {};

@@ -220,6 +220,8 @@ private slots:
     void beatsPayWhatTheyCostOverTheNextFew();
     void sliceOnTheBeatTakesWhatWaited_data();
     void sliceOnTheBeatTakesWhatWaited();
+    void repliesThatStoppedAreTakenAtOnce_data();
+    void repliesThatStoppedAreTakenAtOnce();
     void inputNameShowsAtOnce_data();
     void inputNameShowsAtOnce();
     void renamedInputsAreMeasuredOncePerSlice();
@@ -1037,6 +1039,35 @@ void tst_ReplySlice::sliceOnTheBeatTakesWhatWaited()
     QFETCH(qint64, clockMs);
     QFETCH(bool, ends);
     QCOMPARE(Appproject::sliceEnds(onBeat, taken, due, cpuMs, clockMs), ends);
+}
+
+void tst_ReplySlice::repliesThatStoppedAreTakenAtOnce_data()
+{
+    QTest::addColumn<qint64>("sinceLastPostMs");
+    QTest::addColumn<qint64>("oldestWaitedMs");
+    QTest::addColumn<qint64>("holdMs");
+    QTest::addColumn<bool>("atOnce");
+    const qint64 beat = Appproject::kSliceBeatMs;
+    // Replies still coming wait for the beat, however long the oldest has waited.
+    QTest::newRow("coming: the last 5 ms ago") << qint64(5) << qint64(900) << qint64(0) << false;
+    QTest::newRow("coming: just short of a beat") << beat - 1 << beat + 400 << qint64(0) << false;
+    // None came for a beat: what waits is the end of them.
+    QTest::newRow("stopped a beat ago") << beat << beat + 400 << qint64(0) << true;
+    QTest::newRow("stopped long ago, the last one waiting") << qint64(4000) << qint64(4000) << qint64(0) << true;
+    QTest::newRow("stopped, nothing waiting") << qint64(4000) << qint64(-1) << qint64(0) << false;
+    QTest::newRow("nothing came yet") << qint64(-1) << qint64(-1) << qint64(0) << false;
+    // The benchmarks' held replies wait out their hold all the same.
+    QTest::newRow("stopped, the oldest not yet held enough") << beat * 2 << qint64(499) << qint64(500) << false;
+    QTest::newRow("stopped, the oldest held enough") << beat * 2 << qint64(500) << qint64(500) << true;
+}
+
+void tst_ReplySlice::repliesThatStoppedAreTakenAtOnce()
+{
+    QFETCH(qint64, sinceLastPostMs);
+    QFETCH(qint64, oldestWaitedMs);
+    QFETCH(qint64, holdMs);
+    QFETCH(bool, atOnce);
+    QCOMPARE(Appproject::repliesStopped(sinceLastPostMs, oldestWaitedMs, holdMs), atOnce);
 }
 
 void tst_ReplySlice::inputNameShowsAtOnce_data()

@@ -54,6 +54,7 @@ private slots:
     void quietIsTheRepliesPause();
     void gapsAreThePostsApart();
     void oldestWaitedIsTheFrontsAge();
+    void sinceLastPostIsTheNewestReplysAge();
 
 private:
     QThread *host = nullptr;
@@ -574,6 +575,50 @@ void TestReplyPump::oldestWaitedIsTheFrontsAge()
     QCOMPARE(box.oldestWaited(), qint64(5));
     QVERIFY(box.take(text));
     QCOMPARE(box.oldestWaited(), qint64(-1));
+}
+
+void TestReplyPump::sinceLastPostIsTheNewestReplysAge()
+{
+    qint64 now = 1000;
+    ReplyMailbox box(ReplyMailbox::kMaxBytes, [&now] { return now; });
+    QCOMPARE(box.sinceLastPost(), qint64(-1));
+    box.post(win(5, 0));
+    now += 30;
+    box.post(QStringLiteral("<winid,1>"));
+    now += 40;
+    QCOMPARE(box.sinceLastPost(), qint64(40));
+    // The consumer's pace moves nothing: taking, emptying, looking into the empty box.
+    QString text;
+    QVERIFY(box.take(text));
+    now += 10;
+    QCOMPARE(box.sinceLastPost(), qint64(50));
+    while (box.take(text)) {
+    }
+    now += 100;
+    QVERIFY(!box.take(text));
+    QCOMPARE(box.sinceLastPost(), qint64(150));
+    // A newer report in an older one's stead came too; so did the one it replaced.
+    box.post(win(7, 0));
+    now += 20;
+    box.post(win(7, 100));
+    now += 5;
+    QCOMPARE(box.waiting(), 1);
+    QCOMPARE(box.sinceLastPost(), qint64(5));
+    // Watching for gaps, or not, changes nothing of it.
+    box.watchGaps(100);
+    QCOMPARE(box.sinceLastPost(), qint64(5));
+    now += 300;
+    box.post(QStringLiteral("<winid,2>"));
+    QCOMPARE(box.sinceLastPost(), qint64(0));
+    // A post the full box refuses still came.
+    ReplyMailbox full(ReplyMailbox::cost(QString(), QStringLiteral("<winid,1>")), [&now] { return now; });
+    QVERIFY(full.post("<winid,1>"));
+    now += 150;
+    QCOMPARE(full.sinceLastPost(), qint64(150));
+    QVERIFY(!full.post("<winid,2>"));
+    QCOMPARE(full.losses().dropped, quint64(1));
+    now += 7;
+    QCOMPARE(full.sinceLastPost(), qint64(7));
 }
 
 QTEST_GUILESS_MAIN(TestReplyPump)
