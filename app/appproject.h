@@ -679,6 +679,8 @@ private:
     void refreshAfterOverlayDialog();
     // The picture and banner switches show the record's flags.
     void showOverlaySwitches(const WallInfo &wall);
+    // The picture's and the banner's tools on the ribbon, as the wall's modes have them.
+    void showOverlayTools(const WallInfo &wall);
     void reloadWallAfterDialog();
     // Moves what sits after the splice walls by position to a wall count a dialog changed.
     void followWallCount();

@@ -308,6 +308,20 @@ void Appproject::showOverlaySwitches(const WallInfo &wall)
     ui->btnOsdClose->setChecked(!wall.osdFlag);
     ui->btnBackpicOpen->setChecked(wall.backpicFlag);
     ui->btnBackpicClose->setChecked(!wall.backpicFlag);
+    showOverlayTools(wall);
+}
+
+void Appproject::showOverlayTools(const WallInfo &wall)
+{
+    ui->groupBoxBacpkicControl->setVisible(wall.backpicMode != 0);
+    ui->btnBackPicture->setVisible(wall.backpicMode != 0);
+    ui->groupBoxOsdSwitcher->setVisible(wall.osdMode != 0);
+    ui->btnBannerConfig->setVisible(wall.osdMode != 0);
+    const MachinePermission rights = Globals::getUserInfo(Globals::userIndex).machine;
+    ui->groupBoxNormalTool->setVisible((rights.BackgroundConfig && wall.backpicMode != 0)
+                                       || (rights.OSDConfig && wall.osdMode != 0) || rights.AdjustColor
+                                       || rights.AdjustColor_2 || rights.Shield || rights.ReturnBoardInfo
+                                       || rights.SpliceCtrl);
 }
 
 // Colour and blending change the wall's screens: everything drawn from the wall is rebuilt.

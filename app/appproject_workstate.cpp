@@ -345,10 +345,6 @@ void Appproject::setGroupBoxScreenWallInit()
     ui->groupBoxIPBOX->setVisible(Globals::getIPBox());
 
     const WallInfo wall = Globals::getWallInfo(workState);
-    ui->groupBoxBacpkicControl->setVisible(wall.backpicMode != 0);
-    ui->btnBackPicture->setVisible(wall.backpicMode != 0);
-    ui->groupBoxOsdSwitcher->setVisible(wall.osdMode != 0);
-    ui->btnBannerConfig->setVisible(wall.osdMode != 0);
     showPreviewControls(wall);
 
     const MachinePermission rights = Globals::getUserInfo(Globals::userIndex).machine;
@@ -356,10 +352,7 @@ void Appproject::setGroupBoxScreenWallInit()
     if (rights.LedSyncLock)
         ui->btnLEDSyncLock->show();
     ui->btnFusion->setVisible(wall.spliceType == 1);
-    ui->groupBoxNormalTool->setVisible((rights.BackgroundConfig && wall.backpicMode != 0)
-                                       || (rights.OSDConfig && wall.osdMode != 0) || rights.AdjustColor
-                                       || rights.AdjustColor_2 || rights.Shield || rights.ReturnBoardInfo
-                                       || rights.SpliceCtrl);
+    showOverlayTools(wall);
 
     if (workArea)
         workArea->setWallActive(wall.active);
