@@ -89,6 +89,7 @@ thread_local Made *innermost = nullptr;
 
 std::atomic<Tell> tellHook{nullptr};
 std::atomic<Undeclared> undeclaredHook{nullptr};
+std::atomic<Judged> judgedHook{nullptr};
 
 // The refusal told in the operator's action under way: one action that sends several commands
 // is told once. Until the event loop takes the next event.
@@ -293,7 +294,10 @@ QString refusal(const QString &text, bool report)
 
 bool passes(const QString &text)
 {
-    return refusal(text, true).isEmpty();
+    const bool goes = refusal(text, true).isEmpty();
+    if (const Judged hook = judgedHook.load())
+        hook(text, goes);
+    return goes;
 }
 
 bool wouldPass(const QString &text)
@@ -309,6 +313,11 @@ void setTellHook(Tell hook)
 void setUndeclaredHook(Undeclared hook)
 {
     undeclaredHook = hook;
+}
+
+void setJudgedHook(Judged hook)
+{
+    judgedHook = hook;
 }
 
 } // namespace WallDoor

@@ -145,5 +145,9 @@ void setTellHook(Tell hook);
 // default; the tests set one that fails the test.
 using Undeclared = void (*)(const QString &text);
 void setUndeclaredHook(Undeclared hook);
+// Called with every text the gate asks the door about, and whether it goes on: what a sender
+// handed over, seen where it is judged. None by default; the tests watch the door with it.
+using Judged = void (*)(const QString &text, bool goes);
+void setJudgedHook(Judged hook);
 
 } // namespace WallDoor

@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include "tests/app/wallreadkit.h"
-#include "tests/support/logcapture.h"
 #include "tests/support/storesnapshot.h"
 #include "link/commandlayer.h"
 #include "link/walldoor.h"
@@ -504,15 +503,15 @@ void tst_WallDoor::senderGoesOnlyToItsWall()
     device->clearCommands();
     const StoreSnapshot::Snapshot before = StoreSnapshot::take();
     const quint64 writesBefore = Globals::writeMark();
-    QStringList handed;
+    // What the sender handed to the gate, as the door judged it.
+    static QStringList handed;
+    handed.clear();
+    WallDoor::setJudgedHook([](const QString &text, bool) { handed << text; });
     {
-        LogCapture log;
         const WallDoor::Made made(kWallMade);
         arguments.call(m);
-        // What the sender handed to the gate, as the gate logs it.
-        for (const QString &line : log.linesStartingWith(QStringLiteral("ToARM:")))
-            handed << line.mid(6);
     }
+    WallDoor::setJudgedHook(nullptr);
     const QStringList reached = reachedTheProcessor();
     // The refusals told (a read's own notices are no refusal).
     const QStringList told = boxes.texts.filter(QStringLiteral("nothing was sent"));
