@@ -237,6 +237,9 @@ public:
     // From here to takeWrittenFacts(), the fields the setters change are listed.
     static void listWrittenFacts();
     static QSet<quint64> takeWrittenFacts();
+    // Since listWrittenFacts(), the fields a report changed without naming them (kept as stored):
+    // "PREFIX.FIELD of RECORD".
+    static QStringList takeUnnamedWrites();
     // Writes back the fields of `facts` as `walls` and `inputs` held them (copies of workinfo and
     // wallInputList taken earlier); a field whose wall, area, screen or input is gone is skipped.
     static void restoreFacts(const QSet<quint64> &facts, const QList<WallInfo> &walls,

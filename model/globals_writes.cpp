@@ -5,6 +5,7 @@
 #include "model/recordfields.h"
 
 #include <QDataStream>
+#include <QStringList>
 
 #include <algorithm>
 #include <bitset>
@@ -169,6 +170,8 @@ quint64 writeCount = 0;
 QHash<quint64, quint64> stamps;
 bool listing = false;
 QSet<quint64> listed;
+// While listing: the fields a report changed without naming them.
+QStringList unnamed;
 QList<Named> namedStack;
 
 const Named &named()
@@ -237,10 +240,13 @@ void keepUnreported(const T &stored, T &incoming, const FieldBits &names, const 
     eachField<T>([&](int ordinal, const char *prefix, const char *field, auto get, unsigned flags) {
         if (!(flags & RecordFields::ClientOnly) && (names.none() || names.test(size_t(ordinal))))
             return;
-        if (record && names.any() && !same(get(incoming), get(stored)))
+        if (record && names.any() && !same(get(incoming), get(stored))) {
             qCWarning(lcModel).noquote() << LOG_WHERE("Globals::beginNamedFields") << "a report writes"
                                          << QLatin1String(prefix) + QLatin1String(field) << "of" << record
                                          << "and does not name it: kept as stored";
+            if (listing)
+                unnamed << QLatin1String(prefix) + QLatin1String(field) + QLatin1String(" of ") + QLatin1String(record);
+        }
         assign(get(incoming), get(stored));
     });
 }
@@ -457,7 +463,14 @@ void Globals::listWrittenFacts()
 {
     using namespace GlobalsWrites;
     listed.clear();
+    unnamed.clear();
     listing = true;
+}
+
+QStringList Globals::takeUnnamedWrites()
+{
+    using namespace GlobalsWrites;
+    return std::exchange(unnamed, QStringList());
 }
 
 void Globals::stampWindow(int wall, int window)

@@ -7,14 +7,12 @@
 #include "tests/app/carriedfields.h"
 #include "tests/app/replytables.h"
 #include "tests/app/windowfixture.h"
-#include "tests/support/logcapture.h"
 #include "tests/support/storesnapshot.h"
 #include "tests/support/tempprogramroot.h"
 #include "ui_appproject.h"
 #include "wall/workarea.h"
 #include "wall/workwinframe.h"
 
-#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -295,23 +293,18 @@ void tst_ReplyDispatch::eachReplyWritesWhatItsFrameCarries()
     const QStringList carried = CarriedFields::byKey().value(key);
     QSet<QString> written;
     QStringList wrong;
-    LogCapture log;
-    // The capture shows the program's debug lines; the cases after this one do not.
-    const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     for (const KeyFrame &f : frames) {
         init();
         if (f.before)
             f.before();
-        log.clear();
         Globals::listWrittenFacts();
         send(f.frame);
+        const QStringList unnamed = Globals::takeUnnamedWrites();
         const QSet<quint64> facts = Globals::takeWrittenFacts();
         // A read the frame started (another wall made current, a new wall count) ends here.
         w->endDataSync("the frame is taken");
-        for (const QString &line : log.lines()) {
-            if (line.contains(QLatin1String("does not name it")))
-                wrong << f.frame + QLatin1String(": ") + line;
-        }
+        for (const QString &field : unnamed)
+            wrong << f.frame + QLatin1String(": writes ") + field + QLatin1String(" and does not name it");
         for (const quint64 fact : facts) {
             const QString name = Globals::factName(fact);
             const QString field = kindAndField(name);
